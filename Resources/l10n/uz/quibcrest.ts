@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>just now</source>
+            <translation>hozirgina</translation>
+        </message>
+        <message>
+            <source>%1 hr %2 min</source>
+            <translation>%1 soat %2 daq.</translation>
+        </message>
+        <message>
+            <source>%1 hr</source>
+            <translation>%1 soat</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <translation>%1 daq.</translation>
+        </message>
+        <message>
+            <source>%1 ago</source>
+            <translation>%1 oldin</translation>
+        </message>
+        <message>
+            <source>Resetting…</source>
+            <translation>Yangilanmoqda…</translation>
+        </message>
+        <message>
+            <source>Resets in %1 min</source>
+            <translation>Yangilanishgacha %1 daq.</translation>
+        </message>
+        <message>
+            <source>Resets %1</source>
+            <translation>Yangilanish: %1</translation>
+        </message>
+        <message>
+            <source>Resets in %1 Days %2h</source>
+            <translation>Yangilanishgacha %1 kun %2 soat</translation>
+        </message>
+        <message>
+            <source>Resets in %1 Day %2h</source>
+            <translation>Yangilanishgacha %1 kun %2 soat</translation>
+        </message>
+        <message>
+            <source>Resets in %1h %2m</source>
+            <translation>Yangilanishgacha %1 soat %2 daq.</translation>
+        </message>
+        <message>
+            <source>&lt;1m</source>
+            <translation>&lt;1 daq.</translation>
+        </message>
+        <message>
+            <source>%1h %2m</source>
+            <translation>%1 soat %2 daq.</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 daq.</translation>
+        </message>
+        <message>
+            <source>Reset date</source>
+            <translation>Yangilanish sanasi</translation>
+        </message>
+        <message>
+            <source>Minutes under an hour; otherwise the reset date and time.</source>
+            <translation>Bir soatdan kam qolganda daqiqalar, aks holda yangilanish sanasi va vaqti.</translation>
+        </message>
+        <message>
+            <source>Time remaining</source>
+            <translation>Qolgan vaqt</translation>
+        </message>
+        <message>
+            <source>Time until usage resets, such as 3 Days 3h or 3h 20m.</source>
+            <translation>Foydalanish limiti yangilanguncha qolgan vaqt, masalan, 3 kun 3 soat yoki 3 soat 20 daq.</translation>
+        </message>
+        <message>
+            <source>Matches this computer's preferred language.</source>
+            <translation>Bu kompyuterda afzal koʻrilgan tilga moslashadi.</translation>
+        </message>
+        <message>
+            <source>Quibcrest uses this language even if this computer does not.</source>
+            <translation>Bu kompyuter boshqa tildan foydalansa ham, Quibcrest shu tilda ishlaydi.</translation>
+        </message>
+        <message>
+            <source>Follow System</source>
+            <translation>Tizim boʻyicha</translation>
+        </message>
+        <message>
+            <source>Device accent color</source>
+            <translation>Qurilmaning urgʻu rangi</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Avtomatik</translation>
+        </message>
+        <message>
+            <source>5-Hour Limit</source>
+            <translation>5 soatlik limit</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>Haftalik limit</translation>
+        </message>
+        <message>
+            <source>Gemini Models</source>
+            <translation>Gemini modellari</translation>
+        </message>
+        <message>
+            <source>Claude and GPT models</source>
+            <translation>Claude va GPT modellari</translation>
+        </message>
+        <message>
+            <source>Taskbar</source>
+            <translation>Vazifalar paneli</translation>
+        </message>
+        <message>
+            <source>A normal app icon in the taskbar while Quibcrest is running.</source>
+            <translation>Quibcrest ishlayotganda vazifalar panelida oddiy ilova belgisi.</translation>
+        </message>
+        <message>
+            <source>Menu bar</source>
+            <translation>Menyu paneli</translation>
+        </message>
+        <message>
+            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
+            <translation>Buning oʻrniga menyu panelida kichik belgi, vazifalar panelida esa hech narsa.</translation>
+        </message>
+        <message>
+            <source>Neither</source>
+            <translation>Hech biri</translation>
+        </message>
+        <message>
+            <source>No icon anywhere. Open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Hech qayerda belgi yoʻq. Bu sozlamalarga qaytish uchun Quibcrestni ilovalar menyusidan qayta oching.</translation>
+        </message>
+        <message>
+            <source>Main display</source>
+            <translation>Asosiy ekran</translation>
+        </message>
+        <message>
+            <source>The notch appears only on the display with the menu bar.</source>
+            <translation>Notch faqat menyu paneli bor ekranda koʻrinadi.</translation>
+        </message>
+        <message>
+            <source>All displays</source>
+            <translation>Barcha ekranlar</translation>
+        </message>
+        <message>
+            <source>Each display gets its own notch, and hovering one opens only that one.</source>
+            <translation>Har bir ekranning oʻz notchi boʻladi va kursor olib borilganda faqat oʻsha notch ochiladi.</translation>
+        </message>
+        <message>
+            <source>Small</source>
+            <translation>Kichik</translation>
+        </message>
+        <message>
+            <source>Takes the least room on the edge. Readable, but not from across the desk.</source>
+            <translation>Chetda eng kam joy egallaydi. Oʻqish mumkin, lekin stolning narigi tomonidan emas.</translation>
+        </message>
+        <message>
+            <source>Medium</source>
+            <translation>Oʻrtacha</translation>
+        </message>
+        <message>
+            <source>The size the notch was drawn at.</source>
+            <translation>Notch dastlab aynan shu oʻlchamda chizilgan.</translation>
+        </message>
+        <message>
+            <source>Large</source>
+            <translation>Katta</translation>
+        </message>
+        <message>
+            <source>Easier to read at a glance, and harder to ignore.</source>
+            <translation>Bir qarashda oʻqish osonroq, eʼtiborsiz qoldirish esa qiyinroq.</translation>
+        </message>
+        <message>
+            <source>Liquid Glass</source>
+            <translation>Liquid Glass</translation>
+        </message>
+        <message>
+            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
+            <translation>Tizimning Liquid Glass effekti. Kompyuterning koʻrinish sozlamalariga, jumladan tiniq yoki tusli shisha hamda yorugʻ yoki qorongʻi rejimga amal qiladi.</translation>
+        </message>
+        <message>
+            <source>Dark glass</source>
+            <translation>Toʻq shisha</translation>
+        </message>
+        <message>
+            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
+            <translation>Qora tusli Liquid Glass. Kompyuterning koʻrinishidan qatʼi nazar, doim toʻq rangda.</translation>
+        </message>
+        <message>
+            <source>Solid black</source>
+            <translation>Yaxlit qora</translation>
+        </message>
+        <message>
+            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
+            <translation>Asl, shaffof boʻlmagan qora notch. Kompyuterning koʻrinishidan qatʼi nazar, doim toʻq rangda.</translation>
+        </message>
+        <message>
+            <source>Always show</source>
+            <translation>Doim koʻrsatish</translation>
+        </message>
+        <message>
+            <source>The notch stays open with every reading visible.</source>
+            <translation>Notch ochiq turadi, barcha koʻrsatkichlar koʻrinib turadi.</translation>
+        </message>
+        <message>
+            <source>Show on hover</source>
+            <translation>Kursor olib borilganda koʻrsatish</translation>
+        </message>
+        <message>
+            <source>A small pill at the screen edge that opens when you reach it.</source>
+            <translation>Ekran chetidagi kichik kapsula, kursor unga yetib borganda ochiladi.</translation>
+        </message>
+        <message>
+            <source>Hide</source>
+            <translation>Yashirish</translation>
+        </message>
+        <message>
+            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Ekranda hech narsa yoʻq. «Ilova belgisi» uchun «Menyu paneli» tanlangan boʻlsa, koʻrsatkichlar menyu panelidagi menyuda qoladi. Aks holda bu sozlamalarga qaytish uchun Quibcrestni ilovalar menyusidan qayta oching.</translation>
+        </message>
+        <message>
+            <source>3 seconds</source>
+            <translation>3 soniya</translation>
+        </message>
+        <message>
+            <source>Long enough to notice, short enough to ignore.</source>
+            <translation>Payqash uchun yetarlicha uzun, eʼtibor bermaslik uchun yetarlicha qisqa.</translation>
+        </message>
+        <message>
+            <source>5 seconds</source>
+            <translation>5 soniya</translation>
+        </message>
+        <message>
+            <source>Long enough to read the session's name and reach for it.</source>
+            <translation>Seans nomini oʻqib, unga oʻtish uchun yetarli vaqt.</translation>
+        </message>
+        <message>
+            <source>10 seconds</source>
+            <translation>10 soniya</translation>
+        </message>
+        <message>
+            <source>Stays until you have had a chance to look up.</source>
+            <translation>Siz qarab olishga ulgurguningizcha turadi.</translation>
+        </message>
+        <message>
+            <source>Off</source>
+            <translation>Oʻchiq</translation>
+        </message>
+        <message>
+            <source>One ring per provider, showing the headline limit. The weekly allowance stays in the hover card.</source>
+            <translation>Har bir provayder uchun bitta halqa, u asosiy limitni koʻrsatadi. Haftalik limit kursor olib borilganda chiqadigan kartada qoladi.</translation>
+        </message>
+        <message>
+            <source>Inside</source>
+            <translation>Ichkarida</translation>
+        </message>
+        <message>
+            <source>A thinner ring for the weekly limit, drawn inside the main one. It shares the gap with the working indicator.</source>
+            <translation>Haftalik limit uchun ingichkaroq halqa, asosiy halqaning ichida chiziladi. U ish indikatori bilan bir boʻshliqni boʻlishadi.</translation>
+        </message>
+        <message>
+            <source>Outside</source>
+            <translation>Tashqarida</translation>
+        </message>
+        <message>
+            <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
+            <translation>Haftalik limit uchun ingichkaroq halqa, asosiy halqa atrofida, halqa va notch cheti orasidagi boʻshliqda chiziladi.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,162 @@
+#include "L10n.h"
+
+#include "Platform/NotificationCenter.h"
+#include "Platform/Runtime.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QTranslator>
+#include <map>
+#include <memory>
+
+// The tables are compiled into the static library; this keeps the linker from dropping them.
+static void initResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(translations);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+const char *const languageKey = "appLanguage";
+const char *const context = "Quibcrest";
+
+QMutex stateLock;
+UserDefaults *replacedDefaults = nullptr;
+std::optional<Locale> testLocale;
+
+QMutex bundlesLock;
+std::map<QString, std::shared_ptr<QTranslator>> bundles;
+
+std::shared_ptr<QTranslator> bundle(const Locale &locale)
+{
+    QMutexLocker lock(&bundlesLock);
+    if (auto found = bundles.find(locale.identifier()); found != bundles.end())
+        return found->second;
+    const auto name = L10n::bestLocalisation(locale, L10n::availableLocalisations());
+    if (!name)
+        return nullptr;
+    auto translator = std::make_shared<QTranslator>();
+    if (!translator->load(QStringLiteral(":/l10n/%1/quibcrest.qm").arg(*name)))
+        return nullptr; // not remembered: the next lookup tries again
+    bundles.emplace(locale.identifier(), translator);
+    return translator;
+}
+}
+
+namespace L10n {
+
+UserDefaults &defaults()
+{
+    QMutexLocker lock(&stateLock);
+    return replacedDefaults ? *replacedDefaults : UserDefaults::standard();
+}
+
+void setDefaults(UserDefaults *store)
+{
+    QMutexLocker lock(&stateLock);
+    replacedDefaults = store;
+}
+
+void setTestLocale(std::optional<Locale> locale)
+{
+    QMutexLocker lock(&stateLock);
+    testLocale = std::move(locale);
+}
+
+Locale locale()
+{
+    {
+        QMutexLocker lock(&stateLock);
+        if (testLocale)
+            return *testLocale;
+    }
+    UserDefaults &store = defaults();
+    const std::optional<QString> stored = store.string(QString::fromLatin1(languageKey));
+
+    if (Runtime::testHostEnvironmentPresent()) {
+        if (store.isStandard() || !stored || *stored == QLatin1String("system"))
+            return Locale(QStringLiteral("en"));
+    } else if (!stored) {
+        return Locale::current();
+    }
+
+    const auto language = fromRaw<AppLanguage>(*stored);
+    if (!language)
+        return Locale::current();
+    return localeOf(*language).value_or(Locale::current());
+}
+
+QStringList availableLocalisations()
+{
+    initResources();
+    return QDir(QStringLiteral(":/l10n")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+std::optional<QString> bestLocalisation(const Locale &locale, const QStringList &available)
+{
+    for (const QString &name : available)
+        if (name.compare(locale.identifier(), Qt::CaseInsensitive) == 0)
+            return name;
+
+    const QString language = locale.languageCode();
+    QString wanted;
+    if (language == QLatin1String("zh")) {
+        const QLocale q = locale.qlocale();
+        const bool traditional = q.script() == QLocale::TraditionalHanScript
+            || locale.identifier().contains(QLatin1String("Hant"), Qt::CaseInsensitive);
+        wanted = traditional ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+    } else if (language == QLatin1String("pt")) {
+        wanted = QStringLiteral("pt-BR");
+    }
+    for (const QString &name : available) {
+        if (!wanted.isEmpty() ? name == wanted : name.section(QLatin1Char('-'), 0, 0).toLower() == language)
+            return name;
+    }
+    return std::nullopt;
+}
+
+QString substitute(const QString &text, std::initializer_list<Arg> args)
+{
+    if (args.size() == 0)
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const int n = text.at(i + 1).digitValue();
+            if (n >= 1 && n <= int(args.size())) {
+                result += (args.begin() + (n - 1))->text;
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString t(const char *source, const Locale &locale, std::initializer_list<Arg> args)
+{
+    QString text;
+    if (auto translator = bundle(locale))
+        text = translator->translate(context, source);
+    if (text.isEmpty())
+        text = QString::fromUtf8(source);
+    return substitute(text, args);
+}
+
+void apply(AppLanguage language)
+{
+    UserDefaults &store = defaults();
+    if (language == AppLanguage::system)
+        store.remove(QString::fromLatin1(languageKey));
+    else
+        store.set(QString::fromLatin1(languageKey), toRaw(language));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(didChange));
+}
+}

@@ -1,0 +1,40 @@
+#include "Platform/Paths.h"
+
+#include <QDir>
+#include <QMutex>
+
+namespace {
+QMutex overridesLock;
+QString homeOverride, configOverride, dataOverride;
+
+QString overrideOr(const QString &override, const QString &fallback)
+{
+    QMutexLocker lock(&overridesLock);
+    return override.isEmpty() ? fallback : override;
+}
+
+// An XDG variable counts only when it holds an absolute path, as the XDG rules say.
+QString xdg(const char *name, const QString &fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : fallback;
+}
+}
+
+QString Paths::home()
+{
+    QString fallback = qEnvironmentVariable("HOME");
+    if (fallback.isEmpty())
+        fallback = QDir::homePath();
+    return overrideOr(homeOverride, QDir::cleanPath(fallback));
+}
+
+QString Paths::configHome() { return xdg("XDG_CONFIG_HOME", home() + QStringLiteral("/.config")); }
+QString Paths::dataHome() { return xdg("XDG_DATA_HOME", home() + QStringLiteral("/.local/share")); }
+
+QString Paths::appConfig() { return overrideOr(configOverride, configHome() + QStringLiteral("/quibcrest")); }
+QString Paths::appData() { return overrideOr(dataOverride, dataHome() + QStringLiteral("/quibcrest")); }
+
+void Paths::overrideHome(const QString &path) { QMutexLocker lock(&overridesLock); homeOverride = path; }
+void Paths::overrideAppConfig(const QString &path) { QMutexLocker lock(&overridesLock); configOverride = path; }
+void Paths::overrideAppData(const QString &path) { QMutexLocker lock(&overridesLock); dataOverride = path; }

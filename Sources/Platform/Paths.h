@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The folders the application reads and writes. Each comes from the environment on every
+// call (XDG rules), so a test that points HOME or XDG_* at a temporary folder is obeyed;
+// an explicit override wins over the environment.
+class Paths
+{
+public:
+    static QString home();
+    // $XDG_CONFIG_HOME, else ~/.config.
+    static QString configHome();
+    // $XDG_DATA_HOME, else ~/.local/share.
+    static QString dataHome();
+    // The application's settings folder: <configHome>/quibcrest.
+    static QString appConfig();
+    // The application's own data: <dataHome>/quibcrest.
+    static QString appData();
+
+    // Test hooks: an empty string removes the override.
+    static void overrideHome(const QString &path);
+    static void overrideAppConfig(const QString &path);
+    static void overrideAppData(const QString &path);
+};

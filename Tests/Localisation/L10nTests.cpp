@@ -1,0 +1,122 @@
+#include "Support/AppLanguageScope.h"
+#include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/UserDefaults.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using Testing::AppLanguageScope;
+
+namespace {
+struct EnvScope
+{
+    QByteArray name;
+    std::optional<QByteArray> saved;
+    EnvScope(const char *n, const char *value) : name(n)
+    {
+        if (qEnvironmentVariableIsSet(n))
+            saved = qgetenv(n);
+        if (value)
+            qputenv(n, value);
+        else
+            qunsetenv(n);
+    }
+    ~EnvScope()
+    {
+        if (saved)
+            qputenv(name, *saved);
+        else
+            qunsetenv(name);
+    }
+};
+}
+
+TEST(L10n, TheApplicationLocaleFollowsTheStoredLanguage)
+{
+    EnvScope lang("LANG", "ko_KR.UTF-8");
+    EnvScope all("LC_ALL", nullptr);
+    EnvScope messages("LC_MESSAGES", nullptr);
+    EnvScope language("LANGUAGE", nullptr);
+
+    struct Row { const char *stored; bool underTest; const char *expected; };
+    const Row rows[] = {
+        {"de", true, "de"},
+        {"pt-BR", true, "pt-BR"},
+        {"", true, "en"},        // nothing stored under the test host
+        {"system", true, "en"},
+        {"", false, "ko-KR"},    // nothing stored: the desktop's language
+        {"system", false, "ko-KR"},
+        {"xx", false, "ko-KR"},
+        {"xx", true, "ko-KR"},
+        {"ja", false, "ja"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(std::string(row.stored) + (row.underTest ? " under test" : ""));
+        EnvScope host("QUIBCREST_UNDER_TEST", row.underTest ? "1" : nullptr);
+        AppLanguageScope scope(QString::fromUtf8(row.stored));
+        EXPECT_EQ(L10n::locale().identifier(), row.expected);
+    }
+}
+
+TEST(L10n, UnderTheTestHostTheStandardStoreAlwaysMeansEnglish)
+{
+    UserDefaults::standard().set("appLanguage", QStringLiteral("ja"));
+    EXPECT_EQ(L10n::locale().identifier(), "en");
+    UserDefaults::standard().remove("appLanguage");
+}
+
+TEST(L10n, ApplySwitchesLanguageWithoutRestartAndAnnouncesIt)
+{
+    AppLanguageScope scope(QString{});
+    QSignalSpy spy(&NotificationCenter::defaultCenter(), &NotificationCenter::posted);
+    const char *text = "Resetting…";
+    EXPECT_EQ(L10n::t(text, L10n::locale()), "Resetting…");
+
+    L10n::apply(AppLanguage::french);
+    EXPECT_EQ(scope.store().string("appLanguage"), "fr");
+    EXPECT_EQ(L10n::locale().identifier(), "fr");
+    EXPECT_NE(L10n::t(text, L10n::locale()), "Resetting…");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toString(), "L10nDidChange");
+
+    L10n::apply(AppLanguage::system);
+    EXPECT_FALSE(scope.store().contains("appLanguage"));
+    EXPECT_EQ(L10n::t(text, L10n::locale()), "Resetting…");
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(L10n, TextsFallBackToEnglishWithTheirValues)
+{
+    EXPECT_EQ(L10n::t("Resets in %1h %2m", Locale("xx"), {3, 20}), "Resets in 3h 20m");
+    EXPECT_EQ(L10n::t("A text nobody translated: %1", Locale("de"), {"x"}), "A text nobody translated: x");
+    EXPECT_EQ(L10n::t("%1 ago", Locale("en-GB"), {"12 min"}), "12 min ago");
+}
+
+TEST(L10n, EachLanguagePicksItsOwnTable)
+{
+    const QStringList available = L10n::availableLocalisations();
+    EXPECT_EQ(available.size(), 10);
+    struct Row { const char *locale; std::optional<QString> expected; };
+    const Row rows[] = {
+        {"pt-BR", "pt-BR"}, {"pt-PT", "pt-BR"}, {"pt", "pt-BR"},
+        {"zh-Hant", "zh-Hant"}, {"zh-TW", "zh-Hant"}, {"zh-HK", "zh-Hant"},
+        {"zh-Hans", "zh-Hans"}, {"zh-CN", "zh-Hans"}, {"zh", "zh-Hans"},
+        {"de-AT", "de"}, {"uz", "uz"}, {"en", std::nullopt}, {"en-GB", std::nullopt}, {"xx", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.locale);
+        EXPECT_EQ(L10n::bestLocalisation(Locale(row.locale), available), row.expected);
+    }
+    // Traditional and Simplified Chinese really are different tables.
+    EXPECT_NE(L10n::t("Resetting…", Locale("zh-Hant")), L10n::t("Resetting…", Locale("zh-Hans")));
+}
+
+TEST(L10n, ValuesAreInsertedOnceAndWrittenPlainly)
+{
+    EXPECT_EQ(L10n::substitute("%2 then %1", {"a", "b"}), "b then a");
+    EXPECT_EQ(L10n::substitute("%1", {"%2"}), "%2") << "a value's own placeholder is not expanded";
+    EXPECT_EQ(L10n::substitute("100%", {"x"}), "100%");
+    EXPECT_EQ(L10n::substitute("%1 of %3", {"a"}), "a of %3");
+    EXPECT_EQ(L10n::t("%1 min", Locale("en"), {123456}), "123456 min") << "no grouping";
+}

@@ -1,0 +1,122 @@
+// Every text the code localises must be translated in every table, with the same values.
+// scripts/l10n-sync adds missing texts to the tables for a translator.
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include "Support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QStringList languages{"fr", "de", "ja", "ko", "pt-BR", "ru", "zh-Hans", "zh-Hant", "uk", "uz"};
+
+QString unescape(const QString &literal)
+{
+    QString out;
+    for (qsizetype i = 0; i < literal.size(); ++i) {
+        const QChar c = literal.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= literal.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = literal.at(++i);
+        if (n == QLatin1Char('u')) {
+            out += QChar(literal.mid(i + 1, 4).toUShort(nullptr, 16));
+            i += 4;
+        } else if (n == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+        } else if (n == QLatin1Char('t')) {
+            out += QLatin1Char('\t');
+        } else {
+            out += n;
+        }
+    }
+    return out;
+}
+
+// Text -> the file that uses it.
+QMap<QString, QString> textsInSources()
+{
+    static const QRegularExpression call(QStringLiteral(R"re((?:L10n::t|L10N_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    QMap<QString, QString> texts;
+    QDirIterator files(QStringLiteral(QUIBCREST_SOURCE_DIR "/Sources"), {"*.h", "*.cpp"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        auto calls = call.globalMatch(source);
+        while (calls.hasNext()) {
+            QString text;
+            auto parts = literal.globalMatch(calls.next().captured(1));
+            while (parts.hasNext())
+                text += unescape(parts.next().captured(1));
+            texts.insert(text, path.mid(QStringLiteral(QUIBCREST_SOURCE_DIR).size() + 1));
+        }
+    }
+    return texts;
+}
+
+struct Entry
+{
+    QString translation;
+    bool finished = true;
+};
+
+QMap<QString, Entry> table(const QString &language)
+{
+    QMap<QString, Entry> entries;
+    QFile file(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n/%1/quibcrest.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            entries.insert(source, Entry{xml.readElementText(), finished});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << language.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QStringList found;
+    auto matches = placeholder.globalMatch(text);
+    while (matches.hasNext())
+        found.append(matches.next().captured());
+    found.sort();
+    return found;
+}
+}
+
+TEST(TranslationTables, EveryLocalisedTextIsTranslatedInEveryLanguage)
+{
+    const auto texts = textsInSources();
+    ASSERT_GT(texts.size(), 20) << "the source scan found almost nothing; is the pattern still right?";
+    for (const QString &language : languages) {
+        const auto entries = table(language);
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            const auto entry = entries.find(it.key());
+            const std::string where = language.toStdString() + ": \"" + it.key().toStdString() + "\" (" + it.value().toStdString() + ")";
+            if (entry == entries.end()) {
+                ADD_FAILURE() << where << " is missing; run scripts/l10n-sync and translate it";
+                continue;
+            }
+            EXPECT_TRUE(entry->finished && !entry->translation.isEmpty()) << where << " is not translated";
+            EXPECT_EQ(placeholders(entry->translation), placeholders(it.key())) << where << " has other values than its source";
+        }
+    }
+}

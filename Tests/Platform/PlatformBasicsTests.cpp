@@ -1,0 +1,144 @@
+#include "Platform/Locale.h"
+#include "Platform/Observable.h"
+#include "Platform/Paths.h"
+#include "Platform/Runtime.h"
+#include "Platform/Screens.h"
+#include "Platform/Log.h"
+
+#include <QCoreApplication>
+#include "Support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct EnvScope
+{
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved;
+    void set(const char *name, const char *value)
+    {
+        saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvScope()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+};
+}
+
+TEST(Paths, FollowTheXdgVariablesAndOverrides)
+{
+    EnvScope env;
+    env.set("HOME", "/home/ann");
+    env.set("XDG_CONFIG_HOME", nullptr);
+    env.set("XDG_DATA_HOME", "relative/ignored");
+    EXPECT_EQ(Paths::appConfig(), "/home/ann/.config/quibcrest");
+    EXPECT_EQ(Paths::appData(), "/home/ann/.local/share/quibcrest");
+    env.set("XDG_CONFIG_HOME", "/cfg/");
+    EXPECT_EQ(Paths::appConfig(), "/cfg/quibcrest");
+    Paths::overrideAppData("/tmp/data");
+    EXPECT_EQ(Paths::appData(), "/tmp/data");
+    Paths::overrideAppData({});
+}
+
+TEST(Runtime, TheTestRunnerMarksTheProcess)
+{
+    EXPECT_TRUE(Runtime::isUnderTest());
+    EnvScope env;
+    env.set("QUIBCREST_UNDER_TEST", "");
+    EXPECT_TRUE(Runtime::testHostEnvironmentPresent()) << "an empty value still counts";
+    env.set("QUIBCREST_UNDER_TEST", nullptr);
+    EXPECT_FALSE(Runtime::testHostEnvironmentPresent());
+    EXPECT_TRUE(Runtime::isUnderTest()) << "computed once";
+}
+
+TEST(Locale, CurrentFollowsThePosixVariables)
+{
+    struct Row { const char *language, *all, *messages, *lang, *expected; };
+    const Row rows[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de-DE"},
+        {nullptr, nullptr, "fr_CA.UTF-8", "de_DE.UTF-8", "fr-CA"},
+        {nullptr, "ja_JP.UTF-8", "fr_CA.UTF-8", "de_DE.UTF-8", "ja-JP"},
+        {"pt_BR:en", nullptr, nullptr, "de_DE.UTF-8", "pt-BR"},
+        {"pt_BR", nullptr, nullptr, "C.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "POSIX", "en"},
+        {nullptr, nullptr, nullptr, nullptr, "en"},
+        {nullptr, nullptr, nullptr, "sr_RS@latin", "sr-RS"},
+    };
+    for (const Row &row : rows) {
+        EnvScope env;
+        env.set("LANGUAGE", row.language);
+        env.set("LC_ALL", row.all);
+        env.set("LC_MESSAGES", row.messages);
+        env.set("LANG", row.lang);
+        SCOPED_TRACE(row.expected);
+        EXPECT_EQ(Locale::current().identifier(), row.expected);
+    }
+    EXPECT_EQ(Locale("zh-Hant").languageCode(), "zh");
+    EXPECT_EQ(Locale("pt-BR").icuName(), "pt_BR");
+}
+
+TEST(Log, PrivateValuesNeverAppearInClear)
+{
+    EXPECT_EQ(Log::privateValue("sk-ant-secret"), "<private>");
+    EXPECT_FALSE(Log::privateValue("sk-ant-secret").contains("sk-"));
+    EXPECT_STREQ(Log::usage().categoryName(), "com.quibdeck.quibcrest.usage");
+    EXPECT_STREQ(Log::sessions().categoryName(), "com.quibdeck.quibcrest.sessions");
+    EXPECT_STREQ(Log::console().categoryName(), "com.quibdeck.quibcrest.console");
+}
+
+TEST(Observable, DeliversTheCurrentValueAfterReturningToTheLoopThenEveryAssignment)
+{
+    Observable<int> value(1);
+    QObject context;
+    QList<int> seen;
+    Subscription subscription = value.subscribe(&context, [&](const int &v) { seen.append(v); });
+    EXPECT_TRUE(seen.isEmpty()) << "nothing is delivered while the subscriber is still being set up";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, QList<int>{1});
+    value.set(2);
+    value.set(2);
+    EXPECT_EQ(seen, (QList<int>{1, 2, 2}));
+    subscription.reset();
+    value.set(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (QList<int>{1, 2, 2}));
+}
+
+TEST(Observable, QueuedSubscribersAndDeadContextsGetNothingAfterTheyEnd)
+{
+    Observable<QString> value(QStringLiteral("a"));
+    QList<QString> seen;
+    auto context = std::make_unique<QObject>();
+    Subscription queued = value.subscribe(context.get(), [&](const QString &v) { seen.append(v); }, Delivery::queued);
+    value.set(QStringLiteral("b"));
+    EXPECT_TRUE(seen.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen, (QList<QString>{"a", "b"}));
+    value.set(QStringLiteral("c"));
+    context.reset(); // the queued delivery of "c" dies with its context
+    QCoreApplication::processEvents();
+    value.set(QStringLiteral("d"));
+    EXPECT_EQ(seen, (QList<QString>{"a", "b"}));
+}
+
+TEST(Screens, IdentifiersAreStableAndNeedSomeIdentity)
+{
+    const ScreenFacts dell{"DP-1", "Dell", "U2720Q", "ABC123", "Dell U2720Q"};
+    const auto id = Screens::displayIdentifier(dell);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id, Screens::displayIdentifier(dell));
+    EXPECT_EQ(id->size(), 36);
+    ScreenFacts otherPort = dell;
+    otherPort.name = "DP-2";
+    EXPECT_NE(Screens::displayIdentifier(otherPort), id);
+    EXPECT_EQ(Screens::displayIdentifier(ScreenFacts{}), std::nullopt);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Platform/Cancellation.h"
+#include "Platform/Clock.h"
+#include "Platform/SharedTask.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPair>
+#include <QSslError>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include <qcoro/qcorotask.h>
+
+class QNetworkAccessManager;
+
+namespace Async {
+
+// Any answer with an HTTP status, whatever the status.
+struct HttpResponse
+{
+    int status = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    // The first header of that name, compared case-insensitively.
+    std::optional<QByteArray> header(QByteArrayView name) const;
+};
+
+// A request that got no HTTP answer.
+class HttpError : public std::runtime_error
+{
+public:
+    enum class Kind {
+        timedOut,
+        transport,   // no connection, TLS refused, connection lost, a redirect not followed
+        sessionGone, // the session was destroyed while the request was in flight
+    };
+
+    HttpError(Kind kind, QString message,
+              QNetworkReply::NetworkError networkError = QNetworkReply::NoError);
+
+    Kind kind() const noexcept { return m_kind; }
+    QString message() const { return m_message; }
+    // Qt's code for transport failures; NoError otherwise.
+    QNetworkReply::NetworkError networkError() const noexcept { return m_networkError; }
+
+private:
+    Kind m_kind;
+    QString m_message;
+    QNetworkReply::NetworkError m_networkError;
+};
+
+// HTTP over one QNetworkAccessManager. Main thread only.
+// Redirects are followed within the same scheme only; a redirect to another scheme fails
+// the request. TLS errors fail the request unless the TLS error policy accepts them.
+class HttpSession : public QObject
+{
+    Q_OBJECT
+public:
+    // Decides whether a request may go on despite these TLS errors.
+    using TlsErrorPolicy = std::function<bool(const QList<QSslError> &errors, const QUrl &url)>;
+
+    explicit HttpSession(QObject *parent = nullptr);
+    // The clock times requests out; it must outlive the session.
+    explicit HttpSession(Clock &clock, QObject *parent = nullptr);
+    // Requests still in flight fail with sessionGone on the next turn.
+    ~HttpSession() override;
+
+    // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone)
+    // or Cancelled. A zero or negative timeout means no time limit.
+    QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb = "GET", QByteArray body = {},
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                                   CancellationToken token = {});
+
+    void setTlsErrorPolicy(TlsErrorPolicy policy);
+    int inFlightCount() const noexcept { return static_cast<int>(m_exchanges.size()); }
+
+private:
+    struct Exchange;
+
+    SharedTask<HttpResponse> start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
+                                   std::chrono::milliseconds timeout, const CancellationToken &token);
+    QNetworkReply *createReply(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
+    void onFinished(QNetworkReply *reply);
+    void onRedirected(QNetworkReply *reply, const QUrl &target);
+    void onTlsErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    // Detaches the exchange from the session and the reply; the caller settles its promise.
+    std::unique_ptr<Exchange> retire(QNetworkReply *reply, bool abort);
+    // Settles inline (from a clock or a cancellation) or queued (from a reply signal).
+    void fail(QNetworkReply *reply, std::exception_ptr error, bool queued);
+
+    Clock &m_clock; // Not owned.
+    QNetworkAccessManager *m_manager; // Owned (child).
+    TlsErrorPolicy m_tlsErrorPolicy;
+    std::unordered_map<QNetworkReply *, std::unique_ptr<Exchange>> m_exchanges;
+};
+
+} // namespace Async

@@ -1,0 +1,53 @@
+#include "Testing.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Testing {
+
+namespace {
+
+void deliverDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return done();
+        // Wakes the wait below even when nothing else happens.
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.start(std::clamp<qint64>(deadline.remainingTime(), 0, 20));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        deliverDeferredDeletes();
+    }
+    return true;
+}
+
+void drain()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    deliverDeferredDeletes();
+}
+
+TaskTimedOut::TaskTimedOut(std::chrono::milliseconds limit)
+    : std::runtime_error("the task was still running after " + std::to_string(limit.count()) + " ms")
+{
+}
+
+} // namespace Testing

@@ -47,11 +47,15 @@ template <typename T>
 class Observable
 {
 public:
-    explicit Observable(T initial = T()) : m_state(std::make_shared<State>()) { m_state->value = std::move(initial); }
+    Observable() : Observable(T()) {}
+    explicit Observable(T initial) : m_state(std::make_shared<State>(std::move(initial))) {}
     Observable(const Observable &) = delete;
     Observable &operator=(const Observable &) = delete;
 
     const T &value() const { return m_state->value; }
+
+    // Replaces the value without announcing it (initial loads).
+    void reset(T newValue) { m_state->value = std::move(newValue); }
 
     void set(T newValue)
     {
@@ -96,6 +100,7 @@ private:
     };
     struct State
     {
+        explicit State(T initial) : value(std::move(initial)) {}
         T value;
         std::vector<std::shared_ptr<Subscriber>> subscribers;
     };

@@ -3,6 +3,7 @@
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,9 +132,20 @@ UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
     load();
 }
 
+UserDefaults::~UserDefaults()
+{
+    synchronize();
+}
+
 UserDefaults &UserDefaults::standard()
 {
-    static UserDefaults *store = new UserDefaults(Paths::appConfig() + QStringLiteral("/defaults.json"));
+    static UserDefaults *store = [] {
+        auto *created = new UserDefaults(Paths::appConfig() + QStringLiteral("/defaults.json"));
+        // It lives for the process: write what is pending before the application ends.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, created, &UserDefaults::synchronize);
+        return created;
+    }();
     return *store;
 }
 
@@ -164,8 +176,17 @@ void UserDefaults::load()
     keepCorruptCopy(m_path, bytes);
 }
 
-void UserDefaults::save()
+void UserDefaults::scheduleSave()
 {
+    if (std::exchange(m_dirty, true))
+        return;
+    QMetaObject::invokeMethod(this, &UserDefaults::synchronize, Qt::QueuedConnection);
+}
+
+bool UserDefaults::synchronize()
+{
+    if (!std::exchange(m_dirty, false))
+        return true;
     json document;
     {
         QReadLocker lock(&m_lock);
@@ -177,12 +198,15 @@ void UserDefaults::save()
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(Log::usage(), "defaults: cannot write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
-        return;
+        return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(text.data(), qint64(text.size()));
-    if (!file.commit())
+    if (!file.commit()) {
         qCWarning(Log::usage(), "defaults: cannot write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
 }
 
 std::optional<QVariant> UserDefaults::normalised(const QVariant &value)
@@ -262,7 +286,7 @@ bool UserDefaults::set(const QString &key, const QVariant &value)
         QWriteLocker lock(&m_lock);
         m_values.insert(key, *stored);
     }
-    save();
+    scheduleSave();
     emit changed(key);
     return true;
 }
@@ -274,7 +298,7 @@ void UserDefaults::remove(const QString &key)
         if (m_values.remove(key) == 0)
             return;
     }
-    save();
+    scheduleSave();
     emit changed(key);
 }
 
@@ -292,7 +316,7 @@ void UserDefaults::merge(const QVariantMap &values)
     }
     if (keys.isEmpty())
         return;
-    save();
+    scheduleSave();
     for (const QString &key : keys)
         emit changed(key);
 }

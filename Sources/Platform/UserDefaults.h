@@ -15,6 +15,9 @@
 // read as a double, since a number is a number. Reads are safe from any thread; writes
 // happen on the thread that owns the store and announce the key through changed().
 //
+// Changes are saved together on the next turn of the event loop (and at the latest when the
+// store is destroyed or synchronize() is called), so a burst of assignments costs one write.
+//
 // A file that cannot be parsed is copied beside itself as "<file>.backup" (a later corrupt
 // copy never replaces an earlier one) and the store starts empty.
 class UserDefaults : public QObject
@@ -22,6 +25,7 @@ class UserDefaults : public QObject
     Q_OBJECT
 public:
     explicit UserDefaults(const QString &filePath, QObject *parent = nullptr);
+    ~UserDefaults() override;
 
     // The application's store, <config>/quibcrest/defaults.json, created on first use.
     static UserDefaults &standard();
@@ -54,6 +58,9 @@ public:
     // Copies of every value, for a one-time migration from another store.
     void merge(const QVariantMap &values);
 
+    // Writes pending changes now. Returns false when the file could not be written.
+    bool synchronize();
+
     // Reads a store's file without keeping a store open; absent when it is missing or unparsable.
     static std::optional<QVariantMap> readFile(const QString &filePath);
 
@@ -62,10 +69,11 @@ signals:
 
 private:
     void load();
-    void save();
+    void scheduleSave();
     static std::optional<QVariant> normalised(const QVariant &value);
 
     QString m_path;
     mutable QReadWriteLock m_lock;
     QVariantMap m_values;
+    bool m_dirty = false;
 };

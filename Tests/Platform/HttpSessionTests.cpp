@@ -4,6 +4,7 @@
 #include "Platform/SharedTask.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
+#include "Support/TestCertificate.h"
 #include "Support/Testing.h"
 
 #include <QHostAddress>
@@ -63,26 +64,6 @@ QString messageOf(const SharedTask<HttpResponse> &task)
     }
     return {};
 }
-
-// A self-signed certificate for 127.0.0.1 and localhost, valid 2000-2100. Test use only.
-const char kCertificate[] = R"(-----BEGIN CERTIFICATE-----
-MIIBiTCCATCgAwIBAgICEAAwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJMTI3LjAu
-MC4xMCAXDTAwMDEwMTAwMDAwMFoYDzIxMDAwMTAxMDAwMDAwWjAUMRIwEAYDVQQD
-DAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAARHgwcuj7fvzAWH
-OQiSW5Gocf4lBjN51/3u6AAzIjRq7jeJo/jGP+iPCGQOnwtXuqKRQ4O+7L+/f1dv
-P6qIJqSBo3AwbjAMBgNVHRMBAf8EAjAAMBoGA1UdEQQTMBGHBH8AAAGCCWxvY2Fs
-aG9zdDAOBgNVHQ8BAf8EBAMCB4AwEwYDVR0lBAwwCgYIKwYBBQUHAwEwHQYDVR0O
-BBYEFK9R0ymuo3XdocDGu24Z4hv60oSbMAoGCCqGSM49BAMCA0cAMEQCIBPeD8v2
-4m0vfuToANBExiAFxvzfuZP9Gcxlg02ytxSMAiBXtj0bCKuHehZqfdaOud62A5DE
-WyCPGOo/6feR7EUmkw==
------END CERTIFICATE-----
-)";
-const char kPrivateKey[] = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgmF12Ah29/N2e3kbL
-bGE/IokjMHNiIDVfnsBap+Q3S5OhRANCAARHgwcuj7fvzAWHOQiSW5Gocf4lBjN5
-1/3u6AAzIjRq7jeJo/jGP+iPCGQOnwtXuqKRQ4O+7L+/f1dvP6qIJqSB
------END PRIVATE KEY-----
-)";
 
 class HttpSessionTest : public ::testing::Test
 {
@@ -410,8 +391,8 @@ TEST(HttpSessionTls, ASelfSignedLoopbackCertificateNeedsTheTlsPolicy)
 {
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "no TLS backend";
-    const QSslCertificate certificate(QByteArray(kCertificate), QSsl::Pem);
-    const QSslKey key(QByteArray(kPrivateKey), QSsl::Ec, QSsl::Pem);
+    const QSslCertificate certificate = Testing::selfSignedCertificate();
+    const QSslKey key = Testing::selfSignedKey();
     ASSERT_FALSE(certificate.isNull());
     ASSERT_FALSE(key.isNull());
     LoopbackHttpServer server(certificate, key);

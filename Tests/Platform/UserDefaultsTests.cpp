@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointF>
 #include <QFile>
@@ -129,6 +130,8 @@ TEST_F(UserDefaultsTest, WritesTheFileWholeAndOwnerOnly)
 {
     UserDefaults store(path());
     store.set("x", QStringLiteral("y"));
+    EXPECT_FALSE(QFile::exists(path())) << "saved on the next turn, not on every assignment";
+    QCoreApplication::processEvents();
     const auto values = UserDefaults::readFile(path());
     ASSERT_TRUE(values);
     EXPECT_EQ(values->value("x").toString(), "y");
@@ -143,5 +146,6 @@ TEST_F(UserDefaultsTest, MergeCopiesValuesAndAnnouncesThem)
     QSignalSpy spy(&store, &UserDefaults::changed);
     store.merge(QVariantMap{{"watchLimit", 0.4}, {"appLanguage", "fr"}});
     EXPECT_EQ(spy.count(), 2);
+    EXPECT_TRUE(store.synchronize());
     EXPECT_EQ(UserDefaults(path()).string("appLanguage"), "fr");
 }

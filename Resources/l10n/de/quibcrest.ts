@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Ein dünnerer Ring für das Wochenlimit, um den Hauptring herum gezeichnet, im Rand zwischen dem Ring und der Kante der Notch.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Langsam</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Nicht erreichbar</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Nicht geprüft</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux hat das abgelehnt – verschiebe Quibcrest in den Programmordner.</translation>
+        </message>
     </context>
 </TS>

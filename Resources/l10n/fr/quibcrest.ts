@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Un anneau plus fin pour la limite hebdomadaire, tracé autour de l’anneau principal, dans la marge entre l’anneau et le bord de l’encoche.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>En ligne</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Lent</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Injoignable</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Non vérifié</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux a refusé — essayez de déplacer Quibcrest dans le dossier des applications.</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>週間制限を示す細いリングを、メインのリングの外側、リングとノッチの縁の間の余白に描きます。</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>オンライン</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>低速</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>接続不可</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>未確認</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux が拒否しました — Quibcrest をアプリケーションフォルダに移動してみてください。</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>주간 한도를 나타내는 더 얇은 링을 기본 링 바깥쪽, 링과 노치 가장자리 사이의 여백에 그립니다.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>온라인</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>느림</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>연결 불가</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>확인 안 됨</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux에서 거부했습니다 — Quibcrest를 응용 프로그램 폴더로 옮겨 보세요.</translation>
+        </message>
     </context>
 </TS>

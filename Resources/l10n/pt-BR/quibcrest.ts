@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Um anel mais fino para o limite semanal, desenhado ao redor do anel principal, na margem entre o anel e a borda do notch.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>Online</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Lento</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Inacessível</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Não verificado</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>O Linux recusou — tente mover o Quibcrest para a pasta de aplicativos.</translation>
+        </message>
     </context>
 </TS>

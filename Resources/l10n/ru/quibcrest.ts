@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Более тонкое кольцо недельного лимита вокруг основного, в поле между кольцом и краем выреза.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>В сети</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Медленно</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Недоступен</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Не проверен</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux отказал — попробуйте переместить Quibcrest в папку приложений.</translation>
+        </message>
     </context>
 </TS>

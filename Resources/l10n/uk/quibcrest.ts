@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Тонше кільце тижневого ліміту навколо основного, у полі між кільцем і краєм вирізу.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>У мережі</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Повільно</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Недоступний</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Не перевірено</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux відмовив — спробуйте перемістити Quibcrest до теки програм.</translation>
+        </message>
     </context>
 </TS>

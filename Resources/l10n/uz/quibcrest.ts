@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>Haftalik limit uchun ingichkaroq halqa, asosiy halqa atrofida, halqa va notch cheti orasidagi boʻshliqda chiziladi.</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>Onlayn</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>Sekin</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>Ulanib boʻlmaydi</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>Tekshirilmagan</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux rad etdi — Quibcrest’ni ilovalar jildiga koʻchirib koʻring.</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>在主圆环外侧绘制一个更细的圆环，显示每周限额，位于圆环与刘海边缘之间的留白处。</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>在线</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>缓慢</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>无法访问</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>未检查</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux 拒绝了此操作 — 请尝试将 Quibcrest 移到应用程序文件夹。</translation>
+        </message>
     </context>
 </TS>

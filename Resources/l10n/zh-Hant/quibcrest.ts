@@ -271,5 +271,25 @@
             <source>A thinner ring for the weekly limit, drawn around the main one, in the margin between the ring and the notch edge.</source>
             <translation>在主圓環外側繪製較細的圓環，顯示每週限額，位於圓環與瀏海邊緣之間的留白處。</translation>
         </message>
+        <message>
+            <source>Online</source>
+            <translation>線上</translation>
+        </message>
+        <message>
+            <source>Slow</source>
+            <translation>緩慢</translation>
+        </message>
+        <message>
+            <source>Unreachable</source>
+            <translation>無法連線</translation>
+        </message>
+        <message>
+            <source>Not Checked</source>
+            <translation>未檢查</translation>
+        </message>
+        <message>
+            <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
+            <translation>Linux 拒絕了此操作 — 請嘗試將 Quibcrest 移到應用程式資料夾。</translation>
+        </message>
     </context>
 </TS>

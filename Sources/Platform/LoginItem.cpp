@@ -1,0 +1,90 @@
+#include "Platform/LoginItem.h"
+
+#include "Platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSaveFile>
+
+namespace {
+QMutex executableLock;
+QString executableOverride;
+
+QString executable()
+{
+    QMutexLocker lock(&executableLock);
+    if (!executableOverride.isEmpty())
+        return executableOverride;
+    return QCoreApplication::applicationFilePath();
+}
+
+// Quoting of an Exec argument as desktop entries require it.
+QString quotedExecArgument(const QString &argument)
+{
+    QString quoted;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    // A literal percent sign must be doubled, or it reads as a field code.
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+}
+
+namespace LoginItem {
+
+QString entryPath()
+{
+    return Paths::configHome() + QStringLiteral("/autostart/quibcrest.desktop");
+}
+
+bool isEnabled()
+{
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed == "Hidden=true" || trimmed == "X-GNOME-Autostart-enabled=false")
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> setEnabled(bool enabled)
+{
+    const QString path = entryPath();
+    if (!enabled) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return QStringLiteral("cannot remove %1").arg(path);
+        return std::nullopt;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Quibcrest\n"
+                                         "Exec=%1\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(quotedExecArgument(executable()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(entry.toUtf8());
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+void setExecutableForTesting(const QString &path)
+{
+    QMutexLocker lock(&executableLock);
+    executableOverride = path;
+}
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Platform/Keychain.h"
+
+#include <chrono>
+#include <memory>
+
+// The user's keychain on Linux: the freedesktop Secret Service (GNOME Keyring, KeePassXC,
+// KWallet's bridge…) on the D-Bus session bus, through libsecret.
+//
+// Items are found by the attributes "service" and "account" (the same pair keytar-based
+// tools use), whatever their schema; items this backend adds carry the schema
+// "org.freedesktop.Secret.Generic" and go to the default collection. The persistent
+// reference is the item's D-Bus object path. Searches never unlock anything.
+//
+// Each operation opens its own proxy on a shared session-bus connection (which never ends
+// the process when the bus goes away) and runs under a time limit that cancels whatever is
+// still waiting: `timeLimit` for operations that must not wait for the user,
+// `interactiveTimeLimit` for those that may show the unlock prompt (a prompt still open at
+// that limit is dismissed and the operation answers userCancelled). libsecret's blocking
+// calls run their own main context, so any thread may call, the main thread included,
+// without running the Qt event loop re-entrantly.
+class SecretServiceKeychain final : public Keychain::Backend
+{
+public:
+    struct Options
+    {
+        std::chrono::milliseconds timeLimit = std::chrono::seconds(5);
+        std::chrono::milliseconds interactiveTimeLimit = std::chrono::seconds(120);
+    };
+
+    SecretServiceKeychain();
+    explicit SecretServiceKeychain(Options options);
+    ~SecretServiceKeychain() override;
+
+    Keychain::FindResult find(const Keychain::Query &query) override;
+    Keychain::DataResult read(const Keychain::Query &query, bool interactive) override;
+    Keychain::Status add(const Keychain::NewItem &item, bool interactive) override;
+    Keychain::Status update(const Keychain::Query &query, const QByteArray &data, bool interactive) override;
+    Keychain::Status remove(const Keychain::Query &query, bool interactive) override;
+
+    // Test hook: locks every collection, as a screen lock or a timeout would. Returns success
+    // when the service locked them.
+    Keychain::Status lockAll();
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Providers/ProviderGlyph.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+class QPainter;
+
+// One provider mark in a size × size frame: the user's own icon for a custom endpoint when
+// it loads, else the mark's image resource drawn in the foreground colour, else its outline.
+// Whatever is drawn is scaled by the mark's size correction about the frame's centre.
+struct ProviderGlyphView
+{
+    ProviderGlyph glyph{};
+    std::optional<QString> customIconFilename{};
+    double size{};
+
+    // The frame takes its room even when there is nothing to draw in it.
+    QSizeF frameSize() const { return {size, size}; }
+    // Draws into the frame whose top-left corner is `origin`.
+    void paint(QPainter &painter, QPointF origin, const QColor &foreground) const;
+
+    bool operator==(const ProviderGlyphView &) const = default;
+};

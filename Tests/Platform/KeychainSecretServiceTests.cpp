@@ -1,0 +1,318 @@
+#include "Platform/KeychainItem.h"
+#include "Platform/SecretServiceKeychain.h"
+
+#include "Support/Printers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace Keychain;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct EnvScope
+{
+    QList<QPair<QByteArray, std::optional<QByteArray>>> saved;
+    void set(const char *name, const QByteArray &value)
+    {
+        saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
+    void unset(const char *name)
+    {
+        saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qunsetenv(name);
+    }
+    ~EnvScope()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+};
+
+NewItem newItem(const QString &service, const QString &account, const QByteArray &data)
+{
+    NewItem item;
+    item.service = service;
+    item.account = account;
+    item.data = data;
+    return item;
+}
+
+// Every operation of a backend that cannot reach a Secret Service: absent and failure, fast.
+void expectEverythingUnavailable(SecretServiceKeychain &keychain)
+{
+    const Query query = Query::byService("quibcrest-test", QStringLiteral("quibcrest"));
+    EXPECT_EQ(keychain.find(query).status, notAvailable);
+    EXPECT_TRUE(keychain.find(query).items.empty());
+    for (bool interactive : {false, true}) {
+        const DataResult read = keychain.read(query, interactive);
+        EXPECT_EQ(read.status, notAvailable);
+        EXPECT_FALSE(read.data);
+        EXPECT_EQ(keychain.read(Query::byReference("/org/freedesktop/secrets/collection/login/1"), interactive).status,
+                  notAvailable);
+        EXPECT_EQ(keychain.add(newItem("quibcrest-test", "quibcrest", "x"), interactive), notAvailable);
+        EXPECT_EQ(keychain.update(query, "x", interactive), notAvailable);
+        EXPECT_EQ(keychain.remove(query, interactive), notAvailable);
+    }
+}
+
+} // namespace
+
+TEST(SecretServiceKeychain, WithNoSessionBusReadsAreAbsentAndWritesFailQuickly)
+{
+    QTemporaryDir dir;
+    EnvScope env;
+    env.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.filePath("no-bus-here").toUtf8());
+    env.unset("DISPLAY"); // no autolaunch of a bus either
+
+    QElapsedTimer timer;
+    timer.start();
+    SecretServiceKeychain keychain;
+    expectEverythingUnavailable(keychain);
+
+    // The layer above: absent, false, and the one throwing lookup.
+    ScopedBackend scope(std::make_shared<SecretServiceKeychain>());
+    EXPECT_FALSE(KeychainItem::newest("quibcrest-test"));
+    EXPECT_FALSE(KeychainItem::read("quibcrest-test", QStringLiteral("quibcrest")));
+    EXPECT_FALSE(KeychainItem::store("quibcrest-test", "quibcrest", "value"));
+    EXPECT_FALSE(KeychainItem::remove("quibcrest-test", "quibcrest"));
+    try {
+        KeychainItem::lookup("quibcrest-test", "quibcrest");
+        ADD_FAILURE() << "lookup did not throw";
+    } catch (const KeychainError &error) {
+        EXPECT_EQ(error.status(), notAvailable);
+    }
+
+    // Other threads meet the same answer.
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&keychain, &wrong] {
+            if (keychain.read(Query::byService("quibcrest-test"), false).status != notAvailable)
+                ++wrong;
+        });
+    }
+    for (auto &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, 0);
+    EXPECT_LT(timer.elapsed(), 3000);
+}
+
+TEST(SecretServiceKeychain, ABusThatNeverAnswersEndsAtTheTimeLimit)
+{
+    // A socket that accepts connections (into its backlog) and never says a word.
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath("silent-bus").toUtf8();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+
+    EnvScope env;
+    env.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
+    SecretServiceKeychain keychain({.timeLimit = 300ms, .interactiveTimeLimit = 400ms});
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(keychain.find(Query::byService("quibcrest-test")).status, notAvailable);
+    EXPECT_LT(timer.elapsed(), 2000);
+    timer.restart();
+    EXPECT_EQ(keychain.read(Query::byService("quibcrest-test"), true).status, notAvailable);
+    EXPECT_EQ(keychain.add(newItem("quibcrest-test", "quibcrest", "x"), false), notAvailable);
+    EXPECT_LT(timer.elapsed(), 3000);
+    ::close(listener);
+}
+
+// ---- Against a real Secret Service ---------------------------------------------------------
+//
+// Runs only where the packages dbus-daemon (dbus-run-session) and gnome-keyring
+// (gnome-keyring-daemon) are installed; skipped otherwise. The test starts this same program
+// again inside a private session bus with a fresh login keyring, unlocked with a known
+// password, in a temporary HOME; that inner run does the work.
+
+namespace {
+const char *const liveFlag = "QUIBCREST_KEYCHAIN_LIVE";
+const QString liveService = QStringLiteral("quibcrest-live-test");
+
+void exerciseTheRealService()
+{
+    SecretServiceKeychain keychain;
+    const Query mine = Query::byService(liveService, QStringLiteral("quibcrest"));
+
+    ASSERT_EQ(keychain.find(Query::byService(liveService)).status, itemNotFound);
+    ASSERT_EQ(keychain.add(newItem(liveService, "quibcrest", "s\xC3\xAB" "cret-1"), false), success);
+    EXPECT_EQ(keychain.add(newItem(liveService, "quibcrest", "again"), false), duplicateItem);
+
+    const FindResult found = keychain.find(mine);
+    ASSERT_EQ(found.status, success);
+    ASSERT_EQ(found.items.size(), 1u);
+    const Item item = found.items.front();
+    EXPECT_EQ(item.service, liveService);
+    EXPECT_EQ(item.account, "quibcrest");
+    EXPECT_EQ(item.label, liveService);
+    EXPECT_TRUE(item.attributes.isEmpty()) << item.attributes.keys().join(",").toStdString();
+    ASSERT_TRUE(item.modifiedAt);
+    EXPECT_LE(qAbs(item.modifiedAt->secsTo(QDateTime::currentDateTimeUtc())), 60);
+    ASSERT_TRUE(item.persistentRef);
+    EXPECT_TRUE(item.persistentRef->startsWith("/org/freedesktop/secrets/")) << item.persistentRef->constData();
+
+    EXPECT_EQ(keychain.read(Query::byReference(*item.persistentRef), false).data, QByteArray("s\xC3\xAB" "cret-1"));
+    EXPECT_EQ(keychain.read(mine, false).data, QByteArray("s\xC3\xAB" "cret-1"));
+    EXPECT_EQ(keychain.read(Query::byService(liveService, QStringLiteral("nobody")), false).status, itemNotFound);
+    EXPECT_EQ(keychain.read(Query::byReference("/org/freedesktop/secrets/collection/login/999999"), false).status, itemNotFound);
+    EXPECT_EQ(keychain.read(Query::byReference("memory:1"), false).status, invalidParameter);
+
+    // Bytes that are not text survive, and a read from another thread works.
+    const QByteArray binary("\x00\xff\xfe\x01", 4);
+    ASSERT_EQ(keychain.update(mine, binary, false), success);
+    DataResult fromThread;
+    std::thread([&] { fromThread = keychain.read(mine, false); }).join();
+    EXPECT_EQ(fromThread.status, success);
+    EXPECT_EQ(fromThread.data, binary);
+    EXPECT_EQ(keychain.update(Query::byService(liveService, QStringLiteral("nobody")), "x", false), itemNotFound);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&] {
+            for (int i = 0; i < 5; ++i) {
+                if (keychain.read(mine, false).data != binary)
+                    ++wrong;
+            }
+        });
+    for (auto &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong, 0) << "reads from several threads at once";
+
+    // Extra attributes go in and match.
+    NewItem tagged = newItem(liveService, "other", "tagged");
+    tagged.attributes = {{"kind", "cookie"}};
+    tagged.label = "Tagged item";
+    ASSERT_EQ(keychain.add(tagged, false), success);
+    Query byKind = Query::byService(liveService);
+    byKind.attributes = {{"kind", "cookie"}};
+    const FindResult kind = keychain.find(byKind);
+    ASSERT_EQ(kind.items.size(), 1u);
+    EXPECT_EQ(kind.items.front().account, "other");
+    EXPECT_EQ(kind.items.front().label, "Tagged item");
+    EXPECT_EQ(kind.items.front().attributes.value("kind"), "cookie");
+    EXPECT_EQ(keychain.find(Query::byService(liveService)).items.size(), 2u);
+
+    // The layer above, on this backend.
+    {
+        ScopedBackend scope(std::make_shared<SecretServiceKeychain>());
+        EXPECT_TRUE(KeychainItem::store(liveService, "item", "first"));
+        EXPECT_TRUE(KeychainItem::store(liveService, "item", "second"));
+        EXPECT_EQ(KeychainItem::read(liveService, QStringLiteral("item")), QStringLiteral("second"));
+        EXPECT_EQ(KeychainItem::lookup(liveService, "item"), QStringLiteral("second"));
+        EXPECT_EQ(KeychainItem::lookup(liveService, "missing"), std::nullopt);
+        EXPECT_EQ(KeychainItem::read(liveService, QStringLiteral("quibcrest")), std::nullopt) << "not UTF-8";
+        ASSERT_TRUE(KeychainItem::newest(liveService, QStringLiteral("item")));
+        EXPECT_TRUE(KeychainItem::remove(liveService, "item"));
+        EXPECT_FALSE(KeychainItem::remove(liveService, "item"));
+        EXPECT_EQ(KeychainItem::read(liveService, QStringLiteral("item")), std::nullopt);
+    }
+
+    // A locked keyring: finds still answer, quiet reads are refused at once, and a prompt
+    // that nobody can answer ends in a refusal instead of a hang.
+    ASSERT_EQ(keychain.lockAll(), success);
+    const FindResult whileLocked = keychain.find(mine);
+    EXPECT_EQ(whileLocked.status, success);
+    ASSERT_EQ(whileLocked.items.size(), 1u);
+    EXPECT_EQ(whileLocked.items.front().service, liveService);
+    EXPECT_EQ(whileLocked.items.front().persistentRef, item.persistentRef);
+    QElapsedTimer timer;
+    timer.start();
+    const DataResult quiet = keychain.read(mine, false);
+    EXPECT_EQ(quiet.status, interactionNotAllowed);
+    EXPECT_FALSE(quiet.data);
+    EXPECT_EQ(keychain.update(mine, "x", false), interactionNotAllowed);
+    EXPECT_EQ(keychain.remove(mine, false), interactionNotAllowed);
+    EXPECT_EQ(keychain.add(newItem(liveService, "third", "x"), false), interactionNotAllowed);
+    EXPECT_LT(timer.elapsed(), 3000);
+
+    SecretServiceKeychain impatient({.timeLimit = 5s, .interactiveTimeLimit = 3s});
+    timer.restart();
+    const DataResult prompted = impatient.read(mine, true);
+    EXPECT_TRUE(isRefusal(prompted.status)) << statusName(prompted.status).toStdString();
+    EXPECT_FALSE(prompted.data);
+    EXPECT_LT(timer.elapsed(), 10000);
+}
+} // namespace
+
+TEST(SecretServiceKeychain, StoresReadsAndDeletesInARealSecretService)
+{
+    if (qEnvironmentVariableIsSet(liveFlag)) {
+        // Only inside the private bus started below (the flag carries that bus's address), so
+        // that the user's own keyring is never written or locked by a stray variable.
+        ASSERT_EQ(qgetenv(liveFlag), qgetenv("DBUS_SESSION_BUS_ADDRESS")) << liveFlag << " is for the inner run only";
+        ASSERT_FALSE(qgetenv(liveFlag).isEmpty());
+        exerciseTheRealService();
+        return;
+    }
+    const QString runSession = QStandardPaths::findExecutable("dbus-run-session");
+    const QString keyringDaemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
+    if (runSession.isEmpty() || keyringDaemon.isEmpty())
+        GTEST_SKIP() << "needs dbus-run-session (package dbus-daemon) and gnome-keyring-daemon (package gnome-keyring)";
+
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString runtime = home.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    environment.insert("QUIBCREST_KEYRING_PASSWORD", "quibcrest-test-password");
+    for (const char *name : {liveFlag, "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "GNOME_KEYRING_CONTROL", "SSH_AUTH_SOCK"})
+        environment.remove(name);
+
+    const QString script = QStringLiteral(
+        "printf %s \"$QUIBCREST_KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 "
+        "|| exit 90\n"
+        "QUIBCREST_KEYCHAIN_LIVE=\"$DBUS_SESSION_BUS_ADDRESS\" "
+        "exec \"$1\" --gtest_filter=SecretServiceKeychain.StoresReadsAndDeletesInARealSecretService\n");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setChildProcessModifier([] { ::setpgid(0, 0); }); // one group to end on a time-out
+    process.start(runSession, {"--", "/bin/sh", "-c", script, "sh", QCoreApplication::applicationFilePath()});
+    ASSERT_TRUE(process.waitForStarted(10'000)) << process.errorString().toStdString();
+    const qint64 group = process.processId();
+    const bool finished = process.waitForFinished(120'000);
+    if (!finished) {
+        ::kill(pid_t(-group), SIGKILL); // the leader is not reaped yet, so the group is still ours
+        process.waitForFinished(5'000);
+    }
+    const QString output = QString::fromUtf8(process.readAll());
+    ASSERT_TRUE(finished) << "the inner run did not end:\n" << output.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}

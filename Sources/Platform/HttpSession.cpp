@@ -1,5 +1,9 @@
 #include "Platform/HttpSession.h"
 
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkProxy>
+
 #include <QNetworkAccessManager>
 #include <QVariant>
 
@@ -114,6 +118,24 @@ void HttpSession::setTlsErrorPolicy(TlsErrorPolicy policy)
     m_tlsErrorPolicy = std::move(policy);
 }
 
+namespace {
+// Keeps nothing and offers nothing.
+class NoCookieJar final : public QNetworkCookieJar
+{
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+};
+}
+
+void HttpSession::makeLocalOnly()
+{
+    m_manager->setCookieJar(new NoCookieJar(m_manager));
+    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_followsRedirects = false;
+}
+
 SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
                                             std::chrono::milliseconds timeout, const CancellationToken &token)
 {
@@ -126,7 +148,9 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
 
     // Same-scheme redirects are allowed in onRedirected(); a caller's manual policy stands.
     const QVariant policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
-    if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
+    if (!m_followsRedirects)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    else if (!policy.isValid() || policy.toInt() != QNetworkRequest::ManualRedirectPolicy)
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply *reply = createReply(request, verb, body);

@@ -85,6 +85,9 @@ public:
                                    CancellationToken token = {});
 
     void setTlsErrorPolicy(TlsErrorPolicy policy);
+    // For servers on this machine: no cookie is kept or sent, no proxy is used, and a
+    // redirect is never followed (its 3xx answer is the response).
+    void makeLocalOnly();
     int inFlightCount() const noexcept { return static_cast<int>(m_exchanges.size()); }
 
 private:
@@ -104,6 +107,7 @@ private:
     Clock &m_clock; // Not owned.
     QNetworkAccessManager *m_manager; // Owned (child).
     TlsErrorPolicy m_tlsErrorPolicy;
+    bool m_followsRedirects = true;
     std::unordered_map<QNetworkReply *, std::unique_ptr<Exchange>> m_exchanges;
 };
 

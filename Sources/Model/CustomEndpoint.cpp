@@ -1,6 +1,7 @@
 #include "Model/CustomEndpoint.h"
 
 #include "L10n.h"
+#include "Model/ReferenceDate.h"
 #include "Platform/KeychainItem.h"
 
 #include <QTimeZone>
@@ -13,9 +14,6 @@
 using nlohmann::json;
 
 namespace {
-// Dates in the stored list are seconds since 2001-01-01 00:00:00 UTC.
-constexpr qint64 referenceDateOffset = 978307200;
-
 QString trimmedBlanks(const QString &text)
 {
     return text.trimmed();
@@ -128,7 +126,7 @@ void from_json(const json &in, CustomEndpoint &e)
     }
     e.lastHealthStatus = rawCase(in, "lastHealthStatus", CustomEndpointHealth::idle);
     if (const auto seconds = optionalNumber(in, "lastCheckedAt"))
-        e.lastCheckedAt = QDateTime::fromMSecsSinceEpoch(qint64(std::llround((*seconds + referenceDateOffset) * 1000.0)), QTimeZone::utc());
+        e.lastCheckedAt = ReferenceDate::date(*seconds);
     if (const auto key = optionalString(in, "apiKey")) {
         const QString trimmed = trimmedBlanks(*key);
         if (!trimmed.isEmpty())
@@ -166,7 +164,7 @@ void to_json(json &out, const CustomEndpoint &e)
     if (e.lastLatencyMs)
         out["lastLatencyMs"] = *e.lastLatencyMs;
     if (e.lastCheckedAt)
-        out["lastCheckedAt"] = double(e.lastCheckedAt->toMSecsSinceEpoch()) / 1000.0 - double(referenceDateOffset);
+        out["lastCheckedAt"] = ReferenceDate::seconds(*e.lastCheckedAt);
     if (e.trackingUnit == CustomEndpointTrackingUnit::tokens)
         out["trackingUnit"] = "tokens";
     if (e.displayRemaining)

@@ -178,14 +178,14 @@ void UserDefaults::load()
 
 void UserDefaults::scheduleSave()
 {
-    if (std::exchange(m_dirty, true))
+    if (m_dirty.exchange(true))
         return;
     QMetaObject::invokeMethod(this, &UserDefaults::synchronize, Qt::QueuedConnection);
 }
 
 bool UserDefaults::synchronize()
 {
-    if (!std::exchange(m_dirty, false))
+    if (!m_dirty.exchange(false))
         return true;
     json document;
     {

@@ -5,6 +5,7 @@
 #include <QReadWriteLock>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <optional>
 
 // Typed settings in one JSON file, written whole and atomically after every change.
@@ -12,8 +13,9 @@
 // Values are bool, integer, double, text, data, date, list and dictionary (as QVariant:
 // bool, qint64, double, QString, QByteArray, QDateTime, QVariantList, QVariantMap).
 // A typed read of a value of another type gives absent; the one exception is an integer
-// read as a double, since a number is a number. Reads are safe from any thread; writes
-// happen on the thread that owns the store and announce the key through changed().
+// read as a double, since a number is a number. Reads and writes are safe from any thread;
+// a write announces its key through changed() on the writing thread, and the file is saved
+// on the thread that owns the store.
 //
 // Changes are saved together on the next turn of the event loop (and at the latest when the
 // store is destroyed or synchronize() is called), so a burst of assignments costs one write.
@@ -75,5 +77,5 @@ private:
     QString m_path;
     mutable QReadWriteLock m_lock;
     QVariantMap m_values;
-    bool m_dirty = false;
+    std::atomic<bool> m_dirty = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Providers/ProviderGlyph.h"
+#include "Model/ProviderGlyph.h"
 
 #include <QPainterPath>
 #include <QRectF>

@@ -1,5 +1,5 @@
 #include "Providers/GlyphShape.h"
-#include "Providers/ProviderGlyph.h"
+#include "Model/ProviderGlyph.h"
 #include "Providers/ProviderGlyphView.h"
 
 #include "Model/CustomIconStore.h"

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     qunsetenv("CODEX_HOME");
     qunsetenv("QUIB_USER_DATA_DIR");
 
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -291,5 +291,265 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux が拒否しました — Quibcrest をアプリケーションフォルダに移動してみてください。</translation>
         </message>
+        <message>
+            <source>Generating</source>
+            <translation>生成中</translation>
+        </message>
+        <message>
+            <source>Reading prompt</source>
+            <translation>プロンプトを読み込み中</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>プロンプト</translation>
+        </message>
+        <message>
+            <source>%1 · %2 queued</source>
+            <translation>%1 · 待機中 %2 件</translation>
+        </message>
+        <message>
+            <source>%1 tokens</source>
+            <translation>%1 トークン</translation>
+        </message>
+        <message>
+            <source>%1 in · %2 out</source>
+            <translation>入力 %1 · 出力 %2</translation>
+        </message>
+        <message>
+            <source>via %1</source>
+            <translation>%1経由</translation>
+        </message>
+        <message>
+            <source>Sign in to %1</source>
+            <translation>%1にサインイン</translation>
+        </message>
+        <message>
+            <source>Open %1</source>
+            <translation>%1を開く</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read this account.</source>
+            <translation>このアカウントを読み取るには、%1にサインインしてください。</translation>
+        </message>
+        <message>
+            <source>Ensure Antigravity IDE is running to read this account.</source>
+            <translation>このアカウントを読み取るには、Antigravity IDEを起動しておいてください。</translation>
+        </message>
+        <message>
+            <source>Sign in with %1 to read this account.</source>
+            <translation>このアカウントを読み取るには、%1でサインインしてください。</translation>
+        </message>
+        <message>
+            <source>Sign out in the %1 window to use another account.</source>
+            <translation>別のアカウントを使うには、%1のウインドウでサインアウトしてください。</translation>
+        </message>
+        <message>
+            <source>Switch accounts in %1; the notch follows.</source>
+            <translation>アカウントの切り替えは%1で行ってください。ノッチも追従します。</translation>
+        </message>
+        <message>
+            <source>Switch accounts in the tool that owns it; the notch follows.</source>
+            <translation>アカウントの切り替えは、そのアカウントを管理するツールで行ってください。ノッチも追従します。</translation>
+        </message>
+        <message>
+            <source>Signs out of %1 — the session belongs to Quibcrest.</source>
+            <translation>%1からサインアウトします — このセッションはQuibcrestのものです。</translation>
+        </message>
+        <message>
+            <source>You stay signed in to %1 — end that session in %1 itself.</source>
+            <translation>%1へのサインインは維持されます — そのセッションは%1で終了してください。</translation>
+        </message>
+        <message>
+            <source>You stay signed in to the tool that owns the account.</source>
+            <translation>アカウントを管理するツールへのサインインは維持されます。</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code to read your usage</source>
+            <translation>使用量を読み取るには、Claude Codeにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code in ~/.claude-%1 to read your usage</source>
+            <translation>使用量を読み取るには、~/.claude-%1 でClaude Codeにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Cursor in the editor</source>
+            <translation>エディタでCursorにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex to read your usage</source>
+            <translation>使用量を読み取るには、Codexにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to DeepSeek Platform to read your usage</source>
+            <translation>使用量を読み取るには、DeepSeek Platformにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to QianwenAI to read your Token Plan usage</source>
+            <translation>Token Planの使用量を読み取るには、QianwenAIにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex in ~/.codex-%1 to read your usage</source>
+            <translation>使用量を読み取るには、~/.codex-%1 でCodexにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity to read your usage</source>
+            <translation>使用量を読み取るには、Antigravityにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity in ~/.gemini/antigravity-%1 to read your usage</source>
+            <translation>使用量を読み取るには、~/.gemini/antigravity-%1 でAntigravityにサインインしてください</translation>
+        </message>
+        <message>
+            <source>Set up a GLM Coding Plan key for a coding tool to read your usage</source>
+            <translation>使用量を読み取るには、コーディングツールにGLM Coding Planのキーを設定してください</translation>
+        </message>
+        <message>
+            <source>Sign in with GitHub CLI to read your Copilot usage</source>
+            <translation>Copilotの使用量を読み取るには、GitHub CLIでサインインしてください</translation>
+        </message>
+        <message>
+            <source>Connect the Go plan in OpenCode to read your usage</source>
+            <translation>使用量を読み取るには、OpenCodeでGoプランを接続してください</translation>
+        </message>
+        <message>
+            <source>Sign in with the Command Code app to read your usage</source>
+            <translation>使用量を読み取るには、Command Codeアプリでサインインしてください</translation>
+        </message>
+        <message>
+            <source>Sign in with kiro-cli to read your usage</source>
+            <translation>使用量を読み取るには、kiro-cliでサインインしてください</translation>
+        </message>
+        <message>
+            <source>Enter an Ollama API key in Settings, or export OLLAMA_API_KEY</source>
+            <translation>設定でOllama APIキーを入力するか、OLLAMA_API_KEYをエクスポートしてください</translation>
+        </message>
+        <message>
+            <source>Start Ollama to monitor your local models</source>
+            <translation>ローカルモデルを監視するには、Ollamaを起動してください</translation>
+        </message>
+        <message>
+            <source>Start LM Studio's server to monitor your local models</source>
+            <translation>ローカルモデルを監視するには、LM Studioのサーバーを起動してください</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read your usage</source>
+            <translation>使用量を読み取るには、%1にサインインしてください</translation>
+        </message>
+        <message>
+            <source>%1% Used · %2% left</source>
+            <translation>%1%使用 · 残り%2%</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>残り%1</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>データなし</translation>
+        </message>
+        <message>
+            <source>%1 used</source>
+            <translation>%1使用済み</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>最初のデータを待っています…</translation>
+        </message>
+        <message>
+            <source>Couldn't read usage — %1</source>
+            <translation>使用量を読み取れませんでした — %1</translation>
+        </message>
+        <message>
+            <source>Claude Code emptied this profile's saved login — it does that to every profile at once after it updates itself. Sign in again to %1 to read your usage.</source>
+            <translation>Claude Codeがこのプロファイルの保存済みログイン情報を消去しました — Claude Codeは自身のアップデート後、すべてのプロファイルに対して一斉にこれを行います。使用量を読み取るには、%1にもう一度サインインしてください。</translation>
+        </message>
+        <message>
+            <source>Linux refused Quibcrest access to %1's saved login. Use Allow access… in Settings to ask again.</source>
+            <translation>Linuxにより、Quibcrestから%1の保存済みログイン情報へのアクセスが拒否されました。もう一度許可を求めるには、設定の「アクセスを許可…」を使用してください。</translation>
+        </message>
+        <message>
+            <source>%1 until %2</source>
+            <translation>%1（%2まで）</translation>
+        </message>
+        <message>
+            <source>%1 limit reached</source>
+            <translation>%1の制限に達しました</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent — resets %2</source>
+            <translation>%1の制限を使い切りました — %2にリセット</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent.</source>
+            <translation>%1の制限を使い切りました。</translation>
+        </message>
+        <message>
+            <source>%1 is at %2%</source>
+            <translation>%1の使用率が%2%になりました</translation>
+        </message>
+        <message>
+            <source>%1% of its %2 limit used.</source>
+            <translation>%2の制限の%1%を使用しました。</translation>
+        </message>
+        <message>
+            <source>%1 has reset</source>
+            <translation>%1がリセットされました</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is available again.</source>
+            <translation>%1の制限が再び利用可能になりました。</translation>
+        </message>
+        <message>
+            <source>Loaded in %1.</source>
+            <translation>%1 に読み込み済み。</translation>
+        </message>
+        <message>
+            <source>Current session</source>
+            <translation>現在のセッション</translation>
+        </message>
+        <message>
+            <source>All models</source>
+            <translation>すべてのモデル</translation>
+        </message>
+        <message>
+            <source>Daily quota</source>
+            <translation>1日の割り当て</translation>
+        </message>
+        <message>
+            <source>Command not found: %1</source>
+            <translation>コマンドが見つかりません: %1</translation>
+        </message>
+        <message>
+            <source>Could not start %1: %2</source>
+            <translation>%1を起動できませんでした: %2</translation>
+        </message>
+        <message>
+            <source>%1 timed out after %2 seconds.</source>
+            <translation>%1は%2秒でタイムアウトしました。</translation>
+        </message>
+        <message>
+            <source>%1 printed too much output.</source>
+            <translation>%1の出力が多すぎます。</translation>
+        </message>
+        <message>
+            <source>%1 was terminated by signal %2.</source>
+            <translation>%1はシグナル%2で終了しました。</translation>
+        </message>
+        <message>
+            <source>%1 exited with status %2.</source>
+            <translation>%1はステータス%2で終了しました。</translation>
+        </message>
+        <message>
+            <source>Opus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sonnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scoped</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

@@ -291,5 +291,265 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux відмовив — спробуйте перемістити Quibcrest до теки програм.</translation>
         </message>
+        <message>
+            <source>Generating</source>
+            <translation>Генерація</translation>
+        </message>
+        <message>
+            <source>Reading prompt</source>
+            <translation>Читання промпту</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Промпт</translation>
+        </message>
+        <message>
+            <source>%1 · %2 queued</source>
+            <translation>%1 · у черзі: %2</translation>
+        </message>
+        <message>
+            <source>%1 tokens</source>
+            <translation>токенів: %1</translation>
+        </message>
+        <message>
+            <source>%1 in · %2 out</source>
+            <translation>%1 вх. · %2 вих.</translation>
+        </message>
+        <message>
+            <source>via %1</source>
+            <translation>через %1</translation>
+        </message>
+        <message>
+            <source>Sign in to %1</source>
+            <translation>Увійти в %1</translation>
+        </message>
+        <message>
+            <source>Open %1</source>
+            <translation>Відкрити %1</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read this account.</source>
+            <translation>Увійдіть у %1, щоб отримувати дані цього облікового запису.</translation>
+        </message>
+        <message>
+            <source>Ensure Antigravity IDE is running to read this account.</source>
+            <translation>Переконайтеся, що Antigravity IDE працює, щоб отримувати дані цього облікового запису.</translation>
+        </message>
+        <message>
+            <source>Sign in with %1 to read this account.</source>
+            <translation>Увійдіть через %1, щоб отримувати дані цього облікового запису.</translation>
+        </message>
+        <message>
+            <source>Sign out in the %1 window to use another account.</source>
+            <translation>Щоб використовувати інший обліковий запис, вийдіть із поточного у вікні %1.</translation>
+        </message>
+        <message>
+            <source>Switch accounts in %1; the notch follows.</source>
+            <translation>Змініть обліковий запис у %1; виріз перемкнеться слідом.</translation>
+        </message>
+        <message>
+            <source>Switch accounts in the tool that owns it; the notch follows.</source>
+            <translation>Змініть обліковий запис в інструменті, якому він належить; виріз перемкнеться слідом.</translation>
+        </message>
+        <message>
+            <source>Signs out of %1 — the session belongs to Quibcrest.</source>
+            <translation>Вихід із %1 — ця сесія належить Quibcrest.</translation>
+        </message>
+        <message>
+            <source>You stay signed in to %1 — end that session in %1 itself.</source>
+            <translation>Вхід у %1 збережеться — завершіть цю сесію в самому %1.</translation>
+        </message>
+        <message>
+            <source>You stay signed in to the tool that owns the account.</source>
+            <translation>Вхід в інструмент, якому належить обліковий запис, збережеться.</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code to read your usage</source>
+            <translation>Увійдіть у Claude Code, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code in ~/.claude-%1 to read your usage</source>
+            <translation>Увійдіть у Claude Code в ~/.claude-%1, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to Cursor in the editor</source>
+            <translation>Увійдіть у Cursor у редакторі</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex to read your usage</source>
+            <translation>Увійдіть у Codex, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to DeepSeek Platform to read your usage</source>
+            <translation>Увійдіть у DeepSeek Platform, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to QianwenAI to read your Token Plan usage</source>
+            <translation>Увійдіть у QianwenAI, щоб отримувати дані про використання Token Plan</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex in ~/.codex-%1 to read your usage</source>
+            <translation>Увійдіть у Codex в ~/.codex-%1, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity to read your usage</source>
+            <translation>Увійдіть в Antigravity, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity in ~/.gemini/antigravity-%1 to read your usage</source>
+            <translation>Увійдіть в Antigravity в ~/.gemini/antigravity-%1, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Set up a GLM Coding Plan key for a coding tool to read your usage</source>
+            <translation>Налаштуйте ключ GLM Coding Plan в інструменті для програмування, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in with GitHub CLI to read your Copilot usage</source>
+            <translation>Увійдіть через GitHub CLI, щоб отримувати дані про використання Copilot</translation>
+        </message>
+        <message>
+            <source>Connect the Go plan in OpenCode to read your usage</source>
+            <translation>Підключіть тариф Go в OpenCode, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in with the Command Code app to read your usage</source>
+            <translation>Увійдіть через програму Command Code, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Sign in with kiro-cli to read your usage</source>
+            <translation>Увійдіть через kiro-cli, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>Enter an Ollama API key in Settings, or export OLLAMA_API_KEY</source>
+            <translation>Введіть ключ API Ollama в налаштуваннях або експортуйте OLLAMA_API_KEY</translation>
+        </message>
+        <message>
+            <source>Start Ollama to monitor your local models</source>
+            <translation>Запустіть Ollama, щоб стежити за локальними моделями</translation>
+        </message>
+        <message>
+            <source>Start LM Studio's server to monitor your local models</source>
+            <translation>Запустіть сервер LM Studio, щоб стежити за локальними моделями</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read your usage</source>
+            <translation>Увійдіть у %1, щоб отримувати дані про використання</translation>
+        </message>
+        <message>
+            <source>%1% Used · %2% left</source>
+            <translation>Використано %1% · лишилося %2%</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Лишилося %1</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Немає даних</translation>
+        </message>
+        <message>
+            <source>%1 used</source>
+            <translation>Використано %1</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>Очікування перших даних…</translation>
+        </message>
+        <message>
+            <source>Couldn't read usage — %1</source>
+            <translation>Не вдалося отримати дані про використання — %1</translation>
+        </message>
+        <message>
+            <source>Claude Code emptied this profile's saved login — it does that to every profile at once after it updates itself. Sign in again to %1 to read your usage.</source>
+            <translation>Claude Code видалив збережені дані входу цього профілю — після самооновлення він робить це з усіма профілями одночасно. Знову увійдіть у %1, щоб отримувати дані про використання.</translation>
+        </message>
+        <message>
+            <source>Linux refused Quibcrest access to %1's saved login. Use Allow access… in Settings to ask again.</source>
+            <translation>Linux заборонив Quibcrest доступ до збережених даних входу %1. Щоб запитати знову, натисніть «Дозволити доступ…» у налаштуваннях.</translation>
+        </message>
+        <message>
+            <source>%1 until %2</source>
+            <translation>%1 до %2</translation>
+        </message>
+        <message>
+            <source>%1 limit reached</source>
+            <translation>%1: ліміт вичерпано</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent — resets %2</source>
+            <translation>Ліміт «%1» вичерпано — скидання о %2</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent.</source>
+            <translation>Ліміт «%1» вичерпано.</translation>
+        </message>
+        <message>
+            <source>%1 is at %2%</source>
+            <translation>%1: використано %2%</translation>
+        </message>
+        <message>
+            <source>%1% of its %2 limit used.</source>
+            <translation>Використано %1% ліміту «%2».</translation>
+        </message>
+        <message>
+            <source>%1 has reset</source>
+            <translation>%1: ліміт скинуто</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is available again.</source>
+            <translation>Ліміт «%1» знову доступний.</translation>
+        </message>
+        <message>
+            <source>Loaded in %1.</source>
+            <translation>Завантажено в %1.</translation>
+        </message>
+        <message>
+            <source>Current session</source>
+            <translation>Поточна сесія</translation>
+        </message>
+        <message>
+            <source>All models</source>
+            <translation>Усі моделі</translation>
+        </message>
+        <message>
+            <source>Daily quota</source>
+            <translation>Денна квота</translation>
+        </message>
+        <message>
+            <source>Command not found: %1</source>
+            <translation>Команду не знайдено: %1</translation>
+        </message>
+        <message>
+            <source>Could not start %1: %2</source>
+            <translation>Не вдалося запустити %1: %2</translation>
+        </message>
+        <message>
+            <source>%1 timed out after %2 seconds.</source>
+            <translation>Час очікування %1 минув через %2 с.</translation>
+        </message>
+        <message>
+            <source>%1 printed too much output.</source>
+            <translation>%1 вивів забагато даних.</translation>
+        </message>
+        <message>
+            <source>%1 was terminated by signal %2.</source>
+            <translation>%1 завершено сигналом %2.</translation>
+        </message>
+        <message>
+            <source>%1 exited with status %2.</source>
+            <translation>%1 завершився з кодом %2.</translation>
+        </message>
+        <message>
+            <source>Opus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sonnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scoped</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

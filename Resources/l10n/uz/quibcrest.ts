@@ -289,7 +289,267 @@
         </message>
         <message>
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
-            <translation>Linux rad etdi — Quibcrest’ni ilovalar jildiga koʻchirib koʻring.</translation>
+            <translation>Linux rad etdi — Quibcrestni ilovalar jildiga koʻchirib koʻring.</translation>
+        </message>
+        <message>
+            <source>Generating</source>
+            <translation>Yaratilmoqda</translation>
+        </message>
+        <message>
+            <source>Reading prompt</source>
+            <translation>Prompt oʻqilmoqda</translation>
+        </message>
+        <message>
+            <source>Prompt</source>
+            <translation>Prompt</translation>
+        </message>
+        <message>
+            <source>%1 · %2 queued</source>
+            <translation>%1 · navbatda: %2</translation>
+        </message>
+        <message>
+            <source>%1 tokens</source>
+            <translation>%1 token</translation>
+        </message>
+        <message>
+            <source>%1 in · %2 out</source>
+            <translation>%1 kirish · %2 chiqish</translation>
+        </message>
+        <message>
+            <source>via %1</source>
+            <translation>%1 orqali</translation>
+        </message>
+        <message>
+            <source>Sign in to %1</source>
+            <translation>%1 hisobiga kirish</translation>
+        </message>
+        <message>
+            <source>Open %1</source>
+            <translation>%1 ilovasini ochish</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read this account.</source>
+            <translation>Bu hisobni oʻqish uchun %1 hisobiga kiring.</translation>
+        </message>
+        <message>
+            <source>Ensure Antigravity IDE is running to read this account.</source>
+            <translation>Bu hisobni oʻqish uchun Antigravity IDE ishlab turganiga ishonch hosil qiling.</translation>
+        </message>
+        <message>
+            <source>Sign in with %1 to read this account.</source>
+            <translation>Bu hisobni oʻqish uchun %1 orqali kiring.</translation>
+        </message>
+        <message>
+            <source>Sign out in the %1 window to use another account.</source>
+            <translation>Boshqa hisobdan foydalanish uchun %1 oynasida hisobdan chiqing.</translation>
+        </message>
+        <message>
+            <source>Switch accounts in %1; the notch follows.</source>
+            <translation>Hisobni %1 ichida almashtiring; notch ham unga moslashadi.</translation>
+        </message>
+        <message>
+            <source>Switch accounts in the tool that owns it; the notch follows.</source>
+            <translation>Hisobni u tegishli boʻlgan vositada almashtiring; notch ham unga moslashadi.</translation>
+        </message>
+        <message>
+            <source>Signs out of %1 — the session belongs to Quibcrest.</source>
+            <translation>%1 hisobidan chiqiladi — bu seans Quibcrestga tegishli.</translation>
+        </message>
+        <message>
+            <source>You stay signed in to %1 — end that session in %1 itself.</source>
+            <translation>%1 hisobidan chiqilmaydi — bu seansni bevosita %1 ichida yakunlang.</translation>
+        </message>
+        <message>
+            <source>You stay signed in to the tool that owns the account.</source>
+            <translation>Hisob tegishli boʻlgan vositadagi seansingiz saqlanib qoladi.</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun Claude Code hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Claude Code in ~/.claude-%1 to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun ~/.claude-%1 ichida Claude Code hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Cursor in the editor</source>
+            <translation>Muharrirda Cursor hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun Codex hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to DeepSeek Platform to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun DeepSeek Platform hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to QianwenAI to read your Token Plan usage</source>
+            <translation>Token Plan boʻyicha foydalanish maʼlumotlarini koʻrish uchun QianwenAI hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Codex in ~/.codex-%1 to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun ~/.codex-%1 ichida Codex hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun Antigravity hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Sign in to Antigravity in ~/.gemini/antigravity-%1 to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun ~/.gemini/antigravity-%1 ichida Antigravity hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>Set up a GLM Coding Plan key for a coding tool to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun dasturlash vositasida GLM Coding Plan kalitini sozlang</translation>
+        </message>
+        <message>
+            <source>Sign in with GitHub CLI to read your Copilot usage</source>
+            <translation>Copilot foydalanish maʼlumotlarini koʻrish uchun GitHub CLI orqali kiring</translation>
+        </message>
+        <message>
+            <source>Connect the Go plan in OpenCode to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun OpenCode ichida Go tarifini ulang</translation>
+        </message>
+        <message>
+            <source>Sign in with the Command Code app to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun Command Code ilovasi orqali kiring</translation>
+        </message>
+        <message>
+            <source>Sign in with kiro-cli to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun kiro-cli orqali kiring</translation>
+        </message>
+        <message>
+            <source>Enter an Ollama API key in Settings, or export OLLAMA_API_KEY</source>
+            <translation>Sozlamalarda Ollama API kalitini kiriting yoki OLLAMA_API_KEY oʻzgaruvchisini eksport qiling</translation>
+        </message>
+        <message>
+            <source>Start Ollama to monitor your local models</source>
+            <translation>Mahalliy modellarni kuzatish uchun Ollama ilovasini ishga tushiring</translation>
+        </message>
+        <message>
+            <source>Start LM Studio's server to monitor your local models</source>
+            <translation>Mahalliy modellarni kuzatish uchun LM Studio serverini ishga tushiring</translation>
+        </message>
+        <message>
+            <source>Sign in to %1 to read your usage</source>
+            <translation>Foydalanish maʼlumotlarini koʻrish uchun %1 hisobiga kiring</translation>
+        </message>
+        <message>
+            <source>%1% Used · %2% left</source>
+            <translation>%1% ishlatildi · %2% qoldi</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 qoldi</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Maʼlumot yoʻq</translation>
+        </message>
+        <message>
+            <source>%1 used</source>
+            <translation>%1 ishlatildi</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>Birinchi maʼlumotlar kutilmoqda…</translation>
+        </message>
+        <message>
+            <source>Couldn't read usage — %1</source>
+            <translation>Foydalanish maʼlumotlarini oʻqib boʻlmadi — %1</translation>
+        </message>
+        <message>
+            <source>Claude Code emptied this profile's saved login — it does that to every profile at once after it updates itself. Sign in again to %1 to read your usage.</source>
+            <translation>Claude Code bu profilning saqlangan kirish maʼlumotlarini tozalab yubordi — u oʻzini yangilagandan keyin buni barcha profillar bilan birdaniga qiladi. Foydalanish maʼlumotlarini koʻrish uchun %1 hisobiga qayta kiring.</translation>
+        </message>
+        <message>
+            <source>Linux refused Quibcrest access to %1's saved login. Use Allow access… in Settings to ask again.</source>
+            <translation>Linux Quibcrestga %1 uchun saqlangan kirish maʼlumotlariga kirish ruxsatini bermadi. Qayta soʻrash uchun Sozlamalardagi «Kirishga ruxsat berish…» tugmasidan foydalaning.</translation>
+        </message>
+        <message>
+            <source>%1 until %2</source>
+            <translation>%1 (%2 gacha)</translation>
+        </message>
+        <message>
+            <source>%1 limit reached</source>
+            <translation>%1: limitga yetildi</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent — resets %2</source>
+            <translation>«%1» limiti tugadi — yangilanish: %2</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is spent.</source>
+            <translation>«%1» limiti tugadi.</translation>
+        </message>
+        <message>
+            <source>%1 is at %2%</source>
+            <translation>%1: %2% ishlatildi</translation>
+        </message>
+        <message>
+            <source>%1% of its %2 limit used.</source>
+            <translation>«%2» limitining %1% qismi ishlatildi.</translation>
+        </message>
+        <message>
+            <source>%1 has reset</source>
+            <translation>%1 yangilandi</translation>
+        </message>
+        <message>
+            <source>Its %1 limit is available again.</source>
+            <translation>«%1» limiti yana mavjud.</translation>
+        </message>
+        <message>
+            <source>Loaded in %1.</source>
+            <translation>%1 ichida yuklangan.</translation>
+        </message>
+        <message>
+            <source>Current session</source>
+            <translation>Joriy seans</translation>
+        </message>
+        <message>
+            <source>All models</source>
+            <translation>Barcha modellar</translation>
+        </message>
+        <message>
+            <source>Daily quota</source>
+            <translation>Kunlik kvota</translation>
+        </message>
+        <message>
+            <source>Command not found: %1</source>
+            <translation>Buyruq topilmadi: %1</translation>
+        </message>
+        <message>
+            <source>Could not start %1: %2</source>
+            <translation>%1 ishga tushirilmadi: %2</translation>
+        </message>
+        <message>
+            <source>%1 timed out after %2 seconds.</source>
+            <translation>%1 uchun %2 soniyalik vaqt chegarasi tugadi.</translation>
+        </message>
+        <message>
+            <source>%1 printed too much output.</source>
+            <translation>%1 juda koʻp maʼlumot chiqardi.</translation>
+        </message>
+        <message>
+            <source>%1 was terminated by signal %2.</source>
+            <translation>%1 %2-signal bilan toʻxtatildi.</translation>
+        </message>
+        <message>
+            <source>%1 exited with status %2.</source>
+            <translation>%1 %2 chiqish kodi bilan yakunlandi.</translation>
+        </message>
+        <message>
+            <source>Opus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sonnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scoped</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

@@ -1,4 +1,4 @@
-#include "Providers/ProviderGlyph.h"
+#include "Model/ProviderGlyph.h"
 
 #include <nlohmann/json.hpp>
 

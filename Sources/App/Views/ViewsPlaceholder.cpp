@@ -1,0 +1,1 @@
+// The tray and windows of the application live in this library.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+// Token statistics of a Codex account. Kept as the provider read them: nothing here looks
+// inside, and the archive stores them unchanged.
+struct CodexTokenUsage
+{
+    nlohmann::json summary;                                   // null when there is none
+    nlohmann::json dailyUsageBuckets = nlohmann::json::array();
+
+    bool operator==(const CodexTokenUsage &) const = default;
+};
+
+// {"summary", "dailyUsageBuckets"}, both keys always written and both required when reading
+// (other keys are ignored): "summary" an object or null, "dailyUsageBuckets" an array.
+// Reading throws nlohmann::json::exception or std::invalid_argument otherwise.
+void to_json(nlohmann::json &out, const CodexTokenUsage &usage);
+void from_json(const nlohmann::json &in, CodexTokenUsage &usage);

@@ -1,0 +1,152 @@
+#include "Model/LocalRuntimeReading.h"
+
+#include <memory>
+#include <unicode/numberformatter.h>
+#include <unicode/reldatefmt.h>
+
+namespace {
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// The locale's digits, decimal mark and grouping, with at most maxFraction fraction digits.
+QString decimalText(double value, int maxFraction, const Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icu::Locale(locale.icuName().constData()))
+                                        .precision(icu::number::Precision::minMaxFraction(0, maxFraction))
+                                        .formatDouble(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return QString::number(value, 'f', maxFraction);
+    return fromIcu(text);
+}
+
+QString integerText(qint64 value, const Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icu::Locale(locale.icuName().constData()))
+                                        .formatInt(value, status)
+                                        .toString(status);
+    if (U_FAILURE(status))
+        return QString::number(value);
+    return fromIcu(text);
+}
+
+// The largest whole calendar unit between the two dates, as an abbreviated relative phrase
+// ("in 4 min.", "in 2 days", "3 hr. ago").
+QString relativeText(const QDateTime &date, const QDateTime &now, const Locale &locale)
+{
+    if (!date.isValid() || !now.isValid())
+        return date.toString(Qt::ISODate);
+    const bool past = date < now;
+    const QDateTime from = (past ? date : now).toLocalTime();
+    const QDateTime to = (past ? now : date).toLocalTime();
+
+    // Whole years, then whole months, counted on the calendar; the rest in seconds.
+    int years = to.date().year() - from.date().year();
+    while (years > 0 && from.addYears(years) > to)
+        --years;
+    const QDateTime afterYears = from.addYears(years);
+    int months = (to.date().year() - afterYears.date().year()) * 12 + to.date().month() - afterYears.date().month();
+    while (months > 0 && afterYears.addMonths(months) > to)
+        --months;
+    const qint64 seconds = afterYears.addMonths(months).secsTo(to);
+
+    const qint64 days = seconds / 86400;
+    const struct {
+        qint64 count;
+        URelativeDateTimeUnit unit;
+    } units[] = {
+        {years, UDAT_REL_UNIT_YEAR},
+        {months, UDAT_REL_UNIT_MONTH},
+        {days / 7, UDAT_REL_UNIT_WEEK},
+        {days % 7, UDAT_REL_UNIT_DAY},
+        {seconds % 86400 / 3600, UDAT_REL_UNIT_HOUR},
+        {seconds % 3600 / 60, UDAT_REL_UNIT_MINUTE},
+    };
+    qint64 count = seconds % 60;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const auto &candidate : units) {
+        if (candidate.count != 0) {
+            count = candidate.count;
+            unit = candidate.unit;
+            break;
+        }
+    }
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(icu::Locale(locale.icuName().constData()), nullptr, UDAT_STYLE_SHORT,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::UnicodeString text;
+    if (U_SUCCESS(status))
+        formatter.formatNumeric(double(past ? -count : count), unit, text, status);
+    if (U_FAILURE(status))
+        return date.toString(Qt::ISODate);
+    return fromIcu(text);
+}
+}
+
+QString LocalRuntimeReading::summary() const
+{
+    if (models.isEmpty())
+        return QStringLiteral("Server reachable · No models loaded");
+    const auto count = models.size();
+    return QStringLiteral("%1 %2 loaded").arg(count).arg(count == 1 ? QStringLiteral("model") : QStringLiteral("models"));
+}
+
+QString LocalRuntimeReading::Model::memoryText(const Locale &locale) const
+{
+    std::optional<qint64> bytes;
+    if (gpuMemoryBytes && *gpuMemoryBytes >= 1)
+        bytes = gpuMemoryBytes;
+    else
+        bytes = memoryBytes;
+    if (!bytes)
+        return QStringLiteral("—");
+
+    static const struct {
+        const char *name;
+        int power;
+    } units[] = {{"EB", 60}, {"PB", 50}, {"TB", 40}, {"GB", 30}, {"MB", 20}, {"KB", 10}};
+    const char *unit = "B";
+    double divisor = 1;
+    for (const auto &candidate : units) {
+        if (*bytes >= (qint64(1) << candidate.power)) {
+            unit = candidate.name;
+            divisor = double(qint64(1) << candidate.power);
+            break;
+        }
+    }
+    return decimalText(double(*bytes) / divisor, 1, locale) + QLatin1Char(' ') + QLatin1String(unit);
+}
+
+QString LocalRuntimeReading::Model::detail(const Locale &locale) const
+{
+    QString label;
+    if (memoryKind == MemoryKind::modelSize)
+        label = QStringLiteral("Model size");
+    else if (!gpuMemoryBytes)
+        label = QStringLiteral("Memory");
+    else
+        label = *gpuMemoryBytes >= 1 ? QStringLiteral("VRAM") : QStringLiteral("RAM");
+
+    const bool hasMemory = (gpuMemoryBytes && *gpuMemoryBytes >= 1) || memoryBytes;
+    const QString memory = hasMemory ? memoryText(locale) : QStringLiteral("unavailable");
+    const QString context = contextLength ? integerText(*contextLength, locale) + QStringLiteral(" tokens")
+                                          : QStringLiteral("Unavailable");
+    const QString quantization = quantizationLevel.value_or(QStringLiteral("Unavailable"));
+
+    return label + QLatin1Char(' ') + memory + QStringLiteral(" · Context limit ") + context
+        + QStringLiteral(" · Quantization ") + quantization;
+}
+
+QString LocalRuntimeReading::Model::unloadText(const QDateTime &now, const Locale &locale) const
+{
+    if (!expiresAt)
+        return QStringLiteral("Unavailable");
+    if (!(*expiresAt > now))
+        return QStringLiteral("Pending");
+    return relativeText(*expiresAt, now, locale);
+}

@@ -1,0 +1,116 @@
+#include "Support/Executables.h"
+
+#include "Platform/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <unistd.h>
+
+namespace {
+
+// Runs of digits compare as numbers, so "v20.11.1" comes after "v9.8.0".
+int compareNumerically(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView runA = a.sliced(i, endA - i), runB = b.sliced(j, endB - j);
+            while (runA.size() > 1 && runA.front() == u'0')
+                runA = runA.sliced(1);
+            while (runB.size() > 1 && runB.front() == u'0')
+                runB = runB.sliced(1);
+            if (runA.size() != runB.size())
+                return runA.size() < runB.size() ? -1 : 1;
+            if (const int order = runA.compare(runB); order != 0)
+                return order < 0 ? -1 : 1;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j] ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+// The bin folder of the newest node that nvm installed, if any.
+std::optional<QString> newestNvmNode(const QString &home)
+{
+    const QString versions = home + QStringLiteral("/.nvm/versions/node");
+    const QStringList entries =
+        QDir(versions).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (entries.isEmpty())
+        return std::nullopt;
+    QString best = entries.front();
+    for (const QString &entry : entries)
+        if (compareNumerically(entry, best) > 0)
+            best = entry;
+    return versions + u'/' + best + QStringLiteral("/bin");
+}
+
+bool isExecutable(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+}
+
+}
+
+QStringList Executables::searchPath()
+{
+    const QString home = Paths::home();
+    QStringList folders = qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts);
+
+    // The system's own folders, for an application started with a bare PATH.
+    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin") << QStringLiteral("/bin")
+            << QStringLiteral("/usr/local/sbin");
+    for (const char *folder : {"bin", ".local/bin", ".npm-global/bin", ".yarn/bin", ".bun/bin", ".cargo/bin",
+                               ".asdf/bin", ".asdf/shims", ".pyenv/bin", ".pyenv/shims"})
+        folders << home + u'/' + QLatin1String(folder);
+    if (const std::optional<QString> node = newestNvmNode(home))
+        folders << *node;
+    folders << home + QStringLiteral("/.volta/bin") << home + QStringLiteral("/go/bin");
+
+    QStringList path;
+    for (const QString &folder : folders)
+        if (folder.startsWith(u'/') && !path.contains(folder))
+            path << folder;
+    return path;
+}
+
+std::optional<QString> Executables::find(const QString &name)
+{
+    if (name.contains(u'/')) {
+        if (!isExecutable(name))
+            return std::nullopt;
+        return QFileInfo(name).absoluteFilePath();
+    }
+    for (const QString &folder : searchPath()) {
+        const QString candidate = folder + u'/' + name;
+        const QFileInfo info(candidate);
+        if (info.exists() && !info.isDir() && isExecutable(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+QMap<QString, QString> Executables::environment()
+{
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QMap<QString, QString> environment;
+    for (const QString &key : system.keys())
+        environment.insert(key, system.value(key));
+    environment.insert(QStringLiteral("PATH"), searchPath().join(u':'));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
+}

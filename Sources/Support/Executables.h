@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Where command-line tools are looked for, and the environment every tool we start gets.
+// Nothing is cached, so a tool installed while the application runs is found at once.
+// Callable from any thread.
+namespace Executables {
+
+// The application's PATH, then the usual system and per-user tool folders (cargo, npm,
+// yarn, bun, asdf, pyenv, the newest nvm node, volta, go): absolute folders only, each
+// once, whether or not it exists. Lists one folder (nvm's) per call.
+QStringList searchPath();
+
+// A name containing "/" is a path: itself when executable. Any other name: the first
+// executable file of that name (not a folder) on the search path.
+std::optional<QString> find(const QString &name);
+
+// The application's environment with PATH set to the search path and LC_ALL to "C".
+QMap<QString, QString> environment();
+
+}

@@ -1,0 +1,449 @@
+#include "Support/Subprocess.h"
+
+#include "Platform/SharedTask.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/Executables.h"
+#include "Support/Printers.h"
+#include "Support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <optional>
+#include <pthread.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Testing::AppLanguageScope;
+
+namespace {
+
+template <typename F>
+std::optional<SubprocessError> failureOf(F &&run)
+{
+    try {
+        run();
+    } catch (const SubprocessError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// Processes of the group that have not ended (zombies count as ended).
+int livingMembers(qint64 group)
+{
+    int count = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool isProcess = false;
+        entry.toLongLong(&isProcess);
+        if (!isProcess)
+            continue;
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' '); // state, ppid, pgrp…
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2].toLongLong() == group)
+            ++count;
+    }
+    return count;
+}
+
+bool groupEnds(qint64 group)
+{
+    return Testing::pumpUntil([group] { return livingMembers(group) == 0; }, 10s);
+}
+
+qint64 firstLineNumber(const QString &text)
+{
+    return text.section(u'\n', 0, 0).toLongLong();
+}
+
+class SubprocessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // An executable file of the test's own, named `name`.
+    QString script(const QString &name, const QByteArray &content)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    QString tool(const QString &name, const QByteArray &body) { return script(name, "#!/bin/sh\n" + body + "\n"); }
+
+    Subprocess::Output run(const QString &name, const QByteArray &body, const QStringList &arguments = {},
+                           std::chrono::milliseconds timeout = 30s, qint64 maxBytes = 1 << 20,
+                           const Subprocess::Options &options = Subprocess::Options())
+    {
+        return Subprocess::runBlocking(tool(name, body), arguments, dir.path(), timeout, maxBytes, options);
+    }
+
+    static Subprocess::Options withGrace(std::chrono::milliseconds grace)
+    {
+        Subprocess::Options options;
+        options.killGrace = grace;
+        return options;
+    }
+
+    QTemporaryDir dir;
+    AppLanguageScope english{QStringLiteral("en")};
+};
+
+}
+
+TEST_F(SubprocessTest, OutputIsDecodedAndTrimmedWhileDataKeepsTheBytes)
+{
+    struct Row { const char *name; QByteArray body; QString stdout; QString stderr; QByteArray data; };
+    const Row rows[] = {
+        {"trailing blank and line breaks", "printf 'ok \\n\\n'", QStringLiteral("ok"), QString(), "ok \n\n"},
+        {"leading white space stays", "printf '  a\\tb \\r\\n'", QStringLiteral("  a\tb"), QString(), "  a\tb \r\n"},
+        {"invalid UTF-8", "printf '\\377ok\\n'", QStringLiteral("\uFFFDok"), QString(), "\xffok\n"},
+        {"standard error", "printf 'out\\n'\nprintf 'warning\\t\\n' >&2", QStringLiteral("out"),
+         QStringLiteral("warning"), "out\n"},
+        {"nothing", "true", QString(), QString(), QByteArray()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const Subprocess::Output output = run(QStringLiteral("print"), row.body);
+        EXPECT_EQ(output.stdout, row.stdout);
+        EXPECT_EQ(output.stderr, row.stderr);
+        EXPECT_EQ(output.data, row.data);
+    }
+}
+
+TEST_F(SubprocessTest, ArgumentsReachTheToolAsTheyAreWithoutAShell)
+{
+    const QStringList arguments{QStringLiteral("two words"), QString(), QStringLiteral("$HOME"), QStringLiteral("*"),
+                                QStringLiteral("'quoted' \"twice\""), QStringLiteral("a;b|c"),
+                                QStringLiteral("$(touch injected)"), QStringLiteral("naïve ✓")};
+    const Subprocess::Output output = run(QStringLiteral("echoargs"), "printf '[%s]\\n' \"$@\"", arguments);
+
+    QStringList expected;
+    for (const QString &argument : arguments)
+        expected << u'[' + argument + u']';
+    EXPECT_EQ(output.stdout, expected.join(u'\n'));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("injected"))));
+}
+
+TEST_F(SubprocessTest, FailuresCarryTheirCaseSentenceAndShownText)
+{
+    struct Row
+    {
+        const char *name;
+        QByteArray body;
+        SubprocessError::Case kind;
+        std::optional<qint32> exitCode;
+        QString message;
+        QString shown;
+        QString stdout;
+    };
+    const QString longText(1500, u'x');
+    const Row rows[] = {
+        {"fail", "echo 'bad thing' >&2\nexit 1", SubprocessError::Case::exited, 1,
+         QStringLiteral("fail exited with status 1."), QStringLiteral("bad thing"), QString()},
+        {"quiet", "exit 1", SubprocessError::Case::exited, 1, QStringLiteral("quiet exited with status 1."),
+         QStringLiteral("quiet exited with status 1."), QString()},
+        {"partial", "echo partial\nexit 3", SubprocessError::Case::exited, 3,
+         QStringLiteral("partial exited with status 3."), QStringLiteral("partial exited with status 3."),
+         QStringLiteral("partial")},
+        {"killed", "echo 'going' >&2\nkill -TERM $$", SubprocessError::Case::signalled, std::nullopt,
+         QStringLiteral("killed was terminated by signal 15."), QStringLiteral("going"), QString()},
+        {"long", "head -c 1500 /dev/zero | tr '\\0' x >&2\nexit 1", SubprocessError::Case::exited, 1,
+         QStringLiteral("long exited with status 1."), longText.left(1200), QString()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<SubprocessError> failure =
+            failureOf([&] { run(QString::fromUtf8(row.name), row.body); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), row.kind);
+        EXPECT_EQ(failure->exitCode(), row.exitCode);
+        EXPECT_EQ(failure->message(), row.message);
+        EXPECT_EQ(failure->errorDescription(), row.shown);
+        EXPECT_EQ(failure->stdout(), row.stdout);
+        EXPECT_FALSE(failure->messageFirst());
+    }
+}
+
+TEST_F(SubprocessTest, AMissingToolFailsBeforeAnythingStarts)
+{
+    const std::optional<SubprocessError> blocking = failureOf(
+        [&] { Subprocess::runBlocking(QStringLiteral("quibcrest-no-such-tool"), {}, dir.path(), 5s, 1024); });
+    ASSERT_TRUE(blocking);
+    EXPECT_EQ(blocking->kind(), SubprocessError::Case::notFound);
+    EXPECT_EQ(blocking->errorDescription(), QStringLiteral("Command not found: quibcrest-no-such-tool"));
+    EXPECT_EQ(blocking->exitCode(), std::nullopt);
+    EXPECT_TRUE(blocking->stdout().isEmpty() && blocking->stderr().isEmpty());
+
+    // A path to a file that is not executable is no tool either.
+    const QString plain = tool(QStringLiteral("plain"), "echo never");
+    QFile::setPermissions(plain, QFile::ReadOwner | QFile::WriteOwner);
+    const std::optional<SubprocessError> awaited = failureOf(
+        [&] { Testing::runSync(Subprocess::run(plain, {}, dir.path(), 5s, 1024)); });
+    ASSERT_TRUE(awaited);
+    EXPECT_EQ(awaited->kind(), SubprocessError::Case::notFound);
+    EXPECT_EQ(awaited->message(), QStringLiteral("Command not found: ") + plain);
+}
+
+TEST_F(SubprocessTest, ALaunchTheSystemRefusesFailsAtOnceAndNotWithATimeOut)
+{
+    struct Row { const char *name; QString tool; QString workingDirectory; };
+    const Row rows[] = {
+        {"a working directory that does not exist", tool(QStringLiteral("ok"), "echo ok"),
+         dir.filePath(QStringLiteral("missing"))},
+        {"an interpreter that does not exist", script(QStringLiteral("orphan"), "#!/nonexistent/interpreter\n"),
+         dir.path()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString name = row.tool.section(u'/', -1);
+        const std::optional<SubprocessError> failure =
+            failureOf([&] { Subprocess::runBlocking(row.tool, {}, row.workingDirectory, 60s, 1024); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), SubprocessError::Case::couldNotStart);
+        EXPECT_TRUE(failure->errorDescription().startsWith(QStringLiteral("Could not start ") + name + u':'))
+            << failure->errorDescription().toStdString();
+        EXPECT_EQ(failure->exitCode(), std::nullopt);
+    }
+}
+
+TEST_F(SubprocessTest, TheTimeOutEndsTheWholeGroupEvenWhenItResists)
+{
+    struct Row { const char *name; QByteArray body; std::chrono::milliseconds timeout; const char *seconds; };
+    const Row rows[] = {
+        {"hangs", "echo $$\necho working >&2\nexec sleep 30", 500ms, "0"},
+        {"stubborn", "echo $$\ntrap '' TERM\nwhile :; do sleep 1; done", 500ms, "0"},
+        // The script itself ends on SIGTERM; its child ignores it and keeps the output open.
+        {"parent", "echo $$\n(trap '' TERM; exec sleep 30) &\nwait", 1500ms, "1"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const std::optional<SubprocessError> failure = failureOf(
+            [&] { run(QString::fromUtf8(row.name), row.body, {}, row.timeout, 1 << 20, withGrace(300ms)); });
+        ASSERT_TRUE(failure);
+        EXPECT_LT(elapsed.elapsed(), 20'000) << "the answer did not wait for the 30-second sleep";
+        EXPECT_EQ(failure->kind(), SubprocessError::Case::timedOut);
+        const QString message = QString::fromUtf8(row.name) + QStringLiteral(" timed out after ")
+            + QLatin1String(row.seconds) + QStringLiteral(" seconds.");
+        EXPECT_EQ(failure->message(), message);
+        EXPECT_EQ(failure->errorDescription(), message) << "the message comes before the tool's own text";
+        EXPECT_TRUE(failure->messageFirst());
+        EXPECT_EQ(failure->exitCode(), std::nullopt);
+        const qint64 group = firstLineNumber(failure->stdout());
+        ASSERT_GT(group, 0);
+        EXPECT_TRUE(groupEnds(group));
+    }
+}
+
+TEST_F(SubprocessTest, OutputUpToTheLimitIsKeptAcrossBothStreams)
+{
+    const Subprocess::Output output =
+        run(QStringLiteral("exact"), "head -c 1000 /dev/zero\nhead -c 24 /dev/zero >&2", {}, 30s, 1024);
+    EXPECT_EQ(output.data, QByteArray(1000, '\0'));
+}
+
+TEST_F(SubprocessTest, OutputBeyondTheLimitAsksTheToolToStop)
+{
+    const QString marker = dir.filePath(QStringLiteral("got-sigterm"));
+    const std::optional<SubprocessError> failure = failureOf([&] {
+        run(QStringLiteral("over"),
+            "trap 'touch \"$1\"; exit 0' TERM\necho 'chatty' >&2\nhead -c 1000 /dev/zero\nhead -c 25 /dev/zero >&2\n"
+            "sleep 30 &\nwait",
+            {marker}, 30s, 1025 + 6);
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), SubprocessError::Case::tooMuchOutput);
+    EXPECT_EQ(failure->message(), QStringLiteral("over printed too much output."));
+    EXPECT_EQ(failure->errorDescription(), failure->message());
+    EXPECT_TRUE(failure->messageFirst());
+    EXPECT_TRUE(QFile::exists(marker));
+}
+
+TEST_F(SubprocessTest, AFloodingToolEndsEvenWhenItIgnoresSigterm)
+{
+    struct Row { const char *name; QByteArray body; };
+    const Row rows[] = {
+        {"floods", "yes"},
+        {"deaf", "trap '' TERM\nwhile :; do echo flood; done"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<SubprocessError> failure =
+            failureOf([&] { run(QString::fromUtf8(row.name), row.body, {}, 60s, 65536, withGrace(300ms)); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), SubprocessError::Case::tooMuchOutput);
+        EXPECT_LE(failure->stdout().size(), 65536);
+    }
+}
+
+TEST_F(SubprocessTest, TheTimeOutWinsOverTooMuchOutput)
+{
+    const std::optional<SubprocessError> failure = failureOf([&] {
+        run(QStringLiteral("both"), "trap '' TERM\nhead -c 5000 /dev/zero\nexec sleep 30", {}, 500ms, 100,
+            withGrace(2s));
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), SubprocessError::Case::timedOut);
+    EXPECT_EQ(failure->errorDescription(), QStringLiteral("both timed out after 0 seconds."));
+}
+
+TEST_F(SubprocessTest, AChildHoldingTheOutputDoesNotHoldTheAnswer)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const Subprocess::Output output = run(QStringLiteral("detach"), "sleep 30 &\necho $!\necho done");
+    EXPECT_LT(elapsed.elapsed(), 20'000);
+    EXPECT_EQ(output.stdout.section(u'\n', 1), QStringLiteral("done"));
+    const qint64 child = firstLineNumber(output.stdout);
+    ASSERT_GT(child, 0);
+    ::kill(pid_t(child), SIGKILL);
+}
+
+TEST_F(SubprocessTest, InputIsFedWhenGivenAndOtherwiseEndsAtOnce)
+{
+    QByteArray large(1 << 20, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char('a' + i % 26);
+    struct Row { const char *name; std::optional<QByteArray> input; QByteArray body; QByteArray data; };
+    const Row rows[] = {
+        {"no input", std::nullopt, "cat", QByteArray()},
+        {"empty input", QByteArray(), "cat", QByteArray()},
+        {"some input", QByteArray("hello\n"), "cat", "hello\n"},
+        {"more than a pipe holds", large, "cat", large},
+        {"a tool that reads part of it", large, "head -c 10", large.left(10)},
+        {"a tool that never reads", large, "exit 0", QByteArray()},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Subprocess::Options options;
+        options.input = row.input;
+        const Subprocess::Output output = run(QStringLiteral("reader"), row.body, {}, 30s, 2 << 20, options);
+        EXPECT_EQ(output.data, row.data);
+    }
+}
+
+TEST_F(SubprocessTest, TheToolGetsTheSearchPathTheCLocaleAndTheCallersChanges)
+{
+    qputenv("QUIB_GONE", "present");
+    qputenv("QUIB_KEPT", "kept");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    const QString folder = dir.filePath(QStringLiteral("work dir"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    Subprocess::Options options;
+    options.setEnvironment.insert(QStringLiteral("QUIB_SET"), QStringLiteral("set value"));
+    options.unsetEnvironment << QStringLiteral("QUIB_GONE");
+
+    const Subprocess::Output output = Subprocess::runBlocking(
+        tool(QStringLiteral("env"),
+             "printf '%s\\n' \"$PATH\" \"$LC_ALL\" \"${QUIB_SET-unset}\" \"${QUIB_GONE-unset}\" \"${QUIB_KEPT-unset}\" "
+             "\"$(pwd)\""),
+        {}, folder, 30s, 1 << 20, options);
+    qunsetenv("QUIB_GONE");
+    qunsetenv("QUIB_KEPT");
+    qunsetenv("LC_ALL");
+
+    const QStringList expected{Executables::searchPath().join(u':'), QStringLiteral("C"), QStringLiteral("set value"),
+                               QStringLiteral("unset"), QStringLiteral("kept"), folder};
+    EXPECT_EQ(output.stdout.split(u'\n'), expected);
+}
+
+TEST_F(SubprocessTest, TheToolLeadsItsOwnGroupWithDefaultSignalHandling)
+{
+    // What the application ignores or blocks must not be what the tool inherits.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction previousInt, previousPipe;
+    sigaction(SIGINT, &ignore, &previousInt);
+    sigaction(SIGPIPE, &ignore, &previousPipe);
+    sigset_t term, previousMask;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &term, &previousMask);
+
+    const Subprocess::Output group = run(
+        QStringLiteral("group"), "read -r pid comm state ppid pgrp rest < /proc/$$/stat\necho \"$pid $pgrp\"");
+    const std::optional<SubprocessError> interrupted =
+        failureOf([&] { run(QStringLiteral("interrupt"), "kill -INT $$\necho survived"); });
+    const std::optional<SubprocessError> terminated =
+        failureOf([&] { run(QStringLiteral("terminate"), "kill -TERM $$\necho survived"); });
+    const Subprocess::Output pipeline = run(QStringLiteral("pipeline"), "yes | head -n 1 > /dev/null");
+
+    pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    sigaction(SIGPIPE, &previousPipe, nullptr);
+    sigaction(SIGINT, &previousInt, nullptr);
+
+    const QStringList ids = group.stdout.split(u' ');
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[0], ids[1]);
+    ASSERT_TRUE(interrupted);
+    EXPECT_EQ(interrupted->message(), QStringLiteral("interrupt was terminated by signal 2."));
+    ASSERT_TRUE(terminated);
+    EXPECT_EQ(terminated->message(), QStringLiteral("terminate was terminated by signal 15."));
+    EXPECT_EQ(pipeline.stderr, QString()) << "yes ends quietly on SIGPIPE";
+}
+
+namespace {
+
+QCoro::Task<std::pair<QString, bool>> runAndNoteTheThread(QString tool, QString directory)
+{
+    const QStringList arguments{QStringLiteral("one two"), QString()};
+    const Subprocess::Output output = co_await Subprocess::run(tool, arguments, directory, 30s, 1024);
+    co_return std::make_pair(output.stdout, QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+}
+
+TEST_F(SubprocessTest, AnAwaitedRunResumesTheCallerOnItsOwnThread)
+{
+    const QString echo = tool(QStringLiteral("echo"), "printf '%s|' \"$@\"");
+    const auto [printed, onMainThread] = Testing::runSync(runAndNoteTheThread(echo, dir.path()));
+    EXPECT_EQ(printed, QStringLiteral("one two||"));
+    EXPECT_TRUE(onMainThread);
+
+    const QString failing = tool(QStringLiteral("failing"), "echo 'no luck' >&2\nexit 2");
+    const std::optional<SubprocessError> failure =
+        failureOf([&] { Testing::runSync(Subprocess::run(failing, {}, dir.path(), 30s, 1024)); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->exitCode(), 2);
+    EXPECT_EQ(failure->errorDescription(), QStringLiteral("no luck"));
+}
+
+TEST_F(SubprocessTest, RunsProceedSideBySide)
+{
+    const QString slow = tool(QStringLiteral("slow"), "sleep 0.3\necho \"$1\"");
+    std::vector<Async::SharedTask<Subprocess::Output>> runs;
+    for (int i = 0; i < 8; ++i)
+        runs.push_back(Async::share(Subprocess::run(slow, {QString::number(i)}, dir.path(), 60s, 1024)));
+    ASSERT_TRUE(Testing::pumpUntil(
+        [&runs] { return std::all_of(runs.begin(), runs.end(), [](const auto &run) { return run.isDone(); }); }, 60s));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(runs[size_t(i)].result().stdout, QString::number(i));
+}
+
+TEST(SubprocessError, SentencesFollowTheApplicationLanguage)
+{
+    AppLanguageScope german(QStringLiteral("de"));
+    EXPECT_EQ(SubprocessError::notFound(QStringLiteral("git")).errorDescription(),
+              QStringLiteral("Befehl nicht gefunden: git"));
+    EXPECT_EQ(SubprocessError::timedOut(QStringLiteral("git"), 30, {}, {}).errorDescription(),
+              QStringLiteral("git hat nach 30 Sekunden das Zeitlimit überschritten."));
+}

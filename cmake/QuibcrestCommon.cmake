@@ -1,0 +1,53 @@
+# The build settings, packages and library helper shared by the application's build and the
+# fuzz build (fuzz/CMakeLists.txt), so that both compile Sources/ the same way.
+# Set QUIBCREST_NO_WERROR before including this to keep warnings from failing a CI build.
+
+get_filename_component(QUIBCREST_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+option(QUIBCREST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_compile_options(-Wall -Wextra)
+if(DEFINED ENV{CI} AND NOT QUIBCREST_NO_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(QUIBCREST_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Network Concurrent DBus Test LinguistTools)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Multimedia)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network)
+find_package(nlohmann_json REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+
+qcoro_enable_coroutines()
+
+# Every folder of Sources/ is one static library; includes are rooted at Sources/.
+function(quib_library name)
+  cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${QUIBCREST_ROOT}/Sources/${ARG_FOLDER}/*.cpp
+       ${QUIBCREST_ROOT}/Sources/${ARG_FOLDER}/*.h)
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()

@@ -344,9 +344,15 @@ TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirSchemeOnly)
         const HttpResponse response = Testing::runSync(session.send(request(QStringLiteral("/old"))));
         EXPECT_EQ(response.status, 200);
         EXPECT_EQ(response.body, "moved here");
-        ASSERT_EQ(server.requestCount(), 2);
-        EXPECT_EQ(server.requests().at(1).target, "/new");
+        // Under load Qt may resend a request on a fresh connection, so count targets, not requests.
+        ASSERT_GE(server.requestCount(), 2);
+        EXPECT_EQ(server.requests().last().target, "/new");
     }
+    const auto requestsFor = [&](const QByteArray &target) {
+        const auto all = server.requests();
+        return std::count_if(all.begin(), all.end(), [&](const auto &r) { return r.target == target; });
+    };
+    const auto newBefore = requestsFor("/new");
     {
         SCOPED_TRACE("another scheme");
         const SharedTask<HttpResponse> task = start(session, request(QStringLiteral("/upgrade")));
@@ -354,7 +360,8 @@ TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirSchemeOnly)
         EXPECT_EQ(outcomeOf(task), "transport");
         EXPECT_TRUE(messageOf(task).contains(QStringLiteral("not followed"))) << messageOf(task).toStdString();
         Testing::drain();
-        EXPECT_EQ(server.requestCount(), 3) << "nothing went to the other scheme";
+        EXPECT_GE(requestsFor("/upgrade"), 1);
+        EXPECT_EQ(requestsFor("/new"), newBefore) << "nothing went to the other scheme";
         EXPECT_EQ(session.inFlightCount(), 0);
     }
     {

@@ -1,9 +1,10 @@
-# Thin wrapper over CMake. `make test` installs what is missing, builds and runs every test.
+# Thin wrapper over CMake. `make test` installs what is missing, builds and runs every test,
+# then runs every fuzz target for a short time (scripts/run-fuzzers, its own build in build-fuzz).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test clean
+.PHONY: all deps configure build test run clean
 
 all: build
 
@@ -18,6 +19,11 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) scripts/run-fuzzers
+
+# Starts the application on the display the session has.
+run: build
+	@$(BUILD_DIR)/Sources/quibcrest
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-fuzz

@@ -21,7 +21,9 @@ option(QUIBCREST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSani
 
 add_compile_options(-Wall -Wextra)
 if(DEFINED ENV{CI} AND NOT QUIBCREST_NO_WERROR)
-  add_compile_options(-Werror)
+  # GCC 12 reports std::optional members as "maybe uninitialized" at -O2 where they are not;
+  # those stay warnings.
+  add_compile_options(-Werror -Wno-error=maybe-uninitialized)
 endif()
 if(QUIBCREST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Model/ThresholdAlert.h"
-#include "Model/UserNotifying.h"
+#include "Platform/UserNotifying.h"
 #include "Platform/DateFormatter.h"
 #include "Platform/Locale.h"
 

@@ -3,7 +3,7 @@
 #include "Model/ProviderSnapshot.h"
 #include "Model/ThresholdAlert.h"
 #include "Model/UsageAlertEvent.h"
-#include "Model/UserNotifying.h"
+#include "Platform/UserNotifying.h"
 #include "Support/Printers.h"
 
 #include <QDateTime>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>Modellbezogen</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5-Stunden-Limit</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 Stunden</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Limits in der Menüleiste anzeigen</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Alle aktualisieren</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Einstellungen…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrest beenden</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Denkt nach</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Kontext </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Heute </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude hat geantwortet, aber keine Nutzungslimits für dieses Konto genannt. Manche Enterprise- und Team-Tarife melden sie nicht.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>Führe `%1` einmal aus – damit meldest du dich an, und daher kommen diese Werte. Mit /login wechselst du dort das Konto.</translation>
         </message>
     </context>
 </TS>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>Par modèle</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Limite de 5 heures</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 heures</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Hebdomadaire</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Afficher les limites dans la barre des menus</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Tout actualiser</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Réglages…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quitter Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Réflexion</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Contexte </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Aujourd’hui </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude a répondu, mais n’indique aucune limite d’utilisation pour ce compte. Certains forfaits Enterprise et d’équipe ne les communiquent pas.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>Exécutez `%1` une fois — cela vous connecte et c’est de là que viennent ces relevés. Utilisez /login pour changer de compte.</translation>
         </message>
     </context>
 </TS>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>モデル別</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5時間制限</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5時間</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>週間</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>メニューバーに制限情報を表示</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>すべて更新</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrestを終了</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>思考中</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>コンテキスト </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>今日 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude から応答はありましたが、このアカウントの使用制限は含まれていませんでした。Enterprise やチームの一部のプランでは報告されません。</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>`%1` を一度実行してください — サインインされ、この値の取得元になります。アカウントを切り替えるにはそこで /login を使います。</translation>
         </message>
     </context>
 </TS>

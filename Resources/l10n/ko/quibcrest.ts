@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>모델별</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5시간 한도</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5시간</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>주간</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>메뉴 막대에 한도 정보 표시</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>모두 새로 고침</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>설정…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrest 종료</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>생각 중</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>컨텍스트 </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>오늘 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude가 응답했지만 이 계정의 사용 한도를 알려 주지 않았습니다. 일부 Enterprise 및 팀 요금제는 한도를 보고하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>`%1`을(를) 한 번 실행하세요 — 로그인되며 이 수치는 거기서 가져옵니다. 계정을 바꾸려면 그곳에서 /login을 사용하세요.</translation>
         </message>
     </context>
 </TS>

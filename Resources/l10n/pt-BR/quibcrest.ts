@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>Por modelo</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Limite de 5 horas</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 horas</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Semanal</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Mostrar informações de limite na barra de menus</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Atualizar tudo</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Configurações…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Encerrar Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Pensando</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Contexto </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Hoje </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>O Claude respondeu, mas não listou limites de uso para esta conta. Alguns planos Enterprise e de equipe não os informam.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>Execute `%1` uma vez — isso faz o login e é de lá que vêm essas leituras. Use /login lá para trocar de conta.</translation>
         </message>
     </context>
 </TS>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>По модели</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Лимит на 5 часов</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 часов</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Недельный</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Показывать лимиты в строке меню</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Обновить всё</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Настройки…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Завершить Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Думает</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Контекст </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Сегодня </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude ответил, но не указал лимитов использования для этой учётной записи. Некоторые тарифы Enterprise и командные тарифы их не сообщают.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>Выполните `%1` один раз — так вы войдёте в систему, и именно оттуда берутся эти показания. Чтобы сменить учётную запись, используйте там /login.</translation>
         </message>
     </context>
 </TS>

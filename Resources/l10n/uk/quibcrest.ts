@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>За моделлю</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Ліміт на 5 годин</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 годин</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Тижневий</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Показувати ліміти в рядку меню</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Оновити все</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Налаштування…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Завершити Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Думає</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Контекст </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Сьогодні </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude відповів, але не вказав лімітів використання для цього облікового запису. Деякі тарифи Enterprise і командні тарифи їх не повідомляють.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>Виконайте `%1` один раз — так ви ввійдете, і саме звідти беруться ці показники. Щоб змінити обліковий запис, скористайтеся там /login.</translation>
         </message>
     </context>
 </TS>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>Model boʻyicha</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5 soatlik limit</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 soatlik</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Haftalik</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Limit maʼlumotlarini menyu panelida koʻrsatish</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Hammasini yangilash</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Sozlamalar…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrest’dan chiqish</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Oʻylamoqda</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Kontekst </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Bugun </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude javob berdi, lekin bu hisob uchun foydalanish limitlarini koʻrsatmadi. Baʼzi Enterprise va jamoa tariflari ularni bildirmaydi.</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>`%1` ni bir marta ishga tushiring — u tizimga kiradi va bu koʻrsatkichlar shundan olinadi. Hisobni almashtirish uchun u yerda /login dan foydalaning.</translation>
         </message>
     </context>
 </TS>

@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>按模型</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5 小时限额</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 小时</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>每周</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>在菜单栏中显示限额信息</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>全部刷新</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>设置…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>退出 Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>思考中</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>上下文 </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>今日 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude 已响应，但没有列出此账户的用量限制。部分 Enterprise 和团队方案不会报告这些限制。</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>运行一次 `%1` — 它会登录，这些读数即来源于此。要更换账户，请在其中使用 /login。</translation>
         </message>
     </context>
 </TS>

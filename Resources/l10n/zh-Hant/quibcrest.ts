@@ -541,15 +541,67 @@
         </message>
         <message>
             <source>Opus</source>
-            <translation type="unfinished" />
+            <translation>Opus</translation>
         </message>
         <message>
             <source>Sonnet</source>
-            <translation type="unfinished" />
+            <translation>Sonnet</translation>
         </message>
         <message>
             <source>Scoped</source>
-            <translation type="unfinished" />
+            <translation>按模型</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5 小時限額</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 小時</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>每週</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>在選單列顯示限額資訊</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>全部重新整理</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>結束 Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>思考中</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>上下文 </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>今日 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+        <message>
+            <source>Claude answered, but listed no usage limits for this account. Some Enterprise and team plans don't report them.</source>
+            <translation>Claude 已回應，但沒有列出此帳號的用量限制。部分 Enterprise 與團隊方案不會回報這些限制。</translation>
+        </message>
+        <message>
+            <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
+            <translation>執行一次 `%1` — 它會登入，這些讀數就是從那裡來的。要切換帳號，請在其中使用 /login。</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,205 @@
+#include "App/QuitSequence.h"
+
+#include "Platform/Log.h"
+#include "Platform/TerminationSignals.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSessionManager>
+
+#include <exception>
+#include <utility>
+
+QuitSequence::QuitSequence(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QuitSequence::~QuitSequence() = default;
+
+void QuitSequence::addStep(const QString &name, std::function<void()> stop)
+{
+    m_steps.append({name, std::move(stop)});
+}
+
+QStringList QuitSequence::stepNames() const
+{
+    QStringList names;
+    for (const Step &step : m_steps)
+        names.append(step.name);
+    return names;
+}
+
+void QuitSequence::setSaveQuestion(std::optional<SaveQuestion> question)
+{
+    m_question = std::move(question);
+}
+
+void QuitSequence::setExit(std::function<void()> exit)
+{
+    m_exit = std::move(exit);
+}
+
+void QuitSequence::attach(QGuiApplication &application)
+{
+    if (m_attached)
+        return;
+    m_attached = true;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // QCoreApplication::quit() and the platform's own quit arrive as a Quit event.
+    application.installEventFilter(this);
+    connect(&application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        bool granted = false;
+        const bool goOn = commitData([&manager, &granted] {
+            granted = manager.allowsInteraction();
+            return granted;
+        });
+        if (granted)
+            manager.release();
+        if (!goOn)
+            manager.cancel();
+    }, Qt::DirectConnection);
+    connect(&application, &QCoreApplication::aboutToQuit, this, [this] { stopServices(); });
+
+    m_signals = std::make_unique<TerminationSignals>();
+    connect(m_signals.get(), &TerminationSignals::received, this, [this](int number) {
+        qCInfo(Log::usage()) << "quit requested by signal" << number;
+        requestQuit();
+    });
+}
+
+void QuitSequence::requestQuit()
+{
+    if (m_state != State::running)
+        return;
+    if (!hasModifiedEditors()) {
+        terminate();
+        return;
+    }
+    setState(State::asking);
+    const quint64 request = ++m_request;
+    // The question waits for the next turn, so that whatever asked to quit returns first.
+    QMetaObject::invokeMethod(this, [this, request] {
+        if (m_state != State::asking || m_request != request)
+            return;
+        const QPointer<QuitSequence> self(this);
+        ask([self, request](bool quit) {
+            if (!self || self->m_state != State::asking || self->m_request != request)
+                return;
+            if (quit)
+                self->terminate();
+            else
+                self->setState(State::running);
+        });
+    }, Qt::QueuedConnection);
+}
+
+bool QuitSequence::commitData(const std::function<bool()> &allowsInteraction)
+{
+    if (m_state != State::running || !hasModifiedEditors())
+        return true;
+    // Without leave to ask, the session ends anyway.
+    if (!allowsInteraction || !allowsInteraction())
+        return true;
+    setState(State::asking);
+    const quint64 request = ++m_request;
+    // The session manager waits for this call to return, so the answer is awaited here.
+    const auto answer = std::make_shared<std::optional<bool>>();
+    QEventLoop loop;
+    const QPointer<QEventLoop> waiting(&loop);
+    ask([answer, waiting](bool quit) {
+        *answer = quit;
+        if (waiting)
+            waiting->quit();
+    });
+    if (!answer->has_value())
+        loop.exec();
+    if (m_state == State::asking && m_request == request)
+        setState(State::running);
+    return answer->value_or(true);
+}
+
+bool QuitSequence::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()
+        && m_state != State::ending && m_state != State::ended) {
+        requestQuit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool QuitSequence::hasModifiedEditors() const
+{
+    return m_question && m_question->hasModifiedEditors && m_question->hasModifiedEditors();
+}
+
+void QuitSequence::ask(std::function<void(bool)> answer)
+{
+    // Only the first answer counts, however often the console calls back.
+    const auto settled = std::make_shared<bool>(false);
+    const auto reply = [settled, answer = std::move(answer)](bool quit) {
+        if (*settled)
+            return;
+        *settled = true;
+        answer(quit);
+    };
+    if (!m_question || !m_question->closeUnsavedEditors) {
+        reply(true);
+        return;
+    }
+    try {
+        m_question->closeUnsavedEditors([reply] { reply(true); }, [reply] { reply(false); });
+    } catch (const std::exception &error) {
+        qCWarning(Log::usage()) << "the save question failed, the quit is cancelled:" << error.what();
+        reply(false);
+    } catch (...) {
+        qCWarning(Log::usage()) << "the save question failed, the quit is cancelled";
+        reply(false);
+    }
+}
+
+void QuitSequence::terminate()
+{
+    if (m_state == State::ending || m_state == State::ended)
+        return;
+    stopServices();
+    if (m_exit)
+        m_exit();
+    else
+        QCoreApplication::exit(0);
+}
+
+void QuitSequence::stopServices()
+{
+    if (m_stepsRan)
+        return;
+    m_stepsRan = true;
+    setState(State::ending);
+    // A copy: a step may add steps, which then do not run.
+    const QList<Step> steps = m_steps;
+    for (const Step &step : steps) {
+        qCDebug(Log::usage()) << "stopping" << step.name;
+        // One service failing to stop does not keep the others running.
+        try {
+            if (step.stop)
+                step.stop();
+        } catch (const std::exception &error) {
+            qCWarning(Log::usage()) << "stopping" << step.name << "failed:" << error.what();
+        } catch (...) {
+            qCWarning(Log::usage()) << "stopping" << step.name << "failed";
+        }
+    }
+    setState(State::ended);
+}
+
+void QuitSequence::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}

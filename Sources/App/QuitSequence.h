@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QGuiApplication;
+class TerminationSignals;
+
+// The one way the application ends. Every quit path (the menu, the tray, QCoreApplication::
+// quit(), SIGTERM, SIGINT, SIGHUP, the end of the session) comes to requestQuit(): when the
+// console has modified editors, its save question runs first, on the next turn of the event
+// loop, and may cancel the quit; then the stop steps run once, in the order start-up added
+// them, and the process leaves its event loop. Closing the last window never quits.
+// Main thread only.
+class QuitSequence : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State {
+        running,
+        asking, // the save question is open
+        ending, // the stop steps are running
+        ended,
+    };
+
+    // The console's question about its modified editors.
+    struct SaveQuestion
+    {
+        // Whether any open editor has unsaved changes.
+        std::function<bool()> hasModifiedEditors;
+        // Asks about each unsaved editor, then calls `then` when all were saved or discarded
+        // (the quit goes on) or `orElse` when the user cancelled (everything keeps running).
+        std::function<void(std::function<void()> then, std::function<void()> orElse)> closeUnsavedEditors;
+    };
+
+    explicit QuitSequence(QObject *parent = nullptr);
+    ~QuitSequence() override;
+
+    // Start-up adds one step per live service, in the order they are to stop.
+    void addStep(const QString &name, std::function<void()> stop);
+    QStringList stepNames() const;
+
+    // Absent (no console): a quit asks nothing.
+    void setSaveQuestion(std::optional<SaveQuestion> question);
+
+    // What leaves the event loop once the steps ran; QCoreApplication::exit(0) by default.
+    void setExit(std::function<void()> exit);
+
+    // Routes the application's quit paths here: Quit events, the session manager's commit
+    // request, aboutToQuit (the steps run even when something else ends the event loop)
+    // and the termination signals. Also keeps the last closed window from quitting.
+    void attach(QGuiApplication &application);
+
+    // A quit request from any path. While a question is open or the steps run, further
+    // requests are ignored.
+    void requestQuit();
+
+    // The session manager's commit request: asks the save question when editors are
+    // modified and `allowsInteraction` grants it (it is called only then). Returns false
+    // when the user cancelled, so that the end of the session is cancelled. The session's
+    // end itself quits later, through a Quit event or a signal.
+    bool commitData(const std::function<bool()> &allowsInteraction);
+
+    State state() const noexcept { return m_state; }
+
+signals:
+    void stateChanged(QuitSequence::State state);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Step
+    {
+        QString name;
+        std::function<void()> stop;
+    };
+
+    bool hasModifiedEditors() const;
+    // Runs the question; `answer` is called once, with true to quit.
+    void ask(std::function<void(bool)> answer);
+    void terminate();
+    void stopServices();
+    void setState(State state);
+
+    QList<Step> m_steps;
+    std::optional<SaveQuestion> m_question;
+    std::function<void()> m_exit;
+    std::unique_ptr<TerminationSignals> m_signals;
+    State m_state = State::running;
+    quint64 m_request = 0;
+    bool m_stepsRan = false;
+    bool m_attached = false;
+};

@@ -1,0 +1,139 @@
+#include "App/StatusItemMenu.h"
+
+#include "App/StatusItemSummary.h"
+#include "L10n.h"
+#include "Model/ElapsedCopy.h"
+#include "Model/Percent.h"
+#include "Model/ResetCopy.h"
+#include "Platform/DateFormatter.h"
+
+namespace {
+
+const QString dot = QStringLiteral(" · ");
+
+StatusMenuEntry item(const QString &title, StatusMenuEntry::Action action, const QString &shortcut = {})
+{
+    StatusMenuEntry entry;
+    entry.title = title;
+    entry.enabled = true;
+    entry.action = action;
+    entry.shortcut = shortcut;
+    return entry;
+}
+
+StatusMenuEntry line(const QString &title, int indentation)
+{
+    StatusMenuEntry entry;
+    entry.title = title;
+    entry.indentation = indentation;
+    return entry;
+}
+
+}
+
+QList<StatusMenuEntry> StatusItemMenu::build(const QList<ProviderSnapshot> &snapshots, bool limitsOn,
+                                             const QStringList &summaryLines, const Cells &cells,
+                                             const Activity &activity, const QDateTime &now)
+{
+    const Locale locale = L10n::locale();
+    QList<StatusMenuEntry> entries;
+
+    for (const QString &summaryLine : summaryLines)
+        entries.append(line(summaryLine, 0));
+    if (!summaryLines.isEmpty())
+        entries.append(StatusMenuEntry::separator());
+
+    if (snapshots.isEmpty()) {
+        entries.append(line(L10n::t("Waiting for the first reading…", locale), 0));
+    } else {
+        const QList<ProviderSnapshot> allCells = cells ? cells() : QList<ProviderSnapshot>{};
+        for (const ProviderSnapshot &snapshot : snapshots) {
+            entries.append(headerItem(snapshot, now));
+            for (const QString &detail : detailLines(snapshot, allCells, activity, now))
+                entries.append(line(detail, 1));
+        }
+    }
+
+    entries.append(StatusMenuEntry::separator());
+    StatusMenuEntry limits = item(L10n::t("Show limit information in menu bar", locale),
+                                  StatusMenuEntry::Action::toggleLimits);
+    limits.checked = limitsOn;
+    entries.append(limits);
+    entries.append(StatusMenuEntry::separator());
+    entries.append(item(L10n::t("Refresh all", locale), StatusMenuEntry::Action::refreshAll, QStringLiteral("Ctrl+R")));
+    entries.append(item(L10n::t("Settings…", locale), StatusMenuEntry::Action::openSettings, QStringLiteral("Ctrl+,")));
+    entries.append(StatusMenuEntry::separator());
+    entries.append(item(L10n::t("Quit Quibcrest", locale), StatusMenuEntry::Action::quit, QStringLiteral("Ctrl+Q")));
+    return entries;
+}
+
+StatusMenuEntry StatusItemMenu::headerItem(const ProviderSnapshot &snapshot, const QDateTime &now)
+{
+    QString title = snapshot.displayName + QStringLiteral(" — ") + headline(snapshot);
+    if (snapshot.kind == ProviderKind::usage && snapshot.status.is(ProviderStatus::Case::stale)
+        && snapshot.status.since() != ProviderStatus::distantPast())
+        title += dot + ElapsedCopy::ago(snapshot.status.since(), now, L10n::locale());
+    StatusMenuEntry entry = item(title, StatusMenuEntry::Action::refreshProvider);
+    entry.providerID = snapshot.id;
+    return entry;
+}
+
+QString StatusItemMenu::headline(const ProviderSnapshot &snapshot)
+{
+    if (snapshot.kind == ProviderKind::localRuntime)
+        return snapshot.localRuntime ? snapshot.localRuntime->summary() : QStringLiteral("—");
+    return snapshot.hasReading() ? snapshot.headlineText() : QStringLiteral("—");
+}
+
+QStringList StatusItemMenu::detailLines(const ProviderSnapshot &snapshot, const QList<ProviderSnapshot> &cells,
+                                        const Activity &activity, const QDateTime &now)
+{
+    QStringList lines;
+    if (snapshot.kind == ProviderKind::localRuntime) {
+        for (const ProviderSnapshot &cell : cells) {
+            if (cell.sourceProviderID.value_or(cell.id) != snapshot.id || !cell.localModel)
+                continue;
+            lines << modelLine(cell, activity ? activity(cell) : std::nullopt);
+        }
+        if (lines.isEmpty() && !snapshot.localRuntime)
+            if (const std::optional<QString> message = snapshot.statusMessage())
+                lines << *message;
+        return lines;
+    }
+
+    // The menu always words reset times the automatic way; the setting is for the tooltip.
+    const auto windowLines = [&] {
+        for (const LimitWindow &window : snapshot.windows)
+            lines << StatusItemSummary::windowLine(window, now, ResetTimeFormat::automatic);
+    };
+    if (snapshot.block) {
+        lines << snapshot.block->summary(now, Calendar::current(), L10n::locale());
+        windowLines();
+    } else if (const std::optional<QString> message = snapshot.statusMessage()) {
+        lines << *message;
+    } else {
+        windowLines();
+    }
+    return lines;
+}
+
+QString StatusItemMenu::modelLine(const ProviderSnapshot &cell, const std::optional<ActivitySummary> &activity)
+{
+    if (!cell.localModel)
+        return cell.headlineText();
+    const Locale locale = L10n::locale();
+    QStringList parts{cell.headlineText()};
+    if (activity && activity->state == ActivitySummary::State::working) {
+        if (activity->note)
+            parts << *activity->note;
+        else if (!activity->sessions.isEmpty())
+            parts << activity->sessions.first().name;
+        else
+            parts << L10n::t("Thinking", locale);
+    }
+    if (cell.localContextFraction)
+        parts << L10n::t("Context ", locale) + Percent::text(*cell.localContextFraction) + QLatin1Char('%');
+    if (cell.localLedger)
+        parts << L10n::t("Today ", locale) + cell.localLedger->tokensTodayText(locale);
+    return cell.localModel->name + QStringLiteral(": ") + parts.join(dot);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// One line of the status item's menu, as data; the tray turns the list into its menu.
+struct StatusMenuEntry
+{
+    enum class Kind { item, separator };
+    enum class Action { none, refreshProvider, refreshAll, toggleLimits, openSettings, quit };
+
+    Kind kind = Kind::item;
+    QString title{};
+    bool enabled = false;
+    int indentation = 0;
+    std::optional<bool> checked{};      // a switch, on or off
+    QString shortcut{};                 // QKeySequence's portable text ("Ctrl+R")
+    Action action = Action::none;
+    std::optional<QString> providerID{}; // what refreshProvider refreshes
+
+    static StatusMenuEntry separator()
+    {
+        StatusMenuEntry entry;
+        entry.kind = Kind::separator;
+        return entry;
+    }
+
+    bool operator==(const StatusMenuEntry &) const = default;
+};

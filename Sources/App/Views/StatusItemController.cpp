@@ -1,0 +1,292 @@
+#include "App/Views/StatusItemController.h"
+
+#include "App/MenuBarIcon.h"
+#include "App/StatusItemArtwork.h"
+#include "L10n.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFontInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// The height of a panel's tray area; trays ask for icons of the sizes below.
+constexpr double barHeight = 22;
+constexpr int iconSides[] = {16, 22, 24, 32, 48, 64};
+
+// Trays draw icons as they are: the template takes the colour of the desktop's text.
+QImage tinted(const QImage &templateImage)
+{
+    QImage result(templateImage.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(templateImage.devicePixelRatio());
+    result.fill(QGuiApplication::palette().color(QPalette::WindowText));
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(QPointF(0, 0), templateImage);
+    return result;
+}
+
+QIcon trayIcon(const std::function<QImage(double side)> &render)
+{
+    QIcon icon;
+    for (const int side : iconSides) {
+        const QImage image = render(side);
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(tinted(image)));
+    }
+    return icon;
+}
+
+// The menu's font, regular weight, sized in pixels so that points are drawing points.
+QFont readingsFont()
+{
+    QFont font = QApplication::font("QMenu");
+    font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+QString menuTitle(const StatusMenuEntry &entry)
+{
+    QString title = entry.title;
+    title.replace(QLatin1Char('&'), QStringLiteral("&&")); // no mnemonics from provider names
+    return QString(entry.indentation * 4, QLatin1Char(' ')) + title;
+}
+
+}
+
+StatusItemController::StatusItemController(std::function<void()> onOpenSettings, Async::Clock &clock,
+                                           QObject *parent)
+    : QObject(parent), m_onOpenSettings(std::move(onOpenSettings)), m_clock(clock)
+{
+}
+
+StatusItemController::~StatusItemController() = default;
+
+void StatusItemController::setSnapshots(const QList<ProviderSnapshot> &snapshots)
+{
+    m_snapshots = snapshots;
+    updateButton(m_clock.now());
+}
+
+void StatusItemController::setLimits(const MenuBarLimits &limits)
+{
+    if (limits == m_limits)
+        return;
+    m_limits = limits;
+    updateButton(m_clock.now());
+}
+
+void StatusItemController::setResetTimeFormat(ResetTimeFormat format)
+{
+    if (format == m_resetTimeFormat)
+        return;
+    m_resetTimeFormat = format;
+    updateButton(m_clock.now());
+}
+
+void StatusItemController::setShowsWeeklyLimit(bool shows)
+{
+    if (shows == m_showsWeeklyLimit)
+        return;
+    m_showsWeeklyLimit = shows;
+    updateButton(m_clock.now());
+}
+
+void StatusItemController::show()
+{
+    if (m_item)
+        return;
+    auto item = std::make_unique<QSystemTrayIcon>();
+    item->setIcon(trayIcon([](double side) { return MenuBarIcon::image(side); }));
+    item->setToolTip(L10n::t("Quibcrest", L10n::locale()));
+
+    m_menu = std::make_unique<QMenu>();
+    QMenu *menu = m_menu.get();
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuild(menu, m_clock.now()); });
+    item->setContextMenu(menu);
+    // A click opens the menu too, as the context click does.
+    connect(item.get(), &QSystemTrayIcon::activated, this, [menu](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            menu->popup(QCursor::pos());
+    });
+
+    m_item = std::move(item);
+    rebuild(menu, m_clock.now());
+    m_item->show();
+    updateButton(m_clock.now());
+}
+
+void StatusItemController::hide()
+{
+    if (!m_item)
+        return;
+    m_countdownTimer.reset();
+    m_countdownFireDate.reset();
+    m_summary.reset(); // the next show() draws afresh
+    m_item->hide();
+    m_item.reset();
+    m_menu.reset();
+}
+
+void StatusItemController::updateButton(const QDateTime &now)
+{
+    if (!m_item)
+        return;
+    StatusItemSummary next = StatusItemSummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
+    scheduleCountdown(next.nextChange);
+    if (m_summary == next)
+        return;
+    m_summary = std::move(next);
+
+    if (!m_summary->entries.isEmpty()) {
+        const StatusItemArtwork artwork{*m_summary, readingsFont(), barHeight};
+        m_item->setIcon(trayIcon([&artwork](double side) { return artwork.squareImage(side); }));
+        QStringList lines;
+        for (const StatusItemSummary::Entry &entry : m_summary->entries)
+            lines << entry.detail;
+        m_item->setToolTip(lines.join(QLatin1Char('\n')));
+    } else {
+        m_item->setIcon(trayIcon([](double side) { return MenuBarIcon::image(side); }));
+        m_item->setToolTip(L10n::t("Quibcrest", L10n::locale()));
+    }
+}
+
+void StatusItemController::scheduleCountdown(const std::optional<QDateTime> &next)
+{
+    const std::optional<QDateTime> target = next ? std::optional(next->addMSecs(100)) : std::nullopt;
+    if (m_countdownTimer.isActive() && m_countdownFireDate && target && *m_countdownFireDate == *target)
+        return;
+    m_countdownTimer.reset();
+    m_countdownFireDate.reset();
+    if (!target)
+        return;
+
+    const qint64 delay = std::max<qint64>(0, m_clock.now().msecsTo(*target));
+    QPointer<StatusItemController> self(this);
+    m_countdownFireDate = target;
+    m_countdownTimer = m_clock.schedule(std::chrono::milliseconds(delay), [self] {
+        if (!self)
+            return;
+        Q_ASSERT(QThread::currentThread() == self->thread());
+        self->m_countdownTimer.release(); // it has fired
+        self->m_countdownFireDate.reset();
+        self->updateButton(self->m_clock.now());
+    });
+}
+
+void StatusItemController::rebuild(QMenu *menu, const QDateTime &now)
+{
+    if (!menu)
+        return;
+    menu->clear();
+
+    QStringList summaryLines;
+    if (m_limits.isOn) {
+        const StatusItemSummary shown =
+            StatusItemSummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
+        for (const StatusItemSummary::Entry &entry : shown.entries)
+            summaryLines << entry.detail;
+    }
+
+    const QList<StatusMenuEntry> entries =
+        StatusItemMenu::build(m_snapshots, m_limits.isOn, summaryLines, cells, activity, now);
+    for (const StatusMenuEntry &entry : entries) {
+        if (entry.kind == StatusMenuEntry::Kind::separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(menuTitle(entry));
+        action->setEnabled(entry.enabled);
+        if (entry.checked) {
+            action->setCheckable(true);
+            action->setChecked(*entry.checked);
+        }
+        if (!entry.shortcut.isEmpty()) {
+            action->setShortcut(QKeySequence(entry.shortcut, QKeySequence::PortableText));
+            action->setShortcutVisibleInContextMenu(true);
+        }
+        if (entry.providerID)
+            action->setData(*entry.providerID);
+        if (entry.action == StatusMenuEntry::Action::none)
+            continue;
+        const StatusMenuEntry::Action kind = entry.action;
+        // The switch shows the stored state; only the value coming back through the
+        // preferences may change it.
+        if (entry.checked)
+            connect(action, &QAction::toggled, action, [action, state = *entry.checked] {
+                const QSignalBlocker blocker(action);
+                action->setChecked(state);
+            });
+        connect(action, &QAction::triggered, this, [this, kind, action] { trigger(kind, action->data()); });
+    }
+}
+
+void StatusItemController::trigger(StatusMenuEntry::Action action, const QVariant &representedObject)
+{
+    switch (action) {
+    case StatusMenuEntry::Action::none:
+        break;
+    case StatusMenuEntry::Action::refreshProvider:
+        refreshProvider(representedObject);
+        break;
+    case StatusMenuEntry::Action::refreshAll:
+        refreshAll();
+        break;
+    case StatusMenuEntry::Action::toggleLimits:
+        toggleLimits();
+        break;
+    case StatusMenuEntry::Action::openSettings:
+        openSettings();
+        break;
+    case StatusMenuEntry::Action::quit:
+        quit();
+        break;
+    }
+}
+
+void StatusItemController::refreshProvider(const QVariant &representedObject)
+{
+    if (representedObject.typeId() != QMetaType::QString || !onRefreshProvider)
+        return;
+    onRefreshProvider(representedObject.toString());
+}
+
+void StatusItemController::refreshAll()
+{
+    if (onRefreshAll)
+        onRefreshAll();
+}
+
+void StatusItemController::toggleLimits()
+{
+    if (onToggleLimits)
+        onToggleLimits(!m_limits.isOn);
+}
+
+void StatusItemController::openSettings()
+{
+    if (m_onOpenSettings)
+        m_onOpenSettings();
+}
+
+void StatusItemController::quit()
+{
+    if (onQuit)
+        onQuit();
+    else
+        QCoreApplication::quit();
+}

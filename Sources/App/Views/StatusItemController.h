@@ -1,0 +1,110 @@
+#pragma once
+
+#include "App/ActivitySummary.h"
+#include "App/StatusItemMenu.h"
+#include "App/StatusItemSummary.h"
+#include "Model/ProviderSnapshot.h"
+#include "Model/ResetCopy.h"
+#include "Platform/Clock.h"
+#include "Platform/Registration.h"
+#include "Settings/MenuBarLimits.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QMenu;
+class QSystemTrayIcon;
+
+// The application's item in the system tray. It lives as long as the process; the item itself
+// exists only between show() and hide(). The tray shows the application's mark, or the first
+// shown reading's mark and weekly ring while limits are on; the readings' lines are the tooltip
+// and open the menu. One one-shot timer, 0.1 s after the next whole-minute change of a shown
+// countdown, keeps them current. It knows neither the store nor the preferences: start-up
+// assigns its inputs and installs its callbacks. Main thread only.
+class StatusItemController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StatusItemController(std::function<void()> onOpenSettings, Async::Clock &clock = Async::Clock::system(),
+                                  QObject *parent = nullptr);
+    ~StatusItemController() override;
+
+    std::function<void(const QString &)> onRefreshProvider;
+    std::function<void()> onRefreshAll;
+    std::function<void(bool)> onToggleLimits;
+    // The application's quit sequence; without it, quitting asks the application to quit.
+    std::function<void()> onQuit;
+    // The notch's current cells, one per loaded local model included.
+    StatusItemMenu::Cells cells = [] { return QList<ProviderSnapshot>{}; };
+    StatusItemMenu::Activity activity = [](const ProviderSnapshot &) { return std::optional<ActivitySummary>{}; };
+
+    // Each assignment redraws at once with the current time: snapshots always, the others
+    // only when the value changes.
+    void setSnapshots(const QList<ProviderSnapshot> &snapshots);
+    void setLimits(const MenuBarLimits &limits);
+    void setResetTimeFormat(ResetTimeFormat format);
+    void setShowsWeeklyLimit(bool shows);
+    const QList<ProviderSnapshot> &snapshots() const { return m_snapshots; }
+    const MenuBarLimits &limits() const { return m_limits; }
+    ResetTimeFormat resetTimeFormat() const { return m_resetTimeFormat; }
+    bool showsWeeklyLimit() const { return m_showsWeeklyLimit; }
+
+    void show();
+    void hide();
+    // Absent while hidden.
+    QSystemTrayIcon *item() const { return m_item.get(); }
+    QMenu *menu() const { return m_menu.get(); }
+    // The summary last drawn; absent while hidden.
+    const std::optional<StatusItemSummary> &summary() const { return m_summary; }
+    // When the pending countdown timer fires; absent when none is pending.
+    const std::optional<QDateTime> &countdownFireDate() const { return m_countdownFireDate; }
+
+    // Refills a menu with the current readings.
+    void rebuild(QMenu *menu, const QDateTime &now);
+
+    // Menu actions.
+    void refreshProvider(const QVariant &representedObject);
+    void refreshAll();
+    void toggleLimits();
+    void openSettings();
+    void quit();
+
+    static QString headline(const ProviderSnapshot &snapshot) { return StatusItemMenu::headline(snapshot); }
+    static QStringList detailLines(const ProviderSnapshot &snapshot, const QList<ProviderSnapshot> &cells,
+                                   const StatusItemMenu::Activity &activity, const QDateTime &now)
+    {
+        return StatusItemMenu::detailLines(snapshot, cells, activity, now);
+    }
+    static QString modelLine(const ProviderSnapshot &cell, const std::optional<ActivitySummary> &activity)
+    {
+        return StatusItemMenu::modelLine(cell, activity);
+    }
+    static QString windowLine(const LimitWindow &window, const QDateTime &now, ResetTimeFormat format)
+    {
+        return StatusItemSummary::windowLine(window, now, format);
+    }
+
+private:
+    void updateButton(const QDateTime &now);
+    void scheduleCountdown(const std::optional<QDateTime> &next);
+    void trigger(StatusMenuEntry::Action action, const QVariant &representedObject);
+
+    std::function<void()> m_onOpenSettings;
+    Async::Clock &m_clock;
+    QList<ProviderSnapshot> m_snapshots;
+    MenuBarLimits m_limits;
+    ResetTimeFormat m_resetTimeFormat = ResetTimeFormat::automatic;
+    bool m_showsWeeklyLimit = false;
+    std::optional<StatusItemSummary> m_summary;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_item;
+    Async::Registration m_countdownTimer;
+    std::optional<QDateTime> m_countdownFireDate;
+};

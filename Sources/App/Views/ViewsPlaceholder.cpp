@@ -1,1 +1,0 @@
-// The tray and windows of the application live in this library.

@@ -1,0 +1,185 @@
+#include "Platform/ProcessTable.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Files of /proc report a size of 0, so they are read until the end; the few read here are
+// far below the limit.
+std::optional<QByteArray> readSmallFile(const QByteArray &path)
+{
+    constexpr qsizetype limit = 64 * 1024;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray contents;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        if (contents.size() + count > limit) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        contents.append(buffer, count);
+    }
+    ::close(fd);
+    return contents;
+}
+
+std::optional<QByteArray> readLink(const QByteArray &path)
+{
+    char buffer[4096];
+    const ssize_t count = ::readlink(path.constData(), buffer, sizeof buffer);
+    if (count <= 0 || size_t(count) >= sizeof buffer)
+        return std::nullopt;
+    return QByteArray(buffer, count);
+}
+
+std::optional<quint64> parseUnsigned(const QByteArray &text, int base = 10)
+{
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, base);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+bool isProcessDirectory(const char *name)
+{
+    if (!*name)
+        return false;
+    for (const char *c = name; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+    }
+    return true;
+}
+
+}
+
+std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &contents)
+{
+    // "pid (comm) state ppid …": comm may hold spaces and parentheses itself, so it ends at
+    // the last ')'.
+    const qsizetype open = contents.indexOf('(');
+    const qsizetype close = contents.lastIndexOf(')');
+    if (open < 0 || close < open || close + 2 > contents.size())
+        return std::nullopt;
+    const QList<QByteArray> fields = contents.mid(close + 2).trimmed().split(' ');
+    // fields[0] is the third field of the line (state); the start time is the 22nd.
+    constexpr qsizetype startIndex = 22 - 3;
+    if (fields.size() <= startIndex || fields[0].size() != 1)
+        return std::nullopt;
+    const std::optional<quint64> start = parseUnsigned(fields[startIndex]);
+    if (!start)
+        return std::nullopt;
+    Stat stat;
+    stat.comm = contents.mid(open + 1, close - open - 1);
+    stat.state = fields[0].at(0);
+    stat.startTicks = *start;
+    return stat;
+}
+
+std::optional<ProcessTable::Status> ProcessTable::parseStatus(const QByteArray &contents)
+{
+    std::optional<QList<QByteArray>> uids;
+    std::optional<quint64> ignored;
+    for (const QByteArray &line : contents.split('\n')) {
+        if (line.startsWith("Uid:"))
+            uids = line.mid(4).simplified().split(' ');
+        else if (line.startsWith("SigIgn:"))
+            ignored = parseUnsigned(line.mid(7).trimmed(), 16);
+    }
+    if (!uids || uids->size() < 2 || !ignored)
+        return std::nullopt;
+    const std::optional<quint64> real = parseUnsigned(uids->at(0));
+    const std::optional<quint64> effective = parseUnsigned(uids->at(1));
+    if (!real || !effective || *real > 0xffffffffu || *effective > 0xffffffffu)
+        return std::nullopt;
+    Status status;
+    status.realUid = uint(*real);
+    status.effectiveUid = uint(*effective);
+    status.ignoredSignals = *ignored;
+    return status;
+}
+
+QString ProcessTable::executableName(const QByteArray &linkTarget)
+{
+    QByteArray path = linkTarget;
+    constexpr char deleted[] = " (deleted)";
+    if (path.endsWith(deleted))
+        path.chop(qsizetype(sizeof deleted) - 1);
+    return QString::fromLocal8Bit(path.mid(path.lastIndexOf('/') + 1));
+}
+
+std::optional<ProcessTable::Entry> ProcessTable::read(qint64 pid, const QString &root)
+{
+    const QByteArray folder = QFile::encodeName(root) + '/' + QByteArray::number(pid) + '/';
+    const std::optional<QByteArray> statText = readSmallFile(folder + "stat");
+    if (!statText)
+        return std::nullopt;
+    const std::optional<Stat> stat = parseStat(*statText);
+    const std::optional<QByteArray> statusText = stat ? readSmallFile(folder + "status") : std::nullopt;
+    const std::optional<Status> status = statusText ? parseStatus(*statusText) : std::nullopt;
+    if (!status)
+        return std::nullopt;
+
+    Entry entry;
+    entry.pid = pid;
+    entry.state = stat->state;
+    entry.realUid = status->realUid;
+    entry.effectiveUid = status->effectiveUid;
+    entry.startTicks = stat->startTicks;
+    entry.ignoresTerminate = (status->ignoredSignals >> (SIGTERM - 1)) & 1u;
+    // The link cannot be read for an ended process, another user's or one that is not
+    // dumpable; the short name (at most 15 bytes) then stands in.
+    const std::optional<QByteArray> exe = readLink(folder + "exe");
+    entry.name = exe ? executableName(*exe) : QString::fromLocal8Bit(stat->comm);
+    return entry;
+}
+
+QList<ProcessTable::Entry> ProcessTable::scan(const QString &root)
+{
+    QList<Entry> entries;
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return entries;
+    while (const dirent *item = ::readdir(directory)) {
+        if (!isProcessDirectory(item->d_name))
+            continue;
+        bool ok = false;
+        const qint64 pid = QByteArray(item->d_name).toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (std::optional<Entry> entry = read(pid, root))
+            entries.append(std::move(*entry));
+    }
+    ::closedir(directory);
+    return entries;
+}
+
+quint64 ProcessTable::ticksSinceBoot()
+{
+    // The kernel counts start times on the boot-time clock, in the ticks of _SC_CLK_TCK.
+    timespec now = {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    const quint64 ticksPerSecond = hz > 0 ? quint64(hz) : 100;
+    return quint64(now.tv_sec) * ticksPerSecond + quint64(now.tv_nsec) * ticksPerSecond / 1'000'000'000u;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The process table as /proc shows it, as far as the application needs it to recognise a
+// running copy of itself. Processes come and go while the table is read: one that vanishes
+// or whose entries cannot be read is left out. `root` is "/proc" except in tests.
+class ProcessTable
+{
+public:
+    struct Entry
+    {
+        qint64 pid = 0;
+        char state = '?';      // R, S, D, T, Z (ended, not yet reaped), X…
+        uint realUid = 0;
+        uint effectiveUid = 0;
+        QString name;          // the executable's file name, else the kernel's short name
+        quint64 startTicks = 0; // clock ticks after boot
+        bool ignoresTerminate = false; // SIGTERM is set to be ignored
+
+        bool operator==(const Entry &) const = default;
+    };
+
+    // Every process that could be read.
+    static QList<Entry> scan(const QString &root = QStringLiteral("/proc"));
+    // One process; absent when it is gone or its entries cannot be read.
+    static std::optional<Entry> read(qint64 pid, const QString &root = QStringLiteral("/proc"));
+    // The current moment in the unit and origin of startTicks.
+    static quint64 ticksSinceBoot();
+
+    // The fields of /proc/<pid>/stat used here; absent when the text is malformed.
+    struct Stat
+    {
+        QByteArray comm;
+        char state = '?';
+        quint64 startTicks = 0;
+
+        bool operator==(const Stat &) const = default;
+    };
+    static std::optional<Stat> parseStat(const QByteArray &contents);
+
+    // The fields of /proc/<pid>/status used here; absent when one is missing or malformed.
+    struct Status
+    {
+        uint realUid = 0;
+        uint effectiveUid = 0;
+        quint64 ignoredSignals = 0; // bit n-1 for signal n
+
+        bool operator==(const Status &) const = default;
+    };
+    static std::optional<Status> parseStatus(const QByteArray &contents);
+
+    // The file name in the target of an exe link, without the " (deleted)" the kernel adds
+    // once the file was replaced (an update installed while the program runs).
+    static QString executableName(const QByteArray &linkTarget);
+};

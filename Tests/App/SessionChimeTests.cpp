@@ -1,0 +1,281 @@
+#include "App/SessionChime.h"
+#include "Support/Printers.h"
+#include "UsageLogCapture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+using SessionChime::Folders;
+using SessionChime::VoiceFailed;
+
+namespace {
+
+// Makes recording voices: which files were opened, started and ended, in order.
+class VoiceRecorder
+{
+public:
+    QStringList made, started, ended;
+    QList<VoiceFailed> failures; // one per voice made, to fail it later
+    QSet<QString> unopenable;    // paths whose voice cannot be made
+    bool starts = true;
+
+    SessionChime::VoiceFactory factory()
+    {
+        return [this](const QString &path, VoiceFailed failed, QString &error) -> std::unique_ptr<SessionChime::Voice> {
+            if (unopenable.contains(path)) {
+                error = QStringLiteral("Permission denied");
+                return nullptr;
+            }
+            made.append(path);
+            failures.append(std::move(failed));
+            return std::make_unique<Voice>(*this, path);
+        };
+    }
+
+private:
+    class Voice final : public SessionChime::Voice
+    {
+    public:
+        Voice(VoiceRecorder &recorder, QString path) : m_recorder(recorder), m_path(std::move(path)) {}
+        ~Voice() override { m_recorder.ended.append(m_path); }
+        bool start() override
+        {
+            m_recorder.started.append(m_path);
+            return m_recorder.starts;
+        }
+
+    private:
+        VoiceRecorder &m_recorder;
+        QString m_path;
+    };
+};
+
+class SessionChimeTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir root;
+    Folders folders{{root.filePath("user"), root.filePath("machine")}, root.filePath("theme")};
+    VoiceRecorder voices;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        for (const char *folder : {"user", "machine", "theme"})
+            ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+    }
+    void TearDown() override
+    {
+        SessionChime::setVoiceFactory({});
+        SessionChime::setFolders(std::nullopt);
+    }
+
+    QString touch(const QString &relative)
+    {
+        const QString path = root.filePath(relative);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        return path;
+    }
+    // Plays through the recorder over the test's folders.
+    void useRecorder()
+    {
+        SessionChime::setFolders(folders);
+        SessionChime::setVoiceFactory(voices.factory());
+    }
+};
+}
+
+TEST(SessionChimeLookup, FindsANameInFolderOrderThenExtensionOrderThenTheTheme)
+{
+    struct Row
+    {
+        const char *name;
+        QStringList files;
+        const char *expected; // relative to the root; null for none
+    };
+    const Row rows[] = {
+        {"Glass", {"user/Glass.wav", "machine/Glass.aiff", "theme/complete.oga"}, "user/Glass.wav"},
+        {"Glass", {"machine/Glass.oga", "theme/complete.oga"}, "machine/Glass.oga"},
+        {"Chord", {"user/Chord.caf", "user/Chord.aiff", "user/Chord.aif"}, "user/Chord.aiff"},
+        {"Chord", {"user/Chord.ogg", "user/Chord.wav"}, "user/Chord.wav"},
+        {"Chord", {"user/Chord.AIFF"}, "user/Chord.AIFF"},
+        {"Chord", {"user/Chord.mp3", "user/Chord"}, nullptr},
+        {"Funk", {"theme/dialog-warning.oga"}, "theme/dialog-warning.oga"},
+        {"Glass", {}, nullptr},                                  // theme file missing
+        {"complete", {"theme/complete.oga"}, nullptr},           // theme files go by their system name only
+        {"glass", {"theme/complete.oga"}, nullptr},              // names are exact
+        {"", {"user/.wav"}, nullptr},
+        {"../theme/complete", {"theme/complete.oga"}, nullptr},  // one path component only
+        {"Nope", {"user/Glass.wav"}, nullptr},
+    };
+    for (const Row &row : rows) {
+        QTemporaryDir here;
+        const Folders inHere{{here.filePath("user"), here.filePath("machine")}, here.filePath("theme")};
+        for (const char *folder : {"user", "machine", "theme"})
+            ASSERT_TRUE(QDir(here.path()).mkpath(folder));
+        for (const QString &file : row.files)
+            ASSERT_TRUE(QFile(here.filePath(file)).open(QIODevice::WriteOnly)) << file.toStdString();
+
+        const std::optional<QUrl> url = SessionChime::url(row.name, inHere);
+        const std::optional<QUrl> expected =
+            row.expected ? std::optional(QUrl::fromLocalFile(QFileInfo(here.filePath(row.expected)).absoluteFilePath()))
+                         : std::nullopt;
+        EXPECT_EQ(url, expected) << row.name << " among " << row.files.join(", ").toStdString();
+    }
+}
+
+TEST_F(SessionChimeTest, ListsEachNameOnceSortedWithoutCaseAndOnlyAcceptedFormats)
+{
+    for (const char *file : {"user/Glass.wav", "user/zap.AIFF", "user/song.mp3", "user/Alpha.wav", "user/notes",
+                             "machine/Glass.aiff", "machine/beta.caf", "machine/beta.m4a", "theme/complete.oga",
+                             "theme/dialog-warning.oga", "theme/bell.oga.txt"})
+        touch(file);
+    ASSERT_TRUE(QDir(root.path()).mkpath("user/folder.wav")); // a folder is not a sound
+
+    EXPECT_EQ(SessionChime::available(folders), (QStringList{"Alpha", "beta", "Funk", "Glass", "zap"}));
+}
+
+TEST_F(SessionChimeTest, MissingFoldersListNothing)
+{
+    const Folders nowhere{{root.filePath("none"), root.filePath("neither")}, root.filePath("no-theme")};
+    EXPECT_TRUE(SessionChime::available(nowhere).isEmpty());
+}
+
+TEST(SessionChimeTable, EveryNameStandsForADistinctFileOfTheInstalledTheme)
+{
+    const Folders standard = Folders::standard();
+    QSet<QString> names, files;
+    for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds) {
+        names.insert(sound.name);
+        files.insert(sound.file);
+    }
+    EXPECT_EQ(names.size(), std::size(SessionChime::themeSounds));
+    EXPECT_EQ(files.size(), std::size(SessionChime::themeSounds));
+    if (!QFileInfo(standard.theme).isDir())
+        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+
+    for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds)
+        EXPECT_TRUE(QFileInfo(standard.theme + '/' + sound.file).isFile()) << sound.file;
+    // The defaults of the sound settings.
+    EXPECT_EQ(SessionChime::url("Glass"), QUrl::fromLocalFile(standard.theme + "/complete.oga"));
+    EXPECT_EQ(SessionChime::url("Funk"), QUrl::fromLocalFile(standard.theme + "/dialog-warning.oga"));
+    const QStringList available = SessionChime::available();
+    for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds)
+        EXPECT_TRUE(available.contains(sound.name)) << sound.name;
+    EXPECT_FALSE(available.contains("complete"));
+}
+
+TEST_F(SessionChimeTest, PlayingStartsTheFileAndASecondSoundEndsTheFirst)
+{
+    const QString glass = touch("user/Glass.wav");
+    const QString funk = touch("theme/dialog-warning.oga");
+    useRecorder();
+    UsageLogCapture log;
+
+    EXPECT_TRUE(SessionChime::play("Glass"));
+    EXPECT_EQ(voices.started, QStringList{glass});
+    EXPECT_TRUE(voices.ended.isEmpty()); // still playing after play returned
+
+    EXPECT_TRUE(SessionChime::play("Funk"));
+    EXPECT_EQ(voices.started, (QStringList{glass, funk}));
+    EXPECT_EQ(voices.ended, QStringList{glass});
+    EXPECT_EQ(log.texts(QtDebugMsg), (QStringList{"chime Glass: true", "chime Funk: true"}));
+}
+
+TEST_F(SessionChimeTest, AnEmptyOrUnknownNamePlaysNothingAndLogsAnError)
+{
+    touch("user/Glass.wav");
+    useRecorder();
+    for (const char *name : {"", "Nope"}) {
+        UsageLogCapture log;
+        EXPECT_FALSE(SessionChime::play(name)) << name;
+        EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{QString("no sound file named ") + name});
+    }
+    EXPECT_TRUE(voices.made.isEmpty());
+}
+
+TEST_F(SessionChimeTest, AFileThatCannotBeOpenedFallsBackToTheSystemSoundOfThatName)
+{
+    const QString own = touch("user/Glass.wav");
+    const QString system = touch("theme/complete.oga");
+    const QString chord = touch("user/Chord.wav");
+    voices.unopenable = {own, chord};
+    useRecorder();
+    UsageLogCapture log;
+
+    EXPECT_TRUE(SessionChime::play("Glass"));
+    EXPECT_EQ(voices.started, QStringList{system});
+    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Permission denied"});
+
+    // No system sound of that name: nothing plays.
+    EXPECT_FALSE(SessionChime::play("Chord"));
+    EXPECT_EQ(voices.started, QStringList{system});
+}
+
+TEST_F(SessionChimeTest, TheSystemSoundThatCannotBeOpenedIsNotTriedTwice)
+{
+    const QString system = touch("theme/complete.oga");
+    voices.unopenable = {system};
+    useRecorder();
+    EXPECT_FALSE(SessionChime::play("Glass"));
+    EXPECT_TRUE(voices.made.isEmpty());
+}
+
+TEST_F(SessionChimeTest, AFileFoundUndecodableLaterFallsBackUnlessAnotherSoundStartedMeanwhile)
+{
+    const QString own = touch("user/Glass.wav");
+    const QString system = touch("theme/complete.oga");
+    const QString ping = touch("user/Ping.wav");
+    useRecorder();
+    UsageLogCapture log;
+
+    ASSERT_TRUE(SessionChime::play("Glass"));
+    voices.failures.at(0)("Could not decode");
+    EXPECT_EQ(voices.started, (QStringList{own, system}));
+    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Could not decode"});
+
+    // The system sound failing too ends there.
+    voices.failures.at(1)("Could not decode");
+    EXPECT_EQ(voices.started, (QStringList{own, system}));
+
+    // A failure of a sound already replaced changes nothing.
+    ASSERT_TRUE(SessionChime::play("Glass"));
+    ASSERT_TRUE(SessionChime::play("Ping"));
+    voices.failures.at(2)("Could not decode");
+    EXPECT_EQ(voices.started, (QStringList{own, system, own, ping}));
+    EXPECT_EQ(voices.ended.last(), own);
+}
+
+TEST_F(SessionChimeTest, APlayerThatDoesNotStartReportsFalseWithoutAnErrorOrFallback)
+{
+    const QString own = touch("user/Glass.wav");
+    touch("theme/complete.oga");
+    voices.starts = false; // as with no audio output
+    useRecorder();
+    UsageLogCapture log;
+
+    EXPECT_FALSE(SessionChime::play("Glass"));
+    EXPECT_EQ(voices.started, QStringList{own});
+    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
+    EXPECT_EQ(log.texts(QtDebugMsg), QStringList{"chime Glass: false"});
+}
+
+TEST_F(SessionChimeTest, WithoutAnAudioOutputTheRealPlayerIsSilent)
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output; the test would make a sound";
+    if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
+        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    SessionChime::setFolders(folders);
+    UsageLogCapture log;
+
+    EXPECT_FALSE(SessionChime::play("Glass"));
+    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
+}

@@ -1,0 +1,328 @@
+#include "App/SingleInstance.h"
+
+#include "App/AppInfo.h"
+#include "Support/Printers.h"
+#include "Support/Testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+using Outcome = SingleInstance::Outcome;
+
+static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
+{
+    static const char *const names[] = {"asked", "forced", "gone", "failed"};
+    *out << "{pid " << r.pid << ", " << names[int(r.outcome)] << '}';
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A process started by the test, killed and reaped at the end if it is still there.
+class Child
+{
+public:
+    explicit Child(const QStringList &arguments)
+    {
+        QByteArrayList bytes;
+        for (const QString &argument : arguments)
+            bytes.append(QFile::encodeName(argument));
+        std::vector<char *> argv;
+        for (QByteArray &argument : bytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        // Whatever the test runner ignores or handles, the child starts with the defaults.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int number : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&defaults, number);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        if (::posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawnattr_destroy(&attributes);
+    }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    ~Child()
+    {
+        if (m_pid > 0 && !m_status) {
+            ::kill(m_pid, SIGKILL);
+            waitForEnd(10s);
+        }
+    }
+
+    pid_t pid() const { return m_pid; }
+
+    // The wait status once it ended (and was reaped), absent while it runs at the limit.
+    std::optional<int> waitForEnd(std::chrono::milliseconds limit)
+    {
+        Testing::pumpUntil([this] { return poll(); }, limit);
+        return m_status;
+    }
+    bool isRunning() { return !poll(); }
+
+private:
+    bool poll()
+    {
+        if (m_status)
+            return true;
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
+            m_status = status;
+        return m_status.has_value();
+    }
+
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
+
+std::optional<int> terminatingSignal(std::optional<int> status)
+{
+    if (!status || !WIFSIGNALED(*status))
+        return std::nullopt;
+    return WTERMSIG(*status);
+}
+
+// Copies of /bin/sleep under the names the test needs, in a folder of its own.
+class SleepCopies
+{
+public:
+    QString copy(const QString &name)
+    {
+        const QString path = m_folder.filePath(name);
+        if (!QFile::exists(path)) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path));
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        return path;
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// Waits until the child runs the executable named `name` (after the exec of a shell) and,
+// when asked, until it ignores SIGTERM.
+std::optional<ProcessTable::Entry> waitUntilRunning(pid_t pid, const QString &name, bool ignoringTerminate = false)
+{
+    std::optional<ProcessTable::Entry> entry;
+    Testing::pumpUntil([&] {
+        entry = ProcessTable::read(pid);
+        return entry && entry->name == name && entry->ignoresTerminate == ignoringTerminate;
+    });
+    return entry && entry->name == name ? entry : std::nullopt;
+}
+
+void waitForTickAfter(quint64 ticks)
+{
+    Testing::pumpUntil([ticks] { return ProcessTable::ticksSinceBoot() > ticks; });
+}
+
+// The process table, narrowed to the test's own children: a copy of the application that
+// the user runs on this computer is never touched by a test.
+SingleInstance::Scan onlyThese(const std::vector<pid_t> &pids)
+{
+    return [pids] {
+        QList<ProcessTable::Entry> entries = ProcessTable::scan();
+        entries.removeIf([&pids](const ProcessTable::Entry &entry) {
+            return std::find(pids.begin(), pids.end(), pid_t(entry.pid)) == pids.end();
+        });
+        return entries;
+    };
+}
+
+SingleInstance::Self selfStartingAt(quint64 ticks)
+{
+    SingleInstance::Self self;
+    self.pid = ::getpid();
+    self.uid = ::getuid();
+    self.executableName = QString::fromLatin1(AppInfo::executable);
+    self.startTicks = ticks;
+    return self;
+}
+
+// Keeps the messages of the "usage" log while it exists.
+class UsageLog
+{
+public:
+    UsageLog() { s_previous = qInstallMessageHandler(&UsageLog::handle); }
+    ~UsageLog() { qInstallMessageHandler(s_previous); }
+
+    QStringList lines() const
+    {
+        std::lock_guard lock(s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QByteArray(context.category) == "com.quibdeck.quibcrest.usage") {
+            std::lock_guard lock(s_mutex);
+            s_lines.append(message);
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline std::mutex s_mutex;
+    static inline QStringList s_lines;
+};
+
+} // namespace
+
+TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
+{
+    const SingleInstance::Self self = selfStartingAt(1000);
+    const ProcessTable::Entry older{500, 'S', self.uid, self.uid, "quibcrest", 999, false};
+    struct Case
+    {
+        const char *what;
+        ProcessTable::Entry entry;
+        bool older;
+    };
+    const auto with = [&older](auto change) {
+        ProcessTable::Entry entry = older;
+        change(entry);
+        return entry;
+    };
+    const QList<Case> cases = {
+        {"started earlier", older, true},
+        {"started at boot", with([](auto &e) { e.startTicks = 0; }), true},
+        {"ignores SIGTERM", with([](auto &e) { e.ignoresTerminate = true; }), true},
+        {"stopped", with([](auto &e) { e.state = 'T'; }), true},
+        {"this process", with([&](auto &e) { e.pid = self.pid; }), false},
+        {"started in the same tick", with([](auto &e) { e.startTicks = 1000; }), false},
+        {"started later", with([](auto &e) { e.startTicks = 1001; }), false},
+        {"another user's", with([&](auto &e) { e.realUid = e.effectiveUid = self.uid + 1; }), false},
+        {"running with another user's rights", with([&](auto &e) { e.effectiveUid = self.uid + 1; }), false},
+        {"started by another user", with([&](auto &e) { e.realUid = self.uid + 1; }), false},
+        {"another program", with([](auto &e) { e.name = "sleep"; }), false},
+        {"a name that only begins alike", with([](auto &e) { e.name = "quibcrest-helper"; }), false},
+        {"another case", with([](auto &e) { e.name = "Quibcrest"; }), false},
+        {"ended, not yet reaped", with([](auto &e) { e.state = 'Z'; }), false},
+        {"dead", with([](auto &e) { e.state = 'X'; }), false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SingleInstance::isOlderInstance(c.entry, self), c.older) << c.what;
+
+    SingleInstance::Self nameless = self;
+    nameless.executableName.clear();
+    EXPECT_FALSE(SingleInstance::isOlderInstance(older, nameless));
+}
+
+TEST(SingleInstance, SelfIsThisProcess)
+{
+    const SingleInstance::Self self = SingleInstance::Self::current();
+    EXPECT_EQ(self.pid, ::getpid());
+    EXPECT_EQ(self.uid, ::getuid());
+    EXPECT_EQ(self.executableName, "quibcrest");
+    const std::optional<ProcessTable::Entry> entry = ProcessTable::read(::getpid());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(self.startTicks, entry->startTicks);
+}
+
+TEST(SingleInstance, AsksOlderCopiesToQuitAndForcesOneThatIgnoresTheRequest)
+{
+    SleepCopies executables;
+    const QString quibcrest = executables.copy("quibcrest");
+    const QString other = executables.copy("quibcrest-helper");
+
+    Child older({quibcrest, "60"});
+    // A shell that ignores SIGTERM and hands that on to the copy it becomes.
+    Child stubborn({"/bin/sh", "-c", "trap '' TERM; exec \"$0\" 60", quibcrest});
+    Child otherProgram({other, "60"});
+    ASSERT_TRUE(waitUntilRunning(older.pid(), "quibcrest"));
+    const std::optional<ProcessTable::Entry> stubbornEntry = waitUntilRunning(stubborn.pid(), "quibcrest", true);
+    ASSERT_TRUE(stubbornEntry);
+    ASSERT_TRUE(waitUntilRunning(otherProgram.pid(), "quibcrest-helper"));
+
+    // This process "starts" after those three and before the next one.
+    quint64 latest = 0;
+    for (const pid_t pid : {older.pid(), stubborn.pid(), otherProgram.pid()})
+        latest = std::max(latest, ProcessTable::read(pid)->startTicks);
+    waitForTickAfter(latest);
+    const SingleInstance::Self self = selfStartingAt(ProcessTable::ticksSinceBoot());
+    waitForTickAfter(self.startTicks);
+    Child newer({quibcrest, "60"});
+    const std::optional<ProcessTable::Entry> newerEntry = waitUntilRunning(newer.pid(), "quibcrest");
+    ASSERT_TRUE(newerEntry);
+    ASSERT_GT(newerEntry->startTicks, self.startTicks);
+
+    UsageLog log;
+    QList<SingleInstance::Retirement> retired = SingleInstance::retireOlderInstances(
+        self, onlyThese({older.pid(), stubborn.pid(), otherProgram.pid(), newer.pid()}));
+    std::sort(retired.begin(), retired.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+    QList<SingleInstance::Retirement> expected = {{older.pid(), Outcome::asked}, {stubborn.pid(), Outcome::forced}};
+    std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+    EXPECT_EQ(retired, expected);
+
+    EXPECT_EQ(terminatingSignal(older.waitForEnd(10s)), SIGTERM);
+    EXPECT_EQ(terminatingSignal(stubborn.waitForEnd(10s)), SIGKILL);
+    EXPECT_TRUE(otherProgram.isRunning());
+    EXPECT_TRUE(newer.isRunning());
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("retiring an older instance (pid %1)").arg(older.pid())));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("retiring an older instance (pid %1)").arg(stubborn.pid())));
+}
+
+TEST(SingleInstance, LeavesAProcessThatEndedAlone)
+{
+    SleepCopies executables;
+    Child ended({executables.copy("quibcrest"), "60"});
+    const std::optional<ProcessTable::Entry> entry = waitUntilRunning(ended.pid(), "quibcrest");
+    ASSERT_TRUE(entry);
+    const SingleInstance::Self self = selfStartingAt(entry->startTicks + 1000);
+
+    // Ended but not yet reaped: not listed as a copy at all.
+    ::kill(ended.pid(), SIGKILL);
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        const std::optional<ProcessTable::Entry> now = ProcessTable::read(ended.pid());
+        return now && now->state == 'Z';
+    }));
+    EXPECT_TRUE(SingleInstance::retireOlderInstances(self, onlyThese({ended.pid()})).isEmpty());
+
+    // Gone between the scan and the signal.
+    ASSERT_TRUE(ended.waitForEnd(10s));
+    const QList<SingleInstance::Retirement> retired =
+        SingleInstance::retireOlderInstances(self, [&entry] { return QList<ProcessTable::Entry>{*entry}; });
+    EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
+}
+
+TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
+{
+    SleepCopies executables;
+    Child running({executables.copy("quibcrest"), "60"});
+    const std::optional<ProcessTable::Entry> entry = waitUntilRunning(running.pid(), "quibcrest");
+    ASSERT_TRUE(entry);
+    const SingleInstance::Self self = selfStartingAt(entry->startTicks + 1000);
+
+    // The scan saw another process under this pid: one that started earlier.
+    ProcessTable::Entry earlier = *entry;
+    earlier.startTicks -= 1;
+    const QList<SingleInstance::Retirement> retired =
+        SingleInstance::retireOlderInstances(self, [&earlier] { return QList<ProcessTable::Entry>{earlier}; });
+    EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
+    EXPECT_TRUE(running.isRunning());
+}

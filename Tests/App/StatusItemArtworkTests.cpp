@@ -1,0 +1,321 @@
+#include "App/StatusItemArtwork.h"
+#include "Support/AppLanguageScope.h"
+#include "StatusItemTesting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+using Mark = StatusItemArtwork::Mark;
+
+QFont font13()
+{
+    QFont font;
+    font.setPixelSize(13);
+    return font;
+}
+
+double w(const QString &text) { return QFontMetricsF(font13()).horizontalAdvance(text); }
+
+StatusItemSummary::Entry entry(const QString &percent = "42%", const QString &countdown = "2h 05m",
+                               ProviderGlyph glyph = ProviderGlyph::claude)
+{
+    StatusItemSummary::Entry e;
+    e.id = "claude";
+    e.glyph = glyph;
+    e.percent = percent;
+    e.countdown = countdown;
+    e.detail = "Claude";
+    return e;
+}
+
+StatusItemArtwork artwork(QList<StatusItemSummary::Entry> entries)
+{
+    return StatusItemArtwork{StatusItemSummary{std::move(entries), std::nullopt}, font13(), 22};
+}
+
+QList<Mark> ofKind(const QList<Mark> &marks, Mark::Kind kind)
+{
+    QList<Mark> found;
+    for (const Mark &mark : marks)
+        if (mark.kind == kind)
+            found << mark;
+    return found;
+}
+
+QStringList texts(const QList<Mark> &marks)
+{
+    QStringList found;
+    for (const Mark &mark : ofKind(marks, Mark::Kind::text))
+        found << mark.text;
+    return found;
+}
+
+// The opacity of the pixel under a point given in points.
+double alphaAt(const QImage &image, QPointF point)
+{
+    const double ratio = image.devicePixelRatio();
+    const QPoint pixel(int(std::floor(point.x() * ratio)), int(std::floor(point.y() * ratio)));
+    if (!image.rect().contains(pixel))
+        return 0;
+    return qAlpha(image.pixel(pixel)) / 255.0;
+}
+
+// The point at `degrees` clockwise from twelve o'clock on a circle.
+QPointF onClock(QPointF centre, double radius, double degrees)
+{
+    const double radians = degrees * M_PI / 180;
+    return centre + QPointF(radius * std::sin(radians), -radius * std::cos(radians));
+}
+
+// One mark alone, painted into a transparent image at four pixels per point.
+QImage paintAlone(const Mark &mark, QSizeF size = {16, 16})
+{
+    QImage image(int(size.width() * 4), int(size.height() * 4), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(4);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    StatusItemArtwork::draw(painter, mark);
+    return image;
+}
+
+Mark glyphMark(ProviderGlyph glyph, std::optional<double> ring, double opacity = 1)
+{
+    Mark mark;
+    mark.kind = Mark::Kind::glyph;
+    mark.glyph = glyph;
+    mark.rect = QRectF(1, 1, 14, 14);
+    mark.ringFraction = ring;
+    mark.opacity = opacity;
+    return mark;
+}
+
+constexpr double ringRadius = (14 - 1.5) / 2;
+const QPointF ringCentre(8, 8);
+
+}
+
+TEST(StatusItemArtwork, OneEntryIsMarkPercentAndCountdown)
+{
+    const StatusItemArtwork art = artwork({entry("7%", "2h 05m")});
+    EXPECT_DOUBLE_EQ(art.pointSize(), 13);
+    const StatusItemArtwork::Layout layout = art.layout();
+
+    EXPECT_TRUE(ofKind(layout.marks, Mark::Kind::rule).isEmpty());
+    const QList<Mark> glyphs = ofKind(layout.marks, Mark::Kind::glyph);
+    ASSERT_EQ(glyphs.size(), 1);
+    // Mark square [14.3] = 14, centred on the caps' middle.
+    const double capHeight = QFontMetricsF(font13()).capHeight();
+    const double baselineUp = std::round(22 - capHeight) / 2;
+    EXPECT_EQ(glyphs.first().rect, QRectF(0, 22 - (baselineUp + capHeight / 2) - 7, 14, 14));
+    EXPECT_FALSE(glyphs.first().ringFraction);
+
+    const QList<Mark> words = ofKind(layout.marks, Mark::Kind::text);
+    ASSERT_EQ(texts(layout.marks), QStringList({"7%", " · ", "2h 05m"}));
+    // A 4 pt gap ([3.9]), then the percentage right-aligned in the room of "00%".
+    const double percentX = 14 + 4 + (w("00%") - w("7%"));
+    EXPECT_DOUBLE_EQ(words.at(0).baseline.x(), percentX);
+    EXPECT_DOUBLE_EQ(words.at(0).baseline.y(), 22 - baselineUp);
+    EXPECT_DOUBLE_EQ(words.at(1).baseline.x(), percentX + w("7%"));
+    const double countdownX = percentX + w("7%") + w(" · ");
+    EXPECT_DOUBLE_EQ(words.at(2).baseline.x(), countdownX);
+    // The countdown takes at least the room of "4h 59m".
+    EXPECT_DOUBLE_EQ(art.countdownRoom(), w("4h 59m"));
+    EXPECT_EQ(layout.width, std::ceil(countdownX + std::max(w("2h 05m"), w("4h 59m"))));
+    const StatusItemArtwork shortCountdown = artwork({entry("7%", "<1m")});
+    EXPECT_EQ(shortCountdown.layout().width, std::ceil(countdownX + w("4h 59m")));
+}
+
+TEST(StatusItemArtwork, ARuleSeparatesEntriesAndCountdownsGoFromThree)
+{
+    StatusItemSummary::Entry stale = entry("55%", "1h 00m", ProviderGlyph::openai);
+    stale.isStale = true;
+    const StatusItemArtwork::Layout two = artwork({entry(), stale}).layout();
+    const QList<Mark> rules = ofKind(two.marks, Mark::Kind::rule);
+    ASSERT_EQ(rules.size(), 1);
+    const Mark &rule = rules.first();
+    EXPECT_DOUBLE_EQ(rule.opacity, 0.35);
+    EXPECT_DOUBLE_EQ(rule.rect.width(), 1);
+    EXPECT_DOUBLE_EQ(rule.rect.height(), 14);
+    // [0.55 × 13] = 7 on each side of the rule.
+    const QList<Mark> words = ofKind(two.marks, Mark::Kind::text);
+    const Mark &firstCountdown = words.at(2);
+    const double firstEnd = firstCountdown.baseline.x() + std::max(w("2h 05m"), w("4h 59m"));
+    EXPECT_DOUBLE_EQ(rule.rect.x(), std::round(firstEnd + 7));
+    const QList<Mark> glyphs = ofKind(two.marks, Mark::Kind::glyph);
+    EXPECT_DOUBLE_EQ(glyphs.at(1).rect.x(), rule.rect.x() + 1 + 7);
+    EXPECT_EQ(texts(two.marks), QStringList({"42%", " · ", "2h 05m", "55%", " · ", "1h 00m"}));
+
+    // Everything of the stale entry is at half opacity; the rule before it stays at 0.35.
+    for (qsizetype index = two.marks.indexOf(rule) + 1; index < two.marks.size(); ++index)
+        EXPECT_DOUBLE_EQ(two.marks.at(index).opacity, 0.5);
+    for (qsizetype index = 0; index < two.marks.indexOf(rule); ++index)
+        EXPECT_DOUBLE_EQ(two.marks.at(index).opacity, 1.0);
+
+    for (const int count : {3, 4}) {
+        SCOPED_TRACE(count);
+        QList<StatusItemSummary::Entry> entries;
+        for (int index = 0; index < count; ++index)
+            entries << entry(QString("%1%").arg(10 * (index + 1)));
+        const StatusItemArtwork::Layout layout = artwork(entries).layout();
+        EXPECT_EQ(ofKind(layout.marks, Mark::Kind::rule).size(), count - 1);
+        EXPECT_EQ(texts(layout.marks).size(), count); // percentages only
+        EXPECT_FALSE(texts(layout.marks).contains(" · "));
+    }
+}
+
+TEST(StatusItemArtwork, LabelsAndDashes)
+{
+    struct Row { const char *name; QString percent; QString countdown; std::optional<QString> label; QStringList expected; };
+    const Row rows[] = {
+        {"nothing to show: one dash", "—", "—", std::nullopt, {"—"}},
+        {"nothing to show, with a label", "—", "—", QString("work"), {"work", "—"}},
+        {"a percentage without a countdown", "40%", "—", std::nullopt, {"40%", " · ", "—"}},
+        {"a countdown without a percentage", "—", "12m", QString("work"), {"work", "—", " · ", "12m"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        StatusItemSummary::Entry e = entry(row.percent, row.countdown);
+        e.label = row.label;
+        const StatusItemArtwork::Layout layout = artwork({e}).layout();
+        EXPECT_EQ(texts(layout.marks), row.expected);
+        if (row.label) { // after the mark and its 4 pt gap, then another 4 pt gap
+            EXPECT_DOUBLE_EQ(ofKind(layout.marks, Mark::Kind::text).at(1).baseline.x(), 18 + w(*row.label) + 4
+                                 + (row.percent == "—" && row.countdown == "—" ? 0 : w("00%") - w(row.percent)));
+        }
+    }
+    const StatusItemArtwork::Layout dashOnly = artwork({entry("—", "—")}).layout();
+    EXPECT_EQ(dashOnly.width, std::ceil(18 + w("—")));
+}
+
+TEST(StatusItemArtwork, WidthIsWholeAndEmptyIsNothing)
+{
+    const StatusItemArtwork empty = artwork({});
+    EXPECT_EQ(empty.layout().width, 0);
+    EXPECT_TRUE(empty.layout().marks.isEmpty());
+    EXPECT_TRUE(empty.image().isNull());
+    EXPECT_TRUE(empty.squareImage(22).isNull());
+
+    for (const QString &percent : {QString("7%"), QString("100%"), QString("—")}) {
+        const StatusItemArtwork art = artwork({entry(percent, "3m"), entry("1%", "—")});
+        const double width = art.layout().width;
+        EXPECT_EQ(width, std::floor(width));
+        const QImage image = art.image(2);
+        EXPECT_EQ(image.size(), QSize(int(2 * width), 44));
+        EXPECT_DOUBLE_EQ(image.devicePixelRatio(), 2);
+    }
+}
+
+TEST(StatusItemArtwork, WeeklyRingPixels)
+{
+    // A mark without artwork or outline, so only the ring draws.
+    struct Row { const char *name; std::optional<double> fraction; double opacity; double atHalfPastOne; double atHalfPastSeven; };
+    const Row rows[] = {
+        {"none", std::nullopt, 1, 0, 0},
+        {"zero: only the track", 0.0, 1, 0.32, 0.32},
+        {"a quarter", 0.25, 1, 1, 0.32},
+        {"more than full", 1.3, 1, 1, 1},
+        {"a quarter, stale", 0.25, 0.5, 1 - 0.84 * 0.5, 0.16},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QImage image = paintAlone(glyphMark(ProviderGlyph::devin, row.fraction, row.opacity));
+        EXPECT_NEAR(alphaAt(image, onClock(ringCentre, ringRadius, 45)), row.atHalfPastOne, 0.03);
+        EXPECT_NEAR(alphaAt(image, onClock(ringCentre, ringRadius, 225)), row.atHalfPastSeven, 0.03);
+        EXPECT_EQ(alphaAt(image, ringCentre), 0);
+        EXPECT_EQ(alphaAt(image, onClock(ringCentre, ringRadius + 1.5, 45)), 0);
+    }
+    // The used arc starts at twelve o'clock and runs clockwise.
+    const QImage quarter = paintAlone(glyphMark(ProviderGlyph::devin, 0.25));
+    EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 10)), 1, 0.03);
+    EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 80)), 1, 0.03);
+    EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 340)), 0.32, 0.03);
+}
+
+TEST(StatusItemArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
+{
+    // commandcode: four corner squares and a cross whose middle the even-odd rule leaves open.
+    const QPointF cornerWithoutRing(1 + 3.2, 1 + 3.2); // inside the corner square drawn across the whole square
+    const QPointF cornerWithRing(1 + 4.4, 1 + 4.4);    // inside it once the ring shrinks the mark
+    const QPointF middle(8, 8);
+    const QPointF bar(8, 1 + 14 * 0.3);
+
+    const QImage whole = paintAlone(glyphMark(ProviderGlyph::commandcode, std::nullopt));
+    EXPECT_NEAR(alphaAt(whole, cornerWithoutRing), 1, 0.02);
+    EXPECT_NEAR(alphaAt(whole, bar), 1, 0.02);
+    EXPECT_EQ(alphaAt(whole, middle), 0);
+
+    const QImage ringed = paintAlone(glyphMark(ProviderGlyph::commandcode, 0.0));
+    EXPECT_EQ(alphaAt(ringed, cornerWithoutRing), 0);
+    EXPECT_NEAR(alphaAt(ringed, cornerWithRing), 1, 0.02);
+    EXPECT_EQ(alphaAt(ringed, middle), 0);
+
+    const QImage stale = paintAlone(glyphMark(ProviderGlyph::commandcode, std::nullopt, 0.5));
+    EXPECT_NEAR(alphaAt(stale, cornerWithoutRing), 0.5, 0.02);
+
+    // The size correction shrinks the mark about its centre: commandcode's corner square
+    // starts at 0.12 of the square, 0.96 of the way out.
+    const double edge = 8 - (0.5 - 0.12) * 14 * 0.96;
+    EXPECT_NEAR(alphaAt(whole, QPointF(edge + 0.3, 3.5)), 1, 0.02);
+    EXPECT_EQ(alphaAt(whole, QPointF(edge - 0.3, 3.5)), 0);
+
+    // No artwork and no outline: nothing at all.
+    QImage blank(64, 64, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    EXPECT_EQ(paintAlone(glyphMark(ProviderGlyph::devin, std::nullopt)), blank);
+}
+
+TEST(StatusItemArtwork, RulesAndTextsInTheImage)
+{
+    StatusItemSummary::Entry stale = entry("88%", "1h 00m", ProviderGlyph::devin);
+    stale.isStale = true;
+    const StatusItemArtwork art = artwork({entry("42%", "2h 05m", ProviderGlyph::devin), stale});
+    const StatusItemArtwork::Layout layout = art.layout();
+    const QImage image = art.image(4);
+
+    const Mark rule = ofKind(layout.marks, Mark::Kind::rule).first();
+    EXPECT_NEAR(alphaAt(image, rule.rect.center()), 0.35, 0.02);
+    EXPECT_EQ(alphaAt(image, rule.rect.center() - QPointF(1, 0)), 0);
+
+    // The darkest ink of each text box: full for the fresh entry, half for the stale one.
+    const double capHeight = QFontMetricsF(font13()).capHeight();
+    const auto darkest = [&](const Mark &text) {
+        double most = 0;
+        const QRectF box(text.baseline - QPointF(0, capHeight), QSizeF(w(text.text), capHeight));
+        for (double y = box.top(); y < box.bottom(); y += 0.25)
+            for (double x = box.left(); x < box.right(); x += 0.25)
+                most = std::max(most, alphaAt(image, QPointF(x, y)));
+        return most;
+    };
+    const QList<Mark> words = ofKind(layout.marks, Mark::Kind::text);
+    ASSERT_EQ(words.size(), 6);
+    EXPECT_NEAR(darkest(words.at(0)), 1, 0.02);
+    EXPECT_NEAR(darkest(words.at(3)), 0.5, 0.02);
+    // Between the two: nothing but the rule.
+    EXPECT_EQ(alphaAt(image, QPointF(rule.rect.x() - 3, rule.rect.center().y())), 0);
+}
+
+TEST(StatusItemArtwork, SquareFormIsTheFirstMarkMagnified)
+{
+    StatusItemSummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::devin);
+    first.weeklyFraction = 0.25;
+    const StatusItemArtwork art = artwork({first, entry("9%", "1h 00m", ProviderGlyph::commandcode)});
+    const QImage square = art.squareImage(28, 2);
+    EXPECT_EQ(square.size(), QSize(56, 56));
+    // Twice the 14 pt mark: the ring's radius and the arc scale with it.
+    const QPointF centre(14, 14);
+    EXPECT_NEAR(alphaAt(square, onClock(centre, 2 * ringRadius, 45)), 1, 0.03);
+    EXPECT_NEAR(alphaAt(square, onClock(centre, 2 * ringRadius, 225)), 0.32, 0.03);
+    EXPECT_EQ(alphaAt(square, centre), 0);
+}
+
+TEST(StatusItemArtwork, CountdownRoomFollowsTheLanguage)
+{
+    const double english = artwork({entry()}).countdownRoom();
+    EXPECT_DOUBLE_EQ(english, w("4h 59m"));
+    Testing::AppLanguageScope german("de");
+    EXPECT_DOUBLE_EQ(artwork({entry()}).countdownRoom(), w("4 h 59 min"));
+}

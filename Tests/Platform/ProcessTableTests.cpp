@@ -1,0 +1,258 @@
+#include "Platform/ProcessHandle.h"
+#include "Platform/ProcessTable.h"
+
+#include "Support/Printers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+// Readable failures.
+static void PrintTo(const ProcessTable::Entry &e, std::ostream *out)
+{
+    *out << "{pid " << e.pid << ", state " << e.state << ", uid " << e.realUid << '/' << e.effectiveUid << ", name "
+         << e.name.toStdString() << ", start " << e.startTicks << ", ignores TERM " << e.ignoresTerminate << '}';
+}
+static void PrintTo(const ProcessTable::Stat &s, std::ostream *out)
+{
+    *out << "{comm " << s.comm.toStdString() << ", state " << s.state << ", start " << s.startTicks << '}';
+}
+static void PrintTo(const ProcessTable::Status &s, std::ostream *out)
+{
+    *out << "{uid " << s.realUid << '/' << s.effectiveUid << ", ignored " << std::hex << s.ignoredSignals << std::dec << '}';
+}
+
+namespace {
+
+// The fields after "pid (comm) " of a stat line, with the given state and start time.
+QByteArray statLine(qint64 pid, const QByteArray &comm, char state, quint64 start)
+{
+    return QByteArray::number(pid) + " (" + comm + ") " + state
+        + " 1 100 100 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 " + QByteArray::number(start) + " 123456 7 18446744073709551615\n";
+}
+
+QByteArray statusText(uint real, uint effective, const QByteArray &ignored)
+{
+    return "Name:\tsleep\nUmask:\t0022\nState:\tS (sleeping)\nTgid:\t1\nPid:\t1\n"
+           "Uid:\t" + QByteArray::number(real) + '\t' + QByteArray::number(effective) + "\t1000\t1000\n"
+           "Gid:\t1000\t1000\t1000\t1000\n"
+           "SigBlk:\t0000000000000000\nSigIgn:\t" + ignored + "\nSigCgt:\t0000000000000000\n";
+}
+
+bool write(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// A child that is reaped (and killed first if still running) when the test ends.
+class Child
+{
+public:
+    explicit Child(const QByteArrayList &arguments)
+    {
+        std::vector<char *> argv;
+        for (const QByteArray &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.constData()));
+        argv.push_back(nullptr);
+        if (::posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+    }
+    Child(const Child &) = delete;
+    Child &operator=(const Child &) = delete;
+    ~Child()
+    {
+        if (m_pid > 0 && !m_reaped) {
+            ::kill(m_pid, SIGKILL);
+            wait();
+        }
+    }
+
+    pid_t pid() const { return m_pid; }
+    int wait()
+    {
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_reaped = true;
+        return status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};
+
+} // namespace
+
+TEST(ProcessTable, ParsesTheStatLine)
+{
+    struct Case
+    {
+        QByteArray text;
+        std::optional<ProcessTable::Stat> expected;
+    };
+    const QList<Case> cases = {
+        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000}},
+        // The short name ends at the last ')', whatever it holds.
+        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7}},
+        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0}},
+        {"42 (quibcrest) S 1 100 100", std::nullopt},
+        {"42 quibcrest S 1 100 100 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5000", std::nullopt},
+        {statLine(42, "quibcrest", 'S', 5000).replace(" 5000 ", " 5x00 "), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProcessTable::parseStat(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(ProcessTable, ParsesTheStatus)
+{
+    struct Case
+    {
+        QByteArray text;
+        std::optional<ProcessTable::Status> expected;
+    };
+    const QList<Case> cases = {
+        {statusText(1000, 1000, "0000000000000000"), ProcessTable::Status{1000, 1000, 0}},
+        // SIGTERM (15) is bit 14.
+        {statusText(1000, 0, "0000000000004000"), ProcessTable::Status{1000, 0, 0x4000}},
+        {QByteArray(statusText(1, 2, "0")).replace("Uid:", "Gidx:"), std::nullopt},
+        {QByteArray(statusText(1, 2, "0")).replace("SigIgn:", "SigIgnored:"), std::nullopt},
+        {statusText(1, 2, "zz"), std::nullopt},
+        {"Uid:\t1000\n", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProcessTable::parseStatus(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST(ProcessTable, NamesTheExecutableFromItsLink)
+{
+    const QList<std::pair<QByteArray, QString>> cases = {
+        {"/usr/bin/quibcrest", "quibcrest"},
+        // Replaced on disk by an update while it runs.
+        {"/opt/Quibcrest/quibcrest (deleted)", "quibcrest"},
+        {"/tmp/my dir/quib crest", "quib crest"},
+        {"quibcrest", "quibcrest"},
+    };
+    for (const auto &[target, name] : cases)
+        EXPECT_EQ(ProcessTable::executableName(target), name) << target.toStdString();
+}
+
+TEST(ProcessTable, ScanSkipsWhatCannotBeRead)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    for (const char *name : {"100", "101", "102", "103", "104", "sys", "12a"})
+        ASSERT_TRUE(dir.mkdir(name));
+
+    // Complete, with an executable replaced on disk.
+    ASSERT_TRUE(write(dir.filePath("100/stat"), statLine(100, "quibcrest", 'S', 5000)));
+    ASSERT_TRUE(write(dir.filePath("100/status"), statusText(1000, 1000, "0000000000004000")));
+    ASSERT_TRUE(QFile::link("/nowhere/quibcrest (deleted)", dir.filePath("100/exe")));
+    // No readable exe link: the short name stands in.
+    ASSERT_TRUE(write(dir.filePath("101/stat"), statLine(101, "sleep", 'R', 6000)));
+    ASSERT_TRUE(write(dir.filePath("101/status"), statusText(1001, 1002, "0000000000000000")));
+    // Gone between its stat and its status.
+    ASSERT_TRUE(write(dir.filePath("102/stat"), statLine(102, "quibcrest", 'S', 1)));
+    // Malformed.
+    ASSERT_TRUE(write(dir.filePath("103/stat"), "103 (quibcrest"));
+    ASSERT_TRUE(write(dir.filePath("103/status"), statusText(1000, 1000, "0")));
+    // 104 is empty: gone before anything was read. Not processes: sys, 12a, self.
+    ASSERT_TRUE(write(dir.filePath("sys/stat"), statLine(1, "sys", 'S', 1)));
+    ASSERT_TRUE(QFile::link(dir.filePath("100"), dir.filePath("self")));
+
+    QList<ProcessTable::Entry> entries = ProcessTable::scan(root.path());
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+    const QList<ProcessTable::Entry> expected = {
+        {100, 'S', 1000, 1000, "quibcrest", 5000, true},
+        {101, 'R', 1001, 1002, "sleep", 6000, false},
+    };
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(ProcessTable::scan(dir.filePath("missing")).isEmpty());
+}
+
+TEST(ProcessTable, ReadsThisProcess)
+{
+    const std::optional<ProcessTable::Entry> self = ProcessTable::read(::getpid());
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self->pid, ::getpid());
+    EXPECT_EQ(self->state, 'R');
+    EXPECT_EQ(self->realUid, ::getuid());
+    EXPECT_EQ(self->effectiveUid, ::geteuid());
+    EXPECT_EQ(self->name, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    EXPECT_GT(self->startTicks, 0u);
+    EXPECT_LE(self->startTicks, ProcessTable::ticksSinceBoot());
+
+    const QList<ProcessTable::Entry> all = ProcessTable::scan();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const auto &entry) {
+        return entry.pid == ::getpid();
+    }));
+    EXPECT_FALSE(ProcessTable::read(0x7fffffff));
+}
+
+TEST(ProcessTable, SeesAChildStartAndEnd)
+{
+    const quint64 before = ProcessTable::ticksSinceBoot();
+    Child child({"/bin/sleep", "60"});
+    ASSERT_GT(child.pid(), 0);
+    std::optional<ProcessTable::Entry> entry = ProcessTable::read(child.pid());
+    ASSERT_TRUE(entry);
+    EXPECT_GE(entry->startTicks, before);
+    EXPECT_LE(entry->startTicks, ProcessTable::ticksSinceBoot());
+
+    ::kill(child.pid(), SIGKILL);
+    // Ended but not yet reaped: still listed, as a zombie.
+    for (int i = 0; i < 1000 && entry && entry->state != 'Z'; ++i) {
+        ::usleep(5000);
+        entry = ProcessTable::read(child.pid());
+    }
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->state, 'Z');
+    child.wait();
+    EXPECT_FALSE(ProcessTable::read(child.pid()));
+}
+
+TEST(ProcessHandle, SignalsTheProcessItHoldsUntilItEnded)
+{
+    Child child({"/bin/sleep", "60"});
+    ASSERT_GT(child.pid(), 0);
+    std::optional<ProcessHandle> handle = ProcessHandle::open(child.pid());
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->pid(), child.pid());
+    EXPECT_EQ(handle->signal(0), 0);
+
+    // Moving keeps the one descriptor.
+    ProcessHandle moved = std::move(*handle);
+    EXPECT_FALSE(handle->holdsPidfd());
+    EXPECT_EQ(moved.signal(SIGKILL), 0);
+    const int status = child.wait();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    EXPECT_EQ(moved.signal(SIGTERM), ESRCH);
+}
+
+TEST(ProcessHandle, OpensNothingForAMissingProcess)
+{
+    EXPECT_FALSE(ProcessHandle::open(0));
+    EXPECT_FALSE(ProcessHandle::open(-1));
+    EXPECT_FALSE(ProcessHandle::open(0x7fffffff));
+}

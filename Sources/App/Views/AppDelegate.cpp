@@ -2,6 +2,7 @@
 
 #include "App/Announcements.h"
 #include "App/AppInfo.h"
+#include "App/ProviderRoster.h"
 #include "App/QuitSequence.h"
 #include "App/SingleInstance.h"
 #include "App/Views/StatusItemController.h"
@@ -63,26 +64,16 @@ void AppDelegate::applicationDidFinishLaunching()
     qCInfo(Log::usage(), "codex profiles: %s", ""); // the Codex providers join here
     qCInfo(Log::usage(), "antigravity profiles: %s", ""); // the Antigravity providers join here
 
-    // The roster: every Claude Code profile; the other vendors, local engines and custom endpoints
-    // join here as their providers are built.
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
-    const std::optional<ClaudeUsageCLI> cli = ClaudeUsageCLI::locate(Paths::home());
-    QList<UsageStore::ProviderPointer> roster;
-    for (const ClaudeProfile &profile : claudeProfiles) {
-        ClaudeOAuthProvider::Options options;
-        options.cli = cli;
-        options.desktopCache = ClaudeDesktopUsageCache(ClaudeDesktopUsageCache::defaultDirectory());
-        auto provider = std::make_shared<ClaudeOAuthProvider>(profile, *m_session, archive, options);
-        m_claudeProviders.push_back(provider);
-        roster.append(provider);
-    }
-    QStringList ids;
-    for (const auto &provider : roster)
-        ids.append(provider->id());
+    const ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
+                                                        ClaudeDesktopUsageCache::defaultDirectory());
+    m_claudeProviders = roster.claudeProviders;
+    const QStringList ids = roster.ids();
     m_preferences->reconcile(ids);
 
-    m_store = std::make_unique<UsageStore>(roster, UsageStore::Intervals{}, archive, m_preferences->disconnectedIDs(ids),
+    m_store = std::make_unique<UsageStore>(QList<UsageStore::ProviderPointer>(roster.providers.begin(), roster.providers.end()),
+                                           UsageStore::Intervals{}, archive, m_preferences->disconnectedIDs(ids),
                                            m_preferences->providerOrder());
     m_store->applications.locate = DesktopApplications::locate;
     m_store->applications.launch = DesktopApplications::launch;

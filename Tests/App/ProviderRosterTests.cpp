@@ -1,0 +1,33 @@
+#include "App/ProviderRoster.h"
+#include "Platform/Paths.h"
+#include "Platform/UserDefaults.h"
+#include "Support/Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
+{
+    QTemporaryDir home;
+    // Profiles with a saved login; a profile folder without one is left out.
+    for (const char *folder : {".claude", ".claude-work", ".claude-alt", ".claude-empty"}) {
+        QDir(home.path()).mkpath(QString(folder) + "/projects");
+        if (QString(folder) != ".claude-empty") {
+            QFile login(home.filePath(QString(folder) + "/.credentials.json"));
+            ASSERT_TRUE(login.open(QIODevice::WriteOnly));
+            login.write(R"({"claudeAiOauth":{"accessToken":"t","expiresAt":4102444800000}})");
+        }
+    }
+    const std::vector<ClaudeProfile> profiles = ClaudeProfile::discover(home.path());
+    Async::HttpSession session;
+    UserDefaults defaults(home.filePath("defaults.json"));
+    const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"));
+
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work"}));
+    ASSERT_EQ(roster.claudeProviders.size(), 3u);
+    EXPECT_EQ(roster.claudeProviders[0]->displayName(), "Claude");
+    EXPECT_EQ(roster.claudeProviders[2]->displayName(), "Claude (work)");
+    EXPECT_EQ(roster.providers[1], roster.claudeProviders[1]);
+}

@@ -1,5 +1,7 @@
 #include "Providers/ClaudeCLI.h"
 
+#include "Support/Executables.h"
+
 #include "Platform/Paths.h"
 
 #include <QDir>
@@ -24,42 +26,6 @@ QString joined(const QString &folder, const QString &relative)
     if (head == QLatin1String("/"))
         return head + tail;
     return head + u'/' + tail;
-}
-
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
-// Runs of decimal digits compare by value, everything else character by character.
-int compareNumerically(QStringView a, QStringView b)
-{
-    qsizetype i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (isAsciiDigit(a[i]) && isAsciiDigit(b[j])) {
-            qsizetype endA = i, endB = j;
-            while (endA < a.size() && isAsciiDigit(a[endA]))
-                ++endA;
-            while (endB < b.size() && isAsciiDigit(b[endB]))
-                ++endB;
-            QStringView runA = a.sliced(i, endA - i), runB = b.sliced(j, endB - j);
-            while (runA.size() > 1 && runA.front() == u'0')
-                runA = runA.sliced(1);
-            while (runB.size() > 1 && runB.front() == u'0')
-                runB = runB.sliced(1);
-            if (runA.size() != runB.size())
-                return runA.size() < runB.size() ? -1 : 1;
-            if (const int order = runA.compare(runB); order != 0)
-                return order < 0 ? -1 : 1;
-            i = endA;
-            j = endB;
-            continue;
-        }
-        if (a[i] != b[j])
-            return a[i] < b[j] ? -1 : 1;
-        ++i;
-        ++j;
-    }
-    if (i < a.size())
-        return 1;
-    return j < b.size() ? -1 : 0;
 }
 
 bool isExecutableFile(const QString &path)
@@ -108,7 +74,7 @@ QStringList ClaudeCLI::nodeVersionCandidates(const QString &home)
     QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::stable_sort(names.begin(), names.end(),
-                     [](const QString &a, const QString &b) { return compareNumerically(a, b) > 0; });
+                     [](const QString &a, const QString &b) { return Executables::compareNumerically(a, b) > 0; });
     QStringList tools;
     tools.reserve(names.size());
     for (const QString &name : names)

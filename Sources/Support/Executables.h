@@ -22,4 +22,8 @@ std::optional<QString> find(const QString &name);
 // The application's environment with PATH set to the search path and LC_ALL to "C".
 QMap<QString, QString> environment();
 
+// Runs of ASCII digits compare by value, everything else character by character, so
+// "v20.11.1" comes after "v9.8.0". Negative, zero or positive.
+int compareNumerically(QStringView a, QStringView b);
+
 }

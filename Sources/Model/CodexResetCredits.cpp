@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 using nlohmann::json;
@@ -30,7 +31,7 @@ void to_json(json &out, const CodexResetCredits &resetCredits)
 {
     out = json::object();
     out["availableCount"] = resetCredits.availableCount;
-    out["credits"] = resetCredits.credits;
+    out["credits"] = resetCredits.credits.value();
 }
 
 void from_json(const json &in, CodexResetCredits &resetCredits)

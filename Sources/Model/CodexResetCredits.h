@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Model/PassthroughJson.h"
+
 #include <QtGlobal>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // The rate-limit reset credits a Codex account still holds.
 struct CodexResetCredits
 {
     qint64 availableCount = 0;                          // unused resets, as the service reports them
-    nlohmann::json credits = nlohmann::json::array(); // passed through unchanged
+    PassthroughJson credits = PassthroughJson::emptyArray(); // passed through unchanged
 
     bool operator==(const CodexResetCredits &) const = default;
 };

@@ -1,5 +1,6 @@
 #include "Model/CodexTokenUsage.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 using nlohmann::json;
@@ -7,8 +8,8 @@ using nlohmann::json;
 void to_json(json &out, const CodexTokenUsage &usage)
 {
     out = json::object();
-    out["summary"] = usage.summary;
-    out["dailyUsageBuckets"] = usage.dailyUsageBuckets;
+    out["summary"] = usage.summary.value();
+    out["dailyUsageBuckets"] = usage.dailyUsageBuckets.value();
 }
 
 void from_json(const json &in, CodexTokenUsage &usage)

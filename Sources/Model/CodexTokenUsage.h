@@ -1,13 +1,15 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "Model/PassthroughJson.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 // Token statistics of a Codex account. Kept as the provider read them: nothing here looks
 // inside, and the archive stores them unchanged.
 struct CodexTokenUsage
 {
-    nlohmann::json summary;                                   // null when there is none
-    nlohmann::json dailyUsageBuckets = nlohmann::json::array();
+    PassthroughJson summary; // null when there is none
+    PassthroughJson dailyUsageBuckets = PassthroughJson::emptyArray();
 
     bool operator==(const CodexTokenUsage &) const = default;
 };

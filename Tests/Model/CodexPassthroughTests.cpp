@@ -3,6 +3,8 @@
 
 #include "Support/Printers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -43,8 +45,8 @@ TEST(CodexTokenUsage, PassesItsContentThroughUnchanged)
         const json encoded = usage;
         ASSERT_TRUE(encoded.is_object());
         EXPECT_EQ(encoded.size(), 2u);
-        EXPECT_EQ(encoded.at("summary"), usage.summary) << "the key is written also when it holds null";
-        EXPECT_EQ(encoded.at("dailyUsageBuckets"), usage.dailyUsageBuckets);
+        EXPECT_EQ(encoded.at("summary"), usage.summary.value()) << "the key is written also when it holds null";
+        EXPECT_EQ(encoded.at("dailyUsageBuckets"), usage.dailyUsageBuckets.value());
         const CodexTokenUsage restored = json::parse(encoded.dump()).get<CodexTokenUsage>();
         EXPECT_EQ(restored, usage);
         EXPECT_EQ(json(restored).dump(), encoded.dump());
@@ -98,7 +100,7 @@ TEST(CodexResetCredits, RoundTripsAndIgnoresUnknownKeys)
         SCOPED_TRACE(name);
         json encoded = held;
         EXPECT_EQ(encoded.at("availableCount"), held.availableCount);
-        EXPECT_EQ(encoded.at("credits"), held.credits);
+        EXPECT_EQ(encoded.at("credits"), held.credits.value());
         EXPECT_EQ(json::parse(encoded.dump()).get<CodexResetCredits>(), held);
         encoded["unknown"] = {{"a", 1}};
         EXPECT_EQ(encoded.get<CodexResetCredits>(), held);

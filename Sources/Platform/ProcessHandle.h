@@ -22,6 +22,8 @@ public:
 
     qint64 pid() const noexcept { return m_pid; }
     bool holdsPidfd() const noexcept { return m_pidfd >= 0; }
+    // The pidfd, readable once the process has ended; -1 without one. Still owned by the handle.
+    int descriptor() const noexcept { return m_pidfd; }
 
     // Sends the signal: 0, or the errno of the failure (ESRCH once the process has ended).
     int signal(int number) const;

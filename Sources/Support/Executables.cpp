@@ -72,12 +72,18 @@ std::optional<QString> Executables::find(const QString &name)
     return std::nullopt;
 }
 
-QMap<QString, QString> Executables::environment()
+QMap<QString, QString> Executables::applicationEnvironment()
 {
     const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
     QMap<QString, QString> environment;
     for (const QString &key : system.keys())
         environment.insert(key, system.value(key));
+    return environment;
+}
+
+QMap<QString, QString> Executables::environment()
+{
+    QMap<QString, QString> environment = applicationEnvironment();
     environment.insert(QStringLiteral("PATH"), searchPath().join(u':'));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     return environment;

@@ -19,6 +19,8 @@ QStringList searchPath();
 // executable file of that name (not a folder) on the search path.
 std::optional<QString> find(const QString &name);
 
+// The application's environment as it was given to us.
+QMap<QString, QString> applicationEnvironment();
 // The application's environment with PATH set to the search path and LC_ALL to "C".
 QMap<QString, QString> environment();
 

@@ -69,16 +69,10 @@ private:
     std::string m_what;
 };
 
-// Runs command-line tools: found with Executables::find, started directly (posix_spawn,
-// never a shell) with Executables::environment(), in a process group of their own with
-// default signal dispositions, bounded by a time-out and an output limit. Every way a run
-// can go wrong is a SubprocessError.
-//
-// At the time-out the whole group gets SIGTERM, then SIGKILL after the kill grace. Output
-// beyond the limit gets the group SIGTERM at once and SIGKILL after the grace if the tool
-// is still running. Once the tool has exited, its output is awaited for at most 2 s more
-// (a background child may hold the pipes open). The tool's process is reaped last, so its
-// group id cannot be reused while the group is being signalled.
+// Runs command-line tools: found with Executables::find, started as a ChildProcess (no
+// shell, a process group of its own, the whole group ended at the time-out, the output
+// limit, and once the tool has exited) with Executables::environment(). Every way a run can
+// go wrong is a SubprocessError.
 namespace Subprocess {
 
 using namespace std::chrono_literals;
@@ -100,7 +94,10 @@ struct Options
 
     // Fed to standard input, which is then closed; absent: standard input is the null device.
     std::optional<QByteArray> input;
-    // Applied over Executables::environment(), the removals last.
+    // Start from the application's own environment, unchanged, instead of the tools' one
+    // (Executables::environment()); for a tool that must see exactly what the user's shell gave us.
+    bool keepsApplicationEnvironment = false;
+    // Applied over that environment, the removals last.
     QMap<QString, QString> setEnvironment;
     QStringList unsetEnvironment;
     // Between SIGTERM and SIGKILL.

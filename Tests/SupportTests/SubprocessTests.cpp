@@ -305,16 +305,24 @@ TEST_F(SubprocessTest, TheTimeOutWinsOverTooMuchOutput)
     EXPECT_EQ(failure->errorDescription(), QStringLiteral("both timed out after 0 seconds."));
 }
 
-TEST_F(SubprocessTest, AChildHoldingTheOutputDoesNotHoldTheAnswer)
+TEST_F(SubprocessTest, WhatTheToolLeavesBehindEndsWithIt)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    const Subprocess::Output output = run(QStringLiteral("detach"), "sleep 30 &\necho $!\necho done");
-    EXPECT_LT(elapsed.elapsed(), 20'000);
-    EXPECT_EQ(output.stdout.section(u'\n', 1), QStringLiteral("done"));
-    const qint64 child = firstLineNumber(output.stdout);
-    ASSERT_GT(child, 0);
-    ::kill(pid_t(child), SIGKILL);
+    struct Row { const char *name; QByteArray body; };
+    const Row rows[] = {
+        {"a child that holds the output", "echo $$\nsleep 30 &\necho done"},
+        {"a child that let go of it", "echo $$\nsleep 30 </dev/null >/dev/null 2>&1 &\necho done"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const Subprocess::Output output = run(QStringLiteral("detach"), row.body);
+        EXPECT_LT(elapsed.elapsed(), 20'000) << "the child does not hold the answer";
+        EXPECT_EQ(output.stdout.section(u'\n', 1), QStringLiteral("done"));
+        const qint64 group = firstLineNumber(output.stdout);
+        ASSERT_GT(group, 0);
+        EXPECT_TRUE(groupEnds(group));
+    }
 }
 
 TEST_F(SubprocessTest, InputIsFedWhenGivenAndOtherwiseEndsAtOnce)
@@ -363,6 +371,17 @@ TEST_F(SubprocessTest, TheToolGetsTheSearchPathTheCLocaleAndTheCallersChanges)
     const QStringList expected{Executables::searchPath().join(u':'), QStringLiteral("C"), QStringLiteral("set value"),
                                QStringLiteral("unset"), QStringLiteral("kept"), folder};
     EXPECT_EQ(output.stdout.split(u'\n'), expected);
+
+    qputenv("QUIB_KEPT", "kept");
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    options.keepsApplicationEnvironment = true;
+    const Subprocess::Output own = Subprocess::runBlocking(tool(QStringLiteral("env"), "printf '%s\\n' \"$PATH\" \"$LC_ALL\" \"${QUIB_SET-unset}\""),
+                                                           {}, folder, 30s, 1 << 20, options);
+    qunsetenv("QUIB_KEPT");
+    qunsetenv("LC_ALL");
+    EXPECT_EQ(own.stdout.split(u'\n'),
+              (QStringList{QString::fromLocal8Bit(qgetenv("PATH")), QStringLiteral("de_DE.UTF-8"), QStringLiteral("set value")}))
+        << "the application's own environment, with the caller's changes";
 }
 
 TEST_F(SubprocessTest, TheToolLeadsItsOwnGroupWithDefaultSignalHandling)

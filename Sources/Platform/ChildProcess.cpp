@@ -1,0 +1,473 @@
+#include "Platform/ChildProcess.h"
+
+#include "Platform/Log.h"
+#include "Platform/ProcessHandle.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr qsizetype chunkSize = 65536;
+constexpr auto killWait = 5s;     // after SIGKILL, for the child to go
+constexpr auto outputWait = 2s;   // after the child exited, for a background child to let go of the pipes
+constexpr auto exitPollInterval = 10ms; // without a pidfd
+
+QString systemReason(int error)
+{
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
+
+class FileDescriptor
+{
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor() { reset(); }
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+struct Pipe
+{
+    FileDescriptor read;
+    FileDescriptor write;
+};
+
+// Close-on-exec, so a tool started meanwhile on another thread never holds our pipes open.
+bool openPipe(Pipe &pipe)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    pipe.read = FileDescriptor(fds[0]);
+    pipe.write = FileDescriptor(fds[1]);
+    return true;
+}
+
+// Only our ends: the tool's ends are other open file descriptions and stay blocking.
+void setNonBlocking(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
+// Writing to a tool that stopped reading must fail with EPIPE, not end the application.
+void ignoreBrokenPipes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action = {};
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGPIPE, &action, nullptr);
+    });
+}
+
+std::vector<char *> pointers(std::vector<QByteArray> &strings)
+{
+    std::vector<char *> list;
+    list.reserve(strings.size() + 1);
+    for (QByteArray &string : strings)
+        list.push_back(string.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+class Spawner
+{
+public:
+    Spawner()
+    {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+    }
+    ~Spawner()
+    {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+    Spawner(const Spawner &) = delete;
+    Spawner &operator=(const Spawner &) = delete;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+};
+
+}
+
+class ChildProcess::Run
+{
+public:
+    explicit Run(const ChildProcessSpec &spec)
+        : m_name(QFileInfo(spec.path).fileName())
+        , m_timeout(spec.timeLimit)
+        , m_killGrace(spec.killGrace)
+        , m_maxBytes(spec.outputLimit)
+        , m_input(spec.input)
+    {
+    }
+
+    void launch(const ChildProcessSpec &spec)
+    {
+        std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
+        for (const QString &argument : spec.arguments)
+            argumentBytes.push_back(argument.toUtf8());
+        std::vector<QByteArray> environmentBytes;
+        for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
+            environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
+        std::vector<char *> argv = pointers(argumentBytes);
+        std::vector<char *> envp = pointers(environmentBytes);
+
+        const bool feedsInput = m_input.has_value();
+        Pipe out, err, in;
+        const auto refused = [] { return std::system_error(errno, std::generic_category()); };
+        if (spec.capturesOutput && (!openPipe(out) || !openPipe(err)))
+            throw refused();
+        if (feedsInput && !openPipe(in))
+            throw refused();
+        FileDescriptor nullDevice(::open("/dev/null", O_RDWR | O_CLOEXEC));
+        if (!nullDevice.isOpen())
+            throw refused();
+
+        Spawner spawner;
+        posix_spawn_file_actions_adddup2(&spawner.actions, feedsInput ? in.read.get() : nullDevice.get(), STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? out.write.get() : nullDevice.get(), STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? err.write.get() : nullDevice.get(), STDERR_FILENO);
+        const QByteArray directory = QFile::encodeName(spec.workingDirectory);
+        if (!spec.workingDirectory.isEmpty())
+            posix_spawn_file_actions_addchdir_np(&spawner.actions, directory.constData());
+
+        // Signals the application ignores or blocks are the tool's business again, and its
+        // own group lets a time-out end everything it started.
+        sigset_t all, none;
+        sigfillset(&all);
+        sigemptyset(&none);
+        posix_spawnattr_setsigdefault(&spawner.attributes, &all);
+        posix_spawnattr_setsigmask(&spawner.attributes, &none);
+        posix_spawnattr_setpgroup(&spawner.attributes, 0);
+        posix_spawnattr_setflags(&spawner.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+
+        const int error = ::posix_spawn(&m_pid, argumentBytes.front().constData(), &spawner.actions,
+                                        &spawner.attributes, argv.data(), envp.data());
+        if (error != 0)
+            throw std::system_error(error, std::generic_category());
+        m_launched = SteadyClock::now();
+
+        // Without a pidfd (an old kernel, valgrind) the exit is polled; still safe, since
+        // the child is reaped only at the very end.
+        m_handle = ProcessHandle::open(m_pid);
+
+        if (spec.capturesOutput) {
+            m_out = std::move(out.read);
+            m_err = std::move(err.read);
+            setNonBlocking(m_out.get());
+            setNonBlocking(m_err.get());
+        }
+        if (feedsInput && !m_input->isEmpty()) {
+            ignoreBrokenPipes();
+            m_in = std::move(in.write);
+            setNonBlocking(m_in.get());
+        }
+        // The child's ends close here: its copies are the only ones left.
+    }
+
+    qint64 pid() const { return m_pid; }
+
+    ChildProcessResult finish()
+    {
+        wait();
+        reap();
+        return result();
+    }
+
+private:
+    bool holdsPidfd() const { return m_handle && m_handle->holdsPidfd(); }
+
+    // The tool is unreaped until reap(), so its process group id cannot have been reused.
+    void signalGroup(int signal) const { ::kill(-m_pid, signal); }
+
+    void checkExit()
+    {
+        siginfo_t info = {};
+        int result;
+        do {
+            result = ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        } while (result < 0 && errno == EINTR);
+        if ((result == 0 && info.si_pid == m_pid) || (result < 0 && errno == ECHILD))
+            m_exited = true;
+    }
+
+    void collect(QByteArray &into, const char *chunk, qsizetype size, SteadyClock::time_point now)
+    {
+        if (m_overflow)
+            return;
+        if (qint64(m_stdout.size()) + qint64(m_stderr.size()) + qint64(size) > m_maxBytes) {
+            m_overflow = true;
+            signalGroup(SIGTERM);
+            m_overflowKillAt = now + m_killGrace;
+            return;
+        }
+        into.append(chunk, size);
+    }
+
+    // One chunk per turn, so a flooding tool cannot keep the clock from being checked.
+    void readFrom(FileDescriptor &fd, QByteArray &into, std::vector<char> &chunk, SteadyClock::time_point now)
+    {
+        const ssize_t count = ::read(fd.get(), chunk.data(), chunk.size());
+        if (count > 0)
+            collect(into, chunk.data(), count, now);
+        else if (count == 0 || (errno != EAGAIN && errno != EINTR))
+            fd.reset();
+    }
+
+    // Write errors (the tool stopped reading) only end the input.
+    void writeInput()
+    {
+        const QByteArray &input = *m_input;
+        const qsizetype size = std::min(input.size() - m_written, chunkSize);
+        const ssize_t count = ::write(m_in.get(), input.constData() + m_written, size_t(size));
+        if (count > 0) {
+            m_written += count;
+            if (m_written >= input.size())
+                m_in.reset();
+        } else if (count < 0 && errno != EAGAIN && errno != EINTR) {
+            m_in.reset();
+        }
+    }
+
+    void wait()
+    {
+        const SteadyClock::time_point deadline = m_launched + m_timeout;
+        std::optional<SteadyClock::time_point> stopKillAt, giveUpAt, outputUntil;
+        std::vector<char> chunk(static_cast<size_t>(chunkSize));
+
+        for (;;) {
+            const SteadyClock::time_point now = SteadyClock::now();
+            const bool outputOpen = m_out.isOpen() || m_err.isOpen();
+
+            if (!m_exited && !m_timedOut && now >= deadline) {
+                m_timedOut = true;
+                signalGroup(SIGTERM);
+                stopKillAt = now + m_killGrace;
+            }
+            if (m_overflowKillAt && now >= *m_overflowKillAt) {
+                if (!m_exited)
+                    signalGroup(SIGKILL);
+                m_overflowKillAt.reset();
+            }
+            if (stopKillAt && now >= *stopKillAt) {
+                // The tool or a child of it ignored SIGTERM, or a child still holds the pipes.
+                if (!m_exited || outputOpen) {
+                    signalGroup(SIGKILL);
+                    giveUpAt = now + killWait;
+                    if (m_exited)
+                        outputUntil = now + outputWait;
+                }
+                stopKillAt.reset();
+            }
+            if (m_exited && !outputUntil)
+                outputUntil = now + outputWait;
+
+            if (m_exited && (!outputOpen || (!stopKillAt && now >= *outputUntil))) {
+                // What the child left behind in its group goes with it.
+                signalGroup(SIGKILL);
+                return;
+            }
+            if (!m_exited && giveUpAt && now >= *giveUpAt)
+                return;
+
+            std::optional<SteadyClock::time_point> next;
+            const auto consider = [&next](std::optional<SteadyClock::time_point> moment) {
+                if (moment && (!next || *moment < *next))
+                    next = moment;
+            };
+            if (!m_exited && !m_timedOut)
+                consider(deadline);
+            consider(m_overflowKillAt);
+            consider(stopKillAt);
+            consider(m_exited ? outputUntil : giveUpAt);
+            if (!m_exited && !holdsPidfd())
+                consider(now + exitPollInterval);
+            const auto untilNext = next ? std::chrono::ceil<std::chrono::milliseconds>(*next - now) : 1000ms;
+            const int pollTimeout = int(std::clamp<std::chrono::milliseconds::rep>(untilNext.count(), 0, 1000));
+
+            pollfd fds[4];
+            nfds_t count = 0;
+            const auto watch = [&fds, &count](const FileDescriptor &fd, short events) -> pollfd * {
+                if (!fd.isOpen())
+                    return nullptr;
+                fds[count] = pollfd{fd.get(), events, 0};
+                return &fds[count++];
+            };
+            const pollfd *outReady = watch(m_out, POLLIN);
+            const pollfd *errReady = watch(m_err, POLLIN);
+            const pollfd *inReady = watch(m_in, POLLOUT);
+            const pollfd *exitReady = nullptr;
+            if (!m_exited && holdsPidfd()) {
+                fds[count] = pollfd{m_handle->descriptor(), POLLIN, 0};
+                exitReady = &fds[count++];
+            }
+
+            if (::poll(fds, count, pollTimeout) < 0) {
+                if (errno != EINTR) {
+                    qCWarning(Log::console()) << "poll failed while running" << m_name << systemReason(errno);
+                    std::this_thread::sleep_for(exitPollInterval);
+                }
+                continue;
+            }
+            const SteadyClock::time_point polled = SteadyClock::now();
+            if (outReady && outReady->revents)
+                readFrom(m_out, m_stdout, chunk, polled);
+            if (errReady && errReady->revents)
+                readFrom(m_err, m_stderr, chunk, polled);
+            if (inReady && inReady->revents)
+                writeInput();
+            if (!m_exited && (!holdsPidfd() || (exitReady && exitReady->revents)))
+                checkExit();
+        }
+    }
+
+    void reap()
+    {
+        m_out.reset();
+        m_err.reset();
+        m_in.reset();
+        m_handle.reset();
+        if (!m_exited) {
+            // Stuck in the kernel even after SIGKILL: reaped whenever it finally goes.
+            qCWarning(Log::console()) << m_name << "did not end after SIGKILL";
+            const pid_t pid = m_pid;
+            std::thread([pid] {
+                siginfo_t info = {};
+                while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
+                }
+            }).detach();
+            return;
+        }
+        siginfo_t info = {};
+        int result;
+        do {
+            result = ::waitid(P_PID, id_t(m_pid), &info, WEXITED);
+        } while (result < 0 && errno == EINTR);
+        if (result != 0)
+            return;
+        if (info.si_code == CLD_EXITED)
+            m_exitStatus = info.si_status;
+        else
+            m_signal = info.si_status;
+    }
+
+    ChildProcessResult result()
+    {
+        ChildProcessResult outcome;
+        outcome.stdout = std::move(m_stdout);
+        outcome.stderr = std::move(m_stderr);
+        if (m_timedOut) {
+            outcome.end = ChildProcessResult::End::timedOut;
+        } else if (m_overflow) {
+            outcome.end = ChildProcessResult::End::tooMuchOutput;
+        } else if (m_signal) {
+            outcome.end = ChildProcessResult::End::signalled;
+            outcome.status = *m_signal;
+        } else if (m_exitStatus) {
+            outcome.end = ChildProcessResult::End::exited;
+            outcome.status = *m_exitStatus;
+        } else {
+            qCWarning(Log::console()) << m_name << "was reaped elsewhere; its exit status is unknown";
+            outcome.end = ChildProcessResult::End::unknown;
+        }
+        return outcome;
+    }
+
+    const QString m_name;
+    const std::chrono::milliseconds m_timeout;
+    const std::chrono::milliseconds m_killGrace;
+    const qint64 m_maxBytes;
+    const std::optional<QByteArray> m_input;
+
+    pid_t m_pid = 0;
+    SteadyClock::time_point m_launched;
+    std::optional<ProcessHandle> m_handle;
+    FileDescriptor m_out;
+    FileDescriptor m_err;
+    FileDescriptor m_in;
+    qsizetype m_written = 0;
+
+    QByteArray m_stdout;
+    QByteArray m_stderr;
+    bool m_overflow = false;
+    std::optional<SteadyClock::time_point> m_overflowKillAt;
+    bool m_exited = false;
+    bool m_timedOut = false;
+    std::optional<int> m_exitStatus;
+    std::optional<int> m_signal;
+};
+
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessSpec &spec)
+{
+    auto run = std::make_unique<Run>(spec);
+    run->launch(spec);
+    return std::unique_ptr<ChildProcess>(new ChildProcess(std::move(run)));
+}
+
+ChildProcess::ChildProcess(std::unique_ptr<Run> run)
+    : m_run(std::move(run))
+{
+}
+
+ChildProcess::~ChildProcess() = default;
+
+qint64 ChildProcess::pid() const
+{
+    return m_run->pid();
+}
+
+ChildProcessResult ChildProcess::wait()
+{
+    return m_run->finish();
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Locale.h"
-#include "Settings/AppLanguage.h"
+#include "AppLanguage.h"
 
 #include <QString>
 #include <concepts>

@@ -1,4 +1,4 @@
-#include "Providers/ClaudeProfile.h"
+#include "Providers/Claude/ClaudeProfile.h"
 
 #include <QByteArray>
 

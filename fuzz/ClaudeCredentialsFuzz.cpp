@@ -1,5 +1,5 @@
 #include "Model/UsageProviderError.h"
-#include "Providers/ClaudeCredentials.h"
+#include "Providers/Claude/ClaudeCredentials.h"
 
 #include <QByteArray>
 

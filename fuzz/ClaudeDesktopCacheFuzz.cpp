@@ -1,5 +1,5 @@
-#include "Providers/ClaudeDesktopUsageCache.h"
-#include "Providers/ClaudeUsageResponse.h"
+#include "Providers/Claude/ClaudeDesktopUsageCache.h"
+#include "Providers/Claude/ClaudeUsageResponse.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "Model/UsageProviderError.h"
-#include "Providers/ClaudeUsageCLI.h"
+#include "Providers/Claude/ClaudeUsageCLI.h"
 
 #include <QDateTime>
 #include <QString>

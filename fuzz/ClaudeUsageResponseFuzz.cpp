@@ -1,4 +1,4 @@
-#include "Providers/ClaudeUsageResponse.h"
+#include "Providers/Claude/ClaudeUsageResponse.h"
 
 #include <cstddef>
 #include <cstdint>

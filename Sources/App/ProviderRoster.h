@@ -2,8 +2,8 @@
 
 #include "Model/UsageArchive.h"
 #include "Platform/HttpSession.h"
-#include "Providers/ClaudeOAuthProvider.h"
-#include "Providers/ClaudeProfile.h"
+#include "Providers/Claude/ClaudeOAuthProvider.h"
+#include "Providers/Claude/ClaudeProfile.h"
 
 #include <memory>
 #include <vector>

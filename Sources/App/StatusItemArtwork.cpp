@@ -2,7 +2,7 @@
 
 #include "L10n.h"
 #include "Model/ResetCopy.h"
-#include "Providers/ProviderGlyphView.h"
+#include "Providers/Views/ProviderGlyphView.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 
 namespace CustomIconStore {
 
@@ -22,36 +21,16 @@ bool isPlainFilename(const QString &filename)
         && !filename.contains(QChar(0));
 }
 
-std::optional<QString> saveIcon(const QImage &image, const QString &key)
-{
-    const QString filename = key + QStringLiteral(".png");
-    if (image.isNull() || !isPlainFilename(filename))
-        return std::nullopt;
-    QFile file(QDir(customIconsDirectory()).filePath(filename));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return std::nullopt;
-    if (!image.save(&file, "PNG")) {
-        file.close();
-        file.remove();
-        return std::nullopt;
-    }
-    return filename;
-}
-
-std::optional<QImage> loadIcon(const QString &filename)
+std::optional<QString> iconPath(const QString &filename)
 {
     if (!isPlainFilename(filename))
         return std::nullopt;
-    QImageReader reader(QDir(customIconsDirectory()).filePath(filename));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
+    return QDir(customIconsDirectory()).filePath(filename);
 }
 
 void deleteIcon(const QString &filename)
 {
-    if (isPlainFilename(filename))
-        QFile::remove(QDir(customIconsDirectory()).filePath(filename));
+    if (const auto path = iconPath(filename))
+        QFile::remove(*path);
 }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -10,10 +9,9 @@
 namespace CustomIconStore {
 // Created, with its parents, on every access; a failure to create it is ignored.
 QString customIconsDirectory();
-// Stores the image as PNG, at its own size, under key + ".png"; the file name, or absent.
-std::optional<QString> saveIcon(const QImage &image, const QString &key);
-// The image of that file in the folder; absent when it cannot be read.
-std::optional<QImage> loadIcon(const QString &filename);
+// The path of that file inside the folder; absent for a name that is not plain.
+std::optional<QString> iconPath(const QString &filename);
+// Saving and loading the images themselves: Providers/Views/CustomIconImages.h.
 // Removes that file from the folder; failures are ignored.
 void deleteIcon(const QString &filename);
 // Whether a stored name may be used as a file name inside the folder.

@@ -156,19 +156,3 @@ QString LocalModelPerformance::title(Band band)
     }
     return {};
 }
-
-DynamicColor LocalModelPerformance::color(Band band)
-{
-    const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
-    switch (band) {
-    case Band::veryFast:
-        return fixed(Palette::hostInfo.value_or(Palette::generationFast));
-    case Band::smooth:
-        return Palette::hostSuccess ? fixed(*Palette::hostSuccess) : Palette::ample;
-    case Band::slow:
-        return Palette::hostWatch ? fixed(*Palette::hostWatch) : Palette::builtInWatch;
-    case Band::verySlow:
-        return fixed(Palette::hostCritical.value_or(Palette::generationSlow));
-    }
-    return Palette::ample;
-}

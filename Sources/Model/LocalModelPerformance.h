@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DesignSystem/Palette.h"
 #include "Platform/Locale.h"
 #include "Platform/RawEnum.h"
 
@@ -11,7 +10,7 @@
 
 // One measurement of a local model's generation speed. The rate is derived, never stored.
 // Its texts are fixed English; numbers follow the locale given, the user's own by default.
-// Pure value; callable from any thread (band colours read the palette: main thread).
+// Pure value; callable from any thread.
 struct LocalModelPerformance
 {
     enum class Band { veryFast, smooth, slow, verySlow };
@@ -46,8 +45,6 @@ struct LocalModelPerformance
 
     // "Very slow", "Slow", "Smooth", "Very fast".
     static QString title(Band band);
-    // The band's colour; a host theme's colour of the same role wins.
-    static DynamicColor color(Band band);
 };
 
 template <>

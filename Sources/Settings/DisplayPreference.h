@@ -28,15 +28,3 @@ inline size_t qHash(const DisplayPreference &preference, size_t seed = 0)
 {
     return preference.identifier() ? qHash(*preference.identifier(), seed ^ 1) : seed;
 }
-
-// A display the settings window offers.
-struct DisplayOption
-{
-    QString id;   // the display identifier
-    QString name; // the display's name as the system gives it
-
-    // The displays connected now, in the system's order; a screen without an identifier is left out.
-    static QList<DisplayOption> connected();
-
-    bool operator==(const DisplayOption &) const = default;
-};

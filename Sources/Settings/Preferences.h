@@ -4,7 +4,7 @@
 #include "Model/DeepSeekPricing.h"
 #include "Model/MiniMaxRegion.h"
 #include "Model/ResetCopy.h"
-#include "Settings/AppLanguage.h"
+#include "AppLanguage.h"
 #include "Settings/DisplayPreference.h"
 #include "Settings/MenuBarLimits.h"
 #include "Settings/NotchEdge.h"

@@ -1,10 +1,7 @@
 #include "Settings/SettingEnumerations.h"
 
-#include "DesignSystem/Palette.h"
 #include "L10n.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 
 namespace {
 template <typename E>
@@ -45,18 +42,6 @@ QString title(PeekDuration choice) { return localisedTitle(choice); }
 QString explanation(PeekDuration choice) { return localisedExplanation(choice); }
 QString title(WeeklyRing choice) { return localisedTitle(choice); }
 QString explanation(WeeklyRing choice) { return localisedExplanation(choice); }
-
-QColor color(AccentColorChoice choice, bool isDark)
-{
-    switch (choice) {
-    case AccentColorChoice::system:
-        return QGuiApplication::palette().color(QPalette::Highlight);
-    case AccentColorChoice::green:
-        return Palette::ample.resolved(isDark);
-    default:
-        return QColor(QLatin1Char('#') + toRaw(choice));
-    }
-}
 
 double seconds(PeekDuration duration)
 {

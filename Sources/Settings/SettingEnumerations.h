@@ -2,7 +2,6 @@
 
 #include "Platform/RawEnum.h"
 
-#include <QColor>
 #include <QString>
 
 // The closed choices of the settings window, with their stored raw values. Titles and
@@ -171,10 +170,6 @@ QString title(PeekDuration choice);
 QString explanation(PeekDuration choice);
 QString title(WeeklyRing choice);
 QString explanation(WeeklyRing choice);
-
-// The colour of an accent choice. `green` is the palette's ample colour for the appearance;
-// `system` is the desktop's highlight colour.
-QColor color(AccentColorChoice choice, bool isDark = true);
 
 // How long the notch peeks, in seconds.
 double seconds(PeekDuration duration);

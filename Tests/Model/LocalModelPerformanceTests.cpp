@@ -29,16 +29,6 @@ LocalModelPerformance reading(qint64 tokens, double seconds, bool approximate = 
 }
 
 // Puts the palette's host colours back however a test leaves them.
-struct HostColoursScope
-{
-    ~HostColoursScope()
-    {
-        Palette::hostInfo.reset();
-        Palette::hostSuccess.reset();
-        Palette::hostWatch.reset();
-        Palette::hostCritical.reset();
-    }
-};
 }
 
 TEST(LocalModelPerformance, MakeFromARate)
@@ -147,25 +137,6 @@ TEST(LocalModelPerformance, BandsBelongToTheFasterSideOfEachBoundary)
         EXPECT_EQ(reading(row.tokens, row.seconds).band(), row.band);
         EXPECT_EQ(LocalModelPerformance::title(row.band), row.title);
     }
-}
-
-TEST(LocalModelPerformance, BandColoursPreferTheHostTheme)
-{
-    HostColoursScope restore;
-    const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
-    EXPECT_EQ(LocalModelPerformance::color(Band::veryFast), fixed(QColor(10, 132, 255)));
-    EXPECT_EQ(LocalModelPerformance::color(Band::smooth), Palette::ample);
-    EXPECT_EQ(LocalModelPerformance::color(Band::slow), Palette::builtInWatch);
-    EXPECT_EQ(LocalModelPerformance::color(Band::verySlow), fixed(QColor(255, 69, 58)));
-
-    Palette::hostInfo = QColor(1, 1, 1);
-    Palette::hostSuccess = QColor(2, 2, 2);
-    Palette::hostWatch = QColor(3, 3, 3);
-    Palette::hostCritical = QColor(4, 4, 4);
-    EXPECT_EQ(LocalModelPerformance::color(Band::veryFast), fixed(QColor(1, 1, 1)));
-    EXPECT_EQ(LocalModelPerformance::color(Band::smooth), fixed(QColor(2, 2, 2)));
-    EXPECT_EQ(LocalModelPerformance::color(Band::slow), fixed(QColor(3, 3, 3)));
-    EXPECT_EQ(LocalModelPerformance::color(Band::verySlow), fixed(QColor(4, 4, 4)));
 }
 
 TEST(LocalModelPerformance, SpeedAndHeadlineTexts)

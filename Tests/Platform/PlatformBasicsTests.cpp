@@ -2,7 +2,7 @@
 #include "Platform/Observable.h"
 #include "Platform/Paths.h"
 #include "Platform/Runtime.h"
-#include "Platform/Screens.h"
+#include "Platform/Gui/Screens.h"
 #include "Platform/Log.h"
 
 #include <QCoreApplication>

@@ -391,14 +391,15 @@ TEST_F(PreferencesTest, AddingUpdatingAndRemovingCustomEndpoints)
     EXPECT_EQ(*store->data("customEndpoints"), before);
     EXPECT_FALSE(prefs->seenProviders().contains("custom-endpoint-missing"));
 
-    QImage icon(2, 2, QImage::Format_ARGB32);
-    icon.fill(Qt::green);
+    QFile icon(*CustomIconStore::iconPath("b-icon.png"));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly));
+    icon.close();
     CustomEndpoint withIcon = endpoint("b");
-    withIcon.customIconFilename = CustomIconStore::saveIcon(icon, "b-icon");
+    withIcon.customIconFilename = "b-icon.png";
     prefs->addCustomEndpoint(withIcon);
     prefs->addCustomEndpoint(endpoint("b"));
     prefs->removeCustomEndpoint("b");
-    EXPECT_EQ(CustomIconStore::loadIcon("b-icon.png"), std::nullopt) << "its icon file is gone";
+    EXPECT_FALSE(icon.exists()) << "its icon file is gone";
     EXPECT_FALSE(prefs->isConnected("custom-endpoint-b"));
     ASSERT_EQ(prefs->customEndpoints().size(), 2) << "both records with that id are removed";
     prefs->removeCustomEndpoint("nobody");

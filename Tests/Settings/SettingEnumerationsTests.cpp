@@ -1,5 +1,4 @@
-#include "DesignSystem/Palette.h"
-#include "Settings/AppLanguage.h"
+#include "AppLanguage.h"
 #include "Settings/SettingEnumerations.h"
 #include "Support/AppLanguageScope.h"
 
@@ -66,17 +65,6 @@ TEST(SettingEnumerations, LanguagesAndTheirLocales)
     const QString uzbek = title(AppLanguage::uzbek);
     EXPECT_EQ(uzbek.at(1), QChar(0x02BB));
     EXPECT_FALSE(uzbek.contains(QLatin1Char('\'')));
-}
-
-TEST(SettingEnumerations, AccentColours)
-{
-    EXPECT_EQ(color(AccentColorChoice::pink), QColor(0xFF, 0x33, 0xE1));
-    EXPECT_EQ(color(AccentColorChoice::offWhite, false), QColor(0xF7, 0xF6, 0xF5));
-    EXPECT_EQ(color(AccentColorChoice::green, true), Palette::ample.dark);
-    EXPECT_EQ(color(AccentColorChoice::green, false), QColor(0x00, 0xA3, 0x56)) << "the palette's light colour, not 00ff88";
-    EXPECT_TRUE(color(AccentColorChoice::system).isValid());
-    for (AccentColorChoice choice : allCases<AccentColorChoice>())
-        EXPECT_EQ(color(choice).alpha(), 255);
 }
 
 TEST(SettingEnumerations, PeekLengths)

@@ -17,9 +17,9 @@
 #include "Platform/Paths.h"
 #include "Platform/Runtime.h"
 #include "Platform/UserDefaults.h"
-#include "Providers/ClaudeCLI.h"
-#include "Providers/ClaudeOAuthProvider.h"
-#include "Providers/ClaudeTokenRefresher.h"
+#include "Providers/Claude/ClaudeCLI.h"
+#include "Providers/Claude/ClaudeOAuthProvider.h"
+#include "Providers/Claude/ClaudeTokenRefresher.h"
 #include "Settings/Preferences.h"
 
 #include <QSystemTrayIcon>

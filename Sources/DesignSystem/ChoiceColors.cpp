@@ -1,0 +1,33 @@
+#include "DesignSystem/ChoiceColors.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+QColor color(AccentColorChoice choice, bool isDark)
+{
+    switch (choice) {
+    case AccentColorChoice::system:
+        return QGuiApplication::palette().color(QPalette::Highlight);
+    case AccentColorChoice::green:
+        return Palette::ample.resolved(isDark);
+    default:
+        return QColor(QLatin1Char('#') + toRaw(choice));
+    }
+}
+
+DynamicColor color(LocalModelPerformance::Band band)
+{
+    using Band = LocalModelPerformance::Band;
+    const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
+    switch (band) {
+    case Band::veryFast:
+        return fixed(Palette::hostInfo.value_or(Palette::generationFast));
+    case Band::smooth:
+        return Palette::hostSuccess ? fixed(*Palette::hostSuccess) : Palette::ample;
+    case Band::slow:
+        return Palette::hostWatch ? fixed(*Palette::hostWatch) : Palette::builtInWatch;
+    case Band::verySlow:
+        return fixed(Palette::hostCritical.value_or(Palette::generationSlow));
+    }
+    return Palette::ample;
+}

@@ -1,0 +1,50 @@
+#include "DesignSystem/ChoiceColors.h"
+
+#include "Support/Printers.h"
+
+#include <gtest/gtest.h>
+
+using Band = LocalModelPerformance::Band;
+
+namespace {
+struct HostColoursScope
+{
+    ~HostColoursScope()
+    {
+        Palette::hostInfo.reset();
+        Palette::hostSuccess.reset();
+        Palette::hostWatch.reset();
+        Palette::hostCritical.reset();
+    }
+};
+}
+
+TEST(ChoiceColors, AccentColours)
+{
+    EXPECT_EQ(color(AccentColorChoice::pink), QColor(0xFF, 0x33, 0xE1));
+    EXPECT_EQ(color(AccentColorChoice::offWhite, false), QColor(0xF7, 0xF6, 0xF5));
+    EXPECT_EQ(color(AccentColorChoice::green, true), Palette::ample.dark);
+    EXPECT_EQ(color(AccentColorChoice::green, false), QColor(0x00, 0xA3, 0x56)) << "the palette's light colour, not 00ff88";
+    EXPECT_TRUE(color(AccentColorChoice::system).isValid());
+    for (AccentColorChoice choice : allCases<AccentColorChoice>())
+        EXPECT_EQ(color(choice).alpha(), 255);
+}
+
+TEST(ChoiceColors, GenerationBandsPreferTheHostTheme)
+{
+    HostColoursScope restore;
+    const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
+    EXPECT_EQ(color(Band::veryFast), fixed(QColor(10, 132, 255)));
+    EXPECT_EQ(color(Band::smooth), Palette::ample);
+    EXPECT_EQ(color(Band::slow), Palette::builtInWatch);
+    EXPECT_EQ(color(Band::verySlow), fixed(QColor(255, 69, 58)));
+
+    Palette::hostInfo = QColor(1, 1, 1);
+    Palette::hostSuccess = QColor(2, 2, 2);
+    Palette::hostWatch = QColor(3, 3, 3);
+    Palette::hostCritical = QColor(4, 4, 4);
+    EXPECT_EQ(color(Band::veryFast), fixed(QColor(1, 1, 1)));
+    EXPECT_EQ(color(Band::smooth), fixed(QColor(2, 2, 2)));
+    EXPECT_EQ(color(Band::slow), fixed(QColor(3, 3, 3)));
+    EXPECT_EQ(color(Band::verySlow), fixed(QColor(4, 4, 4)));
+}

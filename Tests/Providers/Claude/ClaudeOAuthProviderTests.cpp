@@ -1,0 +1,176 @@
+#include "Model/UsageProviderError.h"
+#include "Platform/UserDefaults.h"
+#include "Providers/Claude/ClaudeOAuthProvider.h"
+#include "Support/LoopbackHttpServer.h"
+#include "Support/Printers.h"
+#include "Support/Testing.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Testing::CannedResponse;
+
+namespace {
+const QByteArray usageBody = R"({"five_hour": {"utilization": 42, "resets_at": "2030-01-01T15:30:00Z"},
+                                 "seven_day": {"utilization": 10, "resets_at": "2030-01-05T09:00:00Z"}})";
+
+class ClaudeOAuthProviderTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath("d.json")};
+    Async::ManualClock clock{QDateTime(QDate(2029, 12, 31), QTime(12, 0), QTimeZone::utc())};
+    Testing::LoopbackHttpServer server;
+    Async::HttpSession session;
+    int loads = 0;
+    std::optional<ClaudeCredentials> login = ClaudeCredentials{"secret-token", clock.now().addDays(1), QString("max")};
+
+    std::unique_ptr<ClaudeOAuthProvider> make(std::optional<QString> slug = std::nullopt)
+    {
+        ClaudeProfile profile;
+        profile.slug = slug;
+        profile.configDirectory = dir.filePath(slug ? ".claude-" + *slug : ".claude");
+        ClaudeOAuthProvider::Options options;
+        options.endpoint = server.url("/api/oauth/usage");
+        options.refusals = &defaults;
+        options.loadCredentials = [this]() -> QCoro::Task<ClaudeCredentials> {
+            ++loads;
+            if (!login)
+                throw UsageProviderError::needsAuth();
+            ClaudeCredentials copy = *login; // co_return would move from the member itself
+            co_return copy;
+        };
+        return std::make_unique<ClaudeOAuthProvider>(profile, session, UsageArchive(defaults), options, clock);
+    }
+
+    // The snapshot, or the failure's case.
+    std::variant<ProviderSnapshot, UsageProviderError> fetch(ClaudeOAuthProvider &provider)
+    {
+        try {
+            return Testing::runSync(provider.fetchSnapshot({}), 20s);
+        } catch (const UsageProviderError &error) {
+            return error;
+        }
+    }
+};
+}
+
+TEST_F(ClaudeOAuthProviderTest, ReadsTheEndpointWithTheSavedLogin)
+{
+    server.setResponse("/api/oauth/usage", CannedResponse::json(200, usageBody));
+    auto provider = make();
+    EXPECT_EQ(provider->id(), "claude");
+    const auto result = fetch(*provider);
+    ASSERT_TRUE(std::holds_alternative<ProviderSnapshot>(result));
+    const auto &reading = std::get<ProviderSnapshot>(result);
+    EXPECT_EQ(reading.headlineID, "session");
+    EXPECT_EQ(reading.weeklyID, "weekly_all");
+    EXPECT_EQ(reading.headline()->usedFraction, 0.42);
+    EXPECT_EQ(reading.plan, "max");
+    const auto request = server.requests().first();
+    EXPECT_EQ(request.header("Authorization"), "Bearer secret-token");
+    EXPECT_EQ(request.header("anthropic-beta"), "oauth-2025-04-20");
+    EXPECT_EQ(provider->tokenExpiry(), login->expiresAt);
+
+    fetch(*provider);
+    EXPECT_EQ(loads, 1) << "the login stays in memory until it expires";
+    EXPECT_EQ(make("work")->id(), "claude-work");
+}
+
+TEST_F(ClaudeOAuthProviderTest, UnauthorisedIsRetriedOnceWithAFreshLogin)
+{
+    server.queueResponse("/api/oauth/usage", CannedResponse::text(401, "no"));
+    server.queueResponse("/api/oauth/usage", CannedResponse::json(200, usageBody));
+    auto provider = make();
+    EXPECT_TRUE(std::holds_alternative<ProviderSnapshot>(fetch(*provider)));
+    EXPECT_EQ(loads, 2);
+
+    server.setResponse("/api/oauth/usage", CannedResponse::text(403, "no"));
+    auto again = make();
+    const auto result = fetch(*again);
+    ASSERT_TRUE(std::holds_alternative<UsageProviderError>(result));
+    EXPECT_EQ(std::get<UsageProviderError>(result).kind(), UsageProviderError::Case::needsAuth);
+}
+
+TEST_F(ClaudeOAuthProviderTest, RateLimitsBackOffAndPersist)
+{
+    server.setResponse("/api/oauth/usage", CannedResponse::text(429, "slow down"));
+    auto provider = make();
+    const double expected[] = {60, 120, 240, 480, 900, 900};
+    for (const double delay : expected) {
+        const auto result = fetch(*provider);
+        ASSERT_TRUE(std::holds_alternative<UsageProviderError>(result));
+        EXPECT_EQ(std::get<UsageProviderError>(result).retryAfter(), delay);
+        clock.advance(std::chrono::milliseconds(qint64(delay * 1000)));
+    }
+    const int requests = server.requestCount();
+
+    // While backing off, nothing is asked and nothing is read.
+    server.setResponse("/api/oauth/usage", CannedResponse::text(429, "slow down"));
+    fetch(*provider);
+    auto restarted = make();
+    const auto skipped = fetch(*restarted);
+    ASSERT_TRUE(std::holds_alternative<UsageProviderError>(skipped));
+    EXPECT_NEAR(std::get<UsageProviderError>(skipped).retryAfter(), 900, 1) << "the deadline survives a restart";
+    EXPECT_EQ(server.requestCount(), requests + 1);
+
+    clock.advance(900s);
+    server.setResponse("/api/oauth/usage", CannedResponse::json(200, usageBody));
+    EXPECT_TRUE(std::holds_alternative<ProviderSnapshot>(fetch(*restarted)));
+    EXPECT_FALSE(defaults.contains("backoffUntil")) << "a reading clears the stored deadline";
+    EXPECT_EQ(restarted->consecutiveRateLimits(), 0);
+}
+
+TEST_F(ClaudeOAuthProviderTest, RetryAfterInSecondsOrAsAnHttpDate)
+{
+    const QDateTime now = clock.now();
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray(" 120 "), now), 120);
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("-5"), now), 0);
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("Mon, 31 Dec 2029 12:10:00 GMT"), now), 600);
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("Mon, 31 Dec 2029 11:00:00 GMT"), now), 0);
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("soon"), now), std::nullopt);
+    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(std::nullopt, now), std::nullopt);
+
+    CannedResponse limited = CannedResponse::text(429, "slow down");
+    limited.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("3600")));
+    server.setResponse("/api/oauth/usage", limited);
+    auto provider = make();
+    EXPECT_EQ(std::get<UsageProviderError>(fetch(*provider)).retryAfter(), 900) << "never more than 900 s";
+}
+
+TEST_F(ClaudeOAuthProviderTest, OtherAnswers)
+{
+    struct Row { CannedResponse response; UsageProviderError::Case expected; };
+    const Row rows[] = {
+        {CannedResponse::text(500, "oops"), UsageProviderError::Case::badResponse},
+        {CannedResponse::json(200, "{}"), UsageProviderError::Case::nothingMetered},
+    };
+    for (const Row &row : rows) {
+        server.setResponse("/api/oauth/usage", row.response);
+        auto provider = make();
+        const auto result = fetch(*provider);
+        ASSERT_TRUE(std::holds_alternative<UsageProviderError>(result));
+        EXPECT_EQ(std::get<UsageProviderError>(result).kind(), row.expected);
+    }
+
+    login->expiresAt = clock.now();
+    auto expired = make();
+    EXPECT_EQ(std::get<UsageProviderError>(fetch(*expired)).kind(), UsageProviderError::Case::credentialExpired)
+        << "an expiry equal to now counts as expired";
+    EXPECT_EQ(expired->tokenExpiry(), clock.now());
+
+    server.setResponse("/api/oauth/usage", CannedResponse::silent());
+    login->expiresAt = clock.now().addSecs(3600);
+    auto silent = make();
+    EXPECT_ANY_THROW(Testing::runSync(silent->fetchSnapshot({}), 30s)) << "the request's own time limit ends it";
+}
+
+TEST_F(ClaudeOAuthProviderTest, TheSignInGuidanceNamesTheProfilesCommand)
+{
+    auto provider = make("work");
+    const SignInRoute route = provider->signInRoute();
+    EXPECT_EQ(route.kind(), SignInRoute::Case::guidance);
+    EXPECT_TRUE(route.explanation().contains(provider->profile().signInCommand()));
+    EXPECT_EQ(provider->account(), std::nullopt) << "no login read yet, and the settings list never waits for one";
+}

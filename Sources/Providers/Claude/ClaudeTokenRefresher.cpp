@@ -1,12 +1,14 @@
 #include "Providers/Claude/ClaudeTokenRefresher.h"
 
+#include "Platform/Background.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Providers/Claude/ClaudeUsageCLI.h"
+#include "Support/Executables.h"
+#include "Support/Subprocess.h"
 
 #include <QPointer>
-#include <QProcess>
-#include <stdexcept>
 
 using namespace std::chrono_literals;
 
@@ -21,9 +23,7 @@ ClaudeTokenRefresher::ClaudeTokenRefresher(Expiry expiry, Expiry reload, std::op
     , m_clock(clock)
 {
     if (!m_launcher)
-        m_launcher = [&clock](const QString &executable, std::chrono::milliseconds timeout) {
-            return run(executable, timeout, clock);
-        };
+        m_launcher = [](const QString &executable, std::chrono::milliseconds timeout) { return run(executable, timeout); };
 }
 
 ClaudeTokenRefresher::~ClaudeTokenRefresher() = default;
@@ -99,44 +99,31 @@ QCoro::Task<void> ClaudeTokenRefresher::considerRenewing(QDateTime now)
     finish();
 }
 
-ClaudeTokenRefresher::Launched ClaudeTokenRefresher::run(const QString &executable, std::chrono::milliseconds timeout,
-                                                         Async::Clock &clock)
+ClaudeTokenRefresher::Launched ClaudeTokenRefresher::run(const QString &executable, std::chrono::milliseconds timeout)
 {
-    auto process = std::make_shared<QProcess>();
-    process->setProgram(executable);
-    process->setArguments({QStringLiteral("-p"), QStringLiteral("--no-session-persistence"), QStringLiteral("--strict-mcp-config")});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
+    ChildProcessSpec spec;
+    spec.path = executable;
+    spec.arguments = {QStringLiteral("-p"), QStringLiteral("--no-session-persistence"), QStringLiteral("--strict-mcp-config")};
+    spec.environment = Executables::applicationEnvironment();
     try {
         const QString scratch = ClaudeUsageCLI::scratchDirectory(Paths::appData());
-        process->setWorkingDirectory(scratch);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("PWD"), scratch);
-        process->setProcessEnvironment(environment);
+        spec.workingDirectory = scratch;
+        spec.environment.insert(QStringLiteral("PWD"), scratch);
     } catch (const std::exception &) {
         // Without the scratch folder the command runs where we are.
     }
-    process->start();
-    if (!process->waitForStarted(5000))
-        throw std::runtime_error(process->errorString().toStdString());
+    spec.capturesOutput = false;
+    spec.timeLimit = timeout;
+    spec.killGrace = 500ms;
+    const std::shared_ptr<ChildProcess> child = ChildProcess::start(spec);
 
     Launched launched;
-    launched.pid = qint32(process->processId());
-    launched.exit = [process, timeout, &clock]() -> QCoro::Task<std::optional<qint32>> {
-        const QDateTime deadline = clock.now().addMSecs(timeout.count());
-        while (process->state() != QProcess::NotRunning && clock.now() < deadline)
-            co_await Async::sleep(clock, 100ms);
-        if (process->state() == QProcess::NotRunning)
-            co_return process->exitStatus() == QProcess::NormalExit ? std::optional<qint32>(process->exitCode()) : std::nullopt;
-        // QProcess signals only while it still owns the unreaped child, so no reused pid is hit.
-        process->terminate();
-        co_await Async::sleep(clock, 500ms);
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            while (process->state() != QProcess::NotRunning)
-                co_await Async::sleep(clock, 50ms);
-        }
+    launched.pid = qint32(child->pid());
+    launched.exit = [child]() -> QCoro::Task<std::optional<qint32>> {
+        auto work = [child] { return child->wait(); };
+        const ChildProcessResult ended = co_await Async::runInBackground(std::move(work), Subprocess::pool());
+        if (ended.end == ChildProcessResult::End::exited)
+            co_return ended.status;
         co_return std::nullopt;
     };
     return launched;

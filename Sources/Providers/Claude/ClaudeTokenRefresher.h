@@ -70,8 +70,9 @@ public:
     QCoro::Task<void> considerRenewing(QDateTime now);
 
     // Starts `claude -p --no-session-persistence --strict-mcp-config` in the scratch folder with
-    // its standard streams on the null device. Throws when it cannot be started.
-    static Launched run(const QString &executable, std::chrono::milliseconds timeout, Async::Clock &clock);
+    // its standard streams on the null device, as a ChildProcess: at the time-out its whole
+    // group gets SIGTERM, then SIGKILL half a second later. Throws when it cannot be started.
+    static Launched run(const QString &executable, std::chrono::milliseconds timeout);
 
 private:
     Expiry m_expiry;

@@ -205,8 +205,11 @@ QString ClaudeUsageCLI::run(const QString &binary, const ClaudeProfile &profile,
 {
     const QString scratch = scratchDirectory(Paths::appData());
 
+    // The report is read as the user's own shell would get it: the application's environment
+    // unchanged (a tool may word or encode its report otherwise under another locale).
     Subprocess::Options options;
     options.killGrace = limits.killGrace;
+    options.keepsApplicationEnvironment = true;
     options.setEnvironment.insert(QStringLiteral("PWD"), scratch);
     // The default profile keeps whatever CLAUDE_CONFIG_DIR the application was started with.
     if (profile.slug)

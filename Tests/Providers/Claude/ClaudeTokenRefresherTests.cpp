@@ -128,13 +128,12 @@ TEST(ClaudeTokenRefresher, RealCommandsEndWithTheirStatusOrAreStopped)
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
         return path;
     };
-    Async::Clock &clock = Async::Clock::system();
-    const auto quick = ClaudeTokenRefresher::run(script("quick", "exit 3"), 30s, clock);
+    const auto quick = ClaudeTokenRefresher::run(script("quick", "exit 3"), 30s);
     EXPECT_GT(quick.pid, 0);
     EXPECT_EQ(Testing::runSync(quick.exit(), 10s), 3);
 
-    const auto hanging = ClaudeTokenRefresher::run(script("hang", "trap '' TERM; exec sleep 30"), 300ms, clock);
+    const auto hanging = ClaudeTokenRefresher::run(script("hang", "trap '' TERM; exec sleep 30"), 300ms);
     EXPECT_EQ(Testing::runSync(hanging.exit(), 10s), std::nullopt) << "stopped at the time-out";
 
-    EXPECT_THROW(ClaudeTokenRefresher::run(dir.filePath("missing"), 30s, clock), std::runtime_error);
+    EXPECT_THROW(ClaudeTokenRefresher::run(dir.filePath("missing"), 30s), std::runtime_error);
 }

@@ -626,12 +626,13 @@ TEST_F(ClaudeUsageRun, RunsTheUsageCommandInTheScratchFolderWithNothingOnStandar
     EXPECT_EQ(written("input"), QByteArray());
 }
 
-TEST_F(ClaudeUsageRun, TheChildSeesTheProfilesConfigFolderAndTheToolSearchPath)
+TEST_F(ClaudeUsageRun, TheChildSeesTheProfilesConfigFolderAndOtherwiseOurEnvironment)
 {
     const QByteArray oldConfig = qgetenv("CLAUDE_CONFIG_DIR");
     const bool hadConfig = qEnvironmentVariableIsSet("CLAUDE_CONFIG_DIR");
     const QString claude = fake("printf '%s\\n' \"${CLAUDE_CONFIG_DIR-unset}\" > @OUT@/config\n"
                                 "printf '%s' \"$PATH\" > @OUT@/path\n"
+                                "printf '%s' \"${LC_ALL-unset}\" > @OUT@/locale\n"
                                 + printing(goodReport));
     const struct
     {
@@ -652,7 +653,9 @@ TEST_F(ClaudeUsageRun, TheChildSeesTheProfilesConfigFolderAndTheToolSearchPath)
             qunsetenv("CLAUDE_CONFIG_DIR");
         ClaudeUsageCLI::run(claude, c.profile);
         EXPECT_EQ(written("config"), c.seen);
-        EXPECT_EQ(QString::fromUtf8(written("path")), Executables::searchPath().join(u':'));
+        EXPECT_EQ(written("path"), qgetenv("PATH")) << "not the tool search path";
+        EXPECT_EQ(written("locale"), qEnvironmentVariableIsSet("LC_ALL") ? qgetenv("LC_ALL") : QByteArray("unset"))
+            << "not the C locale";
     }
     if (hadConfig)
         qputenv("CLAUDE_CONFIG_DIR", oldConfig);

@@ -38,3 +38,16 @@ QString Paths::appData() { return overrideOr(dataOverride, dataHome() + QStringL
 void Paths::overrideHome(const QString &path) { QMutexLocker lock(&overridesLock); homeOverride = path; }
 void Paths::overrideAppConfig(const QString &path) { QMutexLocker lock(&overridesLock); configOverride = path; }
 void Paths::overrideAppData(const QString &path) { QMutexLocker lock(&overridesLock); dataOverride = path; }
+
+QString Paths::joined(const QString &folder, const QString &relative)
+{
+    QString head = folder;
+    while (head.size() > 1 && head.endsWith(u'/'))
+        head.chop(1);
+    QString tail = relative;
+    while (tail.startsWith(u'/'))
+        tail.remove(0, 1);
+    if (head == QLatin1String("/"))
+        return head + tail;
+    return head + u'/' + tail;
+}

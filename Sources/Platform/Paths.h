@@ -18,6 +18,9 @@ public:
     // The application's own data: <dataHome>/quibcrest.
     static QString appData();
 
+    // folder + "/" + relative with one "/" between them, whatever their own ends and starts hold.
+    static QString joined(const QString &folder, const QString &relative);
+
     // Test hooks: an empty string removes the override.
     static void overrideHome(const QString &path);
     static void overrideAppConfig(const QString &path);

@@ -56,6 +56,12 @@ QStringList Executables::searchPath()
     return path;
 }
 
+bool Executables::isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir() && isExecutable(path);
+}
+
 std::optional<QString> Executables::find(const QString &name)
 {
     if (name.contains(u'/')) {
@@ -65,8 +71,7 @@ std::optional<QString> Executables::find(const QString &name)
     }
     for (const QString &folder : searchPath()) {
         const QString candidate = folder + u'/' + name;
-        const QFileInfo info(candidate);
-        if (info.exists() && !info.isDir() && isExecutable(candidate))
+        if (isExecutableFile(candidate))
             return candidate;
     }
     return std::nullopt;

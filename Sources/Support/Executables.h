@@ -15,6 +15,9 @@ namespace Executables {
 // once, whether or not it exists. Lists one folder (nvm's) per call.
 QStringList searchPath();
 
+// A file (not a folder) that we may execute.
+bool isExecutableFile(const QString &path);
+
 // A name containing "/" is a path: itself when executable. Any other name: the first
 // executable file of that name (not a folder) on the search path.
 std::optional<QString> find(const QString &name);

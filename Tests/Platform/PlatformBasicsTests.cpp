@@ -2,6 +2,7 @@
 #include "Platform/Observable.h"
 #include "Platform/Paths.h"
 #include "Platform/Runtime.h"
+#include "Platform/Text.h"
 #include "Platform/Gui/Screens.h"
 #include "Platform/Log.h"
 
@@ -47,6 +48,23 @@ TEST(Paths, FollowTheXdgVariablesAndOverrides)
     Paths::overrideAppData("/tmp/data");
     EXPECT_EQ(Paths::appData(), "/tmp/data");
     Paths::overrideAppData({});
+}
+
+TEST(Paths, JoinedPutsOneSlashBetween)
+{
+    const struct { const char *folder, *relative, *joined; } rows[] = {
+        {"/home/a", "b", "/home/a/b"},     {"/home/a/", "b", "/home/a/b"}, {"/home/a//", "/b/c", "/home/a/b/c"},
+        {"/", "usr/bin", "/usr/bin"},      {"/", "/usr/bin", "/usr/bin"},  {"relative", "x", "relative/x"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Paths::joined(row.folder, row.relative), row.joined) << row.folder << " + " << row.relative;
+}
+
+TEST(Text, TrimsSpacesAndTabsButNotLineBreaks)
+{
+    EXPECT_EQ(Text::trimmedSpacesAndTabs(QString::fromUtf8(" \t\u00A0\u2009Opus 4\u3000\t ")), "Opus 4");
+    EXPECT_EQ(Text::trimmedSpacesAndTabs("\nline\n"), "\nline\n");
+    EXPECT_EQ(Text::trimmedSpacesAndTabs(" \t "), "");
 }
 
 TEST(Runtime, TheTestRunnerMarksTheProcess)

@@ -14,31 +14,12 @@
 
 namespace {
 
-// One "/" between the parts, whatever their own ends and starts hold.
-QString joined(const QString &folder, const QString &relative)
-{
-    QString head = folder;
-    while (head.size() > 1 && head.endsWith(u'/'))
-        head.chop(1);
-    QString tail = relative;
-    while (tail.startsWith(u'/'))
-        tail.remove(0, 1);
-    if (head == QLatin1String("/"))
-        return head + tail;
-    return head + u'/' + tail;
-}
-
-bool isExecutableFile(const QString &path)
-{
-    return QFileInfo(path).isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
-}
-
 QString expandedTilde(const QString &path)
 {
     if (path == QLatin1String("~"))
         return Paths::home();
     if (path.startsWith(QLatin1String("~/")))
-        return joined(Paths::home(), path.mid(2));
+        return Paths::joined(Paths::home(), path.mid(2));
     return path;
 }
 
@@ -60,17 +41,17 @@ QStringList ClaudeCLI::candidates()
             QStringLiteral("/usr/bin/claude")};
 }
 
-QString ClaudeCLI::desktopOwned() { return joined(Paths::configHome(), QStringLiteral("Claude/")); }
+QString ClaudeCLI::desktopOwned() { return Paths::joined(Paths::configHome(), QStringLiteral("Claude/")); }
 
 QStringList ClaudeCLI::nodeToolCandidates(const QString &home)
 {
-    return {joined(home, QStringLiteral(".volta/bin/claude")), joined(home, QStringLiteral(".local/share/pnpm/claude")),
-            joined(home, QStringLiteral(".npm-global/bin/claude"))};
+    return {Paths::joined(home, QStringLiteral(".volta/bin/claude")), Paths::joined(home, QStringLiteral(".local/share/pnpm/claude")),
+            Paths::joined(home, QStringLiteral(".npm-global/bin/claude"))};
 }
 
 QStringList ClaudeCLI::nodeVersionCandidates(const QString &home)
 {
-    const QString folder = joined(home, QStringLiteral(".nvm/versions/node"));
+    const QString folder = Paths::joined(home, QStringLiteral(".nvm/versions/node"));
     QStringList names =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::stable_sort(names.begin(), names.end(),
@@ -78,7 +59,7 @@ QStringList ClaudeCLI::nodeVersionCandidates(const QString &home)
     QStringList tools;
     tools.reserve(names.size());
     for (const QString &name : names)
-        tools << joined(folder, name + QStringLiteral("/bin/claude"));
+        tools << Paths::joined(folder, name + QStringLiteral("/bin/claude"));
     return tools;
 }
 
@@ -87,7 +68,7 @@ std::optional<QString> ClaudeCLI::standalone(const QStringList &candidates, cons
     const QStringList searched = candidates + nodeToolCandidates(home) + nodeVersionCandidates(home);
     for (const QString &candidate : searched) {
         const QString path = expandedTilde(candidate);
-        if (!isExecutableFile(path))
+        if (!Executables::isExecutableFile(path))
             continue;
         // A package manager's link in a bin folder stands for the file it points to.
         const QString resolved = QFileInfo(path).canonicalFilePath();

@@ -1,4 +1,5 @@
 #include "Providers/Claude/ClaudeDesktopUsageCache.h"
+#include "Platform/Text.h"
 
 #include "Platform/InternetDate.h"
 #include "Platform/Log.h"
@@ -31,21 +32,6 @@ std::optional<QString> strictUtf8(QByteArrayView bytes)
     return text;
 }
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isSpaceOrTab(text[start]))
-        ++start;
-    while (end > start && isSpaceOrTab(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
 }
 
 QString ClaudeDesktopUsageCache::defaultDirectory()
@@ -202,7 +188,7 @@ std::optional<QDateTime> ClaudeDesktopUsageCache::httpDate(QByteArrayView traile
         const std::optional<QString> value = strictUtf8(rest.first(end));
         if (!value)
             continue;
-        if (auto date = InternetDate::parseHttpDate(trimmedOfSpacesAndTabs(*value)))
+        if (auto date = InternetDate::parseHttpDate(Text::trimmedSpacesAndTabs(*value)))
             return date;
     }
     return std::nullopt;

@@ -28,11 +28,6 @@ const QStringList profileMarkers = {
     QStringLiteral("history.jsonl"), QStringLiteral(".claude.json"),
 };
 
-QString joined(const QString &folder, const QString &name)
-{
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
-}
-
 // Home-relative form of `path`, split so the caller can quote the part after "~/".
 struct HomeRelative
 {
@@ -110,7 +105,7 @@ ClaudeProfile ClaudeProfile::defaultProfile(const QString &home)
     const QString configured = qEnvironmentVariable("CLAUDE_CONFIG_DIR");
     if (!configured.isEmpty())
         return {std::nullopt, configured};
-    return {std::nullopt, joined(home, defaultFolderName)};
+    return {std::nullopt, Paths::joined(home, defaultFolderName)};
 }
 
 bool ClaudeProfile::hasSavedLogin(const ClaudeProfile &candidate)
@@ -134,14 +129,14 @@ std::vector<ClaudeProfile> ClaudeProfile::discover(const QString &home, const Ha
         const QString slug = name.mid(profilePrefix.size());
         if (slug.isEmpty())
             continue;
-        ClaudeProfile candidate{slug, joined(home, name)};
+        ClaudeProfile candidate{slug, Paths::joined(home, name)};
         // `CLAUDE_CONFIG_DIR` may already name this folder as the default profile.
         if (QDir::cleanPath(candidate.configDirectory) == QDir::cleanPath(fallback.configDirectory))
             continue;
         if (!QFileInfo(candidate.configDirectory).isDir())
             continue;
         const bool looksLikeProfile = std::any_of(profileMarkers.begin(), profileMarkers.end(), [&](const QString &marker) {
-            return QFileInfo::exists(joined(candidate.configDirectory, marker));
+            return QFileInfo::exists(Paths::joined(candidate.configDirectory, marker));
         });
         if (!looksLikeProfile)
             continue;
@@ -179,7 +174,7 @@ QStringList ClaudeProfile::keychainServices() const
 
 bool ClaudeProfile::isStandardDefault() const
 {
-    return isDefault() && QDir::cleanPath(configDirectory) == QDir::cleanPath(joined(Paths::home(), defaultFolderName));
+    return isDefault() && QDir::cleanPath(configDirectory) == QDir::cleanPath(Paths::joined(Paths::home(), defaultFolderName));
 }
 
 QString ClaudeProfile::homeRelativePath() const
@@ -207,15 +202,15 @@ QString ClaudeProfile::sourceName() const
 
 QString ClaudeProfile::credentialsFilePath() const
 {
-    return joined(configDirectory, credentialsFileName);
+    return Paths::joined(configDirectory, credentialsFileName);
 }
 
 QString ClaudeProfile::accountFilePath() const
 {
     // Without `CLAUDE_CONFIG_DIR` Claude Code keeps the file beside ~/.claude, not in it.
     if (isStandardDefault())
-        return joined(QFileInfo(QDir::cleanPath(configDirectory)).path(), accountFileName);
-    return joined(configDirectory, accountFileName);
+        return Paths::joined(QFileInfo(QDir::cleanPath(configDirectory)).path(), accountFileName);
+    return Paths::joined(configDirectory, accountFileName);
 }
 
 std::optional<ClaudeProfile::AccountFile::Account> ClaudeProfile::account() const

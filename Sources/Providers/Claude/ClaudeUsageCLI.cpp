@@ -1,4 +1,6 @@
 #include "Providers/Claude/ClaudeUsageCLI.h"
+#include "Support/Executables.h"
+#include "Platform/Text.h"
 
 #include "Model/UsageProviderError.h"
 #include "Platform/Background.h"
@@ -29,32 +31,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QString joined(const QString &folder, const QString &relative)
-{
-    QString head = folder;
-    while (head.size() > 1 && head.endsWith(u'/'))
-        head.chop(1);
-    return head == QLatin1String("/") ? head + relative : head + u'/' + relative;
-}
-
-bool isExecutableFile(const QString &path)
-{
-    return QFileInfo(path).isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
-}
-
-// Spaces and tabs, not line breaks.
-bool isSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
-
-QString trimmedSpaces(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && isSpace(text.at(start)))
-        ++start;
-    while (end > start && isSpace(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 bool isLineBreak(QChar c)
 {
@@ -174,13 +150,13 @@ std::optional<ClaudeUsageCLI> ClaudeUsageCLI::locate(const QString &home, const 
 {
     QStringList candidates;
     for (const QString &path : searchPaths())
-        candidates << joined(home, path);
+        candidates << Paths::joined(home, path);
     candidates << nodeVersionCandidates(home);
     for (const QString &path : rootPaths())
-        candidates << joined(root, path);
+        candidates << Paths::joined(root, path);
 
     for (const QString &candidate : candidates) {
-        if (!isExecutableFile(candidate))
+        if (!Executables::isExecutableFile(candidate))
             continue;
         ClaudeUsageCLI cli;
         cli.binary = candidate;
@@ -241,7 +217,7 @@ QString ClaudeUsageCLI::run(const QString &binary, const ClaudeProfile &profile,
 
 QString ClaudeUsageCLI::scratchDirectory(const QString &appData)
 {
-    const QString folder = joined(appData, QStringLiteral("usage-scratch"));
+    const QString folder = Paths::joined(appData, QStringLiteral("usage-scratch"));
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
     return folder;
 }
@@ -286,13 +262,13 @@ QList<LimitWindow> ClaudeUsageCLI::parse(const QString &report, const QDateTime 
 
 std::optional<QDateTime> ClaudeUsageCLI::resetDate(const QString &phrase, const QDateTime &now)
 {
-    QString text = trimmedSpaces(phrase);
+    QString text = Text::trimmedSpacesAndTabs(phrase);
     std::unique_ptr<icu::TimeZone> zone = localZone();
     if (text.contains(u'(') && text.endsWith(u')')) {
         const qsizetype open = text.lastIndexOf(u'(');
         if (std::unique_ptr<icu::TimeZone> named = knownZone(text.mid(open + 1, text.size() - open - 2)))
             zone = std::move(named);
-        text = trimmedSpaces(text.left(open));
+        text = Text::trimmedSpacesAndTabs(text.left(open));
     }
     text.replace(QLatin1String("am"), QLatin1String("AM"));
     text.replace(QLatin1String("pm"), QLatin1String("PM"));

@@ -1,4 +1,5 @@
 #include "Providers/Claude/ClaudeUsageResponse.h"
+#include "Platform/Text.h"
 
 #include "L10n.h"
 #include "Platform/InternetDate.h"
@@ -201,27 +202,11 @@ LimitWindow window(const QString &id, const QString &label, double percent, cons
     return window;
 }
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
-QString trimmedOfSpacesAndTabs(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isSpaceOrTab(text[start]))
-        ++start;
-    while (end > start && isSpaceOrTab(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
-
 // A limit's own label: the model it is scoped to, else its kind's.
 QString labelOf(const UsageResponse::Limit &limit)
 {
     if (limit.scope && limit.scope->model && limit.scope->model->displayName) {
-        const QString name = trimmedOfSpacesAndTabs(*limit.scope->model->displayName);
+        const QString name = Text::trimmedSpacesAndTabs(*limit.scope->model->displayName);
         if (!name.isEmpty())
             return name;
     }

@@ -22,19 +22,11 @@ const QString introducedOllamaKey = QStringLiteral("introducedOllama");
 const QString migratedOllamaKey = QStringLiteral("migratedOllamaLocalID");
 const QString mutedKey = QStringLiteral("mutedAlertProviders");
 const QString orderKey = QStringLiteral("providerOrder");
-const QString menuBarProvidersKey = QStringLiteral("menuBarProviders");
 const QString customEndpointsKey = QStringLiteral("customEndpoints");
 
 QSet<QString> toSet(const QStringList &list) { return QSet<QString>(list.begin(), list.end()); }
 
 QStringList toList(const QSet<QString> &set) { return QStringList(set.begin(), set.end()); }
-
-QStringList sorted(const QSet<QString> &set)
-{
-    QStringList list = toList(set);
-    list.sort();
-    return list;
-}
 
 QSet<QString> withoutModels(QSet<QString> set)
 {
@@ -49,23 +41,6 @@ QSet<QString> onlyModels(const QSet<QString> &set)
         if (Preferences::isModelID(id))
             models.insert(id);
     return models;
-}
-
-template <typename E>
-E storedEnum(const UserDefaults &defaults, const QString &key, E fallback)
-{
-    const auto raw = defaults.string(key);
-    return raw ? fromRaw<E>(*raw).value_or(fallback) : fallback;
-}
-
-// Parsed and normalised, or the default when the address is not a local HTTP one.
-QString normalisedEndpoint(const QString &text, const QString &fallback)
-{
-    try {
-        return OllamaEndpoint::parse(text).toString();
-    } catch (const OllamaError &) {
-        return fallback;
-    }
 }
 
 QString previousDomainPath(const QString &identifier)
@@ -166,72 +141,30 @@ void Preferences::loadProviderSwitches()
 
 void Preferences::loadSettings()
 {
-    UserDefaults &d = m_defaults;
-    auto storedBool = [&d](const char *key, bool fallback) { return d.boolValue(QString::fromLatin1(key)).value_or(fallback); };
-    auto storedString = [&d](const char *key, const QString &fallback) {
-        return d.string(QString::fromLatin1(key)).value_or(fallback);
-    };
+    m_declared.loadAll(m_defaults);
 
-    ollamaEndpoint.load(normalisedEndpoint(storedString("ollamaEndpoint", defaultOllamaEndpoint), defaultOllamaEndpoint));
-    std::optional<QString> lmstudio = d.string(QStringLiteral("lmstudioEndpoint"));
+    std::optional<QString> lmstudio = m_defaults.string(QStringLiteral("lmstudioEndpoint"));
     if (!lmstudio)
         lmstudio = LMStudioEndpoint::configuredAddress(Paths::home());
     lmstudioEndpoint.load(normalisedEndpoint(lmstudio.value_or(defaultLMStudioEndpoint), defaultLMStudioEndpoint));
+    language.load(SettingStorage<AppLanguage>::read(m_defaults, QStringLiteral("appLanguage")).value_or(AppLanguage::system));
+    geminiAPIMonthlyTokenBudget.load(storedGeminiAPIMonthlyTokenBudget(m_defaults));
+}
 
-    mutedAlertProviders.load(toSet(d.stringList(mutedKey).value_or(QStringList())));
-    notchVisibility.load(storedEnum(d, QStringLiteral("notchVisibility"), NotchVisibility::onHover));
-    foldsForFullScreen.load(storedBool("foldsForFullScreen", true));
-    appPresence.load(storedEnum(d, QStringLiteral("appPresence"), AppPresence::hidden));
-    showsLimitsInMenuBar.load(storedBool("showsLimitsInMenuBar", false));
-    showsWeeklyLimitInMenuBar.load(storedBool("showsWeeklyLimitInMenuBar", false));
-    if (const auto chosen = d.stringList(menuBarProvidersKey))
-        menuBarProviders.load(toSet(*chosen));
-    notchEdge.load(storedEnum(d, QStringLiteral("notchEdge"), NotchEdge::right));
-    notchSize.load(storedEnum(d, QStringLiteral("notchSize"), NotchSize::medium));
-    usesCustomNotchScale.load(storedBool("usesCustomNotchScale", false));
-    customNotchScale.load(std::clamp(d.doubleValue(QStringLiteral("customNotchScale")).value_or(1.0), 0.75, 1.5));
-    if (const auto display = d.string(QStringLiteral("notchDisplay")))
-        displayPreference.load(DisplayPreference::display(*display));
-    resetTimeFormat.load(storedEnum(d, QStringLiteral("resetTimeFormat"), ResetTimeFormat::automatic));
-    showUsagePace.load(storedBool("showUsagePace", false));
-    claudeDailyPaceRing.load(storedBool("claudeDailyPaceRing", false));
-    showCodexExtraLimits.load(storedShowCodexExtraLimits(d));
-    deepSeekPricingEnabled.load(storedBool("deepSeekPricingEnabled", true));
-    DeepSeekPricing::Schedule schedule = DeepSeekPricing::Schedule::current();
-    if (const auto data = d.data(QStringLiteral("deepSeekPricingSchedule"))) {
-        if (auto decoded = DeepSeekPricing::Schedule::decode(*data))
-            schedule = decoded->normalized();
+QString Preferences::normalisedEndpoint(const QString &text, const QString &fallback)
+{
+    try {
+        return OllamaEndpoint::parse(text).toString();
+    } catch (const OllamaError &) {
+        return fallback;
     }
-    deepSeekPricingSchedule.load(schedule);
-    notchScope.load(storedEnum(d, QStringLiteral("notchScope"), NotchScreenScope::mainDisplay));
-    antigravityHeadlineLimit.load(storedEnum(d, QStringLiteral("antigravityHeadlineLimit"), AntigravityHeadlineLimit::automatic));
-    antigravityHeadlineModel.load(storedEnum(d, QStringLiteral("antigravityHeadlineModel"), AntigravityHeadlineModel::gemini));
-    weeklyRingDashed.load(storedBool("weeklyRingDashed", false));
-    weeklyRing.load(storedEnum(d, QStringLiteral("weeklyRing"), WeeklyRing::off));
-    showsMoveHandle.load(storedBool("showsMoveHandle", true));
-    accentColor.load(storedEnum(d, QStringLiteral("accentColor"), AccentColorChoice::system));
-    notchSurfaceStyle.load(storedEnum(d, QStringLiteral("notchSurfaceStyle"), NotchSurfaceStyle::glass));
+}
 
-    const double critical = std::min(1.0, std::max(0.02, d.doubleValue(QStringLiteral("criticalLimit")).value_or(0.7)));
-    criticalLimit.load(critical);
-    watchLimit.load(std::min(critical - 0.01, std::max(0.01, d.doubleValue(QStringLiteral("watchLimit")).value_or(0.5))));
-
-    language.load(storedEnum(d, QStringLiteral("appLanguage"), AppLanguage::system));
-    providerOrder.load(d.stringList(orderKey).value_or(QStringList()));
-    announceSessionEnd.load(storedBool("announceSessionEnd", true));
-    sessionEndSound.load(storedBool("sessionEndSound", true));
-    peekDuration.load(storedEnum(d, QStringLiteral("peekDuration"), PeekDuration::standard));
-    sessionEndSoundName.load(storedString("sessionEndSoundName", QStringLiteral("Glass")));
-    sessionBlockedSoundName.load(storedString("sessionBlockedSoundName", QStringLiteral("Funk")));
-    announceUsageReset.load(storedBool("announceUsageReset", true));
-    usageResetSound.load(storedBool("usageResetSound", true));
-    usageResetSoundName.load(storedString("usageResetSoundName", QStringLiteral("Glass")));
-    announceSessionLimitReached.load(storedBool("announceSessionLimitReached", true));
-    announceWeeklyLimitReached.load(storedBool("announceWeeklyLimitReached", true));
-    limitReachedSound.load(storedBool("limitReachedSound", true));
-    limitReachedSoundName.load(storedString("limitReachedSoundName", QStringLiteral("Funk")));
-    geminiAPIMonthlyTokenBudget.load(storedGeminiAPIMonthlyTokenBudget(d));
-    minimaxRegion.load(storedMinimaxRegion(d));
+std::optional<qint64> Preferences::positiveBudget(const std::optional<qint64> &budget)
+{
+    if (budget && *budget >= 1)
+        return budget;
+    return std::nullopt;
 }
 
 // Write rules.
@@ -246,115 +179,21 @@ void Preferences::rule(Setting<T> &setting, Store store)
 void Preferences::installRules()
 {
     UserDefaults &d = m_defaults;
-    auto boolean = [this, &d](Setting<bool> &setting, const char *key) {
-        rule(setting, [&d, key = QString::fromLatin1(key)](const bool &v) { d.set(key, v); });
-    };
-    auto text = [this, &d](Setting<QString> &setting, const char *key) {
-        rule(setting, [&d, key = QString::fromLatin1(key)](const QString &v) { d.set(key, v); });
-    };
+    m_declared.installAll(d, [this] { emit changed(); });
+
     auto set = [this](Setting<QSet<QString>> &setting, const QString &key) {
         rule(setting, [this, key](const QSet<QString> &v) { writeSet(key, v); });
     };
-    auto choice = [this, &d](auto &setting, const char *key) {
-        using E = std::decay_t<decltype(setting.value())>;
-        rule(setting, [&d, key = QString::fromLatin1(key)](const E &v) { d.set(key, toRaw(v)); });
-    };
-
     set(connectedProviders, connectedKey);
     set(seenProviders, seenKey);
     set(disabledModels, disabledModelsKey);
-    set(mutedAlertProviders, mutedKey);
-    boolean(ollamaMetricsEnabled, "ollamaMetricsEnabled");
-    text(ollamaEndpoint, "ollamaEndpoint");
-    text(lmstudioEndpoint, "lmstudioEndpoint");
+    rule(ollamaMetricsEnabled, [&d](const bool &v) { d.set(QStringLiteral("ollamaMetricsEnabled"), v); });
+    rule(lmstudioEndpoint, [&d](const QString &v) { d.set(QStringLiteral("lmstudioEndpoint"), v); });
     rule(customEndpoints, [&d](const QList<CustomEndpoint> &v) { d.set(customEndpointsKey, CustomEndpoint::encodeList(v)); });
-    rule(providerOrder, [&d](const QStringList &v) { d.set(orderKey, v); });
-
-    choice(notchVisibility, "notchVisibility");
-    boolean(foldsForFullScreen, "foldsForFullScreen");
-    choice(notchEdge, "notchEdge");
-    choice(notchSize, "notchSize");
-    boolean(usesCustomNotchScale, "usesCustomNotchScale");
-    rule(customNotchScale, [this, &d](const double &v) {
-        const double c = std::min(1.5, std::max(0.75, v));
-        if (c != v)
-            customNotchScale.set(c);
-        else
-            d.set(QStringLiteral("customNotchScale"), v);
-    });
-    rule(displayPreference, [&d](const DisplayPreference &v) {
-        if (v.identifier())
-            d.set(QStringLiteral("notchDisplay"), *v.identifier());
-        else
-            d.remove(QStringLiteral("notchDisplay"));
-    });
-    choice(notchScope, "notchScope");
-    choice(antigravityHeadlineLimit, "antigravityHeadlineLimit");
-    choice(antigravityHeadlineModel, "antigravityHeadlineModel");
-    choice(resetTimeFormat, "resetTimeFormat");
-    boolean(showUsagePace, "showUsagePace");
-    boolean(claudeDailyPaceRing, "claudeDailyPaceRing");
-    boolean(showCodexExtraLimits, "showCodexExtraLimits");
-    boolean(deepSeekPricingEnabled, "deepSeekPricingEnabled");
-    rule(deepSeekPricingSchedule, [this, &d](const DeepSeekPricing::Schedule &v) {
-        const DeepSeekPricing::Schedule n = v.normalized();
-        if (!(n == v))
-            deepSeekPricingSchedule.set(n);
-        else
-            d.set(QStringLiteral("deepSeekPricingSchedule"), v.encode());
-    });
-    boolean(weeklyRingDashed, "weeklyRingDashed");
-    choice(weeklyRing, "weeklyRing");
-    boolean(showsMoveHandle, "showsMoveHandle");
-    choice(accentColor, "accentColor");
-    choice(notchSurfaceStyle, "notchSurfaceStyle");
-    rule(watchLimit, [this, &d](const double &v) {
-        const double w = std::min(criticalLimit.value() - 0.01, std::max(0.01, v));
-        if (w != v)
-            watchLimit.set(w);
-        else
-            d.set(QStringLiteral("watchLimit"), v);
-    });
-    rule(criticalLimit, [this, &d](const double &v) {
-        const double c = std::min(1.0, std::max(watchLimit.value() + 0.01, v));
-        if (c != v)
-            criticalLimit.set(c);
-        else
-            d.set(QStringLiteral("criticalLimit"), v);
-    });
-
     rule(language, [](const AppLanguage &v) { L10n::apply(v); });
-    choice(appPresence, "appPresence");
-    boolean(showsLimitsInMenuBar, "showsLimitsInMenuBar");
-    boolean(showsWeeklyLimitInMenuBar, "showsWeeklyLimitInMenuBar");
-    rule(menuBarProviders, [&d](const std::optional<QSet<QString>> &v) {
-        if (v)
-            d.set(menuBarProvidersKey, sorted(*v));
-        else
-            d.remove(menuBarProvidersKey);
-    });
-
-    boolean(announceSessionEnd, "announceSessionEnd");
-    choice(peekDuration, "peekDuration");
-    boolean(sessionEndSound, "sessionEndSound");
-    text(sessionEndSoundName, "sessionEndSoundName");
-    text(sessionBlockedSoundName, "sessionBlockedSoundName");
-    boolean(announceUsageReset, "announceUsageReset");
-    boolean(usageResetSound, "usageResetSound");
-    text(usageResetSoundName, "usageResetSoundName");
-    boolean(announceSessionLimitReached, "announceSessionLimitReached");
-    boolean(announceWeeklyLimitReached, "announceWeeklyLimitReached");
-    boolean(limitReachedSound, "limitReachedSound");
-    text(limitReachedSoundName, "limitReachedSoundName");
-
     rule(geminiAPIMonthlyTokenBudget, [&d](const std::optional<qint64> &v) {
-        if (v && *v >= 1)
-            d.set(QStringLiteral("geminiAPIMonthlyTokenBudget"), *v);
-        else
-            d.remove(QStringLiteral("geminiAPIMonthlyTokenBudget"));
+        SettingStorage<std::optional<qint64>>::write(d, QString::fromLatin1(geminiAPIMonthlyTokenBudgetKey), positiveBudget(v));
     });
-    choice(minimaxRegion, "minimaxRegion");
-
     rule(launchAtLogin, [this](const bool &v) {
         if (v != LoginItem::isEnabled())
             applyLaunchAtLogin();
@@ -560,21 +399,17 @@ void Preferences::removeCustomEndpoint(const QString &id)
 
 bool Preferences::storedShowCodexExtraLimits(const UserDefaults &defaults)
 {
-    return defaults.boolValue(QStringLiteral("showCodexExtraLimits")).value_or(true);
+    return defaults.boolValue(QString::fromLatin1(showCodexExtraLimitsKey)).value_or(true);
 }
 
 std::optional<qint64> Preferences::storedGeminiAPIMonthlyTokenBudget(const UserDefaults &defaults)
 {
-    const auto budget = defaults.integer(QStringLiteral("geminiAPIMonthlyTokenBudget"));
-    if (budget && *budget > 0)
-        return budget;
-    return std::nullopt;
+    return positiveBudget(defaults.integer(QString::fromLatin1(geminiAPIMonthlyTokenBudgetKey)));
 }
 
 MiniMaxRegion Preferences::storedMinimaxRegion(const UserDefaults &defaults)
 {
-    return defaults.string(QStringLiteral("minimaxRegion")) == QLatin1String("china") ? MiniMaxRegion::china
-                                                                                       : MiniMaxRegion::international;
+    return SettingStorage<MiniMaxRegion>::read(defaults, QString::fromLatin1(minimaxRegionKey)).value_or(MiniMaxRegion::international);
 }
 
 QList<CustomEndpoint> Preferences::storedCustomEndpoints(const UserDefaults &defaults)

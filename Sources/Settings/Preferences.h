@@ -9,11 +9,13 @@
 #include "Settings/MenuBarLimits.h"
 #include "Settings/NotchEdge.h"
 #include "Settings/Setting.h"
+#include "Settings/SettingStorage.h"
 #include "Settings/SettingEnumerations.h"
 
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 class UserDefaults;
@@ -26,71 +28,89 @@ class Preferences : public QObject
 {
     Q_OBJECT
 public:
+    static inline const QString defaultOllamaEndpoint = QStringLiteral("http://127.0.0.1:11434");
+    static inline const QString defaultLMStudioEndpoint = QStringLiteral("http://127.0.0.1:1234");
+
     explicit Preferences(UserDefaults &defaults, QObject *parent = nullptr);
 
     UserDefaults &defaults() const { return m_defaults; }
     bool isFirstLaunch() const { return m_isFirstLaunch; }
 
+private:
+    // Declared before every setting, which adds itself to it.
+    SettingDeclarations m_declared;
+
+public:
     // Providers, models and their switches.
     Setting<QSet<QString>> connectedProviders;
     Setting<QSet<QString>> seenProviders;
     Setting<QSet<QString>> disabledModels;
     Setting<bool> ollamaMetricsEnabled;
-    Setting<QString> ollamaEndpoint;
+    Setting<QString> ollamaEndpoint{m_declared, "ollamaEndpoint", defaultOllamaEndpoint, {},
+                                    [](const QString &v) { return normalisedEndpoint(v, defaultOllamaEndpoint); }};
     Setting<QString> lmstudioEndpoint;
     Setting<QList<CustomEndpoint>> customEndpoints;
-    Setting<QSet<QString>> mutedAlertProviders;
-    Setting<QStringList> providerOrder;
+    Setting<QSet<QString>> mutedAlertProviders{m_declared, "mutedAlertProviders", {}};
+    Setting<QStringList> providerOrder{m_declared, "providerOrder", {}};
 
     // The notch.
-    Setting<NotchVisibility> notchVisibility{NotchVisibility::onHover};
-    Setting<bool> foldsForFullScreen{true};
-    Setting<NotchEdge> notchEdge{NotchEdge::right};
-    Setting<NotchSize> notchSize{NotchSize::medium};
-    Setting<bool> usesCustomNotchScale{false};
-    Setting<double> customNotchScale{1.0};
-    Setting<DisplayPreference> displayPreference{DisplayPreference::followActiveWindow()};
-    Setting<NotchScreenScope> notchScope{NotchScreenScope::mainDisplay};
-    Setting<AntigravityHeadlineLimit> antigravityHeadlineLimit{AntigravityHeadlineLimit::automatic};
-    Setting<AntigravityHeadlineModel> antigravityHeadlineModel{AntigravityHeadlineModel::gemini};
-    Setting<ResetTimeFormat> resetTimeFormat{ResetTimeFormat::automatic};
-    Setting<bool> showUsagePace{false};
-    Setting<bool> claudeDailyPaceRing{false};
-    Setting<bool> showCodexExtraLimits{true};
-    Setting<bool> deepSeekPricingEnabled{true};
-    Setting<DeepSeekPricing::Schedule> deepSeekPricingSchedule{DeepSeekPricing::Schedule::current()};
-    Setting<bool> weeklyRingDashed{false};
-    Setting<WeeklyRing> weeklyRing{WeeklyRing::off};
-    Setting<bool> showsMoveHandle{true};
-    Setting<AccentColorChoice> accentColor{AccentColorChoice::system};
-    Setting<NotchSurfaceStyle> notchSurfaceStyle{NotchSurfaceStyle::glass};
-    Setting<double> watchLimit{0.5};
-    Setting<double> criticalLimit{0.7};
+    Setting<NotchVisibility> notchVisibility{m_declared, "notchVisibility", NotchVisibility::onHover};
+    Setting<bool> foldsForFullScreen{m_declared, "foldsForFullScreen", true};
+    Setting<NotchEdge> notchEdge{m_declared, "notchEdge", NotchEdge::right};
+    Setting<NotchSize> notchSize{m_declared, "notchSize", NotchSize::medium};
+    Setting<bool> usesCustomNotchScale{m_declared, "usesCustomNotchScale", false};
+    Setting<double> customNotchScale{m_declared, "customNotchScale", 1.0, [](double v) { return std::clamp(v, 0.75, 1.5); }};
+    Setting<DisplayPreference> displayPreference{m_declared, "notchDisplay", DisplayPreference::followActiveWindow()};
+    Setting<NotchScreenScope> notchScope{m_declared, "notchScope", NotchScreenScope::mainDisplay};
+    Setting<AntigravityHeadlineLimit> antigravityHeadlineLimit{m_declared, "antigravityHeadlineLimit",
+                                                               AntigravityHeadlineLimit::automatic};
+    Setting<AntigravityHeadlineModel> antigravityHeadlineModel{m_declared, "antigravityHeadlineModel",
+                                                               AntigravityHeadlineModel::gemini};
+    Setting<ResetTimeFormat> resetTimeFormat{m_declared, "resetTimeFormat", ResetTimeFormat::automatic};
+    Setting<bool> showUsagePace{m_declared, "showUsagePace", false};
+    Setting<bool> claudeDailyPaceRing{m_declared, "claudeDailyPaceRing", false};
+    Setting<bool> showCodexExtraLimits{m_declared, showCodexExtraLimitsKey, true};
+    Setting<bool> deepSeekPricingEnabled{m_declared, "deepSeekPricingEnabled", true};
+    Setting<DeepSeekPricing::Schedule> deepSeekPricingSchedule{m_declared, "deepSeekPricingSchedule",
+                                                               DeepSeekPricing::Schedule::current(),
+                                                               [](const DeepSeekPricing::Schedule &v) { return v.normalized(); }};
+    Setting<bool> weeklyRingDashed{m_declared, "weeklyRingDashed", false};
+    Setting<WeeklyRing> weeklyRing{m_declared, "weeklyRing", WeeklyRing::off};
+    Setting<bool> showsMoveHandle{m_declared, "showsMoveHandle", true};
+    Setting<AccentColorChoice> accentColor{m_declared, "accentColor", AccentColorChoice::system};
+    Setting<NotchSurfaceStyle> notchSurfaceStyle{m_declared, "notchSurfaceStyle", NotchSurfaceStyle::glass};
+    // The critical limit is loaded first, so the watch limit can be kept under it.
+    Setting<double> criticalLimit{m_declared, "criticalLimit", 0.7,
+                                  [this](double v) { return std::min(1.0, std::max(watchLimit() + 0.01, v)); },
+                                  [](double v) { return std::clamp(v, 0.02, 1.0); }};
+    Setting<double> watchLimit{m_declared, "watchLimit", 0.5,
+                               [this](double v) { return std::min(criticalLimit() - 0.01, std::max(0.01, v)); }};
 
     // Application.
     Setting<AppLanguage> language{AppLanguage::system};
-    Setting<AppPresence> appPresence{AppPresence::hidden};
-    Setting<bool> showsLimitsInMenuBar{false};
-    Setting<bool> showsWeeklyLimitInMenuBar{false};
-    Setting<std::optional<QSet<QString>>> menuBarProviders;
+    Setting<AppPresence> appPresence{m_declared, "appPresence", AppPresence::hidden};
+    Setting<bool> showsLimitsInMenuBar{m_declared, "showsLimitsInMenuBar", false};
+    Setting<bool> showsWeeklyLimitInMenuBar{m_declared, "showsWeeklyLimitInMenuBar", false};
+    Setting<std::optional<QSet<QString>>> menuBarProviders{m_declared, "menuBarProviders", std::nullopt};
 
     // Announcements and sounds.
-    Setting<bool> announceSessionEnd{true};
-    Setting<PeekDuration> peekDuration{PeekDuration::standard};
-    Setting<bool> sessionEndSound{true};
-    Setting<QString> sessionEndSoundName{QStringLiteral("Glass")};
-    Setting<QString> sessionBlockedSoundName{QStringLiteral("Funk")};
-    Setting<bool> announceUsageReset{true};
-    Setting<bool> usageResetSound{true};
-    Setting<QString> usageResetSoundName{QStringLiteral("Glass")};
-    Setting<bool> announceSessionLimitReached{true};
-    Setting<bool> announceWeeklyLimitReached{true};
-    Setting<bool> limitReachedSound{true};
-    Setting<QString> limitReachedSoundName{QStringLiteral("Funk")};
+    Setting<bool> announceSessionEnd{m_declared, "announceSessionEnd", true};
+    Setting<PeekDuration> peekDuration{m_declared, "peekDuration", PeekDuration::standard};
+    Setting<bool> sessionEndSound{m_declared, "sessionEndSound", true};
+    Setting<QString> sessionEndSoundName{m_declared, "sessionEndSoundName", QStringLiteral("Glass")};
+    Setting<QString> sessionBlockedSoundName{m_declared, "sessionBlockedSoundName", QStringLiteral("Funk")};
+    Setting<bool> announceUsageReset{m_declared, "announceUsageReset", true};
+    Setting<bool> usageResetSound{m_declared, "usageResetSound", true};
+    Setting<QString> usageResetSoundName{m_declared, "usageResetSoundName", QStringLiteral("Glass")};
+    Setting<bool> announceSessionLimitReached{m_declared, "announceSessionLimitReached", true};
+    Setting<bool> announceWeeklyLimitReached{m_declared, "announceWeeklyLimitReached", true};
+    Setting<bool> limitReachedSound{m_declared, "limitReachedSound", true};
+    Setting<QString> limitReachedSoundName{m_declared, "limitReachedSoundName", QStringLiteral("Funk")};
 
     // Providers' own settings.
+    // Kept in memory as assigned; only a budget of one token or more is stored.
     Setting<std::optional<qint64>> geminiAPIMonthlyTokenBudget;
-    Setting<MiniMaxRegion> minimaxRegion{MiniMaxRegion::international};
+    Setting<MiniMaxRegion> minimaxRegion{m_declared, minimaxRegionKey, MiniMaxRegion::international};
 
     Setting<bool> launchAtLogin{false};
     Setting<std::optional<QString>> launchAtLoginProblem;
@@ -128,14 +148,21 @@ public:
     // never launched. The previous settings are <config>/<identifier>/defaults.json.
     static void migrateFromPreviousName(UserDefaults &into, const QString &from);
 
-    static inline const QString defaultOllamaEndpoint = QStringLiteral("http://127.0.0.1:11434");
-    static inline const QString defaultLMStudioEndpoint = QStringLiteral("http://127.0.0.1:1234");
 
 signals:
     // Any setting was assigned.
     void changed();
 
 private:
+    // Keys that the readers of a bare store use too.
+    static constexpr const char *showCodexExtraLimitsKey = "showCodexExtraLimits";
+    static constexpr const char *geminiAPIMonthlyTokenBudgetKey = "geminiAPIMonthlyTokenBudget";
+    static constexpr const char *minimaxRegionKey = "minimaxRegion";
+    // A budget is at least one token; anything else is no budget.
+    static std::optional<qint64> positiveBudget(const std::optional<qint64> &budget);
+    // Parsed and normalised, or the default when the address is not a local HTTP one.
+    static QString normalisedEndpoint(const QString &text, const QString &fallback);
+
     void migrateOllamaID();
     void loadProviderSwitches();
     void loadSettings();

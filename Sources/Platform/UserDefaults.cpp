@@ -106,12 +106,17 @@ std::optional<QVariantMap> parse(const QByteArray &bytes)
     return fromJson(document).toMap();
 }
 
+QString backupName(const QString &path, int n)
+{
+    return path + QStringLiteral(".backup") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+}
+
 // Keeps every corrupt copy: "<file>.backup", then "<file>.backup.2", "<file>.backup.3"…
 // unless one of them already holds the same bytes.
 void keepCorruptCopy(const QString &path, const QByteArray &bytes)
 {
     for (int n = 1;; ++n) {
-        const QString candidate = path + QStringLiteral(".backup") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        const QString candidate = backupName(path, n);
         QFile existing(candidate);
         if (existing.exists()) {
             if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
@@ -120,6 +125,20 @@ void keepCorruptCopy(const QString &path, const QByteArray &bytes)
         }
         if (!QFile::copy(path, candidate))
             qCWarning(Log::usage(), "defaults: could not keep a copy of the unreadable file at %s", qPrintable(candidate));
+        return;
+    }
+}
+
+// A file we cannot even read is moved aside whole, under the first free backup name, so the
+// next save cannot overwrite it.
+void moveAside(const QString &path)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = backupName(path, n);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
+            continue;
+        if (!QFile::rename(path, candidate))
+            qCWarning(Log::usage(), "defaults: could not move the unreadable file aside to %s", qPrintable(candidate));
         return;
     }
 }
@@ -163,7 +182,9 @@ void UserDefaults::load()
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(Log::usage(), "defaults: cannot read %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        qCWarning(Log::usage(), "defaults: cannot read %s (%s); moved it aside as a .backup and started empty",
+                  qPrintable(m_path), qPrintable(file.errorString()));
+        moveAside(m_path);
         return;
     }
     const QByteArray bytes = file.readAll();

@@ -126,6 +126,21 @@ TEST_F(UserDefaultsTest, ACorruptFileIsKeptAsBackupAndTheStoreStartsEmpty)
     EXPECT_FALSE(QFile::exists(path() + ".backup.3"));
 }
 
+TEST_F(UserDefaultsTest, AFileThatCannotBeReadIsMovedAsideNotOverwritten)
+{
+    writeFile(path() + ".backup", "an older corrupt copy");
+    // A folder in the file's place cannot be read even by root, as an unreadable file can.
+    writeFile(path() + "/inside", "kept");
+    {
+        UserDefaults store(path());
+        EXPECT_TRUE(store.keys().isEmpty());
+        store.set("after", 1);
+    }
+    EXPECT_EQ(readFile(path() + ".backup"), "an older corrupt copy");
+    EXPECT_EQ(readFile(path() + ".backup.2/inside"), "kept");
+    EXPECT_EQ(UserDefaults(path()).integer("after"), 1);
+}
+
 TEST_F(UserDefaultsTest, WritesTheFileWholeAndOwnerOnly)
 {
     UserDefaults store(path());

@@ -61,8 +61,7 @@ void AppDelegate::applicationDidFinishLaunching()
     for (const ClaudeProfile &profile : claudeProfiles)
         claudeFolders.append(shortened(profile.configDirectory));
     qCInfo(Log::usage(), "claude profiles: %s", qPrintable(claudeFolders.join(QStringLiteral(", "))));
-    qCInfo(Log::usage(), "codex profiles: %s", ""); // the Codex providers join here
-    qCInfo(Log::usage(), "antigravity profiles: %s", ""); // the Antigravity providers join here
+    // The Codex and Antigravity profile discoveries, and their log lines, join here.
 
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());

@@ -1,7 +1,7 @@
-# Thin wrapper over CMake. `make test` installs what is missing, builds and runs every test,
-# then runs every fuzz target for a short time (scripts/run-fuzzers, its own build in build-fuzz).
+# Thin wrapper over CMake. `make test` (scripts/test) installs what is missing, builds and runs
+# every test, then runs every fuzz target for a short time (scripts/run-fuzzers, its own build in
+# build-fuzz), and prints how long each stage took.
 BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test run clean
@@ -12,14 +12,13 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@JOBS=$(JOBS) scripts/run-fuzzers
+test:
+	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/test
 
 # Starts the application on the display the session has.
 run: build

@@ -68,12 +68,23 @@ struct Entry
     bool finished = true;
 };
 
+void read(const QString &path, QMap<QString, Entry> &entries);
+
+// Every table of the language together.
 QMap<QString, Entry> table(const QString &language)
 {
     QMap<QString, Entry> entries;
-    QFile file(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n/%1/quibcrest.ts").arg(language));
+    QDirIterator tables(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n/%1").arg(language), {"*.ts"}, QDir::Files);
+    while (tables.hasNext())
+        read(tables.next(), entries);
+    return entries;
+}
+
+void read(const QString &path, QMap<QString, Entry> &entries)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return entries;
+        return;
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
@@ -86,8 +97,7 @@ QMap<QString, Entry> table(const QString &language)
             entries.insert(source, Entry{xml.readElementText(), finished});
         }
     }
-    EXPECT_FALSE(xml.hasError()) << language.toStdString() << ": " << xml.errorString().toStdString();
-    return entries;
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
 }
 
 QStringList placeholders(const QString &text)

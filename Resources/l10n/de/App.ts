@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>Wird zurückgesetzt…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>Wochenlimit</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Keine Werte</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>Warte auf die ersten Werte…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5-Stunden-Limit</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 Stunden</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Wöchentlich</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Limits in der Menüleiste anzeigen</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Alle aktualisieren</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Einstellungen…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrest beenden</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Denkt nach</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Kontext </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Heute </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

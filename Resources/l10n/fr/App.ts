@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>Réinitialisation…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>Limite hebdomadaire</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Aucune donnée</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>En attente des premières données…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Limite de 5 heures</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 heures</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Hebdomadaire</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Afficher les limites dans la barre des menus</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Tout actualiser</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Réglages…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quitter Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Réflexion</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Contexte </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Aujourd’hui </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

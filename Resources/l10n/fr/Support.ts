@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Command not found: %1</source>
+            <translation>Commande introuvable : %1</translation>
+        </message>
+        <message>
+            <source>Could not start %1: %2</source>
+            <translation>Impossible de lancer %1 : %2</translation>
+        </message>
+        <message>
+            <source>%1 timed out after %2 seconds.</source>
+            <translation>%1 a dépassé le délai de %2 secondes.</translation>
+        </message>
+        <message>
+            <source>%1 printed too much output.</source>
+            <translation>%1 a produit une sortie trop volumineuse.</translation>
+        </message>
+        <message>
+            <source>%1 was terminated by signal %2.</source>
+            <translation>%1 a été arrêté par le signal %2.</translation>
+        </message>
+        <message>
+            <source>%1 exited with status %2.</source>
+            <translation>%1 s’est terminé avec le code %2.</translation>
+        </message>
+    </context>
+</TS>

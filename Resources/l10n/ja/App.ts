@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>リセット中…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>週間制限</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>データなし</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>最初のデータを待っています…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5時間制限</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5時間</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>週間</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>メニューバーに制限情報を表示</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>すべて更新</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrestを終了</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>思考中</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>コンテキスト </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>今日 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

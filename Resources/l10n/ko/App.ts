@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>재설정 중…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>주간 한도</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>데이터 없음</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>첫 데이터를 기다리는 중…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5시간 한도</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5시간</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>주간</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>메뉴 막대에 한도 정보 표시</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>모두 새로 고침</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>설정…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Quibcrest 종료</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>생각 중</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>컨텍스트 </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>오늘 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

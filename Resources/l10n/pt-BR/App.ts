@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>Redefinindo…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>Limite semanal</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Sem dados</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>Aguardando os primeiros dados…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Limite de 5 horas</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 horas</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Semanal</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Mostrar informações de limite na barra de menus</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Atualizar tudo</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Configurações…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Encerrar Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Pensando</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Contexto </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Hoje </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

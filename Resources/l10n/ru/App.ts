@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>Сброс…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>Недельный лимит</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>Нет данных</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>Ожидание первых данных…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>Лимит на 5 часов</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 часов</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>Недельный</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>Показывать лимиты в строке меню</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>Обновить всё</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>Настройки…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>Завершить Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>Думает</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>Контекст </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>Сегодня </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Resetting…</source>
+            <translation>正在重設…</translation>
+        </message>
+        <message>
+            <source>Weekly Limit</source>
+            <translation>每週限額</translation>
+        </message>
+        <message>
+            <source>No reading</source>
+            <translation>尚無資料</translation>
+        </message>
+        <message>
+            <source>Waiting for the first reading…</source>
+            <translation>正在等待首次資料…</translation>
+        </message>
+        <message>
+            <source>5-hour limit</source>
+            <translation>5 小時限額</translation>
+        </message>
+        <message>
+            <source>5-hour</source>
+            <translation>5 小時</translation>
+        </message>
+        <message>
+            <source>Weekly</source>
+            <translation>每週</translation>
+        </message>
+        <message>
+            <source>Show limit information in menu bar</source>
+            <translation>在選單列顯示限額資訊</translation>
+        </message>
+        <message>
+            <source>Refresh all</source>
+            <translation>全部重新整理</translation>
+        </message>
+        <message>
+            <source>Settings…</source>
+            <translation>設定…</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest</source>
+            <translation>結束 Quibcrest</translation>
+        </message>
+        <message>
+            <source>Thinking</source>
+            <translation>思考中</translation>
+        </message>
+        <message>
+            <source>Context </source>
+            <translation>上下文 </translation>
+        </message>
+        <message>
+            <source>Today </source>
+            <translation>今日 </translation>
+        </message>
+        <message>
+            <source>Quibcrest</source>
+            <translation>Quibcrest</translation>
+        </message>
+    </context>
+</TS>

@@ -2,9 +2,10 @@
 # then runs every fuzz target for a short time (scripts/run-fuzzers, its own build in build-fuzz).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run install clean
 
 all: build
 
@@ -12,7 +13,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -24,6 +25,10 @@ test: build
 # Starts the application on the display the session has.
 run: build
 	@$(BUILD_DIR)/Sources/quibcrest
+
+# The program, its desktop entry and icons under $(PREFIX); DESTDIR stages them elsewhere.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) build-fuzz

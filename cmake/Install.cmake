@@ -32,6 +32,9 @@ endif()
 string(REPLACE "%" "%%" QUIBCREST_DESKTOP_EXEC "${quibcrest_exec}")
 configure_file(${CMAKE_SOURCE_DIR}/Resources/quibcrest.desktop.in ${CMAKE_BINARY_DIR}/quibcrest.desktop @ONLY)
 
+# Launch at login names the installed program when that is the one running.
+target_compile_definitions(Platform PRIVATE QUIBCREST_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}")
+
 install(TARGETS quibcrest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_BINARY_DIR}/quibcrest.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quibcrest_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -114,6 +114,7 @@ TEST_F(DesktopNotificationsTest, PostsTheNotificationUnderTheApplicationsName)
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 1; }));
     const FakeNotificationService::Call &call = service.calls.first();
     EXPECT_EQ(call.application, "Quibcrest");
+    EXPECT_EQ(call.icon, "quibcrest");
     EXPECT_EQ(call.replacesID, 0u);
     EXPECT_EQ(call.summary, "Claude has reset");
     EXPECT_EQ(call.body, "Its 5-hour limit is available again.");

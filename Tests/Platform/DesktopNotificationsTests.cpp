@@ -54,6 +54,17 @@ public slots:
     }
 };
 
+// Counts the closing signals that reach a connection.
+class ClosedSignalProbe : public QObject
+{
+    Q_OBJECT
+public:
+    int received = 0;
+
+public slots:
+    void closed(uint, uint) { ++received; }
+};
+
 UserNotification note(const char *identifier, const char *title, const char *body = "body")
 {
     return UserNotification{identifier, "claude", title, body};
@@ -147,10 +158,16 @@ TEST_F(DesktopNotificationsTest, AClosedNotificationIsNotReplacedButShownAnew)
 {
     startService();
     auto notifications = client();
+    ClosedSignalProbe probe;
+    ASSERT_TRUE(QDBusConnection(QStringLiteral("client"))
+                    .connect(serviceName, objectPath, serviceName, QStringLiteral("NotificationClosed"), &probe,
+                             SLOT(closed(uint, uint))));
     notifications->post(note("claude.reset.1", "first"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 1; }));
     closeFromService(41);
-    // A round trip after the signal, so the client has seen it.
+    // The client's connection hands the signal to both receivers at once, so once the probe
+    // has it, the client has it too: a busy machine may take a while to get there.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return probe.received == 1; }));
     notifications->post(note("codex.reset.1", "other"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 2; }));
     Testing::drain();

@@ -2,9 +2,10 @@
 # every test, then runs every fuzz target for a short time (scripts/run-fuzzers, its own build in
 # build-fuzz), and prints how long each stage took.
 BUILD_DIR ?= build
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run install clean
 
 all: build
 
@@ -12,7 +13,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -23,6 +24,10 @@ test:
 # Starts the application on the display the session has.
 run: build
 	@$(BUILD_DIR)/Sources/quibcrest
+
+# The program, its desktop entry and icons under $(PREFIX); DESTDIR stages them elsewhere.
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 clean:
 	@rm -rf $(BUILD_DIR) build-fuzz

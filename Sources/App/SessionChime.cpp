@@ -1,69 +1,56 @@
 #include "App/SessionChime.h"
 
+#include "App/EventSoundPlayer.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCollator>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QPointer>
 #include <QSet>
 #include <algorithm>
 
 namespace SessionChime {
 namespace {
 
-// QSoundEffect cannot decode Ogg, so a media player it is. The player is a child of the
-// application, so one still held when the application goes away is not deleted twice.
-class AudioVoice final : public Voice
+// A sound handed to the process's event-sound player; ending the voice ends the sound.
+class EventVoice final : public Voice
 {
 public:
-    AudioVoice(const QString &path, VoiceFailed failed) : m_player(new QMediaPlayer(QCoreApplication::instance()))
+    EventVoice(QString path, VoiceFailed failed) : m_path(std::move(path)), m_failed(std::move(failed)) {}
+    ~EventVoice() override
     {
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-        // Queued: the handler replaces this voice, which must not happen inside the player's
-        // own emission. A player deleted meanwhile drops the call.
-        QObject::connect(
-            m_player, &QMediaPlayer::errorOccurred, m_player,
-            [failed = std::move(failed)](QMediaPlayer::Error, const QString &message) { failed(message); },
-            Qt::QueuedConnection);
-        m_player->setSource(QUrl::fromLocalFile(path));
-    }
-
-    ~AudioVoice() override
-    {
-        if (m_player) {
-            m_player->stop();
-            m_player->deleteLater();
-        }
+        if (m_id)
+            EventSoundPlayer::shared().cancel(m_id);
     }
 
     bool start() override
     {
-        if (!m_player || QMediaDevices::defaultAudioOutput().isNull())
-            return false; // no audio output: silence, not an error
-        m_player->play();
-        return m_player->error() == QMediaPlayer::NoError;
+        static std::uint32_t lastID = 0;
+        m_id = ++lastID;
+        EventSoundPlayer::shared().play(m_id, m_path, m_failed);
+        return true;
     }
 
 private:
-    QPointer<QMediaPlayer> m_player;
+    QString m_path;
+    VoiceFailed m_failed;
+    std::uint32_t m_id = 0;
 };
 
-std::unique_ptr<Voice> audioVoice(const QString &path, VoiceFailed failed, QString &error)
+std::unique_ptr<Voice> eventVoice(const QString &path, VoiceFailed failed, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = file.errorString();
         return nullptr;
     }
-    return std::make_unique<AudioVoice>(path, std::move(failed));
+    if (!EventSoundPlayer::isDecodable(file.read(12))) {
+        error = QStringLiteral("not an Ogg or WAV file");
+        return nullptr;
+    }
+    return std::make_unique<EventVoice>(path, std::move(failed));
 }
 
 struct State
@@ -159,7 +146,7 @@ bool start(const QString &name, const QString &path)
         fallBack(name, path);
     };
     QString error;
-    std::unique_ptr<Voice> voice = s.factory ? s.factory(path, std::move(failed), error) : audioVoice(path, std::move(failed), error);
+    std::unique_ptr<Voice> voice = s.factory ? s.factory(path, std::move(failed), error) : eventVoice(path, std::move(failed), error);
     if (!voice) {
         qCCritical(Log::usage(), "chime %s failed: %s", qPrintable(name), qPrintable(error));
         return fallBack(name, path);
@@ -246,5 +233,10 @@ void setVoiceFactory(VoiceFactory factory)
 {
     stopPlaying();
     state().factory = std::move(factory);
+}
+
+bool waitForPlayer(std::chrono::milliseconds limit)
+{
+    return EventSoundPlayer::shared().waitUntilIdle(limit);
 }
 }

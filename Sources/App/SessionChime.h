@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -76,9 +77,10 @@ using VoiceFailed = std::function<void(const QString &reason)>;
 using VoiceFactory = std::function<std::unique_ptr<Voice>(const QString &path, VoiceFailed failed, QString &error)>;
 
 // Plays the named sound, replacing (and so ending) the one started last. Returns whether
-// playback started; callers may ignore it. An unknown name logs and plays nothing; a file
-// that cannot be played falls back to the system sound of the same name. A machine without
-// an audio output stays silent.
+// the sound was handed to the player; callers may ignore it. An unknown name logs and plays
+// nothing; a file that cannot be played (only Ogg Vorbis and WAV can) falls back to the system
+// sound of the same name. Whatever is missing (sound server, backend, device), the program
+// goes on: the failure is logged once and the sound is skipped.
 bool play(const QString &name);
 
 // The choosable names, once each, without extension, sorted case-insensitively.
@@ -95,4 +97,7 @@ std::optional<QUrl> url(const QString &name, const Folders &folders);
 // player (empty: the audio output). Both end the sound playing now.
 void setFolders(std::optional<Folders> folders);
 void setVoiceFactory(VoiceFactory factory);
+// Test hook: waits until the audio output took up every sound handed to it so far (not until
+// the sounds end). Whether it did within the limit.
+bool waitForPlayer(std::chrono::milliseconds limit);
 }

@@ -72,7 +72,10 @@ bool SingleInstance::isOlderInstance(const ProcessTable::Entry &entry, const Sel
     // Never a process of another user, nor one running with another user's rights.
     if (entry.realUid != self.uid || entry.effectiveUid != self.uid)
         return false;
-    return entry.name == self.executableName && entry.startTicks < self.startTicks;
+    if (entry.name != self.executableName)
+        return false;
+    // Copies started within one clock tick are ordered by pid, so exactly one of them stays.
+    return entry.startTicks < self.startTicks || (entry.startTicks == self.startTicks && entry.pid < self.pid);
 }
 
 QList<SingleInstance::Retirement> SingleInstance::retireOlderInstances(const Self &self, const Scan &scan)

@@ -9,7 +9,8 @@
 
 // Retires older running copies of the application when it starts. A copy is a process of
 // the same user whose executable has the application's name; it is older when it started
-// before this process (launch time only: versions do not count). Each older copy is asked
+// before this process (launch time only: versions do not count), or in the same clock tick
+// with a lower pid. Each older copy is asked
 // to quit with SIGTERM; one that ignores SIGTERM, or whose request cannot be sent, is ended
 // at once with SIGKILL. Signals go through a pidfd, after checking that the pid still names
 // the process that was found. Nothing waits for the copies to go: launch goes on at once.
@@ -47,7 +48,7 @@ public:
     using Scan = std::function<QList<ProcessTable::Entry>()>;
 
     // A live process of the same user and executable name, other than this one, that
-    // started strictly earlier.
+    // started earlier, or in the same tick with a lower pid.
     static bool isOlderInstance(const ProcessTable::Entry &entry, const Self &self);
 
     // Asks every older copy to quit, in the order the table lists them. `scan` is the whole

@@ -196,6 +196,7 @@ QImage StatusItemArtwork::image(double devicePixelRatio) const
     if (result.isNull())
         return result;
     QPainter painter(&result);
+    painter.setFont(font); // the font the layout measured
     for (const Mark &mark : laidOut.marks)
         draw(painter, mark);
     return result;

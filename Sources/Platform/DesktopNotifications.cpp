@@ -12,6 +12,8 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 const QString applicationName = QStringLiteral("Quibcrest");
+// The icon the installed program brings to the hicolor theme.
+const QString applicationIcon = QStringLiteral("quibcrest");
 }
 
 DesktopNotifications::DesktopNotifications(Fallback fallback, QObject *parent)
@@ -49,7 +51,7 @@ void DesktopNotifications::send(const UserNotification &notification)
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << applicationName << m_shown.value(notification.identifier, 0u) << QString() << notification.title
+    call << applicationName << m_shown.value(notification.identifier, 0u) << applicationIcon << notification.title
          << notification.body << QStringList() << QVariantMap() << qint32(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, int(m_answerTime.count())), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification](QDBusPendingCallWatcher *finished) {

@@ -9,9 +9,14 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#ifndef QUIBCREST_INSTALL_BINDIR
+#define QUIBCREST_INSTALL_BINDIR "/usr/local/bin"
+#endif
+
 namespace {
 QMutex executableLock;
 QString executableOverride;
+QString binDirectoryOverride;
 
 QString executable()
 {
@@ -19,6 +24,23 @@ QString executable()
     if (!executableOverride.isEmpty())
         return executableOverride;
     return QCoreApplication::applicationFilePath();
+}
+
+QString installedBinDirectory()
+{
+    QMutexLocker lock(&executableLock);
+    return binDirectoryOverride.isEmpty() ? QStringLiteral(QUIBCREST_INSTALL_BINDIR) : binDirectoryOverride;
+}
+
+// The installed program's path as installed, when the running program is that one. The running
+// path has its links resolved, and may name a versioned folder that a later install replaces.
+std::optional<QString> installedProgram(const QString &running)
+{
+    const QString installed = installedBinDirectory() + u'/' + QFileInfo(running).fileName();
+    const QString resolved = QFileInfo(installed).canonicalFilePath();
+    if (resolved.isEmpty() || resolved != QFileInfo(running).canonicalFilePath())
+        return std::nullopt;
+    return QDir::cleanPath(installed);
 }
 
 // Quoting of an Exec argument as desktop entries require it.
@@ -66,13 +88,17 @@ std::optional<QString> setEnabled(bool enabled)
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("cannot create %1").arg(QFileInfo(path).absolutePath());
-    const QString entry = QStringLiteral("[Desktop Entry]\n"
-                                         "Type=Application\n"
-                                         "Name=Quibcrest\n"
-                                         "Exec=%1\n"
-                                         "Terminal=false\n"
-                                         "X-GNOME-Autostart-enabled=true\n")
-                              .arg(quotedExecArgument(executable()));
+    const QString running = executable();
+    const std::optional<QString> installed = installedProgram(running);
+    QString entry = QStringLiteral("[Desktop Entry]\n"
+                                   "Type=Application\n"
+                                   "Name=Quibcrest\n"
+                                   "Exec=%1\n")
+                        .arg(quotedExecArgument(installed.value_or(running)));
+    if (installed)
+        entry += QStringLiteral("Icon=quibcrest\n");
+    entry += QStringLiteral("Terminal=false\n"
+                            "X-GNOME-Autostart-enabled=true\n");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -86,5 +112,11 @@ void setExecutableForTesting(const QString &path)
 {
     QMutexLocker lock(&executableLock);
     executableOverride = path;
+}
+
+void setInstalledBinDirectoryForTesting(const QString &path)
+{
+    QMutexLocker lock(&executableLock);
+    binDirectoryOverride = path;
 }
 }

@@ -10,7 +10,12 @@ QString entryPath();
 // Whether our entry is present and not hidden.
 bool isEnabled();
 // Writes (or removes) the entry for the running executable. Absent on success, else why not.
+// When the running executable is the installed program (the one in the install prefix's bin,
+// possibly reached through links), the entry names it by that path and its icon; a program
+// run from elsewhere, such as a build folder, is named by its own path.
 std::optional<QString> setEnabled(bool enabled);
 // The program the entry starts; the running executable unless a test sets another.
 void setExecutableForTesting(const QString &path);
+// The install prefix's bin folder; the one the build was configured for unless a test sets another.
+void setInstalledBinDirectoryForTesting(const QString &path);
 }

@@ -2,15 +2,16 @@
 #include "Support/Printers.h"
 #include "UsageLogCapture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <optional>
+#include <unistd.h>
 
 using SessionChime::Folders;
 using SessionChime::VoiceFailed;
@@ -267,15 +268,83 @@ TEST_F(SessionChimeTest, APlayerThatDoesNotStartReportsFalseWithoutAnErrorOrFall
     EXPECT_EQ(log.texts(QtDebugMsg), QStringList{"chime Glass: false"});
 }
 
-TEST_F(SessionChimeTest, WithoutAnAudioOutputTheRealPlayerIsSilent)
+namespace {
+
+// Sets environment variables for the life of a scope.
+class EnvironmentScope
 {
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        GTEST_SKIP() << "this machine has an audio output; the test would make a sound";
-    if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
-        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+public:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_previous.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~EnvironmentScope()
+    {
+        for (auto it = m_previous.crbegin(); it != m_previous.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Previous
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Previous> m_previous;
+};
+
+// In the child process: plays twice through the real player and ends with 0 when the failure
+// to find an output was logged at most once and nothing else went wrong.
+[[noreturn]] void playTwiceThenExit(const Folders &folders)
+{
     SessionChime::setFolders(folders);
     UsageLogCapture log;
+    SessionChime::play("Glass");
+    const bool settled = SessionChime::waitForPlayer(std::chrono::seconds(20));
+    SessionChime::play("Glass");
+    const bool settledAgain = SessionChime::waitForPlayer(std::chrono::seconds(20));
+    QCoreApplication::processEvents();
+    const int failures = int(log.texts(QtWarningMsg).filter("no sound output").size());
+    const bool ok = settled && settledAgain && failures <= 1 && log.texts(QtCriticalMsg).isEmpty();
+    if (!ok)
+        fprintf(stderr, "settled %d %d, %d failures logged, errors: %s\n", settled, settledAgain, failures,
+                qPrintable(log.texts(QtCriticalMsg).join("; ")));
+    fflush(stderr);
+    _exit(ok ? 0 : 3);
+}
 
-    EXPECT_FALSE(SessionChime::play("Glass"));
-    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
+}
+
+TEST_F(SessionChimeTest, TheRealPlayerSurvivesAMachineWithoutSoundPluginsOrDevice)
+{
+    if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
+        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    ASSERT_TRUE(QDir(scratch.path()).mkpath("no-plugins"));
+    QFile emptyAlsaConfig(scratch.filePath("asound.conf"));
+    ASSERT_TRUE(emptyAlsaConfig.open(QIODevice::WriteOnly));
+    emptyAlsaConfig.close();
+
+    EnvironmentScope environment;
+    // GStreamer with its core elements only, as on a machine without its base plugins.
+    environment.set("GST_PLUGIN_SYSTEM_PATH_1_0", QFile::encodeName(scratch.filePath("no-plugins")));
+    environment.set("GST_PLUGIN_PATH_1_0", QFile::encodeName(scratch.filePath("no-plugins")));
+    environment.set("GST_REGISTRY_1_0", QFile::encodeName(scratch.filePath("registry.bin")));
+    environment.set("GST_REGISTRY", QFile::encodeName(scratch.filePath("registry.bin")));
+    // No sound device and no sound server, even on a machine that has them.
+    environment.set("ALSA_CONFIG_PATH", QFile::encodeName(emptyAlsaConfig.fileName()));
+    environment.set("PULSE_SERVER", QFile::encodeName("unix:" + scratch.filePath("no-server")));
+    environment.set("PULSE_CLIENTCONFIG", QFile::encodeName(scratch.filePath("no-client.conf")));
+
+    // A child process of its own (the test program started again), so that a crash fails this
+    // test instead of ending the run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(playTwiceThenExit(folders), ::testing::ExitedWithCode(0), "");
 }

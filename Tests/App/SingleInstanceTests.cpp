@@ -195,7 +195,8 @@ private:
 
 TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
 {
-    const SingleInstance::Self self = selfStartingAt(1000);
+    SingleInstance::Self self = selfStartingAt(1000);
+    self.pid = 4000;
     const ProcessTable::Entry older{500, 'S', self.uid, self.uid, "quibcrest", 999, false};
     struct Case
     {
@@ -214,7 +215,8 @@ TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
         {"ignores SIGTERM", with([](auto &e) { e.ignoresTerminate = true; }), true},
         {"stopped", with([](auto &e) { e.state = 'T'; }), true},
         {"this process", with([&](auto &e) { e.pid = self.pid; }), false},
-        {"started in the same tick", with([](auto &e) { e.startTicks = 1000; }), false},
+        {"started in the same tick with a lower pid", with([](auto &e) { e.startTicks = 1000; }), true},
+        {"started in the same tick with a higher pid", with([](auto &e) { e.startTicks = 1000; e.pid = 4001; }), false},
         {"started later", with([](auto &e) { e.startTicks = 1001; }), false},
         {"another user's", with([&](auto &e) { e.realUid = e.effectiveUid = self.uid + 1; }), false},
         {"running with another user's rights", with([&](auto &e) { e.effectiveUid = self.uid + 1; }), false},
@@ -227,6 +229,16 @@ TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
     };
     for (const Case &c : cases)
         EXPECT_EQ(SingleInstance::isOlderInstance(c.entry, self), c.older) << c.what;
+
+    // Of two copies started in the same tick, exactly one counts the other as older.
+    for (const qint64 otherPid : {qint64(3999), qint64(4001)}) {
+        SingleInstance::Self other = self;
+        other.pid = otherPid;
+        const ProcessTable::Entry selfEntry{self.pid, 'S', self.uid, self.uid, "quibcrest", 1000, false};
+        const ProcessTable::Entry otherEntry{other.pid, 'S', self.uid, self.uid, "quibcrest", 1000, false};
+        EXPECT_NE(SingleInstance::isOlderInstance(otherEntry, self), SingleInstance::isOlderInstance(selfEntry, other))
+            << otherPid;
+    }
 
     SingleInstance::Self nameless = self;
     nameless.executableName.clear();

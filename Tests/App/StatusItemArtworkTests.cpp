@@ -298,6 +298,29 @@ TEST(StatusItemArtwork, RulesAndTextsInTheImage)
     EXPECT_EQ(alphaAt(image, QPointF(rule.rect.x() - 3, rule.rect.center().y())), 0);
 }
 
+TEST(StatusItemArtwork, TextIsPaintedWithTheFontItWasMeasuredWith)
+{
+    // A font well apart from the painter's default, so that painting with the wrong one shows.
+    QFont large;
+    large.setPixelSize(24);
+    const StatusItemArtwork art{StatusItemSummary{{entry("42%", "4h 59m", ProviderGlyph::devin)}, std::nullopt}, large, 32};
+    const StatusItemArtwork::Layout layout = art.layout();
+    const QImage image = art.image(1);
+    const Mark last = ofKind(layout.marks, Mark::Kind::text).last();
+    ASSERT_EQ(last.text, "4h 59m");
+
+    int rightmostInk = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 64)
+                rightmostInk = x;
+    const double end = last.baseline.x() + QFontMetricsF(large).horizontalAdvance(last.text);
+    // The last letter's ink ends within its side bearing (well under a fifth of the size) of
+    // the laid-out end; the painter's default font, half this size, ends far short of it.
+    EXPECT_GE(rightmostInk, end - 0.2 * 24);
+    EXPECT_LE(rightmostInk, end);
+}
+
 TEST(StatusItemArtwork, SquareFormIsTheFirstMarkMagnified)
 {
     StatusItemSummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::devin);

@@ -444,6 +444,25 @@ TEST_F(StatusItemTest, OnlyChangedSettingsRedraw)
     EXPECT_EQ(controller.summary()->entries.first().weeklyFraction, 0.5);
 }
 
+TEST_F(StatusItemTest, AChangeOfColourSchemeRedrawsTheMark)
+{
+    const auto centreLightness = [this] {
+        const QImage image = controller.item()->icon().pixmap(22).toImage();
+        return QColor(image.pixel(image.width() / 2, image.height() / 2)).lightnessF();
+    };
+    controller.setColorScheme(DesktopAppearance::ColorScheme::light);
+    controller.show();
+    EXPECT_LT(centreLightness(), 0.1);
+    const qint64 key = iconKey();
+
+    controller.setColorScheme(DesktopAppearance::ColorScheme::light);
+    EXPECT_EQ(iconKey(), key);
+    controller.setColorScheme(DesktopAppearance::ColorScheme::dark);
+    EXPECT_NE(iconKey(), key);
+    EXPECT_GT(centreLightness(), 0.9);
+    EXPECT_EQ(toolTip(), "Quibcrest");
+}
+
 TEST_F(StatusItemTest, HidingDropsTheTimerAndShowingDrawsAfresh)
 {
     controller.setLimits(on());

@@ -1,13 +1,12 @@
 #include "Platform/DesktopNotifications.h"
 #include "Support/Printers.h"
+#include "Support/PrivateBus.h"
 #include "Support/Testing.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -55,68 +54,15 @@ public slots:
     }
 };
 
-// A private session bus for one test, run by a dbus-daemon of its own.
-class PrivateBus
+// Counts the closing signals that reach a connection.
+class ClosedSignalProbe : public QObject
 {
+    Q_OBJECT
 public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty() || !m_dir.isValid())
-            return;
-        QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly))
-            return;
-        config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-                         .arg(m_dir.path())
-                         .toUtf8());
-        config.close();
-        m_daemon.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address")});
-        if (!m_daemon.waitForStarted(5000))
-            return;
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        for (const QString &name : m_connections)
-            QDBusConnection::disconnectFromBus(name);
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            if (!m_daemon.waitForFinished(5000))
-                m_daemon.kill();
-        }
-    }
-    PrivateBus(const PrivateBus &) = delete;
-    PrivateBus &operator=(const PrivateBus &) = delete;
+    int received = 0;
 
-    bool isRunning() const { return !m_address.isEmpty(); }
-
-    QDBusConnection connect(const QString &name)
-    {
-        m_connections.append(name);
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
-    QStringList m_connections;
+public slots:
+    void closed(uint, uint) { ++received; }
 };
 
 UserNotification note(const char *identifier, const char *title, const char *body = "body")
@@ -179,6 +125,7 @@ TEST_F(DesktopNotificationsTest, PostsTheNotificationUnderTheApplicationsName)
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 1; }));
     const FakeNotificationService::Call &call = service.calls.first();
     EXPECT_EQ(call.application, "Quibcrest");
+    EXPECT_EQ(call.icon, "quibcrest");
     EXPECT_EQ(call.replacesID, 0u);
     EXPECT_EQ(call.summary, "Claude has reset");
     EXPECT_EQ(call.body, "Its 5-hour limit is available again.");
@@ -211,10 +158,16 @@ TEST_F(DesktopNotificationsTest, AClosedNotificationIsNotReplacedButShownAnew)
 {
     startService();
     auto notifications = client();
+    ClosedSignalProbe probe;
+    ASSERT_TRUE(QDBusConnection(QStringLiteral("client"))
+                    .connect(serviceName, objectPath, serviceName, QStringLiteral("NotificationClosed"), &probe,
+                             SLOT(closed(uint, uint))));
     notifications->post(note("claude.reset.1", "first"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 1; }));
     closeFromService(41);
-    // A round trip after the signal, so the client has seen it.
+    // The client's connection hands the signal to both receivers at once, so once the probe
+    // has it, the client has it too: a busy machine may take a while to get there.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return probe.received == 1; }));
     notifications->post(note("codex.reset.1", "other"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 2; }));
     Testing::drain();

@@ -10,6 +10,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppInfo::executable));
     QApplication::setApplicationDisplayName(QString::fromLatin1(AppInfo::name));
+    QApplication::setDesktopFileName(QString::fromLatin1(AppInfo::executable)); // its desktop entry
 
     QuitSequence quit;
     quit.attach(app);

@@ -11,6 +11,7 @@
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
 #include "Model/UsageStore.h"
+#include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
 #include "Platform/Log.h"
@@ -120,6 +121,10 @@ void AppDelegate::buildStatusItem()
     // The settings window does not exist yet: its item does nothing.
     m_statusItem = std::make_unique<StatusItemController>([] {});
     m_statusItem->onQuit = [this] { m_quit.requestQuit(); };
+    m_appearance = std::make_unique<DesktopAppearance>();
+    m_statusItem->setColorScheme(m_appearance->colorScheme());
+    connect(m_appearance.get(), &DesktopAppearance::colorSchemeChanged, m_statusItem.get(),
+            &StatusItemController::setColorScheme);
     if (!m_store)
         return;
     m_statusItem->onRefreshProvider = [this](const QString &id) { m_store->refresh(id); };

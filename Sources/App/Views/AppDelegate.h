@@ -10,6 +10,7 @@
 class Announcements;
 class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
+class DesktopAppearance;
 class DesktopNotifications;
 class Preferences;
 class QuitSequence;
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
     std::unique_ptr<UsageStore> m_store;
+    std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<Announcements> m_announcements;

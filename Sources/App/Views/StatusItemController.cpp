@@ -2,6 +2,7 @@
 
 #include "App/MenuBarIcon.h"
 #include "App/StatusItemArtwork.h"
+#include "App/StatusItemInk.h"
 #include "L10n.h"
 
 #include <QAction>
@@ -27,25 +28,13 @@ namespace {
 constexpr double barHeight = 22;
 constexpr int iconSides[] = {16, 22, 24, 32, 48, 64};
 
-// Trays draw icons as they are: the template takes the colour of the desktop's text.
-QImage tinted(const QImage &templateImage)
-{
-    QImage result(templateImage.size(), QImage::Format_ARGB32_Premultiplied);
-    result.setDevicePixelRatio(templateImage.devicePixelRatio());
-    result.fill(QGuiApplication::palette().color(QPalette::WindowText));
-    QPainter painter(&result);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(QPointF(0, 0), templateImage);
-    return result;
-}
-
-QIcon trayIcon(const std::function<QImage(double side)> &render)
+QIcon trayIcon(const StatusItemInk &ink, const std::function<QImage(double side)> &render)
 {
     QIcon icon;
     for (const int side : iconSides) {
         const QImage image = render(side);
         if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(tinted(image)));
+            icon.addPixmap(QPixmap::fromImage(ink.apply(image)));
     }
     return icon;
 }
@@ -106,12 +95,19 @@ void StatusItemController::setShowsWeeklyLimit(bool shows)
     updateButton(m_clock.now());
 }
 
+void StatusItemController::setColorScheme(DesktopAppearance::ColorScheme scheme)
+{
+    if (scheme == m_colorScheme)
+        return;
+    m_colorScheme = scheme;
+    drawIcon();
+}
+
 void StatusItemController::show()
 {
     if (m_item)
         return;
     auto item = std::make_unique<QSystemTrayIcon>();
-    item->setIcon(trayIcon([](double side) { return MenuBarIcon::image(side); }));
     item->setToolTip(L10n::t("Quibcrest", L10n::locale()));
 
     m_menu = std::make_unique<QMenu>();
@@ -126,6 +122,7 @@ void StatusItemController::show()
 
     m_item = std::move(item);
     rebuild(menu, m_clock.now());
+    drawIcon(); // a tray item needs an icon before it shows
     m_item->show();
     updateButton(m_clock.now());
 }
@@ -151,17 +148,28 @@ void StatusItemController::updateButton(const QDateTime &now)
     if (m_summary == next)
         return;
     m_summary = std::move(next);
+    drawIcon();
 
     if (!m_summary->entries.isEmpty()) {
-        const StatusItemArtwork artwork{*m_summary, readingsFont(), barHeight};
-        m_item->setIcon(trayIcon([&artwork](double side) { return artwork.squareImage(side); }));
         QStringList lines;
         for (const StatusItemSummary::Entry &entry : m_summary->entries)
             lines << entry.detail;
         m_item->setToolTip(lines.join(QLatin1Char('\n')));
     } else {
-        m_item->setIcon(trayIcon([](double side) { return MenuBarIcon::image(side); }));
         m_item->setToolTip(L10n::t("Quibcrest", L10n::locale()));
+    }
+}
+
+void StatusItemController::drawIcon()
+{
+    if (!m_item)
+        return;
+    const StatusItemInk ink = StatusItemInk::forScheme(m_colorScheme);
+    if (m_summary && !m_summary->entries.isEmpty()) {
+        const StatusItemArtwork artwork{*m_summary, readingsFont(), barHeight};
+        m_item->setIcon(trayIcon(ink, [&artwork](double side) { return artwork.squareImage(side); }));
+    } else {
+        m_item->setIcon(trayIcon(ink, [](double side) { return MenuBarIcon::image(side); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Model/ProviderSnapshot.h"
 #include "Model/ResetCopy.h"
 #include "Platform/Clock.h"
+#include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/Registration.h"
 #include "Settings/MenuBarLimits.h"
 
@@ -51,10 +52,13 @@ public:
     void setLimits(const MenuBarLimits &limits);
     void setResetTimeFormat(ResetTimeFormat format);
     void setShowsWeeklyLimit(bool shows);
+    // The desktop's colour scheme, which the mark's colours follow.
+    void setColorScheme(DesktopAppearance::ColorScheme scheme);
     const QList<ProviderSnapshot> &snapshots() const { return m_snapshots; }
     const MenuBarLimits &limits() const { return m_limits; }
     ResetTimeFormat resetTimeFormat() const { return m_resetTimeFormat; }
     bool showsWeeklyLimit() const { return m_showsWeeklyLimit; }
+    DesktopAppearance::ColorScheme colorScheme() const { return m_colorScheme; }
 
     void show();
     void hide();
@@ -93,6 +97,7 @@ public:
 
 private:
     void updateButton(const QDateTime &now);
+    void drawIcon();
     void scheduleCountdown(const std::optional<QDateTime> &next);
     void trigger(StatusMenuEntry::Action action, const QVariant &representedObject);
 
@@ -102,6 +107,7 @@ private:
     MenuBarLimits m_limits;
     ResetTimeFormat m_resetTimeFormat = ResetTimeFormat::automatic;
     bool m_showsWeeklyLimit = false;
+    DesktopAppearance::ColorScheme m_colorScheme = DesktopAppearance::ColorScheme::unknown;
     std::optional<StatusItemSummary> m_summary;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_item;

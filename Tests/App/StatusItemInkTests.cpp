@@ -1,0 +1,127 @@
+#include "App/MenuBarIcon.h"
+#include "App/StatusItemArtwork.h"
+#include "App/StatusItemInk.h"
+#include "StatusItemTesting.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using Scheme = DesktopAppearance::ColorScheme;
+
+namespace {
+
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+// WCAG's contrast ratio, from 1 to 21.
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QImage onPanel(const QImage &icon, const QColor &panel)
+{
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(panel);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, icon);
+    return shown;
+}
+
+// How much of the mark is legible on the panel: the share of the template's solid pixels that
+// have ink contrasting at least 3:1 with the panel at most `reach` pixels away. A mark traced
+// by such ink all along reads as its shape even where its fill matches the panel.
+double legibleShare(const QImage &templateImage, const QImage &shown, const QColor &panel, int reach)
+{
+    const QRgb background = panel.rgb();
+    int solid = 0, legible = 0;
+    for (int y = 0; y < templateImage.height(); ++y)
+        for (int x = 0; x < templateImage.width(); ++x) {
+            if (qAlpha(templateImage.pixel(x, y)) < 160)
+                continue;
+            ++solid;
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy)
+                for (int dx = -reach; dx <= reach && !found; ++dx) {
+                    const QPoint near(x + dx, y + dy);
+                    found = shown.rect().contains(near) && contrast(shown.pixel(near), background) >= 3;
+                }
+            legible += found;
+        }
+    return solid ? double(legible) / solid : 0;
+}
+
+struct Form
+{
+    const char *name;
+    QImage image;
+};
+
+QList<Form> forms()
+{
+    StatusItemSummary::Entry entry;
+    entry.id = "claude";
+    entry.glyph = ProviderGlyph::claude;
+    entry.percent = "42%";
+    entry.countdown = "2h 05m";
+    entry.weeklyFraction = 0.6;
+    QFont font;
+    font.setPixelSize(13);
+    const StatusItemArtwork artwork{StatusItemSummary{{entry}, std::nullopt}, font, 22};
+    return {
+        {"application mark, 16 px", MenuBarIcon::image(16)},
+        {"application mark, 22 px", MenuBarIcon::image(22)},
+        {"application mark, 48 px", MenuBarIcon::image(48)},
+        {"reading's mark and ring, 22 px", artwork.squareImage(22)},
+    };
+}
+
+}
+
+TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
+{
+    const QColor panels[] = {QColor(0x2b, 0x2b, 0x2b), QColor(0xf2, 0xf2, 0xf2), Qt::black, Qt::white};
+    const Scheme schemes[] = {Scheme::dark, Scheme::light, Scheme::unknown};
+    for (const Form &form : forms()) {
+        ASSERT_FALSE(form.image.isNull()) << form.name;
+        for (const Scheme scheme : schemes) {
+            const QImage icon = StatusItemInk::forScheme(scheme).apply(form.image);
+            ASSERT_EQ(icon.size(), form.image.size());
+            for (const QColor &panel : panels) {
+                SCOPED_TRACE(testing::Message() << form.name << ", scheme " << int(scheme) << ", panel "
+                                                << panel.name().toStdString());
+                // Within the dot's radius and a pixel: the middle of the dot is that far from its edge.
+                const int reach = int(std::ceil(2.25 / MenuBarIcon::side * form.image.width())) + 1;
+                EXPECT_GE(legibleShare(form.image, onPanel(icon, panel), panel, reach), 0.99);
+            }
+        }
+    }
+}
+
+TEST(StatusItemInk, TheFillFollowsTheSchemeAndFillsTheMarkItself)
+{
+    const QImage mark = MenuBarIcon::image(22);
+    const QPoint dot(11, 11);
+    ASSERT_EQ(qAlpha(mark.pixel(dot)), 255);
+    struct Row
+    {
+        Scheme scheme;
+        QColor panel; // the panel of that scheme
+    };
+    for (const Row &row : {Row{Scheme::dark, QColor(0x2b, 0x2b, 0x2b)}, Row{Scheme::light, QColor(0xf2, 0xf2, 0xf2)}}) {
+        const QImage shown = onPanel(StatusItemInk::forScheme(row.scheme).apply(mark), row.panel);
+        // On the panel its scheme stands for, the fill alone contrasts fully.
+        EXPECT_GE(contrast(shown.pixel(dot), row.panel.rgb()), 7) << int(row.scheme);
+        EXPECT_GE(legibleShare(mark, shown, row.panel, 0), 0.99) << int(row.scheme);
+    }
+    // Unknown: light, like a dark panel's mark.
+    EXPECT_GT(luminance(StatusItemInk::forScheme(Scheme::unknown).apply(mark).pixel(dot)), 0.9);
+}

@@ -4,7 +4,6 @@
 #include "Model/Percent.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/Background.h"
-#include "Platform/InternetDate.h"
 #include "Platform/Log.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/Claude/ClaudeUsageResponse.h"
@@ -40,7 +39,7 @@ ClaudeOAuthProvider::ClaudeOAuthProvider(ClaudeProfile profile, Async::HttpSessi
     m_keychain = m_options.keychain
         ? m_options.keychain
         : ClaudeKeychain::forProfile(m_profile, m_options.refusals ? m_options.refusals : &UserDefaults::standard());
-    m_retryNoEarlierThan = m_archive.loadBackoffUntil(m_id, m_clock.now());
+    m_backoff.emplace(m_archive, m_id, m_clock);
 }
 
 QCoro::Task<ClaudeCredentials> ClaudeOAuthProvider::loadCredentials()
@@ -53,20 +52,6 @@ QCoro::Task<ClaudeCredentials> ClaudeOAuthProvider::loadCredentials()
 bool ClaudeOAuthProvider::hasExpiredWindow(const QList<LimitWindow> &windows, const QDateTime &at)
 {
     return std::any_of(windows.begin(), windows.end(), [&](const LimitWindow &w) { return w.resetsAt && *w.resetsAt <= at; });
-}
-
-std::optional<double> ClaudeOAuthProvider::retryAfter(const std::optional<QByteArray> &header, const QDateTime &now)
-{
-    if (!header)
-        return std::nullopt;
-    const QString text = QString::fromLatin1(*header).trimmed();
-    bool isNumber = false;
-    const double seconds = text.toDouble(&isNumber);
-    if (isNumber && std::isfinite(seconds))
-        return std::max(0.0, seconds);
-    if (const auto date = InternetDate::parseHttpDate(text))
-        return std::max(0.0, secondsBetween(now, *date));
-    return std::nullopt;
 }
 
 ProviderSnapshot ClaudeOAuthProvider::snapshot(const QList<LimitWindow> &windows, const std::optional<QString> &plan) const
@@ -170,11 +155,9 @@ QCoro::Task<std::optional<QList<LimitWindow>>> ClaudeOAuthProvider::cliWindows()
 
 QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetchFromKeychain(Async::CancellationToken token)
 {
-    const QDateTime now = m_clock.now();
-    if (m_retryNoEarlierThan && secondsBetween(now, *m_retryNoEarlierThan) > backoffSlack) {
-        const double remaining = secondsBetween(now, *m_retryNoEarlierThan);
-        qCDebug(Log::usage(), "skipping fetch, backing off for %.0fs", remaining);
-        throw UsageProviderError::rateLimited(remaining);
+    if (const std::optional<double> remaining = m_backoff->remaining(backoffSlack)) {
+        qCDebug(Log::usage(), "skipping fetch, backing off for %.0fs", *remaining);
+        throw UsageProviderError::rateLimited(*remaining);
     }
     std::optional<ProviderSnapshot> reading;
     std::exception_ptr failure;
@@ -184,19 +167,15 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetchFromKeychain(Async::Canc
         failure = std::current_exception();
     }
     if (reading) {
-        m_retryNoEarlierThan.reset();
-        m_consecutiveRateLimits = 0;
-        m_archive.saveBackoffUntil(std::nullopt, m_id);
+        m_backoff->recordSuccess();
         co_return *reading;
     }
     try {
         std::rethrow_exception(failure);
     } catch (const UsageProviderError &error) {
         if (error.kind() == UsageProviderError::Case::rateLimited) {
-            ++m_consecutiveRateLimits;
-            m_retryNoEarlierThan = m_clock.now().addMSecs(qint64(error.retryAfter() * 1000));
-            m_archive.saveBackoffUntil(m_retryNoEarlierThan, m_id);
-            qCInfo(Log::usage(), "rate limited (%lldx), next attempt in %.0fs", qlonglong(m_consecutiveRateLimits),
+            m_backoff->recordRateLimit(error.retryAfter());
+            qCInfo(Log::usage(), "rate limited (%lldx), next attempt in %.0fs", qlonglong(m_backoff->consecutiveRateLimits()),
                    error.retryAfter());
         } else if (error.kind() == UsageProviderError::Case::needsAuth
                    || error.kind() == UsageProviderError::Case::credentialExpired) {
@@ -236,9 +215,7 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetch(bool retryingOnUnauthor
         throw UsageProviderError::needsAuth();
     }
     if (status == 429) {
-        const double n = double(std::min<qint64>(m_consecutiveRateLimits, 4));
-        const double ra = retryAfter(response.header("Retry-After"), m_clock.now()).value_or(0.0);
-        throw UsageProviderError::rateLimited(std::min(900.0, std::max(ra, 60.0 * std::pow(2.0, n))));
+        throw UsageProviderError::rateLimited(m_backoff->delayAfterRateLimit(response.header("Retry-After")));
     }
     throw UsageProviderError::badResponse(status);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/UsageArchive.h"
+#include "Providers/RateLimitBackoff.h"
 #include "Model/UsageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
@@ -60,10 +61,9 @@ public:
     QCoro::Task<std::optional<QDateTime>> reloadTokenExpiry();
 
     // Seconds from a Retry-After value (seconds or an HTTP date), never negative.
-    static std::optional<double> retryAfter(const std::optional<QByteArray> &header, const QDateTime &now);
     static bool hasExpiredWindow(const QList<LimitWindow> &windows, const QDateTime &at);
-    qint64 consecutiveRateLimits() const { return m_consecutiveRateLimits; }
-    std::optional<QDateTime> retryNoEarlierThan() const { return m_retryNoEarlierThan; }
+    qint64 consecutiveRateLimits() const { return m_backoff->consecutiveRateLimits(); }
+    std::optional<QDateTime> retryNoEarlierThan() const { return m_backoff->retryNoEarlierThan(); }
 
 private:
     QCoro::Task<ProviderSnapshot> fetchFromKeychain(Async::CancellationToken token);
@@ -85,8 +85,7 @@ private:
 
     std::optional<ClaudeCredentials> m_credentials;
     std::optional<QDateTime> m_tokenExpiry;
-    std::optional<QDateTime> m_retryNoEarlierThan;
-    qint64 m_consecutiveRateLimits = 0;
+    std::optional<RateLimitBackoff> m_backoff; // made once the id is known
     std::optional<QDateTime> m_lastDesktopMiss;
     std::optional<std::pair<QList<LimitWindow>, QDateTime>> m_lastCLIWindows;
     std::optional<QString> m_lastCLIPlan;

@@ -125,12 +125,12 @@ TEST_F(ClaudeOAuthProviderTest, RateLimitsBackOffAndPersist)
 TEST_F(ClaudeOAuthProviderTest, RetryAfterInSecondsOrAsAnHttpDate)
 {
     const QDateTime now = clock.now();
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray(" 120 "), now), 120);
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("-5"), now), 0);
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("Mon, 31 Dec 2029 12:10:00 GMT"), now), 600);
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("Mon, 31 Dec 2029 11:00:00 GMT"), now), 0);
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(QByteArray("soon"), now), std::nullopt);
-    EXPECT_EQ(ClaudeOAuthProvider::retryAfter(std::nullopt, now), std::nullopt);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(QByteArray(" 120 "), now), 120);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(QByteArray("-5"), now), 0);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(QByteArray("Mon, 31 Dec 2029 12:10:00 GMT"), now), 600);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(QByteArray("Mon, 31 Dec 2029 11:00:00 GMT"), now), 0);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(QByteArray("soon"), now), std::nullopt);
+    EXPECT_EQ(RateLimitBackoff::retryAfter(std::nullopt, now), std::nullopt);
 
     CannedResponse limited = CannedResponse::text(429, "slow down");
     limited.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray("3600")));

@@ -1,6 +1,6 @@
 #include "App/SessionChime.h"
 #include "Support/Printers.h"
-#include "UsageLogCapture.h"
+#include "Support/UsageLogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +177,7 @@ TEST_F(SessionChimeTest, PlayingStartsTheFileAndASecondSoundEndsTheFirst)
     const QString glass = touch("user/Glass.wav");
     const QString funk = touch("theme/dialog-warning.oga");
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_TRUE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{glass});
@@ -186,7 +186,7 @@ TEST_F(SessionChimeTest, PlayingStartsTheFileAndASecondSoundEndsTheFirst)
     EXPECT_TRUE(SessionChime::play("Funk"));
     EXPECT_EQ(voices.started, (QStringList{glass, funk}));
     EXPECT_EQ(voices.ended, QStringList{glass});
-    EXPECT_EQ(log.texts(QtDebugMsg), (QStringList{"chime Glass: true", "chime Funk: true"}));
+    EXPECT_EQ(log.lines(QtDebugMsg), (QStringList{"chime Glass: true", "chime Funk: true"}));
 }
 
 TEST_F(SessionChimeTest, AnEmptyOrUnknownNamePlaysNothingAndLogsAnError)
@@ -194,9 +194,9 @@ TEST_F(SessionChimeTest, AnEmptyOrUnknownNamePlaysNothingAndLogsAnError)
     touch("user/Glass.wav");
     useRecorder();
     for (const char *name : {"", "Nope"}) {
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
         EXPECT_FALSE(SessionChime::play(name)) << name;
-        EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{QString("no sound file named ") + name});
+        EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{QString("no sound file named ") + name});
     }
     EXPECT_TRUE(voices.made.isEmpty());
 }
@@ -208,11 +208,11 @@ TEST_F(SessionChimeTest, AFileThatCannotBeOpenedFallsBackToTheSystemSoundOfThatN
     const QString chord = touch("user/Chord.wav");
     voices.unopenable = {own, chord};
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_TRUE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{system});
-    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Permission denied"});
+    EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{"chime Glass failed: Permission denied"});
 
     // No system sound of that name: nothing plays.
     EXPECT_FALSE(SessionChime::play("Chord"));
@@ -234,12 +234,12 @@ TEST_F(SessionChimeTest, AFileFoundUndecodableLaterFallsBackUnlessAnotherSoundSt
     const QString system = touch("theme/complete.oga");
     const QString ping = touch("user/Ping.wav");
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     ASSERT_TRUE(SessionChime::play("Glass"));
     voices.failures.at(0)("Could not decode");
     EXPECT_EQ(voices.started, (QStringList{own, system}));
-    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Could not decode"});
+    EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{"chime Glass failed: Could not decode"});
 
     // The system sound failing too ends there.
     voices.failures.at(1)("Could not decode");
@@ -259,12 +259,12 @@ TEST_F(SessionChimeTest, APlayerThatDoesNotStartReportsFalseWithoutAnErrorOrFall
     touch("theme/complete.oga");
     voices.starts = false; // as with no audio output
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_FALSE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{own});
-    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
-    EXPECT_EQ(log.texts(QtDebugMsg), QStringList{"chime Glass: false"});
+    EXPECT_TRUE(log.lines(QtCriticalMsg).isEmpty());
+    EXPECT_EQ(log.lines(QtDebugMsg), QStringList{"chime Glass: false"});
 }
 
 TEST_F(SessionChimeTest, WithoutAnAudioOutputTheRealPlayerIsSilent)
@@ -274,8 +274,8 @@ TEST_F(SessionChimeTest, WithoutAnAudioOutputTheRealPlayerIsSilent)
     if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
         GTEST_SKIP() << "the freedesktop sound theme is not installed";
     SessionChime::setFolders(folders);
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_FALSE(SessionChime::play("Glass"));
-    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
+    EXPECT_TRUE(log.lines(QtCriticalMsg).isEmpty());
 }

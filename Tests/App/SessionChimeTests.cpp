@@ -1,4 +1,5 @@
 #include "App/SessionChime.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 #include "Support/UsageLogCapture.h"
 
@@ -158,8 +159,7 @@ TEST(SessionChimeTable, EveryNameStandsForADistinctFileOfTheInstalledTheme)
     }
     EXPECT_EQ(names.size(), std::size(SessionChime::themeSounds));
     EXPECT_EQ(files.size(), std::size(SessionChime::themeSounds));
-    if (!QFileInfo(standard.theme).isDir())
-        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    QUIB_SKIP_UNLESS_INSTALLED(QFileInfo(standard.theme).isDir(), "the freedesktop sound theme (package sound-theme-freedesktop)");
 
     for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds)
         EXPECT_TRUE(QFileInfo(standard.theme + '/' + sound.file).isFile()) << sound.file;
@@ -271,8 +271,8 @@ TEST_F(SessionChimeTest, WithoutAnAudioOutputTheRealPlayerIsSilent)
 {
     if (!QMediaDevices::audioOutputs().isEmpty())
         GTEST_SKIP() << "this machine has an audio output; the test would make a sound";
-    if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
-        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    QUIB_SKIP_UNLESS_INSTALLED(QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")),
+                               "the freedesktop sound theme (package sound-theme-freedesktop)");
     SessionChime::setFolders(folders);
     Testing::UsageLogCapture log;
 

@@ -1,4 +1,5 @@
 #include "Platform/DesktopNotifications.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
@@ -133,8 +134,8 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+        QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty(),
+                                   "dbus-daemon (package dbus-daemon)");
         bus = std::make_unique<PrivateBus>();
         ASSERT_TRUE(bus->isRunning());
     }

@@ -2,6 +2,7 @@
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
 #include "Platform/SharedTask.h"
+#include "Support/Installed.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
 #include "Support/TestCertificate.h"
@@ -396,8 +397,7 @@ TEST_F(HttpSessionTest, ConcurrentRequestsEachGetTheirOwnAnswer)
 
 TEST(HttpSessionTls, ASelfSignedLoopbackCertificateNeedsTheTlsPolicy)
 {
-    if (!QSslSocket::supportsSsl())
-        GTEST_SKIP() << "no TLS backend";
+    QUIB_SKIP_UNLESS_INSTALLED(QSslSocket::supportsSsl(), "Qt's TLS backend (OpenSSL)");
     const QSslCertificate certificate = Testing::selfSignedCertificate();
     const QSslKey key = Testing::selfSignedKey();
     ASSERT_FALSE(certificate.isNull());

@@ -213,7 +213,14 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetch(bool retryingOnUnauthor
     request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
     request.setRawHeader("anthropic-beta", "oauth-2025-04-20");
     qCDebug(Log::usage(), "GET /api/oauth/usage");
-    const Async::HttpResponse response = co_await m_session.send(request, "GET", {}, 15s, token);
+    Async::HttpResponse response;
+    try {
+        response = co_await m_session.send(request, "GET", {}, 15s, token);
+    } catch (const Async::HttpError &error) {
+        if (error.kind() == Async::HttpError::Kind::timedOut)
+            throw UsageProviderError::timedOut();
+        throw;
+    }
     const int status = response.status;
     qCDebug(Log::usage(), "usage endpoint answered %d", status);
 

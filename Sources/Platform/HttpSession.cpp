@@ -32,6 +32,17 @@ QString describe(const QUrl &url)
                                 : url.host();
 }
 
+int defaultPort(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+}
+
+// scheme://host:port, for messages.
+QString originOf(const QUrl &url)
+{
+    return QStringLiteral("%1://%2:%3").arg(url.scheme(), url.host(), QString::number(url.port(defaultPort(url))));
+}
+
 QString scrubbed(QString text, const QUrl &url)
 {
     const QString safe = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -39,6 +50,12 @@ QString scrubbed(QString text, const QUrl &url)
         if (!full.isEmpty())
             text.replace(full, safe);
     return text;
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 } // namespace
@@ -146,7 +163,7 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         return task;
     }
 
-    // Same-scheme redirects are allowed in onRedirected(); a caller's manual policy stands.
+    // Same-origin redirects are allowed in onRedirected(); a caller's manual policy stands.
     const QVariant policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
     if (!m_followsRedirects)
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -225,12 +242,13 @@ void HttpSession::onRedirected(QNetworkReply *reply, const QUrl &target)
     if (found == m_exchanges.end())
         return;
     const QUrl &origin = found->second->url;
-    if (target.scheme().compare(origin.scheme(), Qt::CaseInsensitive) == 0) {
+    if (sameOrigin(origin, target)) {
         emit reply->redirectAllowed();
         return;
     }
-    const QString message = QStringLiteral("%1 redirected the request from %2 to %3; it was not followed.")
-                                .arg(describe(origin), origin.scheme(), target.scheme());
+    // The request's credentials were meant for its own origin only.
+    const QString message = QStringLiteral("%1 redirected the request to another origin (%2); it was not followed.")
+                                .arg(describe(origin), originOf(target));
     fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::transport, message)), true);
 }
 

@@ -44,7 +44,7 @@ class HttpError : public std::runtime_error
 public:
     enum class Kind {
         timedOut,
-        transport,   // no connection, TLS refused, connection lost, a redirect not followed
+        transport,   // no connection, TLS refused, connection lost, a redirect to another origin
         sessionGone, // the session was destroyed while the request was in flight
     };
 
@@ -63,8 +63,8 @@ private:
 };
 
 // HTTP over one QNetworkAccessManager. Main thread only.
-// Redirects are followed within the same scheme only; a redirect to another scheme fails
-// the request. TLS errors fail the request unless the TLS error policy accepts them.
+// Redirects are followed within the request's origin (scheme, host and port) only, so its
+// credentials never reach another host; a redirect elsewhere fails the request. TLS errors fail the request unless the TLS error policy accepts them.
 class HttpSession : public QObject
 {
     Q_OBJECT

@@ -334,7 +334,7 @@ TEST_F(HttpSessionTest, AnAwaiterMayDestroyTheSessionWhenItsAnswerArrives)
     EXPECT_EQ(outcomeOf(slow), "sessionGone");
 }
 
-TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirSchemeOnly)
+TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirOriginOnly)
 {
     server.setResponse("/old", CannedResponse::redirect(302, "/new"));
     server.setResponse("/new", CannedResponse::text(200, "moved here"));
@@ -447,5 +447,83 @@ TEST(HttpSessionTls, ASelfSignedLoopbackCertificateNeedsTheTlsPolicy)
         if (outcomeOf(task) == "response") {
             EXPECT_EQ(task.result().body, "over tls");
         }
+    }
+}
+
+namespace {
+
+// A vendor's HTTPS host and another origin, both on loopback with the test certificate.
+class HttpSessionVendorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QUIB_SKIP_UNLESS_INSTALLED(QSslSocket::supportsSsl(), "Qt's TLS backend (OpenSSL)");
+        ASSERT_TRUE(vendor.isListening());
+        ASSERT_TRUE(elsewhere.isListening());
+        session.setTlsErrorPolicy([](const QList<QSslError> &, const QUrl &) { return true; });
+    }
+
+    // A request to the vendor, signed in.
+    QNetworkRequest signedIn(const QString &path) const
+    {
+        QNetworkRequest request(vendor.url(path));
+        request.setRawHeader("Authorization", "Bearer vendor-secret");
+        request.setRawHeader("anthropic-beta", "oauth-2025-04-20");
+        return request;
+    }
+
+    SharedTask<HttpResponse> start(QNetworkRequest request, std::chrono::milliseconds timeout = 10s)
+    {
+        return Async::share(session.send(std::move(request), "GET", {}, timeout));
+    }
+
+    Async::ManualClock clock;
+    LoopbackHttpServer vendor{Testing::selfSignedCertificate(), Testing::selfSignedKey()};
+    LoopbackHttpServer elsewhere{Testing::selfSignedCertificate(), Testing::selfSignedKey()};
+    HttpSession session{clock};
+};
+
+} // namespace
+
+TEST_F(HttpSessionVendorTest, ARedirectToAnotherOriginIsRefusedAndTheCredentialStaysHome)
+{
+    vendor.setResponse("/usage", CannedResponse::json(200, R"({"from":"vendor"})"));
+    elsewhere.setResponse("/usage", CannedResponse::json(200, R"({"from":"elsewhere"})"));
+    const QString vendorPort = QString::number(vendor.port());
+    struct Case
+    {
+        const char *name;
+        QString location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"same origin", QStringLiteral("/usage"), true},
+        {"another port", elsewhere.url(QStringLiteral("/usage")).toString(), false},
+        {"another host", QStringLiteral("https://localhost:%1/usage").arg(vendorPort), false},
+        {"another scheme", QStringLiteral("http://127.0.0.1:%1/usage").arg(vendorPort), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vendor.setResponse("/moved", CannedResponse::redirect(302, c.location.toUtf8()));
+        const int vendorRequests = vendor.requestCount();
+        const SharedTask<HttpResponse> task = start(signedIn(QStringLiteral("/moved")));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 10s));
+        Testing::drain();
+        EXPECT_EQ(elsewhere.requestCount(), 0) << "nothing reached the other origin";
+        if (c.followed) {
+            ASSERT_EQ(outcomeOf(task), "response") << messageOf(task).toStdString();
+            EXPECT_EQ(task.result().body, R"({"from":"vendor"})");
+            EXPECT_EQ(vendor.requests().last().path(), "/usage");
+            EXPECT_EQ(vendor.requests().last().header("Authorization"), QByteArray("Bearer vendor-secret"));
+            continue;
+        }
+        EXPECT_EQ(outcomeOf(task), "transport");
+        EXPECT_TRUE(messageOf(task).contains(QStringLiteral("not followed"))) << messageOf(task).toStdString();
+        EXPECT_FALSE(messageOf(task).contains(QStringLiteral("vendor-secret")));
+        const auto sent = vendor.requests().mid(vendorRequests);
+        EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](const auto &r) { return r.path() == "/moved"; }))
+            << "the redirect's target got no request";
+        EXPECT_EQ(session.inFlightCount(), 0);
     }
 }

@@ -78,14 +78,16 @@ HttpError::HttpError(Kind kind, QString message, QNetworkReply::NetworkError net
 
 struct HttpSession::Exchange
 {
-    Exchange(Promise<HttpResponse> promise, QUrl url)
+    Exchange(Promise<HttpResponse> promise, QUrl url, QNetworkAccessManager *manager)
         : promise(std::move(promise))
         , url(std::move(url))
+        , manager(manager)
     {
     }
 
     Promise<HttpResponse> promise;
     QUrl url; // as requested
+    QNetworkAccessManager *manager; // the one that made the reply
     Registration timeout;
     Registration cancellation;
 };
@@ -98,7 +100,7 @@ HttpSession::HttpSession(QObject *parent)
 HttpSession::HttpSession(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(makeManager())
 {
 }
 
@@ -118,8 +120,9 @@ HttpSession::~HttpSession()
         // Queued: no awaiter resumes inside this destructor.
         postToNextTurn([promise, error] { promise.reject(error); });
     }
-    // Deletes the replies with it.
-    delete m_manager;
+    // Deletes the replies with them.
+    qDeleteAll(findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly));
+    m_manager = nullptr;
 }
 
 QCoro::Task<HttpResponse> HttpSession::send(QNetworkRequest request, QByteArray verb, QByteArray body,
@@ -144,13 +147,45 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
     bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
 };
+
+void configureLocalOnly(QNetworkAccessManager &manager)
+{
+    manager.setCookieJar(new NoCookieJar(&manager));
+    manager.setProxy(QNetworkProxy::NoProxy);
 }
+} // namespace
 
 void HttpSession::makeLocalOnly()
 {
-    m_manager->setCookieJar(new NoCookieJar(m_manager));
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_localOnly = true;
+    configureLocalOnly(*m_manager);
     m_followsRedirects = false;
+}
+
+QNetworkAccessManager *HttpSession::makeManager()
+{
+    auto *manager = new QNetworkAccessManager(this);
+    if (m_localOnly)
+        configureLocalOnly(*manager);
+    return manager;
+}
+
+void HttpSession::renewConnections()
+{
+    QNetworkAccessManager *previous = m_manager;
+    m_manager = makeManager();
+    releaseIfIdle(previous);
+}
+
+void HttpSession::releaseIfIdle(QNetworkAccessManager *manager)
+{
+    if (manager == m_manager)
+        return;
+    for (const auto &entry : m_exchanges)
+        if (entry.second->manager == manager)
+            return;
+    // Later: this may run inside one of its replies' signals.
+    manager->deleteLater();
 }
 
 SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
@@ -171,7 +206,7 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply *reply = createReply(request, verb, body);
-    auto exchange = std::make_unique<Exchange>(promise, request.url());
+    auto exchange = std::make_unique<Exchange>(promise, request.url(), m_manager);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { onRedirected(reply, target); });
     connect(reply, &QNetworkReply::sslErrors, this,
@@ -180,6 +215,10 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         const QString message = QStringLiteral("The request to %1 timed out after %2 s.")
                                     .arg(describe(request.url()), QString::number(timeout.count() / 1000.0));
         exchange->timeout = m_clock.schedule(timeout, [this, reply, message] {
+            // The connection may be wedged (a handshake that never ends) and would hold every
+            // later request to that host: they go through fresh connections instead.
+            if (const auto found = m_exchanges.find(reply); found != m_exchanges.end() && found->second->manager == m_manager)
+                renewConnections();
             fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::timedOut, message)), false);
         });
     }
@@ -271,6 +310,7 @@ std::unique_ptr<HttpSession::Exchange> HttpSession::retire(QNetworkReply *reply,
     std::unique_ptr<Exchange> exchange = std::move(node.mapped());
     exchange->timeout.reset();
     exchange->cancellation.reset();
+    releaseIfIdle(exchange->manager);
     return exchange;
 }
 

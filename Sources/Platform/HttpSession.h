@@ -64,7 +64,8 @@ private:
 
 // HTTP over one QNetworkAccessManager. Main thread only.
 // Redirects are followed within the request's origin (scheme, host and port) only, so its
-// credentials never reach another host; a redirect elsewhere fails the request. TLS errors fail the request unless the TLS error policy accepts them.
+// credentials never reach another host; a redirect elsewhere fails the request. After a
+// time-out, later requests open fresh connections rather than queue behind a wedged one. TLS errors fail the request unless the TLS error policy accepts them.
 class HttpSession : public QObject
 {
     Q_OBJECT
@@ -96,6 +97,11 @@ private:
     SharedTask<HttpResponse> start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
                                    std::chrono::milliseconds timeout, const CancellationToken &token);
     QNetworkReply *createReply(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
+    QNetworkAccessManager *makeManager();
+    // Later requests go through a new manager and its own connections; the old one is
+    // deleted once its last request ends.
+    void renewConnections();
+    void releaseIfIdle(QNetworkAccessManager *manager);
     void onFinished(QNetworkReply *reply);
     void onRedirected(QNetworkReply *reply, const QUrl &target);
     void onTlsErrors(QNetworkReply *reply, const QList<QSslError> &errors);
@@ -105,7 +111,8 @@ private:
     void fail(QNetworkReply *reply, std::exception_ptr error, bool queued);
 
     Clock &m_clock; // Not owned.
-    QNetworkAccessManager *m_manager; // Owned (child).
+    bool m_localOnly = false;
+    QNetworkAccessManager *m_manager; // Owned (child), for new requests.
     TlsErrorPolicy m_tlsErrorPolicy;
     bool m_followsRedirects = true;
     std::unordered_map<QNetworkReply *, std::unique_ptr<Exchange>> m_exchanges;

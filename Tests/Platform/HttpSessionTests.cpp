@@ -9,6 +9,7 @@
 #include "Support/Testing.h"
 
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslError>
@@ -526,4 +527,30 @@ TEST_F(HttpSessionVendorTest, ARedirectToAnotherOriginIsRefusedAndTheCredentialS
             << "the redirect's target got no request";
         EXPECT_EQ(session.inFlightCount(), 0);
     }
+}
+
+TEST_F(HttpSessionVendorTest, AfterAStalledHandshakeTimesOutTheNextRequestGetsThrough)
+{
+    vendor.setResponse("/usage", CannedResponse::json(200, R"({"from":"vendor"})"));
+    CannedResponse slow = CannedResponse::json(200, R"({"from":"elsewhere"})");
+    slow.delay = 100ms;
+    elsewhere.setResponse("/usage", slow);
+    vendor.setStallsConnections(true);
+    const SharedTask<HttpResponse> stalled = start(signedIn(QStringLiteral("/usage")), 15s);
+    const SharedTask<HttpResponse> meanwhile = start(QNetworkRequest(elsewhere.url(QStringLiteral("/usage"))), 60s);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.stalledConnectionCount() == 1 && elsewhere.requestCount() == 1; }, 10s));
+    clock.advance(15s);
+    EXPECT_EQ(outcomeOf(stalled), "timedOut");
+    ASSERT_TRUE(Testing::pumpUntil([&] { return meanwhile.isDone(); }, 10s));
+    EXPECT_EQ(outcomeOf(meanwhile), "response") << "a request in flight elsewhere goes on";
+
+    // The host answers again; the stalled connection is still open on its side.
+    vendor.setStallsConnections(false);
+    const SharedTask<HttpResponse> next = start(signedIn(QStringLiteral("/usage")), 15s);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return next.isDone(); }, 10s)) << "it waited on the dead connection";
+    ASSERT_EQ(outcomeOf(next), "response") << messageOf(next).toStdString();
+    EXPECT_EQ(next.result().body, R"({"from":"vendor"})");
+    EXPECT_EQ(vendor.stalledConnectionCount(), 1);
+    Testing::drain();
+    EXPECT_EQ(session.findChildren<QNetworkAccessManager *>().size(), 1) << "the old connections were let go";
 }

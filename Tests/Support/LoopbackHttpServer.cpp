@@ -150,6 +150,14 @@ int LoopbackHttpServer::openConnectionCount() const
 
 void LoopbackHttpServer::incomingConnection(qintptr descriptor)
 {
+    if (m_stallsConnections) {
+        auto *socket = new QTcpSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            ++m_stalledConnectionCount;
+        else
+            delete socket;
+        return;
+    }
     if (!isTls()) {
         auto *socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {

@@ -76,6 +76,11 @@ public:
     // Computes the answer from the request.
     void setHandler(const QByteArray &path, std::function<CannedResponse(const ReceivedRequest &)> handler);
 
+    // While set, a new connection is accepted and then left silent: no TLS handshake, no
+    // answer. Such connections stay open until the server goes.
+    void setStallsConnections(bool stalls) { m_stallsConnections = stalls; }
+    int stalledConnectionCount() const noexcept { return m_stalledConnectionCount; }
+
     QList<ReceivedRequest> requests() const { return m_requests; }
     int requestCount() const { return static_cast<int>(m_requests.size()); }
     // Connections accepted so far; TLS ones count once encrypted.
@@ -107,6 +112,8 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<ReceivedRequest> m_requests;
     int m_connectionCount = 0;
+    bool m_stallsConnections = false;
+    int m_stalledConnectionCount = 0;
 };
 
 } // namespace Testing

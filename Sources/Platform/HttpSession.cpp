@@ -4,6 +4,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QVariant>
 
@@ -12,6 +13,8 @@
 namespace Async {
 
 namespace {
+
+constexpr qint64 bodyReadBuffer = 256 * 1024;
 
 // Qt reports some HTTP statuses as errors (404 as ContentNotFoundError, 400 as
 // ProtocolInvalidOperationError, 407 as a proxy error). With a status in hand, only the
@@ -88,6 +91,8 @@ struct HttpSession::Exchange
     Promise<HttpResponse> promise;
     QUrl url; // as requested
     QNetworkAccessManager *manager; // the one that made the reply
+    qint64 bodyLimit = 0;
+    QByteArray body; // read so far
     Registration timeout;
     Registration cancellation;
 };
@@ -126,9 +131,10 @@ HttpSession::~HttpSession()
 }
 
 QCoro::Task<HttpResponse> HttpSession::send(QNetworkRequest request, QByteArray verb, QByteArray body,
-                                            std::chrono::milliseconds timeout, CancellationToken token)
+                                            std::chrono::milliseconds timeout, CancellationToken token,
+                                            qint64 bodyLimit)
 {
-    const SharedTask<HttpResponse> pending = start(std::move(request), verb, body, timeout, token);
+    const SharedTask<HttpResponse> pending = start(std::move(request), verb, body, timeout, token, bodyLimit);
     // Nothing of this session is touched after this point: it may be gone.
     co_return co_await pending;
 }
@@ -189,7 +195,8 @@ void HttpSession::releaseIfIdle(QNetworkAccessManager *manager)
 }
 
 SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                                            std::chrono::milliseconds timeout, const CancellationToken &token)
+                                            std::chrono::milliseconds timeout, const CancellationToken &token,
+                                            qint64 bodyLimit)
 {
     Promise<HttpResponse> promise;
     SharedTask<HttpResponse> task = promise.task();
@@ -207,6 +214,11 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
 
     QNetworkReply *reply = createReply(request, verb, body);
     auto exchange = std::make_unique<Exchange>(promise, request.url(), m_manager);
+    exchange->bodyLimit = bodyLimit;
+    // Qt keeps at most this much unread, so the connection is read only as fast as the body is
+    // taken and checked against the limit.
+    reply->setReadBufferSize(bodyReadBuffer);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onBodyData(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { onRedirected(reply, target); });
     connect(reply, &QNetworkReply::sslErrors, this,
@@ -254,9 +266,12 @@ void HttpSession::onFinished(QNetworkReply *reply)
     HttpResponse response;
     std::exception_ptr failure;
     if (isCompleteAnswer(status, error)) {
+        onBodyData(reply);
+        if (!m_exchanges.contains(reply))
+            return; // the rest of the body went past the limit
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
+        response.body = std::move(found->second->body);
     } else {
         const QString message = QStringLiteral("The request to %1 failed: %2")
                                     .arg(describe(url), scrubbed(reply->errorString(), reply->url()));
@@ -273,6 +288,25 @@ void HttpSession::onFinished(QNetworkReply *reply)
         else
             promise.resolve(response);
     });
+}
+
+void HttpSession::onBodyData(QNetworkReply *reply)
+{
+    const auto found = m_exchanges.find(reply);
+    if (found == m_exchanges.end())
+        return;
+    Exchange &exchange = *found->second;
+    exchange.body += reply->read(exchange.bodyLimit + 1 - exchange.body.size());
+    if (exchange.body.size() > exchange.bodyLimit)
+        failTooLarge(reply);
+}
+
+void HttpSession::failTooLarge(QNetworkReply *reply)
+{
+    const auto found = m_exchanges.find(reply);
+    const QString message = QStringLiteral("The answer from %1 is longer than %2; it was not read.")
+                                .arg(describe(found->second->url), QLocale::c().formattedDataSize(found->second->bodyLimit));
+    fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::tooLarge, message)), true);
 }
 
 void HttpSession::onRedirected(QNetworkReply *reply, const QUrl &target)

@@ -46,6 +46,7 @@ public:
         timedOut,
         transport,   // no connection, TLS refused, connection lost, a redirect to another origin
         sessionGone, // the session was destroyed while the request was in flight
+        tooLarge,    // the answer's body was longer than the caller's bound; it was not read
     };
 
     HttpError(Kind kind, QString message,
@@ -79,11 +80,16 @@ public:
     // Requests still in flight fail with sessionGone on the next turn.
     ~HttpSession() override;
 
-    // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone)
-    // or Cancelled. A zero or negative timeout means no time limit.
+    // What an answer's body may hold unless the caller says otherwise.
+    static constexpr qint64 defaultBodyLimit = 8 * 1024 * 1024;
+
+    // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone,
+    // tooLarge) or Cancelled. A zero or negative timeout means no time limit. A body longer
+    // than `bodyLimit` bytes (after decompression) ends the request as tooLarge; no more of it
+    // is read than the limit and one buffer.
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb = "GET", QByteArray body = {},
                                    std::chrono::milliseconds timeout = std::chrono::seconds(30),
-                                   CancellationToken token = {});
+                                   CancellationToken token = {}, qint64 bodyLimit = defaultBodyLimit);
 
     void setTlsErrorPolicy(TlsErrorPolicy policy);
     // For servers on this machine: no cookie is kept or sent, no proxy is used, and a
@@ -95,7 +101,8 @@ private:
     struct Exchange;
 
     SharedTask<HttpResponse> start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                                   std::chrono::milliseconds timeout, const CancellationToken &token);
+                                   std::chrono::milliseconds timeout, const CancellationToken &token,
+                                   qint64 bodyLimit);
     QNetworkReply *createReply(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
     QNetworkAccessManager *makeManager();
     // Later requests go through a new manager and its own connections; the old one is
@@ -103,6 +110,8 @@ private:
     void renewConnections();
     void releaseIfIdle(QNetworkAccessManager *manager);
     void onFinished(QNetworkReply *reply);
+    void onBodyData(QNetworkReply *reply);
+    void failTooLarge(QNetworkReply *reply);
     void onRedirected(QNetworkReply *reply, const QUrl &target);
     void onTlsErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     // Detaches the exchange from the session and the reply; the caller settles its promise.

@@ -16,6 +16,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+// The answer is a few kilobytes of JSON; anything near this is not a usage answer.
+constexpr qint64 usageAnswerLimit = 2 * 1024 * 1024;
+
 double secondsBetween(const QDateTime &from, const QDateTime &to)
 {
     return double(from.msecsTo(to)) / 1000.0;
@@ -215,7 +218,7 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetch(bool retryingOnUnauthor
     qCDebug(Log::usage(), "GET /api/oauth/usage");
     Async::HttpResponse response;
     try {
-        response = co_await m_session.send(request, "GET", {}, 15s, token);
+        response = co_await m_session.send(request, "GET", {}, 15s, token, usageAnswerLimit);
     } catch (const Async::HttpError &error) {
         if (error.kind() == Async::HttpError::Kind::timedOut)
             throw UsageProviderError::timedOut();

@@ -48,6 +48,7 @@ std::string outcomeOf(const SharedTask<HttpResponse> &task)
         case HttpError::Kind::timedOut: return "timedOut";
         case HttpError::Kind::transport: return "transport";
         case HttpError::Kind::sessionGone: return "sessionGone";
+        case HttpError::Kind::tooLarge: return "tooLarge";
         }
     } catch (const Async::Cancelled &) {
         return "Cancelled";
@@ -462,7 +463,12 @@ protected:
         QUIB_SKIP_UNLESS_INSTALLED(QSslSocket::supportsSsl(), "Qt's TLS backend (OpenSSL)");
         ASSERT_TRUE(vendor.isListening());
         ASSERT_TRUE(elsewhere.isListening());
-        session.setTlsErrorPolicy([](const QList<QSslError> &, const QUrl &) { return true; });
+        trustLoopback(session);
+    }
+
+    static void trustLoopback(HttpSession &via)
+    {
+        via.setTlsErrorPolicy([](const QList<QSslError> &, const QUrl &) { return true; });
     }
 
     // A request to the vendor, signed in.
@@ -506,7 +512,9 @@ TEST_F(HttpSessionVendorTest, ARedirectToAnotherOriginIsRefusedAndTheCredentialS
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        vendor.setResponse("/moved", CannedResponse::redirect(302, c.location.toUtf8()));
+        CannedResponse moved = CannedResponse::redirect(302, c.location.toUtf8());
+        moved.body = "<p>Moved</p>"; // never part of the answer
+        vendor.setResponse("/moved", moved);
         const int vendorRequests = vendor.requestCount();
         const SharedTask<HttpResponse> task = start(signedIn(QStringLiteral("/moved")));
         ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 10s));
@@ -553,4 +561,52 @@ TEST_F(HttpSessionVendorTest, AfterAStalledHandshakeTimesOutTheNextRequestGetsTh
     EXPECT_EQ(vendor.stalledConnectionCount(), 1);
     Testing::drain();
     EXPECT_EQ(session.findChildren<QNetworkAccessManager *>().size(), 1) << "the old connections were let go";
+}
+
+TEST_F(HttpSessionVendorTest, AnAnswerIsReadUpToItsBoundAndNoFurther)
+{
+    constexpr qint64 bound = 1024 * 1024;
+    constexpr qint64 endless = 64 * 1024 * 1024;
+    const qint64 standard = HttpSession::defaultBodyLimit;
+    const auto announced = [](qint64 size) {
+        CannedResponse response = CannedResponse::streamed(size);
+        response.headers.append({"Content-Length", QByteArray::number(size)});
+        return response;
+    };
+    struct Case
+    {
+        const char *name;
+        CannedResponse response;
+        std::optional<qint64> bound; // the session's default when absent
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"streamed up to the bound", CannedResponse::streamed(bound), bound, "response"},
+        {"streamed past the bound", CannedResponse::streamed(endless), bound, "tooLarge"},
+        {"announced past the bound", announced(endless), bound, "tooLarge"},
+        {"up to the default bound", announced(standard), std::nullopt, "response"},
+        {"past the default bound", CannedResponse::streamed(endless), std::nullopt, "tooLarge"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vendor.setResponse("/usage", c.response);
+        const qint64 streamedBefore = vendor.streamedBytes();
+        // A session of its own, so that no connection outlives its case.
+        HttpSession own(clock);
+        trustLoopback(own);
+        const QNetworkRequest request = signedIn(QStringLiteral("/usage"));
+        const SharedTask<HttpResponse> task = Async::share(
+            c.bound ? own.send(request, "GET", {}, 10s, {}, *c.bound) : own.send(request, "GET", {}, 10s));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 20s))
+            << "streamed " << vendor.streamedBytes() - streamedBefore;
+        ASSERT_EQ(outcomeOf(task), c.expected) << messageOf(task).toStdString();
+        if (outcomeOf(task) == "response") {
+            EXPECT_EQ(task.result().body.size(), c.response.streamedSize);
+            continue;
+        }
+        EXPECT_TRUE(messageOf(task).contains(QStringLiteral("longer than"))) << messageOf(task).toStdString();
+        EXPECT_EQ(own.inFlightCount(), 0);
+        ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.openConnectionCount() == 0; }, 10s)) << "the request was aborted";
+        EXPECT_LT(vendor.streamedBytes() - streamedBefore, c.response.streamedSize) << "the rest was never sent";
+    }
 }

@@ -182,6 +182,20 @@ TEST_F(ClaudeOAuthProviderTest, ASilentEndpointTimesOutAfterFifteenSeconds)
     }
 }
 
+TEST_F(ClaudeOAuthProviderTest, AnOversizedAnswerIsAFailureNotAReading)
+{
+    constexpr qint64 endless = 64 * 1024 * 1024;
+    server.setResponse("/api/oauth/usage", CannedResponse::streamed(endless));
+    auto provider = make();
+    try {
+        fetch(*provider);
+        ADD_FAILURE() << "an oversized answer gave a reading";
+    } catch (const Async::HttpError &error) {
+        EXPECT_EQ(error.kind(), Async::HttpError::Kind::tooLarge) << error.message().toStdString();
+    }
+    EXPECT_LT(server.streamedBytes(), endless) << "the rest was never sent";
+}
+
 TEST_F(ClaudeOAuthProviderTest, TheSignInGuidanceNamesTheProfilesCommand)
 {
     auto provider = make("work");

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Führe `%1` einmal aus – damit meldest du dich an, und daher kommen diese Werte. Mit /login wechselst du dort das Konto.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Die Antwort des Dienstes war zu groß, um sie zu lesen.</translation>
+        </message>
     </context>
 </TS>

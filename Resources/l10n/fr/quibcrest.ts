@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Exécutez `%1` une fois — cela vous connecte et c’est de là que viennent ces relevés. Utilisez /login pour changer de compte.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>La réponse du service était trop volumineuse pour être lue.</translation>
+        </message>
     </context>
 </TS>

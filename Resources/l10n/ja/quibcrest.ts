@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1` を一度実行してください — サインインされ、この値の取得元になります。アカウントを切り替えるにはそこで /login を使います。</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>サービスの応答が大きすぎるため、読み取れませんでした。</translation>
+        </message>
     </context>
 </TS>

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1`을(를) 한 번 실행하세요 — 로그인되며 이 수치는 거기서 가져옵니다. 계정을 바꾸려면 그곳에서 /login을 사용하세요.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>서비스의 응답이 너무 커서 읽을 수 없었습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Execute `%1` uma vez — isso faz o login e é de lá que vêm essas leituras. Use /login lá para trocar de conta.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>A resposta do serviço era grande demais para ser lida.</translation>
+        </message>
     </context>
 </TS>

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Выполните `%1` один раз — так вы войдёте в систему, и именно оттуда берутся эти показания. Чтобы сменить учётную запись, используйте там /login.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Ответ сервиса оказался слишком большим, чтобы его прочитать.</translation>
+        </message>
     </context>
 </TS>

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Виконайте `%1` один раз — так ви ввійдете, і саме звідти беруться ці показники. Щоб змінити обліковий запис, скористайтеся там /login.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Відповідь сервісу завелика, щоб її прочитати.</translation>
+        </message>
     </context>
 </TS>

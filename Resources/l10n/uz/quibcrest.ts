@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1` ni bir marta ishga tushiring — u tizimga kiradi va bu koʻrsatkichlar shundan olinadi. Hisobni almashtirish uchun u yerda /login dan foydalaning.</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Xizmat javobi oʻqish uchun juda katta edi.</translation>
+        </message>
     </context>
 </TS>

@@ -603,5 +603,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>執行一次 `%1` — 它會登入，這些讀數就是從那裡來的。要切換帳號，請在其中使用 /login。</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>服務的回應過大，無法讀取。</translation>
+        </message>
     </context>
 </TS>

@@ -215,14 +215,16 @@ TEST_F(DesktopNotificationsTest, AClosedNotificationIsNotReplacedButShownAnew)
     notifications->post(note("claude.reset.1", "first"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 1; }));
     closeFromService(41);
-    // A round trip after the signal, so the client has seen it.
+    // The answer to another notification comes after the signal. Its repost carries that
+    // answer's id, so once it arrives the client has seen the signal too.
     notifications->post(note("codex.reset.1", "other"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 2; }));
-    Testing::drain();
+    notifications->post(note("codex.reset.1", "other again"));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 3; }));
 
     notifications->post(note("claude.reset.1", "again"));
-    ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 3; }));
-    EXPECT_EQ(replacedIDs(), (QList<uint>{0, 0, 0}));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return service.calls.size() == 4; }));
+    EXPECT_EQ(replacedIDs(), (QList<uint>{0, 0, 42, 0}));
 }
 
 TEST_F(DesktopNotificationsTest, WithNoServiceOnTheBusTheFallbackShowsIt)

@@ -229,7 +229,8 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         exchange->timeout = m_clock.schedule(timeout, [this, reply, message] {
             // The connection may be wedged (a handshake that never ends) and would hold every
             // later request to that host: they go through fresh connections instead.
-            if (const auto found = m_exchanges.find(reply); found != m_exchanges.end() && found->second->manager == m_manager)
+            const auto found = m_exchanges.find(reply);
+            if (found != m_exchanges.end() && found->second->manager == m_manager)
                 renewConnections();
             fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::timedOut, message)), false);
         });
@@ -303,9 +304,9 @@ void HttpSession::onBodyData(QNetworkReply *reply)
 
 void HttpSession::failTooLarge(QNetworkReply *reply)
 {
-    const auto found = m_exchanges.find(reply);
+    const Exchange &exchange = *m_exchanges.at(reply);
     const QString message = QStringLiteral("The answer from %1 is longer than %2; it was not read.")
-                                .arg(describe(found->second->url), QLocale::c().formattedDataSize(found->second->bodyLimit));
+                                .arg(describe(exchange.url), QLocale::c().formattedDataSize(exchange.bodyLimit));
     fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::tooLarge, message)), true);
 }
 

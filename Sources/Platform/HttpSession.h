@@ -63,10 +63,11 @@ private:
     QNetworkReply::NetworkError m_networkError;
 };
 
-// HTTP over one QNetworkAccessManager. Main thread only.
+// HTTP over QNetworkAccessManager. Main thread only.
 // Redirects are followed within the request's origin (scheme, host and port) only, so its
 // credentials never reach another host; a redirect elsewhere fails the request. After a
-// time-out, later requests open fresh connections rather than queue behind a wedged one. TLS errors fail the request unless the TLS error policy accepts them.
+// time-out, later requests open fresh connections rather than queue behind a wedged one.
+// TLS errors fail the request unless the TLS error policy accepts them.
 class HttpSession : public QObject
 {
     Q_OBJECT

@@ -546,7 +546,8 @@ TEST_F(HttpSessionVendorTest, AfterAStalledHandshakeTimesOutTheNextRequestGetsTh
     vendor.setStallsConnections(true);
     const SharedTask<HttpResponse> stalled = start(signedIn(QStringLiteral("/usage")), 15s);
     const SharedTask<HttpResponse> meanwhile = start(QNetworkRequest(elsewhere.url(QStringLiteral("/usage"))), 60s);
-    ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.stalledConnectionCount() == 1 && elsewhere.requestCount() == 1; }, 10s));
+    ASSERT_TRUE(Testing::pumpUntil(
+        [&] { return vendor.stalledConnectionCount() == 1 && elsewhere.requestCount() == 1; }, 10s));
     clock.advance(15s);
     EXPECT_EQ(outcomeOf(stalled), "timedOut");
     ASSERT_TRUE(Testing::pumpUntil([&] { return meanwhile.isDone(); }, 10s));
@@ -606,7 +607,8 @@ TEST_F(HttpSessionVendorTest, AnAnswerIsReadUpToItsBoundAndNoFurther)
         }
         EXPECT_TRUE(messageOf(task).contains(QStringLiteral("longer than"))) << messageOf(task).toStdString();
         EXPECT_EQ(own.inFlightCount(), 0);
-        ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.openConnectionCount() == 0; }, 10s)) << "the request was aborted";
+        ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.openConnectionCount() == 0; }, 10s))
+            << "the request was aborted";
         EXPECT_LT(vendor.streamedBytes() - streamedBefore, c.response.streamedSize) << "the rest was never sent";
     }
 }

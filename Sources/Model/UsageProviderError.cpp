@@ -1,5 +1,8 @@
 #include "Model/UsageProviderError.h"
 
+#include "L10n.h"
+#include "Platform/HttpSession.h"
+
 UsageProviderError::UsageProviderError(Case c, qint64 httpStatus, double retryAfter, QString message)
     : m_case(c)
     , m_httpStatus(httpStatus)
@@ -66,6 +69,10 @@ ProviderStatus UsageProviderError::status(const std::exception_ptr &failure, con
         std::rethrow_exception(failure);
     } catch (const UsageProviderError &error) {
         return error.status(now);
+    } catch (const Async::HttpError &error) {
+        if (error.kind() == Async::HttpError::Kind::tooLarge)
+            return ProviderStatus::error(L10n::t("The service's answer was too large to read.", L10n::locale()));
+        return ProviderStatus::error(error.message());
     } catch (const std::exception &error) {
         return ProviderStatus::error(QString::fromUtf8(error.what()));
     } catch (...) {

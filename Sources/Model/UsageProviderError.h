@@ -41,8 +41,8 @@ public:
 
     // What the store shows for this failure; `now` is the moment of mapping.
     ProviderStatus status(const QDateTime &now) const;
-    // The status of any failure a fetch raised: ours by case, anything else as an error
-    // with its own description.
+    // The status of any failure a fetch raised: ours by case, an answer too large to read with
+    // its own sentence, anything else as an error with its own description.
     static ProviderStatus status(const std::exception_ptr &failure, const QDateTime &now);
 
     const char *what() const noexcept override { return m_what.c_str(); }

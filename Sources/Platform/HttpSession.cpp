@@ -4,6 +4,7 @@
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QVariant>
 
@@ -12,6 +13,8 @@
 namespace Async {
 
 namespace {
+
+constexpr qint64 bodyReadBuffer = 256 * 1024;
 
 // Qt reports some HTTP statuses as errors (404 as ContentNotFoundError, 400 as
 // ProtocolInvalidOperationError, 407 as a proxy error). With a status in hand, only the
@@ -32,6 +35,17 @@ QString describe(const QUrl &url)
                                 : url.host();
 }
 
+int defaultPort(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+}
+
+// scheme://host:port, for messages.
+QString originOf(const QUrl &url)
+{
+    return QStringLiteral("%1://%2:%3").arg(url.scheme(), url.host(), QString::number(url.port(defaultPort(url))));
+}
+
 QString scrubbed(QString text, const QUrl &url)
 {
     const QString safe = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
@@ -39,6 +53,12 @@ QString scrubbed(QString text, const QUrl &url)
         if (!full.isEmpty())
             text.replace(full, safe);
     return text;
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 } // namespace
@@ -61,14 +81,18 @@ HttpError::HttpError(Kind kind, QString message, QNetworkReply::NetworkError net
 
 struct HttpSession::Exchange
 {
-    Exchange(Promise<HttpResponse> promise, QUrl url)
+    Exchange(Promise<HttpResponse> promise, QUrl url, QNetworkAccessManager *manager)
         : promise(std::move(promise))
         , url(std::move(url))
+        , manager(manager)
     {
     }
 
     Promise<HttpResponse> promise;
     QUrl url; // as requested
+    QNetworkAccessManager *manager; // the one that made the reply
+    qint64 bodyLimit = 0;
+    QByteArray body; // read so far
     Registration timeout;
     Registration cancellation;
 };
@@ -81,7 +105,7 @@ HttpSession::HttpSession(QObject *parent)
 HttpSession::HttpSession(Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(makeManager())
 {
 }
 
@@ -101,14 +125,16 @@ HttpSession::~HttpSession()
         // Queued: no awaiter resumes inside this destructor.
         postToNextTurn([promise, error] { promise.reject(error); });
     }
-    // Deletes the replies with it.
-    delete m_manager;
+    // Deletes the replies with them.
+    qDeleteAll(findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly));
+    m_manager = nullptr;
 }
 
 QCoro::Task<HttpResponse> HttpSession::send(QNetworkRequest request, QByteArray verb, QByteArray body,
-                                            std::chrono::milliseconds timeout, CancellationToken token)
+                                            std::chrono::milliseconds timeout, CancellationToken token,
+                                            qint64 bodyLimit)
 {
-    const SharedTask<HttpResponse> pending = start(std::move(request), verb, body, timeout, token);
+    const SharedTask<HttpResponse> pending = start(std::move(request), verb, body, timeout, token, bodyLimit);
     // Nothing of this session is touched after this point: it may be gone.
     co_return co_await pending;
 }
@@ -127,17 +153,50 @@ public:
     QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
     bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
 };
+
+void configureLocalOnly(QNetworkAccessManager &manager)
+{
+    manager.setCookieJar(new NoCookieJar(&manager));
+    manager.setProxy(QNetworkProxy::NoProxy);
 }
+} // namespace
 
 void HttpSession::makeLocalOnly()
 {
-    m_manager->setCookieJar(new NoCookieJar(m_manager));
-    m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_localOnly = true;
+    configureLocalOnly(*m_manager);
     m_followsRedirects = false;
 }
 
+QNetworkAccessManager *HttpSession::makeManager()
+{
+    auto *manager = new QNetworkAccessManager(this);
+    if (m_localOnly)
+        configureLocalOnly(*manager);
+    return manager;
+}
+
+void HttpSession::renewConnections()
+{
+    QNetworkAccessManager *previous = m_manager;
+    m_manager = makeManager();
+    releaseIfIdle(previous);
+}
+
+void HttpSession::releaseIfIdle(QNetworkAccessManager *manager)
+{
+    if (manager == m_manager)
+        return;
+    for (const auto &entry : m_exchanges)
+        if (entry.second->manager == manager)
+            return;
+    // Later: this may run inside one of its replies' signals.
+    manager->deleteLater();
+}
+
 SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                                            std::chrono::milliseconds timeout, const CancellationToken &token)
+                                            std::chrono::milliseconds timeout, const CancellationToken &token,
+                                            qint64 bodyLimit)
 {
     Promise<HttpResponse> promise;
     SharedTask<HttpResponse> task = promise.task();
@@ -146,7 +205,7 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         return task;
     }
 
-    // Same-scheme redirects are allowed in onRedirected(); a caller's manual policy stands.
+    // Same-origin redirects are allowed in onRedirected(); a caller's manual policy stands.
     const QVariant policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
     if (!m_followsRedirects)
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -154,7 +213,12 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply *reply = createReply(request, verb, body);
-    auto exchange = std::make_unique<Exchange>(promise, request.url());
+    auto exchange = std::make_unique<Exchange>(promise, request.url(), m_manager);
+    exchange->bodyLimit = bodyLimit;
+    // Qt keeps at most this much unread, so the connection is read only as fast as the body is
+    // taken and checked against the limit.
+    reply->setReadBufferSize(bodyReadBuffer);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onBodyData(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { onRedirected(reply, target); });
     connect(reply, &QNetworkReply::sslErrors, this,
@@ -163,6 +227,11 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
         const QString message = QStringLiteral("The request to %1 timed out after %2 s.")
                                     .arg(describe(request.url()), QString::number(timeout.count() / 1000.0));
         exchange->timeout = m_clock.schedule(timeout, [this, reply, message] {
+            // The connection may be wedged (a handshake that never ends) and would hold every
+            // later request to that host: they go through fresh connections instead.
+            const auto found = m_exchanges.find(reply);
+            if (found != m_exchanges.end() && found->second->manager == m_manager)
+                renewConnections();
             fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::timedOut, message)), false);
         });
     }
@@ -198,9 +267,12 @@ void HttpSession::onFinished(QNetworkReply *reply)
     HttpResponse response;
     std::exception_ptr failure;
     if (isCompleteAnswer(status, error)) {
+        onBodyData(reply);
+        if (!m_exchanges.contains(reply))
+            return; // the rest of the body went past the limit
         response.status = status.toInt();
         response.headers = reply->rawHeaderPairs();
-        response.body = reply->readAll();
+        response.body = std::move(found->second->body);
     } else {
         const QString message = QStringLiteral("The request to %1 failed: %2")
                                     .arg(describe(url), scrubbed(reply->errorString(), reply->url()));
@@ -219,18 +291,38 @@ void HttpSession::onFinished(QNetworkReply *reply)
     });
 }
 
+void HttpSession::onBodyData(QNetworkReply *reply)
+{
+    const auto found = m_exchanges.find(reply);
+    if (found == m_exchanges.end())
+        return;
+    Exchange &exchange = *found->second;
+    exchange.body += reply->read(exchange.bodyLimit + 1 - exchange.body.size());
+    if (exchange.body.size() > exchange.bodyLimit)
+        failTooLarge(reply);
+}
+
+void HttpSession::failTooLarge(QNetworkReply *reply)
+{
+    const Exchange &exchange = *m_exchanges.at(reply);
+    const QString message = QStringLiteral("The answer from %1 is longer than %2; it was not read.")
+                                .arg(describe(exchange.url), QLocale::c().formattedDataSize(exchange.bodyLimit));
+    fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::tooLarge, message)), true);
+}
+
 void HttpSession::onRedirected(QNetworkReply *reply, const QUrl &target)
 {
     const auto found = m_exchanges.find(reply);
     if (found == m_exchanges.end())
         return;
     const QUrl &origin = found->second->url;
-    if (target.scheme().compare(origin.scheme(), Qt::CaseInsensitive) == 0) {
+    if (sameOrigin(origin, target)) {
         emit reply->redirectAllowed();
         return;
     }
-    const QString message = QStringLiteral("%1 redirected the request from %2 to %3; it was not followed.")
-                                .arg(describe(origin), origin.scheme(), target.scheme());
+    // The request's credentials were meant for its own origin only.
+    const QString message = QStringLiteral("%1 redirected the request to another origin (%2); it was not followed.")
+                                .arg(describe(origin), originOf(target));
     fail(reply, std::make_exception_ptr(HttpError(HttpError::Kind::transport, message)), true);
 }
 
@@ -253,6 +345,7 @@ std::unique_ptr<HttpSession::Exchange> HttpSession::retire(QNetworkReply *reply,
     std::unique_ptr<Exchange> exchange = std::move(node.mapped());
     exchange->timeout.reset();
     exchange->cancellation.reset();
+    releaseIfIdle(exchange->manager);
     return exchange;
 }
 

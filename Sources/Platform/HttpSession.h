@@ -44,8 +44,9 @@ class HttpError : public std::runtime_error
 public:
     enum class Kind {
         timedOut,
-        transport,   // no connection, TLS refused, connection lost, a redirect not followed
+        transport,   // no connection, TLS refused, connection lost, a redirect to another origin
         sessionGone, // the session was destroyed while the request was in flight
+        tooLarge,    // the answer's body was longer than the caller's bound; it was not read
     };
 
     HttpError(Kind kind, QString message,
@@ -62,9 +63,11 @@ private:
     QNetworkReply::NetworkError m_networkError;
 };
 
-// HTTP over one QNetworkAccessManager. Main thread only.
-// Redirects are followed within the same scheme only; a redirect to another scheme fails
-// the request. TLS errors fail the request unless the TLS error policy accepts them.
+// HTTP over QNetworkAccessManager. Main thread only.
+// Redirects are followed within the request's origin (scheme, host and port) only, so its
+// credentials never reach another host; a redirect elsewhere fails the request. After a
+// time-out, later requests open fresh connections rather than queue behind a wedged one.
+// TLS errors fail the request unless the TLS error policy accepts them.
 class HttpSession : public QObject
 {
     Q_OBJECT
@@ -78,11 +81,16 @@ public:
     // Requests still in flight fail with sessionGone on the next turn.
     ~HttpSession() override;
 
-    // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone)
-    // or Cancelled. A zero or negative timeout means no time limit.
+    // What an answer's body may hold unless the caller says otherwise.
+    static constexpr qint64 defaultBodyLimit = 8 * 1024 * 1024;
+
+    // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone,
+    // tooLarge) or Cancelled. A zero or negative timeout means no time limit. A body longer
+    // than `bodyLimit` bytes (after decompression) ends the request as tooLarge; no more of it
+    // is read than the limit and one buffer.
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb = "GET", QByteArray body = {},
                                    std::chrono::milliseconds timeout = std::chrono::seconds(30),
-                                   CancellationToken token = {});
+                                   CancellationToken token = {}, qint64 bodyLimit = defaultBodyLimit);
 
     void setTlsErrorPolicy(TlsErrorPolicy policy);
     // For servers on this machine: no cookie is kept or sent, no proxy is used, and a
@@ -94,9 +102,17 @@ private:
     struct Exchange;
 
     SharedTask<HttpResponse> start(QNetworkRequest request, const QByteArray &verb, const QByteArray &body,
-                                   std::chrono::milliseconds timeout, const CancellationToken &token);
+                                   std::chrono::milliseconds timeout, const CancellationToken &token,
+                                   qint64 bodyLimit);
     QNetworkReply *createReply(const QNetworkRequest &request, const QByteArray &verb, const QByteArray &body);
+    QNetworkAccessManager *makeManager();
+    // Later requests go through a new manager and its own connections; the old one is
+    // deleted once its last request ends.
+    void renewConnections();
+    void releaseIfIdle(QNetworkAccessManager *manager);
     void onFinished(QNetworkReply *reply);
+    void onBodyData(QNetworkReply *reply);
+    void failTooLarge(QNetworkReply *reply);
     void onRedirected(QNetworkReply *reply, const QUrl &target);
     void onTlsErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     // Detaches the exchange from the session and the reply; the caller settles its promise.
@@ -105,7 +121,8 @@ private:
     void fail(QNetworkReply *reply, std::exception_ptr error, bool queued);
 
     Clock &m_clock; // Not owned.
-    QNetworkAccessManager *m_manager; // Owned (child).
+    bool m_localOnly = false;
+    QNetworkAccessManager *m_manager; // Owned (child), for new requests.
     TlsErrorPolicy m_tlsErrorPolicy;
     bool m_followsRedirects = true;
     std::unordered_map<QNetworkReply *, std::unique_ptr<Exchange>> m_exchanges;

@@ -8,7 +8,7 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Support/AppLanguageScope.h"
-#include "UsageLogCapture.h"
+#include "Support/UsageLogCapture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ TEST_F(AnnouncementsTest, AResetPlaysItsSoundAndShowsTheCardOrElseANotification)
         preferences->announceUsageReset.set(row.announce);
         preferences->usageResetSound.set(row.sound);
         const UsageAlertEvent reset = event(UsageAlertKind::reset);
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
 
         announcements->announceUsageReset(reset);
 
@@ -135,7 +135,7 @@ TEST_F(AnnouncementsTest, AResetPlaysItsSoundAndShowsTheCardOrElseANotification)
         EXPECT_EQ(cards, row.showsCard ? card : QList<Card>{});
         const QList<UserNotification> expected = row.notifies ? QList{fallbackOf(reset)} : QList<UserNotification>{};
         EXPECT_EQ(notifications.posted, expected);
-        EXPECT_EQ(log.texts(QtInfoMsg), QStringList{"usage reset for CODEX (5-hour limit)"});
+        EXPECT_EQ(log.lines(QtInfoMsg), QStringList{"usage reset for CODEX (5-hour limit)"});
     }
 }
 
@@ -162,19 +162,19 @@ TEST_F(AnnouncementsTest, ALimitEventIsGatedByTheSwitchOfItsKind)
             (preferences.get()->*other.gate).set(other.kind != row.kind);
         played.clear(), cards.clear(), notifications.posted.clear();
         {
-            UsageLogCapture log;
+            Testing::UsageLogCapture log;
             announcements->announceUsageLimit(limit);
             EXPECT_TRUE(nothingHappened());
-            EXPECT_TRUE(log.texts().isEmpty());
+            EXPECT_TRUE(log.lines().isEmpty());
         }
 
         (preferences.get()->*row.gate).set(true);
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
         announcements->announceUsageLimit(limit);
         EXPECT_EQ(played, QStringList{"Funk"}); // the limit sound, whatever the kind
         EXPECT_EQ(cards, (QList<Card>{{limit, 6}}));
         EXPECT_EQ(notifications.posted, QList<UserNotification>{fallbackOf(limit)});
-        EXPECT_EQ(log.texts(QtInfoMsg), QStringList{"usage limit reached for CLAUDE (Weekly)"});
+        EXPECT_EQ(log.lines(QtInfoMsg), QStringList{"usage limit reached for CLAUDE (Weekly)"});
     }
 }
 
@@ -202,12 +202,12 @@ TEST_F(AnnouncementsTest, SoundNamesAreReadAtEachAnnouncement)
 TEST_F(AnnouncementsTest, OnlyTheFirstSessionOfAnUpdateIsAnnounced)
 {
     attachNotch();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
     announcements->announceCompletions({session("Fix the tests", SessionCompletionReason::finished, 4242),
                                         session("Write docs", SessionCompletionReason::blocked, 77)});
     EXPECT_EQ(played, QStringList{"Glass"});
     EXPECT_EQ(peeks, (QList<Peek>{{5, 4242}}));
-    EXPECT_EQ(log.texts(QtInfoMsg), QStringList{"session Fix the tests finished"});
+    EXPECT_EQ(log.lines(QtInfoMsg), QStringList{"session Fix the tests finished"});
     EXPECT_TRUE(cards.isEmpty());
     EXPECT_TRUE(notifications.posted.isEmpty());
 }
@@ -238,11 +238,11 @@ TEST_F(AnnouncementsTest, SessionsPlayTheirReasonsSoundAndPeekAsTheSwitchesAllow
         preferences->sessionEndSound.set(row.sound);
         preferences->announceSessionEnd.set(row.announce);
         preferences->peekDuration.set(row.peek);
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
         announcements->announceCompletions({session("Agent", row.reason, 9)});
         EXPECT_EQ(played, row.played);
         EXPECT_EQ(peeks, row.peeks);
-        EXPECT_EQ(log.texts(QtInfoMsg), QStringList{"session Agent " + toRaw(row.reason)});
+        EXPECT_EQ(log.lines(QtInfoMsg), QStringList{"session Agent " + toRaw(row.reason)});
     }
 }
 
@@ -294,12 +294,12 @@ TEST_F(AnnouncementsTest, PreviewsShowASampleCardWhateverTheAnnounceSwitchesSay)
         played.clear(), cards.clear();
         notchShowsCards = false; // and no notification for all that
         attachNotch();
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
         (announcements.get()->*row.preview)();
         EXPECT_EQ(played, QStringList{row.sound});
         EXPECT_EQ(cards, (QList<Card>{{sample, row.cardSeconds}}));
         EXPECT_TRUE(notifications.posted.isEmpty());
-        EXPECT_TRUE(log.texts().isEmpty());
+        EXPECT_TRUE(log.lines().isEmpty());
 
         // Without a notch nothing shows, and the sound follows its own switch.
         announcements->setNotch({});
@@ -321,14 +321,14 @@ TEST_F(AnnouncementsTest, NothingIsAnnouncedOnceThePreferencesAreGone)
     EXPECT_TRUE(muted("codex"));
     preferences.reset();
 
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
     announcements->announceUsageReset(event(UsageAlertKind::reset));
     announcements->announceUsageLimit(event(UsageAlertKind::sessionLimitReached));
     announcements->announceCompletions({session("Agent", SessionCompletionReason::finished, 1)});
     announcements->previewUsageResetAlert();
     announcements->previewWeeklyLimitAlert();
     EXPECT_TRUE(nothingHappened());
-    EXPECT_TRUE(log.texts().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
     EXPECT_FALSE(muted("codex"));
 }
 

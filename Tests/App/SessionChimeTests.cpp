@@ -1,6 +1,7 @@
 #include "App/SessionChime.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
-#include "UsageLogCapture.h"
+#include "Support/UsageLogCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,8 +160,7 @@ TEST(SessionChimeTable, EveryNameStandsForADistinctFileOfTheInstalledTheme)
     }
     EXPECT_EQ(names.size(), std::size(SessionChime::themeSounds));
     EXPECT_EQ(files.size(), std::size(SessionChime::themeSounds));
-    if (!QFileInfo(standard.theme).isDir())
-        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    QUIB_SKIP_UNLESS_INSTALLED(QFileInfo(standard.theme).isDir(), "the freedesktop sound theme (package sound-theme-freedesktop)");
 
     for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds)
         EXPECT_TRUE(QFileInfo(standard.theme + '/' + sound.file).isFile()) << sound.file;
@@ -178,7 +178,7 @@ TEST_F(SessionChimeTest, PlayingStartsTheFileAndASecondSoundEndsTheFirst)
     const QString glass = touch("user/Glass.wav");
     const QString funk = touch("theme/dialog-warning.oga");
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_TRUE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{glass});
@@ -187,7 +187,7 @@ TEST_F(SessionChimeTest, PlayingStartsTheFileAndASecondSoundEndsTheFirst)
     EXPECT_TRUE(SessionChime::play("Funk"));
     EXPECT_EQ(voices.started, (QStringList{glass, funk}));
     EXPECT_EQ(voices.ended, QStringList{glass});
-    EXPECT_EQ(log.texts(QtDebugMsg), (QStringList{"chime Glass: true", "chime Funk: true"}));
+    EXPECT_EQ(log.lines(QtDebugMsg), (QStringList{"chime Glass: true", "chime Funk: true"}));
 }
 
 TEST_F(SessionChimeTest, AnEmptyOrUnknownNamePlaysNothingAndLogsAnError)
@@ -195,9 +195,9 @@ TEST_F(SessionChimeTest, AnEmptyOrUnknownNamePlaysNothingAndLogsAnError)
     touch("user/Glass.wav");
     useRecorder();
     for (const char *name : {"", "Nope"}) {
-        UsageLogCapture log;
+        Testing::UsageLogCapture log;
         EXPECT_FALSE(SessionChime::play(name)) << name;
-        EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{QString("no sound file named ") + name});
+        EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{QString("no sound file named ") + name});
     }
     EXPECT_TRUE(voices.made.isEmpty());
 }
@@ -209,11 +209,11 @@ TEST_F(SessionChimeTest, AFileThatCannotBeOpenedFallsBackToTheSystemSoundOfThatN
     const QString chord = touch("user/Chord.wav");
     voices.unopenable = {own, chord};
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_TRUE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{system});
-    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Permission denied"});
+    EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{"chime Glass failed: Permission denied"});
 
     // No system sound of that name: nothing plays.
     EXPECT_FALSE(SessionChime::play("Chord"));
@@ -235,12 +235,12 @@ TEST_F(SessionChimeTest, AFileFoundUndecodableLaterFallsBackUnlessAnotherSoundSt
     const QString system = touch("theme/complete.oga");
     const QString ping = touch("user/Ping.wav");
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     ASSERT_TRUE(SessionChime::play("Glass"));
     voices.failures.at(0)("Could not decode");
     EXPECT_EQ(voices.started, (QStringList{own, system}));
-    EXPECT_EQ(log.texts(QtCriticalMsg), QStringList{"chime Glass failed: Could not decode"});
+    EXPECT_EQ(log.lines(QtCriticalMsg), QStringList{"chime Glass failed: Could not decode"});
 
     // The system sound failing too ends there.
     voices.failures.at(1)("Could not decode");
@@ -260,12 +260,12 @@ TEST_F(SessionChimeTest, APlayerThatDoesNotStartReportsFalseWithoutAnErrorOrFall
     touch("theme/complete.oga");
     voices.starts = false; // as with no audio output
     useRecorder();
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
 
     EXPECT_FALSE(SessionChime::play("Glass"));
     EXPECT_EQ(voices.started, QStringList{own});
-    EXPECT_TRUE(log.texts(QtCriticalMsg).isEmpty());
-    EXPECT_EQ(log.texts(QtDebugMsg), QStringList{"chime Glass: false"});
+    EXPECT_TRUE(log.lines(QtCriticalMsg).isEmpty());
+    EXPECT_EQ(log.lines(QtDebugMsg), QStringList{"chime Glass: false"});
 }
 
 namespace {
@@ -304,17 +304,17 @@ private:
 [[noreturn]] void playTwiceThenExit(const Folders &folders)
 {
     SessionChime::setFolders(folders);
-    UsageLogCapture log;
+    Testing::UsageLogCapture log;
     SessionChime::play("Glass");
     const bool settled = SessionChime::waitForPlayer(std::chrono::seconds(20));
     SessionChime::play("Glass");
     const bool settledAgain = SessionChime::waitForPlayer(std::chrono::seconds(20));
     QCoreApplication::processEvents();
-    const int failures = int(log.texts(QtWarningMsg).filter("no sound output").size());
-    const bool ok = settled && settledAgain && failures <= 1 && log.texts(QtCriticalMsg).isEmpty();
+    const int failures = int(log.lines(QtWarningMsg).filter("no sound output").size());
+    const bool ok = settled && settledAgain && failures <= 1 && log.lines(QtCriticalMsg).isEmpty();
     if (!ok)
         fprintf(stderr, "settled %d %d, %d failures logged, errors: %s\n", settled, settledAgain, failures,
-                qPrintable(log.texts(QtCriticalMsg).join("; ")));
+                qPrintable(log.lines(QtCriticalMsg).join("; ")));
     fflush(stderr);
     _exit(ok ? 0 : 3);
 }
@@ -323,8 +323,8 @@ private:
 
 TEST_F(SessionChimeTest, TheRealPlayerSurvivesAMachineWithoutSoundPluginsOrDevice)
 {
-    if (!QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")))
-        GTEST_SKIP() << "the freedesktop sound theme is not installed";
+    QUIB_SKIP_UNLESS_INSTALLED(QFile::copy(Folders::standard().theme + "/complete.oga", root.filePath("theme/complete.oga")),
+                               "the freedesktop sound theme (package sound-theme-freedesktop)");
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     ASSERT_TRUE(QDir(scratch.path()).mkpath("no-plugins"));

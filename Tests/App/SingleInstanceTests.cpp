@@ -3,6 +3,7 @@
 #include "App/AppInfo.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
+#include "Support/UsageLogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <mutex>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -162,35 +162,6 @@ SingleInstance::Self selfStartingAt(quint64 ticks)
     return self;
 }
 
-// Keeps the messages of the "usage" log while it exists.
-class UsageLog
-{
-public:
-    UsageLog() { s_previous = qInstallMessageHandler(&UsageLog::handle); }
-    ~UsageLog() { qInstallMessageHandler(s_previous); }
-
-    QStringList lines() const
-    {
-        std::lock_guard lock(s_mutex);
-        return s_lines;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (context.category && QByteArray(context.category) == "com.quibdeck.quibcrest.usage") {
-            std::lock_guard lock(s_mutex);
-            s_lines.append(message);
-        }
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline std::mutex s_mutex;
-    static inline QStringList s_lines;
-};
-
 } // namespace
 
 TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
@@ -283,7 +254,7 @@ TEST(SingleInstance, AsksOlderCopiesToQuitAndForcesOneThatIgnoresTheRequest)
     ASSERT_TRUE(newerEntry);
     ASSERT_GT(newerEntry->startTicks, self.startTicks);
 
-    UsageLog log;
+    Testing::UsageLogCapture log;
     QList<SingleInstance::Retirement> retired = SingleInstance::retireOlderInstances(
         self, onlyThese({older.pid(), stubborn.pid(), otherProgram.pid(), newer.pid()}));
     std::sort(retired.begin(), retired.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });

@@ -549,18 +549,44 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
 
 TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
 {
-    StatusItemController bare{{}, clock};
-    bare.setSnapshots({reading("claude", {fiveHour(0.4, 600)})});
-    QMenu menu;
-    bare.rebuild(&menu, now);
-    for (QAction *action : menu.actions())
-        if (action->text() != "Quit Quibcrest")
-            action->trigger();
-    bare.refreshProvider(QVariant(QString("claude")));
-    bare.refreshAll();
-    bare.toggleLimits();
-    bare.openSettings();
-    SUCCEED();
+    // Each item in turn, with its own callback left unset and every other one a spy: choosing it
+    // calls nothing, neither the missing callback nor another in its place.
+    struct Case
+    {
+        const char *title;
+        const char *unset;
+    };
+    const Case cases[] = {
+        {"Claude — 40%", "refreshProvider"},
+        {"Show limit information in menu bar", "toggleLimits"},
+        {"Refresh all", "refreshAll"},
+        {"Settings…", "openSettings"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString unset = QString::fromUtf8(c.unset);
+        QStringList called;
+        std::function<void()> settings = [&] { called << "openSettings"; };
+        StatusItemController partial{unset == "openSettings" ? nullptr : settings, clock};
+        if (unset != "refreshProvider")
+            partial.onRefreshProvider = [&](const QString &) { called << "refreshProvider"; };
+        if (unset != "refreshAll")
+            partial.onRefreshAll = [&] { called << "refreshAll"; };
+        if (unset != "toggleLimits")
+            partial.onToggleLimits = [&](bool) { called << "toggleLimits"; };
+        partial.onQuit = [&] { called << "quit"; };
+        partial.setSnapshots({reading("claude", {fiveHour(0.4, 600)})});
+
+        QMenu menu;
+        partial.rebuild(&menu, now);
+        QAction *chosen = nullptr;
+        for (QAction *action : menu.actions())
+            if (action->text() == QString::fromUtf8(c.title))
+                chosen = action;
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_NO_THROW(chosen->trigger());
+        EXPECT_EQ(called, QStringList());
+    }
 }
 
 TEST_F(StatusItemTest, TheMenuIsRebuiltWhenItOpens)

@@ -2,6 +2,7 @@
 #include "Model/ProviderSnapshot.h"
 #include "Model/UsageProvider.h"
 #include "Model/UsageProviderError.h"
+#include "Platform/HttpSession.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Printers.h"
 
@@ -171,6 +172,10 @@ TEST(UsageProviderError, StatusOfEachFailure)
     EXPECT_EQ(statusOf(UsageProviderError::signedOutByOwner()), ProviderStatus::signedOutByOwner());
     EXPECT_EQ(statusOf(UsageProviderError::timedOut()), ProviderStatus::error("no response"));
     EXPECT_EQ(statusOf(std::runtime_error("disk on fire")), ProviderStatus::error("disk on fire"));
+    EXPECT_EQ(statusOf(Async::HttpError(Async::HttpError::Kind::tooLarge, "The answer from host is longer than 2 MiB")),
+              ProviderStatus::error("The service's answer was too large to read."));
+    EXPECT_EQ(statusOf(Async::HttpError(Async::HttpError::Kind::transport, "The request to host failed")),
+              ProviderStatus::error("The request to host failed"));
 }
 
 namespace {

@@ -113,13 +113,20 @@ TEST(Registration, ResetAndDestructionDisarmWhileReleaseKeepsTheCallbackArmed)
 
 TEST(Registration, OutlivingItsListIsHarmless)
 {
-    Registration registration;
-    {
-        CallbackList list;
-        registration = list.add([] {});
-    }
-    registration.reset();
-    SUCCEED();
+    // A new list takes the old one's place; the stale registration must not reach into it.
+    std::optional<CallbackList> list;
+    list.emplace();
+    Registration stale = list->add([] {});
+    list.reset();
+    list.emplace();
+    int calls = 0;
+    const Registration live = list->add([&] { ++calls; });
+
+    stale.reset();
+    EXPECT_FALSE(stale.isActive());
+    list->invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(list->size(), 1u);
 }
 
 TEST(CallbackList, CallbacksMayChangeTheListWhileItRuns)

@@ -1,4 +1,5 @@
 #include "Platform/Gui/DesktopAppearance.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 #include "Support/PrivateBus.h"
 #include "Support/Testing.h"
@@ -74,8 +75,7 @@ protected:
 
     void SetUp() override
     {
-        if (!PrivateBus::isAvailable())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+        QUIB_SKIP_UNLESS_INSTALLED(PrivateBus::isAvailable(), "dbus-daemon (package dbus-daemon)");
         bus = std::make_unique<PrivateBus>();
         ASSERT_TRUE(bus->isRunning());
     }

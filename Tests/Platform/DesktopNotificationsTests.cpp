@@ -1,5 +1,6 @@
 #include "Platform/DesktopNotifications.h"
 #include "Support/Printers.h"
+#include "Support/Installed.h"
 #include "Support/PrivateBus.h"
 #include "Support/Testing.h"
 
@@ -79,8 +80,7 @@ protected:
 
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
+        QUIB_SKIP_UNLESS_INSTALLED(PrivateBus::isAvailable(), "dbus-daemon (package dbus-daemon)");
         bus = std::make_unique<PrivateBus>();
         ASSERT_TRUE(bus->isRunning());
     }

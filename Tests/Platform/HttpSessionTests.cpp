@@ -2,12 +2,14 @@
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
 #include "Platform/SharedTask.h"
+#include "Support/Installed.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
 #include "Support/TestCertificate.h"
 #include "Support/Testing.h"
 
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslError>
@@ -46,6 +48,7 @@ std::string outcomeOf(const SharedTask<HttpResponse> &task)
         case HttpError::Kind::timedOut: return "timedOut";
         case HttpError::Kind::transport: return "transport";
         case HttpError::Kind::sessionGone: return "sessionGone";
+        case HttpError::Kind::tooLarge: return "tooLarge";
         }
     } catch (const Async::Cancelled &) {
         return "Cancelled";
@@ -333,7 +336,7 @@ TEST_F(HttpSessionTest, AnAwaiterMayDestroyTheSessionWhenItsAnswerArrives)
     EXPECT_EQ(outcomeOf(slow), "sessionGone");
 }
 
-TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirSchemeOnly)
+TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirOriginOnly)
 {
     server.setResponse("/old", CannedResponse::redirect(302, "/new"));
     server.setResponse("/new", CannedResponse::text(200, "moved here"));
@@ -396,8 +399,7 @@ TEST_F(HttpSessionTest, ConcurrentRequestsEachGetTheirOwnAnswer)
 
 TEST(HttpSessionTls, ASelfSignedLoopbackCertificateNeedsTheTlsPolicy)
 {
-    if (!QSslSocket::supportsSsl())
-        GTEST_SKIP() << "no TLS backend";
+    QUIB_SKIP_UNLESS_INSTALLED(QSslSocket::supportsSsl(), "Qt's TLS backend (OpenSSL)");
     const QSslCertificate certificate = Testing::selfSignedCertificate();
     const QSslKey key = Testing::selfSignedKey();
     ASSERT_FALSE(certificate.isNull());
@@ -447,5 +449,166 @@ TEST(HttpSessionTls, ASelfSignedLoopbackCertificateNeedsTheTlsPolicy)
         if (outcomeOf(task) == "response") {
             EXPECT_EQ(task.result().body, "over tls");
         }
+    }
+}
+
+namespace {
+
+// A vendor's HTTPS host and another origin, both on loopback with the test certificate.
+class HttpSessionVendorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QUIB_SKIP_UNLESS_INSTALLED(QSslSocket::supportsSsl(), "Qt's TLS backend (OpenSSL)");
+        ASSERT_TRUE(vendor.isListening());
+        ASSERT_TRUE(elsewhere.isListening());
+        trustLoopback(session);
+    }
+
+    static void trustLoopback(HttpSession &via)
+    {
+        via.setTlsErrorPolicy([](const QList<QSslError> &, const QUrl &) { return true; });
+    }
+
+    // A request to the vendor, signed in.
+    QNetworkRequest signedIn(const QString &path) const
+    {
+        QNetworkRequest request(vendor.url(path));
+        request.setRawHeader("Authorization", "Bearer vendor-secret");
+        request.setRawHeader("anthropic-beta", "oauth-2025-04-20");
+        return request;
+    }
+
+    SharedTask<HttpResponse> start(QNetworkRequest request, std::chrono::milliseconds timeout = 10s)
+    {
+        return Async::share(session.send(std::move(request), "GET", {}, timeout));
+    }
+
+    Async::ManualClock clock;
+    LoopbackHttpServer vendor{Testing::selfSignedCertificate(), Testing::selfSignedKey()};
+    LoopbackHttpServer elsewhere{Testing::selfSignedCertificate(), Testing::selfSignedKey()};
+    HttpSession session{clock};
+};
+
+} // namespace
+
+TEST_F(HttpSessionVendorTest, ARedirectToAnotherOriginIsRefusedAndTheCredentialStaysHome)
+{
+    vendor.setResponse("/usage", CannedResponse::json(200, R"({"from":"vendor"})"));
+    elsewhere.setResponse("/usage", CannedResponse::json(200, R"({"from":"elsewhere"})"));
+    const QString vendorPort = QString::number(vendor.port());
+    struct Case
+    {
+        const char *name;
+        QString location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"same origin", QStringLiteral("/usage"), true},
+        {"another port", elsewhere.url(QStringLiteral("/usage")).toString(), false},
+        {"another host", QStringLiteral("https://localhost:%1/usage").arg(vendorPort), false},
+        {"another scheme", QStringLiteral("http://127.0.0.1:%1/usage").arg(vendorPort), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CannedResponse moved = CannedResponse::redirect(302, c.location.toUtf8());
+        moved.body = "<p>Moved</p>"; // never part of the answer
+        vendor.setResponse("/moved", moved);
+        const int vendorRequests = vendor.requestCount();
+        const SharedTask<HttpResponse> task = start(signedIn(QStringLiteral("/moved")));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 10s));
+        Testing::drain();
+        EXPECT_EQ(elsewhere.requestCount(), 0) << "nothing reached the other origin";
+        if (c.followed) {
+            ASSERT_EQ(outcomeOf(task), "response") << messageOf(task).toStdString();
+            EXPECT_EQ(task.result().body, R"({"from":"vendor"})");
+            EXPECT_EQ(vendor.requests().last().path(), "/usage");
+            EXPECT_EQ(vendor.requests().last().header("Authorization"), QByteArray("Bearer vendor-secret"));
+            continue;
+        }
+        EXPECT_EQ(outcomeOf(task), "transport");
+        EXPECT_TRUE(messageOf(task).contains(QStringLiteral("not followed"))) << messageOf(task).toStdString();
+        EXPECT_FALSE(messageOf(task).contains(QStringLiteral("vendor-secret")));
+        const auto sent = vendor.requests().mid(vendorRequests);
+        EXPECT_TRUE(std::all_of(sent.begin(), sent.end(), [](const auto &r) { return r.path() == "/moved"; }))
+            << "the redirect's target got no request";
+        EXPECT_EQ(session.inFlightCount(), 0);
+    }
+}
+
+TEST_F(HttpSessionVendorTest, AfterAStalledHandshakeTimesOutTheNextRequestGetsThrough)
+{
+    vendor.setResponse("/usage", CannedResponse::json(200, R"({"from":"vendor"})"));
+    CannedResponse slow = CannedResponse::json(200, R"({"from":"elsewhere"})");
+    slow.delay = 100ms;
+    elsewhere.setResponse("/usage", slow);
+    vendor.setStallsConnections(true);
+    const SharedTask<HttpResponse> stalled = start(signedIn(QStringLiteral("/usage")), 15s);
+    const SharedTask<HttpResponse> meanwhile = start(QNetworkRequest(elsewhere.url(QStringLiteral("/usage"))), 60s);
+    ASSERT_TRUE(Testing::pumpUntil(
+        [&] { return vendor.stalledConnectionCount() == 1 && elsewhere.requestCount() == 1; }, 10s));
+    clock.advance(15s);
+    EXPECT_EQ(outcomeOf(stalled), "timedOut");
+    ASSERT_TRUE(Testing::pumpUntil([&] { return meanwhile.isDone(); }, 10s));
+    EXPECT_EQ(outcomeOf(meanwhile), "response") << "a request in flight elsewhere goes on";
+
+    // The host answers again; the stalled connection is still open on its side.
+    vendor.setStallsConnections(false);
+    const SharedTask<HttpResponse> next = start(signedIn(QStringLiteral("/usage")), 15s);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return next.isDone(); }, 10s)) << "it waited on the dead connection";
+    ASSERT_EQ(outcomeOf(next), "response") << messageOf(next).toStdString();
+    EXPECT_EQ(next.result().body, R"({"from":"vendor"})");
+    EXPECT_EQ(vendor.stalledConnectionCount(), 1);
+    Testing::drain();
+    EXPECT_EQ(session.findChildren<QNetworkAccessManager *>().size(), 1) << "the old connections were let go";
+}
+
+TEST_F(HttpSessionVendorTest, AnAnswerIsReadUpToItsBoundAndNoFurther)
+{
+    constexpr qint64 bound = 1024 * 1024;
+    constexpr qint64 endless = 64 * 1024 * 1024;
+    const qint64 standard = HttpSession::defaultBodyLimit;
+    const auto announced = [](qint64 size) {
+        CannedResponse response = CannedResponse::streamed(size);
+        response.headers.append({"Content-Length", QByteArray::number(size)});
+        return response;
+    };
+    struct Case
+    {
+        const char *name;
+        CannedResponse response;
+        std::optional<qint64> bound; // the session's default when absent
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"streamed up to the bound", CannedResponse::streamed(bound), bound, "response"},
+        {"streamed past the bound", CannedResponse::streamed(endless), bound, "tooLarge"},
+        {"announced past the bound", announced(endless), bound, "tooLarge"},
+        {"up to the default bound", announced(standard), std::nullopt, "response"},
+        {"past the default bound", CannedResponse::streamed(endless), std::nullopt, "tooLarge"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vendor.setResponse("/usage", c.response);
+        const qint64 streamedBefore = vendor.streamedBytes();
+        // A session of its own, so that no connection outlives its case.
+        HttpSession own(clock);
+        trustLoopback(own);
+        const QNetworkRequest request = signedIn(QStringLiteral("/usage"));
+        const SharedTask<HttpResponse> task = Async::share(
+            c.bound ? own.send(request, "GET", {}, 10s, {}, *c.bound) : own.send(request, "GET", {}, 10s));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 20s))
+            << "streamed " << vendor.streamedBytes() - streamedBefore;
+        ASSERT_EQ(outcomeOf(task), c.expected) << messageOf(task).toStdString();
+        if (outcomeOf(task) == "response") {
+            EXPECT_EQ(task.result().body.size(), c.response.streamedSize);
+            continue;
+        }
+        EXPECT_TRUE(messageOf(task).contains(QStringLiteral("longer than"))) << messageOf(task).toStdString();
+        EXPECT_EQ(own.inFlightCount(), 0);
+        ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.openConnectionCount() == 0; }, 10s))
+            << "the request was aborted";
+        EXPECT_LT(vendor.streamedBytes() - streamedBefore, c.response.streamedSize) << "the rest was never sent";
     }
 }

@@ -1,6 +1,7 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/SecretServiceKeychain.h"
 
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 
 #include <QCoreApplication>
@@ -274,8 +275,8 @@ TEST(SecretServiceKeychain, StoresReadsAndDeletesInARealSecretService)
     }
     const QString runSession = QStandardPaths::findExecutable("dbus-run-session");
     const QString keyringDaemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
-    if (runSession.isEmpty() || keyringDaemon.isEmpty())
-        GTEST_SKIP() << "needs dbus-run-session (package dbus-daemon) and gnome-keyring-daemon (package gnome-keyring)";
+    QUIB_SKIP_UNLESS_INSTALLED(!runSession.isEmpty() && !keyringDaemon.isEmpty(),
+                               "dbus-run-session (package dbus-daemon) and gnome-keyring-daemon (package gnome-keyring)");
 
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

@@ -5,11 +5,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace Testing {
 
 namespace {
+
+constexpr qint64 streamPiece = 64 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -82,6 +86,15 @@ CannedResponse CannedResponse::silent()
     return response;
 }
 
+CannedResponse CannedResponse::streamed(qint64 size)
+{
+    CannedResponse response;
+    response.headers = {{"Content-Type", "application/json"}};
+    response.delivery = Delivery::streamed;
+    response.streamedSize = size;
+    return response;
+}
+
 QByteArray ReceivedRequest::path() const
 {
     const qsizetype query = target.indexOf('?');
@@ -150,6 +163,14 @@ int LoopbackHttpServer::openConnectionCount() const
 
 void LoopbackHttpServer::incomingConnection(qintptr descriptor)
 {
+    if (m_stallsConnections) {
+        auto *socket = new QTcpSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            ++m_stalledConnectionCount;
+        else
+            delete socket;
+        return;
+    }
     if (!isTls()) {
         auto *socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
@@ -257,24 +278,70 @@ void LoopbackHttpServer::deliver(QPointer<QTcpSocket> socket, const ReceivedRequ
         return;
     case CannedResponse::Delivery::complete:
     case CannedResponse::Delivery::truncatedBody:
+    case CannedResponse::Delivery::streamed:
         break;
     }
 
+    const bool streamed = response.delivery == CannedResponse::Delivery::streamed;
+    const bool chunked = streamed && !findHeader(response.headers, "Content-Length");
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     for (const auto &[name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    if (!findHeader(response.headers, "Content-Length"))
+    if (chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (!findHeader(response.headers, "Content-Length"))
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "\r\n";
     socket->write(head);
     if (request.method == "HEAD")
         return;
+    if (streamed) {
+        stream(socket, response.streamedSize, chunked);
+        return;
+    }
     if (response.delivery == CannedResponse::Delivery::truncatedBody) {
         socket->write(response.body.left(response.body.size() / 2));
         socket->disconnectFromHost();
         return;
     }
     socket->write(response.body);
+}
+
+void LoopbackHttpServer::stream(QTcpSocket *socket, qint64 size, bool chunked)
+{
+    struct State
+    {
+        qint64 remaining;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>(State{size});
+    const QPointer<QTcpSocket> guarded(socket);
+    auto *tls = qobject_cast<QSslSocket *>(socket);
+    const auto queued = [guarded, tls] { return guarded->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+    const auto topUp = [this, guarded, state, chunked, queued] {
+        if (!guarded || state->done)
+            return;
+        static const QByteArray filler(streamPiece, ' ');
+        while (state->remaining > 0 && queued() < 4 * streamPiece) {
+            const qint64 length = std::min(state->remaining, streamPiece);
+            if (chunked)
+                guarded->write(QByteArray::number(length, 16) + "\r\n");
+            guarded->write(filler.constData(), length);
+            if (chunked)
+                guarded->write("\r\n");
+            state->remaining -= length;
+            m_streamedBytes += length;
+        }
+        if (state->remaining == 0) {
+            state->done = true;
+            if (chunked)
+                guarded->write("0\r\n\r\n");
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, this, topUp);
+    if (tls)
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, topUp);
+    topUp();
 }
 
 } // namespace Testing

@@ -27,6 +27,8 @@ struct CannedResponse
         neverAnswer,    // keeps the connection open and silent
         dropConnection, // closes the connection without a byte
         truncatedBody,  // announces the whole body, sends half of it, closes
+        streamed,       // `streamedSize` filler bytes, made as the connection drains, never
+                        // held whole; chunked unless the headers give a Content-Length
     };
 
     int status = 200;
@@ -34,11 +36,13 @@ struct CannedResponse
     QByteArray body;
     std::chrono::milliseconds delay{0}; // real time, before the answer goes out
     Delivery delivery = Delivery::complete;
+    qint64 streamedSize = 0;
 
     static CannedResponse text(int status, QByteArray body);
     static CannedResponse json(int status, QByteArray body);
     static CannedResponse redirect(int status, QByteArray location);
     static CannedResponse silent();
+    static CannedResponse streamed(qint64 size);
 };
 
 // A request as the server read it.
@@ -76,11 +80,18 @@ public:
     // Computes the answer from the request.
     void setHandler(const QByteArray &path, std::function<CannedResponse(const ReceivedRequest &)> handler);
 
+    // While set, a new connection is accepted and then left silent: no TLS handshake, no
+    // answer. Such connections stay open until the server goes.
+    void setStallsConnections(bool stalls) { m_stallsConnections = stalls; }
+    int stalledConnectionCount() const noexcept { return m_stalledConnectionCount; }
+
     QList<ReceivedRequest> requests() const { return m_requests; }
     int requestCount() const { return static_cast<int>(m_requests.size()); }
     // Connections accepted so far; TLS ones count once encrypted.
     int connectionCount() const noexcept { return m_connectionCount; }
     int openConnectionCount() const;
+    // Body bytes of streamed answers handed to connections so far.
+    qint64 streamedBytes() const noexcept { return m_streamedBytes; }
 
 signals:
     void requestReceived();
@@ -100,6 +111,7 @@ private:
     void readFrom(QTcpSocket *socket);
     CannedResponse answerFor(const ReceivedRequest &request);
     void deliver(QPointer<QTcpSocket> socket, const ReceivedRequest &request, const CannedResponse &response);
+    void stream(QTcpSocket *socket, qint64 size, bool chunked);
 
     QSslCertificate m_certificate;
     QSslKey m_key;
@@ -107,6 +119,9 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<ReceivedRequest> m_requests;
     int m_connectionCount = 0;
+    qint64 m_streamedBytes = 0;
+    bool m_stallsConnections = false;
+    int m_stalledConnectionCount = 0;
 };
 
 } // namespace Testing

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Tageskontingent</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Die Antwort des Dienstes war zu groß, um sie zu lesen.</translation>
+        </message>
     </context>
 </TS>

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Quota quotidien</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>La réponse du service était trop volumineuse pour être lue.</translation>
+        </message>
     </context>
 </TS>

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>1日の割り当て</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>サービスの応答が大きすぎるため、読み取れませんでした。</translation>
+        </message>
     </context>
 </TS>

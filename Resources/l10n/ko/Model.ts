@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>일일 할당량</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>서비스의 응답이 너무 커서 읽을 수 없었습니다.</translation>
+        </message>
     </context>
 </TS>

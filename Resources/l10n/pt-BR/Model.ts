@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Cota diária</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>A resposta do serviço era grande demais para ser lida.</translation>
+        </message>
     </context>
 </TS>

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Дневная квота</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Ответ сервиса оказался слишком большим, чтобы его прочитать.</translation>
+        </message>
     </context>
 </TS>

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Денна квота</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Відповідь сервісу завелика, щоб її прочитати.</translation>
+        </message>
     </context>
 </TS>

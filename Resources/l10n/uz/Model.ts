@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>Kunlik kvota</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>Xizmat javobi oʻqish uchun juda katta edi.</translation>
+        </message>
     </context>
 </TS>

@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>每日配额</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>服务的响应过大，无法读取。</translation>
+        </message>
     </context>
 </TS>

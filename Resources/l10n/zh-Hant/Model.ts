@@ -303,5 +303,9 @@
             <source>Daily quota</source>
             <translation>每日配額</translation>
         </message>
+        <message>
+            <source>The service's answer was too large to read.</source>
+            <translation>服務的回應過大，無法讀取。</translation>
+        </message>
     </context>
 </TS>

@@ -15,6 +15,9 @@
 using namespace std::chrono_literals;
 
 namespace {
+// The answer is a few kilobytes of JSON; anything near this is not a usage answer.
+constexpr qint64 usageAnswerLimit = 2 * 1024 * 1024;
+
 double secondsBetween(const QDateTime &from, const QDateTime &to)
 {
     return double(from.msecsTo(to)) / 1000.0;
@@ -192,7 +195,14 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetch(bool retryingOnUnauthor
     request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
     request.setRawHeader("anthropic-beta", "oauth-2025-04-20");
     qCDebug(Log::usage(), "GET /api/oauth/usage");
-    const Async::HttpResponse response = co_await m_session.send(request, "GET", {}, 15s, token);
+    Async::HttpResponse response;
+    try {
+        response = co_await m_session.send(request, "GET", {}, 15s, token, usageAnswerLimit);
+    } catch (const Async::HttpError &error) {
+        if (error.kind() == Async::HttpError::Kind::timedOut)
+            throw UsageProviderError::timedOut();
+        throw;
+    }
     const int status = response.status;
     qCDebug(Log::usage(), "usage endpoint answered %d", status);
 

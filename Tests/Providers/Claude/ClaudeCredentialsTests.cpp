@@ -7,7 +7,7 @@
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
-#include "Providers/Claude/ClaudeLogCapture.h"
+#include "Support/UsageLogCapture.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
@@ -159,7 +159,7 @@ TEST(ClaudeCredentialsDecode, ExpiriesBeyondTheCalendarStayOrderedAndValid)
 
 TEST(ClaudeCredentialsDecode, AnEmptiedTokenMeansSignedOutAndIsLoggedWithoutSecrets)
 {
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     EXPECT_EQ(failureOf([] {
                   ClaudeCredentials::decode(R"({"claudeAiOauth":{"accessToken":"","expiresAt":1700000000000}})", defaultServices);
               }),
@@ -193,7 +193,7 @@ TEST_F(KeychainTest, TheItemModifiedLastIsReadWhicheverNameItHas)
 TEST_F(KeychainTest, NoItemNeedsASignIn)
 {
     insert("Claude Code-credentials-other", login("tok", start));
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     EXPECT_EQ(failureOf([] { ClaudeCredentials::read(defaultServices, false); }), Failure::needsAuth);
     EXPECT_EQ(log.lines(), (QStringList{"keychain read failed: no item under Claude Code-credentials-8b1e2988, Claude Code-credentials"}));
     EXPECT_EQ(failureOf([] { ClaudeCredentials::read(QStringList{}, false); }), Failure::needsAuth);
@@ -233,7 +233,7 @@ TEST_F(KeychainTest, KeychainStatusesMapToFailures)
             keychain->setPromptAnswer(c.setup == Setup::denied ? InMemoryKeychain::PromptAnswer::deny
                                                                : InMemoryKeychain::PromptAnswer::dismiss);
         }
-        ClaudeLogCapture log;
+        Testing::UsageLogCapture log;
         EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(defaultServices, c.interactive); }), c.expected);
         EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("keychain read of %1 failed: OSStatus %2 (%3)")
                                                 .arg(defaultServices.join(", "))
@@ -310,7 +310,7 @@ TEST_F(KeychainTest, WithoutFileOrItemTheFailureNamesBoth)
 {
     const QString file = dir.filePath(".claude/.credentials.json");
     QDir().mkpath(file); // a folder of that name is not a login
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(file, defaultServices, false); }), Failure::needsAuth);
     EXPECT_EQ(log.lines(), (QStringList{"keychain read failed: no item under " + file + ", " + defaultServices.join(", ")}));
     EXPECT_EQ(ClaudeCredentials::modifiedAt(file, defaultServices), std::nullopt);
@@ -324,7 +324,7 @@ TEST_F(KeychainTest, BadOrEmptiedLoginFiles)
     EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(file, defaultServices, false); }), Failure::needsAuth);
 
     writeFile(file, R"({"claudeAiOauth":{"accessToken":"","expiresAt":1}})");
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(file, defaultServices, false); }), Failure::signedOutByOwner);
     EXPECT_EQ(log.lines(), (QStringList{file + " holds an emptied credential \u2014 needs a fresh sign-in"}));
 }
@@ -336,7 +336,7 @@ TEST_F(KeychainTest, TheTokenNeverReachesALogLineOrAnError)
     writeFile(file, login(token, start.addDays(1)), start);
     insert(defaultServices[0], login(token, start.addDays(1)), start.addSecs(1));
 
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     QStringList errors;
     const auto attempt = [&](const std::function<void()> &call) {
         try {

@@ -1,10 +1,10 @@
 #include "Providers/Claude/ClaudeDesktopUsageCache.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Printers.h"
+#include "Support/UsageLogCapture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtEndian>
@@ -68,36 +68,6 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), QTimeZone::utc());
 }
-
-// Catches the usage logger's lines, debug level included, for the life of the object.
-class UsageLog
-{
-public:
-    UsageLog()
-    {
-        s_lines = &m_lines;
-        QLoggingCategory::setFilterRules(QStringLiteral("com.quibdeck.quibcrest.usage.debug=true"));
-        m_previous = qInstallMessageHandler(capture);
-    }
-    ~UsageLog()
-    {
-        qInstallMessageHandler(m_previous);
-        QLoggingCategory::setFilterRules(QString());
-        s_lines = nullptr;
-    }
-    const QStringList &lines() const { return m_lines; }
-    void clear() { m_lines.clear(); }
-
-private:
-    static void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (s_lines && context.category && QLatin1String(context.category) == QLatin1String("com.quibdeck.quibcrest.usage"))
-            s_lines->append(message);
-    }
-    static inline QStringList *s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 class ClaudeDesktopCacheTest : public ::testing::Test
 {
@@ -276,7 +246,7 @@ TEST(ClaudeDesktopCache, BodiesThatAreNotOneSmallZstdFrameAreRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        UsageLog log;
+        Testing::UsageLogCapture log;
         const auto parsed = ClaudeDesktopUsageCache::parse(entryBytes(key, c.body));
         EXPECT_EQ(parsed.has_value(), c.line == nullptr);
         EXPECT_EQ(log.lines(), c.line ? QStringList{QString::fromLatin1(c.line)} : QStringList{});
@@ -310,7 +280,7 @@ TEST_F(ClaudeDesktopCacheTest, ReadingTheNewestUsableEntryOfTheOrganization)
     EXPECT_EQ(scan()->windows.size(), 1);
 
     // …until it stops being usable; then the older one is read.
-    UsageLog log;
+    Testing::UsageLogCapture log;
     write("0004_0", usageEntry(organization, R"({"five_hour": "broken"})"), base.addSecs(60));
     ASSERT_TRUE(scan());
     EXPECT_EQ(scan()->entry, folder.filePath("0001_0"));

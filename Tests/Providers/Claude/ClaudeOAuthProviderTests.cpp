@@ -22,7 +22,7 @@ protected:
     UserDefaults defaults{dir.filePath("d.json")};
     Async::ManualClock clock{QDateTime(QDate(2029, 12, 31), QTime(12, 0), QTimeZone::utc())};
     Testing::LoopbackHttpServer server;
-    Async::HttpSession session;
+    Async::HttpSession session{clock};
     int loads = 0;
     std::optional<ClaudeCredentials> login = ClaudeCredentials{"secret-token", clock.now().addDays(1), QString("max")};
 
@@ -160,10 +160,40 @@ TEST_F(ClaudeOAuthProviderTest, OtherAnswers)
         << "an expiry equal to now counts as expired";
     EXPECT_EQ(expired->tokenExpiry(), clock.now());
 
+}
+
+TEST_F(ClaudeOAuthProviderTest, ASilentEndpointTimesOutAfterFifteenSeconds)
+{
     server.setResponse("/api/oauth/usage", CannedResponse::silent());
-    login->expiresAt = clock.now().addSecs(3600);
-    auto silent = make();
-    EXPECT_ANY_THROW(Testing::runSync(silent->fetchSnapshot({}), 30s)) << "the request's own time limit ends it";
+    auto provider = make();
+    const Async::SharedTask<ProviderSnapshot> pending = Async::share(provider->fetchSnapshot({}));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return server.requestCount() == 1; }));
+    clock.advance(14'999ms);
+    Testing::drain();
+    EXPECT_FALSE(pending.isDone());
+
+    clock.advance(1ms);
+    ASSERT_TRUE(pending.isDone());
+    try {
+        pending.result();
+        ADD_FAILURE() << "a silent endpoint gave a reading";
+    } catch (const UsageProviderError &error) {
+        EXPECT_EQ(error.kind(), UsageProviderError::Case::timedOut);
+    }
+}
+
+TEST_F(ClaudeOAuthProviderTest, AnOversizedAnswerIsAFailureNotAReading)
+{
+    constexpr qint64 endless = 64 * 1024 * 1024;
+    server.setResponse("/api/oauth/usage", CannedResponse::streamed(endless));
+    auto provider = make();
+    try {
+        fetch(*provider);
+        ADD_FAILURE() << "an oversized answer gave a reading";
+    } catch (const Async::HttpError &error) {
+        EXPECT_EQ(error.kind(), Async::HttpError::Kind::tooLarge) << error.message().toStdString();
+    }
+    EXPECT_LT(server.streamedBytes(), endless) << "the rest was never sent";
 }
 
 TEST_F(ClaudeOAuthProviderTest, TheSignInGuidanceNamesTheProfilesCommand)

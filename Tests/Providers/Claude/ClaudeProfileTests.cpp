@@ -3,7 +3,7 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/Paths.h"
 
-#include "Providers/Claude/ClaudeLogCapture.h"
+#include "Support/UsageLogCapture.h"
 #include "Support/Printers.h"
 
 #include <QDir>
@@ -214,7 +214,7 @@ TEST_F(ClaudeProfileTest, TheDefaultTestLooksForTheLoginFileOrTheHashedKeychainI
     stored.persistentRef = QByteArray("ref-legacy");
     keychain->insert(stored, "{}");
 
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     const std::vector<ClaudeProfile> profiles = ClaudeProfile::discover(home);
 
     EXPECT_EQ(slugsOf(profiles), (QStringList{"(default)", "file", "item"}));

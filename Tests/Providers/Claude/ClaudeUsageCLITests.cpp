@@ -7,7 +7,7 @@
 #include "Support/Executables.h"
 #include "Support/Subprocess.h"
 
-#include "Providers/Claude/ClaudeLogCapture.h"
+#include "Support/UsageLogCapture.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
@@ -688,7 +688,7 @@ TEST_F(ClaudeUsageRun, ExitStatusAndOutputDecideTheFailure)
 
 TEST_F(ClaudeUsageRun, ANonZeroExitIsLogged)
 {
-    ClaudeLogCapture log;
+    Testing::UsageLogCapture log;
     const QString claude = fake("exit 3\n");
     EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile); })),
               UsageProviderError::needsAuth());

@@ -3,6 +3,7 @@
 #include "Providers/Views/ProviderGlyphView.h"
 
 #include "Model/CustomIconStore.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 
 #include <QDir>
@@ -355,8 +356,7 @@ TEST(ProviderGlyphView, AnIconThatDoesNotLoadFallsBackToTheOutline)
 TEST(ProviderGlyphView, ArtworkInTheResourcesWinsAndTakesTheForegroundColour)
 {
     const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
-    if (!QFileInfo(rcc).isExecutable())
-        GTEST_SKIP() << "no rcc to build a resource with";
+    QUIB_SKIP_UNLESS_INSTALLED(QFileInfo(rcc).isExecutable(), "Qt's rcc (package qt6-base-dev-tools)");
 
     QTemporaryDir work;
     writeImage(work.filePath("disc.png"), {50, 50}, QColor(230, 10, 10), true);

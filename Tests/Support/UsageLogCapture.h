@@ -8,16 +8,13 @@
 #include <cstring>
 #include <mutex>
 
+namespace Testing {
+
 // Collects the usage log's lines with their levels, debug included, for the life of a scope.
+// Lines may come from any thread.
 class UsageLogCapture
 {
 public:
-    struct Line
-    {
-        QtMsgType level;
-        QString text;
-    };
-
     UsageLogCapture()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("com.quibdeck.quibcrest.usage.debug=true"));
@@ -33,27 +30,27 @@ public:
         QLoggingCategory::setFilterRules(QString());
     }
 
-    QList<Line> lines() const
+    // Every line, in order.
+    QStringList lines() const
     {
         std::lock_guard lock(m_lock);
-        return m_lines;
-    }
-    QStringList texts() const
-    {
         QStringList texts;
-        for (const Line &line : lines())
+        for (const Line &line : m_lines)
             texts.append(line.text);
         return texts;
     }
     // The lines at one level.
-    QStringList texts(QtMsgType level) const
+    QStringList lines(QtMsgType level) const
     {
+        std::lock_guard lock(m_lock);
         QStringList texts;
-        for (const Line &line : lines())
+        for (const Line &line : m_lines)
             if (line.level == level)
                 texts.append(line.text);
         return texts;
     }
+    // Every line in one text, for a failure message.
+    QString all() const { return lines().join(u'\n'); }
     void clear()
     {
         std::lock_guard lock(m_lock);
@@ -61,6 +58,12 @@ public:
     }
 
 private:
+    struct Line
+    {
+        QtMsgType level;
+        QString text;
+    };
+
     static UsageLogCapture *&current()
     {
         static UsageLogCapture *capture = nullptr;
@@ -79,3 +82,5 @@ private:
     QList<Line> m_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+} // namespace Testing

@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Terminal</source>
+            <translation>Terminal</translation>
+        </message>
+        <message>
+            <source>Desktop</source>
+            <translation>Ish stoli</translation>
+        </message>
+        <message>
+            <source>VS Code</source>
+            <translation>VS Code</translation>
+        </message>
+        <message>
+            <source>Agent</source>
+            <translation>Agent</translation>
+        </message>
+    </context>
+</TS>

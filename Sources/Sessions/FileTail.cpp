@@ -2,6 +2,24 @@
 
 #include <QFile>
 
+std::optional<QByteArray> readAt(QIODevice &file, qint64 start, qint64 count)
+{
+    if (!file.seek(start))
+        return std::nullopt;
+    QByteArray bytes(count, Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 read = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
 std::optional<QByteArray> fileTail(const QString &path, qint64 bytes)
 {
     QFile file(path);
@@ -9,19 +27,5 @@ std::optional<QByteArray> fileTail(const QString &path, qint64 bytes)
         return std::nullopt;
     const qint64 length = file.size();
     const qint64 start = bytes < length ? length - bytes : 0;
-    if (!file.seek(start))
-        return std::nullopt;
-    QByteArray tail(length - start, Qt::Uninitialized);
-    qint64 filled = 0;
-    // A file that shrank meanwhile yields what is left; one that grew, what was there.
-    while (filled < tail.size()) {
-        const qint64 count = file.read(tail.data() + filled, tail.size() - filled);
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            break;
-        filled += count;
-    }
-    tail.truncate(filled);
-    return tail;
+    return readAt(file, start, length - start);
 }

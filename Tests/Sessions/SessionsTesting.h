@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -54,6 +56,22 @@ inline void touch(const QString &path, const QDateTime &modified)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+// A SQLite database made by the test, as another tool would leave it.
+inline void database(const QString &path, std::initializer_list<const char *> statements)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    for (const char *statement : statements) {
+        char *error = nullptr;
+        const int result = sqlite3_exec(db, statement, nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        EXPECT_EQ(result, SQLITE_OK) << statement << ": " << message;
+    }
+    sqlite3_close(db);
 }
 
 // Processes as a test wants them: alive or not, with a start time or none.

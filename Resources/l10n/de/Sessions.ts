@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>Agent</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>Frage</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>Freigabe</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>Berechtigung</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>Arbeitet</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Wartet</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>Unbenannter Chat</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>braucht deine Eingabe</translation>
+        </message>
     </context>
 </TS>

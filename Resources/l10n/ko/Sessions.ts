@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>에이전트</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>질문</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>승인</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>권한</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>작업 중</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>대기 중</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>제목 없는 채팅</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>입력이 필요합니다</translation>
+        </message>
     </context>
 </TS>

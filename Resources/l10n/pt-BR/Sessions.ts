@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>Agente</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>Pergunta</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>Aprovação</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>Permissão</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>Trabalhando</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Aguardando</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>Conversa sem título</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>precisa da sua resposta</translation>
+        </message>
     </context>
 </TS>

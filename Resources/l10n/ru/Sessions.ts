@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>Агент</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>Вопрос</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>Одобрение</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>Разрешение</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>Работает</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Ожидает</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>Чат без названия</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>ждёт вашего ответа</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>Агент</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>Запитання</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>Схвалення</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>Дозвіл</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>Працює</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Очікує</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>Чат без назви</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>чекає на вашу відповідь</translation>
+        </message>
     </context>
 </TS>

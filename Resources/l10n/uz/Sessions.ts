@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>Agent</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>Savol</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>Tasdiqlash</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>Ruxsat</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>Ishlamoqda</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>Tugadi</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>Kutmoqda</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>Nomsiz suhbat</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>javobingizni kutmoqda</translation>
+        </message>
     </context>
 </TS>

@@ -19,5 +19,37 @@
             <source>Agent</source>
             <translation>代理</translation>
         </message>
+        <message>
+            <source>Question</source>
+            <translation>提问</translation>
+        </message>
+        <message>
+            <source>Approval</source>
+            <translation>审批</translation>
+        </message>
+        <message>
+            <source>Permission</source>
+            <translation>权限</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <translation>工作中</translation>
+        </message>
+        <message>
+            <source>Complete</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>Waiting</source>
+            <translation>等待中</translation>
+        </message>
+        <message>
+            <source>Untitled chat</source>
+            <translation>未命名聊天</translation>
+        </message>
+        <message>
+            <source>needs your input</source>
+            <translation>需要你的输入</translation>
+        </message>
     </context>
 </TS>

@@ -98,7 +98,12 @@ QList<AgentSession> ClaudeSessionMonitor::read(const QString &directory, ClaudeT
     for (const ClaudeSessionRecord &record : deduplicated(kept)) {
         AgentSession session = record.session;
         if (!record.reportsStatus && record.sessionID && transcripts) {
-            if (const auto activity = transcripts->activity(*record.sessionID, record.cwd)) {
+            // A transcript that once told the turn and now tells nothing (being replaced, cut,
+            // unreadable) leaves the turn as it was: "unknown" is no finished turn.
+            std::optional<ClaudeTranscriptReader::Activity> activity = transcripts->activity(*record.sessionID, record.cwd);
+            if (!activity)
+                activity = transcripts->lastKnown(*record.sessionID);
+            if (activity) {
                 session.state = activity->turn == ClaudeTranscript::Turn::finished ? AgentSession::State::idle
                                                                                      : AgentSession::State::busy;
                 session.waitingFor.reset();

@@ -168,3 +168,9 @@ std::optional<ClaudeTranscriptReader::Activity> ClaudeTranscriptReader::activity
     m_entered.insert(sessionID, now);
     return now;
 }
+
+std::optional<ClaudeTranscriptReader::Activity> ClaudeTranscriptReader::lastKnown(const QString &sessionID) const
+{
+    const auto entered = m_entered.constFind(sessionID);
+    return entered == m_entered.constEnd() ? std::nullopt : std::optional<Activity>(*entered);
+}

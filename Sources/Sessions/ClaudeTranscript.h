@@ -48,6 +48,8 @@ public:
 
     // Absent when the transcript cannot be found or read, or its tail decides nothing.
     std::optional<Activity> activity(const QString &sessionID, const QString &cwd);
+    // The turn last reported for a session, whatever the transcript says now.
+    std::optional<Activity> lastKnown(const QString &sessionID) const;
 
     const QString &projects() const { return m_projects; }
     // How often a transcript was opened and how often the projects folder was listed, for tests.

@@ -121,6 +121,23 @@ TEST_F(ClaudeSessionMonitorTest, TheTranscriptDecidesOnlyForRecordsWithoutAStatu
     EXPECT_EQ(ClaudeSessionMonitor::read(sessions(), nullptr, {}, processes)[0].state, State::idle);
 }
 
+TEST_F(ClaudeSessionMonitorTest, ATranscriptThatStopsTellingLeavesTheTurnAsItWas)
+{
+    processes.add(1);
+    writeRecord("1.json", record(1, R"("sessionId": "s1")"));
+    const QString transcript = projects() + "/-w-app1/s1.jsonl";
+    write(transcript, R"({"type":"user","message":{"content":"go"}})" "\n", started);
+    ASSERT_EQ(read()[0].state, State::busy);
+    // Replaced while being read: a cut line only. Then unreadable altogether.
+    write(transcript, R"({"type":"assistant","mess)", started.addSecs(5));
+    EXPECT_EQ(read()[0].state, State::busy);
+    QFile::remove(transcript);
+    EXPECT_EQ(read()[0].state, State::busy);
+    EXPECT_EQ(read()[0].since, started);
+    write(transcript, R"({"type":"assistant","message":{"stop_reason":"end_turn"}})" "\n", started.addSecs(9));
+    EXPECT_EQ(read()[0].state, State::idle);
+}
+
 TEST_F(ClaudeSessionMonitorTest, ARecordWithoutAnyTimeTakesItsFileDateSoTheListStaysPut)
 {
     processes.add(123);

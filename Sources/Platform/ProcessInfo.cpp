@@ -26,7 +26,7 @@ std::optional<QDateTime> ProcessInfo::startTime(qint64 pid) const
 {
     // The boot moment never changes while we run.
     static const std::optional<qint64> boot = ProcessTable::bootTime();
-    const std::optional<ProcessTable::Entry> entry = boot ? ProcessTable::read(pid) : std::nullopt;
+    const std::optional<ProcessTable::Stat> entry = boot ? ProcessTable::readStat(pid) : std::nullopt;
     if (!entry)
         return std::nullopt;
     const long hz = ::sysconf(_SC_CLK_TCK);
@@ -37,8 +37,8 @@ std::optional<QDateTime> ProcessInfo::startTime(qint64 pid) const
 
 std::optional<qint64> ProcessInfo::parent(qint64 pid) const
 {
-    const std::optional<ProcessTable::Entry> entry = ProcessTable::read(pid);
-    return entry ? std::optional<qint64>(entry->parentPid) : std::nullopt;
+    const std::optional<ProcessTable::Stat> stat = ProcessTable::readStat(pid);
+    return stat ? std::optional<qint64>(stat->parentPid) : std::nullopt;
 }
 
 QList<ProcessInfo::RunningProcess> ProcessInfo::running(const QString &executableName) const

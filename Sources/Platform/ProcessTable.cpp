@@ -131,6 +131,29 @@ QString ProcessTable::executableName(const QByteArray &linkTarget)
     return QString::fromLocal8Bit(path.mid(path.lastIndexOf('/') + 1));
 }
 
+std::optional<ProcessTable::Stat> ProcessTable::readStat(qint64 pid, const QString &root)
+{
+    // The line is far shorter than the buffer and the kernel hands it over in one read, which
+    // saves a second read for the end of the file: this runs for every session record.
+    const QByteArray path = QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[2048];
+    ssize_t count;
+    do {
+        count = ::read(fd, buffer, sizeof buffer);
+    } while (count < 0 && errno == EINTR);
+    ::close(fd);
+    if (count <= 0)
+        return std::nullopt;
+    if (size_t(count) == sizeof buffer) {
+        const std::optional<QByteArray> text = readSmallFile(path);
+        return text ? parseStat(*text) : std::nullopt;
+    }
+    return parseStat(QByteArray(buffer, count));
+}
+
 std::optional<ProcessTable::Entry> ProcessTable::read(qint64 pid, const QString &root)
 {
     const QByteArray folder = QFile::encodeName(root) + '/' + QByteArray::number(pid) + '/';

@@ -51,6 +51,8 @@ public:
         bool operator==(const Stat &) const = default;
     };
     static std::optional<Stat> parseStat(const QByteArray &contents);
+    // Only <root>/<pid>/stat: enough for a start time or a parent, at a third of read()'s cost.
+    static std::optional<Stat> readStat(qint64 pid, const QString &root = QStringLiteral("/proc"));
 
     // The fields of /proc/<pid>/status used here; absent when one is missing or malformed.
     struct Status

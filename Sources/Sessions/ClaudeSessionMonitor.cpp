@@ -3,12 +3,17 @@
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
 
 #include <algorithm>
+#include <cerrno>
+#include <string_view>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 ClaudeSessionMonitor::ClaudeSessionMonitor(QString directory, std::optional<QString> projects,
                                            std::chrono::milliseconds livenessInterval, Async::Clock &clock,
@@ -56,8 +61,8 @@ void ClaudeSessionMonitor::scheduleRescan()
 ScanningMonitor::Scan ClaudeSessionMonitor::makeScan()
 {
     const QSet<qint32> ignoring = ignoredPIDs ? ignoredPIDs() : QSet<qint32>();
-    return [directory = m_directory, transcripts = m_transcripts, ignoring, processes = &m_processes] {
-        return read(directory, transcripts.get(), ignoring, *processes);
+    return [directory = m_directory, transcripts = m_transcripts, records = m_records, ignoring, processes = &m_processes] {
+        return read(directory, transcripts.get(), ignoring, *processes, records.get());
     };
 }
 
@@ -71,28 +76,88 @@ void ClaudeSessionMonitor::published(const QList<AgentSession> &list)
     qCDebug(Log::sessions(), "%s: %s", qPrintable(shown), qPrintable(states.join(QLatin1Char(' '))));
 }
 
-QList<AgentSession> ClaudeSessionMonitor::read(const QString &directory, ClaudeTranscriptReader *transcripts,
-                                               const QSet<qint32> &ignoring, const ProcessInfo &processes)
+namespace {
+
+qint64 nanoseconds(const timespec &time)
 {
-    const QDir folder(directory);
-    QList<ClaudeSessionRecord> kept;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (!name.endsWith(QLatin1String(".json")))
-            continue;
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly) || file.size() > recordSizeLimit)
-            continue;
-        const QByteArray bytes = file.read(recordSizeLimit + 1);
-        if (bytes.size() > recordSizeLimit)
-            continue;
-        // A record that states no time at all gets its file's date: it stays the same from
-        // one scan to the next, so the list does not change every scan.
-        const QDateTime written = QFileInfo(file).lastModified().toUTC();
-        std::optional<ClaudeSessionRecord> record = ClaudeSessionRecord::decode(bytes, written);
-        if (!record || ignoring.contains(record->pid) || !processes.isAlive(record->pid, record->startedAt))
-            continue;
-        kept.append(std::move(*record));
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// The record in a file of the folder: one open, fstat, read and close.
+std::optional<ClaudeSessionRecord> readRecord(int folder, const char *name, struct stat &status)
+{
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    bool readable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= ClaudeSessionMonitor::recordSizeLimit;
+    if (readable) {
+        // What a rewrite in place adds meanwhile is not read: that record fails to parse
+        // once, and is read whole at the next scan since its date or size changed.
+        bytes.resize(qsizetype(status.st_size));
+        qsizetype filled = 0;
+        while (filled < bytes.size()) {
+            const ssize_t count = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                readable = count == 0;
+                break;
+            }
+            filled += count;
+        }
+        bytes.truncate(filled);
     }
+    ::close(fd);
+    if (!readable)
+        return std::nullopt;
+    // A record that states no time at all gets its file's date: it stays the same from one
+    // scan to the next, so the list does not change every scan.
+    const QDateTime written = QDateTime::fromMSecsSinceEpoch(nanoseconds(status.st_mtim) / 1'000'000, Qt::UTC);
+    return ClaudeSessionRecord::decode(bytes, written);
+}
+
+}
+
+QList<AgentSession> ClaudeSessionMonitor::read(const QString &directory, ClaudeTranscriptReader *transcripts,
+                                               const QSet<qint32> &ignoring, const ProcessInfo &processes,
+                                               RecordCache *records)
+{
+    QList<ClaudeSessionRecord> kept;
+    kept.reserve(64);
+    QHash<QByteArray, RecordCache::Entry> seen;
+    DIR *folder = ::opendir(QFile::encodeName(directory).constData());
+    if (folder) {
+        const int folderDescriptor = ::dirfd(folder);
+        while (const dirent *entry = ::readdir(folder)) {
+            const std::string_view name(entry->d_name);
+            if (!name.ends_with(".json") || (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))
+                continue;
+            const QByteArray key(entry->d_name);
+            std::optional<ClaudeSessionRecord> record;
+            struct stat status = {};
+            const auto cached = records ? records->entries.constFind(key) : QHash<QByteArray, RecordCache::Entry>::const_iterator();
+            if (records && cached != records->entries.constEnd() && ::fstatat(folderDescriptor, entry->d_name, &status, 0) == 0
+                && quint64(status.st_dev) == cached->device && quint64(status.st_ino) == cached->inode
+                && nanoseconds(status.st_mtim) == cached->modifiedNanoseconds && qint64(status.st_size) == cached->size) {
+                record = cached->record;
+            } else {
+                status = {};
+                record = readRecord(folderDescriptor, entry->d_name, status);
+                if (records)
+                    ++records->fileReads;
+            }
+            if (records && status.st_ino != 0)
+                seen.insert(key, RecordCache::Entry{quint64(status.st_dev), quint64(status.st_ino), nanoseconds(status.st_mtim),
+                                                    qint64(status.st_size), record});
+            if (!record || ignoring.contains(record->pid) || !processes.isAlive(record->pid, record->startedAt))
+                continue;
+            kept.append(std::move(*record));
+        }
+        ::closedir(folder);
+    }
+    if (records)
+        records->entries = std::move(seen); // records that went away are forgotten
 
     QList<AgentSession> sessions;
     for (const ClaudeSessionRecord &record : deduplicated(kept)) {

@@ -7,6 +7,7 @@
 #include "Sessions/ClaudeTranscript.h"
 #include "Sessions/ScanningMonitor.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -45,10 +46,26 @@ public:
     const QString &directory() const { return m_directory; }
     bool isWatchingDirectory() const { return m_watcher != nullptr; }
 
+    // The records last read, by file name, with the file's identity, date and size: an
+    // unchanged file is not opened again. Not thread-safe: one scan at a time.
+    class RecordCache
+    {
+    public:
+        struct Entry
+        {
+            quint64 device = 0, inode = 0;
+            qint64 modifiedNanoseconds = 0, size = 0;
+            std::optional<ClaudeSessionRecord> record;
+        };
+        QHash<QByteArray, Entry> entries;
+        int fileReads = 0; // for the benchmark and tests
+    };
+
     // One full scan of a sessions folder. Blocks on the folder's files; any thread, but one
-    // scan at a time per reader.
+    // scan at a time per reader and cache.
     static QList<AgentSession> read(const QString &directory, ClaudeTranscriptReader *transcripts,
-                                    const QSet<qint32> &ignoring, const ProcessInfo &processes);
+                                    const QSet<qint32> &ignoring, const ProcessInfo &processes,
+                                    RecordCache *records = nullptr);
     // One record per Claude session id, the latest start winning (the first met on a tie);
     // records without an id follow, in their order.
     static QList<ClaudeSessionRecord> deduplicated(const QList<ClaudeSessionRecord> &records);
@@ -63,6 +80,7 @@ private:
 
     QString m_directory;
     std::shared_ptr<ClaudeTranscriptReader> m_transcripts;
+    std::shared_ptr<RecordCache> m_records = std::make_shared<RecordCache>();
     const ProcessInfo &m_processes;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     Async::Registration m_debounce;

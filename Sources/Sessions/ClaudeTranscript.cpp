@@ -4,9 +4,12 @@
 #include "Sessions/JsonLines.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
 
 namespace ClaudeTranscript {
 
@@ -140,13 +143,12 @@ std::optional<ClaudeTranscriptReader::Activity> ClaudeTranscriptReader::activity
     const std::optional<QString> file = path(sessionID, cwd);
     if (!file)
         return std::nullopt;
-    const QFileInfo info(*file);
-    if (!info.exists())
+    struct stat status = {};
+    if (::stat(QFile::encodeName(*file).constData(), &status) != 0)
         return std::nullopt;
-    const QDateTime modified = info.lastModified().toUTC();
-    if (!modified.isValid())
-        return std::nullopt;
-    const quint64 size = quint64(std::max<qint64>(info.size(), 0));
+    const QDateTime modified =
+        QDateTime::fromMSecsSinceEpoch(qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000, Qt::UTC);
+    const quint64 size = quint64(std::max<qint64>(status.st_size, 0));
 
     std::optional<ClaudeTranscript::Turn> turn;
     const auto cached = m_cache.constFind(sessionID);

@@ -138,6 +138,37 @@ TEST_F(ClaudeSessionMonitorTest, ATranscriptThatStopsTellingLeavesTheTurnAsItWas
     EXPECT_EQ(read()[0].state, State::idle);
 }
 
+TEST_F(ClaudeSessionMonitorTest, AnUnchangedRecordIsNotReadAgain)
+{
+    processes.add(1);
+    processes.add(2);
+    ClaudeSessionMonitor::RecordCache cache;
+    const auto scan = [&] { return ClaudeSessionMonitor::read(sessions(), nullptr, {}, processes, &cache); };
+    writeRecord("1.json", record(1, R"("status": "busy")"), started);
+    writeRecord("2.json", record(2), started);
+    EXPECT_EQ(scan().size(), 2);
+    EXPECT_EQ(scan().size(), 2);
+    EXPECT_EQ(cache.fileReads, 2);
+
+    // Rewritten with the same size and date, but a new file: read again.
+    writeRecord("1.json.tmp", record(1, R"("status": "idle")"), started);
+    ASSERT_TRUE(QFile::remove(sessions() + "/1.json"));
+    ASSERT_TRUE(QFile::rename(sessions() + "/1.json.tmp", sessions() + "/1.json"));
+    EXPECT_EQ(scan()[0].state, State::idle);
+    EXPECT_EQ(cache.fileReads, 3);
+    // Gone, then back: read again.
+    ASSERT_TRUE(QFile::remove(sessions() + "/2.json"));
+    EXPECT_EQ(scan().size(), 1);
+    writeRecord("2.json", record(2), started);
+    EXPECT_EQ(scan().size(), 2);
+    EXPECT_EQ(cache.fileReads, 4);
+    // A file that is no record is remembered as such.
+    writeRecord("3.json", "not json", started);
+    scan();
+    scan();
+    EXPECT_EQ(cache.fileReads, 5);
+}
+
 TEST_F(ClaudeSessionMonitorTest, ARecordWithoutAnyTimeTakesItsFileDateSoTheListStaysPut)
 {
     processes.add(123);

@@ -13,9 +13,11 @@
 #include "Model/UsageStore.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
+#include "Platform/Gui/X11Windows.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Platform/Runtime.h"
+#include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/Claude/ClaudeCLI.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
@@ -25,6 +27,7 @@
 #include "Sessions/ClaudeSessionMonitor.h"
 #include "Sessions/CodexActivityMonitor.h"
 #include "Sessions/CursorActivityMonitor.h"
+#include "Sessions/SessionFocus.h"
 #include "Settings/Preferences.h"
 
 #include <QDir>
@@ -285,6 +288,23 @@ void AppDelegate::buildActivityMonitors()
     // this test with the LM Studio metrics.
     if (m_store)
         m_store->isBusy = [this] { return m_activityCoordinator && m_activityCoordinator->isBusy(); };
+}
+
+void AppDelegate::focusSession(qint32 processID)
+{
+    SessionFocus::Hooks hooks;
+    hooks.windows = [] {
+        QList<SessionFocus::Window> windows;
+        for (const X11Windows::Window &window : X11Windows::withProcesses())
+            windows.append(SessionFocus::Window{window.id, window.pid});
+        return windows;
+    };
+    hooks.activate = [](quint32 window) { return X11Windows::activate(window); };
+    // The console's own terminals join here (hooks.console) with the console.
+    Async::spawn(this, Log::sessions(), [hooks, processID]() -> QCoro::Task<void> {
+        const bool found = co_await SessionFocus::focus(processID, hooks);
+        qCDebug(Log::sessions(), "focus %d: %s", processID, found ? "found" : "no window");
+    });
 }
 
 void AppDelegate::sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions)

@@ -37,6 +37,9 @@ public:
     UsageStore *store() const { return m_store.get(); }
     StatusItemController *statusItem() const { return m_statusItem.get(); }
     ActivityCoordinator *activityCoordinator() const { return m_activityCoordinator.get(); }
+    // Brings the user to the terminal or application that runs an agent session's process.
+    // The notch's session rows and its peek call it once the notch exists.
+    void focusSession(qint32 processID);
 
 private:
     void launchDemo();

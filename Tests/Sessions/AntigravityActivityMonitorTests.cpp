@@ -138,11 +138,11 @@ TEST_F(AntigravityActivityMonitorTest, UnreadableOrUnknownTranscriptsGiveNoSessi
 {
     write(transcript(root(), "c1"), "\xff\xfe garbage\n", now);
     EXPECT_TRUE(read().isEmpty());
-    write(transcript(root(), "c1"), lines({input, answer}), now);
-    QFile(transcript(root(), "c1")).setPermissions(QFileDevice::Permissions());
-    if (QFile(transcript(root(), "c1")).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running as a user who reads every file";
-    EXPECT_TRUE(read().isEmpty()); // not a finished turn
+    // A transcript that exists but cannot be read (a folder stands where the file should be,
+    // which no user can read as a file) is not a finished turn.
+    ASSERT_TRUE(QFile::remove(transcript(root(), "c1")));
+    ASSERT_TRUE(QDir().mkpath(transcript(root(), "c1")));
+    EXPECT_TRUE(read().isEmpty());
 }
 
 TEST_F(AntigravityActivityMonitorTest, RootsAndProfiles)

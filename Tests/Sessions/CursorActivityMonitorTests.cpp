@@ -115,6 +115,18 @@ TEST(CursorActivityMonitor, ReadsTheNewestComposersOfTheStateDatabase)
 
     insert("beyond", now, 0); // below the 40 most recent
     EXPECT_EQ(CursorActivityMonitor::read(store, launched, 900, now).size(), 3);
+
+    // Cursor holding a write lock does not keep the rows from us.
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(store).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(CursorActivityMonitor::read(store, launched, 900, now).size(), 3);
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+
+    // A database of another shape gives no session and no failure.
+    database(store, {"DROP TABLE composerHeaders", "CREATE TABLE composerHeaders (value TEXT)"});
+    EXPECT_TRUE(CursorActivityMonitor::read(store, launched, 900, now).isEmpty());
 }
 
 TEST(CursorActivityMonitor, CursorRunsSinceItsOldestMainProcessStarted)

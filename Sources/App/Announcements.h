@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/SessionCompletionEvent.h"
+#include "Sessions/SessionCompletionWatcher.h"
 #include "Model/ThresholdAlert.h"
 #include "Model/UsageAlertEvent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/ActivitySummary.h"
+#include "Sessions/ActivitySummary.h"
 #include "App/StatusMenuEntry.h"
 #include "Model/ProviderSnapshot.h"
 

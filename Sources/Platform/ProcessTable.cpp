@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -87,12 +88,14 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
     if (fields.size() <= startIndex || fields[0].size() != 1)
         return std::nullopt;
     const std::optional<quint64> start = parseUnsigned(fields[startIndex]);
-    if (!start)
+    const std::optional<quint64> parent = parseUnsigned(fields[1]);
+    if (!start || !parent || *parent > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     Stat stat;
     stat.comm = contents.mid(open + 1, close - open - 1);
     stat.state = fields[0].at(0);
     stat.startTicks = *start;
+    stat.parentPid = qint64(*parent);
     return stat;
 }
 
@@ -128,6 +131,29 @@ QString ProcessTable::executableName(const QByteArray &linkTarget)
     return QString::fromLocal8Bit(path.mid(path.lastIndexOf('/') + 1));
 }
 
+std::optional<ProcessTable::Stat> ProcessTable::readStat(qint64 pid, const QString &root)
+{
+    // The line is far shorter than the buffer and the kernel hands it over in one read, which
+    // saves a second read for the end of the file: this runs for every session record.
+    const QByteArray path = QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/stat";
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    char buffer[2048];
+    ssize_t count;
+    do {
+        count = ::read(fd, buffer, sizeof buffer);
+    } while (count < 0 && errno == EINTR);
+    ::close(fd);
+    if (count <= 0)
+        return std::nullopt;
+    if (size_t(count) == sizeof buffer) {
+        const std::optional<QByteArray> text = readSmallFile(path);
+        return text ? parseStat(*text) : std::nullopt;
+    }
+    return parseStat(QByteArray(buffer, count));
+}
+
 std::optional<ProcessTable::Entry> ProcessTable::read(qint64 pid, const QString &root)
 {
     const QByteArray folder = QFile::encodeName(root) + '/' + QByteArray::number(pid) + '/';
@@ -147,6 +173,7 @@ std::optional<ProcessTable::Entry> ProcessTable::read(qint64 pid, const QString 
     entry.effectiveUid = status->effectiveUid;
     entry.startTicks = stat->startTicks;
     entry.ignoresTerminate = (status->ignoredSignals >> (SIGTERM - 1)) & 1u;
+    entry.parentPid = stat->parentPid;
     // The link cannot be read for an ended process, another user's or one that is not
     // dumpable; the short name (at most 15 bytes) then stands in.
     const std::optional<QByteArray> exe = readLink(folder + "exe");
@@ -182,4 +209,35 @@ quint64 ProcessTable::ticksSinceBoot()
     const long hz = ::sysconf(_SC_CLK_TCK);
     const quint64 ticksPerSecond = hz > 0 ? quint64(hz) : 100;
     return quint64(now.tv_sec) * ticksPerSecond + quint64(now.tv_nsec) * ticksPerSecond / 1'000'000'000u;
+}
+
+std::optional<qint64> ProcessTable::parseBootTime(const QByteArray &contents)
+{
+    for (const QByteArray &line : contents.split('\n')) {
+        if (!line.startsWith("btime "))
+            continue;
+        const std::optional<quint64> seconds = parseUnsigned(line.mid(6).trimmed());
+        if (!seconds || *seconds > quint64(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return qint64(*seconds);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> ProcessTable::bootTime(const QString &root)
+{
+    const std::optional<QByteArray> contents = readSmallFile(QFile::encodeName(root) + "/stat");
+    return contents ? parseBootTime(*contents) : std::nullopt;
+}
+
+std::optional<QByteArrayList> ProcessTable::arguments(qint64 pid, const QString &root)
+{
+    const std::optional<QByteArray> contents =
+        readSmallFile(QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/cmdline");
+    if (!contents || contents->isEmpty())
+        return std::nullopt;
+    QByteArrayList arguments = contents->split('\0');
+    if (contents->endsWith('\0'))
+        arguments.removeLast();
+    return arguments;
 }

@@ -21,6 +21,7 @@ public:
         QString name;          // the executable's file name, else the kernel's short name
         quint64 startTicks = 0; // clock ticks after boot
         bool ignoresTerminate = false; // SIGTERM is set to be ignored
+        qint64 parentPid = 0;
 
         bool operator==(const Entry &) const = default;
     };
@@ -31,6 +32,13 @@ public:
     static std::optional<Entry> read(qint64 pid, const QString &root = QStringLiteral("/proc"));
     // The current moment in the unit and origin of startTicks.
     static quint64 ticksSinceBoot();
+    // The wall time of the boot, in whole seconds since 1970 ("btime" of <root>/stat); absent
+    // when it cannot be read.
+    static std::optional<qint64> bootTime(const QString &root = QStringLiteral("/proc"));
+    static std::optional<qint64> parseBootTime(const QByteArray &contents);
+    // A process's arguments (<root>/<pid>/cmdline), the program first; absent when they
+    // cannot be read (the process is gone, or is a kernel thread).
+    static std::optional<QByteArrayList> arguments(qint64 pid, const QString &root = QStringLiteral("/proc"));
 
     // The fields of /proc/<pid>/stat used here; absent when the text is malformed.
     struct Stat
@@ -38,10 +46,13 @@ public:
         QByteArray comm;
         char state = '?';
         quint64 startTicks = 0;
+        qint64 parentPid = 0;
 
         bool operator==(const Stat &) const = default;
     };
     static std::optional<Stat> parseStat(const QByteArray &contents);
+    // Only <root>/<pid>/stat: enough for a start time or a parent, at a third of read()'s cost.
+    static std::optional<Stat> readStat(qint64 pid, const QString &root = QStringLiteral("/proc"));
 
     // The fields of /proc/<pid>/status used here; absent when one is missing or malformed.
     struct Status

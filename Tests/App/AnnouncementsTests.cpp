@@ -55,7 +55,10 @@ UsageAlertEvent event(UsageAlertKind kind, const char *provider = "codex", const
 SessionCompletionEvent session(const char *name, SessionCompletionReason reason, std::optional<qint32> pid = std::nullopt,
                                const char *provider = "claude")
 {
-    return SessionCompletionEvent{AgentSession{name, pid}, reason, provider};
+    AgentSession agent;
+    agent.name = QString::fromUtf8(name);
+    agent.processID = pid;
+    return SessionCompletionEvent{agent, reason, provider};
 }
 
 class AnnouncementsTest : public ::testing::Test

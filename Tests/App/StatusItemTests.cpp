@@ -108,8 +108,11 @@ ActivitySummary working(std::optional<QString> note = std::nullopt, QStringList 
     ActivitySummary summary;
     summary.state = ActivitySummary::State::working;
     summary.note = std::move(note);
-    for (const QString &name : sessions)
-        summary.sessions << AgentSession{name, std::nullopt};
+    for (const QString &name : sessions) {
+        AgentSession session;
+        session.name = name;
+        summary.sessions << session;
+    }
     return summary;
 }
 

@@ -28,11 +28,11 @@ extern char **environ;
 static void PrintTo(const ProcessTable::Entry &e, std::ostream *out)
 {
     *out << "{pid " << e.pid << ", state " << e.state << ", uid " << e.realUid << '/' << e.effectiveUid << ", name "
-         << e.name.toStdString() << ", start " << e.startTicks << ", ignores TERM " << e.ignoresTerminate << '}';
+         << e.name.toStdString() << ", start " << e.startTicks << ", ignores TERM " << e.ignoresTerminate << ", parent " << e.parentPid << '}';
 }
 static void PrintTo(const ProcessTable::Stat &s, std::ostream *out)
 {
-    *out << "{comm " << s.comm.toStdString() << ", state " << s.state << ", start " << s.startTicks << '}';
+    *out << "{comm " << s.comm.toStdString() << ", state " << s.state << ", start " << s.startTicks << ", parent " << s.parentPid << '}';
 }
 static void PrintTo(const ProcessTable::Status &s, std::ostream *out)
 {
@@ -110,10 +110,10 @@ TEST(ProcessTable, ParsesTheStatLine)
         std::optional<ProcessTable::Stat> expected;
     };
     const QList<Case> cases = {
-        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000}},
+        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000, 1}},
         // The short name ends at the last ')', whatever it holds.
-        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7}},
-        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0}},
+        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7, 1}},
+        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0, 1}},
         {"42 (quibcrest) S 1 100 100", std::nullopt},
         {"42 quibcrest S 1 100 100 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5000", std::nullopt},
         {statLine(42, "quibcrest", 'S', 5000).replace(" 5000 ", " 5x00 "), std::nullopt},
@@ -183,8 +183,8 @@ TEST(ProcessTable, ScanSkipsWhatCannotBeRead)
     QList<ProcessTable::Entry> entries = ProcessTable::scan(root.path());
     std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
     const QList<ProcessTable::Entry> expected = {
-        {100, 'S', 1000, 1000, "quibcrest", 5000, true},
-        {101, 'R', 1001, 1002, "sleep", 6000, false},
+        {100, 'S', 1000, 1000, "quibcrest", 5000, true, 1},
+        {101, 'R', 1001, 1002, "sleep", 6000, false, 1},
     };
     EXPECT_EQ(entries, expected);
     EXPECT_TRUE(ProcessTable::scan(dir.filePath("missing")).isEmpty());

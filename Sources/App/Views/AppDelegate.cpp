@@ -14,15 +14,24 @@
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
+#include "Platform/Gui/X11Windows.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Platform/Runtime.h"
+#include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/Claude/ClaudeCLI.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
 #include "Providers/Claude/ClaudeTokenRefresher.h"
+#include "Sessions/ActivityCoordinator.h"
+#include "Sessions/AntigravityActivityMonitor.h"
+#include "Sessions/ClaudeSessionMonitor.h"
+#include "Sessions/CodexActivityMonitor.h"
+#include "Sessions/CursorActivityMonitor.h"
+#include "Sessions/SessionFocus.h"
 #include "Settings/Preferences.h"
 
+#include <QDir>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -31,6 +40,15 @@ QString shortened(const QString &path)
 {
     const QString home = Paths::home() + QLatin1Char('/');
     return path.startsWith(home) ? QStringLiteral("~/") + path.mid(home.size()) : path;
+}
+
+template <typename Profile>
+QString folders(const std::vector<Profile> &profiles)
+{
+    QStringList shown;
+    for (const Profile &profile : profiles)
+        shown.append(shortened(profile.configDirectory));
+    return shown.join(QStringLiteral(", "));
 }
 }
 
@@ -57,12 +75,12 @@ void AppDelegate::applicationDidFinishLaunching()
     }
     // The web-session providers (DeepSeek, Qianwen, MiniMax) and the notch's sign-in menu join here.
 
-    const std::vector<ClaudeProfile> claudeProfiles = ClaudeProfile::discover(Paths::home());
-    QStringList claudeFolders;
-    for (const ClaudeProfile &profile : claudeProfiles)
-        claudeFolders.append(shortened(profile.configDirectory));
-    qCInfo(Log::usage(), "claude profiles: %s", qPrintable(claudeFolders.join(QStringLiteral(", "))));
-    // The Codex and Antigravity profile discoveries, and their log lines, join here.
+    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
+    const std::vector<ClaudeProfile> &claudeProfiles = m_claudeProfiles;
+    qCInfo(Log::usage(), "claude profiles: %s", qPrintable(folders(claudeProfiles)));
+    // [activity monitors] The Codex and Antigravity profiles, as far as their monitors know them.
+    qCInfo(Log::usage(), "codex profiles: %s", qPrintable(folders(CodexProfile::discover(Paths::home()))));
+    qCInfo(Log::usage(), "antigravity profiles: %s", qPrintable(folders(AntigravityProfile::discover(Paths::home()))));
 
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
@@ -94,9 +112,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
     installPipelines();
     m_store->start();
-    // The notch view model, the console theme, appearance, model and window, the discovery run and
-    // the activity monitors join here.
-    buildLoginRenewer();
+    // The notch view model, the console theme, appearance, model and window, and the discovery
+    // run join here.
+    buildActivityMonitors(); // [activity monitors] with the login renewer
     // The final notch placement joins here.
     registerQuitSteps();
 }
@@ -113,7 +131,11 @@ void AppDelegate::launchDemo()
     m_statusItem->setLimits(MenuBarLimits{true, chosen});
     m_statusItem->setSnapshots(readings);
     m_statusItem->show();
-    // The activity monitors join here.
+    // [activity monitors] Built from the discovered profiles, as in normal mode; no login renewer.
+    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
+    m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
+    buildActivityMonitors();
+    registerQuitSteps();
 }
 
 void AppDelegate::buildStatusItem()
@@ -206,5 +228,97 @@ void AppDelegate::registerQuitSteps()
         if (m_store)
             m_store->stop();
     });
-    // The activity monitors and the notch windows stop after the store, once they exist.
+    // [activity monitors] Every monitor stops; each active provider gets an empty list.
+    m_quit.addStep(QStringLiteral("activity monitors"), [this] {
+        if (m_activityCoordinator)
+            m_activityCoordinator->setEnabled({});
+    });
+    // The notch windows stop after the activity monitors, once they exist.
+}
+
+// [activity monitors]
+void AppDelegate::buildActivityMonitors()
+{
+    using namespace std::chrono_literals;
+    const QString home = Paths::home();
+    ActivityCoordinator::Monitors monitors;
+    monitors.insert(QStringLiteral("cursor"), std::make_shared<CursorActivityMonitor>());
+    // The Grok, Gemini API and Kimi monitors join here, with their providers.
+    for (const AntigravityProfile &profile : AntigravityProfile::discover(home))
+        monitors.insert(profile.providerID(), std::make_shared<AntigravityActivityMonitor>(AntigravityActivityMonitor::roots(profile, home)));
+    std::vector<std::shared_ptr<ClaudeSessionMonitor>> claudeMonitors;
+    for (const ClaudeProfile &profile : m_claudeProfiles) {
+        const QDir folder(profile.configDirectory);
+        auto monitor = std::make_shared<ClaudeSessionMonitor>(folder.filePath(QStringLiteral("sessions")),
+                                                              folder.filePath(QStringLiteral("projects")), 2s);
+        monitors.insert(profile.slug ? QStringLiteral("claude-") + *profile.slug : QStringLiteral("claude"), monitor);
+        claudeMonitors.push_back(monitor);
+    }
+    for (const CodexProfile &profile : CodexProfile::discover(home))
+        monitors.insert(profile.providerID(), std::make_shared<CodexActivityMonitor>(profile));
+
+    // The renewer's own run of `claude` is never a user's session.
+    buildLoginRenewer();
+    if (m_tokenRefresher) {
+        for (const auto &monitor : claudeMonitors) {
+            monitor->ignoredPIDs = [renewer = QPointer<ClaudeTokenRefresher>(m_tokenRefresher.get())] {
+                const std::optional<qint32> pid = renewer ? renewer->launchedPID() : std::nullopt;
+                return pid ? QSet<qint32>{*pid} : QSet<qint32>();
+            };
+        }
+    }
+
+    m_activityCoordinator = std::make_unique<ActivityCoordinator>(
+        std::move(monitors), [this](const QString &id, const QList<AgentSession> &sessions) { sessionsChanged(id, sessions); });
+    const auto connectedMonitors = [this] {
+        QSet<QString> ids;
+        for (const QString &id : m_activityCoordinator->monitors().keys())
+            if (m_preferences->isConnected(id))
+                ids.insert(id);
+        return ids;
+    };
+    m_activityCoordinator->setEnabled(connectedMonitors());
+    auto last = std::make_shared<std::optional<QSet<QString>>>();
+    m_cancellables.push_back(m_preferences->connectedProviders.subscribe(
+        this,
+        [this, last, connectedMonitors](const QSet<QString> &connected) {
+            if (*last == connected)
+                return;
+            *last = connected;
+            m_activityCoordinator->setEnabled(connectedMonitors());
+        },
+        Delivery::queued));
+
+    // The store refreshes on every tick while an agent works; LM Studio's live activity joins
+    // this test with the LM Studio metrics.
+    if (m_store)
+        m_store->isBusy = [this] { return m_activityCoordinator && m_activityCoordinator->isBusy(); };
+}
+
+void AppDelegate::focusSession(qint32 processID)
+{
+    SessionFocus::Hooks hooks;
+    hooks.windows = [] {
+        QList<SessionFocus::Window> windows;
+        for (const X11Windows::Window &window : X11Windows::withProcesses())
+            windows.append(SessionFocus::Window{window.id, window.pid});
+        return windows;
+    };
+    hooks.activate = [](quint32 window) { return X11Windows::activate(window); };
+    // The console's own terminals join here (hooks.console) with the console.
+    Async::spawn(this, Log::sessions(), [hooks, processID]() -> QCoro::Task<void> {
+        const bool found = co_await SessionFocus::focus(processID, hooks);
+        qCDebug(Log::sessions(), "focus %d: %s", processID, found ? "found" : "no window");
+    });
+}
+
+void AppDelegate::sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions)
+{
+    // The notch joins here: NotchFleet::setSessions(providerID, sessions) stores the list and
+    // hands the map to its view models, and its map (NotchFleet::sessions) replaces m_sessions.
+    m_sessions.insert(providerID, sessions);
+    // A finished or blocked session plays its sound and peeks the notch (Announcements::Notch::peek,
+    // set when the notch joins), as the preferences allow.
+    if (m_announcements)
+        m_announcements->announceCompletions(m_completions.absorb(m_sessions));
 }

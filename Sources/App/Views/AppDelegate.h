@@ -2,11 +2,14 @@
 
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
+#include "Providers/Claude/ClaudeProfile.h"
+#include "Sessions/SessionCompletionWatcher.h"
 
 #include <QObject>
 #include <memory>
 #include <vector>
 
+class ActivityCoordinator;
 class Announcements;
 class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
@@ -34,6 +37,10 @@ public:
     Preferences *preferences() const { return m_preferences.get(); }
     UsageStore *store() const { return m_store.get(); }
     StatusItemController *statusItem() const { return m_statusItem.get(); }
+    ActivityCoordinator *activityCoordinator() const { return m_activityCoordinator.get(); }
+    // Brings the user to the terminal or application that runs an agent session's process.
+    // The notch's session rows and its peek call it once the notch exists.
+    void focusSession(qint32 processID);
 
 private:
     void launchDemo();
@@ -41,6 +48,10 @@ private:
     void installPipelines();
     void buildLoginRenewer();
     void registerQuitSteps();
+    // The agent activity monitors of every discovered profile, the login renewer and the
+    // coordinator that runs the monitors of connected providers.
+    void buildActivityMonitors();
+    void sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions);
 
     QuitSequence &m_quit; // Not owned.
     std::unique_ptr<Preferences> m_preferences;
@@ -56,4 +67,12 @@ private:
     std::unique_ptr<UsageLimitWatcher> m_limitWatcher;
     std::unique_ptr<ClaudeTokenRefresher> m_tokenRefresher;
     std::vector<Subscription> m_cancellables;
+
+    // Agent activity.
+    std::vector<ClaudeProfile> m_claudeProfiles;
+    std::unique_ptr<ActivityCoordinator> m_activityCoordinator;
+    SessionCompletionWatcher m_completions;
+    // Each provider's latest sessions. Until the notch fleet joins and keeps this map
+    // (NotchFleet::sessions), the delegate keeps it for the completion watcher.
+    SessionCompletionWatcher::Sessions m_sessions;
 };

@@ -57,6 +57,11 @@ struct StreamCase
     std::optional<qint64> outputTokens;
 };
 
+void PrintTo(const StreamCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 std::vector<StreamCase> streamCases()
 {
     const std::string chat = R"({"model":"qwen3:8b","messages":[{"role":"user","content":"hi"}]})";

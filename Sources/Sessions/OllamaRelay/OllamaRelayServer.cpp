@@ -9,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -47,6 +48,15 @@ asio::const_buffer bytes(std::string_view text)
 {
     return asio::const_buffer(text.data(), text.size());
 }
+
+// The read buffers of one exchange. Kept for the next connection rather than freed, so that
+// connections coming and going do not make the heap grow and shrink.
+struct Buffers
+{
+    std::array<char, 16 * 1024> client;
+    std::array<char, 64 * 1024> upstream;
+};
+constexpr std::size_t spareBufferLimit = 64;
 }
 
 struct OllamaRelayServer::Impl
@@ -72,6 +82,7 @@ struct OllamaRelayServer::Impl
     // Live exchanges; loop thread only. Declared before the loop, so handlers the loop still
     // holds when it is destroyed find it.
     std::unordered_set<Exchange *> exchanges;
+    std::vector<std::unique_ptr<Buffers>> spareBuffers;
     std::uint64_t nextRequest = 0;
     bool stopping = false; // loop thread
 
@@ -99,19 +110,25 @@ public:
         , m_id(++server.nextRequest)
         , m_request(server.port)
     {
+        if (m_server.spareBuffers.empty()) {
+            m_buffers = std::make_unique<Buffers>();
+        } else {
+            m_buffers = std::move(m_server.spareBuffers.back());
+            m_server.spareBuffers.pop_back();
+        }
         m_server.exchanges.insert(this);
-        m_out.reserve(16);
-        m_pieces.reserve(16);
+        m_out.reserve(8);
     }
 
-    ~Exchange() override { m_server.exchanges.erase(this); }
-
-    void start()
+    ~Exchange() override
     {
-        asio::error_code ignored;
-        m_client.set_option(tcp::no_delay(true), ignored);
-        readClient();
+        m_server.exchanges.erase(this);
+        if (m_server.spareBuffers.size() < spareBufferLimit)
+            m_server.spareBuffers.push_back(std::move(m_buffers));
     }
+
+    // The client socket has no Nagle delay: it inherits that from the listener.
+    void start() { readClient(); }
 
     // The server is stopping.
     void close()
@@ -125,7 +142,7 @@ private:
 
     void readClient()
     {
-        m_client.async_read_some(asio::buffer(m_clientBuffer),
+        m_client.async_read_some(asio::buffer(m_buffers->client),
                                  [self = shared_from_this()](const asio::error_code &error, std::size_t size) {
                                      self->clientRead(error, size);
                                  });
@@ -143,7 +160,7 @@ private:
             readClient(); // one request per connection: later bytes are dropped, a close is noticed
             return;
         }
-        const RelayRequestReader::State state = m_request.feed(std::string_view(m_clientBuffer.data(), size));
+        const RelayRequestReader::State state = m_request.feed(std::string_view(m_buffers->client.data(), size));
         if (m_request.takeContinue())
             writeClientText(continueAnswer);
         if (state == RelayRequestReader::State::refused)
@@ -294,7 +311,7 @@ private:
 
     void readUpstream()
     {
-        m_upstream.async_read_some(asio::buffer(m_upstreamBuffer),
+        m_upstream.async_read_some(asio::buffer(m_buffers->upstream),
                                    [self = shared_from_this()](const asio::error_code &error, std::size_t size) {
                                        self->upstreamRead(error, size);
                                    });
@@ -310,7 +327,7 @@ private:
         else if (error)
             result = RelayAnswerReader::Result::failed;
         else
-            result = m_answer->feed(std::string_view(m_upstreamBuffer.data(), size));
+            result = m_answer->feed(std::string_view(m_buffers->upstream.data(), size));
         if (result == RelayAnswerReader::Result::failed) {
             upstreamLost();
             return;
@@ -344,13 +361,13 @@ private:
             *end++ = '\n';
             m_out.push_back(asio::buffer(m_chunkLine.data(), std::size_t(end - m_chunkLine.data())));
         }
-        m_out.insert(m_out.end(), m_pieces.begin(), m_pieces.end());
+        if (m_pieceBytes)
+            m_out.push_back(asio::buffer(m_pieceStart, m_pieceBytes));
         if (framed)
             m_out.push_back(bytes(lineEnd));
         if (ended && m_chunked)
             m_out.push_back(bytes(lastChunk));
         m_headReady = false;
-        m_pieces.clear();
         m_pieceBytes = 0;
 
         if (m_out.empty() && !ended) {
@@ -410,7 +427,13 @@ private:
             m_changes.clear();
             publishPerformance();
         }
-        m_pieces.push_back(bytes(piece));
+        // Pieces of one read are gathered into one run at the front of their own bytes (the
+        // chunk framing between them is dropped), so the client gets them in one write.
+        char *end = m_pieceBytes ? m_pieceStart + m_pieceBytes : const_cast<char *>(piece.data());
+        if (!m_pieceBytes)
+            m_pieceStart = end;
+        else if (end != piece.data())
+            std::memmove(end, piece.data(), piece.size());
         m_pieceBytes += piece.size();
     }
 
@@ -464,7 +487,6 @@ private:
         asio::error_code ignored;
         m_timer.cancel();
         m_upstream.close(ignored);
-        m_client.shutdown(tcp::socket::shutdown_both, ignored);
         m_client.close(ignored);
     }
 
@@ -492,13 +514,12 @@ private:
     std::string m_head; // the forwarded request's head, then the answer's head
     bool m_headReady = false;
     bool m_chunked = false;
-    std::vector<asio::const_buffer> m_pieces;
+    char *m_pieceStart = nullptr; // the body bytes of this read, in the upstream buffer
     std::size_t m_pieceBytes = 0;
     std::array<char, 24> m_chunkLine{};
     std::vector<asio::const_buffer> m_out;
 
-    std::array<char, 16 * 1024> m_clientBuffer;
-    std::array<char, 64 * 1024> m_upstreamBuffer;
+    std::unique_ptr<Buffers> m_buffers;
 };
 }
 
@@ -562,6 +583,8 @@ std::uint16_t OllamaRelayServer::start(std::uint16_t port)
     d->acceptor.open(local.protocol(), error);
     if (!error)
         d->acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) // accepted sockets inherit it: answers go out without waiting for acknowledgements
+        d->acceptor.set_option(tcp::no_delay(true), error);
     if (!error)
         d->acceptor.bind(local, error);
     if (!error)

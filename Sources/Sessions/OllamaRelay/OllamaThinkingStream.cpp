@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace {
 using nlohmann::json;
@@ -291,6 +292,100 @@ void OllamaThinkingStream::stop()
     m_observing = false;
 }
 
+// Everything a line's object can tell; for a repeated key the last one counts.
+struct OllamaThinkingStream::Facts
+{
+    std::string_view model;  // when a non-empty string
+    std::string modelStorage; // backs `model` for the slow reader
+    bool ends = false;        // "done" true, or an "error" member
+    bool done = false;
+    bool hasError = false;
+    bool thinking = false;    // "thinking" or "message"."thinking" not empty
+    bool answering = false;   // "response" or "message"."content" not empty
+    bool toolCalls = false;   // "message"."tool_calls" a non-empty array
+    bool messageThinking = false; // the last "message" member's part of the three above
+    bool messageAnswering = false;
+    // The choices of an OpenAI-style chunk, when "choices" is an array of objects.
+    struct Choice
+    {
+        bool finished = false; // a "finish_reason" that is not null
+        bool thinking = false;
+        bool answering = false;
+        bool toolCalls = false;
+    };
+    std::vector<Choice> choices;
+};
+
+namespace {
+// Field scans over simdjson's reading: each keeps the last value of a repeated key.
+bool nonEmptyString(simdjson::dom::element value)
+{
+    std::string_view text;
+    return value.get_string().get(text) == simdjson::SUCCESS && !text.empty();
+}
+
+bool nonEmptyArray(simdjson::dom::element value)
+{
+    simdjson::dom::array array;
+    return value.get_array().get(array) == simdjson::SUCCESS && array.size() > 0;
+}
+
+void readMessage(simdjson::dom::element value, bool &thinking, bool &answering, bool &toolCalls)
+{
+    thinking = answering = toolCalls = false;
+    simdjson::dom::object message;
+    if (value.get_object().get(message) != simdjson::SUCCESS)
+        return;
+    for (const simdjson::dom::key_value_pair field : message) {
+        if (field.key == "thinking")
+            thinking = nonEmptyString(field.value);
+        else if (field.key == "content")
+            answering = nonEmptyString(field.value);
+        else if (field.key == "tool_calls")
+            toolCalls = nonEmptyArray(field.value);
+    }
+}
+
+void readChoices(simdjson::dom::element value, std::vector<OllamaThinkingStream::Facts::Choice> &choices)
+{
+    choices.clear();
+    simdjson::dom::array array;
+    if (value.get_array().get(array) != simdjson::SUCCESS)
+        return;
+    for (const simdjson::dom::element choice : array)
+        if (!choice.is_object())
+            return; // not an array of objects: no choice is read
+    for (const simdjson::dom::element element : array) {
+        OllamaThinkingStream::Facts::Choice choice;
+        bool reasoning = false, reasoningContent = false;
+        for (const simdjson::dom::key_value_pair field : simdjson::dom::object(element)) {
+            if (field.key == "finish_reason") {
+                choice.finished = !field.value.is_null();
+            } else if (field.key == "delta") {
+                reasoning = reasoningContent = false;
+                bool content = false, tools = false;
+                simdjson::dom::object delta;
+                if (field.value.get_object().get(delta) == simdjson::SUCCESS)
+                    for (const simdjson::dom::key_value_pair part : delta) {
+                        if (part.key == "reasoning")
+                            reasoning = nonEmptyString(part.value);
+                        else if (part.key == "reasoning_content")
+                            reasoningContent = nonEmptyString(part.value);
+                        else if (part.key == "content")
+                            content = nonEmptyString(part.value);
+                        else if (part.key == "tool_calls")
+                            tools = nonEmptyArray(part.value);
+                    }
+                choice.answering = content;
+                choice.toolCalls = tools;
+            }
+        }
+        choice.thinking = reasoning || reasoningContent;
+        choices.push_back(choice);
+    }
+}
+}
+
 void OllamaThinkingStream::consume(std::string_view text)
 {
     std::string_view jsonText = text;
@@ -305,55 +400,109 @@ void OllamaThinkingStream::consume(std::string_view text)
     }
     if (jsonText.empty())
         return;
-    const json object = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (object.is_discarded() || !object.is_object()) {
-        stop(); // the rest of the answer can no longer be read
-        return;
+
+    // One reader per thread, its memory kept from line to line.
+    thread_local simdjson::dom::parser reader;
+    thread_local Facts facts;
+    std::vector<Facts::Choice> choices = std::move(facts.choices); // keeps its memory
+    choices.clear();
+    facts = Facts();
+    facts.choices = std::move(choices);
+    simdjson::dom::element root;
+    if (reader.parse(jsonText.data(), jsonText.size()).get(root) != simdjson::SUCCESS) {
+        if (!readSlowly(jsonText, facts)) {
+            stop(); // not a JSON object: the rest of the answer can no longer be read
+            return;
+        }
+    } else {
+        simdjson::dom::object object;
+        if (root.get_object().get(object) != simdjson::SUCCESS) {
+            stop();
+            return;
+        }
+        for (const simdjson::dom::key_value_pair field : object) {
+            const std::string_view key = field.key;
+            if (key == "model") {
+                std::string_view model;
+                facts.model = field.value.get_string().get(model) == simdjson::SUCCESS ? model : std::string_view();
+            } else if (key == "done") {
+                bool done = false;
+                facts.done = field.value.get_bool().get(done) == simdjson::SUCCESS && done;
+            } else if (key == "error") {
+                facts.hasError = true;
+            } else if (key == "thinking") {
+                facts.thinking = nonEmptyString(field.value);
+            } else if (key == "response") {
+                facts.answering = nonEmptyString(field.value);
+            } else if (key == "message") {
+                readMessage(field.value, facts.messageThinking, facts.messageAnswering, facts.toolCalls);
+            } else if (key == "choices" && m_sse) {
+                readChoices(field.value, facts.choices);
+            }
+        }
+        facts.ends = facts.done || facts.hasError;
+        facts.thinking = facts.thinking || facts.messageThinking;
+        facts.answering = facts.answering || facts.messageAnswering;
     }
-    consumeObject(object);
+    apply(facts, jsonText);
 }
 
-void OllamaThinkingStream::consumeObject(const json &object)
+bool OllamaThinkingStream::readSlowly(std::string_view text, Facts &facts)
 {
-    if (const std::string_view model = stringAt(object, "model"); !model.empty() && model != m_model) {
-        m_previousModel = std::move(m_model);
-        m_model = std::string(model);
-    }
-
+    const json object = json::parse(text.begin(), text.end(), nullptr, false);
+    if (object.is_discarded() || !object.is_object())
+        return false;
+    facts.modelStorage = std::string(stringAt(object, "model"));
+    facts.model = facts.modelStorage;
     const auto done = object.find("done");
-    if ((done != object.end() && done->is_boolean() && done->get<bool>()) || object.contains("error")) {
-        if (m_native)
-            m_performance = LocalModelPerformance::parse(object, QDateTime::currentDateTimeUtc());
+    facts.ends = (done != object.end() && done->is_boolean() && done->get<bool>()) || object.contains("error");
+    const json &message = objectAt(object, "message");
+    facts.thinking = !stringAt(object, "thinking").empty() || !stringAt(message, "thinking").empty();
+    facts.answering = !stringAt(object, "response").empty() || !stringAt(message, "content").empty();
+    facts.toolCalls = isNonEmptyArray(message, "tool_calls");
+    const auto choices = object.find("choices");
+    if (m_sse && choices != object.end() && choices->is_array()
+        && std::all_of(choices->begin(), choices->end(), [](const json &c) { return c.is_object(); }))
+        for (const json &entry : *choices) {
+            const auto finish = entry.find("finish_reason");
+            const json &delta = objectAt(entry, "delta");
+            facts.choices.push_back({finish != entry.end() && !finish->is_null(),
+                                     !stringAt(delta, "reasoning").empty() || !stringAt(delta, "reasoning_content").empty(),
+                                     !stringAt(delta, "content").empty(), isNonEmptyArray(delta, "tool_calls")});
+        }
+    return true;
+}
+
+void OllamaThinkingStream::apply(const Facts &facts, std::string_view text)
+{
+    if (!facts.model.empty() && facts.model != m_model) {
+        m_previousModel = std::move(m_model);
+        m_model = std::string(facts.model);
+    }
+    if (facts.ends) {
+        if (m_native) {
+            // Once per answer: the speed reader takes the whole final object.
+            const json object = json::parse(text.begin(), text.end(), nullptr, false);
+            m_performance = object.is_object() ? LocalModelPerformance::parse(object, QDateTime::currentDateTimeUtc()) : std::nullopt;
+        }
         stop();
         return;
     }
     if (!m_streaming)
         return;
 
-    const json &message = objectAt(object, "message");
-    bool thinking = !stringAt(object, "thinking").empty() || !stringAt(message, "thinking").empty();
-    bool answering = !stringAt(object, "response").empty() || !stringAt(message, "content").empty();
-    bool toolCalls = isNonEmptyArray(message, "tool_calls");
-
-    if (m_sse) {
-        const auto choices = object.find("choices");
-        const bool allObjects = choices != object.end() && choices->is_array()
-            && std::all_of(choices->begin(), choices->end(), [](const json &c) { return c.is_object(); });
-        if (allObjects) {
-            for (const json &choice : *choices) {
-                const auto finish = choice.find("finish_reason");
-                if (finish != choice.end() && !finish->is_null()) {
-                    stop();
-                    return;
-                }
-                const json &delta = objectAt(choice, "delta");
-                thinking = thinking || !stringAt(delta, "reasoning").empty() || !stringAt(delta, "reasoning_content").empty();
-                answering = answering || !stringAt(delta, "content").empty();
-                toolCalls = toolCalls || isNonEmptyArray(delta, "tool_calls");
-            }
+    bool thinking = facts.thinking;
+    bool answering = facts.answering;
+    bool toolCalls = facts.toolCalls;
+    for (const Facts::Choice &choice : facts.choices) {
+        if (choice.finished) {
+            stop();
+            return;
         }
+        thinking = thinking || choice.thinking;
+        answering = answering || choice.answering;
+        toolCalls = toolCalls || choice.toolCalls;
     }
-
     if (answering || toolCalls)
         m_isThinking = false;
     else if (thinking)

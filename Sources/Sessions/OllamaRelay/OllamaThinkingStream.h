@@ -58,10 +58,15 @@ public:
     // carries no tag ("qwen3" → "qwen3:latest", "qwen3:8b" stays).
     static QString modelKey(const QString &name);
 
+    // What one answer object says, whichever reader read it.
+    struct Facts;
+
 private:
     // One complete line, or the whole non-streamed body.
     void consume(std::string_view text);
-    void consumeObject(const nlohmann::json &object);
+    void apply(const Facts &facts, std::string_view text);
+    // The reader for objects simdjson refuses (numbers beyond its range, say).
+    bool readSlowly(std::string_view text, Facts &facts);
     void stop();
     // Runs consume() on a line and records the changes it caused.
     void line(std::string_view text, Changes &changes);

@@ -1,5 +1,9 @@
 #include "App/ProviderRoster.h"
 
+#include "Model/OllamaEndpoint.h"
+#include "Providers/Ollama/OllamaLocalProvider.h"
+#include "Providers/Ollama/OllamaProvider.h"
+
 QStringList ProviderRoster::ids() const
 {
     QStringList list;
@@ -10,7 +14,7 @@ QStringList ProviderRoster::ids() const
 
 ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                      const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
-                                     const QString &desktopCacheDirectory)
+                                     const QString &desktopCacheDirectory, const QString &ollamaEndpoint)
 {
     ProviderRoster roster;
     for (const ClaudeProfile &profile : claudeProfiles) {
@@ -21,5 +25,20 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         roster.claudeProviders.push_back(provider);
         roster.providers.push_back(provider);
     }
+    // Cursor, Codex, Antigravity and the fixed vendors up to Kiro join above this line.
+
+    // Ollama: the local engine (LM Studio follows it), then the cloud account. The stored
+    // address is normalised when the preferences load; a text that still does not parse
+    // falls back to the default address.
+    QUrl ollamaAddress;
+    try {
+        ollamaAddress = OllamaEndpoint::parse(ollamaEndpoint);
+    } catch (const OllamaError &) {
+        ollamaAddress = QUrl(QStringLiteral("http://127.0.0.1:11434"));
+    }
+    roster.providers.push_back(std::make_shared<OllamaLocalProvider>(ollamaAddress, OllamaLocalProvider::makeSession()));
+    // LM Studio joins here.
+    roster.providers.push_back(std::make_shared<OllamaProvider>(session));
+    // The Gemini API, the web sessions and the custom endpoints join below this line.
     return roster;
 }

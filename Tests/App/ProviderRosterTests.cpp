@@ -1,3 +1,4 @@
+#include "Model/ProviderCapabilities.h"
 #include "App/ProviderRoster.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
@@ -23,9 +24,13 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     const std::vector<ClaudeProfile> profiles = ClaudeProfile::discover(home.path());
     Async::HttpSession session;
     UserDefaults defaults(home.filePath("defaults.json"));
-    const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"));
+    const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"),
+                                                        QStringLiteral("http://127.0.0.1:11500"));
 
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work"}));
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "ollama-local", "ollama"}));
+    const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[3].get());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->endpoint(), QUrl("http://127.0.0.1:11500"));
     ASSERT_EQ(roster.claudeProviders.size(), 3u);
     EXPECT_EQ(roster.claudeProviders[0]->displayName(), "Claude");
     EXPECT_EQ(roster.claudeProviders[2]->displayName(), "Claude (work)");

@@ -10,6 +10,7 @@
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
+#include "Model/OllamaEndpoint.h"
 #include "Model/UsageStore.h"
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/DesktopApplications.h"
@@ -29,6 +30,8 @@
 #include "Sessions/CodexActivityMonitor.h"
 #include "Sessions/CursorActivityMonitor.h"
 #include "Sessions/SessionFocus.h"
+#include "Sessions/OllamaRelay/OllamaActivityRelay.h"
+#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Settings/Preferences.h"
 
 #include <QDir>
@@ -49,6 +52,14 @@ QString folders(const std::vector<Profile> &profiles)
     for (const Profile &profile : profiles)
         shown.append(shortened(profile.configDirectory));
     return shown.join(QStringLiteral(", "));
+}
+
+// The model key of a local Ollama model's cell; absent for every other cell.
+std::optional<QString> ollamaModelKey(const ProviderSnapshot &cell)
+{
+    if (cell.sourceProviderID.value_or(cell.id) != QLatin1String("ollama-local") || !cell.localModel)
+        return std::nullopt;
+    return OllamaThinkingStream::modelKey(cell.localModel->name);
 }
 }
 
@@ -85,7 +96,7 @@ void AppDelegate::applicationDidFinishLaunching()
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
     const ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
-                                                        ClaudeDesktopUsageCache::defaultDirectory());
+                                                        ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint());
     m_claudeProviders = roster.claudeProviders;
     const QStringList ids = roster.ids();
     m_preferences->reconcile(ids);
@@ -95,8 +106,9 @@ void AppDelegate::applicationDidFinishLaunching()
                                            m_preferences->providerOrder());
     m_store->applications.locate = DesktopApplications::locate;
     m_store->applications.launch = DesktopApplications::launch;
-    // The custom-endpoint pipeline, the web sessions' sign-in callbacks, the Ollama relay and the
-    // LM Studio metrics, and the settings window join here.
+    // The custom-endpoint pipeline and the web sessions' sign-in callbacks join here.
+    buildOllamaRelay();
+    // The LM Studio metrics and the settings window join here.
 
     buildStatusItem();
 
@@ -152,7 +164,26 @@ void AppDelegate::buildStatusItem()
     m_statusItem->onRefreshProvider = [this](const QString &id) { m_store->refresh(id); };
     m_statusItem->onRefreshAll = [this] { m_store->refreshNow(); };
     m_statusItem->onToggleLimits = [this](bool on) { m_preferences->showsLimitsInMenuBar.set(on); };
-    m_statusItem->cells = [this] { return m_store->notchSnapshots.value(); };
+    m_statusItem->cells = [this] {
+        QList<ProviderSnapshot> cells = m_store->notchSnapshots.value();
+        // Until the notch joins, the tray shows the relay's speed of each local Ollama model.
+        if (m_ollamaRelay)
+            for (ProviderSnapshot &cell : cells)
+                if (const std::optional<QString> key = ollamaModelKey(cell))
+                    if (const auto found = m_ollamaRelay->performances.value().constFind(*key);
+                        found != m_ollamaRelay->performances.value().cend()) {
+                        cell.localPerformance = *found;
+                        cell.showsLocalPerformance = true;
+                    }
+        return cells;
+    };
+    // A provider's agent sessions, summed up; a local Ollama model that thinks is working.
+    m_statusItem->activity = [this](const ProviderSnapshot &cell) -> std::optional<ActivitySummary> {
+        const std::optional<QString> key = ollamaModelKey(cell);
+        if (key && m_ollamaRelay && m_ollamaRelay->thinkingModels.value().contains(*key))
+            return ActivitySummary{ActivitySummary::State::working, {}, 0, std::nullopt};
+        return ActivitySummary::make(m_sessions.value(cell.sourceProviderID.value_or(cell.id)));
+    };
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     m_statusItem->setResetTimeFormat(m_preferences->resetTimeFormat());
     m_statusItem->setShowsWeeklyLimit(m_preferences->showsWeeklyLimitInMenuBar());
@@ -193,6 +224,61 @@ void AppDelegate::installPipelines()
         queued));
 }
 
+void AppDelegate::buildOllamaRelay()
+{
+    m_ollamaRelay = std::make_unique<OllamaActivityRelay>();
+    Preferences &p = *m_preferences;
+    const auto keep = [this](Subscription s) { m_cancellables.push_back(std::move(s)); };
+    const Delivery queued = Delivery::queued;
+
+    // The relay runs while its switch is on and the local provider is connected; an equal
+    // (enabled, address) pair is not passed on again.
+    auto relayWish = std::make_shared<std::optional<std::pair<bool, QString>>>();
+    const auto configureRelay = [this, relayWish] {
+        const bool enabled = m_preferences->ollamaMetricsEnabled() && m_preferences->isConnected(QStringLiteral("ollama-local"));
+        const std::pair<bool, QString> wish{enabled, m_preferences->ollamaEndpoint()};
+        if (*relayWish == wish)
+            return;
+        *relayWish = wish;
+        // The notch's local metrics switch joins here.
+        m_ollamaRelay->configure(wish.first, wish.second);
+    };
+    keep(p.connectedProviders.subscribe(this, [configureRelay](const auto &) { configureRelay(); }, queued));
+    keep(p.ollamaEndpoint.subscribe(this, [configureRelay](const QString &) { configureRelay(); }, queued));
+    keep(p.ollamaMetricsEnabled.subscribe(this, [configureRelay](const bool &) { configureRelay(); }, queued));
+
+    // A model that starts thinking, and every new speed reading, refresh the local reading.
+    auto thinkingBefore = std::make_shared<QHash<QString, QDateTime>>();
+    keep(m_ollamaRelay->thinkingModels.subscribe(
+        this,
+        [this, thinkingBefore](const QHash<QString, QDateTime> &models) {
+            const bool started = std::any_of(models.keyBegin(), models.keyEnd(),
+                                             [&](const QString &key) { return !thinkingBefore->contains(key); });
+            *thinkingBefore = models;
+            if (started)
+                m_store->refresh(QStringLiteral("ollama-local"));
+        },
+        queued));
+    keep(m_ollamaRelay->performances.subscribe(
+        this,
+        [this](const QHash<QString, LocalModelPerformance> &readings) {
+            if (!readings.isEmpty())
+                m_store->refresh(QStringLiteral("ollama-local"));
+        },
+        queued));
+
+    // A new address that passes reaches the local provider; another is ignored.
+    keep(p.ollamaEndpoint.subscribe(
+        this,
+        [this](const QString &address) {
+            try {
+                m_store->updateOllamaEndpoint(OllamaEndpoint::parse(address));
+            } catch (const OllamaError &) {
+            }
+        },
+        queued));
+}
+
 void AppDelegate::buildLoginRenewer()
 {
     const auto found = std::find_if(m_claudeProviders.begin(), m_claudeProviders.end(),
@@ -219,7 +305,11 @@ void AppDelegate::buildLoginRenewer()
 
 void AppDelegate::registerQuitSteps()
 {
-    // The Ollama relay and the LM Studio link stop first, once they exist.
+    // The Ollama relay stops first; the LM Studio link joins after it.
+    m_quit.addStep(QStringLiteral("ollama relay"), [this] {
+        if (m_ollamaRelay)
+            m_ollamaRelay->configure(false, QStringLiteral("http://127.0.0.1:11434"));
+    });
     m_quit.addStep(QStringLiteral("login renewer"), [this] {
         if (m_tokenRefresher)
             m_tokenRefresher->stop();

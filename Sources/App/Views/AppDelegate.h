@@ -15,6 +15,7 @@ class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
 class DesktopAppearance;
 class DesktopNotifications;
+class OllamaActivityRelay;
 class Preferences;
 class QuitSequence;
 class StatusItemController;
@@ -47,6 +48,7 @@ private:
     void buildStatusItem();
     void installPipelines();
     void buildLoginRenewer();
+    void buildOllamaRelay();
     void registerQuitSteps();
     // The agent activity monitors of every discovered profile, the login renewer and the
     // coordinator that runs the monitors of connected providers.
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
     std::unique_ptr<UsageStore> m_store;
+    std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<DesktopNotifications> m_notifications;

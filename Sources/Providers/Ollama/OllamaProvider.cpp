@@ -1,0 +1,78 @@
+#include "Providers/Ollama/OllamaProvider.h"
+
+#include "L10n.h"
+#include "Model/UsageProviderError.h"
+#include "Platform/Background.h"
+#include "Platform/Log.h"
+#include "Providers/Ollama/OllamaCredentials.h"
+#include "Providers/Ollama/OllamaUsage.h"
+
+#include <QNetworkRequest>
+
+using namespace std::chrono_literals;
+
+OllamaProvider::OllamaProvider(Async::HttpSession &session, QUrl endpoint)
+    : m_session(session)
+    , m_endpoint(std::move(endpoint))
+{
+}
+
+std::optional<ProviderAccount> OllamaProvider::account() const
+{
+    if (!OllamaCredentials::isPresent())
+        return std::nullopt;
+    return ProviderAccount{std::nullopt, std::nullopt, QStringLiteral("Ollama"), manageURL()};
+}
+
+SignInRoute OllamaProvider::signInRoute() const
+{
+    return SignInRoute::guidance(L10n::t("Enter an Ollama API key below, or export OLLAMA_API_KEY in your shell.", L10n::locale()));
+}
+
+QCoro::Task<void> OllamaProvider::signOut()
+{
+    if (!OllamaCredentials::remove())
+        qCInfo(Log::usage(), "ollama: no saved API key was removed");
+    co_return;
+}
+
+void OllamaProvider::forgetCachedCredential()
+{
+    OllamaCredentials::forget();
+}
+
+QCoro::Task<ProviderSnapshot> OllamaProvider::fetchSnapshot(Async::CancellationToken token)
+{
+    auto read = [] { return OllamaCredentials::key(); };
+    const std::optional<QString> key = co_await Async::runInBackground(std::move(read));
+    if (!key)
+        throw UsageProviderError::needsAuth();
+    // The key goes to the usage endpoint over HTTPS only, and never along a redirect.
+    if (m_endpoint.scheme() != QLatin1String("https"))
+        throw UsageProviderError::needsAuth();
+
+    QNetworkRequest request(m_endpoint);
+    request.setRawHeader("Authorization", "Bearer " + key->toUtf8());
+    request.setRawHeader("Accept", "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const Async::HttpResponse response = co_await m_session.send(request, "GET", {}, 15s, token);
+
+    if (response.status == 401 || response.status == 403)
+        throw UsageProviderError::needsAuth(); // the cached key stays
+    if (response.status < 200 || response.status > 299)
+        throw UsageProviderError::badResponse(response.status);
+    qCDebug(Log::usage(), "ollama usage -> %s", qPrintable(Log::privateValue(QString::fromUtf8(response.body.left(900)))));
+    const OllamaUsage::Result result = OllamaUsage::parse(response.body);
+
+    ProviderSnapshot snapshot;
+    snapshot.id = id();
+    snapshot.displayName = displayName();
+    snapshot.glyph = glyph();
+    snapshot.fidelity = Fidelity::official;
+    snapshot.status = ProviderStatus::ok();
+    snapshot.windows = result.windows;
+    snapshot.headlineID = result.headlineID;
+    snapshot.weeklyID = QStringLiteral("weekly");
+    snapshot.kind = ProviderKind::usage;
+    co_return snapshot;
+}

@@ -25,7 +25,7 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     UserDefaults defaults(home.filePath("defaults.json"));
     const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"));
 
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work"}));
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "grok", "opencode", "kimi"}));
     ASSERT_EQ(roster.claudeProviders.size(), 3u);
     EXPECT_EQ(roster.claudeProviders[0]->displayName(), "Claude");
     EXPECT_EQ(roster.claudeProviders[2]->displayName(), "Claude (work)");

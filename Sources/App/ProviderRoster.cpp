@@ -3,6 +3,12 @@
 #include "Model/OllamaEndpoint.h"
 #include "Providers/Ollama/OllamaLocalProvider.h"
 #include "Providers/Ollama/OllamaProvider.h"
+#include "Providers/GLM/GLMProvider.h"
+#include "Providers/Grok/GrokCredentials.h"
+#include "Providers/Grok/GrokLocalProvider.h"
+#include "Providers/Kimi/KimiCredentials.h"
+#include "Providers/Kimi/KimiProvider.h"
+#include "Providers/OpenCodeGo/OpenCodeProvider.h"
 
 QStringList ProviderRoster::ids() const
 {
@@ -25,8 +31,15 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         roster.claudeProviders.push_back(provider);
         roster.providers.push_back(provider);
     }
-    // Cursor, Codex, Antigravity and the fixed vendors up to Kiro join above this line.
-
+    // The cloud plans, each reading the key its coding tool keeps.
+    roster.providers.push_back(std::make_shared<GLMProvider>(session, archive));
+    // MiniMax joins here.
+    roster.providers.push_back(std::make_shared<GrokLocalProvider>(session, GrokCredentials::standardPath()));
+    // Devin joins here.
+    roster.providers.push_back(std::make_shared<OpenCodeProvider>(session, archive));
+    // Command Code and GitHub Copilot join here.
+    roster.providers.push_back(std::make_shared<KimiProvider>(session, KimiCredentials::authPath()));
+    // Cursor, Codex, Antigravity and the remaining fixed vendors up to Kiro join above this line.
     // Ollama: the local engine (LM Studio follows it), then the cloud account. The stored
     // address is normalised when the preferences load; a text that still does not parse
     // falls back to the default address.

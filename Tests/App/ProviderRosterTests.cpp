@@ -27,8 +27,8 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"),
                                                         QStringLiteral("http://127.0.0.1:11500"));
 
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "ollama-local", "ollama"}));
-    const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[3].get());
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama"}));
+    const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[7].get());
     ASSERT_TRUE(local);
     EXPECT_EQ(local->endpoint(), QUrl("http://127.0.0.1:11500"));
     ASSERT_EQ(roster.claudeProviders.size(), 3u);

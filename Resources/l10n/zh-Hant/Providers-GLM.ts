@@ -1,0 +1,35 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Z.ai does not publish usage for the GLM Start Plan yet, so there is nothing to read. The Coding Plan is supported.</source>
+            <translation>Z.ai 尚未公開 GLM Start Plan 的用量，因此沒有可讀取的內容。支援 Coding Plan。</translation>
+        </message>
+        <message>
+            <source>Usage rides on a Z.ai GLM Coding Plan key held by a coding tool — Claude Code's settings.json, ZCode or OpenCode. Set one up there and the notch reads it.</source>
+            <translation>用量來自程式設計工具保存的 Z.ai GLM Coding Plan 金鑰——Claude Code 的 settings.json、ZCode 或 OpenCode。在那裡設定一個金鑰，瀏海就會讀取它。</translation>
+        </message>
+        <message>
+            <source>GLM's quota answer could not be read: %1</source>
+            <translation>無法讀取 GLM 的配額回應：%1</translation>
+        </message>
+        <message>
+            <source>MCP (1 month)</source>
+            <translation>MCP（1 個月）</translation>
+        </message>
+        <message>
+            <source>Usage (%1 h)</source>
+            <translation>用量（%1 小時）</translation>
+        </message>
+        <message>
+            <source>Usage (%1 wk)</source>
+            <translation>用量（%1 週）</translation>
+        </message>
+        <message>
+            <source>Usage</source>
+            <translation>用量</translation>
+        </message>
+    </context>
+</TS>

@@ -67,12 +67,21 @@ FakeConsole::FakeConsole()
     });
 }
 
-int FakeConsole::count(const QByteArray &path) const
+int requestCount(const Testing::LoopbackHttpServer &server, const QByteArray &path)
 {
     int n = 0;
     for (const Testing::ReceivedRequest &request : server.requests())
         n += request.path() == path ? 1 : 0;
     return n;
+}
+
+Testing::ReceivedRequest lastRequest(const Testing::LoopbackHttpServer &server, const QByteArray &path)
+{
+    Testing::ReceivedRequest found;
+    for (const Testing::ReceivedRequest &request : server.requests())
+        if (request.path() == path)
+            found = request;
+    return found;
 }
 
 ScriptPage::ScriptPage()

@@ -18,6 +18,9 @@ Testing::CannedResponse html(QByteArray body, QList<QPair<QByteArray, QByteArray
 Testing::CannedResponse redirectSettingSession(QByteArray location, const QByteArray &session);
 // The query item of a request's target.
 QString queryItem(const Testing::ReceivedRequest &request, const QString &name);
+// How many requests for `path` the server received, and the last one (empty when none).
+int requestCount(const Testing::LoopbackHttpServer &server, const QByteArray &path);
+Testing::ReceivedRequest lastRequest(const Testing::LoopbackHttpServer &server, const QByteArray &path);
 
 // A fake console on 127.0.0.1 for the engine's own tests. Pages "/", "/console" (any query);
 // "/signin?as=<name>" sets the session cookie and goes on to "/console?as=<name>"; "/signout"
@@ -29,7 +32,7 @@ public:
     FakeConsole();
     Testing::LoopbackHttpServer server;
     QUrl origin() const { return server.url(QStringLiteral("/")); }
-    int count(const QByteArray &path) const;
+    int count(const QByteArray &path) const { return requestCount(server, path); }
 };
 
 // A page on an off-the-record profile, for running a console's scripts against a fake console.

@@ -19,7 +19,13 @@ struct ProviderRoster
     // One Claude provider per profile, in discovery order (the default profile first); every
     // profile shares the located `claude` command and the desktop cache. The other vendors, the
     // local engines and the custom endpoints join the roster here as their providers exist.
+    // The web sessions (DeepSeek, then Qianwen) come after the fixed vendors.
     static ProviderRoster build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                 const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
-                                const QString &desktopCacheDirectory);
+                                const QString &desktopCacheDirectory,
+                                const std::vector<std::shared_ptr<UsageProvider>> &webSessions = {});
+
+    // Which web session a discovery run for `url` uses: the first whose id is part of the URL's
+    // host (letter case counts), else the first.
+    static qsizetype discoveryTarget(const QUrl &url, const QStringList &webSessionIDs);
 };

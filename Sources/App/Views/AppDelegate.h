@@ -4,12 +4,16 @@
 #include "Platform/Observable.h"
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class Announcements;
 class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
+class QMenu;
+class WebSessionProvider;
 class DesktopAppearance;
 class DesktopNotifications;
 class Preferences;
@@ -35,17 +39,33 @@ public:
     UsageStore *store() const { return m_store.get(); }
     StatusItemController *statusItem() const { return m_statusItem.get(); }
 
+    // One sign-in entry per web session, for the notch's sign-in menu.
+    struct SignInItem
+    {
+        QString title;
+        std::function<void()> action;
+    };
+
 private:
     void launchDemo();
     void buildStatusItem();
     void installPipelines();
     void buildLoginRenewer();
     void registerQuitSteps();
+    void buildWebSessions();
+    void connectWebSessions();
+    void startDiscovery();
+    void attachSignInItems();
 
     QuitSequence &m_quit; // Not owned.
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
+    // DeepSeek, then Qianwen: roster entries of their own. The MiniMax web session joins as
+    // the MiniMax provider's web lane.
+    std::vector<std::shared_ptr<WebSessionProvider>> m_webSessions;
+    QList<SignInItem> m_signInItems;
+    QPointer<QMenu> m_signInMenu;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<StatusItemController> m_statusItem;

@@ -20,7 +20,8 @@ QStringList ProviderRoster::ids() const
 
 ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                      const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
-                                     const QString &desktopCacheDirectory, const QString &ollamaEndpoint)
+                                     const QString &desktopCacheDirectory, const QString &ollamaEndpoint,
+                                     const std::vector<std::shared_ptr<UsageProvider>> &webSessions)
 {
     ProviderRoster roster;
     for (const ClaudeProfile &profile : claudeProfiles) {
@@ -52,6 +53,17 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
     roster.providers.push_back(std::make_shared<OllamaLocalProvider>(ollamaAddress, OllamaLocalProvider::makeSession()));
     // LM Studio joins here.
     roster.providers.push_back(std::make_shared<OllamaProvider>(session));
-    // The Gemini API, the web sessions and the custom endpoints join below this line.
+    // The Gemini API joins here, before the web sessions.
+    roster.providers.insert(roster.providers.end(), webSessions.begin(), webSessions.end());
+    // The custom endpoints join below this line.
     return roster;
+}
+
+qsizetype ProviderRoster::discoveryTarget(const QUrl &url, const QStringList &webSessionIDs)
+{
+    const QString host = url.host();
+    for (qsizetype i = 0; i < webSessionIDs.size(); ++i)
+        if (!host.isEmpty() && host.contains(webSessionIDs[i], Qt::CaseSensitive))
+            return i;
+    return 0;
 }

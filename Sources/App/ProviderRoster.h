@@ -20,9 +20,15 @@ struct ProviderRoster
     // profile shares the located `claude` command and the desktop cache. Then the cloud plans
     // GLM, Grok, OpenCode Go and Kimi. The other vendors, the local engines and the custom
     // endpoints join the roster here as their providers exist.
-    // `ollamaEndpoint` is the stored address of the local Ollama server.
+    // `ollamaEndpoint` is the stored address of the local Ollama server. The web sessions
+    // (DeepSeek, then Qianwen) come after the fixed vendors and the local engines.
     static ProviderRoster build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                 const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                 const QString &desktopCacheDirectory,
-                                const QString &ollamaEndpoint = QStringLiteral("http://127.0.0.1:11434"));
+                                const QString &ollamaEndpoint = QStringLiteral("http://127.0.0.1:11434"),
+                                const std::vector<std::shared_ptr<UsageProvider>> &webSessions = {});
+
+    // Which web session a discovery run for `url` uses: the first whose id is part of the URL's
+    // host (letter case counts), else the first.
+    static qsizetype discoveryTarget(const QUrl &url, const QStringList &webSessionIDs);
 };

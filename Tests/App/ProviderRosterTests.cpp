@@ -2,6 +2,7 @@
 #include "App/ProviderRoster.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
+#include "Support/FakeProvider.h"
 #include "Support/Printers.h"
 
 #include <QDir>
@@ -35,4 +36,33 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     EXPECT_EQ(roster.claudeProviders[0]->displayName(), "Claude");
     EXPECT_EQ(roster.claudeProviders[2]->displayName(), "Claude (work)");
     EXPECT_EQ(roster.providers[1], roster.claudeProviders[1]);
+}
+
+TEST(ProviderRoster, TheWebSessionsFollowTheOtherVendors)
+{
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(".claude");
+    QFile login(home.filePath(".claude/.credentials.json"));
+    ASSERT_TRUE(login.open(QIODevice::WriteOnly));
+    login.write(R"({"claudeAiOauth":{"accessToken":"t","expiresAt":4102444800000}})");
+    login.close();
+    Async::HttpSession session;
+    UserDefaults defaults(home.filePath("defaults.json"));
+    const std::vector<std::shared_ptr<UsageProvider>> webSessions{std::make_shared<Testing::FakeProvider>("deepseek"),
+                                                                  std::make_shared<Testing::FakeProvider>("qianwenai")};
+    const ProviderRoster roster = ProviderRoster::build(ClaudeProfile::discover(home.path()), session, UsageArchive(defaults),
+                                                        std::nullopt, home.filePath("cache"), QStringLiteral("http://127.0.0.1:11434"),
+                                                        webSessions);
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama", "deepseek", "qianwenai"}));
+    EXPECT_EQ(roster.providers[7], webSessions[0]);
+    EXPECT_EQ(roster.claudeProviders.size(), 1u);
+}
+
+TEST(ProviderRoster, ADiscoveryRunUsesTheSessionNamedInTheHost)
+{
+    const QStringList ids{"deepseek", "qianwenai"};
+    EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("https://platform.deepseek.com/usage"), ids), 0);
+    EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("https://bailian.console.qianwenai.com/?x=1"), ids), 1);
+    EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("https://example.com/qianwenai"), ids), 0);
+    EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("/just/a/path"), ids), 0);
 }

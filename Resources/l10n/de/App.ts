@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>Bei %1 anmelden…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>Von %1 abmelden</translation>
+        </message>
     </context>
 </TS>

@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux hat das abgelehnt – verschiebe Quibcrest in den Programmordner.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>So</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Di</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Mi</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Do</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Fr</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Sa</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>Zeitfenster %1</translation>
+        </message>
     </context>
 </TS>

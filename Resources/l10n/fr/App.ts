@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>Se connecter à %1…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>Se déconnecter de %1</translation>
+        </message>
     </context>
 </TS>

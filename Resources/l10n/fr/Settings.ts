@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux a refusé — essayez de déplacer Quibcrest dans le dossier des applications.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>dim.</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>lun.</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>mar.</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>mer.</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>jeu.</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>ven.</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sam.</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>Plage %1</translation>
+        </message>
     </context>
 </TS>

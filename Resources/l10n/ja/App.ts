@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>%1 にサインイン…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>%1 からサインアウト</translation>
+        </message>
     </context>
 </TS>

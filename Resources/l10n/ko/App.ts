@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>%1에 로그인…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>%1에서 로그아웃</translation>
+        </message>
     </context>
 </TS>

@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux에서 거부했습니다 — Quibcrest를 응용 프로그램 폴더로 옮겨 보세요.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>일</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>월</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>화</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>수</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>목</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>금</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>토</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>시간대 %1</translation>
+        </message>
     </context>
 </TS>

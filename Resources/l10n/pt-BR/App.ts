@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>Entrar no %1…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>Sair do %1</translation>
+        </message>
     </context>
 </TS>

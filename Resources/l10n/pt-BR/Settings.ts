@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>O Linux recusou — tente mover o Quibcrest para a pasta de aplicativos.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>dom</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>seg</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>ter</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>qua</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>qui</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>sex</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sáb</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>Janela %1</translation>
+        </message>
     </context>
 </TS>

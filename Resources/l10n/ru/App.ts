@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>Войти в %1…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>Выйти из %1</translation>
+        </message>
     </context>
 </TS>

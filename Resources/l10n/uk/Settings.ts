@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux відмовив — спробуйте перемістити Quibcrest до теки програм.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>Нд</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Пн</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Вт</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Ср</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Чт</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Пт</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Сб</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>Інтервал %1</translation>
+        </message>
     </context>
 </TS>

@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>%1 ga kirish…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>%1 dan chiqish</translation>
+        </message>
     </context>
 </TS>

@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux rad etdi — Quibcrestni ilovalar jildiga koʻchirib koʻring.</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>Ya</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Du</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Se</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Ch</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Pa</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Ju</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Sh</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>%1-oraliq</translation>
+        </message>
     </context>
 </TS>

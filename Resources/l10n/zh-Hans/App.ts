@@ -63,5 +63,13 @@
             <source>Quibcrest</source>
             <translation>Quibcrest</translation>
         </message>
+        <message>
+            <source>Sign in %1…</source>
+            <translation>登录 %1…</translation>
+        </message>
+        <message>
+            <source>Sign out of %1</source>
+            <translation>退出 %1</translation>
+        </message>
     </context>
 </TS>

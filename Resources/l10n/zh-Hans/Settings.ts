@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux 拒绝了此操作 — 请尝试将 Quibcrest 移到应用程序文件夹。</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>周日</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>周一</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>周二</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>周三</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>周四</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>周五</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>周六</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>时段 %1</translation>
+        </message>
     </context>
 </TS>

@@ -187,5 +187,37 @@
             <source>Linux refused this — try moving Quibcrest to the applications folder.</source>
             <translation>Linux 拒絕了此操作 — 請嘗試將 Quibcrest 移到應用程式資料夾。</translation>
         </message>
+        <message>
+            <source>Sun</source>
+            <translation>週日</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>週一</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>週二</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>週三</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>週四</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>週五</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>週六</translation>
+        </message>
+        <message>
+            <source>Window %1</source>
+            <translation>時段 %1</translation>
+        </message>
     </context>
 </TS>

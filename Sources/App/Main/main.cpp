@@ -1,12 +1,16 @@
 #include "App/AppInfo.h"
 #include "App/QuitSequence.h"
 #include "App/Views/AppDelegate.h"
+#include "Providers/WebSession/WebEngineProcess.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
+    // Before the application exists: the web consoles' engine needs a shared GL context, and no
+    // sandbox when running as root.
+    WebEngineProcess::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppInfo::executable));
     QApplication::setApplicationDisplayName(QString::fromLatin1(AppInfo::name));

@@ -32,9 +32,15 @@
 #include "Sessions/SessionFocus.h"
 #include "Sessions/OllamaRelay/OllamaActivityRelay.h"
 #include "Sessions/OllamaRelay/OllamaThinkingStream.h"
+#include "Providers/DeepSeek/DeepSeekSite.h"
+#include "Providers/Qianwen/QianwenSite.h"
+#include "Providers/WebSession/Views/WebSignInWindow.h"
+#include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
+#include "L10n.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 namespace {
@@ -84,7 +90,7 @@ void AppDelegate::applicationDidFinishLaunching()
         launchDemo();
         return;
     }
-    // The web-session providers (DeepSeek, Qianwen, MiniMax) and the notch's sign-in menu join here.
+    buildWebSessions();
 
     m_claudeProfiles = ClaudeProfile::discover(Paths::home());
     const std::vector<ClaudeProfile> &claudeProfiles = m_claudeProfiles;
@@ -96,7 +102,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
     const ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
-                                                        ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint());
+                                                        ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint(),
+                                                        {m_webSessions.begin(), m_webSessions.end()});
     m_claudeProviders = roster.claudeProviders;
     const QStringList ids = roster.ids();
     m_preferences->reconcile(ids);
@@ -106,7 +113,8 @@ void AppDelegate::applicationDidFinishLaunching()
                                            m_preferences->providerOrder());
     m_store->applications.locate = DesktopApplications::locate;
     m_store->applications.launch = DesktopApplications::launch;
-    // The custom-endpoint pipeline and the web sessions' sign-in callbacks join here.
+    // The custom-endpoint pipeline joins here.
+    connectWebSessions();
     buildOllamaRelay();
     // The LM Studio metrics and the settings window join here.
 
@@ -124,8 +132,8 @@ void AppDelegate::applicationDidFinishLaunching()
 
     installPipelines();
     m_store->start();
-    // The notch view model, the console theme, appearance, model and window, and the discovery
-    // run join here.
+    // The notch view model, the console theme, appearance, model and window join here.
+    startDiscovery();
     buildActivityMonitors(); // [activity monitors] with the login renewer
     // The final notch placement joins here.
     registerQuitSteps();
@@ -197,7 +205,13 @@ void AppDelegate::installPipelines()
 
     // Until the notch joins, the tray is the application's only surface, so it shows whatever the
     // presence setting says; the presence rule takes over with the notch.
-    keep(p.appPresence.subscribe(this, [this](const AppPresence &) { m_statusItem->show(); }, queued));
+    keep(p.appPresence.subscribe(
+        this,
+        [this](const AppPresence &) {
+            m_statusItem->show();
+            attachSignInItems();
+        },
+        queued));
     const auto limits = [this] {
         m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     };
@@ -301,6 +315,85 @@ void AppDelegate::buildLoginRenewer()
         },
         Delivery::queued));
     m_tokenRefresher->start();
+}
+
+void AppDelegate::buildWebSessions()
+{
+    WebSessionProvider::Environment environment;
+    environment.signInWindows = WebSignInWindow::factory();
+    // A check against a fake console may move DeepSeek onto a loopback address, and nowhere else.
+    const std::optional<QUrl> fakeConsole = WebSessionSite::loopbackOrigin(qEnvironmentVariable("QUIBCREST_DEEPSEEK_ORIGIN"));
+    if (fakeConsole)
+        qCInfo(Log::usage(), "deepseek: console at %s", qPrintable(fakeConsole->toString()));
+    m_webSessions.push_back(
+        std::make_shared<WebSessionProvider>(fakeConsole ? Sites::deepSeek(*fakeConsole) : Sites::deepSeek(), environment));
+    m_webSessions.push_back(std::make_shared<WebSessionProvider>(Sites::qianwen(), environment));
+    // The MiniMax web session joins here, built for the stored region and kept in a member of its
+    // own: it is the MiniMax provider's web lane, not a roster entry. Its sign-in item goes
+    // between DeepSeek's and Qianwen's, and it gets the same onAuthenticated.
+
+    for (const auto &session : m_webSessions) {
+        const std::weak_ptr<WebSessionProvider> weak = session;
+        m_signInItems.append(SignInItem{L10n::t("Sign in %1…", L10n::locale(), {session->displayName()}), [weak] {
+                                            if (const auto provider = weak.lock())
+                                                provider->presentSignIn(false);
+                                        }});
+    }
+    // The notch's sign-in menu takes these items once the notch joins.
+}
+
+void AppDelegate::connectWebSessions()
+{
+    for (const auto &session : m_webSessions) {
+        session->onAuthenticated = [this, id = session->id()] {
+            if (!m_store)
+                return;
+            m_store->providerAccountRevision.set(m_store->providerAccountRevision.value() + 1);
+            m_store->refresh(id);
+        };
+    }
+}
+
+void AppDelegate::startDiscovery()
+{
+    const QString value = qEnvironmentVariable("QUIBCREST_DISCOVER");
+    const QUrl url(value, QUrl::StrictMode);
+    if (value.isEmpty() || !url.isValid() || m_webSessions.empty())
+        return;
+    QStringList ids;
+    for (const auto &session : m_webSessions)
+        ids.append(session->id());
+    const std::shared_ptr<WebSessionProvider> provider = m_webSessions[std::size_t(ProviderRoster::discoveryTarget(url, ids))];
+    Async::spawn(this, Log::usage(), [provider, url]() -> QCoro::Task<void> {
+        const QStringList calls = co_await provider->recordCalls(url, std::chrono::seconds(8));
+        // Addresses of a signed-in page may carry tokens in their queries.
+        qCInfo(Log::usage(), "discovered: %s", qPrintable(WebSessionProvider::redactedForLog(calls).join(QStringLiteral(", "))));
+    });
+}
+
+// Until the notch's sign-in menu and the settings window's accounts exist, the tray's menu is
+// the only place to sign in to a web console or out of it.
+void AppDelegate::attachSignInItems()
+{
+    QMenu *menu = m_statusItem ? m_statusItem->menu() : nullptr;
+    if (!menu || menu == m_signInMenu)
+        return;
+    m_signInMenu = menu;
+    // After the tray's own refill of the menu, which was connected first.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->addSeparator();
+        for (const SignInItem &item : m_signInItems)
+            connect(menu->addAction(item.title), &QAction::triggered, this, item.action);
+        for (const auto &session : m_webSessions) {
+            if (!session->isSignedIn())
+                continue;
+            QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {session->displayName()}));
+            connect(signOut, &QAction::triggered, this, [this, id = session->id()] {
+                if (m_store)
+                    m_store->signOut(id);
+            });
+        }
+    });
 }
 
 void AppDelegate::registerQuitSteps()

@@ -6,6 +6,8 @@
 #include "Sessions/SessionCompletionWatcher.h"
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,8 @@ class ActivityCoordinator;
 class Announcements;
 class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
+class QMenu;
+class WebSessionProvider;
 class DesktopAppearance;
 class DesktopNotifications;
 class OllamaActivityRelay;
@@ -43,6 +47,13 @@ public:
     // The notch's session rows and its peek call it once the notch exists.
     void focusSession(qint32 processID);
 
+    // One sign-in entry per web session, for the notch's sign-in menu.
+    struct SignInItem
+    {
+        QString title;
+        std::function<void()> action;
+    };
+
 private:
     void launchDemo();
     void buildStatusItem();
@@ -54,11 +65,20 @@ private:
     // coordinator that runs the monitors of connected providers.
     void buildActivityMonitors();
     void sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions);
+    void buildWebSessions();
+    void connectWebSessions();
+    void startDiscovery();
+    void attachSignInItems();
 
     QuitSequence &m_quit; // Not owned.
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
+    // DeepSeek, then Qianwen: roster entries of their own. The MiniMax web session joins as
+    // the MiniMax provider's web lane.
+    std::vector<std::shared_ptr<WebSessionProvider>> m_webSessions;
+    QList<SignInItem> m_signInItems;
+    QPointer<QMenu> m_signInMenu;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
     std::unique_ptr<DesktopAppearance> m_appearance;

@@ -1,6 +1,8 @@
 #include "DesignSystem/AppearanceCenter.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Typography.h"
+#include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "DesignSystemTesting.h"
 
 #include <QScreen>
@@ -150,4 +152,24 @@ TEST(Typography, ReadingSizesKeepTheirFractions)
     EXPECT_EQ(Typography::percent().weight(), QFont::DemiBold);
     EXPECT_EQ(Typography::cardBody().weight(), QFont::Normal);
     EXPECT_EQ(systemFont(12, QFont::Medium).pixelSize(), 12);
+}
+
+TEST(AppearanceFollower, AChangeOfAppearanceReachesEveryControlOfAWindow)
+{
+    ColorScheme scheme = ColorScheme::dark;
+    AppearanceCenter &center = AppearanceCenter::shared();
+    center.setColorSchemeSource([&scheme] { return std::optional(scheme); });
+    QWidget window;
+    auto *holder = new QWidget(&window);
+    auto *button = new ChromeButton("OK", {}, {}, holder);
+    auto *follower = new AppearanceFollower(&window, DesignSystemTesting::environment(true));
+    EXPECT_EQ(button->environment().colorScheme, ColorScheme::dark);
+    EXPECT_TRUE(button->environment().chromePalette.isLight) << "the rest of the base stays";
+    scheme = ColorScheme::light;
+    center.setReduceMotionSource([] { return true; });
+    EXPECT_EQ(button->environment().colorScheme, ColorScheme::light);
+    EXPECT_TRUE(button->environment().accessibilityReduceMotion);
+    EXPECT_EQ(follower->environment(), button->environment());
+    center.setColorSchemeSource({});
+    center.setReduceMotionSource({});
 }

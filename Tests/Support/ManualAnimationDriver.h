@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 // Qt's animation clock under a test's control: make it the test's first line, then step().
-// Animations start on a later turn of the event loop, so step() handles posted events first.
+// Animations start two turns of the event loop later, so step() handles posted events first.
 class ManualAnimationDriver : public QAnimationDriver
 {
 public:
@@ -13,7 +13,8 @@ public:
 
     void step(qint64 ms)
     {
-        QCoreApplication::processEvents();
+        for (int i = 0; i < 3 && !isRunning(); ++i)
+            QCoreApplication::processEvents();
         if (!isRunning())
             return; // nothing to run: time does not move
         m_elapsed += ms;

@@ -173,3 +173,26 @@ TEST_F(TabStrip, TheContextMenuEndsWithTheMoves)
     EXPECT_EQ(wishes.moved[0], std::make_pair(QStringLiteral("1"), std::numeric_limits<std::int64_t>::max()));
     EXPECT_EQ(wishes.moved[1], std::make_pair(QStringLiteral("1"), std::int64_t(0)));
 }
+
+TEST_F(TabStrip, ThePillLandsOnTheTabAfterSlidingThere)
+{
+    ManualAnimationDriver clock;
+    std::vector<std::pair<QString, ChromeTab *>> tabs;
+    for (int i = 0; i < 3; ++i) {
+        ChromeTab *tab = makeTab(QString::number(i), QStringLiteral("file-%1.cpp").arg(i));
+        if (i == 2)
+            tab->setSelected(true);
+        tabs.emplace_back(QString::number(i), tab);
+    }
+    strip.setTabs(tabs);
+    strip.setSelection(QStringLiteral("0"));
+    strip.resize(300, ChromeTabStrip::bandHeight);
+    strip.show();
+    QCoreApplication::processEvents();
+    strip.setSelection(QStringLiteral("2"));
+    clock.step(0);
+    clock.step(3000);
+    EXPECT_FALSE(strip.selectionSpace()->isTravelling());
+    EXPECT_FALSE(strip.selectionSpace()->isInFlight(strip.tab("2")->row()));
+    EXPECT_TRUE(strip.tab("2")->row()->isSelected());
+}

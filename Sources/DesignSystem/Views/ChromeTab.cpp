@@ -59,12 +59,6 @@ ChromeTab::ChromeTab(const QString &title, bool isSelected, SelectionSpace *sele
         if (m_actions.close)
             m_actions.close();
     });
-    auto *closeAction = new QAction(closeHelp, this);
-    connect(closeAction, &QAction::triggered, this, [this] {
-        if (m_actions.close)
-            m_actions.close();
-    });
-    addAction(closeAction);
     setEnvironment(env);
 }
 

@@ -44,10 +44,12 @@ public:
     GalleryClock() { install(); }
     void run(qint64 ms)
     {
-        // Starting an animation takes two turns of the event loop.
-        for (int i = 0; i < 3 && !isRunning(); ++i)
-            QCoreApplication::processEvents();
-        for (qint64 t = 0; t < ms && isRunning(); t += 16) {
+        for (qint64 t = 0; t < ms; t += 16) {
+            // Starting an animation takes two turns of the event loop, also while others run.
+            for (int i = 0; i < 3 && !isRunning(); ++i)
+                QCoreApplication::processEvents();
+            if (!isRunning())
+                return;
             m_elapsed += 16;
             advance();
             QCoreApplication::processEvents();
@@ -536,6 +538,31 @@ std::vector<Row> cardsAndBadges()
             return outer;
         };
     };
+    const auto effect = [](VisualEffect::Material material, bool reduce) {
+        return [=](const ViewEnvironment &base) -> QWidget * {
+            ViewEnvironment env = base;
+            env.setQuibcrestReduceTransparency(reduce);
+            auto *view = new VisualEffectView(material, env);
+            view->setFixedSize(90, 40);
+            return view;
+        };
+    };
+    rows.push_back({"visual effect", {Cell{"sidebar", effect(VisualEffect::Material::sidebar, false)},
+                                      Cell{"popover", effect(VisualEffect::Material::popover, false)},
+                                      Cell{"popover, reduced", effect(VisualEffect::Material::popover, true)}}});
+    const auto blurred = [](double radius, double opacity) {
+        return [=](const ViewEnvironment &env) -> QWidget * {
+            auto *label = new QLabel("Blur and fade");
+            label->setFont(ChromeFont::title());
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, env.chromePalette.ink);
+            label->setPalette(p);
+            label->setGraphicsEffect(new BlurFade(radius, opacity));
+            return label;
+        };
+    };
+    rows.push_back({"blur fade", {Cell{"settled (0, 1)", blurred(0, 1)}, Cell{"between (5, 0.5)", blurred(5, 0.5)},
+                                  Cell{"coming or going (10, 0)", blurred(10, 0)}}});
     rows.push_back({"surface with a nested surface", {Cell{"opaque", surface(false, false)}, Cell{"translucent", surface(true, false)},
                                                       Cell{"translucent, reduced", surface(true, true)}}});
     return rows;

@@ -62,9 +62,14 @@ void BlurFade::draw(QPainter *painter)
 {
     painter->save();
     painter->setOpacity(painter->opacity() * m_opacity);
-    if (blurRadius() > 0)
+    if (blurRadius() >= 1) {
         QGraphicsBlurEffect::draw(painter);
-    else
-        drawSource(painter);
+    } else {
+        // In device coordinates, as the blurred path draws, so both land in the same place.
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(offset, pixmap);
+    }
     painter->restore();
 }

@@ -26,3 +26,15 @@ const ChromePalette &ChromePalette::settings()
     };
     return palette;
 }
+
+ChromePalette ChromePalette::lightPreview()
+{
+    ChromePalette p = settings();
+    p.window = QColor(246, 246, 247);
+    p.sidebar = QColor(236, 236, 238);
+    p.raised = QColor(255, 255, 255);
+    p.ink = QColor(Qt::black);
+    p.onInk = QColor(Qt::white);
+    p.isLight = true;
+    return p;
+}

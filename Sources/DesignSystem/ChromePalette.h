@@ -23,4 +23,6 @@ struct ChromePalette
     // The one built-in palette (dark), what a view outside any console or settings window
     // draws with. Created once, on first use; main thread.
     static const ChromePalette &settings();
+    // A light palette for previews and tests: windows draw with the console theme's.
+    static ChromePalette lightPreview();
 };

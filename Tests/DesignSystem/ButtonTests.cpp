@@ -5,7 +5,7 @@
 #include "DesignSystem/Views/ChromeLinkButton.h"
 #include "DesignSystemTesting.h"
 #include "Platform/Clock.h"
-#include "Support/ManualAnimationDriver.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Render.h"
 #include "Support/Testing.h"
 #include "Platform/SharedTask.h"

@@ -15,14 +15,7 @@ namespace DesignSystemTesting {
 // The dark settings palette, or a light one as a console theme would supply it.
 inline ChromePalette lightPalette()
 {
-    ChromePalette p = ChromePalette::settings();
-    p.window = QColor(246, 246, 247);
-    p.sidebar = QColor(236, 236, 238);
-    p.raised = QColor(255, 255, 255);
-    p.ink = QColor(Qt::black);
-    p.onInk = QColor(Qt::white);
-    p.isLight = true;
-    return p;
+    return ChromePalette::lightPreview();
 }
 
 inline ViewEnvironment environment(bool light = false, bool reduceMotion = false)

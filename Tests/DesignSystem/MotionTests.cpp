@@ -1,6 +1,6 @@
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Motion.h"
-#include "Support/ManualAnimationDriver.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "DesignSystemTesting.h"
 #include "Support/AppLanguageScope.h"
-#include "Support/ManualAnimationDriver.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Render.h"
 
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "DesignSystemTesting.h"
 #include "Support/AppLanguageScope.h"
-#include "Support/ManualAnimationDriver.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Render.h"
 
 #include <QMenu>

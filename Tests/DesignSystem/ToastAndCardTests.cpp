@@ -5,7 +5,7 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystemTesting.h"
-#include "Support/ManualAnimationDriver.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Render.h"
 
 #include <QLabel>

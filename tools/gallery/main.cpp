@@ -2,6 +2,7 @@
 // offscreen, to PNG files: gallery <folder>. One sheet per family and palette.
 
 #include "DesignSystem/Chrome.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Typography.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -22,7 +23,6 @@
 #include "DesignSystem/Views/ChromeToast.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 
-#include <QAnimationDriver>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
@@ -38,56 +38,14 @@
 namespace {
 
 // Animations run to their end (or to a chosen moment) before a cell is grabbed.
-class GalleryClock : public QAnimationDriver
-{
-public:
-    GalleryClock() { install(); }
-    void run(qint64 ms)
-    {
-        for (qint64 t = 0; t < ms; t += 16) {
-            // Starting an animation takes two turns of the event loop, also while others run.
-            for (int i = 0; i < 3 && !isRunning(); ++i)
-                QCoreApplication::processEvents();
-            if (!isRunning())
-                return;
-            m_elapsed += 16;
-            advance();
-            QCoreApplication::processEvents();
-        }
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-
-protected:
-    void start() override
-    {
-        m_elapsed = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
-
-GalleryClock *galleryClock = nullptr;
+ManualAnimationDriver *galleryClock = nullptr;
 constexpr double scale = 2;
-
-ChromePalette lightPalette()
-{
-    ChromePalette p = ChromePalette::settings();
-    p.window = QColor(246, 246, 247);
-    p.sidebar = QColor(236, 236, 238);
-    p.raised = QColor(255, 255, 255);
-    p.ink = QColor(Qt::black);
-    p.onInk = QColor(Qt::white);
-    p.isLight = true;
-    return p;
-}
 
 ViewEnvironment environment(bool light)
 {
     ViewEnvironment env;
     env.colorScheme = light ? ColorScheme::light : ColorScheme::dark;
-    env.chromePalette = light ? lightPalette() : ChromePalette::settings();
+    env.chromePalette = light ? ChromePalette::lightPreview() : ChromePalette::settings();
     return env;
 }
 
@@ -192,8 +150,8 @@ void writeSheet(const QString &path, const std::vector<Row> &rows, const ViewEnv
             const QSizeF size = placed.image.deviceIndependentSize();
             painter.setFont(captionFont);
             painter.setPen(withOpacity(ink, 0.5));
-            painter.drawText(QRectF(x, y, size.width() + gap, captionHeight), Qt::AlignLeft | Qt::AlignTop,
-                             placed.caption);
+            painter.drawText(QRectF(x, y, QFontMetricsF(captionFont).horizontalAdvance(placed.caption) + gap, captionHeight),
+                             Qt::AlignLeft | Qt::AlignTop, placed.caption);
             painter.drawImage(QRectF(QPointF(x, y + captionHeight), size), placed.image);
             painter.setPen(withOpacity(ink, 0.12));
             painter.drawRect(QRectF(QPointF(x, y + captionHeight), size));
@@ -574,7 +532,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    GalleryClock clock;
+    ManualAnimationDriver clock;
     galleryClock = &clock;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
     QDir().mkpath(folder);

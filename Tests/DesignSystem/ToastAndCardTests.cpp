@@ -74,6 +74,27 @@ TEST(ChromeToast, RisesAndFadesInThenSinksAndFadesOut)
     EXPECT_EQ(toast.sizeHint(), QSize(0, 0));
 }
 
+TEST(ChromeToast, OneMessageTurnsIntoTheNext)
+{
+    ManualAnimationDriver clock;
+    ChromeToast toast(Toast{"Saved", true}, environment());
+    const QString longer = QStringLiteral("Pushed three commits to origin");
+    const int shortWidth = toast.sizeHint().width();
+    toast.setToast(Toast{longer, true});
+    EXPECT_TRUE(toast.isChanging());
+    toast.resize(toast.sizeHint());
+    const double wide = toast.width() - 2 * ChromeToast::margin;
+    clock.step(0);
+    clock.step(60);
+    const double between = toast.cardRect().width();
+    EXPECT_GT(between, shortWidth - 2 * ChromeToast::margin);
+    EXPECT_LT(between, wide);
+    EXPECT_DOUBLE_EQ(toast.presence(), 1) << "the banner stays";
+    clock.step(2000);
+    EXPECT_FALSE(toast.isChanging());
+    EXPECT_DOUBLE_EQ(toast.cardRect().width(), wide);
+}
+
 TEST(ChromeHoverCard, LookTable)
 {
     const QColor accent(90, 200, 250);

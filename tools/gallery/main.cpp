@@ -400,7 +400,14 @@ std::vector<Row> popups()
     rows.push_back({"toast",
                     {Cell{"success", toast(Toast{"Changes committed", true}, 0)},
                      Cell{"failure, wrapped", toast(Toast{"The remote refused the push: the branch is protected and needs a review first.", false}, 300)},
-                     Cell{"absent", toast(std::nullopt, 0)}}});
+                     Cell{"absent", toast(std::nullopt, 0)},
+                     Cell{"changing to a longer message (120 ms)", toast(Toast{"Saved", true}, 0),
+                          [](QWidget *w) {
+                              auto *t = static_cast<ChromeToast *>(w);
+                              t->setToast(Toast{"Pushed three commits to origin", true});
+                              t->setFixedSize(t->sizeHint());
+                          },
+                          QSize(300, 80), 120}}});
     return rows;
 }
 

@@ -49,6 +49,8 @@ public:
     double presence() const { return m_presence.value(); }
     // The surface's card, in widget coordinates, as drawn now.
     QRectF cardRect() const;
+    // Whether the banner is changing from one message into another.
+    bool isChanging() const;
 
     void setEnvironment(const ViewEnvironment &env) override;
 
@@ -60,10 +62,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    double textWidth(double width) const;
+    // The card of a message at its natural width, at most the room a widget this wide has.
+    QSizeF cardSize(const Toast &toast, double width) const;
+    void paintMessage(QPainter &painter, const QRectF &card, const Toast &toast) const;
 
     ViewEnvironment m_env;
     std::optional<Toast> m_toast;
-    std::optional<Toast> m_shown; // kept while it leaves
+    std::optional<Toast> m_shown;    // kept while it leaves
+    std::optional<Toast> m_previous; // the message being replaced
     Animated<double> m_presence{0.0};
+    Animated<double> m_change{1.0};
 };

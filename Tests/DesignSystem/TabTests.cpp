@@ -196,3 +196,30 @@ TEST_F(TabStrip, ThePillLandsOnTheTabAfterSlidingThere)
     EXPECT_FALSE(strip.selectionSpace()->isInFlight(strip.tab("2")->row()));
     EXPECT_TRUE(strip.tab("2")->row()->isSelected());
 }
+
+TEST_F(TabStrip, TabsSlideToNewPlacesWhenTheListChanges)
+{
+    ManualAnimationDriver clock;
+    fill(3, 800);
+    ChromeTab *first = strip.tab("0"), *last = strip.tab("2");
+    const int firstX = first->x(), lastX = last->x();
+    EXPECT_EQ(firstX, ChromeTabStrip::runMargin);
+    EXPECT_EQ(strip.tab("1")->x(), first->geometry().right() + 1 + ChromeTabStrip::tabSpacing);
+
+    // The last tab moves to the front, and the middle one goes.
+    strip.setTabs({{"2", last}, {"0", first}});
+    EXPECT_EQ(last->x(), lastX) << "it starts where it was";
+    clock.step(0);
+    clock.step(80);
+    EXPECT_LT(last->x(), lastX);
+    EXPECT_GT(last->x(), ChromeTabStrip::runMargin);
+    clock.step(2000);
+    EXPECT_EQ(last->x(), ChromeTabStrip::runMargin);
+    EXPECT_EQ(first->x(), last->geometry().right() + 1 + ChromeTabStrip::tabSpacing);
+    EXPECT_EQ(strip.targetFrame(first), first->geometry());
+
+    // Without animations the tabs jump.
+    strip.setEnvironment(environment(false, true));
+    strip.setTabs({{"0", first}, {"2", last}});
+    EXPECT_EQ(first->x(), ChromeTabStrip::runMargin);
+}

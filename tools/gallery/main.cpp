@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -336,6 +337,21 @@ std::vector<Row> tabs()
                               auto *s = static_cast<ChromeTabStrip *>(w);
                               s->tab("0")->row()->setPointerInside(true);
                               s->tab("3")->row()->setPointerInside(true);
+                          }}}});
+    rows.push_back({"moving the 4th tab to the front",
+                    {Cell{"sliding (80 ms)", strip(1, false),
+                          [](QWidget *w) {
+                              auto *s = static_cast<ChromeTabStrip *>(w);
+                              auto tabs = s->tabs();
+                              std::rotate(tabs.begin(), tabs.end() - 1, tabs.end());
+                              s->setTabs(tabs);
+                          },
+                          {}, 80},
+                     Cell{"settled", strip(1, false), [](QWidget *w) {
+                              auto *s = static_cast<ChromeTabStrip *>(w);
+                              auto tabs = s->tabs();
+                              std::rotate(tabs.begin(), tabs.end() - 1, tabs.end());
+                              s->setTabs(tabs);
                           }}}});
     rows.push_back({"narrow strip: selecting the 3rd scrolls it in",
                     {Cell{"sliding (100 ms)", strip(2, true), [](QWidget *w) { static_cast<ChromeTabStrip *>(w)->setSelection("2"); }, {}, 100},

@@ -40,9 +40,7 @@ ChromeTabStrip::ChromeTabStrip(const ViewEnvironment &env, QWidget *parent) : QW
 
     m_canvas = new QWidget;
     m_canvas->setAutoFillBackground(false);
-    m_row = new QHBoxLayout(m_canvas);
-    m_row->setContentsMargins(6, 0, 6, 0);
-    m_row->setSpacing(2);
+    m_canvas->resize(2 * runMargin, bandHeight);
     m_scroll->setWidget(m_canvas);
     m_canvas->setAutoFillBackground(false); // setWidget() turned it on
     m_canvas->installEventFilter(this);
@@ -59,19 +57,74 @@ ChromeTabStrip::ChromeTabStrip(const ViewEnvironment &env, QWidget *parent) : QW
 
 void ChromeTabStrip::setTabs(const std::vector<std::pair<QString, ChromeTab *>> &tabs)
 {
+    const bool hadTabs = !m_tabs.empty();
     for (const auto &[id, old] : m_tabs) {
         const bool kept = std::any_of(tabs.begin(), tabs.end(), [old](const auto &t) { return t.second == old; });
-        m_row->removeWidget(old);
-        if (!kept)
+        if (!kept) {
+            m_positions.erase(old);
+            old->hide();
             old->deleteLater();
+        }
     }
     m_tabs = tabs;
     for (const auto &[id, tab] : m_tabs) {
-        m_row->addWidget(tab, 0, Qt::AlignVCenter);
+        if (tab->parentWidget() != m_canvas)
+            tab->setParent(m_canvas);
         tab->setEnvironment(m_env);
         tab->show();
     }
-    fitCanvas();
+    // Tabs that stay slide to their new places; new ones appear in theirs.
+    layOut(hadTabs ? m_env.animation(ChromeMotion::slide) : Motion::none());
+}
+
+std::vector<QRect> ChromeTabStrip::frames(const std::vector<QSize> &sizes)
+{
+    std::vector<QRect> result;
+    int x = runMargin;
+    for (const QSize &size : sizes) {
+        result.emplace_back(QPoint(x, (bandHeight - size.height()) / 2), size);
+        x += size.width() + tabSpacing;
+    }
+    return result;
+}
+
+void ChromeTabStrip::layOut(const Motion &motion)
+{
+    std::vector<QSize> sizes;
+    for (const auto &[id, tab] : m_tabs)
+        sizes.push_back(tab->sizeHint());
+    const std::vector<QRect> targets = frames(sizes);
+    int right = runMargin;
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        ChromeTab *tab = m_tabs[i].second;
+        const QRect &target = targets[i];
+        tab->resize(target.size());
+        auto found = m_positions.find(tab);
+        if (found == m_positions.end()) {
+            auto position = std::make_unique<Animated<QPointF>>(QPointF(target.topLeft()));
+            position->setOnChange([tab, p = position.get()] { tab->move(p->value().toPoint()); });
+            found = m_positions.emplace(tab, std::move(position)).first;
+            tab->move(target.topLeft());
+        } else {
+            found->second->set(QPointF(target.topLeft()), motion);
+        }
+        right = target.right() + 1 + runMargin;
+    }
+    if (m_tabs.empty())
+        right = 2 * runMargin;
+    m_canvas->resize(right, bandHeight);
+}
+
+QRect ChromeTabStrip::targetFrame(const ChromeTab *tab) const
+{
+    std::vector<QSize> sizes;
+    size_t index = m_tabs.size();
+    for (size_t i = 0; i < m_tabs.size(); ++i) {
+        sizes.push_back(m_tabs[i].second->sizeHint());
+        if (m_tabs[i].second == tab)
+            index = i;
+    }
+    return index < m_tabs.size() ? frames(sizes)[index] : QRect();
 }
 
 ChromeTab *ChromeTabStrip::tab(const QString &id) const
@@ -91,19 +144,16 @@ void ChromeTabStrip::setSelection(const std::optional<QString> &id)
     for (const auto &[tabID, tab] : m_tabs)
         if (!id || tabID != *id)
             tab->setSelected(false, motion);
-    if (ChromeTab *selected = id ? tab(*id) : nullptr) {
+    ChromeTab *selected = id ? tab(*id) : nullptr;
+    if (selected)
         selected->setSelected(true, motion);
-        if (changed) {
-            fitCanvas();
-            m_scroll->ensureWidgetVisible(selected, 0, 0);
-        }
+    // The selected title is set heavier, so widths change with the selection.
+    layOut(motion);
+    if (selected && changed) {
+        // Scrolled by the least amount that shows where the tab is going.
+        const QRect target = targetFrame(selected);
+        m_scroll->ensureVisible(target.center().x(), target.center().y(), target.width() / 2 + 1, 0);
     }
-}
-
-void ChromeTabStrip::fitCanvas()
-{
-    m_row->activate();
-    m_canvas->resize(m_row->sizeHint().width(), bandHeight);
 }
 
 void ChromeTabStrip::setTrailing(QWidget *trailing)
@@ -144,8 +194,8 @@ bool ChromeTabStrip::eventFilter(QObject *watched, QEvent *event)
         bar->setValue(bar->value() - (delta.x() != 0 ? delta.x() : delta.y()));
         return true;
     }
-    // The run of tabs is as wide as its tabs and as tall as the band, so tabs centre on it.
+    // A tab's ideal size changed (its title, say): the run is laid out again.
     if (watched == m_canvas && event->type() == QEvent::LayoutRequest)
-        fitCanvas();
+        layOut(m_env.animation(ChromeMotion::slide));
     return QWidget::eventFilter(watched, event);
 }

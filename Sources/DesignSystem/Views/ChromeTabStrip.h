@@ -3,6 +3,8 @@
 #include "DesignSystem/Views/ChromeTab.h"
 
 #include <QWidget>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +19,8 @@ class ChromeTabStrip : public QWidget, public EnvironmentReceiver
     Q_OBJECT
 public:
     static constexpr int bandHeight = 38;
+    static constexpr int tabSpacing = 2;
+    static constexpr int runMargin = 6; // at both ends of the run of tabs
 
     explicit ChromeTabStrip(const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
@@ -32,6 +36,10 @@ public:
     void setSelection(const std::optional<QString> &id);
 
     void setTrailing(QWidget *trailing);
+    // Where a tab is going: its frame in the run once every motion has ended.
+    QRect targetFrame(const ChromeTab *tab) const;
+    // The frames of tabs of these sizes, side by side and centred on the band.
+    static std::vector<QRect> frames(const std::vector<QSize> &sizes);
     QScrollArea *scrollArea() const { return m_scroll; }
 
     void setEnvironment(const ViewEnvironment &env) override;
@@ -43,16 +51,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitCanvas();
+    void layOut(const Motion &motion);
 
     ViewEnvironment m_env;
     QScrollArea *m_scroll;
     QWidget *m_canvas;
-    QHBoxLayout *m_row;
     QHBoxLayout *m_band;
     QWidget *m_trailing = nullptr;
     QWidget *m_hairline;
     SelectionSpace *m_space;
     std::vector<std::pair<QString, ChromeTab *>> m_tabs;
     std::optional<QString> m_selection;
+    std::map<const ChromeTab *, std::unique_ptr<Animated<QPointF>>> m_positions;
 };

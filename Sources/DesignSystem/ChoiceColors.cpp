@@ -25,7 +25,7 @@ DynamicColor color(LocalModelPerformance::Band band)
     case Band::smooth:
         return Palette::hostSuccess ? fixed(*Palette::hostSuccess) : Palette::ample;
     case Band::slow:
-        return Palette::hostWatch ? fixed(*Palette::hostWatch) : Palette::builtInWatch;
+        return Palette::watch();
     case Band::verySlow:
         return fixed(Palette::hostCritical.value_or(Palette::generationSlow));
     }

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <optional>
 
+// The appearance a colour is drawn for. Anything that is not plainly dark draws light.
+enum class ColorScheme { light, dark };
+
 // A colour that adapts to the light and dark appearance.
 struct DynamicColor
 {
@@ -10,24 +13,67 @@ struct DynamicColor
     QColor light;
 
     QColor resolved(bool isDark) const { return isDark ? dark : light; }
+    QColor resolved(ColorScheme scheme) const { return resolved(scheme == ColorScheme::dark); }
+    static DynamicColor fixed(const QColor &colour) { return {colour, colour}; }
     bool operator==(const DynamicColor &) const = default;
 };
+
+struct ViewEnvironment;
 
 // The colour tokens of the readings. Host colours are optional overrides supplied by a host
 // theme (the console's); where present they win over the built-in colour of the same role.
 // Readers pick them up the next time they draw: the palette announces nothing. Main thread.
 namespace Palette {
-inline const DynamicColor ample{QColor(0x00, 0xFF, 0x88), QColor(0x00, 0xA3, 0x56)};
-inline const DynamicColor builtInWatch{QColor(242, 255, 0), QColor(176, 136, 0)};
+inline const DynamicColor ample{QColor(0, 255, 136), QColor(0, 163, 86)};
 inline const QColor generationFast{10, 132, 255};
 inline const QColor generationSlow{255, 69, 58};
-// What the activity arc falls back to.
-inline const DynamicColor builtInText{QColor(255, 255, 255), QColor(0, 0, 0)};
-inline const DynamicColor builtInRingTrack{QColor::fromRgbF(1, 1, 1, 0.188f), QColor::fromRgbF(0, 0, 0, 0.16f)};
+inline const QColor darkGlassDim = QColor::fromRgbF(0, 0, 0, 0.6f);
+inline const QColor darkGlassTooltipDim = QColor::fromRgbF(0, 0, 0, 0.8f);
+inline const QColor liquidGlassTooltipDim = QColor::fromRgbF(0, 0, 0, 0.35f);
+inline const DynamicColor readableTooltipTextSecondary{QColor(194, 194, 194), QColor(107, 107, 107)};
 
-inline std::optional<QColor> hostText;
-inline std::optional<QColor> hostInfo;
-inline std::optional<QColor> hostSuccess;
+// Built-in colours of the roles a host theme can override; read them through the derived
+// tokens below.
+namespace BuiltIn {
+inline const DynamicColor watch{QColor(242, 255, 0), QColor(176, 136, 0)};
+inline const QColor critical{255, 63, 0};
+inline const DynamicColor text{QColor(255, 255, 255), QColor(0, 0, 0)};
+inline const DynamicColor textSecondary{QColor(128, 128, 128), QColor(107, 107, 107)};
+inline const DynamicColor ringTrack{QColor::fromRgbF(1, 1, 1, 0.188f), QColor::fromRgbF(0, 0, 0, 0.16f)};
+inline const DynamicColor barTrack{QColor::fromRgbF(1, 1, 1, 0.176f), QColor::fromRgbF(0, 0, 0, 0.15f)};
+}
+
+// Absent until the console theme first refreshes; set in this order by each refresh.
+inline std::optional<QColor> hostAccent;
 inline std::optional<QColor> hostWatch;
 inline std::optional<QColor> hostCritical;
+inline std::optional<QColor> hostSurface;
+inline std::optional<QColor> hostCard;
+inline std::optional<QColor> hostText;
+inline std::optional<QColor> hostTextSecondary;
+inline std::optional<QColor> hostSuccess;
+inline std::optional<QColor> hostInfo;
+
+// Host override if present, else the built-in colour; decided at every read.
+DynamicColor watch();
+DynamicColor critical();
+DynamicColor text();
+DynamicColor textSecondary();
+// Under a host theme the tracks are tints of the host's text colour.
+DynamicColor ringTrack();
+DynamicColor barTrack();
+
+// The same, resolved for an environment's appearance.
+QColor watch(const ViewEnvironment &env);
+QColor critical(const ViewEnvironment &env);
+QColor text(const ViewEnvironment &env);
+QColor textSecondary(const ViewEnvironment &env);
+QColor ringTrack(const ViewEnvironment &env);
+QColor barTrack(const ViewEnvironment &env);
+
+// Clears the nine overrides (tests, and nothing else: the application never clears them).
+void resetHostColorsForTesting();
 }
+
+// A colour at an opacity multiplied into its alpha.
+QColor withOpacity(QColor colour, double opacity);

@@ -36,7 +36,7 @@ TEST(ChoiceColors, GenerationBandsPreferTheHostTheme)
     const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
     EXPECT_EQ(color(Band::veryFast), fixed(QColor(10, 132, 255)));
     EXPECT_EQ(color(Band::smooth), Palette::ample);
-    EXPECT_EQ(color(Band::slow), Palette::builtInWatch);
+    EXPECT_EQ(color(Band::slow), Palette::BuiltIn::watch);
     EXPECT_EQ(color(Band::verySlow), fixed(QColor(255, 69, 58)));
 
     Palette::hostInfo = QColor(1, 1, 1);

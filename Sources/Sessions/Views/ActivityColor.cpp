@@ -8,20 +8,15 @@ QColor of(ActivitySummary::State state, bool isDark)
 {
     switch (state) {
     case ActivitySummary::State::working:
-        return Palette::hostInfo.value_or(Palette::hostText.value_or(Palette::builtInText.resolved(isDark)));
+        return Palette::hostInfo.value_or(Palette::text().resolved(isDark));
     case ActivitySummary::State::waiting:
-        return Palette::hostWatch.value_or(Palette::builtInWatch.resolved(isDark));
+        return Palette::watch().resolved(isDark);
     case ActivitySummary::State::success:
         return Palette::hostSuccess.value_or(Palette::ample.resolved(isDark));
     case ActivitySummary::State::idle:
         break;
     }
-    if (Palette::hostText) {
-        QColor faded = *Palette::hostText;
-        faded.setAlphaF(0.18f);
-        return faded;
-    }
-    return Palette::builtInRingTrack.resolved(isDark);
+    return Palette::ringTrack().resolved(isDark);
 }
 
 }

@@ -19,10 +19,10 @@ TEST(ActivityColor, BuiltInColoursWithoutAHostTheme)
     HostColors reset;
     EXPECT_EQ(ActivityColor::of(State::working, true), QColor(Qt::white));
     EXPECT_EQ(ActivityColor::of(State::working, false), QColor(Qt::black));
-    EXPECT_EQ(ActivityColor::of(State::waiting, true), Palette::builtInWatch.dark);
+    EXPECT_EQ(ActivityColor::of(State::waiting, true), Palette::BuiltIn::watch.dark);
     EXPECT_EQ(ActivityColor::of(State::success, false), Palette::ample.light);
     // The ring track at full strength, not the text colour faded.
-    EXPECT_EQ(ActivityColor::of(State::idle, true), Palette::builtInRingTrack.dark);
+    EXPECT_EQ(ActivityColor::of(State::idle, true), Palette::BuiltIn::ringTrack.dark);
     EXPECT_NEAR(ActivityColor::of(State::idle, true).alphaF(), 0.188, 0.003);
 }
 

@@ -1,0 +1,39 @@
+#include "DesignSystem/Typography.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+QFont systemFont(double points, QFont::Weight weight)
+{
+    QFont font = qGuiApp ? QGuiApplication::font() : QFont();
+    if (points == std::floor(points)) {
+        font.setPixelSize(int(points));
+    } else {
+        const QScreen *screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        font.setPointSizeF(points * 72.0 / dpi);
+    }
+    font.setWeight(weight);
+    return font;
+}
+
+namespace Typography {
+const QFont &percent()
+{
+    static const QFont font = systemFont(percentSize, QFont::DemiBold);
+    return font;
+}
+
+const QFont &cardTitle()
+{
+    static const QFont font = systemFont(cardTitleSize, QFont::DemiBold);
+    return font;
+}
+
+const QFont &cardBody()
+{
+    static const QFont font = systemFont(cardBodySize, QFont::Normal);
+    return font;
+}
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+// The system font at a size in points (one point is one logical pixel, as the geometry is).
+// Whole sizes are pixel sizes; fractional ones go through the screen's logical dpi, since a
+// QFont holds only whole pixel sizes. Main thread.
+QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
+
+// The type tokens of the readings.
+namespace Typography {
+inline constexpr double percentSize = 14.221073044602456;  // 22000/1547
+inline constexpr double cardTitleSize = 13.694366635543108;
+inline constexpr double cardBodySize = 9.480715363068304;  // 44000/4641
+
+const QFont &percent();
+const QFont &cardTitle();
+const QFont &cardBody();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DesignSystem/ChromePalette.h"
+#include "DesignSystem/Motion.h"
+#include "DesignSystem/Palette.h"
+#include "Settings/SettingEnumerations.h"
+
+#include <QColor>
+#include <optional>
+
+// The values every view inherits from the one that contains it. Containers pass it down
+// explicitly; setting a value for a subtree means copy, set and pass on. A change of the
+// desktop's appearance rebuilds it (AppearanceCenter) and pushes it down again.
+struct ViewEnvironment
+{
+    ColorScheme colorScheme = ColorScheme::light;
+    // The desktop's switches: animations off, transparency off.
+    bool accessibilityReduceMotion = false;
+    bool accessibilityReduceTransparency = false;
+
+    // Reading values.
+    std::optional<DynamicColor> tooltipSecondaryInkValue{};
+    bool quibcrestHeadlessGlass = false;
+    bool quibcrestReduceTransparencyStored = false;
+    QColor quibcrestAccentColor = defaultAccentColor();
+    NotchSurfaceStyle notchSurfaceStyle = NotchSurfaceStyle::glass;
+
+    // Chrome values.
+    ChromePalette chromePalette = ChromePalette::settings();
+    bool insideChromeSurface = false;
+
+    bool operator==(const ViewEnvironment &) const = default;
+
+    // The secondary ink of tooltip cards; by default what Palette::textSecondary() was when
+    // the default was first needed.
+    DynamicColor tooltipSecondaryInk() const;
+    void setTooltipSecondaryInk(const DynamicColor &ink) { tooltipSecondaryInkValue = ink; }
+
+    // On when stored on, or when the desktop asks for less transparency; setting stores only.
+    bool quibcrestReduceTransparency() const
+    {
+        return quibcrestReduceTransparencyStored || accessibilityReduceTransparency;
+    }
+    void setQuibcrestReduceTransparency(bool on) { quibcrestReduceTransparencyStored = on; }
+
+    // `motion`, or no motion at all while the desktop has animations switched off.
+    Motion animation(const Motion &motion) const { return accessibilityReduceMotion ? Motion::none() : motion; }
+
+    // The desktop's accent (highlight) colour, read once on first use.
+    static QColor defaultAccentColor();
+};

@@ -1,0 +1,65 @@
+#include "DesignSystem/Views/ChromeAsyncButton.h"
+
+#include "L10n.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
+
+#include <QPointer>
+
+namespace {
+const Motion spinning = Motion::linear(1.0).repeatForever(false);
+
+// Waits for the work and for the shortest busy time, which run side by side.
+QCoro::Task<void> runAtLeast(ChromeAsyncButton::Action work, Async::Clock &clock)
+{
+    Async::SharedTask<bool> minimum = Async::share(Async::sleep(clock, ChromeAsyncButton::minimumBusy));
+    try {
+        co_await work();
+    } catch (...) {
+        // The work reports its own failures; the button only goes back to idle.
+    }
+    co_await minimum;
+}
+}
+
+ChromeAsyncButton::ChromeAsyncButton(const QString &help, const QString &systemImage, double size, Action action,
+                                     const ViewEnvironment &env, QWidget *parent, Async::Clock &clock)
+    : ChromeIconButton(help, systemImage, size, ButtonRole::none, false, env, parent), m_work(std::move(action)),
+      m_clock(clock)
+{
+    m_spin.setOnChange([this] { update(); });
+    connect(this, &QAbstractButton::clicked, this, &ChromeAsyncButton::run);
+}
+
+void ChromeAsyncButton::run()
+{
+    if (m_running)
+        return;
+    setRunning(true);
+    QPointer<ChromeAsyncButton> self(this);
+    Action work = m_work;
+    Async::Clock *clock = &m_clock;
+    Async::spawn(nullptr, Log::console(), [self, work, clock]() -> QCoro::Task<void> {
+        co_await runAtLeast(work, *clock);
+        if (self)
+            self->setRunning(false);
+    });
+}
+
+void ChromeAsyncButton::setRunning(bool running)
+{
+    m_running = running;
+    setAccessibleDescription(running ? L10n::t("Working", L10n::locale()) : QString());
+    evaluate(Cause::none);
+}
+
+void ChromeAsyncButton::evaluate(Cause cause)
+{
+    ChromeIconButton::evaluate(cause);
+    if (m_running && !environment().accessibilityReduceMotion) {
+        if (!m_spin.isAnimating())
+            m_spin.set(360, spinning);
+    } else {
+        m_spin.reset(0);
+    }
+}

@@ -6,6 +6,8 @@
 #include "App/QuitSequence.h"
 #include "App/SingleInstance.h"
 #include "App/Views/StatusItemController.h"
+#include "DesignSystem/AppearanceCenter.h"
+#include "Platform/Gui/DesktopMotion.h"
 #include "Model/Fixtures.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
@@ -84,6 +86,7 @@ void AppDelegate::applicationDidFinishLaunching()
     SingleInstance::retireOlderInstances();
     Preferences::migrateFromPreviousName(UserDefaults::standard(), QString::fromLatin1(AppInfo::previousIdentifier));
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
+    buildAppearance();
     // The notch fleet joins here, for the stored screen scope and edge.
 
     if (qgetenv("QUIBCREST_DEMO") == "1") {
@@ -158,12 +161,32 @@ void AppDelegate::launchDemo()
     registerQuitSteps();
 }
 
+void AppDelegate::buildAppearance()
+{
+    m_appearance = std::make_unique<DesktopAppearance>();
+    m_motion = std::make_unique<DesktopMotion>();
+    AppearanceCenter &center = AppearanceCenter::shared();
+    center.setColorSchemeSource([appearance = m_appearance.get()]() -> std::optional<ColorScheme> {
+        switch (appearance->colorScheme()) {
+        case DesktopAppearance::ColorScheme::dark:
+            return ColorScheme::dark;
+        case DesktopAppearance::ColorScheme::light:
+            return ColorScheme::light;
+        case DesktopAppearance::ColorScheme::unknown:
+            break;
+        }
+        return std::nullopt;
+    });
+    center.setReduceMotionSource([motion = m_motion.get()] { return motion->reduceMotion(); });
+    connect(m_appearance.get(), &DesktopAppearance::colorSchemeChanged, &center, &AppearanceCenter::announceChange);
+    connect(m_motion.get(), &DesktopMotion::changed, &center, &AppearanceCenter::announceChange);
+}
+
 void AppDelegate::buildStatusItem()
 {
     // The settings window does not exist yet: its item does nothing.
     m_statusItem = std::make_unique<StatusItemController>([] {});
     m_statusItem->onQuit = [this] { m_quit.requestQuit(); };
-    m_appearance = std::make_unique<DesktopAppearance>();
     m_statusItem->setColorScheme(m_appearance->colorScheme());
     connect(m_appearance.get(), &DesktopAppearance::colorSchemeChanged, m_statusItem.get(),
             &StatusItemController::setColorScheme);

@@ -18,6 +18,7 @@ class ClaudeTokenRefresher;
 class QMenu;
 class WebSessionProvider;
 class DesktopAppearance;
+class DesktopMotion;
 class DesktopNotifications;
 class OllamaActivityRelay;
 class Preferences;
@@ -56,6 +57,8 @@ public:
 
 private:
     void launchDemo();
+    // The desktop's colour scheme and animations switch, for the tray mark and every window.
+    void buildAppearance();
     void buildStatusItem();
     void installPipelines();
     void buildLoginRenewer();
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
     std::unique_ptr<DesktopAppearance> m_appearance;
+    std::unique_ptr<DesktopMotion> m_motion;
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<Announcements> m_announcements;

@@ -43,6 +43,7 @@ endif()
 
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Network Concurrent DBus Test LinguistTools)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS WebSockets)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)

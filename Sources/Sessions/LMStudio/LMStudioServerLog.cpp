@@ -235,7 +235,11 @@ void LMStudioServerLog::consumeHeader(QByteArrayView line, QList<Event> &events)
     const std::optional<QDateTime> at = stamp(parts->stamp);
     if (!at)
         return;
-    const QString instance = QString::fromUtf8(parts->instance);
+    if (parts->instance != m_lastInstanceText) {
+        m_lastInstanceText = parts->instance.toByteArray();
+        m_lastInstance = QString::fromUtf8(parts->instance);
+    }
+    const QString instance = m_lastInstance;
     if (parts->message.startsWith(predictionOpen))
         m_capture = Capture{instance, *at, {}, {}, std::nullopt};
     else if (parts->message.startsWith(running) && parts->message.indexOf(completion) >= 0)
@@ -283,6 +287,10 @@ void LMStudioServerLog::close(QList<Event> &events)
 std::optional<QDateTime> LMStudioServerLog::stamp(QByteArrayView text) const
 {
     // "yyyy-MM-dd HH:mm:ss"; the separators were checked with the line's shape.
+    if (!m_lastStampText.isEmpty() && text == m_lastStampText)
+        return m_lastStamp;
+    m_lastStampText = text.toByteArray();
+    m_lastStamp = std::nullopt;
     const int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
     const int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
     if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0)
@@ -292,9 +300,9 @@ std::optional<QDateTime> LMStudioServerLog::stamp(QByteArrayView text) const
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     const QDateTime at(date, time, m_timeZone);
-    if (!at.isValid())
-        return std::nullopt;
-    return at;
+    if (at.isValid())
+        m_lastStamp = at;
+    return m_lastStamp;
 }
 
 std::optional<LocalPrediction> LMStudioServerLog::prediction(const Capture &capture)

@@ -73,4 +73,9 @@ private:
     std::optional<Capture> m_capture;
     QTimeZone m_timeZone;
     qsizetype m_limit;
+    // Neighbouring lines mostly share their second and their instance: decode each once.
+    mutable QByteArray m_lastStampText;
+    mutable std::optional<QDateTime> m_lastStamp;
+    QByteArray m_lastInstanceText;
+    QString m_lastInstance;
 };

@@ -1,6 +1,7 @@
 #include "Model/LMStudioError.h"
 #include "Platform/NotificationCenter.h"
 #include "Sessions/LMStudio/LMStudioMetrics.h"
+#include "Sessions/LMStudio/LMStudioMetricsStatus.h"
 #include "Support/FakeLMStudioServer.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
@@ -242,6 +243,26 @@ TEST_F(LMStudioMetricsTest, ReadsSpeedsAndTokensFromTheLog)
     EXPECT_EQ(metrics->performances.value()["lmstudio:model:qwen"].tokensPerSecond(), 10)
         << "read live, it carries the time it was read, so it is the newest";
     EXPECT_EQ(metrics->ledger.value().totalsToday(clock.now()).requests, 4);
+}
+
+TEST_F(LMStudioMetricsTest, TheSettingsFiguresSayWhatTheLogHolds)
+{
+    link->failure = std::make_exception_ptr(std::runtime_error("refused"));
+    metrics->configure(true, QStringLiteral("http://127.0.0.1:1234"));
+    EXPECT_EQ(LMStudioMetricsStatus::of(*metrics, clock.now()).history, "Reading LM Studio's server log…");
+    ASSERT_TRUE(Testing::pumpUntil([&] { return metrics->historyLoaded.value(); }));
+    Testing::drain();
+    const LMStudioMetricsStatus failing = LMStudioMetricsStatus::of(*metrics, clock.now());
+    EXPECT_EQ(failing.history, "No requests found in LM Studio's server log yet.");
+    EXPECT_TRUE(failing.warns);
+
+    link->failure.reset();
+    appendLog(prediction("09:00:00", "qwen", 100) + prediction("09:10:00", "gemma", 30000));
+    start();
+    const LMStudioMetricsStatus linked = LMStudioMetricsStatus::of(*metrics, clock.now());
+    EXPECT_FALSE(linked.warns);
+    EXPECT_EQ(linked.status, "Connected · 2 loaded");
+    EXPECT_EQ(linked.history, "Today: 2 requests · 20 tokens in · 30k out, across 2 model(s) with history.");
 }
 
 TEST_F(LMStudioMetricsTest, TimesAResponseWithoutAClockByTheGenerationItSaw)

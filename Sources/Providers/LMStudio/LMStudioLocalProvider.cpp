@@ -65,7 +65,7 @@ QCoro::Task<ProviderSnapshot> LMStudioLocalProvider::fetchListing(Async::Cancell
 
     Async::HttpResponse response;
     try {
-        response = co_await m_session->send(request, "GET", {}, 3s, token);
+        response = co_await m_session->send(request, "GET", QByteArray(), 3s, token);
     } catch (const Async::HttpError &) {
         throw LMStudioError::unavailable();
     }

@@ -1,5 +1,8 @@
 #include "App/ProviderRoster.h"
 
+#include "Providers/CustomEndpoints/CustomEndpointProvider.h"
+#include "Providers/LMStudio/LMStudioLocalProvider.h"
+
 QStringList ProviderRoster::ids() const
 {
     QStringList list;
@@ -22,4 +25,19 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         roster.providers.push_back(provider);
     }
     return roster;
+}
+
+std::shared_ptr<UsageProvider> ProviderRoster::lmStudio(const QString &storedEndpoint)
+{
+    // The preferences keep the address in its checked, normal form.
+    return std::make_shared<LMStudioLocalProvider>(QUrl(storedEndpoint));
+}
+
+std::vector<std::shared_ptr<UsageProvider>> ProviderRoster::customEndpoints(const QList<CustomEndpoint> &endpoints)
+{
+    std::vector<std::shared_ptr<UsageProvider>> providers;
+    for (const CustomEndpoint &endpoint : endpoints)
+        if (endpoint.isEnabled)
+            providers.push_back(std::make_shared<CustomEndpointProvider>(endpoint.id));
+    return providers;
 }

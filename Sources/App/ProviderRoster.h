@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/CustomEndpoint.h"
 #include "Model/UsageArchive.h"
 #include "Platform/HttpSession.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
@@ -22,4 +23,9 @@ struct ProviderRoster
     static ProviderRoster build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                 const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                 const QString &desktopCacheDirectory);
+
+    // LM Studio's local engine at the stored address; its place is after the local Ollama engine.
+    static std::shared_ptr<UsageProvider> lmStudio(const QString &storedEndpoint);
+    // One provider per enabled custom endpoint, in stored order; they come last.
+    static std::vector<std::shared_ptr<UsageProvider>> customEndpoints(const QList<CustomEndpoint> &endpoints);
 };

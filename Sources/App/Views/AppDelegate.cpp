@@ -7,6 +7,7 @@
 #include "App/SingleInstance.h"
 #include "App/Views/StatusItemController.h"
 #include "Model/Fixtures.h"
+#include "Model/OllamaEndpoint.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
@@ -21,6 +22,8 @@
 #include "Providers/Claude/ClaudeCLI.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
 #include "Providers/Claude/ClaudeTokenRefresher.h"
+#include "Providers/CustomEndpoints/CustomEndpointProvider.h"
+#include "Sessions/LMStudio/LMStudioMetrics.h"
 #include "Settings/Preferences.h"
 
 #include <QSystemTrayIcon>
@@ -66,8 +69,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
-    const ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
-                                                        ClaudeDesktopUsageCache::defaultDirectory());
+    ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
+                                                  ClaudeDesktopUsageCache::defaultDirectory());
+    // The local engines and the custom endpoints (their places among the other vendors' are kept).
+    roster.providers.push_back(ProviderRoster::lmStudio(m_preferences->lmstudioEndpoint()));
+    for (auto &provider : ProviderRoster::customEndpoints(m_preferences->customEndpoints()))
+        roster.providers.push_back(std::move(provider));
     m_claudeProviders = roster.claudeProviders;
     const QStringList ids = roster.ids();
     m_preferences->reconcile(ids);
@@ -77,8 +84,8 @@ void AppDelegate::applicationDidFinishLaunching()
                                            m_preferences->providerOrder());
     m_store->applications.locate = DesktopApplications::locate;
     m_store->applications.launch = DesktopApplications::launch;
-    // The custom-endpoint pipeline, the web sessions' sign-in callbacks, the Ollama relay and the
-    // LM Studio metrics, and the settings window join here.
+    buildLocalEngines();
+    // The web sessions' sign-in callbacks, the Ollama relay and the settings window join here.
 
     buildStatusItem();
 
@@ -116,6 +123,63 @@ void AppDelegate::launchDemo()
     // The activity monitors join here.
 }
 
+// The custom endpoints' providers and LM Studio's live metrics, with their pipelines.
+void AppDelegate::buildLocalEngines()
+{
+    Preferences &p = *m_preferences;
+    const auto keep = [this](Subscription s) { m_cancellables.push_back(std::move(s)); };
+    const Delivery queued = Delivery::queued;
+
+    // A change of what the enabled endpoints show rebuilds their providers from the stored list.
+    auto signature = std::make_shared<std::optional<QStringList>>();
+    keep(p.customEndpoints.subscribe(
+        this,
+        [this, signature](const QList<CustomEndpoint> &endpoints) {
+            const QStringList next = CustomEndpointProvider::changeSignature(endpoints);
+            if (*signature == next)
+                return;
+            *signature = next;
+            QList<UsageStore::ProviderPointer> providers;
+            for (auto &provider : ProviderRoster::customEndpoints(Preferences::storedCustomEndpoints(UserDefaults::standard())))
+                providers.append(std::move(provider));
+            m_store->registerCustomProviders(providers);
+        },
+        queued));
+
+    m_lmStudioMetrics = std::make_unique<LMStudioMetrics>();
+    auto pair = std::make_shared<std::optional<std::pair<bool, QString>>>();
+    const auto configure = [this, pair] {
+        const std::pair<bool, QString> next{m_preferences->isConnected(QStringLiteral("lmstudio")), m_preferences->lmstudioEndpoint()};
+        if (*pair == next)
+            return;
+        *pair = next;
+        m_lmStudioMetrics->configure(next.first, next.second);
+    };
+    keep(p.connectedProviders.subscribe(this, [configure](const auto &) { configure(); }, queued));
+    keep(p.lmstudioEndpoint.subscribe(this, [configure](const QString &) { configure(); }, queued));
+    keep(p.lmstudioEndpoint.subscribe(
+        this,
+        [this](const QString &endpoint) {
+            try {
+                m_store->updateLMStudioEndpoint(OllamaEndpoint::parse(endpoint));
+            } catch (const std::exception &) {
+                // An address that does not pass keeps the provider where it is.
+            }
+        },
+        queued));
+    // The notch fleet takes the activities, speeds and ledger when it joins; a new speed means
+    // the engine just answered, so its reading is refreshed.
+    keep(m_lmStudioMetrics->performances.subscribe(
+        this,
+        [this](const auto &performances) {
+            if (!performances.isEmpty())
+                m_store->refresh(QStringLiteral("lmstudio"));
+        },
+        queued));
+    // Busy while LM Studio reports live activity; the agents' activity joins this rule.
+    m_store->isBusy = [this] { return m_lmStudioMetrics && !m_lmStudioMetrics->activities.value().isEmpty(); };
+}
+
 void AppDelegate::buildStatusItem()
 {
     // The settings window does not exist yet: its item does nothing.
@@ -131,6 +195,15 @@ void AppDelegate::buildStatusItem()
     m_statusItem->onRefreshAll = [this] { m_store->refreshNow(); };
     m_statusItem->onToggleLimits = [this](bool on) { m_preferences->showsLimitsInMenuBar.set(on); };
     m_statusItem->cells = [this] { return m_store->notchSnapshots.value(); };
+    // Until the notch joins, the tray shows what each loaded LM Studio model is doing.
+    m_statusItem->activity = [this](const ProviderSnapshot &cell) -> std::optional<ActivitySummary> {
+        if (!m_lmStudioMetrics)
+            return std::nullopt;
+        const auto found = m_lmStudioMetrics->activities.value().constFind(cell.id);
+        if (found == m_lmStudioMetrics->activities.value().constEnd())
+            return std::nullopt;
+        return ActivitySummary{ActivitySummary::State::working, {}, found->note()};
+    };
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     m_statusItem->setResetTimeFormat(m_preferences->resetTimeFormat());
     m_statusItem->setShowsWeeklyLimit(m_preferences->showsWeeklyLimitInMenuBar());
@@ -197,7 +270,11 @@ void AppDelegate::buildLoginRenewer()
 
 void AppDelegate::registerQuitSteps()
 {
-    // The Ollama relay and the LM Studio link stop first, once they exist.
+    // The Ollama relay stops first, once it exists.
+    m_quit.addStep(QStringLiteral("LM Studio metrics"), [this] {
+        if (m_lmStudioMetrics)
+            m_lmStudioMetrics->configure(false, m_preferences->lmstudioEndpoint());
+    });
     m_quit.addStep(QStringLiteral("login renewer"), [this] {
         if (m_tokenRefresher)
             m_tokenRefresher->stop();

@@ -12,6 +12,7 @@ class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
 class DesktopAppearance;
 class DesktopNotifications;
+class LMStudioMetrics;
 class Preferences;
 class QuitSequence;
 class StatusItemController;
@@ -39,6 +40,7 @@ private:
     void launchDemo();
     void buildStatusItem();
     void installPipelines();
+    void buildLocalEngines();
     void buildLoginRenewer();
     void registerQuitSteps();
 
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
     std::unique_ptr<UsageStore> m_store;
+    std::unique_ptr<LMStudioMetrics> m_lmStudioMetrics;
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<StatusItemController> m_statusItem;
     std::unique_ptr<DesktopNotifications> m_notifications;

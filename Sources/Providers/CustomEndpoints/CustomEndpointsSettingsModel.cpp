@@ -25,6 +25,13 @@ std::optional<CustomEndpoint> find(const QList<CustomEndpoint> &list, const QStr
     return std::nullopt;
 }
 
+// The stored key, read off the main thread (the keychain can block); empty when there is none.
+QCoro::Task<QString> storedKey(CustomEndpoint endpoint)
+{
+    auto read = [endpoint] { return endpoint.apiKey().value_or(QString()); };
+    co_return co_await Async::runInBackground(std::move(read));
+}
+
 // Writes the key (trimmed; a blank one deletes the stored key). Whether the keychain now
 // holds what was asked for.
 bool storeKey(const CustomEndpoint &endpoint, const QString &key)
@@ -135,7 +142,7 @@ void CustomEndpointsSettingsModel::setEnabled(const QString &id, bool enabled)
     m_preferences.updateCustomEndpoint(*stored);
 }
 
-QCoro::Task<void> CustomEndpointsSettingsModel::edit(const QString &id)
+QCoro::Task<void> CustomEndpointsSettingsModel::edit(QString id)
 {
     const std::optional<CustomEndpoint> stored = find(endpoints(), id);
     if (!stored)
@@ -144,14 +151,13 @@ QCoro::Task<void> CustomEndpointsSettingsModel::edit(const QString &id)
     const quint64 generation = m_editGeneration;
     QPointer<CustomEndpointsSettingsModel> self(this);
     const CustomEndpoint endpoint = *stored;
-    auto read = [endpoint] { return endpoint.apiKey().value_or(QString()); };
-    const QString key = co_await Async::runInBackground(std::move(read));
+    const QString key = co_await storedKey(endpoint);
     // The draft may have been closed, replaced or typed into meanwhile.
     if (self && m_editGeneration == generation && draftAPIKey.value().isEmpty())
         draftAPIKey.set(key);
 }
 
-QCoro::Task<void> CustomEndpointsSettingsModel::deleteEndpoint(const QString &id)
+QCoro::Task<void> CustomEndpointsSettingsModel::deleteEndpoint(QString id)
 {
     const std::optional<CustomEndpoint> stored = find(endpoints(), id);
     if (!stored)
@@ -167,7 +173,7 @@ QCoro::Task<void> CustomEndpointsSettingsModel::deleteEndpoint(const QString &id
         closeEditor();
 }
 
-QCoro::Task<void> CustomEndpointsSettingsModel::testSingleEndpoint(const QString &id)
+QCoro::Task<void> CustomEndpointsSettingsModel::testSingleEndpoint(QString id)
 {
     const std::optional<CustomEndpoint> stored = find(endpoints(), id);
     if (!stored)
@@ -175,8 +181,7 @@ QCoro::Task<void> CustomEndpointsSettingsModel::testSingleEndpoint(const QString
     QPointer<CustomEndpointsSettingsModel> self(this);
     const CustomEndpoint endpoint = *stored;
     CustomEndpointNetwork &network = m_network;
-    auto read = [endpoint] { return endpoint.apiKey().value_or(QString()); };
-    const QString key = co_await Async::runInBackground(std::move(read));
+    const QString key = co_await storedKey(endpoint);
     const CustomEndpointProbe probe = co_await network.testEndpoint(endpoint.baseURL, key, endpoint.headerKey);
     if (!self)
         co_return;

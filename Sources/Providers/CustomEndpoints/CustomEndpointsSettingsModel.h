@@ -64,12 +64,12 @@ public:
     QCoro::Task<void> scanLocalEngines();
     void setEnabled(const QString &id, bool enabled);
     // Opens the editor on a copy of the stored record; its stored key follows once read.
-    QCoro::Task<void> edit(const QString &id);
+    QCoro::Task<void> edit(QString id);
     // Deletes the stored key, then the record (and its icon); closes the editor on it.
-    QCoro::Task<void> deleteEndpoint(const QString &id);
+    QCoro::Task<void> deleteEndpoint(QString id);
     // Probes with the stored key and records health, latency and models on the record as it
     // stands when the answer comes.
-    QCoro::Task<void> testSingleEndpoint(const QString &id);
+    QCoro::Task<void> testSingleEndpoint(QString id);
 
     static Readout usageReadout(const CustomEndpoint &endpoint);
     // The health's title, or "<n> ms" once a latency is known.

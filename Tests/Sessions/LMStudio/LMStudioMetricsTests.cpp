@@ -28,7 +28,7 @@ public:
     QMap<std::string, json> states; // by instance reference
     std::optional<std::exception_ptr> failure;
     bool hold = false;
-    std::optional<Async::Promise<json>> held;
+    QList<Async::Promise<json>> held; // oldest first
     QStringList calls;
     int closes = 0;
 
@@ -38,7 +38,7 @@ public:
         co_await Async::nextTurn();
         if (hold) {
             Async::Promise<json> promise;
-            held = promise;
+            held.append(promise);
             co_return co_await promise.task();
         }
         if (failure)
@@ -82,9 +82,11 @@ protected:
     }
     void TearDown() override
     {
-        if (link->held)
-            link->held->reject(std::make_exception_ptr(std::runtime_error("test over")));
+        link->hold = false;
         metrics.reset();
+        Testing::drain(); // a call between its turns reaches its hold, or not, now
+        for (const auto &promise : std::exchange(link->held, {}))
+            promise.reject(std::make_exception_ptr(std::runtime_error("test over")));
         Testing::drain();
     }
 
@@ -211,11 +213,10 @@ TEST_F(LMStudioMetricsTest, AResultFromAnEarlierConfigurationChangesNothing)
     start();
     link->hold = true;
     advance(400ms);
-    ASSERT_TRUE(link->held);
-    const auto pending = *link->held;
+    ASSERT_EQ(link->held.size(), 1);
+    const auto pending = link->held.takeFirst();
     metrics->configure(true, QStringLiteral("http://127.0.0.1:5678"));
     EXPECT_EQ(metrics->status.value(), "Connecting…");
-    link->held.reset();
     pending.resolve(json::array());
     Testing::drain();
     EXPECT_EQ(metrics->status.value(), "Connecting…");

@@ -9,6 +9,8 @@
 #include "Providers/Kimi/KimiCredentials.h"
 #include "Providers/Kimi/KimiProvider.h"
 #include "Providers/OpenCodeGo/OpenCodeProvider.h"
+#include "Providers/CustomEndpoints/CustomEndpointProvider.h"
+#include "Providers/LMStudio/LMStudioLocalProvider.h"
 
 QStringList ProviderRoster::ids() const
 {
@@ -21,6 +23,7 @@ QStringList ProviderRoster::ids() const
 ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                      const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                      const QString &desktopCacheDirectory, const QString &ollamaEndpoint,
+                                     const QString &lmstudioEndpoint,
                                      const std::vector<std::shared_ptr<UsageProvider>> &webSessions)
 {
     ProviderRoster roster;
@@ -51,7 +54,7 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         ollamaAddress = QUrl(QStringLiteral("http://127.0.0.1:11434"));
     }
     roster.providers.push_back(std::make_shared<OllamaLocalProvider>(ollamaAddress, OllamaLocalProvider::makeSession()));
-    // LM Studio joins here.
+    roster.providers.push_back(lmStudio(lmstudioEndpoint));
     roster.providers.push_back(std::make_shared<OllamaProvider>(session));
     // The Gemini API joins here, before the web sessions.
     roster.providers.insert(roster.providers.end(), webSessions.begin(), webSessions.end());
@@ -66,4 +69,19 @@ qsizetype ProviderRoster::discoveryTarget(const QUrl &url, const QStringList &we
         if (!host.isEmpty() && host.contains(webSessionIDs[i], Qt::CaseSensitive))
             return i;
     return 0;
+}
+
+std::shared_ptr<UsageProvider> ProviderRoster::lmStudio(const QString &storedEndpoint)
+{
+    // The preferences keep the address in its checked, normal form.
+    return std::make_shared<LMStudioLocalProvider>(QUrl(storedEndpoint));
+}
+
+std::vector<std::shared_ptr<UsageProvider>> ProviderRoster::customEndpoints(const QList<CustomEndpoint> &endpoints)
+{
+    std::vector<std::shared_ptr<UsageProvider>> providers;
+    for (const CustomEndpoint &endpoint : endpoints)
+        if (endpoint.isEnabled)
+            providers.push_back(std::make_shared<CustomEndpointProvider>(endpoint.id));
+    return providers;
 }

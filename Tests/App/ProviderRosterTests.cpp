@@ -28,7 +28,7 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"),
                                                         QStringLiteral("http://127.0.0.1:11500"));
 
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama"}));
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "grok", "opencode", "kimi", "ollama-local", "lmstudio", "ollama"}));
     const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[7].get());
     ASSERT_TRUE(local);
     EXPECT_EQ(local->endpoint(), QUrl("http://127.0.0.1:11500"));
@@ -52,9 +52,9 @@ TEST(ProviderRoster, TheWebSessionsFollowTheOtherVendors)
                                                                   std::make_shared<Testing::FakeProvider>("qianwenai")};
     const ProviderRoster roster = ProviderRoster::build(ClaudeProfile::discover(home.path()), session, UsageArchive(defaults),
                                                         std::nullopt, home.filePath("cache"), QStringLiteral("http://127.0.0.1:11434"),
-                                                        webSessions);
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama", "deepseek", "qianwenai"}));
-    EXPECT_EQ(roster.providers[7], webSessions[0]);
+                                                        QStringLiteral("http://127.0.0.1:1234"), webSessions);
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "grok", "opencode", "kimi", "ollama-local", "lmstudio", "ollama", "deepseek", "qianwenai"}));
+    EXPECT_EQ(roster.providers[8], webSessions[0]);
     EXPECT_EQ(roster.claudeProviders.size(), 1u);
 }
 

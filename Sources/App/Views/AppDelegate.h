@@ -21,6 +21,7 @@ class DesktopAppearance;
 class DesktopMotion;
 class DesktopNotifications;
 class OllamaActivityRelay;
+class LMStudioMetrics;
 class Preferences;
 class QuitSequence;
 class StatusItemController;
@@ -61,6 +62,7 @@ private:
     void buildAppearance();
     void buildStatusItem();
     void installPipelines();
+    void buildLocalEngines();
     void buildLoginRenewer();
     void buildOllamaRelay();
     void registerQuitSteps();
@@ -84,6 +86,7 @@ private:
     QPointer<QMenu> m_signInMenu;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
+    std::unique_ptr<LMStudioMetrics> m_lmStudioMetrics;
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<DesktopMotion> m_motion;
     std::unique_ptr<StatusItemController> m_statusItem;

@@ -1,5 +1,9 @@
 #include "App/ProviderRoster.h"
 
+#include "Providers/Kiro/KiroProvider.h"
+#include "Providers/MiniMax/MiniMaxProvider.h"
+#include "Support/Executables.h"
+
 QStringList ProviderRoster::ids() const
 {
     QStringList list;
@@ -21,5 +25,11 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         roster.claudeProviders.push_back(provider);
         roster.providers.push_back(provider);
     }
+    // MiniMax follows GLM. It reads the region setting at every fetch; its web lane (the
+    // console session of the web-session provider) joins as MiniMaxProvider::Options::web.
+    roster.providers.push_back(std::make_shared<MiniMaxProvider>(session, archive));
+    // Kiro follows Kimi.
+    roster.providers.push_back(std::make_shared<KiroProvider>(
+        session, KiroLimits::stateDatabasePath(std::nullopt, Executables::applicationEnvironment()), archive));
     return roster;
 }

@@ -17,8 +17,9 @@ struct ProviderRoster
     QStringList ids() const;
 
     // One Claude provider per profile, in discovery order (the default profile first); every
-    // profile shares the located `claude` command and the desktop cache. The other vendors, the
-    // local engines and the custom endpoints join the roster here as their providers exist.
+    // profile shares the located `claude` command and the desktop cache. Then MiniMax and Kiro.
+    // The other vendors, the local engines and the custom endpoints join the roster here as
+    // their providers exist.
     static ProviderRoster build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                 const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                 const QString &desktopCacheDirectory);

@@ -11,6 +11,9 @@
 #include "Providers/OpenCodeGo/OpenCodeProvider.h"
 #include "Providers/CustomEndpoints/CustomEndpointProvider.h"
 #include "Providers/LMStudio/LMStudioLocalProvider.h"
+#include "Providers/Kiro/KiroProvider.h"
+#include "Providers/MiniMax/MiniMaxProvider.h"
+#include "Support/Executables.h"
 
 QStringList ProviderRoster::ids() const
 {
@@ -37,13 +40,17 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
     }
     // The cloud plans, each reading the key its coding tool keeps.
     roster.providers.push_back(std::make_shared<GLMProvider>(session, archive));
-    // MiniMax joins here.
+    // MiniMax reads the region setting at every fetch; its web lane (the console session of the
+    // web-session provider) joins as MiniMaxProvider::Options::web.
+    roster.providers.push_back(std::make_shared<MiniMaxProvider>(session, archive));
     roster.providers.push_back(std::make_shared<GrokLocalProvider>(session, GrokCredentials::standardPath()));
     // Devin joins here.
     roster.providers.push_back(std::make_shared<OpenCodeProvider>(session, archive));
     // Command Code and GitHub Copilot join here.
     roster.providers.push_back(std::make_shared<KimiProvider>(session, KimiCredentials::authPath()));
-    // Cursor, Codex, Antigravity and the remaining fixed vendors up to Kiro join above this line.
+    roster.providers.push_back(std::make_shared<KiroProvider>(
+        session, KiroLimits::stateDatabasePath(std::nullopt, Executables::applicationEnvironment()), archive));
+    // Cursor, Codex, Antigravity, Devin, Command Code and GitHub Copilot join above this line.
     // Ollama: the local engine (LM Studio follows it), then the cloud account. The stored
     // address is normalised when the preferences load; a text that still does not parse
     // falls back to the default address.

@@ -19,7 +19,7 @@ struct ProviderRoster
 
     // One Claude provider per profile, in discovery order (the default profile first); every
     // profile shares the located `claude` command and the desktop cache. Then the cloud plans
-    // GLM, Grok, OpenCode Go and Kimi. The other vendors, the local engines and the custom
+    // GLM, MiniMax, Grok, OpenCode Go, Kimi and Kiro. The other vendors, the local engines and the custom
     // endpoints join the roster here as their providers exist.
     // `ollamaEndpoint` and `lmstudioEndpoint` are the stored addresses of the local Ollama and
     // LM Studio servers; the custom endpoints come after the roster. The web sessions

@@ -316,6 +316,17 @@ void AppDelegate::installPipelines()
     keep(p.connectedProviders.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.disabledModels.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.providerOrder.subscribe(this, [this](const QStringList &order) { m_store->setOrder(order); }, queued));
+    // MiniMax reads the region at every fetch: a new one is asked for at once. (The web session's
+    // console site follows the region here once the web-session provider exists.)
+    keep(p.minimaxRegion.subscribe(
+        this,
+        [this, last = p.minimaxRegion()](const MiniMaxRegion &region) mutable {
+            if (region == last)
+                return;
+            last = region;
+            m_store->refresh(QStringLiteral("minimax"));
+        },
+        queued));
 
     // Every new list of readings goes to the tray, then to the threshold, reset and limit watchers.
     keep(m_store->snapshots.subscribe(

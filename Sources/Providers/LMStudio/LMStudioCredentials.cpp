@@ -3,7 +3,6 @@
 #include "Platform/NotificationCenter.h"
 #include "Providers/PastedSecret.h"
 
-
 namespace LMStudioCredentials {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Model/ProviderSnapshot.h"
 #include "Notch/NotchLayout.h"
+#include "Notch/NotchViewModel.h"
 #include "Notch/ScreenDescribing.h"
 
 #include <QDateTime>
@@ -17,6 +18,11 @@ constexpr double P = 17, T = 17, L = 12;
 inline NotchTextMetrics metrics()
 {
     return {P, T, L, [](const QString &text, double) { return L * std::ceil(text.size() / 40.0); }};
+}
+
+inline std::unique_ptr<NotchViewModel> model(Async::Clock &clock = Async::Clock::system())
+{
+    return std::make_unique<NotchViewModel>(metrics(), clock);
 }
 
 // A display described by the test, with a camera notch when it is given one.

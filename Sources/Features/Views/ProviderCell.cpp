@@ -30,27 +30,29 @@ QString familyName(LocalModelBrand brand)
 }
 
 // The label's font, shrunk (a local model's down to half its size) until the text fits the
-// width; what still does not fit is cut.
-QFont fittedFont(const QFont &font, const QString &text, double width)
+// width on the device drawn on; what still does not fit is cut.
+QFont fittedFont(const QFont &font, const QString &text, double width, QPaintDevice *device)
 {
     QFont fitted = font;
-    const double natural = QFontMetricsF(font).horizontalAdvance(text);
-    if (natural > width && natural > 0) {
-        const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
-        const double scaled = size * std::max(0.5, width / natural);
-        if (font.pixelSize() > 0)
-            fitted.setPixelSize(std::max(1, int(std::floor(scaled))));
+    const bool pixels = font.pixelSize() > 0;
+    const double size = pixels ? font.pixelSize() : font.pointSizeF();
+    for (double factor = 1; factor >= 0.5; factor -= 0.05) {
+        if (pixels)
+            fitted.setPixelSize(std::max(1, int(std::floor(size * factor))));
         else
-            fitted.setPointSizeF(scaled);
+            fitted.setPointSizeF(size * factor);
+        if (QFontMetricsF(fitted, device).horizontalAdvance(text) <= width)
+            break;
     }
     return fitted;
 }
 
 void drawLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, bool fits)
 {
-    const QFont used = fits ? fittedFont(font, text, box.width()) : font;
+    const QFont used = fits ? fittedFont(font, text, box.width(), painter.device()) : font;
     painter.setFont(used);
-    const QString shown = fits ? QFontMetricsF(used).elidedText(text, Qt::ElideRight, box.width()) : text;
+    const QString shown =
+        fits ? QFontMetricsF(used, painter.device()).elidedText(text, Qt::ElideRight, box.width()) : text;
     painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown);
 }
 }

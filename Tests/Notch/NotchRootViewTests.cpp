@@ -176,6 +176,17 @@ TEST(NotchRootView, DrawsTheBodyOpaqueAndNothingElsewhere)
     EXPECT_TRUE(Render::sameColor(Render::at(folded, {host.view.width() / 2.0, 20}), Qt::black));
     EXPECT_EQ(Render::at(folded, {host.view.width() / 2.0, 40}).alpha(), 0);
     EXPECT_EQ(Render::at(folded, host.view.targetLook().orbCentre).alpha(), 0); // the orb has merged away
+
+    // Under a console theme the body takes the theme's surface, whatever the style.
+    model->surfaceStyle.set(NotchSurfaceStyle::darkGlass);
+    Palette::hostSurface = QColor(40, 44, 52);
+    host.view.setEnvironment(environment());
+    Palette::hostSurface = QColor(40, 44, 52); // the environment above starts from no theme
+    model->isExpanded.set(true);
+    clock.run(2000);
+    const QImage themed = Render::grab(host.view, Qt::transparent, 2);
+    EXPECT_TRUE(Render::sameColor(Render::at(themed, {body.center().x(), body.top() + 20}), QColor(40, 44, 52)));
+    Palette::resetHostColorsForTesting();
 }
 
 TEST(NotchRootView, UnfoldingMovesEveryPartWithItsOwnMotion)

@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1 % Reserve</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1 % verbraucht</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Ausgegeben</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Verbleibend</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Eingezahlt</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1 % en réserve</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1 % utilisé</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Dépensé</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restant</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Financé</translation>
+        </message>
     </context>
 </TS>

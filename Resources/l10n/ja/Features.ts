@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1% 余裕</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% 使用</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>使用額</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>残額</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>入金額</translation>
+        </message>
     </context>
 </TS>

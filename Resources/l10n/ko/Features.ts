@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1% 여유</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% 사용</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>사용액</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>잔액</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>충전액</translation>
+        </message>
     </context>
 </TS>

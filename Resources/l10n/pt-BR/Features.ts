@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1% de reserva</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% usado</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Gasto</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Financiado</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>запас %1%</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>использовано %1%</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Потрачено</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Осталось</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Пополнено</translation>
+        </message>
     </context>
 </TS>

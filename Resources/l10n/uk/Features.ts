@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>запас %1%</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>використано %1%</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Витрачено</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Залишок</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Поповнено</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>%1% zaxira</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% sarflangan</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Sarflangan</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Qolgan</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>To‘ldirilgan</translation>
+        </message>
     </context>
 </TS>

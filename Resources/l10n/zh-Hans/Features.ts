@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>余量 %1%</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>已用 %1%</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>已花费</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>剩余</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>已充值</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,21 @@
             <source>%1% reserved</source>
             <translation>餘量 %1%</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>已用 %1%</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>已花費</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>剩餘</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>已儲值</translation>
+        </message>
     </context>
 </TS>

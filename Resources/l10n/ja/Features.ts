@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>ドラフト採用率</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>未使用のリセットなし</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>未使用のリセット 1 回</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>未使用のリセット %1 回</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>有効期限 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>次の有効期限 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>未使用のリセット</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>累計トークン</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>最大トークン</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>最長のチャット</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>現在の連続日数</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>最長の連続日数</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 日間のトークン</translation>
+        </message>
     </context>
 </TS>

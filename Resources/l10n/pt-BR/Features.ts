@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>Rascunho aceito</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Nenhuma redefinição não usada</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 redefinição não usada</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 redefinições não usadas</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Expira %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Próxima expira %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Redefinições não usadas</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Tokens no total</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Pico de tokens</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Conversa mais longa</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Sequência atual</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Maior sequência</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Hoje</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Tokens em 30 dias</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>Принято черновика</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Нет неиспользованных сбросов</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 неиспользованный сброс</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>Неиспользованных сбросов: %1</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Истекает %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Следующий истекает %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Неиспользованные сбросы</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Всего токенов</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Пик токенов</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Самый долгий чат</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Текущая серия</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Самая длинная серия</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Сегодня</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Токенов за 30 дней</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>Прийнято чернетки</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Немає невикористаних скидань</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 невикористане скидання</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>Невикористаних скидань: %1</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Спливає %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Наступне спливає %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Невикористані скидання</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Усього токенів</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Пік токенів</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Найдовший чат</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Поточна серія</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Найдовша серія</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Сьогодні</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Токенів за 30 днів</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>Qabul qilingan qoralama</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Foydalanilmagan qayta tiklash yo‘q</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 ta foydalanilmagan qayta tiklash</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 ta foydalanilmagan qayta tiklash</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Muddati tugaydi: %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Keyingi muddat: %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Foydalanilmagan qayta tiklashlar</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Jami tokenlar</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Eng ko‘p tokenlar</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Eng uzun suhbat</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Joriy ketma-ketlik</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Eng uzun ketma-ketlik</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Bugun</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 kunlik tokenlar</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,57 @@
             <source>Draft accepted</source>
             <translation>草稿采纳</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>没有未使用的重置</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 次未使用的重置</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 次未使用的重置</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>到期 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>下次到期 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>未使用的重置</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>累计令牌</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>峰值令牌</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>最长对话</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>当前连续天数</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>最长连续天数</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 天令牌</translation>
+        </message>
     </context>
 </TS>

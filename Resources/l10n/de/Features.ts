@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>Tokens (30 Tage)</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>Spitze %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokens</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Kosten</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Anfragen</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API-Schlüssel</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Nebenzeit-Tarif · Grundpreis</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Spitzentarif · 2× Nebenzeit</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Nächste Nebenzeit</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Nächste Spitzenzeit</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Nutzungsdetails</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Preise</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Tokens pro Tag</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Kosten pro Tag</translation>
+        </message>
     </context>
 </TS>

@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>Jetons sur 30 jours</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>pic %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Jetons</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Coût</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Requêtes</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>Clés d’API</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Tarif creux · de base</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Tarif de pointe · 2× le tarif creux</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Prochain tarif creux</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Prochaine pointe</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Détails d’utilisation</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Jetons par jour</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Coût par jour</translation>
+        </message>
     </context>
 </TS>

@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>30 日間のトークン</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>最大 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>トークン</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>費用</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>リクエスト</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API キー</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>オフピーク料金 · 基本</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>ピーク料金 · オフピークの 2 倍</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>次のオフピーク</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>次のピーク</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>使用状況の詳細</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>料金</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>1日のトークン</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>1日の費用</translation>
+        </message>
     </context>
 </TS>

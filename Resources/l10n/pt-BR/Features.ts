@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>Tokens em 30 dias</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>pico %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokens</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Custo</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Solicitações</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>Chaves de API</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Preço fora de pico · base</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Preço de pico · 2× fora de pico</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Próximo fora de pico</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Próximo pico</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Detalhes de uso</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Tokens por dia</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Custo por dia</translation>
+        </message>
     </context>
 </TS>

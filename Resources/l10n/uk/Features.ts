@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>Токенів за 30 днів</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>пік %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Токени</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Вартість</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Запити</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API-ключі</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Позапіковий тариф · базовий</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Піковий тариф · 2× позапікового</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Наступний позапіковий</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Наступний піковий</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Подробиці використання</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Токени за днями</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Вартість за днями</translation>
+        </message>
     </context>
 </TS>

@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>30 kunlik tokenlar</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>eng yuqori %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokenlar</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Narx</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>So‘rovlar</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API kalitlari</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Tig‘iz bo‘lmagan narx · asosiy</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Tig‘iz narx · 2× oddiy</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Keyingi oddiy vaqt</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Keyingi tig‘iz vaqt</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Foydalanish tafsilotlari</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Narx</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Kunlik tokenlar</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Kunlik narx</translation>
+        </message>
     </context>
 </TS>

@@ -167,5 +167,57 @@
             <source>30-day tokens</source>
             <translation>30 天令牌</translation>
         </message>
+        <message>
+            <source>peak %1</source>
+            <translation>峰值 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>令牌</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>费用</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>请求</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API 密钥</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>闲时价格 · 基准</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>高峰价格 · 闲时的 2 倍</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>下次闲时</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>下次高峰</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>用量详情</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>价格</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>每日令牌</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>每日费用</translation>
+        </message>
     </context>
 </TS>

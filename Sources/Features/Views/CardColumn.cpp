@@ -43,3 +43,19 @@ double cardTextWidth(const QString &text, const QFont &font)
 {
     return QFontMetricsF(font).horizontalAdvance(text);
 }
+
+void drawBarChart(QPainter &painter, const QRectF &area, const QList<QRectF> &bars, double radius,
+                  const QColor &rule, double ruleHeight, const std::function<QColor(qsizetype)> &fill)
+{
+    painter.fillRect(QRectF(area.left(), area.bottom() - ruleHeight, area.width(), ruleHeight), rule);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        if (bars[i].height() <= 0)
+            continue;
+        painter.setBrush(fill(i));
+        painter.drawRoundedRect(bars[i].translated(area.topLeft()), radius, radius);
+    }
+    painter.restore();
+}

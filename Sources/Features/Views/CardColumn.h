@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -45,5 +47,9 @@ private:
 // One line of text in `rect`, vertically centred and elided to its width.
 void drawCardText(QPainter &painter, const QRectF &rect, const QString &text, const QColor &colour, const QFont &font,
                   Qt::Alignment alignment = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
+// A chart's bars standing on a base rule along the bottom of `area`; bars are in the area's
+// coordinates, and one without height draws nothing. `fill(i)` colours bar i.
+void drawBarChart(QPainter &painter, const QRectF &area, const QList<QRectF> &bars, double radius,
+                  const QColor &rule, double ruleHeight, const std::function<QColor(qsizetype)> &fill);
 // The advance of a text set in `font`.
 double cardTextWidth(const QString &text, const QFont &font);

@@ -97,14 +97,9 @@ double CodexUsageSection::paint(QPainter &painter, QPointF topLeft, double width
 
     column.space(chartTop);
     const QRectF chart = column.take(chartHeight);
-    painter.fillRect(QRectF(chart.left(), chart.bottom() - ruleHeight, width, ruleHeight), ink.rule);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ink.secondary);
+    QList<QRectF> rects;
     for (const Bar &bar : bars(usage.last30Days(now, calendar), maximum(), width))
-        if (bar.rect.height() > 0)
-            painter.drawRoundedRect(bar.rect.translated(chart.topLeft()), barRadius, barRadius);
-    painter.restore();
+        rects.append(bar.rect);
+    drawBarChart(painter, chart, rects, barRadius, ink.rule, ruleHeight, [&](qsizetype) { return ink.secondary; });
     return column.height();
 }

@@ -51,18 +51,9 @@ double DeepSeekUsageChart::paint(QPainter &painter, QPointF topLeft, const ViewE
         .paint(painter, column.take(L), env);
     column.space(barAreaTop);
     const QRectF area = column.take(barAreaHeight);
-    painter.fillRect(QRectF(area.left(), area.bottom() - ruleHeight, width, ruleHeight), ink.rule);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     const QList<QRectF> all = bars();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all[i].height() <= 0)
-            continue;
-        painter.setBrush(i == all.size() - 1 ? ink.text : ink.secondary);
-        painter.drawRoundedRect(all[i].translated(area.topLeft()), barRadius, barRadius);
-    }
-    painter.restore();
+    drawBarChart(painter, area, all, barRadius, ink.rule, ruleHeight,
+                 [&](qsizetype i) { return i == all.size() - 1 ? ink.text : ink.secondary; });
     return column.height();
 }
 

@@ -4,6 +4,7 @@
 #include "Features/UsagePace.h"
 #include "Features/Views/CardColumn.h"
 #include "Features/Views/CardInk.h"
+#include "Features/Views/ProviderRing.h"
 #include "Features/Views/SplitRow.h"
 #include "L10n.h"
 
@@ -11,20 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-
-QColor barBandColor(UsageBand band, const ViewEnvironment &env)
-{
-    switch (band) {
-    case UsageBand::critical:
-    case UsageBand::exhausted:
-        return Palette::critical(env);
-    case UsageBand::watch:
-        return Palette::watch(env);
-    case UsageBand::ample:
-        break;
-    }
-    return env.quibcrestAccentColor;
-}
 
 LimitWindowRow::Form LimitWindowRow::form() const
 {
@@ -75,7 +62,7 @@ LimitWindowRow::Look LimitWindowRow::look(const ViewEnvironment &env) const
         f = std::isnan(f) ? 1 : std::clamp(f, 0.0, 1.0); // a NaN share reads as exhausted
         look.fillLength = std::max(barThickness, look.barLength * f);
     }
-    look.fillColor = barBandColor(look.band, env);
+    look.fillColor = bandColor(look.band, env);
     look.trackColor = ink.barTrack;
 
     const bool approximate = window.usedFraction && fidelity != Fidelity::official;

@@ -61,6 +61,3 @@ struct LimitWindowRow
     // Paints at `topLeft`; returns the height laid out.
     double paint(QPainter &painter, QPointF topLeft, double width, const ViewEnvironment &env, double lineHeight) const;
 };
-
-// The colour of a usage band on a bar: the accent when ample.
-QColor barBandColor(UsageBand band, const ViewEnvironment &env);

@@ -39,6 +39,7 @@
 #include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
+#include "Settings/Views/SettingsWindowController.h" // [settings window]
 #include "L10n.h"
 
 #include <QDir>
@@ -119,7 +120,8 @@ void AppDelegate::applicationDidFinishLaunching()
     // The custom-endpoint pipeline joins here.
     connectWebSessions();
     buildOllamaRelay();
-    // The LM Studio metrics and the settings window join here.
+    // The LM Studio metrics join here.
+    buildSettingsWindow(); // [settings window]
 
     buildStatusItem();
 
@@ -184,8 +186,11 @@ void AppDelegate::buildAppearance()
 
 void AppDelegate::buildStatusItem()
 {
-    // The settings window does not exist yet: its item does nothing.
-    m_statusItem = std::make_unique<StatusItemController>([] {});
+    // [settings window] "Settings…" shows the window; it does nothing in demo mode, which has none.
+    m_statusItem = std::make_unique<StatusItemController>([this] {
+        if (m_settings)
+            m_settings->show();
+    });
     m_statusItem->onQuit = [this] { m_quit.requestQuit(); };
     m_statusItem->setColorScheme(m_appearance->colorScheme());
     connect(m_appearance.get(), &DesktopAppearance::colorSchemeChanged, m_statusItem.get(),
@@ -218,6 +223,44 @@ void AppDelegate::buildStatusItem()
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     m_statusItem->setResetTimeFormat(m_preferences->resetTimeFormat());
     m_statusItem->setShowsWeeklyLimit(m_preferences->showsWeeklyLimitInMenuBar());
+}
+
+// [settings window]
+void AppDelegate::buildSettingsWindow()
+{
+    SettingsActions actions;
+    actions.providers = [this] { return m_store ? m_store->providerSummaries() : QList<ProviderSummary>{}; };
+    actions.signOut = [this](const QString &id) {
+        if (m_store)
+            m_store->signOut(id);
+    };
+    actions.signIn = [this](const QString &id) { return m_store && m_store->signIn(id); };
+    actions.switchAccount = [this](const QString &id) { return m_store && m_store->openAccountSource(id, true); };
+    actions.retry = [this](const QString &id) {
+        if (m_store)
+            m_store->reauthorize(id);
+    };
+    actions.resetPosition = [this] {
+        m_preferences->setOffset(0, m_preferences->notchEdge());
+        // The notch fleet's apply(alongOffset: 0) joins here.
+    };
+    actions.quit = [this] { m_quit.requestQuit(); };
+    // The announcements exist once start-up has gone further; until then a preview does nothing.
+    actions.previewResetAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewUsageResetAlert();
+    };
+    actions.previewSessionLimitAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewSessionLimitAlert();
+    };
+    actions.previewWeeklyLimitAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewWeeklyLimitAlert();
+    };
+    m_settings = std::make_unique<SettingsWindowController>(*m_preferences, std::move(actions), m_store.get(),
+                                                            m_ollamaRelay.get());
+    // The notch's settings control joins here: NotchFleet::onOpenSettings = toggle().
 }
 
 void AppDelegate::installPipelines()

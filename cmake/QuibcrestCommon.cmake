@@ -42,7 +42,7 @@ if(QUIBCREST_SANITIZE)
 endif()
 
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Network Concurrent DBus Test LinguistTools)
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg WebSockets)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)

@@ -9,6 +9,11 @@
 #include "Providers/Kimi/KimiCredentials.h"
 #include "Providers/Kimi/KimiProvider.h"
 #include "Providers/OpenCodeGo/OpenCodeProvider.h"
+#include "Providers/CustomEndpoints/CustomEndpointProvider.h"
+#include "Providers/LMStudio/LMStudioLocalProvider.h"
+#include "Providers/Kiro/KiroProvider.h"
+#include "Providers/MiniMax/MiniMaxProvider.h"
+#include "Support/Executables.h"
 
 QStringList ProviderRoster::ids() const
 {
@@ -21,6 +26,7 @@ QStringList ProviderRoster::ids() const
 ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                      const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                      const QString &desktopCacheDirectory, const QString &ollamaEndpoint,
+                                     const QString &lmstudioEndpoint,
                                      const std::vector<std::shared_ptr<UsageProvider>> &webSessions)
 {
     ProviderRoster roster;
@@ -34,13 +40,17 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
     }
     // The cloud plans, each reading the key its coding tool keeps.
     roster.providers.push_back(std::make_shared<GLMProvider>(session, archive));
-    // MiniMax joins here.
+    // MiniMax reads the region setting at every fetch; its web lane (the console session of the
+    // web-session provider) joins as MiniMaxProvider::Options::web.
+    roster.providers.push_back(std::make_shared<MiniMaxProvider>(session, archive));
     roster.providers.push_back(std::make_shared<GrokLocalProvider>(session, GrokCredentials::standardPath()));
     // Devin joins here.
     roster.providers.push_back(std::make_shared<OpenCodeProvider>(session, archive));
     // Command Code and GitHub Copilot join here.
     roster.providers.push_back(std::make_shared<KimiProvider>(session, KimiCredentials::authPath()));
-    // Cursor, Codex, Antigravity and the remaining fixed vendors up to Kiro join above this line.
+    roster.providers.push_back(std::make_shared<KiroProvider>(
+        session, KiroLimits::stateDatabasePath(std::nullopt, Executables::applicationEnvironment()), archive));
+    // Cursor, Codex, Antigravity, Devin, Command Code and GitHub Copilot join above this line.
     // Ollama: the local engine (LM Studio follows it), then the cloud account. The stored
     // address is normalised when the preferences load; a text that still does not parse
     // falls back to the default address.
@@ -51,7 +61,7 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
         ollamaAddress = QUrl(QStringLiteral("http://127.0.0.1:11434"));
     }
     roster.providers.push_back(std::make_shared<OllamaLocalProvider>(ollamaAddress, OllamaLocalProvider::makeSession()));
-    // LM Studio joins here.
+    roster.providers.push_back(lmStudio(lmstudioEndpoint));
     roster.providers.push_back(std::make_shared<OllamaProvider>(session));
     // The Gemini API joins here, before the web sessions.
     roster.providers.insert(roster.providers.end(), webSessions.begin(), webSessions.end());
@@ -66,4 +76,19 @@ qsizetype ProviderRoster::discoveryTarget(const QUrl &url, const QStringList &we
         if (!host.isEmpty() && host.contains(webSessionIDs[i], Qt::CaseSensitive))
             return i;
     return 0;
+}
+
+std::shared_ptr<UsageProvider> ProviderRoster::lmStudio(const QString &storedEndpoint)
+{
+    // The preferences keep the address in its checked, normal form.
+    return std::make_shared<LMStudioLocalProvider>(QUrl(storedEndpoint));
+}
+
+std::vector<std::shared_ptr<UsageProvider>> ProviderRoster::customEndpoints(const QList<CustomEndpoint> &endpoints)
+{
+    std::vector<std::shared_ptr<UsageProvider>> providers;
+    for (const CustomEndpoint &endpoint : endpoints)
+        if (endpoint.isEnabled)
+            providers.push_back(std::make_shared<CustomEndpointProvider>(endpoint.id));
+    return providers;
 }

@@ -1,5 +1,7 @@
 #include "Model/ProviderCapabilities.h"
 #include "App/ProviderRoster.h"
+#include "Providers/Kiro/KiroProvider.h"
+#include "Providers/MiniMax/MiniMaxProvider.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Support/FakeProvider.h"
@@ -28,8 +30,8 @@ TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
     const ProviderRoster roster = ProviderRoster::build(profiles, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"),
                                                         QStringLiteral("http://127.0.0.1:11500"));
 
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama"}));
-    const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[7].get());
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "claude-alt", "claude-work", "glm", "minimax", "grok", "opencode", "kimi", "kiro", "ollama-local", "lmstudio", "ollama"}));
+    const auto *local = dynamic_cast<const LocalEndpointProvider *>(roster.providers[9].get());
     ASSERT_TRUE(local);
     EXPECT_EQ(local->endpoint(), QUrl("http://127.0.0.1:11500"));
     ASSERT_EQ(roster.claudeProviders.size(), 3u);
@@ -52,9 +54,9 @@ TEST(ProviderRoster, TheWebSessionsFollowTheOtherVendors)
                                                                   std::make_shared<Testing::FakeProvider>("qianwenai")};
     const ProviderRoster roster = ProviderRoster::build(ClaudeProfile::discover(home.path()), session, UsageArchive(defaults),
                                                         std::nullopt, home.filePath("cache"), QStringLiteral("http://127.0.0.1:11434"),
-                                                        webSessions);
-    EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "grok", "opencode", "kimi", "ollama-local", "ollama", "deepseek", "qianwenai"}));
-    EXPECT_EQ(roster.providers[7], webSessions[0]);
+                                                        QStringLiteral("http://127.0.0.1:1234"), webSessions);
+    EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "minimax", "grok", "opencode", "kimi", "kiro", "ollama-local", "lmstudio", "ollama", "deepseek", "qianwenai"}));
+    EXPECT_EQ(roster.providers[10], webSessions[0]);
     EXPECT_EQ(roster.claudeProviders.size(), 1u);
 }
 
@@ -65,4 +67,23 @@ TEST(ProviderRoster, ADiscoveryRunUsesTheSessionNamedInTheHost)
     EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("https://bailian.console.qianwenai.com/?x=1"), ids), 1);
     EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("https://example.com/qianwenai"), ids), 0);
     EXPECT_EQ(ProviderRoster::discoveryTarget(QUrl("/just/a/path"), ids), 0);
+}
+
+TEST(ProviderRoster, MiniMaxAndKiroStartWithTheirStoredBackOff)
+{
+    QTemporaryDir home;
+    UserDefaults defaults(home.filePath("defaults.json"));
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(600);
+    UsageArchive(defaults).saveBackoffUntil(later, "minimax");
+    Async::HttpSession session;
+    const ProviderRoster roster = ProviderRoster::build({}, session, UsageArchive(defaults), std::nullopt, home.filePath("cache"));
+
+    ASSERT_EQ(roster.ids().mid(1, 6), (QStringList{"minimax", "grok", "opencode", "kimi", "kiro", "ollama-local"}));
+    const auto minimax = std::dynamic_pointer_cast<MiniMaxProvider>(roster.providers[1]);
+    ASSERT_TRUE(minimax);
+    EXPECT_EQ(minimax->retryNoEarlierThan()->toSecsSinceEpoch(), later.toSecsSinceEpoch());
+    const auto kiro = std::dynamic_pointer_cast<KiroProvider>(roster.providers[5]);
+    ASSERT_TRUE(kiro);
+    EXPECT_EQ(kiro->retryNoEarlierThan(), std::nullopt);
+    EXPECT_EQ(kiro->database(), Paths::dataHome() + "/kiro-cli/data.sqlite3");
 }

@@ -9,6 +9,7 @@
 #include "DesignSystem/AppearanceCenter.h"
 #include "Platform/Gui/DesktopMotion.h"
 #include "Model/Fixtures.h"
+#include "Model/OllamaEndpoint.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
@@ -38,6 +39,8 @@
 #include "Providers/Qianwen/QianwenSite.h"
 #include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
+#include "Providers/CustomEndpoints/CustomEndpointProvider.h"
+#include "Sessions/LMStudio/LMStudioMetrics.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/SettingsWindowController.h" // [settings window]
 #include "L10n.h"
@@ -105,9 +108,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(UserDefaults::standard());
-    const ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
-                                                        ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint(),
-                                                        {m_webSessions.begin(), m_webSessions.end()});
+    ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
+                                                  ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint(),
+                                                  m_preferences->lmstudioEndpoint(), {m_webSessions.begin(), m_webSessions.end()});
+    // The custom endpoints come last.
+    for (auto &provider : ProviderRoster::customEndpoints(m_preferences->customEndpoints()))
+        roster.providers.push_back(std::move(provider));
     m_claudeProviders = roster.claudeProviders;
     const QStringList ids = roster.ids();
     m_preferences->reconcile(ids);
@@ -117,10 +123,9 @@ void AppDelegate::applicationDidFinishLaunching()
                                            m_preferences->providerOrder());
     m_store->applications.locate = DesktopApplications::locate;
     m_store->applications.launch = DesktopApplications::launch;
-    // The custom-endpoint pipeline joins here.
+    buildLocalEngines();
     connectWebSessions();
     buildOllamaRelay();
-    // The LM Studio metrics join here.
     buildSettingsWindow(); // [settings window]
 
     buildStatusItem();
@@ -184,6 +189,63 @@ void AppDelegate::buildAppearance()
     connect(m_motion.get(), &DesktopMotion::changed, &center, &AppearanceCenter::announceChange);
 }
 
+// The custom endpoints' providers and LM Studio's live metrics, with their pipelines.
+void AppDelegate::buildLocalEngines()
+{
+    Preferences &p = *m_preferences;
+    const auto keep = [this](Subscription s) { m_cancellables.push_back(std::move(s)); };
+    const Delivery queued = Delivery::queued;
+
+    // A change of what the enabled endpoints show rebuilds their providers from the stored list.
+    auto signature = std::make_shared<std::optional<QStringList>>();
+    keep(p.customEndpoints.subscribe(
+        this,
+        [this, signature](const QList<CustomEndpoint> &endpoints) {
+            const QStringList next = CustomEndpointProvider::changeSignature(endpoints);
+            if (*signature == next)
+                return;
+            *signature = next;
+            QList<UsageStore::ProviderPointer> providers;
+            for (auto &provider : ProviderRoster::customEndpoints(Preferences::storedCustomEndpoints(UserDefaults::standard())))
+                providers.append(std::move(provider));
+            m_store->registerCustomProviders(providers);
+        },
+        queued));
+
+    m_lmStudioMetrics = std::make_unique<LMStudioMetrics>();
+    auto pair = std::make_shared<std::optional<std::pair<bool, QString>>>();
+    const auto configure = [this, pair] {
+        const std::pair<bool, QString> next{m_preferences->isConnected(QStringLiteral("lmstudio")), m_preferences->lmstudioEndpoint()};
+        if (*pair == next)
+            return;
+        *pair = next;
+        m_lmStudioMetrics->configure(next.first, next.second);
+    };
+    keep(p.connectedProviders.subscribe(this, [configure](const auto &) { configure(); }, queued));
+    keep(p.lmstudioEndpoint.subscribe(this, [configure](const QString &) { configure(); }, queued));
+    keep(p.lmstudioEndpoint.subscribe(
+        this,
+        [this](const QString &endpoint) {
+            try {
+                m_store->updateLMStudioEndpoint(OllamaEndpoint::parse(endpoint));
+            } catch (const std::exception &) {
+                // An address that does not pass keeps the provider where it is.
+            }
+        },
+        queued));
+    // The notch fleet takes the activities, speeds and ledger when it joins; a new speed means
+    // the engine just answered, so its reading is refreshed.
+    keep(m_lmStudioMetrics->performances.subscribe(
+        this,
+        [this](const auto &performances) {
+            if (!performances.isEmpty())
+                m_store->refresh(QStringLiteral("lmstudio"));
+        },
+        queued));
+    // Busy while LM Studio reports live activity; the agents' activity joins this rule.
+    m_store->isBusy = [this] { return m_lmStudioMetrics && !m_lmStudioMetrics->activities.value().isEmpty(); };
+}
+
 void AppDelegate::buildStatusItem()
 {
     // [settings window] "Settings…" shows the window; it does nothing in demo mode, which has none.
@@ -213,11 +275,17 @@ void AppDelegate::buildStatusItem()
                     }
         return cells;
     };
-    // A provider's agent sessions, summed up; a local Ollama model that thinks is working.
+    // A provider's agent sessions, summed up; a local Ollama model that thinks and a loaded
+    // LM Studio model at work are working.
     m_statusItem->activity = [this](const ProviderSnapshot &cell) -> std::optional<ActivitySummary> {
         const std::optional<QString> key = ollamaModelKey(cell);
         if (key && m_ollamaRelay && m_ollamaRelay->thinkingModels.value().contains(*key))
             return ActivitySummary{ActivitySummary::State::working, {}, 0, std::nullopt};
+        if (m_lmStudioMetrics) {
+            const auto found = m_lmStudioMetrics->activities.value().constFind(cell.id);
+            if (found != m_lmStudioMetrics->activities.value().constEnd())
+                return ActivitySummary{ActivitySummary::State::working, {}, 0, found->note()};
+        }
         return ActivitySummary::make(m_sessions.value(cell.sourceProviderID.value_or(cell.id)));
     };
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
@@ -290,6 +358,17 @@ void AppDelegate::installPipelines()
     keep(p.connectedProviders.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.disabledModels.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.providerOrder.subscribe(this, [this](const QStringList &order) { m_store->setOrder(order); }, queued));
+    // MiniMax reads the region at every fetch: a new one is asked for at once. (The web session's
+    // console site follows the region here once the web-session provider exists.)
+    keep(p.minimaxRegion.subscribe(
+        this,
+        [this, last = p.minimaxRegion()](const MiniMaxRegion &region) mutable {
+            if (region == last)
+                return;
+            last = region;
+            m_store->refresh(QStringLiteral("minimax"));
+        },
+        queued));
 
     // Every new list of readings goes to the tray, then to the threshold, reset and limit watchers.
     keep(m_store->snapshots.subscribe(
@@ -464,10 +543,14 @@ void AppDelegate::attachSignInItems()
 
 void AppDelegate::registerQuitSteps()
 {
-    // The Ollama relay stops first; the LM Studio link joins after it.
+    // The Ollama relay stops first, then the LM Studio link.
     m_quit.addStep(QStringLiteral("ollama relay"), [this] {
         if (m_ollamaRelay)
             m_ollamaRelay->configure(false, QStringLiteral("http://127.0.0.1:11434"));
+    });
+    m_quit.addStep(QStringLiteral("LM Studio metrics"), [this] {
+        if (m_lmStudioMetrics)
+            m_lmStudioMetrics->configure(false, m_preferences->lmstudioEndpoint());
     });
     m_quit.addStep(QStringLiteral("login renewer"), [this] {
         if (m_tokenRefresher)

@@ -21,6 +21,7 @@ class DesktopAppearance;
 class DesktopMotion;
 class DesktopNotifications;
 class OllamaActivityRelay;
+class LMStudioMetrics;
 class Preferences;
 class QuitSequence;
 class SettingsWindowController;
@@ -67,6 +68,7 @@ private:
     // the announcements through the delegate, doing nothing once these are gone.
     void buildSettingsWindow();
     void installPipelines();
+    void buildLocalEngines();
     void buildLoginRenewer();
     void buildOllamaRelay();
     void registerQuitSteps();
@@ -90,6 +92,7 @@ private:
     QPointer<QMenu> m_signInMenu;
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
+    std::unique_ptr<LMStudioMetrics> m_lmStudioMetrics;
     std::unique_ptr<SettingsWindowController> m_settings; // [settings window]
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<DesktopMotion> m_motion;

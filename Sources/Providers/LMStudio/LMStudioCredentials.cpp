@@ -1,53 +1,15 @@
 #include "Providers/LMStudio/LMStudioCredentials.h"
 
-#include "Platform/KeychainItem.h"
 #include "Platform/NotificationCenter.h"
-#include "Providers/CredentialCache.h"
-
-#include <stdexcept>
+#include "Providers/PastedSecret.h"
 
 namespace LMStudioCredentials {
 
 namespace {
-struct NoStoredToken : std::runtime_error
+PastedSecret &secret()
 {
-    NoStoredToken() : std::runtime_error("no LM Studio token in the keychain") {}
-};
-
-CredentialCache<QString> &cache()
-{
-    static CredentialCache<QString> *shared = new CredentialCache<QString>(); // lives for the process
+    static PastedSecret *shared = new PastedSecret(environmentVariable, keychainService, keychainAccount); // lives for the process
     return *shared;
-}
-
-QString service() { return QString::fromLatin1(keychainService); }
-QString account() { return QString::fromLatin1(keychainAccount); }
-
-std::optional<QString> environmentToken()
-{
-    const QString value = qEnvironmentVariable(environmentVariable).trimmed();
-    if (value.isEmpty())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<QString> cachedKeychainToken()
-{
-    try {
-        return cache().value(
-            [] {
-                const auto match = KeychainItem::newest(service(), account());
-                return match ? match->modifiedAt : std::nullopt;
-            },
-            [] {
-                const auto stored = KeychainItem::read(service(), account());
-                if (!stored)
-                    throw NoStoredToken();
-                return *stored;
-            });
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
 }
 
 bool isAsciiAlphanumeric(const QString &text)
@@ -63,26 +25,17 @@ bool isAsciiAlphanumeric(const QString &text)
 
 std::optional<QString> token()
 {
-    if (auto fromEnvironment = environmentToken())
-        return fromEnvironment;
-    return cachedKeychainToken();
+    return secret().value();
 }
 
 bool isPresent()
 {
-    if (environmentToken())
-        return true;
-    const auto match = KeychainItem::newest(service(), account());
-    return match && match->modifiedAt.has_value();
+    return secret().isPresent();
 }
 
 bool store(const QString &text)
 {
-    cache().forget();
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false; // a blank token would count as present and never work
-    const bool stored = KeychainItem::store(service(), account(), trimmed);
+    const bool stored = secret().store(text);
     if (stored)
         NotificationCenter::defaultCenter().post(QString::fromLatin1(didChange));
     return stored;
@@ -90,8 +43,7 @@ bool store(const QString &text)
 
 bool remove()
 {
-    cache().forget();
-    const bool removed = KeychainItem::remove(service(), account());
+    const bool removed = secret().remove();
     if (removed)
         NotificationCenter::defaultCenter().post(QString::fromLatin1(didChange));
     return removed;
@@ -113,6 +65,6 @@ std::optional<Parts> parts(const QString &text)
 
 void resetCacheForTesting()
 {
-    cache().forget();
+    secret().forget();
 }
 }

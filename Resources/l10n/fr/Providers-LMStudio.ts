@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>Vérifier la connexion</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>Surveillance désactivée.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>Vérification de LM Studio…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>Connexion à LM Studio…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>Le jeton n’a pas pu être enregistré dans le trousseau.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>Le jeton n’a pas pu être supprimé du trousseau.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>Un jeton est enregistré et envoyé avec chaque requête.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>Nécessaire uniquement si le serveur de LM Studio exige un jeton (Developer → Server Settings). Sans jeton, les requêtes sont envoyées sans en-tête Authorization.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>적용</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>연결 확인</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>모니터링 꺼짐.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>LM Studio 확인 중…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>LM Studio에 연결 중…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>토큰을 키체인에 저장하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>토큰을 키체인에서 제거하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>토큰이 저장되어 있으며 모든 요청에 함께 전송됩니다.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>LM Studio 서버가 토큰을 요구할 때만 필요합니다(Developer → Server Settings). 토큰이 없으면 Authorization 헤더 없이 요청을 보냅니다.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>Aplicar</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>Verificar conexão</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>Monitoramento desativado.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>Verificando o LM Studio…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>Conectando ao LM Studio…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>Não foi possível salvar o token no chaveiro.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>Não foi possível remover o token do chaveiro.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>Um token está salvo e é enviado em cada solicitação.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>Necessário apenas quando o servidor do LM Studio exige um token (Developer → Server Settings). Sem ele, as solicitações são enviadas sem o cabeçalho Authorization.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>Проверить подключение</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>Мониторинг выключен.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>Проверка LM Studio…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>Подключение к LM Studio…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>Не удалось сохранить токен в связке ключей.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>Не удалось удалить токен из связки ключей.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>Токен сохранён и отправляется с каждым запросом.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>Нужен, только если сервер LM Studio требует токен (Developer → Server Settings). Без него запросы отправляются без заголовка Authorization.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>Застосувати</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>Перевірити з’єднання</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>Моніторинг вимкнено.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>Перевірка LM Studio…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>Підключення до LM Studio…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>Не вдалося зберегти токен у в’язці ключів.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>Не вдалося видалити токен із в’язки ключів.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>Токен збережено, він надсилається з кожним запитом.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>Потрібен, лише якщо сервер LM Studio вимагає токен (Developer → Server Settings). Без нього запити надсилаються без заголовка Authorization.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>Qo‘llash</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>Ulanishni tekshirish</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>Kuzatuv o‘chirilgan.</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>LM Studio tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>LM Studio’ga ulanmoqda…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>Tokenni kalitlar to‘plamiga saqlab bo‘lmadi.</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>Tokenni kalitlar to‘plamidan olib tashlab bo‘lmadi.</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>Token saqlangan va har bir so‘rov bilan yuboriladi.</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>Faqat LM Studio serveri token talab qilganda kerak (Developer → Server Settings). Tokensiz so‘rovlar Authorization sarlavhasisiz yuboriladi.</translation>
+        </message>
+    </context>
+</TS>

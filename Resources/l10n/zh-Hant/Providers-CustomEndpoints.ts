@@ -1,0 +1,99 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>The address must start with http:// or https://</source>
+            <translation>位址必須以 http:// 或 https:// 開頭</translation>
+        </message>
+        <message>
+            <source>The endpoint did not answer in time</source>
+            <translation>端點未及時回應</translation>
+        </message>
+        <message>
+            <source>Could not reach the endpoint</source>
+            <translation>無法連線至端點</translation>
+        </message>
+        <message>
+            <source>Not an HTTP endpoint</source>
+            <translation>不是 HTTP 端點</translation>
+        </message>
+        <message>
+            <source>The endpoint answered %1</source>
+            <translation>端點回應了 %1</translation>
+        </message>
+        <message>
+            <source>Custom Endpoint</source>
+            <translation>自訂端點</translation>
+        </message>
+        <message>
+            <source>Configure endpoint details and credentials in Settings.</source>
+            <translation>請在設定中設定端點詳細資料與憑證。</translation>
+        </message>
+        <message>
+            <source>Tokens Used</source>
+            <translation>已用權杖</translation>
+        </message>
+        <message>
+            <source>Total Spend</source>
+            <translation>總支出</translation>
+        </message>
+        <message>
+            <source>Remaining Tokens</source>
+            <translation>剩餘權杖</translation>
+        </message>
+        <message>
+            <source>Remaining Budget</source>
+            <translation>剩餘預算</translation>
+        </message>
+        <message>
+            <source>%1 / %2 tokens remaining</source>
+            <translation>剩餘 %1 / %2 個權杖</translation>
+        </message>
+        <message>
+            <source>%1 / %2 remaining</source>
+            <translation>剩餘 %1 / %2</translation>
+        </message>
+        <message>
+            <source>Monthly Tokens</source>
+            <translation>每月權杖</translation>
+        </message>
+        <message>
+            <source>Monthly Budget</source>
+            <translation>每月預算</translation>
+        </message>
+        <message>
+            <source>%1 / %2 tokens</source>
+            <translation>%1 / %2 個權杖</translation>
+        </message>
+        <message>
+            <source>Tokens: %1</source>
+            <translation>權杖：%1</translation>
+        </message>
+        <message>
+            <source>Spend: %1</source>
+            <translation>支出：%1</translation>
+        </message>
+        <message>
+            <source>%1 / %2 left</source>
+            <translation>剩餘 %1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 ms</source>
+            <translation>%1 毫秒</translation>
+        </message>
+        <message>
+            <source>URL must start with http:// or https:// and have a valid host.</source>
+            <translation>URL 必須以 http:// 或 https:// 開頭，並包含有效的主機。</translation>
+        </message>
+        <message>
+            <source>This endpoint was deleted while you were editing it, so nothing was saved.</source>
+            <translation>編輯期間此端點已被刪除，因此未儲存任何內容。</translation>
+        </message>
+        <message>
+            <source>The API key could not be saved in the keyring, so nothing was saved.</source>
+            <translation>無法將 API 金鑰儲存到鑰匙圈，因此未儲存任何內容。</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Apply</source>
+            <translation>套用</translation>
+        </message>
+        <message>
+            <source>Check connection</source>
+            <translation>檢查連線</translation>
+        </message>
+        <message>
+            <source>Monitoring off.</source>
+            <translation>監控已關閉。</translation>
+        </message>
+        <message>
+            <source>Checking LM Studio…</source>
+            <translation>正在檢查 LM Studio…</translation>
+        </message>
+        <message>
+            <source>Connecting to LM Studio…</source>
+            <translation>正在連線至 LM Studio…</translation>
+        </message>
+        <message>
+            <source>The token could not be saved in the keyring.</source>
+            <translation>無法將權杖儲存到鑰匙圈。</translation>
+        </message>
+        <message>
+            <source>The token could not be removed from the keyring.</source>
+            <translation>無法從鑰匙圈中移除權杖。</translation>
+        </message>
+        <message>
+            <source>A token is stored and sent with every request.</source>
+            <translation>已儲存權杖，每個請求都會附帶。</translation>
+        </message>
+        <message>
+            <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
+            <translation>僅當 LM Studio 的伺服器要求權杖時才需要（Developer → Server Settings）。沒有權杖時，請求不帶 Authorization 標頭傳送。</translation>
+        </message>
+    </context>
+</TS>

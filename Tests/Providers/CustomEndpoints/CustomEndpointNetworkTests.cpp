@@ -1,0 +1,155 @@
+#include "Providers/CustomEndpoints/CustomEndpointNetwork.h"
+#include "Support/LoopbackHttpServer.h"
+#include "Support/Printers.h"
+#include "Support/Testing.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Testing::CannedResponse;
+
+namespace {
+
+class CustomEndpointNetworkTest : public ::testing::Test
+{
+protected:
+    Testing::LoopbackHttpServer server;
+    CustomEndpointNetwork network;
+
+    CustomEndpointProbe probe(const QString &base, const QString &key = {}, const QString &header = QStringLiteral("Authorization"))
+    {
+        return Testing::runSync(network.testEndpoint(base, key, header), 10s);
+    }
+    QString base(const char *path = "/v1") const { return server.url(QString::fromLatin1(path)).toString(); }
+};
+
+}
+
+TEST_F(CustomEndpointNetworkTest, AsksForTheModelListAndReadsIt)
+{
+    server.setResponse("/v1/models", CannedResponse::json(200, R"({"data":[{"id":"b"},{"id":"a"},{"object":"model"}]})"));
+    const CustomEndpointProbe result = probe(base());
+    EXPECT_EQ(result.health, CustomEndpointHealth::online);
+    EXPECT_GE(result.latencyMs, 1);
+    EXPECT_EQ(result.models, QStringList({"a", "b"}));
+    EXPECT_FALSE(result.error);
+    EXPECT_FALSE(server.requests().last().header("Authorization")) << "no key, no header";
+
+    probe(base("/v1/"));
+    server.setResponse("/custom/models", CannedResponse::json(200, "not json"));
+    const CustomEndpointProbe plain = probe(base("/custom/models"));
+    EXPECT_EQ(plain.health, CustomEndpointHealth::online) << "a body that is not a list is no failure";
+    EXPECT_TRUE(plain.models.isEmpty());
+    QList<QByteArray> paths;
+    for (const auto &request : server.requests())
+        paths << request.path();
+    EXPECT_EQ(paths, (QList<QByteArray>{"/v1/models", "/v1/models", "/custom/models"}));
+
+    EXPECT_EQ(CustomEndpointNetwork::health(800), CustomEndpointHealth::online);
+    EXPECT_EQ(CustomEndpointNetwork::health(801), CustomEndpointHealth::slow);
+}
+
+TEST_F(CustomEndpointNetworkTest, SendsTheKeyUnderItsHeader)
+{
+    server.setResponse("/v1/models", CannedResponse::json(200, "{}"));
+    const struct
+    {
+        const char *key, *header;
+        const char *sentName, *sentValue; // null: no key header
+    } cases[] = {
+        {" sk-1 \n", "Authorization", "Authorization", "Bearer sk-1"},
+        {"sk-1", "  AUTHORIZATION ", "Authorization", "Bearer sk-1"},
+        {"bearer sk-2", "Authorization", "Authorization", "bearer sk-2"},
+        {"sk-3", "X-Api-Key", "X-Api-Key", "sk-3"},
+        {"sk-4", "  ", "Authorization", "sk-4"},
+        {"  ", "Authorization", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        probe(base(), QString::fromUtf8(c.key), QString::fromUtf8(c.header));
+        const Testing::ReceivedRequest sent = server.requests().last();
+        if (c.sentName)
+            EXPECT_EQ(sent.header(c.sentName), QByteArray(c.sentValue)) << c.key << " / " << c.header;
+        else
+            EXPECT_FALSE(sent.header("Authorization")) << "a blank key";
+    }
+}
+
+TEST_F(CustomEndpointNetworkTest, EveryProblemIsAnAnswerAndNothingIsFollowed)
+{
+    const QList<QString> invalid = {"localhost:8000", "ftp://localhost/v1", " " + base() + " ", "https://"};
+    for (const QString &address : invalid) {
+        const CustomEndpointProbe result = probe(address);
+        EXPECT_EQ(result, (CustomEndpointProbe{CustomEndpointHealth::unreachable, 0, {},
+                                               QString("The address must start with http:// or https://"), 0}))
+            << address.toStdString();
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+
+    Testing::LoopbackHttpServer elsewhere;
+    server.setResponse("/v1/models", CannedResponse::redirect(302, elsewhere.url("/v1/models").toString().toUtf8()));
+    const CustomEndpointProbe moved = probe(base());
+    EXPECT_EQ(moved.error, "The endpoint answered 302");
+    EXPECT_EQ(elsewhere.requestCount(), 0) << "never off the address the user typed";
+    EXPECT_EQ(server.requestCount(), 1);
+
+    server.setResponse("/v1/models", CannedResponse::json(401, "{}"));
+    const CustomEndpointProbe refused = probe(base());
+    EXPECT_EQ(refused.health, CustomEndpointHealth::unreachable);
+    EXPECT_EQ(refused.httpStatus, 401);
+    EXPECT_EQ(refused.error, "The endpoint answered 401");
+    EXPECT_GE(refused.latencyMs, 1);
+
+    network.probeTimeout = 200ms;
+    server.setResponse("/v1/models", CannedResponse::silent());
+    EXPECT_EQ(probe(base()).error, "The endpoint did not answer in time");
+    const QString gone = base();
+    server.close();
+    EXPECT_EQ(probe(gone).error, "Could not reach the endpoint");
+}
+
+TEST(CustomEndpointModels, ReadsEitherListShapeSortedAndBounded)
+{
+    const auto ids = [](const QByteArray &body) { return CustomEndpointNetwork::modelIDs(body); };
+    EXPECT_EQ(ids(R"({"models":[{"name":"x"},{"id":"y"},{}]})"), QStringList({"x", "y"}));
+    EXPECT_EQ(ids(R"({"data":["text"],"models":[{"name":"m"}]})"), QStringList({"m"})) << "data holding a plain text";
+    EXPECT_EQ(ids(R"({"data":[{"id":"b"},{"id":"B"},{"id":""}]})"), QStringList({"B", "b"}));
+    EXPECT_TRUE(ids("[1]").isEmpty());
+    QByteArray many = R"({"data":[)";
+    for (int i = 0; i < 250; ++i)
+        many += (i ? "," : "") + QByteArray(R"({"id":"m)") + QByteArray::number(1000 + i) + "\"}";
+    many += R"(,{"id":")" + QByteArray(201, 'a') + R"("}]})";
+    const QStringList bounded = ids(many);
+    ASSERT_EQ(bounded.size(), 200);
+    EXPECT_EQ(bounded.first(), "m1000");
+    EXPECT_EQ(bounded.last(), "m1199");
+}
+
+TEST(CustomEndpointScan, ListsTheServersThatAnswerOnTheirPortsOnly)
+{
+    QList<quint16> ports;
+    for (const auto &row : CustomEndpointNetwork::scanTable())
+        ports << row.port;
+    EXPECT_EQ(ports, (QList<quint16>{8000, 8080, 1234, 11434, 5000}));
+
+    Testing::LoopbackHttpServer ollama, lmstudio, missing, moved, target;
+    ollama.setResponse("/v1/models", CannedResponse::json(200, "{}"));
+    lmstudio.setResponse("/v1/models", CannedResponse::json(200, "garbage"));
+    moved.setResponse("/v1/models", CannedResponse::redirect(302, target.url("/v1/models").toString().toUtf8()));
+    target.setResponse("/v1/models", CannedResponse::json(200, "{}"));
+    const auto row = [](const char *name, const Testing::LoopbackHttpServer &server, const char *icon) {
+        return CustomEndpointNetwork::ScanRow{QString::fromLatin1(name), server.port(), {}, QString::fromLatin1(icon),
+                                              QStringLiteral("#14B8A6")};
+    };
+    CustomEndpointNetwork network;
+    network.scanTimeout = 500ms;
+    const QList<CustomEndpointPreset> found = Testing::runSync(network.scan({row("Local Ollama", ollama, "ollama-local"),
+                                                                             row("Local AI Server", missing, "openai"),
+                                                                             row("Local LM Studio / Proxy", lmstudio, "lmstudio"),
+                                                                             row("Local vLLM", moved, "ollama")}));
+    ASSERT_EQ(found.size(), 2);
+    const QString lmPort = QString::number(lmstudio.port());
+    EXPECT_EQ(found[0], (CustomEndpointPreset{"detected-" + lmPort, "Local LM Studio / Proxy (:" + lmPort + ")",
+                                              "http://localhost:" + lmPort + "/v1", "Authorization", "", "lmstudio", "#14B8A6"}));
+    EXPECT_EQ(found[1].name, "Local Ollama (:" + QString::number(ollama.port()) + ")");
+    EXPECT_EQ(target.requestCount(), 0) << "a redirect is not followed";
+}

@@ -1,0 +1,124 @@
+#include "Model/UsageStore.h"
+#include "Platform/InMemoryKeychain.h"
+#include "Platform/KeychainItem.h"
+#include "Platform/UserDefaults.h"
+#include "Providers/LMStudio/LMStudioCredentials.h"
+#include "Providers/LMStudio/LMStudioLocalProvider.h"
+#include "Providers/LMStudio/LMStudioSettingsRowModel.h"
+#include "Settings/Preferences.h"
+#include "Support/LoopbackHttpServer.h"
+#include "Support/Printers.h"
+#include "Support/Testing.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using Tone = LMStudioSettingsRowModel::Tone;
+
+namespace {
+
+class LMStudioSettingsRowModelTest : public ::testing::Test
+{
+protected:
+    std::shared_ptr<InMemoryKeychain> keychain = std::make_shared<InMemoryKeychain>();
+    Keychain::ScopedBackend scope{keychain};
+    QTemporaryDir dir;
+    UserDefaults defaults{dir.filePath("defaults.json")};
+    Preferences preferences{defaults};
+    Testing::LoopbackHttpServer server;
+    std::shared_ptr<LMStudioLocalProvider> provider =
+        std::make_shared<LMStudioLocalProvider>(QUrl(preferences.lmstudioEndpoint()), nullptr, [] { return std::nullopt; });
+    UsageStore store{{provider}, UsageStore::Intervals{}, UsageArchive(defaults), {"lmstudio"}, {}};
+    LMStudioSettingsRowModel row{preferences, store};
+
+    void SetUp() override
+    {
+        qunsetenv("LM_API_TOKEN");
+        LMStudioCredentials::resetCacheForTesting();
+        row.appear();
+    }
+    void TearDown() override { LMStudioCredentials::resetCacheForTesting(); }
+};
+
+}
+
+TEST_F(LMStudioSettingsRowModelTest, ChecksAndStoresTheAddressInItsNormalForm)
+{
+    EXPECT_EQ(row.address.value(), "http://127.0.0.1:1234");
+    EXPECT_EQ(row.addressButtonTitle(), "Check connection");
+    EXPECT_FALSE(row.isAddressButtonEnabled()) << "monitoring is off";
+    EXPECT_EQ(row.statusLine(), (LMStudioSettingsRowModel::Line{"Monitoring off.", Tone::secondary}));
+
+    row.editAddress(QStringLiteral("localhost:5678"));
+    EXPECT_EQ(row.addressButtonTitle(), "Apply");
+    EXPECT_TRUE(row.isAddressButtonEnabled());
+    row.applyAddress();
+    EXPECT_EQ(row.addressError.value(), "Use an HTTP address on this computer, such as http://127.0.0.1:1234.");
+    EXPECT_EQ(row.statusLine().tone, Tone::warning);
+    EXPECT_EQ(preferences.lmstudioEndpoint(), "http://127.0.0.1:1234") << "a refused address is not stored";
+
+    row.editAddress(QStringLiteral(" HTTP://LOCALHOST:%1/ ").arg(server.port()));
+    EXPECT_FALSE(row.addressError.value()) << "typing clears the error";
+    row.applyAddress();
+    const QString normal = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    EXPECT_EQ(row.address.value(), normal);
+    EXPECT_EQ(preferences.lmstudioEndpoint(), normal);
+    EXPECT_EQ(defaults.string("lmstudioEndpoint"), normal);
+    EXPECT_EQ(provider->endpoint(), QUrl(normal));
+}
+
+TEST_F(LMStudioSettingsRowModelTest, TheStatusLineFollowsTheReading)
+{
+    server.setResponse("/api/v1/models", Testing::CannedResponse::silent());
+    row.editAddress(server.url(QStringLiteral("")).toString());
+    row.applyAddress();
+    row.setMonitoring(true);
+    EXPECT_TRUE(preferences.isConnected("lmstudio"));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return store.refreshing.value().contains("lmstudio"); }));
+    EXPECT_EQ(row.statusLine(), (LMStudioSettingsRowModel::Line{"Checking LM Studio…", Tone::secondary}));
+    EXPECT_FALSE(row.isAddressButtonEnabled()) << "a reading is under way";
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !store.refreshing.value().contains("lmstudio"); }));
+    EXPECT_EQ(row.statusLine().text,
+              "LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.");
+    EXPECT_EQ(row.statusLine().tone, Tone::warning);
+
+    server.setResponse("/api/v1/models", Testing::CannedResponse::json(200, R"({"models": [{"type": "llm", "key": "k",
+        "loaded_instances": [{"id": "a"}]}]})"));
+    ASSERT_TRUE(row.isAddressButtonEnabled());
+    row.applyAddress(); // "Check connection"
+    ASSERT_TRUE(Testing::pumpUntil([&] { return row.statusLine().text == "1 model loaded"; }));
+    EXPECT_EQ(row.statusLine().tone, Tone::secondary);
+}
+
+TEST_F(LMStudioSettingsRowModelTest, ATokenIsSavedTrimmedAndOnlyThenReportedSaved)
+{
+    EXPECT_FALSE(row.showsRemove());
+    row.editToken(QStringLiteral("   \n"));
+    EXPECT_FALSE(row.isSaveEnabled());
+    Testing::runSync(row.saveToken());
+    EXPECT_EQ(keychain->writeCount(), 0) << "a blank token is not stored";
+
+    keychain->setUnavailable(true);
+    row.editToken(QStringLiteral(" sk-lm-abcdefgh:abcdefghij0123456789 "));
+    Testing::runSync(row.saveToken());
+    EXPECT_FALSE(row.tokenSaved.value());
+    EXPECT_EQ(row.tokenError.value(), "The token could not be saved in the keyring.");
+    EXPECT_EQ(row.token.value(), " sk-lm-abcdefgh:abcdefghij0123456789 ") << "the typed token stays";
+
+    keychain->setUnavailable(false);
+    Testing::runSync(row.saveToken());
+    EXPECT_TRUE(row.tokenSaved.value());
+    EXPECT_FALSE(row.tokenError.value());
+    EXPECT_EQ(row.token.value(), "");
+    EXPECT_EQ(KeychainItem::read("lmstudio-api-token", QStringLiteral("quibcrest")), "sk-lm-abcdefgh:abcdefghij0123456789");
+    EXPECT_TRUE(row.showsRemove());
+    EXPECT_EQ(row.tokenNote(), "A token is stored and sent with every request.");
+
+    Testing::runSync(row.removeToken());
+    EXPECT_FALSE(row.tokenSaved.value());
+    EXPECT_FALSE(row.showsRemove());
+    EXPECT_FALSE(row.tokenError.value());
+    Testing::runSync(row.removeToken());
+    EXPECT_FALSE(row.tokenError.value()) << "nothing left to remove is no failure";
+}

@@ -327,7 +327,7 @@ void AppDelegate::buildSettingsWindow()
             m_announcements->previewWeeklyLimitAlert();
     };
     m_settings = std::make_unique<SettingsWindowController>(*m_preferences, std::move(actions), m_store.get(),
-                                                            m_ollamaRelay.get());
+                                                            m_ollamaRelay.get(), m_lmStudioMetrics.get());
     // The notch's settings control joins here: NotchFleet::onOpenSettings = toggle().
 }
 

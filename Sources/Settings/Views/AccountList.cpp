@@ -11,12 +11,9 @@ const QList<Entry> &entries()
         {"cursor", "Cursor", ProviderGlyph::cursor, ProviderKind::usage, ""},
         {"codex", "Codex", ProviderGlyph::openai, ProviderKind::usage, "codex-"},
         {"gemini", "Antigravity", ProviderGlyph::antigravity, ProviderKind::usage, "antigravity-"},
-        {"minimax", "MiniMax", ProviderGlyph::minimax, ProviderKind::usage, ""},
         {"devin", "Devin", ProviderGlyph::devin, ProviderKind::usage, ""},
         {"commandcode", "Command Code", ProviderGlyph::commandcode, ProviderKind::usage, ""},
         {"copilot", "GitHub Copilot", ProviderGlyph::copilot, ProviderKind::usage, ""},
-        {"kiro", "Kiro", ProviderGlyph::kiro, ProviderKind::usage, ""},
-        {"lmstudio", "LM Studio", ProviderGlyph::lmstudio, ProviderKind::localRuntime, ""},
         {"gemini-api", "Gemini API", ProviderGlyph::geminiSpark, ProviderKind::usage, ""},
     };
     return list;

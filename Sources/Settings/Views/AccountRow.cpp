@@ -11,12 +11,13 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
+#include "Providers/MiniMax/MiniMaxCredentials.h"
 #include "Providers/Ollama/OllamaCredentials.h"
 #include "Providers/Views/ProviderGlyphView.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/CredentialEntry.h"
-#include "Settings/Views/GlyphIcon.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/CredentialEntry.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ namespace {
 const QString ollamaID = QStringLiteral("ollama");
 const QString antigravityID = QStringLiteral("gemini");
 const QString geminiAPIID = QStringLiteral("gemini-api");
+const QString minimaxID = QStringLiteral("minimax");
 
 // What a drag of the row shows under the pointer: the mark and the name.
 QPixmap dragPreview(const ProviderSummary &provider, const ViewEnvironment &env)
@@ -246,17 +248,67 @@ void AccountRow::buildDetail()
     }
 
     if (m_provider.id == ollamaID) {
-        m_ollamaKey = new CredentialEntry(L10n::t("Ollama API key", L10n::locale()), L10n::t("Paste your key", L10n::locale()), [](const QString &text) {
-            if (text.trimmed().isEmpty())
-                return CredentialEntry::Outcome::blank;
-            return OllamaCredentials::store(text) ? CredentialEntry::Outcome::saved : CredentialEntry::Outcome::failed;
-        }, m_env);
+        m_ollamaKey = new CredentialEntry(
+            L10n::t("Ollama API key", L10n::locale()), L10n::t("Paste your key", L10n::locale()),
+            [](const QString &text) {
+                using Outcome = CredentialEntry::Outcome;
+                if (text.trimmed().isEmpty())
+                    return CredentialEntry::Result{Outcome::blank, {}};
+                return CredentialEntry::Result{OllamaCredentials::store(text) ? Outcome::saved : Outcome::failed, {}};
+            },
+            m_env);
         m_ollamaKey->onSaved = [this] { m_state.actions().signIn(m_provider.id); };
         m_ollamaBlock = m_ollamaKey;
         m_ollamaBlock->setContentsMargins(0, 2, 0, 0);
         stack->addWidget(m_ollamaBlock);
     }
-    // The MiniMax region, key and cookie entry joins here with the MiniMax provider.
+    if (m_provider.id == minimaxID) {
+        std::vector<ChromeDropdown::Option> regions{
+            {toRaw(MiniMaxRegion::international), L10n::t("International", L10n::locale())},
+            {toRaw(MiniMaxRegion::china), L10n::t("China mainland", L10n::locale())},
+        };
+        m_regionPicker = new ChromeDropdown(L10n::t("Region", L10n::locale()), regions, toRaw(preferences.minimaxRegion()), m_env);
+        connect(m_regionPicker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
+            const MiniMaxRegion region = fromRaw<MiniMaxRegion>(value.toString()).value_or(MiniMaxRegion::international);
+            if (region != m_state.preferences().minimaxRegion())
+                m_state.preferences().minimaxRegion.set(region);
+        });
+        const auto minimaxStore = [](MiniMaxCredentials::StoreResult (*store)(const QString &)) {
+            return [store](const QString &text) {
+                using Outcome = CredentialEntry::Outcome;
+                if (text.trimmed().isEmpty())
+                    return CredentialEntry::Result{Outcome::blank, {}};
+                const MiniMaxCredentials::StoreResult result = store(text);
+                switch (result.outcome) {
+                case MiniMaxCredentials::StoreResult::Outcome::saved:
+                    return CredentialEntry::Result{Outcome::saved, {}};
+                case MiniMaxCredentials::StoreResult::Outcome::nothingToSave:
+                    return CredentialEntry::Result{result.message.isEmpty() ? Outcome::blank : Outcome::nothingFound,
+                                                   result.message};
+                case MiniMaxCredentials::StoreResult::Outcome::failed:
+                    break;
+                }
+                return CredentialEntry::Result{Outcome::failed, result.message};
+            };
+        };
+        m_minimaxKey = new CredentialEntry(L10n::t("MiniMax Coding Plan key", L10n::locale()),
+                                           L10n::t("Paste your key", L10n::locale()),
+                                           minimaxStore(&MiniMaxCredentials::storeAPIKey), m_env);
+        m_minimaxCookie = new CredentialEntry(L10n::t("Cookie header (optional)", L10n::locale()),
+                                              L10n::t("Cookie: …", L10n::locale()),
+                                              minimaxStore(&MiniMaxCredentials::storeCookieHeader), m_env);
+        for (CredentialEntry *entry : {m_minimaxKey, m_minimaxCookie})
+            entry->onSaved = [this] { m_state.actions().signIn(m_provider.id); };
+        auto *regionLabel = new SettingsText(L10n::t("Region", L10n::locale()), TextTone::secondary, 11, QFont::Normal, m_env);
+        m_regionPicker->setMinimumWidth(160);
+        auto *note = new SettingsText(L10n::t("Sign in to MiniMax in Quibcrest, or paste a Coding Plan key. A Cookie header is "
+                                              "optional. Quibcrest never reads a browser's cookies.",
+                                              L10n::locale()),
+                                      TextTone::tertiary, 11, QFont::Normal, m_env);
+        m_minimaxBlock = vstack({vstack({regionLabel, hstack({m_regionPicker, nullptr})}, 4), m_minimaxKey, m_minimaxCookie, note}, 6);
+        m_minimaxBlock->setContentsMargins(0, 2, 0, 0);
+        stack->addWidget(m_minimaxBlock);
+    }
 
     layout()->addWidget(indented(detail));
     m_renewal = new SettingsText(QString(), TextTone::warning, 11, QFont::Normal, m_env);
@@ -408,6 +460,8 @@ void AccountRow::refresh()
         m_limitPicker->setSelection(toRaw(preferences.antigravityHeadlineLimit()));
         m_modelPicker->setSelection(toRaw(preferences.antigravityHeadlineModel()));
     }
+    if (m_regionPicker)
+        m_regionPicker->setSelection(toRaw(preferences.minimaxRegion()));
     if (m_budget) {
         m_budget->setVisible(on);
         if (!m_budgetField->hasFocus()) {

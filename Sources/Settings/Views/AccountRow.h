@@ -88,6 +88,10 @@ public:
     CredentialEntry *ollamaKeyEntry() const { return m_ollamaKey; }
     QWidget *ollamaEntry() const { return m_ollamaBlock; }
     QWidget *antigravityPickers() const { return m_pickers; }
+    QWidget *minimaxEntry() const { return m_minimaxBlock; }
+    ChromeDropdown *regionPicker() const { return m_regionPicker; }
+    CredentialEntry *minimaxKeyEntry() const { return m_minimaxKey; }
+    CredentialEntry *minimaxCookieEntry() const { return m_minimaxCookie; }
     QWidget *budget() const { return m_budget; }
 
     void setEnvironment(const ViewEnvironment &env) override;
@@ -142,5 +146,9 @@ private:
     QLineEdit *m_budgetField = nullptr;
     QWidget *m_ollamaBlock = nullptr;
     CredentialEntry *m_ollamaKey = nullptr;
+    QWidget *m_minimaxBlock = nullptr;
+    ChromeDropdown *m_regionPicker = nullptr;
+    CredentialEntry *m_minimaxKey = nullptr;
+    CredentialEntry *m_minimaxCookie = nullptr;
     SettingsText *m_renewal = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "L10n.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/AccountRow.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
 #include <QHBoxLayout>

@@ -10,8 +10,8 @@
 #include "Settings/Views/AccentColorSwatch.h"
 #include "Settings/Views/DisplayOption.h"
 #include "Settings/Views/MenuBarLimitRows.h"
-#include "Settings/Views/SettingsControls.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsControls.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsFormat.h"
 #include "Settings/Views/SettingsState.h"
 

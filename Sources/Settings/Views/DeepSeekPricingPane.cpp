@@ -8,8 +8,8 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "L10n.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/SettingsControls.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsControls.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

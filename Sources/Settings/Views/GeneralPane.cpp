@@ -3,7 +3,7 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "L10n.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "L10n.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/GlyphIcon.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
 #include <QHBoxLayout>

@@ -9,8 +9,8 @@
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/SettingsControls.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsControls.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
 #include <QHBoxLayout>

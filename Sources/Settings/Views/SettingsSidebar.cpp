@@ -7,9 +7,10 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "L10n.h"
-#include "Settings/Views/GlyphIcon.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
+#include "Settings/Views/SettingsView.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

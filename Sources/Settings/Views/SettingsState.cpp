@@ -17,13 +17,15 @@ SettingsDesktop SettingsDesktop::standard()
 }
 
 SettingsState::SettingsState(Preferences &preferences, SettingsActions actions, UsageStore *store,
-                             OllamaActivityRelay *ollamaRelay, SettingsDesktop desktop, QObject *parent)
+                             OllamaActivityRelay *ollamaRelay, LMStudioMetrics *lmstudioMetrics, SettingsDesktop desktop,
+                             QObject *parent)
     : QObject(parent)
     , m_preferences(preferences)
     , m_actions(std::move(actions))
     , m_desktop(std::move(desktop))
     , m_store(store)
     , m_ollamaRelay(ollamaRelay)
+    , m_lmstudioMetrics(lmstudioMetrics)
     , m_accounts(preferences)
 {
 }
@@ -73,6 +75,10 @@ void SettingsState::start()
             this, [this](const QList<ProviderSnapshot> &snapshots) { offerMenuBarChoices(snapshots); }, queued));
     }
     m_subscriptions.push_back(m_preferences.customEndpoints.subscribe(this, [this](const auto &) { reloadAccounts(); }, queued));
+    // A provider switched on or off reads (or drops) its account once the store has heard of
+    // it: the application's own subscription to the switches was made first, so it runs first.
+    m_subscriptions.push_back(m_preferences.connectedProviders.subscribe(this, [this](const auto &) { reloadAccounts(); }, queued));
+    m_subscriptions.push_back(m_preferences.disabledModels.subscribe(this, [this](const auto &) { reloadAccounts(); }, queued));
 
     // Any window of the application coming to the front reloads, as does a change of screens.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class LMStudioMetrics;
 class OllamaActivityRelay;
 class Preferences;
 class UsageStore;
@@ -54,7 +55,8 @@ public:
     static inline const QString accountsExpandedKey = QStringLiteral("settingsAccountsExpanded");
 
     SettingsState(Preferences &preferences, SettingsActions actions, UsageStore *store, OllamaActivityRelay *ollamaRelay,
-                  SettingsDesktop desktop = SettingsDesktop::standard(), QObject *parent = nullptr);
+                  LMStudioMetrics *lmstudioMetrics, SettingsDesktop desktop = SettingsDesktop::standard(),
+                  QObject *parent = nullptr);
     ~SettingsState() override;
 
     Preferences &preferences() const { return m_preferences; }
@@ -62,6 +64,7 @@ public:
     const SettingsDesktop &desktop() const { return m_desktop; }
     UsageStore *store() const { return m_store; }
     OllamaActivityRelay *ollamaRelay() const { return m_ollamaRelay; }
+    LMStudioMetrics *lmstudioMetrics() const { return m_lmstudioMetrics; }
 
     AccountList &accounts() { return m_accounts; }
     const AccountList &accounts() const { return m_accounts; }
@@ -104,6 +107,7 @@ private:
     SettingsDesktop m_desktop;
     UsageStore *m_store;
     OllamaActivityRelay *m_ollamaRelay;
+    LMStudioMetrics *m_lmstudioMetrics;
     AccountList m_accounts;
     QList<DisplayOption> m_displays;
     QList<MenuBarChoice> m_menuBarChoices;

@@ -5,6 +5,8 @@
 #include "DesignSystem/Views/ChromeSurfaceView.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
+#include "Providers/CustomEndpoints/Views/CustomEndpointsSettingsView.h"
+#include "Providers/LMStudio/Views/LMStudioSettingsRow.h"
 #include "Providers/Ollama/Views/OllamaSettingsRow.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/AccountsPane.h"
@@ -12,7 +14,7 @@
 #include "Settings/Views/DeepSeekPricingPane.h"
 #include "Settings/Views/GeneralPane.h"
 #include "Settings/Views/NotificationsPane.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "Settings/Views/SettingsSidebar.h"
 
@@ -48,6 +50,16 @@ bool isTextInput(QWidget *widget)
 
 const Motion paneMotion = Motion::easeOut(0.24);
 const Motion reducedPaneMotion = Motion::easeOut(0.12);
+}
+
+void initSettingsResources()
+{
+    // The resources of a static library are only linked in when something asks for them.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(settings);
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 // ---- SettingsPaneFrame -------------------------------------------------------------------
@@ -116,9 +128,11 @@ ViewEnvironment SettingsView::environmentFor(ViewEnvironment base, AccentColorCh
 }
 
 SettingsView::SettingsView(Preferences &preferences, SettingsActions actions, UsageStore *store,
-                           OllamaActivityRelay *ollamaRelay, SettingsDesktop desktop, QWidget *parent)
+                           OllamaActivityRelay *ollamaRelay, LMStudioMetrics *lmstudioMetrics, SettingsDesktop desktop,
+                           QWidget *parent)
     : QWidget(parent)
-    , m_state(std::make_unique<SettingsState>(preferences, std::move(actions), store, ollamaRelay, std::move(desktop)))
+    , m_state(std::make_unique<SettingsState>(preferences, std::move(actions), store, ollamaRelay, lmstudioMetrics,
+                                              std::move(desktop)))
 {
     m_env.colorScheme = ColorScheme::dark;
     m_env = environmentFor(m_env, preferences.accentColor());
@@ -187,20 +201,13 @@ QWidget *SettingsView::makeContent(SettingsSection section)
     case SettingsSection::lmstudio: {
         if (!state.store())
             return nullptr;
-        // The LM Studio row joins here with the LM Studio provider.
         auto *form = new SettingsForm(m_env);
         form->addSection(L10n::t("Connection", L10n::locale()))
-            ->addRow(new SettingsText(L10n::t("Quibcrest cannot read LM Studio in this version yet.", L10n::locale()), TextTone::secondary, 12,
-                                      QFont::Normal, m_env));
+            ->addRow(new LMStudioSettingsRow(state.preferences(), *state.store(), state.lmstudioMetrics(), m_env));
         return form;
     }
-    case SettingsSection::customEndpoints: {
-        // The custom endpoints page joins here with the custom endpoint provider.
-        auto *form = new SettingsForm(m_env);
-        form->addSection()->addRow(new SettingsText(L10n::t("Quibcrest cannot read custom endpoints in this version yet.", L10n::locale()),
-                                                    TextTone::secondary, 12, QFont::Normal, m_env));
-        return form;
-    }
+    case SettingsSection::customEndpoints:
+        return new CustomEndpointsSettingsView(state.preferences(), nullptr, m_env);
     case SettingsSection::appearance:
         return new AppearancePane(state, m_env);
     case SettingsSection::notifications:

@@ -9,6 +9,9 @@
 #include <memory>
 
 class SettingsSidebar;
+
+// Links in the window's own resources (the application's icon); call before using them.
+void initSettingsResources();
 class SettingsText;
 
 // One section's pane: its title and subtitle, a hairline, and its content, scrolled.
@@ -46,7 +49,8 @@ class SettingsView : public QWidget, public EnvironmentReceiver
     Q_OBJECT
 public:
     SettingsView(Preferences &preferences, SettingsActions actions, UsageStore *store, OllamaActivityRelay *ollamaRelay,
-                 SettingsDesktop desktop = SettingsDesktop::standard(), QWidget *parent = nullptr);
+                 LMStudioMetrics *lmstudioMetrics, SettingsDesktop desktop = SettingsDesktop::standard(),
+                 QWidget *parent = nullptr);
     ~SettingsView() override;
 
     SettingsState &state() { return *m_state; }

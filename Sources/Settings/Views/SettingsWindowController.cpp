@@ -4,7 +4,7 @@
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsView.h"
 
 #include <QApplication>
@@ -66,8 +66,14 @@ bool SettingsWindow::eventFilter(QObject *watched, QEvent *event)
 // ---- SettingsWindowController ------------------------------------------------------------
 
 SettingsWindowController::SettingsWindowController(Preferences &preferences, SettingsActions actions, UsageStore *store,
-                                                   OllamaActivityRelay *ollamaRelay, QObject *parent)
-    : QObject(parent), m_preferences(preferences), m_actions(std::move(actions)), m_store(store), m_ollamaRelay(ollamaRelay)
+                                                   OllamaActivityRelay *ollamaRelay, LMStudioMetrics *lmstudioMetrics,
+                                                   QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_actions(std::move(actions))
+    , m_store(store)
+    , m_ollamaRelay(ollamaRelay)
+    , m_lmstudioMetrics(lmstudioMetrics)
 {
 }
 
@@ -93,7 +99,7 @@ void SettingsWindowController::show()
         bringForward();
         return;
     }
-    auto *view = new SettingsView(m_preferences, m_actions, m_store, m_ollamaRelay, m_desktop);
+    auto *view = new SettingsView(m_preferences, m_actions, m_store, m_ollamaRelay, m_lmstudioMetrics, m_desktop);
     m_window = new SettingsWindow(view);
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     updateTitle();

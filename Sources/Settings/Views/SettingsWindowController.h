@@ -38,7 +38,7 @@ class SettingsWindowController : public QObject
     Q_OBJECT
 public:
     SettingsWindowController(Preferences &preferences, SettingsActions actions, UsageStore *store,
-                             OllamaActivityRelay *ollamaRelay, QObject *parent = nullptr);
+                             OllamaActivityRelay *ollamaRelay, LMStudioMetrics *lmstudioMetrics, QObject *parent = nullptr);
     ~SettingsWindowController() override;
 
     // How the window reaches other applications and web pages; set before the first show().
@@ -63,6 +63,7 @@ private:
     SettingsActions m_actions;
     UsageStore *m_store;
     OllamaActivityRelay *m_ollamaRelay;
+    LMStudioMetrics *m_lmstudioMetrics;
     SettingsDesktop m_desktop = SettingsDesktop::standard();
     QPointer<SettingsWindow> m_window;
     std::vector<Subscription> m_subscriptions;

@@ -6,60 +6,24 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeField.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
-#include "Providers/Views/ProviderGlyphView.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
-enum class Tone { primary, secondary, warning };
-
-QLabel *text(const QString &content, double points = 11, QFont::Weight weight = QFont::Normal)
+SettingsText *text(const QString &content, TextTone tone = TextTone::secondary, double points = 11,
+                   QFont::Weight weight = QFont::Normal)
 {
-    auto *label = new QLabel(content);
-    label->setFont(systemFont(points, weight));
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
+    return new SettingsText(content, tone, points, weight);
 }
 
-void paint(QLabel *label, Tone tone, const ViewEnvironment &env)
+TextTone toneOf(const OllamaSettingsRowModel::Line &line)
 {
-    const ChromePalette &p = env.chromePalette;
-    QColor colour = tone == Tone::warning ? p.warning : withOpacity(p.ink, tone == Tone::primary ? 0.9 : (p.isLight ? 0.62 : 0.55));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    label->setPalette(palette);
-    label->setProperty("tone", int(tone));
+    return line.warning ? TextTone::warning : TextTone::secondary;
 }
-
-// The local engine's mark at 16 pt.
-class Mark : public QWidget
-{
-public:
-    explicit Mark(const ViewEnvironment &env) : m_env(env) { setFixedSize(16, 16); }
-    void setEnvironment(const ViewEnvironment &env)
-    {
-        m_env = env;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        ProviderGlyphView{ProviderGlyph::ollamaLocal, std::nullopt, 16}.paint(painter, QPointF(0, 0),
-                                                                               withOpacity(m_env.chromePalette.ink, 0.9));
-    }
-
-private:
-    ViewEnvironment m_env;
-};
 }
 
 OllamaSettingsRow::OllamaSettingsRow(Preferences &preferences, UsageStore &store, OllamaActivityRelay *relay,
@@ -68,18 +32,16 @@ OllamaSettingsRow::OllamaSettingsRow(Preferences &preferences, UsageStore &store
 {
     const ChromeButtonStyle small{ChromeButtonStyle::Kind::standard, true};
 
-    auto *mark = new Mark(env);
-    mark->setObjectName(QStringLiteral("mark"));
-    auto *title = text(QStringLiteral("Ollama"), 13);
+    m_mark = new GlyphIcon(ProviderGlyph::ollamaLocal, std::nullopt, 16, withOpacity(env.chromePalette.ink, 0.9));
+    auto *title = text(QStringLiteral("Ollama"), TextTone::primary, 13);
     title->setWordWrap(false);
-    paint(title, Tone::primary, env);
     m_monitor = new ChromeSwitch(QString(), false, env);
     m_monitor->setAccessibleName(OllamaSettingsRowModel::monitorLabel());
     m_monitor->setToolTip(OllamaSettingsRowModel::monitorLabel());
     connect(m_monitor, &QAbstractButton::clicked, this, [this](bool on) { m_model.setMonitoring(on); });
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
-    header->addWidget(mark);
+    header->addWidget(m_mark);
     header->addWidget(title);
     header->addStretch(1);
     header->addWidget(m_monitor);
@@ -103,7 +65,7 @@ OllamaSettingsRow::OllamaSettingsRow(Preferences &preferences, UsageStore &store
     addressLine->addWidget(m_apply);
 
     m_status = text(QString());
-    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setSelectable(true);
     auto *note = text(OllamaSettingsRowModel::detectionNote());
     m_speed = new ChromeSwitch(OllamaSettingsRowModel::speedSwitchTitle(), false, env);
     m_speed->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -114,17 +76,15 @@ OllamaSettingsRow::OllamaSettingsRow(Preferences &preferences, UsageStore &store
     auto *relayLayout = new QVBoxLayout(m_relayBlock);
     relayLayout->setContentsMargins(0, 4, 0, 0);
     relayLayout->setSpacing(6);
-    QLabel *relayTitle = text(OllamaSettingsRowModel::relayTitle(), 12, QFont::Medium);
-    paint(relayTitle, Tone::primary, env);
-    relayLayout->addWidget(relayTitle);
+    relayLayout->addWidget(text(OllamaSettingsRowModel::relayTitle(), TextTone::primary, 12, QFont::Medium));
     m_relayLine = text(QString());
-    m_relayLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_relayLine->setSelectable(true);
     relayLayout->addWidget(m_relayLine);
     for (int i = 0; i < 4; ++i) {
-        QLabel *line = text(QString());
+        SettingsText *line = text(QString());
         if (i == 2) {
             line->setFont(ChromeFont::mono());
-            line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            line->setSelectable(true);
         }
         relayLayout->addWidget(line);
         m_readyLines.append(line);
@@ -162,14 +122,14 @@ void OllamaSettingsRow::refresh()
     m_apply->setEnabled(m_model.isAddressButtonEnabled());
     const OllamaSettingsRowModel::Line status = m_model.statusLine();
     m_status->setText(status.text);
-    paint(m_status, status.warning ? Tone::warning : Tone::secondary, m_env);
+    m_status->setTone(toneOf(status));
     m_speed->setChecked(m_model.measuresSpeed());
     m_speed->setEnabled(m_model.isSpeedSwitchEnabled());
     m_relayBlock->setVisible(m_model.showsRelayStatus());
     if (m_model.showsRelayStatus()) {
         const OllamaSettingsRowModel::Line relay = m_model.relayStatusLine();
         m_relayLine->setText(relay.text);
-        paint(m_relayLine, relay.warning ? Tone::warning : Tone::secondary, m_env);
+        m_relayLine->setTone(toneOf(relay));
         const QStringList ready = m_model.relayReadyLines();
         for (qsizetype i = 0; i < m_readyLines.size(); ++i) {
             m_readyLines[i]->setVisible(i < ready.size());
@@ -181,15 +141,6 @@ void OllamaSettingsRow::refresh()
 void OllamaSettingsRow::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
-    for (QObject *child : children())
-        if (child->isWidgetType())
-            pushEnvironment(static_cast<QWidget *>(child), env);
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->parentWidget() && qobject_cast<ChromeField *>(label->parentWidget()))
-            continue;
-        const QVariant tone = label->property("tone");
-        paint(label, tone.isValid() ? Tone(tone.toInt()) : Tone::secondary, env);
-    }
-    if (auto *mark = findChild<QWidget *>(QStringLiteral("mark")))
-        static_cast<Mark *>(mark)->setEnvironment(env);
+    forwardEnvironment(this, env);
+    m_mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
 }

@@ -7,8 +7,9 @@
 
 class ChromeButton;
 class ChromeSwitch;
-class QLabel;
+class GlyphIcon;
 class QLineEdit;
+class SettingsText;
 
 // The Ollama pane's one row: monitoring on or off, "Open Ollama", the server address with its
 // Apply / Check connection button and the state of the local reading, the speed relay's switch
@@ -25,7 +26,7 @@ public:
     ChromeSwitch *monitorSwitch() const { return m_monitor; }
     QLineEdit *addressField() const { return m_address; }
     ChromeButton *addressButton() const { return m_apply; }
-    QLabel *statusLine() const { return m_status; }
+    SettingsText *statusLine() const { return m_status; }
     ChromeSwitch *speedSwitch() const { return m_speed; }
     QWidget *relayStatus() const { return m_relayBlock; }
 
@@ -38,13 +39,14 @@ protected:
 private:
     OllamaSettingsRowModel m_model;
     ViewEnvironment m_env;
+    GlyphIcon *m_mark;
     ChromeSwitch *m_monitor;
     ChromeButton *m_open;
     QLineEdit *m_address;
     ChromeButton *m_apply;
-    QLabel *m_status;
+    SettingsText *m_status;
     ChromeSwitch *m_speed;
     QWidget *m_relayBlock;
-    QLabel *m_relayLine;
-    QList<QLabel *> m_readyLines;
+    SettingsText *m_relayLine;
+    QList<SettingsText *> m_readyLines;
 };

@@ -1,4 +1,4 @@
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Typography.h"
@@ -11,16 +11,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
-
-void initSettingsResources()
-{
-    // The resources of a static library are only linked in when something asks for them.
-    static const bool done = [] {
-        Q_INIT_RESOURCE(settings);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 void forwardEnvironment(QWidget *self, const ViewEnvironment &env)
 {

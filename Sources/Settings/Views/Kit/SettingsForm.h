@@ -12,9 +12,6 @@ class QVBoxLayout;
 // The pieces the settings panes are laid out with: grouped sections of rows on a card,
 // labelled rows and the small texts under controls.
 
-// Links in the window's own resources (the application's icon); call before using them.
-void initSettingsResources();
-
 // Hands the environment to every receiver under `self` (for receivers that contain others).
 void forwardEnvironment(QWidget *self, const ViewEnvironment &env);
 

@@ -1,4 +1,4 @@
-#include "Settings/Views/GlyphIcon.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
 
 #include "DesignSystem/Views/ChromePainting.h"
 #include "DesignSystem/Typography.h"

@@ -24,8 +24,13 @@ class CredentialEntry : public QWidget, public EnvironmentReceiver
     Q_OBJECT
 public:
     enum class Outcome { saved, blank, nothingFound, failed };
+    struct Result
+    {
+        Outcome outcome = Outcome::saved;
+        QString message; // what to tell the user instead of the outcome's own sentence
+    };
     // Stores the typed text (it does its own trimming); runs on a worker thread.
-    using Store = std::function<Outcome(const QString &text)>;
+    using Store = std::function<Result(const QString &text)>;
 
     static constexpr int maximumFieldWidth = 260;
 
@@ -50,13 +55,15 @@ public:
 
 private:
     void updateControls();
-    void finish(Outcome outcome);
+    void finish(const Result &result);
 
     Store m_store;
     ViewEnvironment m_env;
     QLineEdit *m_field;
     ChromeButton *m_save;
-    SettingsText *m_status;
+    SettingsText *m_saved;   // "Saved", beside the button
+    SettingsText *m_problem; // why nothing was saved, under the field
     std::optional<Outcome> m_outcome;
+    QString m_message;
     bool m_saving = false;
 };

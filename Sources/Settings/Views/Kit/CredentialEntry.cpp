@@ -1,4 +1,4 @@
-#include "Settings/Views/CredentialEntry.h"
+#include "Settings/Views/Kit/CredentialEntry.h"
 
 #include "DesignSystem/Views/CappedWidth.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -7,7 +7,7 @@
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
-#include "Settings/Views/SettingsForm.h"
+#include "Settings/Views/Kit/SettingsForm.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,9 +31,11 @@ CredentialEntry::CredentialEntry(const QString &label, const QString &placeholde
 
     m_save = new ChromeButton(L10n::t("Save", L10n::locale()), ChromeButtonStyle{ChromeButtonStyle::Kind::standard, true}, env);
     m_save->setAction([this] { save(); });
-    m_status = new SettingsText(QString(), TextTone::success, 11, QFont::Normal, env);
-    m_status->setWordWrap(false);
-    m_status->hide();
+    m_saved = new SettingsText(text(Outcome::saved), TextTone::success, 11, QFont::Normal, env);
+    m_saved->setWordWrap(false);
+    m_saved->hide();
+    m_problem = new SettingsText(QString(), TextTone::warning, 11, QFont::Normal, env);
+    m_problem->hide();
 
     auto *line = new QWidget;
     auto *lineLayout = new QHBoxLayout(line);
@@ -41,7 +43,7 @@ CredentialEntry::CredentialEntry(const QString &label, const QString &placeholde
     lineLayout->setSpacing(8);
     lineLayout->addWidget(field, 1);
     lineLayout->addWidget(m_save, 0, Qt::AlignVCenter);
-    lineLayout->addWidget(m_status, 0, Qt::AlignVCenter);
+    lineLayout->addWidget(m_saved, 0, Qt::AlignVCenter);
     lineLayout->addStretch(0);
 
     auto *layout = new QVBoxLayout(this);
@@ -49,6 +51,7 @@ CredentialEntry::CredentialEntry(const QString &label, const QString &placeholde
     layout->setSpacing(4);
     layout->addWidget(title);
     layout->addWidget(line);
+    layout->addWidget(m_problem);
 
     connect(m_field, &QLineEdit::textChanged, this, [this] { updateControls(); });
     updateControls();
@@ -71,17 +74,19 @@ QString CredentialEntry::text(Outcome outcome)
 
 QString CredentialEntry::statusText() const
 {
-    return m_outcome ? text(*m_outcome) : QString();
+    if (!m_outcome)
+        return {};
+    return m_message.isEmpty() ? text(*m_outcome) : m_message;
 }
 
 void CredentialEntry::updateControls()
 {
     m_save->setEnabled(!m_saving && !m_field->text().isEmpty());
-    m_status->setVisible(m_outcome.has_value());
-    if (m_outcome) {
-        m_status->setText(text(*m_outcome));
-        m_status->setTone(*m_outcome == Outcome::saved ? TextTone::success : TextTone::warning);
-    }
+    const bool saved = m_outcome == Outcome::saved;
+    m_saved->setVisible(saved);
+    m_problem->setVisible(m_outcome && !saved);
+    if (m_outcome && !saved)
+        m_problem->setText(statusText());
 }
 
 void CredentialEntry::save()
@@ -93,21 +98,22 @@ void CredentialEntry::save()
     updateControls();
     Async::spawn(this, Log::usage(), [this, typed, store = m_store](Async::Guard guard) -> QCoro::Task<void> {
         auto work = [store, typed] { return store(typed); };
-        const Outcome outcome = co_await Async::runInBackground(std::move(work));
+        const Result result = co_await Async::runInBackground(std::move(work));
         if (!guard.ownerAlive())
             co_return;
-        finish(outcome);
+        finish(result);
     });
 }
 
-void CredentialEntry::finish(Outcome outcome)
+void CredentialEntry::finish(const Result &result)
 {
     m_saving = false;
-    m_outcome = outcome;
-    if (outcome == Outcome::saved)
+    m_outcome = result.outcome;
+    m_message = result.message;
+    if (result.outcome == Outcome::saved)
         m_field->clear();
     updateControls();
-    if (outcome == Outcome::saved && onSaved)
+    if (result.outcome == Outcome::saved && onSaved)
         onSaved();
 }
 

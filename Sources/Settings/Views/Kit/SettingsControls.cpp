@@ -1,4 +1,4 @@
-#include "Settings/Views/SettingsControls.h"
+#include "Settings/Views/Kit/SettingsControls.h"
 
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Symbols.h"

@@ -30,7 +30,7 @@ QLineEdit *editedField(QWidget *window)
 SettingsWindow::SettingsWindow(SettingsView *view, QWidget *parent) : QWidget(parent), m_view(view)
 {
     initSettingsResources();
-    setFixedSize(size);
+    setFixedSize(fixedSize);
     setWindowIcon(QIcon(QStringLiteral(":/settings/quibcrest.svg")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -17,7 +17,7 @@ class SettingsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr QSize size{860, 600};
+    static constexpr QSize fixedSize{860, 600};
 
     explicit SettingsWindow(SettingsView *view, QWidget *parent = nullptr);
     SettingsView *view() const { return m_view; }

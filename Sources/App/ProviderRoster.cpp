@@ -27,7 +27,8 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
                                      const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                      const QString &desktopCacheDirectory, const QString &ollamaEndpoint,
                                      const QString &lmstudioEndpoint,
-                                     const std::vector<std::shared_ptr<UsageProvider>> &webSessions)
+                                     const std::vector<std::shared_ptr<UsageProvider>> &webSessions,
+                                     std::shared_ptr<UsageProvider> minimaxWeb)
 {
     ProviderRoster roster;
     for (const ClaudeProfile &profile : claudeProfiles) {
@@ -40,9 +41,10 @@ ProviderRoster ProviderRoster::build(const std::vector<ClaudeProfile> &claudePro
     }
     // The cloud plans, each reading the key its coding tool keeps.
     roster.providers.push_back(std::make_shared<GLMProvider>(session, archive));
-    // MiniMax reads the region setting at every fetch; its web lane (the console session of the
-    // web-session provider) joins as MiniMaxProvider::Options::web.
-    roster.providers.push_back(std::make_shared<MiniMaxProvider>(session, archive));
+    // MiniMax reads the region setting at every fetch; its web lane is the console session.
+    MiniMaxProvider::Options minimax;
+    minimax.web = std::move(minimaxWeb);
+    roster.providers.push_back(std::make_shared<MiniMaxProvider>(session, archive, minimax));
     roster.providers.push_back(std::make_shared<GrokLocalProvider>(session, GrokCredentials::standardPath()));
     // Devin joins here.
     roster.providers.push_back(std::make_shared<OpenCodeProvider>(session, archive));

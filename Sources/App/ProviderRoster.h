@@ -24,12 +24,14 @@ struct ProviderRoster
     // `ollamaEndpoint` and `lmstudioEndpoint` are the stored addresses of the local Ollama and
     // LM Studio servers; the custom endpoints come after the roster. The web sessions
     // (DeepSeek, then Qianwen) come after the fixed vendors and the local engines.
+    // `minimaxWeb` is the MiniMax console session: MiniMax's web lane, not an entry of its own.
     static ProviderRoster build(const std::vector<ClaudeProfile> &claudeProfiles, Async::HttpSession &session,
                                 const UsageArchive &archive, const std::optional<ClaudeUsageCLI> &cli,
                                 const QString &desktopCacheDirectory,
                                 const QString &ollamaEndpoint = QStringLiteral("http://127.0.0.1:11434"),
                                 const QString &lmstudioEndpoint = QStringLiteral("http://127.0.0.1:1234"),
-                                const std::vector<std::shared_ptr<UsageProvider>> &webSessions = {});
+                                const std::vector<std::shared_ptr<UsageProvider>> &webSessions = {},
+                                std::shared_ptr<UsageProvider> minimaxWeb = {});
 
     // Which web session a discovery run for `url` uses: the first whose id is part of the URL's
     // host (letter case counts), else the first.

@@ -3,6 +3,7 @@
 #include "DesignSystem/ChromePalette.h"
 #include "DesignSystem/Motion.h"
 #include "DesignSystem/Palette.h"
+#include "Model/UsageBand.h"
 #include "Settings/SettingEnumerations.h"
 
 #include <QColor>
@@ -24,6 +25,11 @@ struct ViewEnvironment
     bool quibcrestReduceTransparencyStored = false;
     QColor quibcrestAccentColor = defaultAccentColor();
     NotchSurfaceStyle notchSurfaceStyle = NotchSurfaceStyle::glass;
+    // The used shares at which a reading turns to the watch and the critical colour, and
+    // whether the weekly ring is dashed; the notch sets them from its settings.
+    double usageWatchLimit = defaultWatchLimit;
+    double usageCriticalLimit = defaultCriticalLimit;
+    bool weeklyRingDashed = false;
 
     // Chrome values.
     ChromePalette chromePalette = ChromePalette::settings();

@@ -52,12 +52,16 @@ TEST(ProviderRoster, TheWebSessionsFollowTheOtherVendors)
     UserDefaults defaults(home.filePath("defaults.json"));
     const std::vector<std::shared_ptr<UsageProvider>> webSessions{std::make_shared<Testing::FakeProvider>("deepseek"),
                                                                   std::make_shared<Testing::FakeProvider>("qianwenai")};
+    const auto minimaxWeb = std::make_shared<Testing::FakeProvider>("minimax");
     const ProviderRoster roster = ProviderRoster::build(ClaudeProfile::discover(home.path()), session, UsageArchive(defaults),
                                                         std::nullopt, home.filePath("cache"), QStringLiteral("http://127.0.0.1:11434"),
-                                                        QStringLiteral("http://127.0.0.1:1234"), webSessions);
+                                                        QStringLiteral("http://127.0.0.1:1234"), webSessions, minimaxWeb);
     EXPECT_EQ(roster.ids(), (QStringList{"claude", "glm", "minimax", "grok", "opencode", "kimi", "kiro", "ollama-local", "lmstudio", "ollama", "deepseek", "qianwenai"}));
     EXPECT_EQ(roster.providers[10], webSessions[0]);
     EXPECT_EQ(roster.claudeProviders.size(), 1u);
+    // The MiniMax console session is no entry of its own but MiniMax's web lane.
+    roster.providers[2]->presentSignIn();
+    EXPECT_EQ(minimaxWeb->signInPresented, 1);
 }
 
 TEST(ProviderRoster, ADiscoveryRunUsesTheSessionNamedInTheHost)

@@ -22,6 +22,8 @@
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "DesignSystem/Views/ChromeToast.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
+#include "NotchGallery.h"
+#include "Sheet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,63 +111,14 @@ QImage render(const Cell &cell, const ViewEnvironment &env)
 
 void writeSheet(const QString &path, const std::vector<Row> &rows, const ViewEnvironment &env)
 {
-    const QFont captionFont = systemFont(10, QFont::Medium);
-    const QFont titleFont = systemFont(11, QFont::DemiBold);
-    const double captionHeight = 16, titleWidth = 150, gap = 14, margin = 16;
-    struct Placed
-    {
-        QImage image;
-        QString caption;
-    };
-    std::vector<std::vector<Placed>> images;
-    double width = 0, height = margin;
+    std::vector<ShotRow> shots;
     for (const Row &row : rows) {
-        std::vector<Placed> line;
-        double x = margin + titleWidth, tallest = 0;
-        for (const Cell &cell : row.cells) {
-            QImage image = render(cell, env);
-            const QSizeF size = image.deviceIndependentSize();
-            x += std::max(size.width(), QFontMetricsF(captionFont).horizontalAdvance(cell.caption)) + gap;
-            tallest = std::max(tallest, size.height());
-            line.push_back({image, cell.caption});
-        }
-        width = std::max(width, x + margin);
-        height += captionHeight + tallest + gap;
-        images.push_back(line);
+        ShotRow line{row.title, {}};
+        for (const Cell &cell : row.cells)
+            line.shots.push_back({cell.caption, render(cell, env)});
+        shots.push_back(std::move(line));
     }
-    height += margin;
-    QImage sheet(QSize(int(width * scale), int(height * scale)), QImage::Format_ARGB32_Premultiplied);
-    sheet.setDevicePixelRatio(scale);
-    sheet.fill(env.chromePalette.window);
-    QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    double y = margin;
-    const QColor ink = env.chromePalette.ink;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        double x = margin + titleWidth, tallest = 0;
-        painter.setFont(titleFont);
-        painter.setPen(withOpacity(ink, 0.75));
-        painter.drawText(QRectF(margin, y + captionHeight, titleWidth - 8, 40), Qt::AlignLeft | Qt::TextWordWrap,
-                         rows[r].title);
-        for (const Placed &placed : images[r]) {
-            const QSizeF size = placed.image.deviceIndependentSize();
-            painter.setFont(captionFont);
-            painter.setPen(withOpacity(ink, 0.5));
-            painter.drawText(QRectF(x, y, QFontMetricsF(captionFont).horizontalAdvance(placed.caption) + gap, captionHeight),
-                             Qt::AlignLeft | Qt::AlignTop, placed.caption);
-            painter.drawImage(QRectF(QPointF(x, y + captionHeight), size), placed.image);
-            painter.setPen(withOpacity(ink, 0.12));
-            painter.drawRect(QRectF(QPointF(x, y + captionHeight), size));
-            x += std::max(size.width(), QFontMetricsF(captionFont).horizontalAdvance(placed.caption)) + gap;
-            tallest = std::max(tallest, size.height());
-        }
-        y += captionHeight + tallest + gap;
-    }
-    painter.end();
-    if (!sheet.save(path))
-        std::fprintf(stderr, "gallery: could not write %s\n", qPrintable(path));
-    else
-        std::printf("%s\n", qPrintable(path));
+    writeImageSheet(path, shots, env.chromePalette.window, env.chromePalette.ink, scale);
 }
 
 // The usual states of a button: normal, hover, pressed, focused, disabled.
@@ -567,5 +520,6 @@ int main(int argc, char **argv)
         for (const auto &[name, rows] : families)
             writeSheet(QDir(folder).filePath(name + (light ? "-light.png" : "-dark.png")), rows(), env);
     }
+    writeNotchSheets(folder, clock);
     return 0;
 }

@@ -36,6 +36,7 @@
 #include "Sessions/OllamaRelay/OllamaActivityRelay.h"
 #include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Providers/DeepSeek/DeepSeekSite.h"
+#include "Providers/MiniMax/MiniMaxSite.h"
 #include "Providers/Qianwen/QianwenSite.h"
 #include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
@@ -72,6 +73,19 @@ std::optional<QString> ollamaModelKey(const ProviderSnapshot &cell)
     if (cell.sourceProviderID.value_or(cell.id) != QLatin1String("ollama-local") || !cell.localModel)
         return std::nullopt;
     return OllamaThinkingStream::modelKey(cell.localModel->name);
+}
+
+// The MiniMax console of a region. A check against a fake console may move it onto a loopback
+// address, the same for both regions, and nowhere else.
+std::optional<QUrl> fakeMiniMaxConsole()
+{
+    return WebSessionSite::loopbackOrigin(qEnvironmentVariable("QUIBCREST_MINIMAX_ORIGIN"));
+}
+
+WebSessionSite minimaxSite(MiniMaxRegion region)
+{
+    const std::optional<QUrl> fake = fakeMiniMaxConsole();
+    return fake ? Sites::minimax(MiniMaxConsole{*fake, fake->resolved(QUrl(remainsURL(region).path()))}) : Sites::minimax(region);
 }
 }
 
@@ -110,7 +124,8 @@ void AppDelegate::applicationDidFinishLaunching()
     const UsageArchive archive(UserDefaults::standard());
     ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
                                                   ClaudeDesktopUsageCache::defaultDirectory(), m_preferences->ollamaEndpoint(),
-                                                  m_preferences->lmstudioEndpoint(), {m_webSessions.begin(), m_webSessions.end()});
+                                                  m_preferences->lmstudioEndpoint(), {m_webSessions.begin(), m_webSessions.end()},
+                                                  m_minimaxWeb);
     // The custom endpoints come last.
     for (auto &provider : ProviderRoster::customEndpoints(m_preferences->customEndpoints()))
         roster.providers.push_back(std::move(provider));
@@ -358,14 +373,15 @@ void AppDelegate::installPipelines()
     keep(p.connectedProviders.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.disabledModels.subscribe(this, [disconnected](const auto &) { disconnected(); }, queued));
     keep(p.providerOrder.subscribe(this, [this](const QStringList &order) { m_store->setOrder(order); }, queued));
-    // MiniMax reads the region at every fetch: a new one is asked for at once. (The web session's
-    // console site follows the region here once the web-session provider exists.)
+    // MiniMax reads the region at every fetch: a new one is asked for at once. The console
+    // session moves to the new region's console, which the next reading loads.
     keep(p.minimaxRegion.subscribe(
         this,
         [this, last = p.minimaxRegion()](const MiniMaxRegion &region) mutable {
             if (region == last)
                 return;
             last = region;
+            m_minimaxWeb->replaceSite(minimaxSite(region));
             m_store->refresh(QStringLiteral("minimax"));
         },
         queued));
@@ -473,11 +489,13 @@ void AppDelegate::buildWebSessions()
     m_webSessions.push_back(
         std::make_shared<WebSessionProvider>(fakeConsole ? Sites::deepSeek(*fakeConsole) : Sites::deepSeek(), environment));
     m_webSessions.push_back(std::make_shared<WebSessionProvider>(Sites::qianwen(), environment));
-    // The MiniMax web session joins here, built for the stored region and kept in a member of its
-    // own: it is the MiniMax provider's web lane, not a roster entry. Its sign-in item goes
-    // between DeepSeek's and Qianwen's, and it gets the same onAuthenticated.
+    // MiniMax's console, for the stored region. Its browser engine starts only when the session
+    // is needed: the MiniMax provider reads it only while connected and without a key or cookie.
+    if (const std::optional<QUrl> fake = fakeMiniMaxConsole())
+        qCInfo(Log::usage(), "minimax: console at %s", qPrintable(fake->toString()));
+    m_minimaxWeb = std::make_shared<WebSessionProvider>(minimaxSite(m_preferences->minimaxRegion()), environment);
 
-    for (const auto &session : m_webSessions) {
+    for (const auto &session : signInSessions()) {
         const std::weak_ptr<WebSessionProvider> weak = session;
         m_signInItems.append(SignInItem{L10n::t("Sign in %1…", L10n::locale(), {session->displayName()}), [weak] {
                                             if (const auto provider = weak.lock())
@@ -487,9 +505,17 @@ void AppDelegate::buildWebSessions()
     // The notch's sign-in menu takes these items once the notch joins.
 }
 
+std::vector<std::shared_ptr<WebSessionProvider>> AppDelegate::signInSessions() const
+{
+    std::vector<std::shared_ptr<WebSessionProvider>> sessions = m_webSessions;
+    if (m_minimaxWeb)
+        sessions.insert(sessions.begin() + std::min<std::size_t>(1, sessions.size()), m_minimaxWeb);
+    return sessions;
+}
+
 void AppDelegate::connectWebSessions()
 {
-    for (const auto &session : m_webSessions) {
+    for (const auto &session : signInSessions()) {
         session->onAuthenticated = [this, id = session->id()] {
             if (!m_store)
                 return;
@@ -529,7 +555,7 @@ void AppDelegate::attachSignInItems()
         menu->addSeparator();
         for (const SignInItem &item : m_signInItems)
             connect(menu->addAction(item.title), &QAction::triggered, this, item.action);
-        for (const auto &session : m_webSessions) {
+        for (const auto &session : signInSessions()) {
             if (!session->isSignedIn())
                 continue;
             QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {session->displayName()}));

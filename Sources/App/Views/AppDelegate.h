@@ -77,6 +77,8 @@ private:
     void buildActivityMonitors();
     void sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions);
     void buildWebSessions();
+    // The web sessions in the order of the sign-in items: DeepSeek, MiniMax, Qianwen.
+    std::vector<std::shared_ptr<WebSessionProvider>> signInSessions() const;
     void connectWebSessions();
     void startDiscovery();
     void attachSignInItems();
@@ -85,9 +87,11 @@ private:
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;
-    // DeepSeek, then Qianwen: roster entries of their own. The MiniMax web session joins as
-    // the MiniMax provider's web lane.
+    // DeepSeek, then Qianwen: roster entries of their own.
     std::vector<std::shared_ptr<WebSessionProvider>> m_webSessions;
+    // The MiniMax console for the region setting: the MiniMax provider's web lane, no roster
+    // entry of its own.
+    std::shared_ptr<WebSessionProvider> m_minimaxWeb;
     QList<SignInItem> m_signInItems;
     QPointer<QMenu> m_signInMenu;
     std::unique_ptr<UsageStore> m_store;

@@ -75,6 +75,9 @@ MiniMaxProvider::Addresses MiniMaxProvider::addressesOf(MiniMaxRegion region) co
 std::optional<ProviderAccount> MiniMaxProvider::account() const
 {
     std::optional<ProviderAccount> account = MiniMaxCredentials::account(region(), environment());
+    // Without a key or cookie, a console signed in inside the application is the account.
+    if (!account && m_options.web)
+        account = m_options.web->account();
     if (!account)
         return std::nullopt;
     std::lock_guard lock(m_planLock);
@@ -86,13 +89,13 @@ std::optional<ProviderAccount> MiniMaxProvider::account() const
 void MiniMaxProvider::presentSignIn()
 {
     if (m_options.web)
-        m_options.web->presentSignIn(false);
+        m_options.web->presentSignIn();
 }
 
 void MiniMaxProvider::presentAccountSwitch()
 {
     if (m_options.web)
-        m_options.web->presentSignIn(true);
+        m_options.web->presentAccountSwitch();
 }
 
 void MiniMaxProvider::forgetCachedCredential()
@@ -106,7 +109,7 @@ QCoro::Task<void> MiniMaxProvider::signOut()
     // Deleting may wait for the keychain's unlock prompt.
     auto remove = [] { return MiniMaxCredentials::removeSaved(); };
     const std::optional<QString> failure = co_await Async::runInBackground(std::move(remove));
-    if (const std::shared_ptr<MiniMaxWebLane> web = m_options.web)
+    if (const std::shared_ptr<UsageProvider> web = m_options.web)
         co_await web->signOut();
     if (failure)
         throw MiniMaxCredentials::KeychainFailure(*failure);
@@ -165,7 +168,7 @@ QCoro::Task<ProviderSnapshot> MiniMaxProvider::fetchLane(Async::CancellationToke
             throw UsageProviderError::badResponse(404);
         co_return readingOf(answer.body, Fidelity::derived);
     }
-    if (const std::shared_ptr<MiniMaxWebLane> web = m_options.web)
+    if (const std::shared_ptr<UsageProvider> web = m_options.web)
         co_return co_await fetchWebRemains(web, token);
     throw UsageProviderError::needsAuth();
 }
@@ -194,7 +197,7 @@ ProviderSnapshot MiniMaxProvider::readingOf(const QByteArray &body, Fidelity fid
     return snapshot(fidelity, std::move(reading.windows), reading.plan);
 }
 
-QCoro::Task<ProviderSnapshot> MiniMaxProvider::fetchWebRemains(std::shared_ptr<MiniMaxWebLane> web,
+QCoro::Task<ProviderSnapshot> MiniMaxProvider::fetchWebRemains(std::shared_ptr<UsageProvider> web,
                                                                Async::CancellationToken token)
 {
     std::optional<ProviderSnapshot> page;

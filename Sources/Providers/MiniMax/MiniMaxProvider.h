@@ -7,7 +7,6 @@
 #include "Platform/HttpSession.h"
 #include "Providers/MiniMax/MiniMaxCredentials.h"
 #include "Providers/MiniMax/MiniMaxUsage.h"
-#include "Providers/MiniMax/MiniMaxWebLane.h"
 #include "Providers/RateLimitBackoff.h"
 
 #include <QList>
@@ -40,8 +39,10 @@ public:
         Options() {}
         // Absent: the stored "minimaxRegion" of the standard defaults, read at every use.
         std::optional<MiniMaxRegion> region;
-        // Absent: no web lane and no sign-in window.
-        std::shared_ptr<MiniMaxWebLane> web;
+        // The MiniMax console signed in inside the application (a web session on the region's
+        // console site), driven through the provider contract alone. Absent: no web lane and
+        // no sign-in window. Main thread.
+        std::shared_ptr<UsageProvider> web;
         // Empty: MiniMaxCredentials' loaders over `environment`. Called off the main thread.
         Loader loadAPIKey;
         Loader loadCookieHeader;
@@ -97,7 +98,7 @@ private:
     std::optional<QByteArray> acceptedRemains(const QByteArray &body) const;
     QCoro::Task<QByteArray> fetchAPIKeyRemains(QString token, MiniMaxRegion region, Async::CancellationToken cancel);
     QCoro::Task<QByteArray> fetchOfficialRemains(QString token, MiniMaxRegion region, Async::CancellationToken cancel);
-    QCoro::Task<ProviderSnapshot> fetchWebRemains(std::shared_ptr<MiniMaxWebLane> web, Async::CancellationToken token);
+    QCoro::Task<ProviderSnapshot> fetchWebRemains(std::shared_ptr<UsageProvider> web, Async::CancellationToken token);
     ProviderSnapshot readingOf(const QByteArray &body, Fidelity fidelity) const;
     ProviderSnapshot snapshot(Fidelity fidelity, QList<LimitWindow> windows, const std::optional<QString> &plan) const;
 

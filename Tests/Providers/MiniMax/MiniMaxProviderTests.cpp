@@ -44,21 +44,28 @@ CannedResponse answer(int status, QByteArray body, std::optional<QByteArray> ret
 }
 
 // The in-app console session, as a test drives it.
-class FakeWebLane : public MiniMaxWebLane
+class FakeWebLane : public UsageProvider
 {
 public:
     std::function<ProviderSnapshot()> page = [] { return ProviderSnapshot(); };
+    std::optional<ProviderAccount> signedIn;
     int fetches = 0;
     int signIns = 0;
     int switches = 0;
     int signOuts = 0;
 
+    QString id() const override { return QStringLiteral("minimax"); }
+    QString displayName() const override { return QStringLiteral("MiniMax"); }
+    ProviderGlyph glyph() const override { return ProviderGlyph::minimax; }
+    SignInRoute signInRoute() const override { return SignInRoute::modal(QStringLiteral("MiniMax")); }
+    std::optional<ProviderAccount> account() const override { return signedIn; }
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken) override
     {
         ++fetches;
         co_return page();
     }
-    void presentSignIn(bool switching) override { ++(switching ? switches : signIns); }
+    void presentSignIn() override { ++signIns; }
+    void presentAccountSwitch() override { ++switches; }
     QCoro::Task<void> signOut() override
     {
         ++signOuts;
@@ -382,6 +389,17 @@ TEST_F(MiniMaxProviderTest, TheAccountCarriesTheLastReadingsPlan)
     fetch(*provider);
     EXPECT_EQ(provider->account()->plan, std::nullopt);
     EXPECT_EQ(provider->signInRoute(), SignInRoute::modal("MiniMax"));
+}
+
+TEST_F(MiniMaxProviderTest, WithoutAKeyOrCookieTheSignedInConsoleIsTheAccount)
+{
+    web = std::make_shared<FakeWebLane>();
+    auto provider = make();
+    EXPECT_EQ(provider->account(), std::nullopt) << "a console that is not signed in";
+    web->signedIn = ProviderAccount{std::nullopt, std::nullopt, "MiniMax", QUrl("https://console.example/usage")};
+    EXPECT_EQ(provider->account(), web->signedIn);
+    MiniMaxCredentials::storeCookieHeader("a=1");
+    EXPECT_EQ(provider->account()->manageURL->path(), "/user-center/payment/coding-plan") << "a saved credential comes first";
 }
 
 TEST_F(MiniMaxProviderTest, SigningOutRemovesTheSavedCredentials)

@@ -1,0 +1,47 @@
+#include "Features/Views/MoveHandle.h"
+
+#include "DesignSystem/Palette.h"
+#include "Features/Views/SettingsOrb.h"
+
+#include <cmath>
+
+double MoveHandle::trimStart(NotchEdge edge, bool convex)
+{
+    double a = 0.75, b = 1.25;
+    switch (edge) {
+    case NotchEdge::right:
+        break;
+    case NotchEdge::left:
+    case NotchEdge::top:
+        a = 0.5;
+        b = 1.0;
+        break;
+    case NotchEdge::bottom:
+        a = 0.25;
+        b = 0.75;
+        break;
+    }
+    const double d = convex ? std::fmod(b, 1.0) : a;
+    const double from = NotchEdges::isVertical(edge) ? 0.75 : 1.25;
+    return std::fmod(from - d + 1.0, 1.0);
+}
+
+RoundHandleLook MoveHandle::look(const ViewEnvironment &env) const
+{
+    RoundHandleLook look = restingHandleLook(arcRadius, trimStart(edge, convex), arcOffset, isHovered, env);
+    look.hasArmedRing = true;
+    // Stroked inside its frame.
+    look.armedRing = {armedDiameter / 2 - armedWidth / 2,
+                      0,
+                      1,
+                      0,
+                      armedWidth,
+                      withOpacity(Palette::text(env), 0.9),
+                      Qt::RoundCap,
+                      {5.264957264957265, 4.512820512820513}};
+    look.armedOpacity = isArmed ? 1 : 0;
+    look.armedScale = isArmed ? 1 : 0.8;
+    look.glyph = isArmed ? QStringLiteral("hand.draw.fill") : QStringLiteral("hand.draw");
+    look.glyphRotation = spins * 90.0 + (isHovered ? 0 : -60);
+    return look;
+}

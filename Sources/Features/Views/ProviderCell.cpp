@@ -1,0 +1,265 @@
+#include "Features/Views/ProviderCell.h"
+
+#include "DesignSystem/NotchMotion.h"
+#include "DesignSystem/Palette.h"
+#include "Model/LocalModelBrand.h"
+#include "Model/Percent.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+const QString dash = QStringLiteral("\u2014");
+
+QString familyName(LocalModelBrand brand)
+{
+    switch (LocalModelBrand::Value(brand)) {
+    case LocalModelBrand::qwen:
+        return QStringLiteral("Qwen");
+    case LocalModelBrand::gemma:
+        return QStringLiteral("Gemma");
+    case LocalModelBrand::llama:
+        return QStringLiteral("Llama");
+    case LocalModelBrand::deepseek:
+        return QStringLiteral("DeepSeek");
+    case LocalModelBrand::mistral:
+        return QStringLiteral("Mistral");
+    }
+    return {};
+}
+
+// The label's font, shrunk (a local model's down to half its size) until the text fits the
+// width on the device drawn on; what still does not fit is cut.
+QFont fittedFont(const QFont &font, const QString &text, double width, QPaintDevice *device)
+{
+    QFont fitted = font;
+    const bool pixels = font.pixelSize() > 0;
+    const double size = pixels ? font.pixelSize() : font.pointSizeF();
+    for (double factor = 1; factor >= 0.5; factor -= 0.05) {
+        if (pixels)
+            fitted.setPixelSize(std::max(1, int(std::floor(size * factor))));
+        else
+            fitted.setPointSizeF(size * factor);
+        if (QFontMetricsF(fitted, device).horizontalAdvance(text) <= width)
+            break;
+    }
+    return fitted;
+}
+
+void drawLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, bool fits)
+{
+    const QFont used = fits ? fittedFont(font, text, box.width(), painter.device()) : font;
+    painter.setFont(used);
+    const QString shown =
+        fits ? QFontMetricsF(used, painter.device()).elidedText(text, Qt::ElideRight, box.width()) : text;
+    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown);
+}
+}
+
+ProviderRing ProviderCell::ring() const
+{
+    ProviderRing ring;
+    const bool reading = snapshot.hasReading();
+    if (!isLocalModel() && reading) {
+        if (snapshot.kind == ProviderKind::localRuntime)
+            ring.usedFraction = snapshot.localContextFraction;
+        else if (const std::optional<LimitWindow> headline = snapshot.headline())
+            ring.usedFraction = headline->usedFraction;
+    }
+    ring.glyph = snapshot.glyph;
+    ring.customIconFilename = snapshot.customIconFilename;
+    ring.isStale = snapshot.status.is(ProviderStatus::Case::stale) || !reading;
+    ring.isBlocked = snapshot.block.has_value();
+    ring.activity = activity;
+    ring.isRefreshing = isRefreshing;
+    ring.localPerformance = snapshot.localPerformance;
+    ring.localContextFraction = snapshot.localContextFraction;
+    ring.weeklyRing = weeklyRing;
+    if (reading) {
+        if (const std::optional<LimitWindow> weekly = snapshot.weeklyWindow())
+            ring.weeklyFraction = weekly->usedFraction;
+    }
+    if (const std::optional<LimitWindow> headline = snapshot.headline())
+        ring.bandOverride = headline->bandOverride;
+    return ring;
+}
+
+QString ProviderCell::labelText() const
+{
+    return snapshot.hasReading() ? snapshot.headlineText() : dash;
+}
+
+QColor ProviderCell::labelColor(const ViewEnvironment &env) const
+{
+    if (snapshot.showsLocalPerformance && !snapshot.localPerformance)
+        return Palette::textSecondary(env);
+    return Palette::text(env);
+}
+
+QString ProviderCell::accessibilityText() const
+{
+    if (!snapshot.localModel)
+        return snapshot.displayName + QStringLiteral(", ") + labelText();
+    const LocalRuntimeReading::Model &model = *snapshot.localModel;
+    QString text;
+    std::optional<LocalModelBrand> brand = LocalModelBrand::detect(model.name);
+    if (!brand && model.modelKey)
+        brand = LocalModelBrand::detect(*model.modelKey);
+    if (brand)
+        text += familyName(*brand) + QStringLiteral(", ");
+    text += model.name + QStringLiteral(", ") + snapshot.displayName + QStringLiteral(" local, ");
+    const Locale english;
+    if (!snapshot.showsLocalPerformance)
+        text += QStringLiteral("Loaded");
+    else if (!snapshot.localPerformance)
+        text += QStringLiteral("Speed not measured");
+    else
+        text += QStringLiteral("Last generation speed ") + snapshot.localPerformance->speedText(english) +
+                QStringLiteral(", ") + LocalModelPerformance::title(snapshot.localPerformance->band());
+    text += QStringLiteral(", ") + model.detail(english);
+    if (activity && activity->state == ActivitySummary::State::working) {
+        text += QStringLiteral(", ") +
+                (activity->sessions.isEmpty() ? QStringLiteral("Working") : activity->sessions.first().name);
+        if (activity->queued >= 1)
+            text += QStringLiteral(", %1 queued").arg(activity->queued);
+    }
+    if (const std::optional<LocalTokenLedger::Summary> &ledger = snapshot.localLedger) {
+        if (snapshot.localContextFraction)
+            text += QStringLiteral(", Context ") + Percent::text(*snapshot.localContextFraction) + QStringLiteral("% full");
+        text += QStringLiteral(", Tokens today ") + ledger->tokensTodayText() +
+                QStringLiteral(", %1 requests").arg(ledger->today.requests);
+    }
+    return text;
+}
+
+ProviderCellLayout ProviderCell::layout(double percentLineHeight) const
+{
+    const double ringSide = ProviderRing::frame * ringScale;
+    const QFontMetricsF metrics(labelFont);
+    const double ideal = metrics.horizontalAdvance(labelText());
+    const double labelWidth = isLocalModel() ? localLabelWidth : ideal;
+    ProviderCellLayout layout;
+    if (labelBeside) {
+        const double height = std::max(ringSide, metrics.height());
+        layout.size = {ringSide + besideSpacing + labelWidth, height};
+        layout.ringCentre = {ringSide / 2, height / 2};
+        layout.label = QRectF(ringSide + besideSpacing, 0, labelWidth, height);
+        return layout;
+    }
+    const double width = std::max(ringSide, labelWidth);
+    const double height = percentLineHeight + ProviderRing::frame + underSpacing;
+    // A smaller ring leaves the column's height as it is, the ring and label centred in it.
+    const double top = (height - (ringSide + underSpacing + percentLineHeight)) / 2;
+    layout.size = {width, height};
+    layout.ringCentre = {width / 2, top + ringSide / 2};
+    layout.label = QRectF((width - labelWidth) / 2, top + ringSide + underSpacing, labelWidth, percentLineHeight);
+    return layout;
+}
+
+ProviderCellState::ProviderCellState(std::function<void()> onChange)
+    : m_onChange(onChange), m_ring(onChange)
+{
+    m_roll.setOnChange(std::move(onChange));
+}
+
+void ProviderCellState::setValue(const ProviderCell &value, const ViewEnvironment &env)
+{
+    const QString before = m_value.labelText();
+    const bool first = !m_hasValue;
+    m_value = value;
+    m_env = env;
+    m_hasValue = true;
+    m_ring.setValue(value.ring(), env);
+    const QString after = value.labelText();
+    if (!first && after != before) {
+        m_previousLabel = before;
+        m_roll.reset(0);
+        m_roll.set(1, env.animation(NotchMotion::reading));
+    }
+    if (m_onChange)
+        m_onChange();
+}
+
+void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const
+{
+    const ProviderCellLayout layout = m_value.layout(percentLineHeight);
+    const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
+    painter.save();
+    // The ring is drawn at 44 points and scaled about its centre.
+    const QPointF centre = origin + layout.ringCentre;
+    painter.translate(centre);
+    painter.scale(m_value.ringScale, m_value.ringScale);
+    painter.translate(-centre);
+    m_ring.paint(painter, centre);
+    painter.restore();
+
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(m_value.labelColor(m_env));
+    const QRectF box = layout.label.translated(origin);
+    const bool fits = m_value.isLocalModel();
+    const double progress = std::clamp(m_roll.value(), 0.0, 1.0);
+    const double base = painter.opacity();
+    if (progress < 1 && !m_previousLabel.isEmpty()) {
+        // Counting up: the old figure leaves upward as the new one rises into place.
+        const double travel = box.height() * 0.5;
+        painter.setOpacity(base * (1 - progress));
+        drawLabel(painter, box.translated(0, -travel * progress), m_previousLabel, m_value.labelFont, fits);
+        painter.setOpacity(base * progress);
+        drawLabel(painter, box.translated(0, travel * (1 - progress)), m_value.labelText(), m_value.labelFont, fits);
+    } else {
+        drawLabel(painter, box, m_value.labelText(), m_value.labelFont, fits);
+    }
+    painter.restore();
+}
+
+ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
+                                   QWidget *parent)
+    : QWidget(parent), m_percentLineHeight(percentLineHeight), m_state([this] { update(); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setValue(value, env);
+}
+
+void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment &env)
+{
+    m_state.setValue(value, env);
+    setAccessibleName(value.accessibilityText());
+    const QSize size = sizeHint();
+    if (size != this->size()) {
+        setFixedSize(size);
+        updateGeometry();
+    }
+}
+
+QRectF ProviderCellView::frameRect() const
+{
+    const QSizeF size = m_state.value().layout(m_percentLineHeight).size;
+    const double bleed = ProviderRing::bleed * m_state.value().ringScale;
+    return QRectF(QPointF(bleed, bleed), size);
+}
+
+QSize ProviderCellView::sizeHint() const
+{
+    const QRectF frame = frameRect();
+    return QSize(int(std::ceil(frame.width() + 2 * frame.x())), int(std::ceil(frame.height() + 2 * frame.y())));
+}
+
+void ProviderCellView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_state.paint(painter, frameRect(), m_percentLineHeight);
+}
+
+void ProviderCellView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_state.setShown(true);
+}
+
+void ProviderCellView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_state.setShown(false);
+}

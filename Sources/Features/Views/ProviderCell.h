@@ -1,0 +1,108 @@
+#pragma once
+
+#include "DesignSystem/Animated.h"
+#include "DesignSystem/ViewEnvironment.h"
+#include "Features/Views/ProviderRing.h"
+#include "Model/ProviderSnapshot.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QWidget>
+
+// Where a cell's pieces stand in its own frame.
+struct ProviderCellLayout
+{
+    QSizeF size{};
+    QPointF ringCentre{};
+    QRectF label{};
+
+    bool operator==(const ProviderCellLayout &) const = default;
+};
+
+// One provider as the notch shows it: its usage ring with the reading's number under it (or
+// beside it, in the console's toolbar), and one spoken description. Decides every input of
+// the ring from the snapshot.
+struct ProviderCell
+{
+    ProviderSnapshot snapshot{};
+    std::optional<ActivitySummary> activity{};
+    bool isRefreshing = false;
+    WeeklyRing weeklyRing = WeeklyRing::off;
+    double ringScale = 1;
+    bool labelBeside = false;
+    QFont labelFont{};
+
+    static constexpr double besideSpacing = 5;
+    static constexpr double underSpacing = 10.116239316239316;
+    static constexpr double localLabelWidth = 44;
+
+    bool operator==(const ProviderCell &) const = default;
+
+    bool isLocalModel() const { return snapshot.localModel.has_value(); }
+    ProviderRing ring() const;
+    // The headline figure, or "—" when there is nothing to show.
+    QString labelText() const;
+    // Secondary while a speed is wanted and not measured yet.
+    QColor labelColor(const ViewEnvironment &env) const;
+    // Fixed English, for assistive technologies.
+    QString accessibilityText() const;
+
+    // The label under the ring fills a column of the percent line's height under the ring and
+    // its gap, whatever the ring's scale.
+    ProviderCellLayout layout(double percentLineHeight) const;
+};
+
+// A cell's motion: its ring's, and the label rolling to a new figure. Calls `onChange` after
+// every step.
+class ProviderCellState
+{
+public:
+    explicit ProviderCellState(std::function<void()> onChange);
+
+    void setValue(const ProviderCell &value, const ViewEnvironment &env);
+    void setShown(bool shown) { m_ring.setShown(shown); }
+
+    const ProviderCell &value() const { return m_value; }
+    const ProviderRingState &ring() const { return m_ring; }
+    // The label's roll from the previous figure, 0 … 1.
+    double labelProgress() const { return m_roll.value(); }
+    const QString &previousLabel() const { return m_previousLabel; }
+
+    // Draws the cell into its frame, laid out with the percent line's height.
+    void paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
+
+private:
+    std::function<void()> m_onChange;
+    ProviderCell m_value;
+    ViewEnvironment m_env;
+    bool m_hasValue = false;
+    ProviderRingState m_ring;
+    QString m_previousLabel;
+    Animated<double> m_roll{1};
+};
+
+// A cell on its own: the console toolbar's rings and the gallery. Its widget frame leaves
+// room for an outside weekly ring.
+class ProviderCellView : public QWidget
+{
+    Q_OBJECT
+public:
+    ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
+                     QWidget *parent = nullptr);
+
+    void setValue(const ProviderCell &value, const ViewEnvironment &env);
+    const ProviderCellState &state() const { return m_state; }
+    // The cell's frame inside the widget.
+    QRectF frameRect() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    double m_percentLineHeight;
+    ProviderCellState m_state;
+};

@@ -1,0 +1,609 @@
+#include "Notch/Views/NotchRootView.h"
+
+#include "DesignSystem/NotchMotion.h"
+#include "DesignSystem/Typography.h"
+#include "Features/Views/NotchGlass.h"
+#include "Model/Fixtures.h"
+#include "Notch/NotchPlacement.h"
+#include "Notch/Views/NotchEnvironment.h"
+#include "Platform/UserDefaults.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Lengths of the root view (design value × 44/39).
+constexpr double curlRadius = 38.73504273504273;
+constexpr double cornerRadius = 29.634188034188032;
+constexpr double leadInJoined = 10.52991452991453;
+constexpr double leadInPlain = 38.73504273504273;
+constexpr double columnExtra = 54.116239316239316; // the ring and its gap above the label
+constexpr double cardGap = 10.52991452991453;
+constexpr double cardTail = 28.205128205128204;
+constexpr double sideCardDepth = 253.84615384615384; // the card and its tail, across a side edge
+constexpr double wideCardLength = 225.64102564102564;
+constexpr double sideAlertLength = 78.97435897435898;
+constexpr double wideAlertDepth = 107.17948717948718;
+constexpr double cardSlide = 9.025641025641026;
+constexpr double cellSlide = 10.52991452991453;
+constexpr double nudge = 2;
+// The folded handles: smaller into a camera notch, larger out of a plain pill.
+constexpr double foldedIntoCamera = 0.6;
+constexpr double foldedIntoPill = 121.0 / 76;
+constexpr double staggerStep = 0.045;
+constexpr double staggerCap = 0.18;
+
+QPointF anchorOf(NotchEdge edge)
+{
+    switch (edge) {
+    case NotchEdge::right:
+        return {1, 0.5};
+    case NotchEdge::left:
+        return {0, 0.5};
+    case NotchEdge::top:
+        return {0.5, 0};
+    case NotchEdge::bottom:
+        return {0.5, 1};
+    }
+    return {1, 0.5};
+}
+
+Qt::Alignment overlayAlignmentOf(NotchEdge edge)
+{
+    switch (edge) {
+    case NotchEdge::right:
+        return Qt::AlignTop | Qt::AlignRight;
+    case NotchEdge::left:
+    case NotchEdge::top:
+        return Qt::AlignTop | Qt::AlignLeft;
+    case NotchEdge::bottom:
+        return Qt::AlignBottom | Qt::AlignLeft;
+    }
+    return Qt::AlignTop | Qt::AlignRight;
+}
+
+double stagger(int index)
+{
+    return std::min(index * staggerStep, staggerCap);
+}
+
+// The hover card's length along the edge: its estimated height on a side edge.
+double tooltipLength(const NotchViewModel &model, const ProviderSnapshot &snapshot)
+{
+    return NotchEdges::isVertical(model.edge()) ? model.cardHeightEstimate(snapshot) : wideCardLength;
+}
+
+double tailOffset(const NotchViewModel &model, int index, const ProviderSnapshot &snapshot)
+{
+    return model.slack(model.cellCount()) + model.ringCenter(index) * model.sizeScale() -
+           model.tooltipAlong(index, tooltipLength(model, snapshot));
+}
+}
+
+QPointF NotchRootLook::mapped(double along, double depth) const
+{
+    switch (edge) {
+    case NotchEdge::right:
+        return {panel.width() - depth, along};
+    case NotchEdge::left:
+        return {depth, along};
+    case NotchEdge::top:
+        return {along, depth};
+    case NotchEdge::bottom:
+        return {along, panel.height() - depth};
+    }
+    return {};
+}
+
+QRectF NotchRootLook::bodyFrame(QSizeF size) const
+{
+    const bool side = NotchEdges::isVertical(edge);
+    const QPointF centre = mapped((side ? panel.height() : panel.width()) / 2, (side ? size.width() : size.height()) / 2);
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, const ViewEnvironment &env)
+{
+    NotchRootLook look;
+    const NotchEdge edge = model.edge();
+    const bool side = NotchEdges::isVertical(edge);
+    const std::optional<HardwareNotch> camera = model.hardwareNotch();
+    const NotchLayout &layout = model.layout();
+    const QList<ProviderSnapshot> &snapshots = model.snapshots();
+    const int n = model.cellCount();
+    const double s = model.sizeScale();
+    const QPointF outward = NotchEdges::outwardDirection(edge);
+
+    look.panel = panel;
+    look.edge = edge;
+    look.scale = s;
+    look.isExpanded = model.isExpanded();
+    look.bodySize = NotchPlacement::panelSize(edge, model.notchLength(), model.notchDepth());
+    look.anchor = anchorOf(edge);
+    look.nudge = outward * nudge;
+    look.shape = {edge, camera, curlRadius, cornerRadius};
+    look.surface = NotchGlass::surface();
+    look.surfaceOpacity = NotchGlass::isUsed(model.surfaceStyle(), env.quibcrestReduceTransparency()) ? 0 : 1;
+    if (camera)
+        look.cameraFillerHeight = camera->height + 2 / s;
+
+    // The cells: a row or column after the lead-in, in an overlay as deep as the body's cells
+    // plus the camera notch, aligned to the corner where the row starts at the edge.
+    const double depth = layout.bodyDepth(edge);
+    const double along = layout.cellAlong(edge);
+    const double spacing = model.cellSpacing(n);
+    const double leadIn = NotchLayout::padStart(edge) + (camera ? leadInJoined : leadInPlain) + model.endSpread(n);
+    const double cameraDepth = camera ? camera->height : 0;
+    const double column = layout.percentLineHeight() + columnExtra;
+    const double length = leadIn + n * along + std::max(n - 1, 0) * spacing;
+    look.percentLineHeight = layout.percentLineHeight();
+    look.overlayAlignment = overlayAlignmentOf(edge);
+    look.overlaySize = side ? QSizeF(depth + cameraDepth, length) : QSizeF(length, depth + cameraDepth);
+    for (int i = 0; i < n; ++i) {
+        const double start = leadIn + i * (along + spacing);
+        switch (edge) {
+        case NotchEdge::right:
+            look.cellFrames.emplace_back(0, start, depth, along);
+            break;
+        case NotchEdge::left:
+            look.cellFrames.emplace_back(cameraDepth, start, depth, along);
+            break;
+        case NotchEdge::top:
+            look.cellFrames.emplace_back(start, cameraDepth + (depth - column) / 2, along, column);
+            break;
+        case NotchEdge::bottom:
+            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
+            break;
+        }
+    }
+    look.cellSlide = outward * cellSlide;
+
+    look.orb = {model.isHoveringSettings(), edge,           camera.has_value(), model.orbArcRadius(),
+                model.orbArcOffset(),       model.settingsSpins()};
+    look.orbCentre = look.mapped(model.slack(n) + model.orbAlong() * s, model.orbInset() * s);
+    look.showsMoveHandle = model.showsMoveHandle();
+    look.move = {model.isHoveringMove() || model.isMoving(), model.isMoving(),   edge, camera.has_value(),
+                 model.orbArcRadius(),                       model.moveArcOffset(), model.moveSpins()};
+    look.moveCentre =
+        look.mapped(model.slack(n) + (model.shapeLength(n) - model.orbAlong()) * s, model.orbInset() * s);
+    look.foldedHandleScale = look.isExpanded ? 1 : (camera ? foldedIntoCamera : foldedIntoPill);
+
+    // The card: an alert while no cell is hovered, else the hovered cell's card; none folded.
+    const double drawnDepth = model.notchDrawnDepth();
+    const std::optional<int> hovered = model.hoveredIndex();
+    const std::optional<ProviderSnapshot> hoveredSnapshot = model.hoveredSnapshot();
+    if (const std::optional<UsageAlertEvent> &alert = model.activeResetAlert(); alert && look.isExpanded && !hovered) {
+        NotchCardPlacement card;
+        card.kind = NotchCardRequest::Kind::resetAlert;
+        card.index = model.resetAlertIndex(*alert).value_or(0);
+        if (card.index < n)
+            card.snapshot = snapshots[card.index];
+        else if (n > 0)
+            card.snapshot = snapshots.first();
+        else
+            card.snapshot = Fixtures::snapshots(model.now(), Calendar::current()).first();
+        const double alongCentre = model.tooltipAlong(card.index, side ? sideAlertLength : wideCardLength);
+        card.centre = look.mapped(alongCentre, drawnDepth + cardGap + (side ? sideCardDepth : wideAlertDepth) / 2);
+        card.size = side ? QSizeF(sideCardDepth, sideAlertLength) : QSizeF(wideCardLength, wideAlertDepth);
+        card.tailOffset = tailOffset(model, card.index, card.snapshot);
+        look.card = card;
+    } else if (hoveredSnapshot && hovered && look.isExpanded) {
+        NotchCardPlacement card;
+        card.index = *hovered;
+        card.snapshot = *hoveredSnapshot;
+        const double estimate = model.cardHeightEstimate(card.snapshot);
+        const double alongCentre = model.tooltipAlong(card.index, tooltipLength(model, card.snapshot));
+        const double half = side ? sideCardDepth / 2 : (estimate + cardTail) / 2;
+        card.centre = look.mapped(alongCentre, drawnDepth + cardGap + half);
+        card.size = side ? QSizeF(sideCardDepth, estimate) : QSizeF(wideCardLength, estimate + cardTail);
+        card.tailOffset = tailOffset(model, card.index, card.snapshot);
+        look.card = card;
+    }
+    look.cardSlide = outward * cardSlide;
+    return look;
+}
+
+struct NotchRootView::CellEntry
+{
+    explicit CellEntry(const std::function<void()> &changed) : state(changed)
+    {
+        opacity.setOnChange(changed);
+        offset.setOnChange(changed);
+    }
+
+    ProviderCellState state;
+    Animated<double> opacity{0};
+    Animated<QPointF> offset;
+    QRectF frame;
+    bool removing = false;
+};
+
+struct NotchRootView::CardEntry
+{
+    NotchCardRequest::Kind kind = NotchCardRequest::Kind::tooltip;
+    QPointer<NotchCardWidget> widget;
+    QGraphicsOpacityEffect *effect = nullptr;
+    QSizeF size;
+    bool leaving = false;
+    Animated<double> opacity{0};
+    Animated<QPointF> slide;
+    Animated<QPointF> centre;
+    Animated<double> tail{0};
+};
+
+NotchRootView::NotchRootView(NotchViewModel &model, const ViewEnvironment &env, QWidget *parent)
+    : QWidget(parent), m_model(model), m_base(env), m_orb([this] { update(); }), m_move([this] { update(); })
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_bodySize.setOnChange([this] { update(); });
+    m_handleOpacity.setOnChange([this] { update(); });
+    m_handleScale.setOnChange([this] { update(); });
+    connect(&m_model, &NotchViewModel::changed, this, &NotchRootView::evaluate);
+    evaluate();
+}
+
+NotchRootView::~NotchRootView() = default;
+
+void NotchRootView::setCardFactory(NotchCardFactory factory)
+{
+    m_cardFactory = std::move(factory);
+    evaluate();
+}
+
+void NotchRootView::setEnvironment(const ViewEnvironment &env)
+{
+    m_base = env;
+    evaluate();
+}
+
+ViewEnvironment NotchRootView::notchEnvironment() const
+{
+    ViewEnvironment env = m_base;
+    const bool reduced = env.quibcrestReduceTransparency();
+    env.colorScheme = NotchGlass::panelColorScheme(m_model.surfaceStyle(), reduced, env.colorScheme);
+    return ::notchEnvironment(m_model, env, env.colorScheme, reduced);
+}
+
+void NotchRootView::evaluate()
+{
+    const ViewEnvironment env = notchEnvironment();
+    const NotchRootLook next = look(m_model, size(), env);
+    const bool first = !m_hasTarget;
+    const bool expandedChanged = !first && next.isExpanded != m_target.isExpanded;
+    const std::optional<int> hovered = m_model.hoveredIndex();
+    const bool hoverChanged = !first && hovered != m_hoveredIndex;
+
+    m_bodySize.set(next.bodySize, expandedChanged ? env.animation(NotchMotion::unfold) : Motion::none());
+    updateCells(next, env, expandedChanged);
+
+    RoundHandleState::Causes orbCauses, moveCauses;
+    if (!first) {
+        orbCauses = {next.orb.isHovered != m_target.orb.isHovered, false, next.orb.spins != m_target.orb.spins};
+        moveCauses = {next.move.isHovered != m_target.move.isHovered, next.move.isArmed != m_target.move.isArmed,
+                      next.move.spins != m_target.move.spins};
+    }
+    m_orb.setLook(next.orb.look(env), orbCauses, env);
+    m_move.setLook(next.move.look(env), moveCauses, env);
+    // The handles arrive after the last cell, and merge back into the folded notch.
+    const Motion arrival = NotchMotion::contents.delay(stagger(m_model.cellCount()));
+    const Motion handles =
+        expandedChanged ? env.animation(next.isExpanded ? arrival : NotchMotion::merge) : Motion::none();
+    m_handleOpacity.set(next.isExpanded ? 1 : 0, handles);
+    m_handleScale.set(next.foldedHandleScale, handles);
+
+    const Motion transition = env.animation(expandedChanged ? NotchMotion::unfold
+                                            : hoverChanged  ? NotchMotion::glide
+                                                            : Motion::easeOut(0.18));
+    m_target = next;
+    m_hoveredIndex = hovered;
+    m_hasTarget = true;
+    updateCard(next, env, transition, hoverChanged ? env.animation(NotchMotion::glide) : Motion::none());
+    update();
+}
+
+void NotchRootView::updateCells(const NotchRootLook &next, const ViewEnvironment &env, bool expandedChanged)
+{
+    const bool first = m_cells.empty() && !m_hasTarget;
+    const QList<ProviderSnapshot> &snapshots = m_model.snapshots();
+    const double opacity = next.isExpanded ? 1 : 0;
+    const QPointF offset = next.isExpanded ? QPointF() : next.cellSlide;
+    const Motion unfold = env.animation(NotchMotion::unfold);
+    for (auto &[id, entry] : m_cells)
+        if (!entry->removing)
+            entry->removing = true; // until found again below
+    for (int i = 0; i < snapshots.size(); ++i) {
+        const ProviderSnapshot &snapshot = snapshots[i];
+        std::unique_ptr<CellEntry> &entry = m_cells[snapshot.id];
+        const bool inserted = !entry;
+        if (inserted) {
+            entry = std::make_unique<CellEntry>([this] { update(); });
+            CellEntry *raw = entry.get();
+            raw->opacity.setOnChange([this, raw] {
+                update();
+                if (raw->removing && !raw->opacity.isAnimating())
+                    prune();
+            });
+        }
+        entry->removing = false;
+        entry->frame = next.cellFrames[size_t(i)];
+        const ProviderCell cell{snapshot,
+                                m_model.activity(snapshot),
+                                m_model.isRefreshing(snapshot),
+                                m_model.weeklyRing(),
+                                1.0,
+                                false,
+                                Typography::percent()};
+        entry->state.setValue(cell, env);
+        entry->state.setShown(m_shown);
+        if (first) {
+            entry->opacity.reset(opacity);
+            entry->offset.reset(offset);
+        } else if (inserted) {
+            // Fades and slides in from the edge.
+            entry->opacity.reset(0);
+            entry->offset.reset(next.cellSlide);
+            entry->opacity.set(opacity, unfold);
+            entry->offset.set(offset, unfold);
+        } else {
+            const Motion motion = expandedChanged ? env.animation(NotchMotion::contents.delay(stagger(i))) : Motion::none();
+            entry->opacity.set(opacity, motion);
+            entry->offset.set(offset, motion);
+        }
+    }
+    // What is gone fades and slides out towards the edge, then goes.
+    for (auto &[id, entry] : m_cells) {
+        if (!entry->removing || entry->opacity.target() == 0)
+            continue;
+        entry->opacity.set(0, unfold);
+        entry->offset.set(next.cellSlide, unfold);
+    }
+    prune();
+}
+
+NotchCardRequest NotchRootView::request(const NotchCardPlacement &placement) const
+{
+    NotchCardRequest request;
+    request.kind = placement.kind;
+    request.snapshot = placement.snapshot;
+    request.activity = m_model.activity(placement.snapshot);
+    request.now = m_model.now();
+    request.direction = NotchEdges::tooltipDirection(m_model.edge());
+    request.sessionCap = m_model.sessionCap(m_model.cellCount());
+    request.resetTimeFormat = m_model.resetTimeFormat();
+    request.deepSeekPricingEnabled = m_model.deepSeekPricingEnabled();
+    request.deepSeekPricingSchedule = m_model.deepSeekPricingSchedule();
+    request.tailOffset = placement.tailOffset;
+    request.onFocusSession = m_model.onFocusSession;
+    request.showsTail = true;
+    request.showUsagePace = UserDefaults::standard().boolValue(QStringLiteral("showUsagePace")).value_or(false);
+    if (placement.kind == NotchCardRequest::Kind::resetAlert) {
+        request.event = m_model.activeResetAlert();
+        NotchViewModel *model = &m_model;
+        request.onDismiss = [model] { model->activeResetAlert.set(std::nullopt); };
+    }
+    request.size = placement.size;
+    return request;
+}
+
+void NotchRootView::updateCard(const NotchRootLook &next, const ViewEnvironment &env, const Motion &transition,
+                               const Motion &glide)
+{
+    if (!next.card || (m_card && m_card->kind != next.card->kind))
+        leaveCard(transition);
+    if (!next.card)
+        return;
+    const NotchCardPlacement &placement = *next.card;
+    const NotchCardRequest wanted = request(placement);
+    if (m_card) {
+        // The same card glides to the newly hovered cell, and stands still otherwise.
+        m_card->size = placement.size;
+        m_card->centre.set(placement.centre, glide);
+        m_card->tail.set(placement.tailOffset, glide);
+        if (m_card->widget)
+            m_card->widget->setRequest(wanted, env);
+        presentCard(*m_card);
+        return;
+    }
+    if (!m_cardFactory)
+        return;
+    NotchCardWidget *widget = m_cardFactory(placement.kind, this);
+    if (!widget)
+        return;
+    m_card = std::make_unique<CardEntry>();
+    CardEntry *card = m_card.get();
+    card->kind = placement.kind;
+    card->widget = widget;
+    card->effect = new QGraphicsOpacityEffect(widget);
+    widget->setGraphicsEffect(card->effect);
+    card->size = placement.size;
+    const auto changed = [this, card] {
+        presentCard(*card);
+        if (card->leaving && !card->opacity.isAnimating())
+            prune();
+    };
+    for (Animated<double> *field : {&card->opacity, &card->tail})
+        field->setOnChange(changed);
+    card->slide.setOnChange(changed);
+    card->centre.setOnChange(changed);
+    card->centre.reset(placement.centre);
+    card->tail.reset(placement.tailOffset);
+    card->slide.reset(next.cardSlide);
+    card->opacity.reset(0);
+    widget->setRequest(wanted, env);
+    card->opacity.set(1, transition);
+    card->slide.set(QPointF(), transition);
+    presentCard(*card);
+    widget->show();
+}
+
+void NotchRootView::presentCard(CardEntry &card)
+{
+    if (!card.widget)
+        return;
+    const QPointF topLeft = card.centre.value() + card.slide.value() - QPointF(card.size.width() / 2, card.size.height() / 2);
+    card.widget->setGeometry(QRectF(topLeft, card.size).toAlignedRect());
+    card.effect->setOpacity(std::clamp(card.opacity.value(), 0.0, 1.0));
+    card.widget->setTailOffset(card.tail.value());
+}
+
+void NotchRootView::leaveCard(const Motion &motion)
+{
+    if (!m_card)
+        return;
+    std::unique_ptr<CardEntry> card = std::move(m_card);
+    card->leaving = true;
+    card->opacity.set(0, motion);
+    card->slide.set(m_target.cardSlide, motion);
+    m_leavingCards.push_back(std::move(card));
+    prune();
+}
+
+void NotchRootView::prune()
+{
+    // Never from inside a step of the motion being ended: on the next turn.
+    if (m_pruneQueued)
+        return;
+    m_pruneQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pruneQueued = false;
+            std::erase_if(m_cells, [](const auto &item) {
+                const CellEntry &entry = *item.second;
+                return entry.removing && !entry.opacity.isAnimating();
+            });
+            std::erase_if(m_leavingCards, [](const std::unique_ptr<CardEntry> &card) {
+                if (card->opacity.isAnimating())
+                    return false;
+                if (card->widget)
+                    card->widget->deleteLater();
+                return true;
+            });
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
+NotchCardWidget *NotchRootView::card() const
+{
+    return m_card ? m_card->widget.data() : nullptr;
+}
+
+double NotchRootView::presentedCellOpacity(const QString &cellID) const
+{
+    const auto found = m_cells.find(cellID);
+    return found == m_cells.end() ? 0 : found->second->opacity.value();
+}
+
+QPointF NotchRootView::presentedCellOffset(const QString &cellID) const
+{
+    const auto found = m_cells.find(cellID);
+    return found == m_cells.end() ? QPointF() : found->second->offset.value();
+}
+
+bool NotchRootView::isOnOrb(QPointF point) const
+{
+    if (!m_target.isExpanded)
+        return false;
+    const QPointF d = point - m_target.orbCentre;
+    return std::hypot(d.x(), d.y()) <= m_target.orb.side() / 2 * m_target.scale;
+}
+
+void NotchRootView::clickOrb()
+{
+    m_model.settingsSpins.set(m_model.settingsSpins() + 1);
+    if (m_model.onOpenSettings)
+        m_model.onOpenSettings();
+}
+
+void NotchRootView::mousePressEvent(QMouseEvent *event)
+{
+    m_orbPressed = event->button() == Qt::LeftButton && isOnOrb(event->position());
+    if (!m_orbPressed)
+        event->ignore(); // the panel's own click handling takes it
+}
+
+void NotchRootView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_orbPressed) {
+        event->ignore();
+        return;
+    }
+    m_orbPressed = false;
+    if (isOnOrb(event->position()))
+        clickOrb();
+}
+
+void NotchRootView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    evaluate();
+}
+
+void NotchRootView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shown = true;
+    for (auto &[id, entry] : m_cells)
+        entry->state.setShown(true);
+}
+
+void NotchRootView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_shown = false;
+    for (auto &[id, entry] : m_cells)
+        entry->state.setShown(false);
+}
+
+void NotchRootView::paintEvent(QPaintEvent *)
+{
+    const NotchRootLook &t = m_target;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The body, clipped to its silhouette, scaled about the edge and nudged into it.
+    painter.save();
+    painter.translate(t.nudge);
+    const QSizeF size = m_bodySize.value();
+    const QRectF frame = t.bodyFrame(size);
+    const QPointF anchor = frame.topLeft() + QPointF(t.anchor.x() * size.width(), t.anchor.y() * size.height());
+    painter.translate(anchor);
+    painter.scale(t.scale, t.scale);
+    painter.translate(-anchor);
+    painter.translate(frame.topLeft());
+    const QPainterPath outline = t.shape.path(QRectF(QPointF(), size));
+    painter.setClipPath(outline);
+    if (t.surfaceOpacity > 0)
+        painter.fillPath(outline, withOpacity(t.surface, t.surfaceOpacity));
+    if (t.cameraFillerHeight)
+        painter.fillRect(QRectF(0, 0, size.width(), *t.cameraFillerHeight), t.surface);
+    const QPointF overlay((t.overlayAlignment & Qt::AlignRight) ? size.width() - t.overlaySize.width() : 0,
+                          (t.overlayAlignment & Qt::AlignBottom) ? size.height() - t.overlaySize.height() : 0);
+    for (const auto &[id, entry] : m_cells) {
+        painter.save();
+        painter.setOpacity(std::clamp(entry->opacity.value(), 0.0, 1.0));
+        painter.translate(overlay + entry->frame.topLeft() + entry->offset.value());
+        entry->state.paint(painter, QRectF(QPointF(), entry->frame.size()), t.percentLineHeight);
+        painter.restore();
+    }
+    painter.restore();
+
+    // The handles, each scaled with the notch and by its folded scale.
+    const auto handle = [&](const RoundHandleLook &look, QPointF centre) {
+        painter.save();
+        painter.setOpacity(std::clamp(m_handleOpacity.value(), 0.0, 1.0));
+        const double scale = t.scale * m_handleScale.value();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+        look.paint(painter, centre);
+        painter.restore();
+    };
+    handle(m_orb.presentedLook(), t.orbCentre);
+    if (t.showsMoveHandle)
+        handle(m_move.presentedLook(), t.moveCentre);
+}

@@ -1,0 +1,29 @@
+#include "Notch/Views/NotchScreen.h"
+
+#include "Platform/Gui/Screens.h"
+
+#include <QGuiApplication>
+
+std::optional<QString> NotchScreen::displayIdentifier() const
+{
+    return m_screen ? Screens::displayIdentifier(m_screen.data()) : std::nullopt;
+}
+
+std::optional<HardwareNotch> NotchScreen::hardwareNotch() const
+{
+    if (!m_screen)
+        return std::nullopt;
+    // No top areas beside a camera housing are ever reported here.
+    return HardwareNotch::from(m_screen->geometry().width(), std::nullopt, std::nullopt, 0);
+}
+
+QRectF NotchScreen::frame() const
+{
+    return m_screen ? coordinates().fromQt(QRectF(m_screen->geometry())) : QRectF();
+}
+
+ScreenCoordinates NotchScreen::coordinates()
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return ScreenCoordinates(primary ? QRectF(primary->geometry()) : QRectF());
+}

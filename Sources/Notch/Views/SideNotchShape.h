@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Notch/HardwareNotch.h"
+#include "Notch/NotchEdges.h"
+
+#include <QPainterPath>
+#include <QRectF>
+#include <optional>
+
+// The outline of a notch: a slab out of one screen edge with its two far corners rounded and,
+// at the edge, two concave ears that let it grow out of the edge in one line. Joining a camera
+// notch, its ears and corners take that notch's measure so the two read as one shape. Drawn
+// afresh for each rectangle; nothing is kept.
+struct SideNotchShape
+{
+    NotchEdge edge = NotchEdge::right;
+    std::optional<HardwareNotch> joining{};
+    double curlRadius = 0;
+    double cornerRadius = 0;
+
+    // The ears' radius beside a camera notch.
+    static constexpr double joinedFlare = 1232.0 / 117;
+
+    bool operator==(const SideNotchShape &) const = default;
+
+    // The closed outline in the rectangle's own coordinates (y down).
+    QPainterPath path(const QRectF &rect) const;
+
+private:
+    // The outline attached to the right side of a rectangle at the origin.
+    QPainterPath canonicalPath(const QRectF &r, double flare, double cornerCap) const;
+};

@@ -1,0 +1,181 @@
+#include "DesignSystem/ManualAnimationDriver.h"
+#include "DesignSystem/Typography.h"
+#include "Features/Views/ProviderCell.h"
+#include "Support/Render.h"
+
+#include "FeaturesTesting.h"
+
+#include <gtest/gtest.h>
+
+using FeaturesTesting::environment;
+
+namespace {
+constexpr double P = 18;
+
+ProviderSnapshot withWindows(QList<double> fractions, ProviderStatus status = ProviderStatus::ok())
+{
+    ProviderSnapshot snapshot;
+    snapshot.id = QStringLiteral("claude");
+    snapshot.displayName = QStringLiteral("Claude");
+    snapshot.status = status;
+    for (int i = 0; i < fractions.size(); ++i) {
+        LimitWindow window;
+        window.id = QStringLiteral("w%1").arg(i);
+        window.label = QStringLiteral("Window");
+        window.usedFraction = fractions[i];
+        snapshot.windows << window;
+    }
+    return snapshot;
+}
+
+ProviderSnapshot localModel(bool showsSpeed, std::optional<LocalModelPerformance> speed = std::nullopt)
+{
+    ProviderSnapshot snapshot;
+    snapshot.id = QStringLiteral("ollama-local:model:qwen3:8b");
+    snapshot.displayName = QStringLiteral("Ollama");
+    snapshot.kind = ProviderKind::localRuntime;
+    snapshot.sourceProviderID = QStringLiteral("ollama-local");
+    LocalRuntimeReading::Model model;
+    model.name = QStringLiteral("qwen3:8b");
+    model.memoryBytes = 5'000'000'000;
+    snapshot.localModel = model;
+    snapshot.showsLocalPerformance = showsSpeed;
+    snapshot.localPerformance = speed;
+    return snapshot;
+}
+
+ProviderCell cell(ProviderSnapshot snapshot)
+{
+    return ProviderCell{.snapshot = std::move(snapshot), .labelFont = Typography::percent()};
+}
+}
+
+TEST(ProviderCell, WhatTheRingAndTheLabelShow)
+{
+    const ViewEnvironment env = environment();
+
+    // Nothing to show: a dash, dimmed, no arc.
+    ProviderSnapshot empty = withWindows({}, ProviderStatus::needsAuth());
+    ProviderCell nothing = cell(empty);
+    EXPECT_EQ(nothing.labelText(), QStringLiteral("\u2014"));
+    EXPECT_TRUE(nothing.ring().isStale);
+    EXPECT_EQ(nothing.ring().usedFraction, std::nullopt);
+    EXPECT_EQ(nothing.labelColor(env), Palette::BuiltIn::text.dark);
+    EXPECT_EQ(nothing.accessibilityText(), QStringLiteral("Claude, \u2014"));
+
+    // Stale with windows: dimmed, the last figure kept.
+    const ProviderCell stale = cell(withWindows({0.42}, ProviderStatus::stale(QDateTime::currentDateTimeUtc())));
+    EXPECT_TRUE(stale.ring().isStale);
+    EXPECT_EQ(stale.labelText(), QStringLiteral("42%"));
+    // An error that still carries windows is drawn like a fresh reading.
+    EXPECT_FALSE(cell(withWindows({0.42}, ProviderStatus::error(QStringLiteral("x")))).ring().isStale);
+
+    ProviderSnapshot blocked = withWindows({0.3});
+    blocked.block = UsageBlock{QStringLiteral("Paused"), std::nullopt};
+    EXPECT_EQ(cell(blocked).ring().look(env).band, UsageBand::exhausted);
+    EXPECT_EQ(cell(blocked).labelText(), QStringLiteral("30%"));
+
+    // Weekly share only with a reading; the band override from the headline.
+    ProviderSnapshot weekly = withWindows({0.3, 0.8});
+    weekly.headlineID = QStringLiteral("w0");
+    weekly.weeklyID = QStringLiteral("w1");
+    weekly.windows[0].bandOverride = UsageBand::critical;
+    EXPECT_EQ(cell(weekly).ring().weeklyFraction, 0.8);
+    EXPECT_EQ(cell(weekly).ring().bandOverride, UsageBand::critical);
+
+    // A local engine's own cell: its context share is the ring's share, drawn as the local arc.
+    ProviderSnapshot engine;
+    engine.id = QStringLiteral("lmstudio");
+    engine.kind = ProviderKind::localRuntime;
+    engine.localRuntime = LocalRuntimeReading{};
+    engine.localContextFraction = 0.42;
+    EXPECT_EQ(cell(engine).ring().usedFraction, 0.42);
+    EXPECT_EQ(cell(engine).ring().look(env).primaryKind, ProviderRingLook::Primary::local);
+}
+
+TEST(ProviderCell, LocalModels)
+{
+    const ViewEnvironment env = environment();
+    const ProviderCell unmeasured = cell(localModel(true));
+    EXPECT_EQ(unmeasured.ring().usedFraction, std::nullopt);
+    EXPECT_EQ(unmeasured.labelText(), QStringLiteral("— tok/s"));
+    EXPECT_EQ(unmeasured.labelColor(env), Palette::BuiltIn::textSecondary.dark);
+    EXPECT_TRUE(unmeasured.accessibilityText().startsWith(QStringLiteral("Qwen, qwen3:8b, Ollama local, Speed not measured, ")));
+    EXPECT_EQ(unmeasured.layout(P).label.width(), 44);
+
+    ProviderCell measured = cell(localModel(true, LocalModelPerformance{45, 1, {}, false}));
+    EXPECT_TRUE(measured.accessibilityText().contains(QStringLiteral("Last generation speed 45 tok/s, Very fast")));
+    EXPECT_TRUE(cell(localModel(false)).accessibilityText().contains(QStringLiteral("Ollama local, Loaded, ")));
+
+    AgentSession generating;
+    generating.name = QStringLiteral("Generating");
+    generating.state = AgentSession::State::busy;
+    measured.activity = ActivitySummary::make({generating}, 3);
+    EXPECT_TRUE(measured.accessibilityText().endsWith(QStringLiteral(", Generating, 3 queued")));
+    measured.activity = ActivitySummary::make({generating}, 0);
+    EXPECT_TRUE(measured.accessibilityText().endsWith(QStringLiteral(", Generating")));
+
+    ProviderSnapshot ledger = localModel(false);
+    ledger.localLedger = LocalTokenLedger::Summary{};
+    EXPECT_TRUE(cell(ledger).accessibilityText().contains(QStringLiteral(", Tokens today ")));
+    EXPECT_FALSE(cell(ledger).accessibilityText().contains(QStringLiteral(", Context ")));
+    ledger.localContextFraction = 0.5;
+    EXPECT_TRUE(cell(ledger).accessibilityText().contains(QStringLiteral(", Context 50% full, Tokens today ")));
+}
+
+TEST(ProviderCell, Layouts)
+{
+    ProviderCell under = cell(withWindows({0.42}));
+    const ProviderCellLayout column = under.layout(P);
+    EXPECT_DOUBLE_EQ(column.size.height(), P + 54.116239316239316);
+    EXPECT_EQ(column.ringCentre.y(), 22);
+    EXPECT_DOUBLE_EQ(column.label.top(), 44 + ProviderCell::underSpacing);
+    EXPECT_EQ(column.label.height(), P);
+
+    // The toolbar's 26-point ring with the label 5 points to its right, no fixed label height.
+    ProviderCell beside = under;
+    beside.ringScale = 26.0 / 44;
+    beside.labelBeside = true;
+    const ProviderCellLayout row = beside.layout(P);
+    EXPECT_NEAR(row.ringCentre.x(), 13, 1e-9);
+    EXPECT_NEAR(row.label.left(), 26 + 5, 1e-9);
+}
+
+TEST(ProviderCellState, TheLabelRollsToANewFigure)
+{
+    ManualAnimationDriver clock;
+    ProviderCellState state([] {});
+    const ViewEnvironment env = environment();
+    state.setValue(cell(withWindows({0.2})), env);
+    EXPECT_EQ(state.labelProgress(), 1);
+    state.setValue(cell(withWindows({0.3})), env);
+    EXPECT_EQ(state.previousLabel(), QStringLiteral("20%"));
+    clock.step(0);
+    clock.step(300);
+    EXPECT_GT(state.labelProgress(), 0);
+    EXPECT_LT(state.labelProgress(), 1);
+    clock.run(5000);
+    EXPECT_EQ(state.labelProgress(), 1);
+    state.setValue(cell(withWindows({0.4})), environment(true)); // at once with reduced motion
+    EXPECT_EQ(state.labelProgress(), 1);
+}
+
+TEST(ProviderCellView, DrawsTheRingAndTheLabelUnderIt)
+{
+    const ViewEnvironment env = environment();
+    ProviderCellView view(cell(withWindows({0.25})), P, env);
+    const QRectF frame = view.frameRect();
+    EXPECT_EQ(view.size(), QSize(int(std::ceil(frame.width() + 8)), int(std::ceil(frame.height() + 8))));
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Claude, 25%"));
+    const QImage image = Render::grab(view, Qt::transparent, 2);
+    const QPointF centre = frame.topLeft() + QPointF(frame.width() / 2, 22);
+    EXPECT_TRUE(Render::sameColor(Render::at(image, FeaturesTesting::onClock(centre, 22 - 2.9145, 45)),
+                                  FeaturesTesting::accent, 6));
+    // Some white ink of the label under the ring.
+    int ink = 0;
+    const QRectF label = view.state().value().layout(P).label.translated(frame.topLeft());
+    for (double x = label.left(); x < label.right(); x += 0.5)
+        for (double y = label.top(); y < label.bottom(); y += 0.5)
+            ink += Render::at(image, {x, y}).alpha() > 128;
+    EXPECT_GT(ink, 20);
+}

@@ -1,0 +1,418 @@
+#include "DesignSystem/ManualAnimationDriver.h"
+#include "DesignSystem/NotchMotion.h"
+#include "Notch/Views/NotchEnvironment.h"
+#include "Notch/Views/NotchRootView.h"
+#include "Support/Render.h"
+#include "Support/Testing.h"
+
+#include "NotchTesting.h"
+
+#include <QCursor>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using NotchTesting::FakeScreen;
+using NotchTesting::reading;
+
+namespace {
+const QSizeF screenSize(1512, 982);
+
+ViewEnvironment environment(bool reduceMotion = false)
+{
+    Palette::resetHostColorsForTesting();
+    ViewEnvironment env;
+    env.colorScheme = ColorScheme::light;
+    env.accessibilityReduceMotion = reduceMotion;
+    return env;
+}
+
+std::unique_ptr<NotchViewModel> notch(NotchEdge edge, int cells, std::optional<HardwareNotch> camera = std::nullopt)
+{
+    auto model = NotchTesting::model();
+    model->edge.set(edge);
+    model->adopt(FakeScreen({QPointF(), screenSize}, camera));
+    QList<ProviderSnapshot> list;
+    for (int i = 0; i < cells; ++i)
+        list << reading(QStringLiteral("p%1").arg(i), {0.1 * (i + 1)});
+    model->updateSnapshots(list);
+    return model;
+}
+
+QSizeF panelOf(const NotchViewModel &model)
+{
+    return model.panelSize(model.cellCount());
+}
+
+// A view in its panel, shown offscreen.
+struct Host
+{
+    explicit Host(NotchViewModel &model, bool reduceMotion = false) : view(model, environment(reduceMotion))
+    {
+        const QSizeF panel = panelOf(model);
+        view.setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+        QCursor::setPos(5000, 5000);
+        view.move(100, 100);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+    NotchRootView view;
+};
+
+// Records what the root view asks of its cards.
+class RecordingCard final : public NotchCardWidget
+{
+public:
+    using NotchCardWidget::NotchCardWidget;
+    void setRequest(const NotchCardRequest &r, const ViewEnvironment &) override { requests.push_back(r); }
+    void setTailOffset(double offset) override { tail = offset; }
+    std::vector<NotchCardRequest> requests;
+    double tail = 0;
+};
+
+NotchCardFactory recordCards(std::vector<QPointer<RecordingCard>> &made)
+{
+    return [&made](NotchCardRequest::Kind, QWidget *parent) {
+        made.push_back(new RecordingCard(parent));
+        return made.back().data();
+    };
+}
+}
+
+TEST(NotchRootView, CardsOpenIntoTheScreenBesideTheirRing)
+{
+    // A right-edge notch of four cells, the third hovered: the card lies to its left.
+    auto model = notch(NotchEdge::right, 4);
+    model->isExpanded.set(true);
+    model->hoveredIndex.set(2);
+    const QSizeF panel = panelOf(*model);
+    const NotchRootLook look = NotchRootView::look(*model, panel, environment());
+    ASSERT_TRUE(look.card);
+    EXPECT_EQ(look.card->kind, NotchCardRequest::Kind::tooltip);
+    EXPECT_EQ(NotchEdges::tooltipDirection(model->edge()), TooltipDirection::leading);
+    EXPECT_NEAR(look.card->centre.x(), panel.width() - (model->notchDrawnDepth() + 10.5299 + 126.9231), 1e-3);
+    const double estimate = model->cardHeightEstimate(model->snapshots()[2]);
+    EXPECT_NEAR(look.card->centre.y(), model->tooltipAlong(2, estimate), 1e-9);
+    EXPECT_EQ(look.card->size, QSizeF(253.84615384615384, estimate));
+    // The tail points at the ring's centre.
+    EXPECT_NEAR(look.card->centre.y() + look.card->tailOffset, model->slack(4) + model->ringCenter(2), 1e-9);
+
+    // On the top edge it opens downward, as deep as its estimate and its tail.
+    auto top = notch(NotchEdge::top, 4);
+    top->isExpanded.set(true);
+    top->hoveredIndex.set(1);
+    const NotchRootLook down = NotchRootView::look(*top, panelOf(*top), environment());
+    const double height = top->cardHeightEstimate(top->snapshots()[1]);
+    EXPECT_NEAR(down.card->centre.y(), top->notchDrawnDepth() + 10.5299 + (height + 28.2051) / 2, 1e-3);
+    EXPECT_EQ(down.card->size, QSizeF(225.64102564102564, height + 28.205128205128204));
+}
+
+TEST(NotchRootView, WhichCardShows)
+{
+    auto model = notch(NotchEdge::bottom, 3);
+    UsageAlertEvent alert;
+    alert.providerID = QStringLiteral("p2");
+    model->activeResetAlert.set(alert);
+    const auto card = [&] { return NotchRootView::look(*model, panelOf(*model), environment()).card; };
+    EXPECT_FALSE(card()); // folded: no card, even with an alert
+    model->isExpanded.set(true);
+    ASSERT_TRUE(card());
+    EXPECT_EQ(card()->kind, NotchCardRequest::Kind::resetAlert);
+    EXPECT_EQ(card()->index, 2);
+    EXPECT_EQ(card()->size, QSizeF(225.64102564102564, 107.17948717948718));
+    model->hoveredIndex.set(0); // a hovered cell wins over the alert
+    EXPECT_EQ(card()->kind, NotchCardRequest::Kind::tooltip);
+    model->hoveredIndex.set(7); // outside the cells: no card
+    EXPECT_FALSE(card());
+    model->hoveredIndex.set(std::nullopt);
+    alert.providerID = QStringLiteral("nobody"); // an unknown provider's alert points at cell 0
+    model->activeResetAlert.set(alert);
+    EXPECT_EQ(card()->index, 0);
+    EXPECT_EQ(card()->snapshot.id, QStringLiteral("p0"));
+    model->updateSnapshots({}); // no cells at all: the tail reckons with a demo reading
+    ASSERT_TRUE(card());
+    EXPECT_FALSE(card()->snapshot.id.isEmpty());
+}
+
+TEST(NotchRootView, JoiningACameraNotch)
+{
+    auto model = notch(NotchEdge::top, 3, HardwareNotch{200, 32});
+    model->isExpanded.set(true);
+    const NotchRootLook look = NotchRootView::look(*model, panelOf(*model), environment());
+    ASSERT_TRUE(look.cameraFillerHeight);
+    EXPECT_EQ(*look.cameraFillerHeight, 34);
+    EXPECT_EQ(look.shape.joining, (HardwareNotch{200, 32}));
+    const double depth = model->layout().bodyDepth(NotchEdge::top);
+    const double column = NotchTesting::P + 54.116239316239316;
+    EXPECT_NEAR(look.cellFrames[0].top(), 32 + (depth - column) / 2, 1e-9); // pushed down by the camera notch
+    EXPECT_NEAR(look.cellFrames[0].left(), NotchLayout::padStart(NotchEdge::top) + 10.52991452991453 + model->endSpread(3),
+                1e-9);
+    EXPECT_TRUE(look.orb.convex);
+    EXPECT_EQ(look.foldedHandleScale, 1);
+    model->isExpanded.set(false);
+    EXPECT_EQ(NotchRootView::look(*model, panelOf(*model), environment()).foldedHandleScale, 0.6);
+    EXPECT_EQ(NotchRootView::look(*notch(NotchEdge::left, 1), {400, 400}, environment()).foldedHandleScale, 121.0 / 76);
+}
+
+TEST(NotchRootView, DrawsTheBodyOpaqueAndNothingElsewhere)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::top, 3, HardwareNotch{200, 32});
+    Host host(*model);
+    model->isExpanded.set(true);
+    clock.run(2000);
+    const NotchRootLook &look = host.view.targetLook();
+    const QImage image = Render::grab(host.view, Qt::transparent, 2);
+    const QRectF body = look.bodyFrame(look.bodySize).translated(look.nudge);
+    // Inside the body between two rings, and in the camera strip: the opaque black surface.
+    EXPECT_TRUE(Render::sameColor(Render::at(image, {body.center().x(), body.top() + 20}), Qt::black));
+    const double gap = (look.cellFrames[0].right() + look.cellFrames[1].left()) / 2;
+    EXPECT_TRUE(Render::sameColor(Render::at(image, body.topLeft() + QPointF(gap, body.height() / 2)), Qt::black));
+    // Far below the notch, in the room kept for cards: see-through.
+    EXPECT_EQ(Render::at(image, {body.center().x(), body.bottom() + 150}).alpha(), 0);
+    // The folded notch is the camera notch's own size: below it, nothing.
+    model->isExpanded.set(false);
+    clock.run(2000);
+    const QImage folded = Render::grab(host.view, Qt::transparent, 2);
+    EXPECT_TRUE(Render::sameColor(Render::at(folded, {host.view.width() / 2.0, 20}), Qt::black));
+    EXPECT_EQ(Render::at(folded, {host.view.width() / 2.0, 40}).alpha(), 0);
+    EXPECT_EQ(Render::at(folded, host.view.targetLook().orbCentre).alpha(), 0); // the orb has merged away
+
+    // Under a console theme the body takes the theme's surface, whatever the style.
+    model->surfaceStyle.set(NotchSurfaceStyle::darkGlass);
+    Palette::hostSurface = QColor(40, 44, 52);
+    host.view.setEnvironment(environment());
+    Palette::hostSurface = QColor(40, 44, 52); // the environment above starts from no theme
+    model->isExpanded.set(true);
+    clock.run(2000);
+    const QImage themed = Render::grab(host.view, Qt::transparent, 2);
+    EXPECT_TRUE(Render::sameColor(Render::at(themed, {body.center().x(), body.top() + 20}), QColor(40, 44, 52)));
+    Palette::resetHostColorsForTesting();
+}
+
+TEST(NotchRootView, UnfoldingMovesEveryPartWithItsOwnMotion)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::right, 5);
+    Host host(*model);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p0")), 0);
+    EXPECT_EQ(host.view.presentedCellOffset(QStringLiteral("p0")), QPointF(10.52991452991453, 0));
+    const QSizeF folded = host.view.presentedBodySize();
+    model->isExpanded.set(true);
+    clock.step(0);
+    clock.step(100);
+    // The body with the unfold spring; cell 0 at once, cell 3 only after 0.135 s.
+    const double grown = NotchMotion::unfold.progress(0.1);
+    EXPECT_NEAR(host.view.presentedBodySize().height(),
+                folded.height() + (model->notchLength() - folded.height()) * grown, 0.5);
+    EXPECT_NEAR(host.view.presentedCellOpacity(QStringLiteral("p0")), NotchMotion::contents.progress(0.1), 1e-3);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p3")), 0);
+    // Five cells: the orb waits 0.18 s (5 × 0.045 is capped).
+    EXPECT_EQ(host.view.presentedOrbOpacity(), 0);
+    clock.step(100);
+    EXPECT_GT(host.view.presentedCellOpacity(QStringLiteral("p3")), 0);
+    EXPECT_GT(host.view.presentedOrbOpacity(), 0);
+    clock.run(3000);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p4")), 1);
+    EXPECT_EQ(host.view.presentedCellOffset(QStringLiteral("p4")), QPointF());
+    EXPECT_EQ(host.view.presentedOrbOpacity(), 1);
+    EXPECT_EQ(host.view.presentedHandleScale(), 1);
+
+    // Two cells: the orb arrives after 0.09 s.
+    auto pair = notch(NotchEdge::left, 2);
+    Host second(*pair);
+    pair->isExpanded.set(true);
+    clock.step(0);
+    clock.step(80);
+    EXPECT_EQ(second.view.presentedOrbOpacity(), 0);
+    clock.step(30);
+    EXPECT_GT(second.view.presentedOrbOpacity(), 0);
+}
+
+TEST(NotchRootView, ReducedMotionDrawsTheEndAtOnce)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::top, 3);
+    Host host(*model, true);
+    model->isExpanded.set(true);
+    EXPECT_EQ(host.view.presentedBodySize(), QSizeF(model->notchLength(), model->notchDepth()));
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p2")), 1);
+    EXPECT_EQ(host.view.presentedOrbOpacity(), 1);
+    model->isExpanded.set(false);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p2")), 0);
+    EXPECT_EQ(host.view.presentedHandleScale(), 121.0 / 76);
+}
+
+TEST(NotchRootView, CellsComeAndGoWithTheirReadings)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::bottom, 2);
+    Host host(*model);
+    model->isExpanded.set(true);
+    clock.run(2000);
+    QList<ProviderSnapshot> list = model->snapshots();
+    list.removeFirst();
+    list << reading(QStringLiteral("new"));
+    model->updateSnapshots(list);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("new")), 0); // fades in from the edge
+    clock.step(0);
+    clock.step(150);
+    EXPECT_GT(host.view.presentedCellOpacity(QStringLiteral("new")), 0);
+    EXPECT_LT(host.view.presentedCellOpacity(QStringLiteral("p0")), 1); // fading out
+    EXPECT_GT(host.view.presentedCellOpacity(QStringLiteral("p0")), 0);
+    clock.run(3000);
+    Testing::drain();
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("p0")), 0);
+    EXPECT_EQ(host.view.presentedCellOpacity(QStringLiteral("new")), 1);
+}
+
+TEST(NotchRootView, TheHandles)
+{
+    auto model = notch(NotchEdge::right, 3);
+    model->isExpanded.set(true);
+    model->isHoveringMove.set(true);
+    model->isMoving.set(true);
+    model->moveSpins.set(2);
+    NotchRootLook look = NotchRootView::look(*model, panelOf(*model), environment());
+    EXPECT_TRUE(look.move.isHovered);
+    EXPECT_TRUE(look.move.isArmed);
+    EXPECT_EQ(look.move.spins, 2);
+    EXPECT_EQ(look.orbCentre.x(), panelOf(*model).width() - 38.73504273504273);
+    EXPECT_NEAR(look.orbCentre.y(), model->slack(3) + model->shapeLength(3), 1e-9);
+    EXPECT_NEAR(look.moveCentre.y(), model->slack(3), 1e-9); // mirrored, at the far end
+    model->showsMoveHandle.set(false);
+    look = NotchRootView::look(*model, panelOf(*model), environment());
+    EXPECT_FALSE(look.showsMoveHandle);
+    model->isHoveringMove.set(false);
+    model->isMoving.set(false);
+
+    // Drawn: the orb's band hugs the lower ear; no handle at the upper one.
+    ManualAnimationDriver clock;
+    Host host(*model);
+    clock.run(1500);
+    const QImage image = Render::grab(host.view, Qt::transparent, 2);
+    const QPointF orbBand = look.orbCentre + QPointF(28.58119658119658 * std::sqrt(0.5), -28.58119658119658 * std::sqrt(0.5));
+    EXPECT_TRUE(Render::sameColor(Render::at(image, orbBand), Qt::black));
+    const QPointF moveBand = look.moveCentre + QPointF(28.58119658119658 * std::sqrt(0.5), 28.58119658119658 * std::sqrt(0.5));
+    EXPECT_EQ(Render::at(image, moveBand).alpha(), 0);
+}
+
+TEST(NotchRootView, AClickOnTheOrbSpinsItAndOpensTheSettings)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::top, 2);
+    int opened = 0;
+    model->onOpenSettings = [&] { ++opened; };
+    Host host(*model);
+    const QPoint orb = host.view.targetLook().orbCentre.toPoint();
+    QTest::mouseClick(&host.view, Qt::LeftButton, {}, orb);
+    EXPECT_EQ(model->settingsSpins(), 0); // folded: the orb is not there
+    model->isExpanded.set(true);
+    clock.run(1000);
+    QTest::mouseClick(&host.view, Qt::LeftButton, {}, orb);
+    EXPECT_EQ(model->settingsSpins(), 1);
+    EXPECT_EQ(opened, 1);
+    QTest::mouseClick(&host.view, Qt::LeftButton, {}, QPoint(5, 5)); // elsewhere: left to the panel
+    EXPECT_EQ(model->settingsSpins(), 1);
+    model->onOpenSettings = nullptr;
+    host.view.clickOrb();
+    EXPECT_EQ(model->settingsSpins(), 2);
+}
+
+TEST(NotchRootView, CardsComeFromTheFactoryAndGlideBetweenCells)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::right, 4);
+    model->onFocusSession = [](qint32) {};
+    Host host(*model);
+    std::vector<QPointer<RecordingCard>> made;
+    host.view.setCardFactory(recordCards(made));
+    model->isExpanded.set(true);
+    clock.run(1500);
+    model->hoveredIndex.set(1);
+    ASSERT_EQ(made.size(), 1u);
+    const RecordingCard *card = made[0];
+    const NotchCardRequest &asked = card->requests.back();
+    EXPECT_EQ(asked.kind, NotchCardRequest::Kind::tooltip);
+    EXPECT_EQ(asked.snapshot.id, QStringLiteral("p1"));
+    EXPECT_EQ(asked.direction, TooltipDirection::leading);
+    EXPECT_EQ(asked.sessionCap, model->sessionCap(4));
+    EXPECT_TRUE(asked.showsTail);
+    EXPECT_TRUE(asked.onFocusSession);
+    clock.run(2000);
+    const QPointF first = host.view.targetLook().card->centre;
+    EXPECT_NEAR(QRectF(card->geometry()).center().y(), first.y(), 1.5);
+
+    // To the next cell: the same card glides there.
+    model->hoveredIndex.set(2);
+    EXPECT_EQ(made.size(), 1u);
+    const QPointF second = host.view.targetLook().card->centre;
+    clock.step(0);
+    clock.step(250);
+    const double p = NotchMotion::glide.progress(0.25);
+    EXPECT_NEAR(QRectF(card->geometry()).center().y(), first.y() + (second.y() - first.y()) * p, 1.5);
+    EXPECT_NEAR(card->tail, host.view.targetLook().card->tailOffset, 30); // on its way
+    clock.run(2000);
+    EXPECT_NEAR(card->tail, host.view.targetLook().card->tailOffset, 1e-6);
+
+    // Folding takes the card away; it is gone once it has faded.
+    model->isExpanded.set(false);
+    clock.run(2000);
+    Testing::drain();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(made[0].isNull());
+    EXPECT_EQ(host.view.card(), nullptr);
+}
+
+TEST(NotchRootView, TheAlertCardDismissesItself)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::top, 2);
+    Host host(*model);
+    std::vector<QPointer<RecordingCard>> made;
+    host.view.setCardFactory(recordCards(made));
+    model->isExpanded.set(true);
+    UsageAlertEvent alert;
+    alert.providerID = QStringLiteral("p1");
+    model->activeResetAlert.set(alert);
+    ASSERT_EQ(made.size(), 1u);
+    const NotchCardRequest asked = made[0]->requests.back();
+    EXPECT_EQ(asked.kind, NotchCardRequest::Kind::resetAlert);
+    EXPECT_EQ(asked.event, alert);
+    asked.onDismiss();
+    EXPECT_EQ(model->activeResetAlert(), std::nullopt);
+    clock.run(1000);
+    Testing::drain();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(made[0].isNull());
+}
+
+TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
+{
+    Palette::resetHostColorsForTesting();
+    auto model = NotchTesting::model();
+    const ViewEnvironment outside;
+    EXPECT_EQ(outside.usageWatchLimit, 0.5);
+    EXPECT_EQ(outside.usageCriticalLimit, 0.7);
+    EXPECT_FALSE(outside.weeklyRingDashed);
+    EXPECT_EQ(outside.notchSurfaceStyle, NotchSurfaceStyle::glass);
+
+    model->watchLimit.set(0.3);
+    model->criticalLimit.set(0.6);
+    model->weeklyRingDashed.set(true);
+    model->surfaceStyle.set(NotchSurfaceStyle::solid);
+    model->accentColor.set(AccentColorChoice::red);
+    ViewEnvironment env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    EXPECT_EQ(env.usageWatchLimit, 0.3);
+    EXPECT_EQ(env.usageCriticalLimit, 0.6);
+    EXPECT_TRUE(env.weeklyRingDashed);
+    EXPECT_EQ(env.notchSurfaceStyle, NotchSurfaceStyle::solid);
+    EXPECT_EQ(env.quibcrestAccentColor, QColor(0xeb, 0x42, 0x36));
+    // No glass here: the cards' ink is the plain secondary text colour.
+    model->surfaceStyle.set(NotchSurfaceStyle::glass);
+    env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    EXPECT_EQ(env.tooltipSecondaryInk(), Palette::textSecondary());
+    // A console theme's accent wins over the choice.
+    Palette::hostAccent = QColor(1, 2, 3);
+    EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
+    Palette::resetHostColorsForTesting();
+}

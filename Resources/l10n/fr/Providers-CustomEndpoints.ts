@@ -95,5 +95,225 @@
             <source>The API key could not be saved in the keyring, so nothing was saved.</source>
             <translation>La clé d’API n’a pas pu être enregistrée dans le trousseau ; rien n’a été enregistré.</translation>
         </message>
+        <message>
+            <source>Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e.g. My OpenRouter, Local vLLM</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Base URL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sk-... (optional for local)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>API Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auth Header</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Test Connection &amp; Fetch Models</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model name (e.g. gpt-4o, llama-3.3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upload Custom Image...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Appearance &amp; Icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ring Accent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USD ($)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tokens (Millions)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e.g. 10.0 (leave empty for unlimited)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monthly Budget (M tokens)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e.g. 2.5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tokens Used (M tokens)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e.g. 20.00 (leave empty for unlimited)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monthly Budget ($)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e.g. 4.25</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Current Spend ($)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show token count instead of percentage (%)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show dollar amount ($) instead of percentage (%)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show remaining budget instead of spent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Tokens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset Spend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monthly Budget &amp; Spend Tracking</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tracking Unit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Endpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Testing…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (%2 ms)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select a model...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Endpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom Endpoints</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect any OpenAI-compatible API, local inference runtime, or custom proxy.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Configured Endpoints</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No custom endpoints yet. Click 'Add Endpoint' or pick a Quick Template to get started.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hide Templates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Templates</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scanning…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scan Local Engines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New Custom Endpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Endpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Discovered Local Services:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add to Endpoints</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose a preset to pre-fill settings:</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

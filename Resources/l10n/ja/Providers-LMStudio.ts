@@ -39,5 +39,41 @@
             <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
             <translation>LM Studio のサーバーがトークンを要求する場合にのみ必要です（Developer → Server Settings）。トークンがない場合、リクエストは Authorization ヘッダーなしで送信されます。</translation>
         </message>
+        <message>
+            <source>Monitor LM Studio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open LM Studio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LM Studio server address</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>API token</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Activity, speed and tokens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

@@ -219,5 +219,573 @@
             <source>Window %1</source>
             <translation>%1-oraliq</translation>
         </message>
+        <message>
+            <source>Selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Opens %1, which is where this account is signed in.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Opens %1 in your browser. That site has its own sign-in, separate from the credential read here.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Allow access…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notch reads</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Model data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose which limit appears in the main notch for Antigravity.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Monthly budget</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tokens</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fills the ring against a ceiling you choose; Google publishes none for an API key.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ollama API key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paste your key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>International</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>China mainland</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Region</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MiniMax Coding Plan key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cookie header (optional)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cookie: …</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sign in to MiniMax in Quibcrest, or paste a Coding Plan key. A Cookie header is optional. Quibcrest never reads a browser's cookies.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quibcrest cannot read %1 in this version yet.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show or hide this model in the notch. It stays loaded in %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch off to stop reading %1 and forget its readings. %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch on to sign in and read %1 again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drag to reorder. The notch draws the rings in this order.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch this on to give it a ring in the notch.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alerts for %1 are muted. Click to unmute.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert when %1 crosses 80% and 100% of a limit.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Asks the keyring for %1's saved login again. Deny stops Quibcrest reading it until you ask again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 %2 · via %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hidden from the notch · Loaded in %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not available in this version of Quibcrest yet.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Signed out — nothing is read, and no readings are kept.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quibcrest is not reading %1's saved login. Choose Allow access… above and answer Allow.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 usage needs its sign-in renewed — run `claude` once in a terminal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connect an assistant to get started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quibcrest reads usage from tools already signed in on this computer — it never asks for your password. Install and sign in to any of Claude Code (the terminal tool, not the Claude app), Cursor (the editor or cursor-agent), Codex, Antigravity, GLM, Grok, OpenCode, Command Code, GitHub Copilot, Kimi Code, Kiro or a Gemini API key (via Gemini CLI, OpenCode or Hermes), and its ring appears in the notch.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linux may ask before Quibcrest reads Claude Code's, Antigravity's or cursor-agent's saved login. Background refreshes never show that question; it appears only when you click Allow access…, and Deny stops Quibcrest reading that login until you ask again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Not connected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Most readings are borrowed from a tool that already holds the account. DeepSeek and MiniMax are the exceptions: clicking Sign in opens a Quibcrest window for that account, and signing out here clears only that session and its saved reading.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>These have no ring to place. Switch one on and it joins the end of the list above.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing is connected, so the notch has no rings to draw.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The notch draws these in this order. Drag one by its handle to move it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Moves to the display containing the window receiving keyboard input.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pinned to %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>That display is disconnected. Quibcrest follows the active window until it returns.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show usage pace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compares each timed allowance with the time left until reset, showing quota in deficit or held in reserve.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Spark and code review</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The ring still follows the main Codex window. Spark and code review stay in the hover card.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weekly ring</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dashed weekly ring</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claude daily pace ring</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Claude's main ring shows today's share of the weekly limit — a seventh a day, counted from the weekly reset — instead of the session. The session moves to the thin ring and the card; alerts follow the daily ring.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fold for full-screen apps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The notch folds away while a full-screen app is frontmost, and returns when you leave it. Off keeps it in place over full-screen apps.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scales the whole surface — rings, text and tooltip together — so the proportions stay as drawn. 100% is the size the notch was designed at.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preset size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recentre</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hold Alt and drag the notch to slide it along its edge. Each edge remembers where you left it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show move handle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The arc above the notch. Hold it to carry the notch to another edge — Edge above does the same.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Displays</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage Limits</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Watch limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Critical limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset to defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>App</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Accent color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>App icon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Language</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Follow active window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unavailable display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peak/off-peak pricing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show DeepSeek pricing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shows the current billing phase and the next peak/off-peak change on the DeepSeek usage card.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peak rule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The schedule is maintained locally because it cannot be read reliably from an official API. Times below are UTC; the card converts the next change to your local time.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peak days</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add peak window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore current default rule</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>End</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>to</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove peak window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Quibcrest at login</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Swaps the icon for each chosen provider's five-hour limit — how much is used and how long until it resets.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show weekly limit in menu bar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Past two, each shows its share alone and the countdowns move to the tooltip. Past four, the rest are in the menu.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (missing)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When a session ends</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open the notch for a moment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>For</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Play a sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finished</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Waiting on you</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quibcrest already knows the moment an agent stops working or stops to ask you something. Clicking the notch while it is open brings that session's app to the front — the app, not the tab: only some terminals let anything outside them choose a tab, so the tooltip names the session instead.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The sound plays as a desktop event sound, so the system-sounds volume in the desktop's sound settings sets how loud it is.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When a limit is reached</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show notification for session limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show notification for weekly limit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alert sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview session limit alert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview weekly limit alert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Displays a notification card from the side of the notch when a provider's session or weekly usage limit is reached.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>When a limit resets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show notification from notch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset sound</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview notification</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Displays a notification card from the side of the notch when a provider's usage limit resets.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Threshold alerts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A system notification the moment a provider's headline limit crosses 80%, and again at 100% — once per crossing, and again only after the window rolls over. Mute one from the bell beside its row in Accounts.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Accounts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Choose which providers the notch reads.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Peak and off-peak pricing for your DeepSeek spend.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Models running in Ollama on this computer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Models loaded in LM Studio on this computer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenAI-compatible APIs, local runtimes and custom proxies.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>How the notch looks and where it sits.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Notifications</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>What Quibcrest tells you, and when.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>General</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Startup, updates and everything else.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Connection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quibcrest Settings</source>
+            <translation type="unfinished" />
+        </message>
     </context>
 </TS>

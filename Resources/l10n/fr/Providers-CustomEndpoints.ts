@@ -97,223 +97,223 @@
         </message>
         <message>
             <source>Test</source>
-            <translation type="unfinished" />
+            <translation>Tester</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Modifier</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>e.g. My OpenRouter, Local vLLM</source>
-            <translation type="unfinished" />
+            <translation>ex. Mon OpenRouter, vLLM local</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nom</translation>
         </message>
         <message>
             <source>Base URL</source>
-            <translation type="unfinished" />
+            <translation>URL de base</translation>
         </message>
         <message>
             <source>sk-... (optional for local)</source>
-            <translation type="unfinished" />
+            <translation>sk-... (facultatif en local)</translation>
         </message>
         <message>
             <source>API Key</source>
-            <translation type="unfinished" />
+            <translation>Clé d’API</translation>
         </message>
         <message>
             <source>Auth Header</source>
-            <translation type="unfinished" />
+            <translation>En-tête d’authentification</translation>
         </message>
         <message>
             <source>Test Connection &amp; Fetch Models</source>
-            <translation type="unfinished" />
+            <translation>Tester la connexion et récupérer les modèles</translation>
         </message>
         <message>
             <source>Model name (e.g. gpt-4o, llama-3.3)</source>
-            <translation type="unfinished" />
+            <translation>Nom du modèle (ex. gpt-4o, llama-3.3)</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Modèle</translation>
         </message>
         <message>
             <source>Upload Custom Image...</source>
-            <translation type="unfinished" />
+            <translation>Importer une image…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Retirer</translation>
         </message>
         <message>
             <source>Appearance &amp; Icon</source>
-            <translation type="unfinished" />
+            <translation>Apparence et icône</translation>
         </message>
         <message>
             <source>Ring Accent</source>
-            <translation type="unfinished" />
+            <translation>Accent de l’anneau</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Icône</translation>
         </message>
         <message>
             <source>USD ($)</source>
-            <translation type="unfinished" />
+            <translation>USD ($)</translation>
         </message>
         <message>
             <source>Tokens (Millions)</source>
-            <translation type="unfinished" />
+            <translation>Jetons (millions)</translation>
         </message>
         <message>
             <source>e.g. 10.0 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>ex. 10.0 (vide pour illimité)</translation>
         </message>
         <message>
             <source>Monthly Budget (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Budget mensuel (M jetons)</translation>
         </message>
         <message>
             <source>e.g. 2.5</source>
-            <translation type="unfinished" />
+            <translation>ex. 2.5</translation>
         </message>
         <message>
             <source>Tokens Used (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Jetons utilisés (M jetons)</translation>
         </message>
         <message>
             <source>e.g. 20.00 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>ex. 20.00 (vide pour illimité)</translation>
         </message>
         <message>
             <source>Monthly Budget ($)</source>
-            <translation type="unfinished" />
+            <translation>Budget mensuel ($)</translation>
         </message>
         <message>
             <source>e.g. 4.25</source>
-            <translation type="unfinished" />
+            <translation>ex. 4.25</translation>
         </message>
         <message>
             <source>Current Spend ($)</source>
-            <translation type="unfinished" />
+            <translation>Dépense actuelle ($)</translation>
         </message>
         <message>
             <source>Show token count instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Afficher le nombre de jetons au lieu du pourcentage (%)</translation>
         </message>
         <message>
             <source>Show dollar amount ($) instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Afficher le montant en dollars ($) au lieu du pourcentage (%)</translation>
         </message>
         <message>
             <source>Show remaining budget instead of spent</source>
-            <translation type="unfinished" />
+            <translation>Afficher le budget restant au lieu de la dépense</translation>
         </message>
         <message>
             <source>Reset Tokens</source>
-            <translation type="unfinished" />
+            <translation>Remettre les jetons à zéro</translation>
         </message>
         <message>
             <source>Reset Spend</source>
-            <translation type="unfinished" />
+            <translation>Remettre la dépense à zéro</translation>
         </message>
         <message>
             <source>Monthly Budget &amp; Spend Tracking</source>
-            <translation type="unfinished" />
+            <translation>Budget mensuel et suivi des dépenses</translation>
         </message>
         <message>
             <source>Tracking Unit</source>
-            <translation type="unfinished" />
+            <translation>Unité de suivi</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Save Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer le point d’accès</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Afficher</translation>
         </message>
         <message>
             <source>Testing…</source>
-            <translation type="unfinished" />
+            <translation>Test en cours…</translation>
         </message>
         <message>
             <source>%1 (%2 ms)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2 ms)</translation>
         </message>
         <message>
             <source>Select a model...</source>
-            <translation type="unfinished" />
+            <translation>Choisir un modèle…</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Add Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un point d’accès</translation>
         </message>
         <message>
             <source>Custom Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Points d’accès personnalisés</translation>
         </message>
         <message>
             <source>Connect any OpenAI-compatible API, local inference runtime, or custom proxy.</source>
-            <translation type="unfinished" />
+            <translation>Connectez n’importe quelle API compatible OpenAI, un moteur d’inférence local ou un proxy personnalisé.</translation>
         </message>
         <message>
             <source>Configured Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Points d’accès configurés</translation>
         </message>
         <message>
             <source>No custom endpoints yet. Click 'Add Endpoint' or pick a Quick Template to get started.</source>
-            <translation type="unfinished" />
+            <translation>Aucun point d’accès personnalisé. Cliquez sur « Ajouter un point d’accès » ou choisissez un modèle rapide pour commencer.</translation>
         </message>
         <message>
             <source>Hide Templates</source>
-            <translation type="unfinished" />
+            <translation>Masquer les modèles</translation>
         </message>
         <message>
             <source>Quick Templates</source>
-            <translation type="unfinished" />
+            <translation>Modèles rapides</translation>
         </message>
         <message>
             <source>Scanning…</source>
-            <translation type="unfinished" />
+            <translation>Recherche…</translation>
         </message>
         <message>
             <source>Scan Local Engines</source>
-            <translation type="unfinished" />
+            <translation>Rechercher les moteurs locaux</translation>
         </message>
         <message>
             <source>New Custom Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Nouveau point d’accès personnalisé</translation>
         </message>
         <message>
             <source>Edit Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Modifier le point d’accès</translation>
         </message>
         <message>
             <source>Discovered Local Services:</source>
-            <translation type="unfinished" />
+            <translation>Services locaux trouvés :</translation>
         </message>
         <message>
             <source>Add to Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Ajouter aux points d’accès</translation>
         </message>
         <message>
             <source>Choose a preset to pre-fill settings:</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un préréglage pour préremplir les réglages :</translation>
         </message>
     </context>
 </TS>

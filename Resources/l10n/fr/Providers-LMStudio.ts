@@ -41,39 +41,39 @@
         </message>
         <message>
             <source>Monitor LM Studio</source>
-            <translation type="unfinished" />
+            <translation>Surveiller LM Studio</translation>
         </message>
         <message>
             <source>Open LM Studio</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir LM Studio</translation>
         </message>
         <message>
             <source>LM Studio server address</source>
-            <translation type="unfinished" />
+            <translation>Adresse du serveur LM Studio</translation>
         </message>
         <message>
             <source>API token</source>
-            <translation type="unfinished" />
+            <translation>Jeton d’API</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Enregistré</translation>
         </message>
         <message>
             <source>Activity, speed and tokens</source>
-            <translation type="unfinished" />
+            <translation>Activité, vitesse et jetons</translation>
         </message>
         <message>
             <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
-            <translation type="unfinished" />
+            <translation>Ce que fait un modèle provient de l’état de LM Studio, interrogé plusieurs fois par seconde. La vitesse, l’usage du contexte et le nombre de jetons sont lus dans ~/.lmstudio/server-logs ; seuls les chiffres sont conservés, jamais une invite ni une réponse. Les réponses du point d’accès compatible OpenAI ne portent pas d’horloge : leur vitesse est mesurée ici et marquée ~.</translation>
         </message>
         <message>
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
-            <translation type="unfinished" />
+            <translation>Les modèles chargés apparaissent dans Comptes → Connectés et sont vérifiés chaque seconde. Les modèles d’embedding ne sont pas affichés.</translation>
         </message>
     </context>
 </TS>

@@ -5,15 +5,15 @@
         <name>Quibcrest</name>
         <message>
             <source>Nothing saved: the field holds only spaces.</source>
-            <translation type="unfinished" />
+            <translation>Rien d’enregistré : le champ ne contient que des espaces.</translation>
         </message>
         <message>
             <source>Nothing saved: no value was found in the pasted text.</source>
-            <translation type="unfinished" />
+            <translation>Rien d’enregistré : aucune valeur trouvée dans le texte collé.</translation>
         </message>
         <message>
             <source>Not saved: the keyring refused it. The text is still in the field.</source>
-            <translation type="unfinished" />
+            <translation>Non enregistré : le trousseau l’a refusé. Le texte est toujours dans le champ.</translation>
         </message>
     </context>
 </TS>

@@ -41,39 +41,39 @@
         </message>
         <message>
             <source>Monitor LM Studio</source>
-            <translation type="unfinished" />
+            <translation>Следить за LM Studio</translation>
         </message>
         <message>
             <source>Open LM Studio</source>
-            <translation type="unfinished" />
+            <translation>Открыть LM Studio</translation>
         </message>
         <message>
             <source>LM Studio server address</source>
-            <translation type="unfinished" />
+            <translation>Адрес сервера LM Studio</translation>
         </message>
         <message>
             <source>API token</source>
-            <translation type="unfinished" />
+            <translation>Токен API</translation>
         </message>
         <message>
             <source>Save</source>
-            <translation type="unfinished" />
+            <translation>Сохранить</translation>
         </message>
         <message>
             <source>Saved</source>
-            <translation type="unfinished" />
+            <translation>Сохранено</translation>
         </message>
         <message>
             <source>Activity, speed and tokens</source>
-            <translation type="unfinished" />
+            <translation>Активность, скорость и токены</translation>
         </message>
         <message>
             <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
-            <translation type="unfinished" />
+            <translation>Что делает модель, берётся из собственного статуса LM Studio, который опрашивается несколько раз в секунду. Скорость, заполнение контекста и число токенов читаются из ~/.lmstudio/server-logs; сохраняются только числа, никогда не запросы и не ответы. Ответы через совместимую с OpenAI точку доступа не содержат времени, поэтому их скорость измеряется здесь и помечается ~.</translation>
         </message>
         <message>
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
-            <translation type="unfinished" />
+            <translation>Загруженные модели появляются в разделе «Аккаунты → Подключены» и проверяются каждую секунду. Модели эмбеддингов не показываются.</translation>
         </message>
     </context>
 </TS>

@@ -97,223 +97,223 @@
         </message>
         <message>
             <source>Test</source>
-            <translation type="unfinished" />
+            <translation>Перевірити</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Змінити</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Видалити</translation>
         </message>
         <message>
             <source>e.g. My OpenRouter, Local vLLM</source>
-            <translation type="unfinished" />
+            <translation>напр. Мій OpenRouter, локальний vLLM</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Назва</translation>
         </message>
         <message>
             <source>Base URL</source>
-            <translation type="unfinished" />
+            <translation>Базова URL-адреса</translation>
         </message>
         <message>
             <source>sk-... (optional for local)</source>
-            <translation type="unfinished" />
+            <translation>sk-... (для локальних необов’язково)</translation>
         </message>
         <message>
             <source>API Key</source>
-            <translation type="unfinished" />
+            <translation>Ключ API</translation>
         </message>
         <message>
             <source>Auth Header</source>
-            <translation type="unfinished" />
+            <translation>Заголовок автентифікації</translation>
         </message>
         <message>
             <source>Test Connection &amp; Fetch Models</source>
-            <translation type="unfinished" />
+            <translation>Перевірити з’єднання й отримати моделі</translation>
         </message>
         <message>
             <source>Model name (e.g. gpt-4o, llama-3.3)</source>
-            <translation type="unfinished" />
+            <translation>Назва моделі (напр. gpt-4o, llama-3.3)</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Модель</translation>
         </message>
         <message>
             <source>Upload Custom Image...</source>
-            <translation type="unfinished" />
+            <translation>Завантажити власне зображення…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Прибрати</translation>
         </message>
         <message>
             <source>Appearance &amp; Icon</source>
-            <translation type="unfinished" />
+            <translation>Вигляд і значок</translation>
         </message>
         <message>
             <source>Ring Accent</source>
-            <translation type="unfinished" />
+            <translation>Акцент кільця</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Значок</translation>
         </message>
         <message>
             <source>USD ($)</source>
-            <translation type="unfinished" />
+            <translation>USD ($)</translation>
         </message>
         <message>
             <source>Tokens (Millions)</source>
-            <translation type="unfinished" />
+            <translation>Токени (млн)</translation>
         </message>
         <message>
             <source>e.g. 10.0 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>напр. 10.0 (порожньо — без обмеження)</translation>
         </message>
         <message>
             <source>Monthly Budget (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Місячний бюджет (млн токенів)</translation>
         </message>
         <message>
             <source>e.g. 2.5</source>
-            <translation type="unfinished" />
+            <translation>напр. 2.5</translation>
         </message>
         <message>
             <source>Tokens Used (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Використано токенів (млн)</translation>
         </message>
         <message>
             <source>e.g. 20.00 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>напр. 20.00 (порожньо — без обмеження)</translation>
         </message>
         <message>
             <source>Monthly Budget ($)</source>
-            <translation type="unfinished" />
+            <translation>Місячний бюджет ($)</translation>
         </message>
         <message>
             <source>e.g. 4.25</source>
-            <translation type="unfinished" />
+            <translation>напр. 4.25</translation>
         </message>
         <message>
             <source>Current Spend ($)</source>
-            <translation type="unfinished" />
+            <translation>Поточні витрати ($)</translation>
         </message>
         <message>
             <source>Show token count instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Показувати кількість токенів замість відсотків (%)</translation>
         </message>
         <message>
             <source>Show dollar amount ($) instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Показувати суму в доларах ($) замість відсотків (%)</translation>
         </message>
         <message>
             <source>Show remaining budget instead of spent</source>
-            <translation type="unfinished" />
+            <translation>Показувати залишок бюджету замість витрат</translation>
         </message>
         <message>
             <source>Reset Tokens</source>
-            <translation type="unfinished" />
+            <translation>Скинути токени</translation>
         </message>
         <message>
             <source>Reset Spend</source>
-            <translation type="unfinished" />
+            <translation>Скинути витрати</translation>
         </message>
         <message>
             <source>Monthly Budget &amp; Spend Tracking</source>
-            <translation type="unfinished" />
+            <translation>Місячний бюджет і облік витрат</translation>
         </message>
         <message>
             <source>Tracking Unit</source>
-            <translation type="unfinished" />
+            <translation>Одиниця обліку</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Скасувати</translation>
         </message>
         <message>
             <source>Save Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Зберегти точку доступу</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Показати</translation>
         </message>
         <message>
             <source>Testing…</source>
-            <translation type="unfinished" />
+            <translation>Перевірка…</translation>
         </message>
         <message>
             <source>%1 (%2 ms)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2 мс)</translation>
         </message>
         <message>
             <source>Select a model...</source>
-            <translation type="unfinished" />
+            <translation>Виберіть модель…</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Зображення (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Add Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Додати точку доступу</translation>
         </message>
         <message>
             <source>Custom Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Власні точки доступу</translation>
         </message>
         <message>
             <source>Connect any OpenAI-compatible API, local inference runtime, or custom proxy.</source>
-            <translation type="unfinished" />
+            <translation>Під’єднайте будь-який API, сумісний з OpenAI, локальне середовище виведення або власний проксі.</translation>
         </message>
         <message>
             <source>Configured Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Налаштовані точки доступу</translation>
         </message>
         <message>
             <source>No custom endpoints yet. Click 'Add Endpoint' or pick a Quick Template to get started.</source>
-            <translation type="unfinished" />
+            <translation>Власних точок доступу ще немає. Натисніть «Додати точку доступу» або виберіть швидкий шаблон.</translation>
         </message>
         <message>
             <source>Hide Templates</source>
-            <translation type="unfinished" />
+            <translation>Сховати шаблони</translation>
         </message>
         <message>
             <source>Quick Templates</source>
-            <translation type="unfinished" />
+            <translation>Швидкі шаблони</translation>
         </message>
         <message>
             <source>Scanning…</source>
-            <translation type="unfinished" />
+            <translation>Пошук…</translation>
         </message>
         <message>
             <source>Scan Local Engines</source>
-            <translation type="unfinished" />
+            <translation>Знайти локальні рушії</translation>
         </message>
         <message>
             <source>New Custom Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Нова точка доступу</translation>
         </message>
         <message>
             <source>Edit Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Змінити точку доступу</translation>
         </message>
         <message>
             <source>Discovered Local Services:</source>
-            <translation type="unfinished" />
+            <translation>Знайдені локальні служби:</translation>
         </message>
         <message>
             <source>Add to Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Додати до точок доступу</translation>
         </message>
         <message>
             <source>Choose a preset to pre-fill settings:</source>
-            <translation type="unfinished" />
+            <translation>Виберіть шаблон, щоб заповнити налаштування:</translation>
         </message>
     </context>
 </TS>

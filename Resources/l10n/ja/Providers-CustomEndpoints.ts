@@ -97,223 +97,223 @@
         </message>
         <message>
             <source>Test</source>
-            <translation type="unfinished" />
+            <translation>テスト</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>編集</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>削除</translation>
         </message>
         <message>
             <source>e.g. My OpenRouter, Local vLLM</source>
-            <translation type="unfinished" />
+            <translation>例: My OpenRouter、ローカル vLLM</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>名前</translation>
         </message>
         <message>
             <source>Base URL</source>
-            <translation type="unfinished" />
+            <translation>ベース URL</translation>
         </message>
         <message>
             <source>sk-... (optional for local)</source>
-            <translation type="unfinished" />
+            <translation>sk-...（ローカルでは省略可）</translation>
         </message>
         <message>
             <source>API Key</source>
-            <translation type="unfinished" />
+            <translation>API キー</translation>
         </message>
         <message>
             <source>Auth Header</source>
-            <translation type="unfinished" />
+            <translation>認証ヘッダー</translation>
         </message>
         <message>
             <source>Test Connection &amp; Fetch Models</source>
-            <translation type="unfinished" />
+            <translation>接続をテストしてモデルを取得</translation>
         </message>
         <message>
             <source>Model name (e.g. gpt-4o, llama-3.3)</source>
-            <translation type="unfinished" />
+            <translation>モデル名（例: gpt-4o、llama-3.3）</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>モデル</translation>
         </message>
         <message>
             <source>Upload Custom Image...</source>
-            <translation type="unfinished" />
+            <translation>カスタム画像をアップロード…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>削除</translation>
         </message>
         <message>
             <source>Appearance &amp; Icon</source>
-            <translation type="unfinished" />
+            <translation>外観とアイコン</translation>
         </message>
         <message>
             <source>Ring Accent</source>
-            <translation type="unfinished" />
+            <translation>リングのアクセント</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>アイコン</translation>
         </message>
         <message>
             <source>USD ($)</source>
-            <translation type="unfinished" />
+            <translation>USD ($)</translation>
         </message>
         <message>
             <source>Tokens (Millions)</source>
-            <translation type="unfinished" />
+            <translation>トークン（百万）</translation>
         </message>
         <message>
             <source>e.g. 10.0 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>例: 10.0（空欄で無制限）</translation>
         </message>
         <message>
             <source>Monthly Budget (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>月間予算（百万トークン）</translation>
         </message>
         <message>
             <source>e.g. 2.5</source>
-            <translation type="unfinished" />
+            <translation>例: 2.5</translation>
         </message>
         <message>
             <source>Tokens Used (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>使用トークン（百万）</translation>
         </message>
         <message>
             <source>e.g. 20.00 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>例: 20.00（空欄で無制限）</translation>
         </message>
         <message>
             <source>Monthly Budget ($)</source>
-            <translation type="unfinished" />
+            <translation>月間予算 ($)</translation>
         </message>
         <message>
             <source>e.g. 4.25</source>
-            <translation type="unfinished" />
+            <translation>例: 4.25</translation>
         </message>
         <message>
             <source>Current Spend ($)</source>
-            <translation type="unfinished" />
+            <translation>現在の支出 ($)</translation>
         </message>
         <message>
             <source>Show token count instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>割合 (%) の代わりにトークン数を表示</translation>
         </message>
         <message>
             <source>Show dollar amount ($) instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>割合 (%) の代わりに金額 ($) を表示</translation>
         </message>
         <message>
             <source>Show remaining budget instead of spent</source>
-            <translation type="unfinished" />
+            <translation>支出の代わりに残りの予算を表示</translation>
         </message>
         <message>
             <source>Reset Tokens</source>
-            <translation type="unfinished" />
+            <translation>トークンをリセット</translation>
         </message>
         <message>
             <source>Reset Spend</source>
-            <translation type="unfinished" />
+            <translation>支出をリセット</translation>
         </message>
         <message>
             <source>Monthly Budget &amp; Spend Tracking</source>
-            <translation type="unfinished" />
+            <translation>月間予算と支出の追跡</translation>
         </message>
         <message>
             <source>Tracking Unit</source>
-            <translation type="unfinished" />
+            <translation>追跡単位</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>キャンセル</translation>
         </message>
         <message>
             <source>Save Endpoint</source>
-            <translation type="unfinished" />
+            <translation>エンドポイントを保存</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>表示</translation>
         </message>
         <message>
             <source>Testing…</source>
-            <translation type="unfinished" />
+            <translation>テスト中…</translation>
         </message>
         <message>
             <source>%1 (%2 ms)</source>
-            <translation type="unfinished" />
+            <translation>%1（%2 ms）</translation>
         </message>
         <message>
             <source>Select a model...</source>
-            <translation type="unfinished" />
+            <translation>モデルを選択…</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>画像 (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Add Endpoint</source>
-            <translation type="unfinished" />
+            <translation>エンドポイントを追加</translation>
         </message>
         <message>
             <source>Custom Endpoints</source>
-            <translation type="unfinished" />
+            <translation>カスタムエンドポイント</translation>
         </message>
         <message>
             <source>Connect any OpenAI-compatible API, local inference runtime, or custom proxy.</source>
-            <translation type="unfinished" />
+            <translation>OpenAI 互換の API、ローカル推論ランタイム、カスタムプロキシに接続します。</translation>
         </message>
         <message>
             <source>Configured Endpoints</source>
-            <translation type="unfinished" />
+            <translation>設定済みのエンドポイント</translation>
         </message>
         <message>
             <source>No custom endpoints yet. Click 'Add Endpoint' or pick a Quick Template to get started.</source>
-            <translation type="unfinished" />
+            <translation>カスタムエンドポイントはまだありません。「エンドポイントを追加」をクリックするか、クイックテンプレートを選んで始めましょう。</translation>
         </message>
         <message>
             <source>Hide Templates</source>
-            <translation type="unfinished" />
+            <translation>テンプレートを隠す</translation>
         </message>
         <message>
             <source>Quick Templates</source>
-            <translation type="unfinished" />
+            <translation>クイックテンプレート</translation>
         </message>
         <message>
             <source>Scanning…</source>
-            <translation type="unfinished" />
+            <translation>スキャン中…</translation>
         </message>
         <message>
             <source>Scan Local Engines</source>
-            <translation type="unfinished" />
+            <translation>ローカルエンジンをスキャン</translation>
         </message>
         <message>
             <source>New Custom Endpoint</source>
-            <translation type="unfinished" />
+            <translation>新しいカスタムエンドポイント</translation>
         </message>
         <message>
             <source>Edit Endpoint</source>
-            <translation type="unfinished" />
+            <translation>エンドポイントを編集</translation>
         </message>
         <message>
             <source>Discovered Local Services:</source>
-            <translation type="unfinished" />
+            <translation>見つかったローカルサービス:</translation>
         </message>
         <message>
             <source>Add to Endpoints</source>
-            <translation type="unfinished" />
+            <translation>エンドポイントに追加</translation>
         </message>
         <message>
             <source>Choose a preset to pre-fill settings:</source>
-            <translation type="unfinished" />
+            <translation>プリセットを選んで設定を入力:</translation>
         </message>
     </context>
 </TS>

@@ -97,223 +97,223 @@
         </message>
         <message>
             <source>Test</source>
-            <translation type="unfinished" />
+            <translation>Sinash</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation type="unfinished" />
+            <translation>Tahrirlash</translation>
         </message>
         <message>
             <source>Delete</source>
-            <translation type="unfinished" />
+            <translation>Oʻchirish</translation>
         </message>
         <message>
             <source>e.g. My OpenRouter, Local vLLM</source>
-            <translation type="unfinished" />
+            <translation>mas. Mening OpenRouter, mahalliy vLLM</translation>
         </message>
         <message>
             <source>Name</source>
-            <translation type="unfinished" />
+            <translation>Nomi</translation>
         </message>
         <message>
             <source>Base URL</source>
-            <translation type="unfinished" />
+            <translation>Asosiy URL</translation>
         </message>
         <message>
             <source>sk-... (optional for local)</source>
-            <translation type="unfinished" />
+            <translation>sk-... (mahalliy uchun ixtiyoriy)</translation>
         </message>
         <message>
             <source>API Key</source>
-            <translation type="unfinished" />
+            <translation>API kaliti</translation>
         </message>
         <message>
             <source>Auth Header</source>
-            <translation type="unfinished" />
+            <translation>Autentifikatsiya sarlavhasi</translation>
         </message>
         <message>
             <source>Test Connection &amp; Fetch Models</source>
-            <translation type="unfinished" />
+            <translation>Ulanishni sinash va modellarni olish</translation>
         </message>
         <message>
             <source>Model name (e.g. gpt-4o, llama-3.3)</source>
-            <translation type="unfinished" />
+            <translation>Model nomi (mas. gpt-4o, llama-3.3)</translation>
         </message>
         <message>
             <source>Model</source>
-            <translation type="unfinished" />
+            <translation>Model</translation>
         </message>
         <message>
             <source>Upload Custom Image...</source>
-            <translation type="unfinished" />
+            <translation>Oʻz rasmingizni yuklash…</translation>
         </message>
         <message>
             <source>Remove</source>
-            <translation type="unfinished" />
+            <translation>Olib tashlash</translation>
         </message>
         <message>
             <source>Appearance &amp; Icon</source>
-            <translation type="unfinished" />
+            <translation>Koʻrinish va belgi</translation>
         </message>
         <message>
             <source>Ring Accent</source>
-            <translation type="unfinished" />
+            <translation>Halqa urgʻusi</translation>
         </message>
         <message>
             <source>Icon</source>
-            <translation type="unfinished" />
+            <translation>Belgi</translation>
         </message>
         <message>
             <source>USD ($)</source>
-            <translation type="unfinished" />
+            <translation>USD ($)</translation>
         </message>
         <message>
             <source>Tokens (Millions)</source>
-            <translation type="unfinished" />
+            <translation>Tokenlar (million)</translation>
         </message>
         <message>
             <source>e.g. 10.0 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>mas. 10.0 (cheklovsiz uchun boʻsh qoldiring)</translation>
         </message>
         <message>
             <source>Monthly Budget (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Oylik byudjet (mln token)</translation>
         </message>
         <message>
             <source>e.g. 2.5</source>
-            <translation type="unfinished" />
+            <translation>mas. 2.5</translation>
         </message>
         <message>
             <source>Tokens Used (M tokens)</source>
-            <translation type="unfinished" />
+            <translation>Ishlatilgan tokenlar (mln)</translation>
         </message>
         <message>
             <source>e.g. 20.00 (leave empty for unlimited)</source>
-            <translation type="unfinished" />
+            <translation>mas. 20.00 (cheklovsiz uchun boʻsh qoldiring)</translation>
         </message>
         <message>
             <source>Monthly Budget ($)</source>
-            <translation type="unfinished" />
+            <translation>Oylik byudjet ($)</translation>
         </message>
         <message>
             <source>e.g. 4.25</source>
-            <translation type="unfinished" />
+            <translation>mas. 4.25</translation>
         </message>
         <message>
             <source>Current Spend ($)</source>
-            <translation type="unfinished" />
+            <translation>Joriy xarajat ($)</translation>
         </message>
         <message>
             <source>Show token count instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Foiz (%) oʻrniga tokenlar sonini koʻrsatish</translation>
         </message>
         <message>
             <source>Show dollar amount ($) instead of percentage (%)</source>
-            <translation type="unfinished" />
+            <translation>Foiz (%) oʻrniga dollar miqdorini ($) koʻrsatish</translation>
         </message>
         <message>
             <source>Show remaining budget instead of spent</source>
-            <translation type="unfinished" />
+            <translation>Xarajat oʻrniga qolgan byudjetni koʻrsatish</translation>
         </message>
         <message>
             <source>Reset Tokens</source>
-            <translation type="unfinished" />
+            <translation>Tokenlarni nollash</translation>
         </message>
         <message>
             <source>Reset Spend</source>
-            <translation type="unfinished" />
+            <translation>Xarajatni nollash</translation>
         </message>
         <message>
             <source>Monthly Budget &amp; Spend Tracking</source>
-            <translation type="unfinished" />
+            <translation>Oylik byudjet va xarajatlarni kuzatish</translation>
         </message>
         <message>
             <source>Tracking Unit</source>
-            <translation type="unfinished" />
+            <translation>Kuzatish birligi</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>Bekor qilish</translation>
         </message>
         <message>
             <source>Save Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Endpointni saqlash</translation>
         </message>
         <message>
             <source>Show</source>
-            <translation type="unfinished" />
+            <translation>Koʻrsatish</translation>
         </message>
         <message>
             <source>Testing…</source>
-            <translation type="unfinished" />
+            <translation>Sinalmoqda…</translation>
         </message>
         <message>
             <source>%1 (%2 ms)</source>
-            <translation type="unfinished" />
+            <translation>%1 (%2 ms)</translation>
         </message>
         <message>
             <source>Select a model...</source>
-            <translation type="unfinished" />
+            <translation>Model tanlang…</translation>
         </message>
         <message>
             <source>Images (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</source>
-            <translation type="unfinished" />
+            <translation>Rasmlar (*.png *.jpg *.jpeg *.svg *.gif *.bmp *.webp)</translation>
         </message>
         <message>
             <source>Add Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Endpoint qoʻshish</translation>
         </message>
         <message>
             <source>Custom Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Maxsus endpointlar</translation>
         </message>
         <message>
             <source>Connect any OpenAI-compatible API, local inference runtime, or custom proxy.</source>
-            <translation type="unfinished" />
+            <translation>OpenAI bilan mos har qanday API, mahalliy xulosa muhiti yoki maxsus proksini ulang.</translation>
         </message>
         <message>
             <source>Configured Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Sozlangan endpointlar</translation>
         </message>
         <message>
             <source>No custom endpoints yet. Click 'Add Endpoint' or pick a Quick Template to get started.</source>
-            <translation type="unfinished" />
+            <translation>Hali maxsus endpointlar yoʻq. Boshlash uchun „Endpoint qoʻshish“ tugmasini bosing yoki tezkor shablonni tanlang.</translation>
         </message>
         <message>
             <source>Hide Templates</source>
-            <translation type="unfinished" />
+            <translation>Shablonlarni yashirish</translation>
         </message>
         <message>
             <source>Quick Templates</source>
-            <translation type="unfinished" />
+            <translation>Tezkor shablonlar</translation>
         </message>
         <message>
             <source>Scanning…</source>
-            <translation type="unfinished" />
+            <translation>Qidirilmoqda…</translation>
         </message>
         <message>
             <source>Scan Local Engines</source>
-            <translation type="unfinished" />
+            <translation>Mahalliy dvigatellarni qidirish</translation>
         </message>
         <message>
             <source>New Custom Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Yangi maxsus endpoint</translation>
         </message>
         <message>
             <source>Edit Endpoint</source>
-            <translation type="unfinished" />
+            <translation>Endpointni tahrirlash</translation>
         </message>
         <message>
             <source>Discovered Local Services:</source>
-            <translation type="unfinished" />
+            <translation>Topilgan mahalliy xizmatlar:</translation>
         </message>
         <message>
             <source>Add to Endpoints</source>
-            <translation type="unfinished" />
+            <translation>Endpointlarga qoʻshish</translation>
         </message>
         <message>
             <source>Choose a preset to pre-fill settings:</source>
-            <translation type="unfinished" />
+            <translation>Sozlamalarni oldindan toʻldirish uchun andozani tanlang:</translation>
         </message>
     </context>
 </TS>

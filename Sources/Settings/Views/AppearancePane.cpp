@@ -6,6 +6,7 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "L10n.h"
 #include "Model/UsageStore.h"
+#include "Notch/NotchEdges.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/AccentColorSwatch.h"
 #include "Settings/Views/DisplayOption.h"
@@ -45,37 +46,6 @@ SettingsText *note(const ViewEnvironment &env, const QString &text = {})
 const QString followValue; // the "Follow active window" item's value: no identifier
 }
 
-
-QString AppearancePane::edgeTitle(NotchEdge edge)
-{
-    switch (edge) {
-    case NotchEdge::right:
-        return L10n::t("Right", L10n::locale());
-    case NotchEdge::left:
-        return L10n::t("Left", L10n::locale());
-    case NotchEdge::top:
-        return L10n::t("Top", L10n::locale());
-    case NotchEdge::bottom:
-        return L10n::t("Bottom", L10n::locale());
-    }
-    return {};
-}
-
-QString AppearancePane::edgeExplanation(NotchEdge edge)
-{
-    switch (edge) {
-    case NotchEdge::right:
-        return L10n::t("Attached to the right-hand screen edge. Alt-drag to move up or down.", L10n::locale());
-    case NotchEdge::left:
-        return L10n::t("Attached to the left-hand screen edge. Alt-drag to move up or down.", L10n::locale());
-    case NotchEdge::top:
-        return L10n::t("A wide bar across the top, readings side by side. On a screen with a notch of its own it runs up to meet "
-                  "it, so the two read as one shape.", L10n::locale());
-    case NotchEdge::bottom:
-        return L10n::t("Attached to the bottom screen edge. Alt-drag to move left or right.", L10n::locale());
-    }
-    return {};
-}
 
 QString AppearancePane::displayExplanation(const DisplayPreference &preference, const QList<DisplayOption> &displays)
 {
@@ -186,8 +156,8 @@ void AppearancePane::buildNotch()
                                               "leave it. Off keeps it in place over full-screen apps.", L10n::locale()))});
 
     std::vector<SegmentedControl::Option> edges;
-    for (NotchEdge edge : allCases<NotchEdge>())
-        edges.push_back({toRaw(edge), edgeTitle(edge)});
+    for (NotchEdge edge : NotchEdges::all)
+        edges.push_back({toRaw(edge), NotchEdges::title(edge)});
     m_edge = new SegmentedControl(edges, toRaw(p.notchEdge()), env);
     connect(m_edge, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.notchEdge.set(fromRaw<NotchEdge>(v.toString()).value_or(NotchEdge::right));
@@ -386,7 +356,7 @@ void AppearancePane::refresh()
     m_visibilityNote->setText(explanation(p.notchVisibility()));
     m_fold->setChecked(p.foldsForFullScreen());
     m_edge->setSelection(toRaw(p.notchEdge()));
-    m_edgeNote->setText(edgeExplanation(p.notchEdge()));
+    m_edgeNote->setText(NotchEdges::explanation(p.notchEdge()));
     m_sizeMode->setSelection(p.usesCustomNotchScale());
     m_custom->setVisible(p.usesCustomNotchScale());
     m_presetBlock->setVisible(!p.usesCustomNotchScale());

@@ -31,8 +31,6 @@ public:
 
     // The text under the display picker for a choice among these displays.
     static QString displayExplanation(const DisplayPreference &preference, const QList<DisplayOption> &displays);
-    static QString edgeTitle(NotchEdge edge);
-    static QString edgeExplanation(NotchEdge edge);
     // Sets both limits to their defaults in an order that neither bound can alter.
     static void resetLimits(class Preferences &preferences);
 

@@ -7,12 +7,15 @@
 #include "Settings/Views/AccountsPane.h"
 #include "Settings/Views/AppearancePane.h"
 #include "Settings/Views/GeneralPane.h"
+#include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsSidebar.h"
 #include "Settings/Views/SettingsWindowController.h"
 #include "SettingsWindowTesting.h"
 #include "Support/AppLanguageScope.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -196,4 +199,49 @@ TEST_F(WindowTest, ANewLanguageRedrawsTheWindowAndKeepsItsState)
     auto *appearance = pane<AppearancePane>();
     ASSERT_NE(appearance, nullptr);
     EXPECT_EQ(appearance->languagePicker()->selection().toString(), "de");
+}
+
+TEST_F(WindowTest, TabReachesEveryControlOfEveryPane)
+{
+    recorder.rows = {usage("claude", account())};
+    open();
+    view->window()->activateWindow();
+    QApplication::setActiveWindow(view.get());
+    settle();
+    const auto isControl = [](QWidget *w) {
+        return qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
+               qobject_cast<QAbstractSlider *>(w) || qobject_cast<SegmentedControl *>(w) ||
+               qobject_cast<ChromeDropdown *>(w) || qobject_cast<SettingsSlider *>(w);
+    };
+    for (SettingsSection section : {SettingsSection::accounts, SettingsSection::deepseek, SettingsSection::customEndpoints,
+                                    SettingsSection::appearance, SettingsSection::notifications, SettingsSection::general}) {
+        SCOPED_TRACE(SettingsSections::title(section).toStdString());
+        select(section);
+        QSet<QWidget *> reached;
+        QApplication::setActiveWindow(view.get());
+        view->sidebar()->row(section)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 150 && QApplication::focusWidget(); ++i) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const auto wasReached = [&](QWidget *w) {
+            for (QWidget *r : reached)
+                if (r && (r == w || w->isAncestorOf(r)))
+                    return true;
+            return false;
+        };
+        for (QWidget *w : view->pane()->findChildren<QWidget *>()) {
+            if (!isControl(w) || !w->isVisibleTo(view.get()) || !w->isEnabled())
+                continue;
+            // A control inside another one (a segment of a picker) is reached through it.
+            bool inner = false;
+            for (QWidget *p = w->parentWidget(); p && p != view->pane(); p = p->parentWidget())
+                inner = inner || isControl(p);
+            if (inner)
+                continue;
+            EXPECT_TRUE(wasReached(w)) << w->metaObject()->className() << " " << w->accessibleName().toStdString() << " "
+                                       << w->objectName().toStdString();
+        }
+    }
 }

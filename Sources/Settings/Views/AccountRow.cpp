@@ -146,7 +146,7 @@ void AccountRow::buildTopLine()
         else
             m_state.desktop().openURL(target->url);
     });
-    m_switch = new ChromeSwitch(QString(), false, m_env);
+    m_switch = new ChromeSwitch(QString(), isConnected(), m_env);
     connect(m_switch, &QAbstractButton::clicked, this, [this](bool on) { switchTurned(on); });
 
     auto *top = new QWidget;

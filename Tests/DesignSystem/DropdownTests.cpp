@@ -79,6 +79,26 @@ TEST_F(Dropdown, OpensUnderTheTriggerRightAlignedAndAboveLaterSiblings)
     EXPECT_FALSE(dropdown->isOpen()) << "the trigger toggles";
 }
 
+TEST_F(Dropdown, NearTheWindowsBottomTheListOpensUpwardsAndStaysInside)
+{
+    // Room below for none of the three rows: the list ends 30 pt above the trigger's bottom.
+    dropdown->move(300, 370);
+    QTest::mouseClick(dropdown->trigger(), Qt::LeftButton);
+    ASSERT_TRUE(dropdown->isOpen());
+    const QRectF trigger = windowFrame(dropdown->trigger());
+    EXPECT_NEAR(card().bottom() + 1, trigger.bottom() - 30, 1);
+    EXPECT_GE(card().top(), 0);
+    QTest::mouseClick(dropdown->trigger(), Qt::LeftButton);
+    Testing::drain();
+
+    // Room neither below nor above: the list keeps inside the window.
+    window.resize(500, 80);
+    dropdown->move(300, 40);
+    QTest::mouseClick(dropdown->trigger(), Qt::LeftButton);
+    ASSERT_TRUE(dropdown->isOpen());
+    EXPECT_GE(card().top(), -1);
+}
+
 TEST_F(Dropdown, ChoosingWritesTheValueThenCloses)
 {
     QSignalSpy picks(dropdown, &ChromeDropdown::selectionChanged);

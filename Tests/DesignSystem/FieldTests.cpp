@@ -1,3 +1,4 @@
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeField.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
@@ -90,6 +91,24 @@ TEST(ChromeSearchField, ClearButtonSubmitAndFocus)
     field->hide();
     field->show();
     EXPECT_TRUE(Testing::pumpUntil([&] { return field->lineEdit()->hasFocus(); }, std::chrono::seconds(2)));
+}
+
+TEST(ChromeSwitch, SlidesOnlyOnScreen)
+{
+    ManualAnimationDriver clock;
+    parkCursor();
+    QWidget window;
+    auto *toggle = new ChromeSwitch("Show ignored files", false, environment(), &window);
+    toggle->setChecked(true);
+    EXPECT_DOUBLE_EQ(toggle->presentedLook().knobPosition, 1) << "set before it is shown: no slide";
+    window.show();
+    Testing::drain();
+    toggle->setChecked(false);
+    Testing::drain();
+    clock.step(0);
+    EXPECT_DOUBLE_EQ(toggle->presentedLook().knobPosition, 1) << "on screen it slides from where it was";
+    clock.step(2000);
+    EXPECT_DOUBLE_EQ(toggle->presentedLook().knobPosition, 0);
 }
 
 TEST(ChromeSwitch, TogglesByClickAndKeyAndFadesWhenDisabled)

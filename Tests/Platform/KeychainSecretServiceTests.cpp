@@ -2,6 +2,7 @@
 #include "Platform/SecretServiceKeychain.h"
 
 #include "Support/Installed.h"
+#include "Support/PrivateKeyring.h"
 #include "Support/Printers.h"
 
 #include <QCoreApplication>
@@ -150,9 +151,7 @@ TEST(SecretServiceKeychain, ABusThatNeverAnswersEndsAtTheTimeLimit)
 // ---- Against a real Secret Service ---------------------------------------------------------
 //
 // Runs only where the packages dbus-daemon (dbus-run-session) and gnome-keyring
-// (gnome-keyring-daemon) are installed; skipped otherwise. The test starts this same program
-// again inside a private session bus with a fresh login keyring, unlocked with a known
-// password, in a temporary HOME; that inner run does the work.
+// (gnome-keyring-daemon) are installed; skipped otherwise (see Support/PrivateKeyring.h).
 
 namespace {
 const char *const liveFlag = "QUIBCREST_KEYCHAIN_LIVE";
@@ -265,55 +264,10 @@ void exerciseTheRealService()
 
 TEST(SecretServiceKeychain, StoresReadsAndDeletesInARealSecretService)
 {
-    if (qEnvironmentVariableIsSet(liveFlag)) {
-        // Only inside the private bus started below (the flag carries that bus's address), so
-        // that the user's own keyring is never written or locked by a stray variable.
-        ASSERT_EQ(qgetenv(liveFlag), qgetenv("DBUS_SESSION_BUS_ADDRESS")) << liveFlag << " is for the inner run only";
-        ASSERT_FALSE(qgetenv(liveFlag).isEmpty());
-        exerciseTheRealService();
+    if (Testing::insidePrivateKeyring(liveFlag)) {
+        if (!HasFailure())
+            exerciseTheRealService();
         return;
     }
-    const QString runSession = QStandardPaths::findExecutable("dbus-run-session");
-    const QString keyringDaemon = QStandardPaths::findExecutable("gnome-keyring-daemon");
-    QUIB_SKIP_UNLESS_INSTALLED(!runSession.isEmpty() && !keyringDaemon.isEmpty(),
-                               "dbus-run-session (package dbus-daemon) and gnome-keyring-daemon (package gnome-keyring)");
-
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString runtime = home.filePath("run");
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_DATA_HOME", home.filePath("data"));
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    environment.insert("XDG_RUNTIME_DIR", runtime);
-    environment.insert("QUIBCREST_KEYRING_PASSWORD", "quibcrest-test-password");
-    for (const char *name : {liveFlag, "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "GNOME_KEYRING_CONTROL", "SSH_AUTH_SOCK"})
-        environment.remove(name);
-
-    const QString script = QStringLiteral(
-        "printf %s \"$QUIBCREST_KEYRING_PASSWORD\" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 "
-        "|| exit 90\n"
-        "QUIBCREST_KEYCHAIN_LIVE=\"$DBUS_SESSION_BUS_ADDRESS\" "
-        "exec \"$1\" --gtest_filter=SecretServiceKeychain.StoresReadsAndDeletesInARealSecretService\n");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setChildProcessModifier([] { ::setpgid(0, 0); }); // one group to end on a time-out
-    process.start(runSession, {"--", "/bin/sh", "-c", script, "sh", QCoreApplication::applicationFilePath()});
-    ASSERT_TRUE(process.waitForStarted(10'000)) << process.errorString().toStdString();
-    const qint64 group = process.processId();
-    const bool finished = process.waitForFinished(120'000);
-    if (!finished) {
-        ::kill(pid_t(-group), SIGKILL); // the leader is not reaped yet, so the group is still ours
-        process.waitForFinished(5'000);
-    }
-    const QString output = QString::fromUtf8(process.readAll());
-    ASSERT_TRUE(finished) << "the inner run did not end:\n" << output.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    Testing::runInPrivateKeyring(liveFlag, QStringLiteral("SecretServiceKeychain.StoresReadsAndDeletesInARealSecretService"));
 }

@@ -39,5 +39,41 @@
             <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
             <translation>Nur nötig, wenn der Server von LM Studio ein Token verlangt (Developer → Server Settings). Ohne Token werden Anfragen ohne Authorization-Header gesendet.</translation>
         </message>
+        <message>
+            <source>Monitor LM Studio</source>
+            <translation>LM Studio beobachten</translation>
+        </message>
+        <message>
+            <source>Open LM Studio</source>
+            <translation>LM Studio öffnen</translation>
+        </message>
+        <message>
+            <source>LM Studio server address</source>
+            <translation>Serveradresse von LM Studio</translation>
+        </message>
+        <message>
+            <source>API token</source>
+            <translation>API-Token</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Sichern</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Gesichert</translation>
+        </message>
+        <message>
+            <source>Activity, speed and tokens</source>
+            <translation>Aktivität, Tempo und Tokens</translation>
+        </message>
+        <message>
+            <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
+            <translation>Was ein Modell gerade tut, stammt aus dem eigenen Status von LM Studio, mehrmals pro Sekunde abgefragt. Tempo, Kontextnutzung und Tokenzahlen werden aus ~/.lmstudio/server-logs gelesen; nur die Zahlen werden behalten, nie ein Prompt oder eine Antwort. Antworten über den OpenAI-kompatiblen Endpunkt tragen keine Zeitangabe, daher wird ihr Tempo hier gemessen und mit ~ markiert.</translation>
+        </message>
+        <message>
+            <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
+            <translation>Geladene Modelle erscheinen unter Konten → Verbunden und werden jede Sekunde geprüft. Embedding-Modelle werden nicht angezeigt.</translation>
+        </message>
     </context>
 </TS>

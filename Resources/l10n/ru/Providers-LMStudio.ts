@@ -39,5 +39,41 @@
             <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
             <translation>Нужен, только если сервер LM Studio требует токен (Developer → Server Settings). Без него запросы отправляются без заголовка Authorization.</translation>
         </message>
+        <message>
+            <source>Monitor LM Studio</source>
+            <translation>Следить за LM Studio</translation>
+        </message>
+        <message>
+            <source>Open LM Studio</source>
+            <translation>Открыть LM Studio</translation>
+        </message>
+        <message>
+            <source>LM Studio server address</source>
+            <translation>Адрес сервера LM Studio</translation>
+        </message>
+        <message>
+            <source>API token</source>
+            <translation>Токен API</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Сохранено</translation>
+        </message>
+        <message>
+            <source>Activity, speed and tokens</source>
+            <translation>Активность, скорость и токены</translation>
+        </message>
+        <message>
+            <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
+            <translation>Что делает модель, берётся из собственного статуса LM Studio, который опрашивается несколько раз в секунду. Скорость, заполнение контекста и число токенов читаются из ~/.lmstudio/server-logs; сохраняются только числа, никогда не запросы и не ответы. Ответы через совместимую с OpenAI точку доступа не содержат времени, поэтому их скорость измеряется здесь и помечается ~.</translation>
+        </message>
+        <message>
+            <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
+            <translation>Загруженные модели появляются в разделе «Аккаунты → Подключены» и проверяются каждую секунду. Модели эмбеддингов не показываются.</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,41 @@
             <source>Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, requests are sent with no Authorization header.</source>
             <translation>Faqat LM Studio serveri token talab qilganda kerak (Developer → Server Settings). Tokensiz so‘rovlar Authorization sarlavhasisiz yuboriladi.</translation>
         </message>
+        <message>
+            <source>Monitor LM Studio</source>
+            <translation>LM Studioni kuzatish</translation>
+        </message>
+        <message>
+            <source>Open LM Studio</source>
+            <translation>LM Studioni ochish</translation>
+        </message>
+        <message>
+            <source>LM Studio server address</source>
+            <translation>LM Studio server manzili</translation>
+        </message>
+        <message>
+            <source>API token</source>
+            <translation>API tokeni</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Saqlash</translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Saqlandi</translation>
+        </message>
+        <message>
+            <source>Activity, speed and tokens</source>
+            <translation>Faollik, tezlik va tokenlar</translation>
+        </message>
+        <message>
+            <source>What a model is doing comes from LM Studio's own status, polled several times a second. Speed, context use and token counts are read from ~/.lmstudio/server-logs; only the numbers are kept, never a prompt or a reply. Responses through the OpenAI-compatible endpoint carry no clock, so their speed is timed here and marked ~.</source>
+            <translation>Model nima qilayotgani LM Studioning oʻz holatidan olinadi va soniyasiga bir necha marta soʻraladi. Tezlik, kontekst bandligi va tokenlar soni ~/.lmstudio/server-logs dan oʻqiladi; faqat raqamlar saqlanadi, hech qachon soʻrov yoki javob emas. OpenAI bilan mos endpoint orqali kelgan javoblarda vaqt yoʻq, shuning uchun ularning tezligi shu yerda oʻlchanadi va ~ bilan belgilanadi.</translation>
+        </message>
+        <message>
+            <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
+            <translation>Yuklangan modellar Hisoblar → Ulangan boʻlimida chiqadi va har soniyada tekshiriladi. Embedding modellari koʻrsatilmaydi.</translation>
+        </message>
     </context>
 </TS>

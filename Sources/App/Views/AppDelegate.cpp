@@ -43,6 +43,7 @@
 #include "Providers/CustomEndpoints/CustomEndpointProvider.h"
 #include "Sessions/LMStudio/LMStudioMetrics.h"
 #include "Settings/Preferences.h"
+#include "Settings/Views/SettingsWindowController.h" // [settings window]
 #include "L10n.h"
 
 #include <QDir>
@@ -140,7 +141,7 @@ void AppDelegate::applicationDidFinishLaunching()
     buildLocalEngines();
     connectWebSessions();
     buildOllamaRelay();
-    // The settings window joins here.
+    buildSettingsWindow(); // [settings window]
 
     buildStatusItem();
 
@@ -262,8 +263,11 @@ void AppDelegate::buildLocalEngines()
 
 void AppDelegate::buildStatusItem()
 {
-    // The settings window does not exist yet: its item does nothing.
-    m_statusItem = std::make_unique<StatusItemController>([] {});
+    // [settings window] "Settings…" shows the window; it does nothing in demo mode, which has none.
+    m_statusItem = std::make_unique<StatusItemController>([this] {
+        if (m_settings)
+            m_settings->show();
+    });
     m_statusItem->onQuit = [this] { m_quit.requestQuit(); };
     m_statusItem->setColorScheme(m_appearance->colorScheme());
     connect(m_appearance.get(), &DesktopAppearance::colorSchemeChanged, m_statusItem.get(),
@@ -302,6 +306,44 @@ void AppDelegate::buildStatusItem()
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     m_statusItem->setResetTimeFormat(m_preferences->resetTimeFormat());
     m_statusItem->setShowsWeeklyLimit(m_preferences->showsWeeklyLimitInMenuBar());
+}
+
+// [settings window]
+void AppDelegate::buildSettingsWindow()
+{
+    SettingsActions actions;
+    actions.providers = [this] { return m_store ? m_store->providerSummaries() : QList<ProviderSummary>{}; };
+    actions.signOut = [this](const QString &id) {
+        if (m_store)
+            m_store->signOut(id);
+    };
+    actions.signIn = [this](const QString &id) { return m_store && m_store->signIn(id); };
+    actions.switchAccount = [this](const QString &id) { return m_store && m_store->openAccountSource(id, true); };
+    actions.retry = [this](const QString &id) {
+        if (m_store)
+            m_store->reauthorize(id);
+    };
+    actions.resetPosition = [this] {
+        m_preferences->setOffset(0, m_preferences->notchEdge());
+        // The notch fleet's apply(alongOffset: 0) joins here.
+    };
+    actions.quit = [this] { m_quit.requestQuit(); };
+    // The announcements exist once start-up has gone further; until then a preview does nothing.
+    actions.previewResetAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewUsageResetAlert();
+    };
+    actions.previewSessionLimitAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewSessionLimitAlert();
+    };
+    actions.previewWeeklyLimitAlert = [this] {
+        if (m_announcements)
+            m_announcements->previewWeeklyLimitAlert();
+    };
+    m_settings = std::make_unique<SettingsWindowController>(*m_preferences, std::move(actions), m_store.get(),
+                                                            m_ollamaRelay.get(), m_lmStudioMetrics.get());
+    // The notch's settings control joins here: NotchFleet::onOpenSettings = toggle().
 }
 
 void AppDelegate::installPipelines()

@@ -24,6 +24,7 @@ class OllamaActivityRelay;
 class LMStudioMetrics;
 class Preferences;
 class QuitSequence;
+class SettingsWindowController;
 class StatusItemController;
 class ThresholdNotifier;
 class UsageLimitWatcher;
@@ -44,6 +45,8 @@ public:
     Preferences *preferences() const { return m_preferences.get(); }
     UsageStore *store() const { return m_store.get(); }
     StatusItemController *statusItem() const { return m_statusItem.get(); }
+    // [settings window] Absent in demo mode and under the test runner.
+    SettingsWindowController *settings() const { return m_settings.get(); }
     ActivityCoordinator *activityCoordinator() const { return m_activityCoordinator.get(); }
     // Brings the user to the terminal or application that runs an agent session's process.
     // The notch's session rows and its peek call it once the notch exists.
@@ -61,6 +64,9 @@ private:
     // The desktop's colour scheme and animations switch, for the tray mark and every window.
     void buildAppearance();
     void buildStatusItem();
+    // [settings window] The window's rows and actions reach the store, the preferences and
+    // the announcements through the delegate, doing nothing once these are gone.
+    void buildSettingsWindow();
     void installPipelines();
     void buildLocalEngines();
     void buildLoginRenewer();
@@ -91,6 +97,7 @@ private:
     std::unique_ptr<UsageStore> m_store;
     std::unique_ptr<OllamaActivityRelay> m_ollamaRelay;
     std::unique_ptr<LMStudioMetrics> m_lmStudioMetrics;
+    std::unique_ptr<SettingsWindowController> m_settings; // [settings window]
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<DesktopMotion> m_motion;
     std::unique_ptr<StatusItemController> m_statusItem;

@@ -131,12 +131,18 @@ void ChromeDropdown::showList()
     surface->setContent(content);
     surface->adjustSize();
 
-    // Right edges line up; the list's top is 30 pt below the trigger's top.
+    // Right edges line up; the list's top is 30 pt below the trigger's top. A list that would
+    // run past the window's bottom edge opens upwards instead, ending 30 pt above the trigger's
+    // bottom, and when it fits neither way it stays inside the window.
     const QRectF trigger = windowFrame(m_trigger);
     const QMargins bleed = ChromeMenuSurface::bleed();
     const QRect card = surface->frameRect();
-    surface->move(int(std::round(trigger.right() - card.width())) - bleed.left(),
-                  int(std::round(trigger.top() + listOffset)) - bleed.top());
+    double top = trigger.top() + listOffset;
+    if (top + card.height() > window->height()) {
+        const double above = trigger.bottom() - listOffset - card.height();
+        top = above >= 0 ? above : std::max(0.0, double(window->height() - card.height()));
+    }
+    surface->move(int(std::round(trigger.right() - card.width())) - bleed.left(), int(std::round(top)) - bleed.top());
     surface->raise();
     QPointer<ChromeDropdown> self(this);
     new OutsideClickDismissal(surface, trigger, [self] {

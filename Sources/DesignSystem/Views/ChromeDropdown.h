@@ -13,8 +13,8 @@ class ChromeMenuSurface;
 class ChromeRow;
 
 // A single-choice selector: a compact button with the current choice's label and a chevron;
-// clicked, a list of every choice opens under it, right-aligned, above everything after it in
-// the window. Choosing a row writes its value (even the value already chosen) and closes the
+// clicked, a list of every choice opens under it (over it, when there is no room below),
+// right-aligned, above everything after it in the window. Choosing a row writes its value (even the value already chosen) and closes the
 // list; a click elsewhere or Escape closes it without a choice. The choice is the caller's:
 // selectionChanged() reports a pick, setSelection() sets it.
 class ChromeDropdown : public QWidget, public EnvironmentReceiver

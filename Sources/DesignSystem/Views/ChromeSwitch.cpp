@@ -32,7 +32,8 @@ ChromeSwitch::ChromeSwitch(const QString &label, bool isOn, const ViewEnvironmen
 void ChromeSwitch::evaluate(Cause cause)
 {
     m_target = look(isChecked(), isDown(), isEnabled(), environment());
-    const Motion motion = cause == Cause::press ? environment().animation(toggleMotion) : Motion::none();
+    // A switch not on screen yet (a pane filling in its values) takes its state at once.
+    const Motion motion = cause == Cause::press && isVisible() ? environment().animation(toggleMotion) : Motion::none();
     m_track.set(m_target.track, motion);
     m_knob.set(m_target.knobPosition, motion);
     update();

@@ -1,0 +1,118 @@
+#include "Settings/Views/MenuBarLimitRows.h"
+
+#include "DesignSystem/Palette.h"
+#include "DesignSystem/Views/ChromeSwitch.h"
+#include "L10n.h"
+#include "Settings/Preferences.h"
+#include "Settings/Views/Kit/GlyphIcon.h"
+#include "Settings/Views/Kit/SettingsForm.h"
+#include "Settings/Views/SettingsState.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+MenuBarLimits limitsOf(const Preferences &preferences)
+{
+    return MenuBarLimits{preferences.showsLimitsInMenuBar(), preferences.menuBarProviders()};
+}
+}
+
+MenuBarLimitRows::MenuBarLimitRows(SettingsState &state, const ViewEnvironment &env, QWidget *parent)
+    : QWidget(parent), m_state(state), m_env(env)
+{
+    Preferences &preferences = state.preferences();
+    m_limits = new ChromeSwitch(L10n::t("Show limit information in menu bar", L10n::locale()), false, env);
+    m_limits->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_limits, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsLimitsInMenuBar.set(on); });
+    auto *limitsNote = new SettingsText(
+        L10n::t("Swaps the icon for each chosen provider's five-hour limit — how much is used and how long until it resets.", L10n::locale()),
+        TextTone::secondary, 11, QFont::Normal, env);
+
+    m_weekly = new ChromeSwitch(L10n::t("Show weekly limit in menu bar", L10n::locale()), false, env);
+    m_weekly->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_weekly, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsWeeklyLimitInMenuBar.set(on); });
+    auto *weeklyNote = new SettingsText(L10n::t("Adds a compact weekly-usage ring around each chosen provider that publishes it.", L10n::locale()),
+                                        TextTone::secondary, 11, QFont::Normal, env);
+    m_choices = new QWidget;
+    auto *choices = new QVBoxLayout(m_choices);
+    choices->setContentsMargins(0, 2, 0, 2);
+    choices->setSpacing(6);
+    m_choicesNote = new SettingsText(QString(), TextTone::secondary, 11, QFont::Normal, env);
+    m_pastTwo = new SettingsText(
+        L10n::t("Past two, each shows its share alone and the countdowns move to the tooltip. Past four, the rest are in the menu.", L10n::locale()),
+        TextTone::secondary, 11, QFont::Normal, env);
+    m_group = vstack({m_weekly, weeklyNote, m_choices, m_choicesNote, m_pastTwo}, 6);
+    m_group->setContentsMargins(0, 8, 0, 0);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(m_limits);
+    layout->addWidget(limitsNote);
+    layout->addWidget(m_group);
+
+    connect(&state, &SettingsState::menuBarChoicesChanged, this, &MenuBarLimitRows::rebuildChoices);
+    connect(&preferences, &Preferences::changed, this, &MenuBarLimitRows::refresh);
+    rebuildChoices();
+}
+
+void MenuBarLimitRows::rebuildChoices()
+{
+    for (ChromeSwitch *old : std::as_const(m_providers)) {
+        old->parentWidget()->hide();
+        old->parentWidget()->deleteLater();
+    }
+    m_providers.clear();
+    for (const MenuBarChoice &choice : m_state.menuBarChoices()) {
+        auto *line = new QWidget(m_choices);
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        auto *mark = new GlyphIcon(choice.glyph, std::nullopt, 16, withOpacity(m_env.chromePalette.ink, 0.9), choice.name);
+        mark->setAccessibleName(QString());
+        row->addWidget(mark);
+        auto *toggle = new ChromeSwitch(choice.name, false, m_env);
+        toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        toggle->setToolTip(L10n::t("Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.", L10n::locale(), {choice.name}));
+        const QString id = choice.id;
+        connect(toggle, &QAbstractButton::clicked, this, [this, id](bool on) {
+            QStringList ids;
+            for (const MenuBarChoice &offered : m_state.menuBarChoices())
+                ids.append(offered.id);
+            m_state.preferences().setInMenuBar(on, id, ids);
+        });
+        row->addWidget(toggle, 1);
+        m_choices->layout()->addWidget(line);
+        m_providers.append(toggle);
+    }
+    refresh();
+}
+
+void MenuBarLimitRows::refresh()
+{
+    const Preferences &preferences = m_state.preferences();
+    const MenuBarLimits limits = limitsOf(preferences);
+    m_limits->setChecked(preferences.showsLimitsInMenuBar());
+    m_group->setVisible(preferences.showsLimitsInMenuBar());
+    m_weekly->setChecked(preferences.showsWeeklyLimitInMenuBar());
+    int chosen = 0;
+    const QList<MenuBarChoice> &offered = m_state.menuBarChoices();
+    for (qsizetype i = 0; i < m_providers.size() && i < offered.size(); ++i) {
+        const bool on = limits.isChosen(offered[i].id);
+        m_providers[i]->setChecked(on);
+        chosen += on ? 1 : 0;
+    }
+    m_choicesNote->setText(offered.isEmpty()
+                               ? L10n::t("Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.", L10n::locale())
+                               : L10n::t("Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.", L10n::locale()));
+    m_pastTwo->setVisible(chosen > 2);
+}
+
+void MenuBarLimitRows::setEnvironment(const ViewEnvironment &env)
+{
+    m_env = env;
+    forwardEnvironment(this, env);
+    for (GlyphIcon *mark : findChildren<GlyphIcon *>())
+        mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
+}

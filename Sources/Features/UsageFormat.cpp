@@ -1,0 +1,65 @@
+#include "Features/UsageFormat.h"
+
+#include "L10n.h"
+#include "Model/ResetCopy.h"
+
+#include <cmath>
+
+namespace UsageFormat {
+
+static const QString missing = QStringLiteral("\u2014");
+
+QString tokens(std::optional<qint64> count)
+{
+    if (!count)
+        return missing;
+    const qint64 n = *count;
+    // QString::asprintf formats in the C locale, whatever the application language.
+    if (n >= 1'000'000'000)
+        return QString::asprintf("%.2fB", double(n) / 1e9);
+    if (n >= 1'000'000)
+        return QString::asprintf("%.1fM", double(n) / 1e6);
+    if (n >= 1'000)
+        return QString::asprintf("%.0fK", double(n) / 1e3);
+    return QString::number(n);
+}
+
+QString duration(std::optional<double> seconds)
+{
+    if (!seconds || !std::isfinite(*seconds) || !(*seconds > 0))
+        return missing;
+    const double rounded = std::round(*seconds / 60); // halves away from zero
+    const qint64 minutes = rounded < 2 ? 1 : qint64(rounded);
+    if (minutes < 60)
+        return QString::number(minutes) + u'm';
+    const qint64 hours = minutes / 60;
+    const qint64 rest = minutes % 60;
+    if (rest == 0)
+        return QString::number(hours) + u'h';
+    return QString::number(hours) + QStringLiteral("h ") + QString::number(rest) + u'm';
+}
+
+QString money(double amount, const QString &currency)
+{
+    const QString code = currency.toUpper();
+    QString prefix;
+    if (code == u"CNY" || code == u"RMB" || code == u"JPY")
+        prefix = QStringLiteral("¥");
+    else if (code == u"USD")
+        prefix = QStringLiteral("$");
+    else if (code == u"EUR")
+        prefix = QStringLiteral("€");
+    else
+        prefix = currency + u' ';
+    return prefix + QString::asprintf("%.2f", amount);
+}
+
+QString date(const QDateTime &date, const Calendar &calendar, const char *dateTemplate)
+{
+    DateFormatter formatter = ResetCopy::formatter(calendar);
+    formatter.setLocale(L10n::locale());
+    formatter.setLocalizedDateFormatFromTemplate(QString::fromLatin1(dateTemplate));
+    return formatter.string(date);
+}
+
+}

@@ -1,41 +1,10 @@
 #include "Features/Views/CardText.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
+#include "Features/Views/CardColumn.h"
+
 #include <QTextLayout>
 
 namespace CardText {
-double baseline(const QFont &font, double top, double lineHeight)
-{
-    const QFontMetricsF metrics(font);
-    return top + (lineHeight - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
-}
-
-double width(const QFont &font, const QString &text)
-{
-    return QFontMetricsF(font).horizontalAdvance(text);
-}
-
-void line(QPainter &painter, const QString &text, const QFont &font, const QColor &colour, const QRectF &box,
-          Qt::Alignment alignment)
-{
-    if (text.isEmpty() || box.width() <= 0)
-        return;
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, box.width());
-    const double advance = metrics.horizontalAdvance(shown);
-    double x = box.left();
-    if (alignment & Qt::AlignRight)
-        x = box.right() - advance;
-    else if (alignment & Qt::AlignHCenter)
-        x = box.center().x() - advance / 2;
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(QPointF(x, baseline(font, box.top(), box.height())), shown);
-    painter.restore();
-}
-
 int wrapped(QPainter &painter, const QString &text, const QFont &font, const QColor &colour, QPointF topLeft,
             double width, double lineHeight, int maxLines)
 {
@@ -57,7 +26,7 @@ int wrapped(QPainter &painter, const QString &text, const QFont &font, const QCo
         QString piece = text.mid(lines[i].first, lines[i].second).trimmed();
         if (i == shown - 1 && shown < lines.size())
             piece = text.mid(lines[i].first).simplified();
-        line(painter, piece, font, colour, QRectF(topLeft.x(), topLeft.y() + i * lineHeight, width, lineHeight));
+        drawCardText(painter, QRectF(topLeft.x(), topLeft.y() + i * lineHeight, width, lineHeight), piece, colour, font);
     }
     return shown;
 }

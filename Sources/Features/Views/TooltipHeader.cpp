@@ -2,7 +2,8 @@
 
 #include "DesignSystem/Typography.h"
 #include "Features/Views/ArcStroke.h"
-#include "Features/Views/CardText.h"
+#include "Features/Views/CardColumn.h"
+#include "Features/Views/CardInk.h"
 #include "Model/ReferenceDate.h"
 
 #include <QPainter>
@@ -19,8 +20,9 @@ void TooltipHeader::paint(QPainter &painter, QPointF topLeft, double width, doub
 {
     const double total = height(titleLineHeight, bodyLineHeight);
     const double column = titleLineHeight + (note ? bodyLineHeight : 0);
-    const QColor ink = Palette::text(env);
-    const QColor secondary = env.tooltipSecondaryInk().resolved(env.colorScheme);
+    const CardInk inks = CardInk::of(env);
+    const QColor &ink = inks.text;
+    const QColor &secondary = inks.secondary;
     ProviderGlyphView glyph = mark;
     glyph.size = markSize;
     glyph.paint(painter, topLeft + QPointF(0, (total - markSize) / 2), ink);
@@ -29,18 +31,18 @@ void TooltipHeader::paint(QPainter &painter, QPointF topLeft, double width, doub
     const double textWidth = width - markSize - spacing;
     const double top = topLeft.y() + (total - column) / 2;
     // The title keeps its width first; the subtitle takes what is left after the gap.
-    const double titleWidth = std::min(CardText::width(Typography::cardTitle(), title), textWidth);
-    CardText::line(painter, title, Typography::cardTitle(), ink, QRectF(x, top, titleWidth + 1, titleLineHeight));
+    const double titleWidth = std::min(cardTextWidth(title, Typography::cardTitle()), textWidth);
+    drawCardText(painter, QRectF(x, top, titleWidth + 1, titleLineHeight), title, ink, Typography::cardTitle());
     if (subtitle) {
         const double left = x + titleWidth + subtitleGap;
         const double right = x + textWidth;
         if (right > left)
-            CardText::line(painter, *subtitle, Typography::cardBody(), secondary,
-                           QRectF(left, top, right - left, titleLineHeight), Qt::AlignRight);
+            drawCardText(painter, QRectF(left, top, right - left, titleLineHeight), *subtitle, secondary,
+                         Typography::cardBody(), Qt::AlignRight);
     }
     if (note)
-        CardText::line(painter, *note, Typography::cardBody(), secondary,
-                       QRectF(x, top + titleLineHeight, textWidth, bodyLineHeight));
+        drawCardText(painter, QRectF(x, top + titleLineHeight, textWidth, bodyLineHeight), *note, secondary,
+                     Typography::cardBody());
 }
 
 double StatusRing::trim() const

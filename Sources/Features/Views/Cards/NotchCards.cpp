@@ -1,0 +1,16 @@
+#include "Features/Views/Cards/NotchCards.h"
+
+#include "Features/Views/Cards/ResetCardWidget.h"
+
+namespace NotchCards {
+NotchCardFactory factory()
+{
+    return [](NotchCardRequest::Kind kind, QWidget *parent) -> NotchCardWidget * {
+        switch (kind) {
+        case NotchCardRequest::Kind::resetAlert: return new ResetCardWidget(parent);
+        case NotchCardRequest::Kind::tooltip: return nullptr;
+        }
+        return nullptr;
+    };
+}
+}

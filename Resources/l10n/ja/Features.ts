@@ -15,5 +15,105 @@
             <source>%1% reserved</source>
             <translation>%1% 余裕</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% 使用</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>使用額</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>残額</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>入金額</translation>
+        </message>
+        <message>
+            <source>Very slow</source>
+            <translation>非常に遅い</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>スムーズ</translation>
+        </message>
+        <message>
+            <source>Very fast</source>
+            <translation>非常に速い</translation>
+        </message>
+        <message>
+            <source>Model size</source>
+            <translation>モデルサイズ</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>メモリ</translation>
+        </message>
+        <message>
+            <source>VRAM</source>
+            <translation>VRAM</translation>
+        </message>
+        <message>
+            <source>RAM</source>
+            <translation>RAM</translation>
+        </message>
+        <message>
+            <source>Unavailable</source>
+            <translation>利用不可</translation>
+        </message>
+        <message>
+            <source>Last speed (derived)</source>
+            <translation>直近の速度（推定）</translation>
+        </message>
+        <message>
+            <source>Not measured</source>
+            <translation>未計測</translation>
+        </message>
+        <message>
+            <source>Speed band</source>
+            <translation>速度帯</translation>
+        </message>
+        <message>
+            <source>Context limit</source>
+            <translation>コンテキスト上限</translation>
+        </message>
+        <message>
+            <source>Quantization</source>
+            <translation>量子化</translation>
+        </message>
+        <message>
+            <source>Pending</source>
+            <translation>保留中</translation>
+        </message>
+        <message>
+            <source>Unloads</source>
+            <translation>アンロード</translation>
+        </message>
+        <message>
+            <source>Measured</source>
+            <translation>計測</translation>
+        </message>
+        <message>
+            <source>Context used</source>
+            <translation>使用中のコンテキスト</translation>
+        </message>
+        <message>
+            <source>Tokens today</source>
+            <translation>今日のトークン</translation>
+        </message>
+        <message>
+            <source>Requests today</source>
+            <translation>今日のリクエスト</translation>
+        </message>
+        <message>
+            <source>Reasoning share</source>
+            <translation>推論の割合</translation>
+        </message>
+        <message>
+            <source>Draft accepted</source>
+            <translation>ドラフト採用率</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,105 @@
             <source>%1% reserved</source>
             <translation>%1% de reserva</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>%1% usado</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>Gasto</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>Financiado</translation>
+        </message>
+        <message>
+            <source>Very slow</source>
+            <translation>Muito lento</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>Fluido</translation>
+        </message>
+        <message>
+            <source>Very fast</source>
+            <translation>Muito rápido</translation>
+        </message>
+        <message>
+            <source>Model size</source>
+            <translation>Tamanho do modelo</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memória</translation>
+        </message>
+        <message>
+            <source>VRAM</source>
+            <translation>VRAM</translation>
+        </message>
+        <message>
+            <source>RAM</source>
+            <translation>RAM</translation>
+        </message>
+        <message>
+            <source>Unavailable</source>
+            <translation>Indisponível</translation>
+        </message>
+        <message>
+            <source>Last speed (derived)</source>
+            <translation>Última velocidade (derivada)</translation>
+        </message>
+        <message>
+            <source>Not measured</source>
+            <translation>Não medida</translation>
+        </message>
+        <message>
+            <source>Speed band</source>
+            <translation>Faixa de velocidade</translation>
+        </message>
+        <message>
+            <source>Context limit</source>
+            <translation>Limite de contexto</translation>
+        </message>
+        <message>
+            <source>Quantization</source>
+            <translation>Quantização</translation>
+        </message>
+        <message>
+            <source>Pending</source>
+            <translation>Pendente</translation>
+        </message>
+        <message>
+            <source>Unloads</source>
+            <translation>Descarrega</translation>
+        </message>
+        <message>
+            <source>Measured</source>
+            <translation>Medida</translation>
+        </message>
+        <message>
+            <source>Context used</source>
+            <translation>Contexto usado</translation>
+        </message>
+        <message>
+            <source>Tokens today</source>
+            <translation>Tokens hoje</translation>
+        </message>
+        <message>
+            <source>Requests today</source>
+            <translation>Solicitações hoje</translation>
+        </message>
+        <message>
+            <source>Reasoning share</source>
+            <translation>Parcela de raciocínio</translation>
+        </message>
+        <message>
+            <source>Draft accepted</source>
+            <translation>Rascunho aceito</translation>
+        </message>
     </context>
 </TS>

@@ -15,5 +15,105 @@
             <source>%1% reserved</source>
             <translation>余量 %1%</translation>
         </message>
+        <message>
+            <source>%1% used</source>
+            <translation>已用 %1%</translation>
+        </message>
+        <message>
+            <source>Spent</source>
+            <translation>已花费</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>剩余</translation>
+        </message>
+        <message>
+            <source>Funded</source>
+            <translation>已充值</translation>
+        </message>
+        <message>
+            <source>Very slow</source>
+            <translation>非常慢</translation>
+        </message>
+        <message>
+            <source>Smooth</source>
+            <translation>流畅</translation>
+        </message>
+        <message>
+            <source>Very fast</source>
+            <translation>非常快</translation>
+        </message>
+        <message>
+            <source>Model size</source>
+            <translation>模型大小</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>内存</translation>
+        </message>
+        <message>
+            <source>VRAM</source>
+            <translation>显存</translation>
+        </message>
+        <message>
+            <source>RAM</source>
+            <translation>内存 (RAM)</translation>
+        </message>
+        <message>
+            <source>Unavailable</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>Last speed (derived)</source>
+            <translation>最近速度（推算）</translation>
+        </message>
+        <message>
+            <source>Not measured</source>
+            <translation>未测量</translation>
+        </message>
+        <message>
+            <source>Speed band</source>
+            <translation>速度档</translation>
+        </message>
+        <message>
+            <source>Context limit</source>
+            <translation>上下文上限</translation>
+        </message>
+        <message>
+            <source>Quantization</source>
+            <translation>量化</translation>
+        </message>
+        <message>
+            <source>Pending</source>
+            <translation>待定</translation>
+        </message>
+        <message>
+            <source>Unloads</source>
+            <translation>卸载</translation>
+        </message>
+        <message>
+            <source>Measured</source>
+            <translation>测量时间</translation>
+        </message>
+        <message>
+            <source>Context used</source>
+            <translation>已用上下文</translation>
+        </message>
+        <message>
+            <source>Tokens today</source>
+            <translation>今日令牌</translation>
+        </message>
+        <message>
+            <source>Requests today</source>
+            <translation>今日请求</translation>
+        </message>
+        <message>
+            <source>Reasoning share</source>
+            <translation>推理占比</translation>
+        </message>
+        <message>
+            <source>Draft accepted</source>
+            <translation>草稿采纳</translation>
+        </message>
     </context>
 </TS>

@@ -12,9 +12,36 @@ RowKind rowKind(const LimitWindow &window)
 {
     if (window.money)
         return RowKind::money;
-    if (!window.usedFraction && (window.used || window.detail))
-        return RowKind::compact;
-    return RowKind::bar;
+    if (window.usedFraction)
+        return RowKind::bar;
+    if (!window.used && !window.detail)
+        return RowKind::barless;
+    return RowKind::compact;
+}
+
+double rowHeight(const NotchLayout &layout, const LimitWindow &window)
+{
+    const double L = layout.cardBodyLineHeight();
+    switch (rowKind(window)) {
+    case RowKind::money: return 3 * L + moneyRowExtra;
+    case RowKind::bar: return 2 * L + plainRowExtra;
+    case RowKind::barless: return 2 * L + summarySpace;
+    case RowKind::compact: break;
+    }
+    return L;
+}
+
+QList<WindowGroup> windowGroups(const QList<LimitWindow> &windows)
+{
+    QList<WindowGroup> groups;
+    for (const LimitWindow &window : windows) {
+        if (!groups.isEmpty() && groups.last().title == window.group) {
+            groups.last().windows.append(window);
+            continue;
+        }
+        groups.append(WindowGroup{window.group.value_or(window.id), window.group, {window}});
+    }
+    return groups;
 }
 
 std::optional<QString> localActivityNote(const ProviderSnapshot &snapshot, const std::optional<ActivitySummary> &activity)
@@ -57,17 +84,23 @@ double headerHeight(const NotchLayout &layout, bool hasNote)
 double windowsHeight(const NotchLayout &layout, const ProviderSnapshot &x)
 {
     const double L = layout.cardBodyLineHeight();
-    double height = sectionPadding + (x.windows.size() - 1) * rowGap;
-    for (const LimitWindow &window : x.windows) {
-        switch (rowKind(window)) {
-        case RowKind::money: height += 3 * L + moneyRowExtra; break;
-        case RowKind::compact: height += L; break;
-        case RowKind::bar: height += 2 * L + plainRowExtra; break;
+    const QList<WindowGroup> groups = windowGroups(x.windows);
+    double height = 0;
+    bool titled = false;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const WindowGroup &group = groups[g];
+        double rows = 0;
+        for (const LimitWindow &window : group.windows)
+            rows += rowHeight(layout, window);
+        if (group.title) {
+            titled = true;
+            height += (g == 0 ? sectionPadding : laterGroupPadding) + L + groupTitleSpacing + 2 * groupBoxPadding + rows +
+                      (group.windows.size() - 1) * rowGap;
+        } else {
+            height += (g == 0 ? sectionPadding : rowGap) + rows + (group.windows.size() - 1) * rowGap;
         }
     }
-    if (const int groups = x.windowGroupCount(); groups > 0)
-        height += groups * (L + groupTitleExtra) + groups * groupListPadding;
-    return height;
+    return height + (titled ? groupListPadding : 0);
 }
 
 double of(const NotchLayout &layout, const ProviderSnapshot &x, const Input &input)

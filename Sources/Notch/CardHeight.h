@@ -25,6 +25,7 @@ inline constexpr double groupTitleSpacing = 4.512820512820513;
 inline constexpr double groupBoxPadding = 6.017094017094017;
 inline constexpr double groupTitleExtra = groupTitleSpacing + 2 * groupBoxPadding;
 inline constexpr double groupListPadding = 3.0085470085470085;
+inline constexpr double laterGroupPadding = 10.52991452991453;
 inline constexpr double headerMark = 17.299145299145298;
 
 // What the card is given besides the reading.
@@ -38,9 +39,23 @@ struct Input
     bool hasNote = false;
 };
 
-// The kind of row a window takes: money wins, then a single text line, else the bar form.
-enum class RowKind { bar, money, compact };
+// The kind of row a window takes: money wins, then the bar form for a used share, the bar
+// form without its bar when nothing is counted, else a single text line.
+enum class RowKind { money, bar, barless, compact };
 RowKind rowKind(const LimitWindow &window);
+double rowHeight(const NotchLayout &layout, const LimitWindow &window);
+
+// A run of consecutive windows of the same group (or of none), shown together.
+struct WindowGroup
+{
+    QString id;                   // the group's name, or the first window's id for a run without one
+    std::optional<QString> title; // the group's name
+    QList<LimitWindow> windows;
+
+    bool operator==(const WindowGroup &) const = default;
+};
+// The runs in order; the same name after another group starts a run of its own.
+QList<WindowGroup> windowGroups(const QList<LimitWindow> &windows);
 
 // The note under the card's title: the local engine's live activity, the reading's own name
 // when the title shows the model's brand, or how old a stale reading is.
@@ -50,7 +65,8 @@ std::optional<QString> headerNote(const ProviderSnapshot &snapshot, const std::o
 std::optional<QString> localActivityNote(const ProviderSnapshot &snapshot, const std::optional<ActivitySummary> &activity);
 
 double headerHeight(const NotchLayout &layout, bool hasNote);
-// The rows of the reading's windows, with their groups.
+// The rows of the reading's windows, with their groups: every row and every box as laid out,
+// so a box that follows a run without a title is counted with its own padding.
 double windowsHeight(const NotchLayout &layout, const ProviderSnapshot &snapshot);
 double of(const NotchLayout &layout, const ProviderSnapshot &snapshot, const Input &input);
 // The same, for the reading and agent activity as the card shows them.

@@ -67,12 +67,17 @@ std::optional<QString> headerNote(const ProviderSnapshot &snapshot, const std::o
         if (brand)
             return snapshot.displayName;
     }
-    if (snapshot.hasReading() && snapshot.status.is(ProviderStatus::Case::stale)) {
-        const QDateTime since = snapshot.status.since();
-        if (since != ProviderStatus::distantPast())
-            return ElapsedCopy::ago(since, now, L10n::locale());
-    }
-    return std::nullopt;
+    return readingAge(snapshot, now);
+}
+
+std::optional<QString> readingAge(const ProviderSnapshot &snapshot, const QDateTime &now)
+{
+    if (!snapshot.hasReading() || !snapshot.status.is(ProviderStatus::Case::stale))
+        return std::nullopt;
+    const QDateTime since = snapshot.status.since();
+    if (since == ProviderStatus::distantPast())
+        return std::nullopt;
+    return ElapsedCopy::ago(since, now, L10n::locale());
 }
 
 double headerHeight(const NotchLayout &layout, bool hasNote)

@@ -61,6 +61,8 @@ QList<WindowGroup> windowGroups(const QList<LimitWindow> &windows);
 // when the title shows the model's brand, or how old a stale reading is.
 std::optional<QString> headerNote(const ProviderSnapshot &snapshot, const std::optional<QString> &activityNote,
                                   const QDateTime &now);
+// How old a stale reading is ("10 min ago"); absent for a fresh one or one never read.
+std::optional<QString> readingAge(const ProviderSnapshot &snapshot, const QDateTime &now);
 // The local engine's live activity, for a local model reading whose agent is at work.
 std::optional<QString> localActivityNote(const ProviderSnapshot &snapshot, const std::optional<ActivitySummary> &activity);
 

@@ -96,6 +96,17 @@ std::optional<QRectF> UsageResetCard::closeButton(const ViewEnvironment &env) co
     return QRectF(content.right() - closeSide, top, closeSide, closeSide);
 }
 
+double UsageResetCard::contentBottom() const
+{
+    const double title = lineHeight(Typography::cardTitle());
+    const double body = lineHeight(Typography::cardBody());
+    const double column = std::max(title, dismissible ? closeSide : 0.0) + body;
+    double height = std::max(glyphSize, column) + statusSpace + body;
+    if (event.resetsAt)
+        height += resetSpace + body;
+    return height + TooltipMetrics::contentPadding;
+}
+
 void UsageResetCard::paint(QPainter &painter, const ViewEnvironment &env) const
 {
     const TooltipShellLook look = shell().look(env);

@@ -49,5 +49,8 @@ struct UsageResetCard
     // The close button's frame in the card's coordinates; absent without a dismissal.
     std::optional<QRectF> closeButton(const ViewEnvironment &env) const;
 
+    // Where the laid-out content ends below the body's top. The body keeps its fixed height
+    // whatever this is: content may run into the bottom padding, and is cut at the outline.
+    double contentBottom() const;
     void paint(QPainter &painter, const ViewEnvironment &env) const;
 };

@@ -1,6 +1,7 @@
 #include "Features/Views/Cards/NotchCards.h"
 
 #include "Features/Views/Cards/ResetCardWidget.h"
+#include "Features/Views/Cards/TooltipCardWidget.h"
 
 namespace NotchCards {
 NotchCardFactory factory()
@@ -8,7 +9,7 @@ NotchCardFactory factory()
     return [](NotchCardRequest::Kind kind, QWidget *parent) -> NotchCardWidget * {
         switch (kind) {
         case NotchCardRequest::Kind::resetAlert: return new ResetCardWidget(parent);
-        case NotchCardRequest::Kind::tooltip: return nullptr;
+        case NotchCardRequest::Kind::tooltip: return new TooltipCardWidget(parent);
         }
         return nullptr;
     };

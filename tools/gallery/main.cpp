@@ -22,6 +22,7 @@
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "DesignSystem/Views/ChromeToast.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
+#include "CardGallery.h"
 #include "NotchGallery.h"
 #include "Sheet.h"
 
@@ -521,5 +522,6 @@ int main(int argc, char **argv)
             writeSheet(QDir(folder).filePath(name + (light ? "-light.png" : "-dark.png")), rows(), env);
     }
     writeNotchSheets(folder, clock);
+    writeCardSheets(folder);
     return 0;
 }

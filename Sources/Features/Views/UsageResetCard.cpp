@@ -66,7 +66,11 @@ std::optional<QString> UsageResetCard::resetLine() const
     if (!event.resetsAt)
         return std::nullopt;
     // The prefix follows the application's language, the time the system's own format.
-    const QString time = QLocale::system().toString(event.resetsAt->toLocalTime().time(), QLocale::ShortFormat);
+    // A short time has no seconds, whatever the system locale's short format says.
+    const QLocale system = QLocale::system();
+    QString format = system.timeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    const QString time = system.toString(event.resetsAt->toLocalTime().time(), format);
     return resetTimePrefix() + QLatin1Char(' ') + time;
 }
 

@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Model/ResetCopy.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace UsageFormat {
@@ -14,13 +15,12 @@ QString tokens(std::optional<qint64> count)
     if (!count)
         return missing;
     const qint64 n = *count;
-    // QString::asprintf formats in the C locale, whatever the application language.
     if (n >= 1'000'000'000)
-        return QString::asprintf("%.2fB", double(n) / 1e9);
+        return fixed(double(n) / 1e9, 2) + u'B';
     if (n >= 1'000'000)
-        return QString::asprintf("%.1fM", double(n) / 1e6);
+        return fixed(double(n) / 1e6, 1) + u'M';
     if (n >= 1'000)
-        return QString::asprintf("%.0fK", double(n) / 1e3);
+        return fixed(double(n) / 1e3, 0) + u'K';
     return QString::number(n);
 }
 
@@ -51,7 +51,18 @@ QString money(double amount, const QString &currency)
         prefix = QStringLiteral("€");
     else
         prefix = currency + u' ';
-    return prefix + QString::asprintf("%.2f", amount);
+    return prefix + fixed(amount, 2);
+}
+
+QString fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return QString::number(value, 'f', decimals);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 QString date(const QDateTime &date, const Calendar &calendar, const char *dateTemplate)

@@ -21,6 +21,10 @@ QString money(double amount, const QString &currency);
 inline constexpr const char *weekdayTimeTemplate = "E j:mm";
 inline constexpr const char *monthDayTemplate = "MMM d";
 inline constexpr const char *timeTemplate = "j:mm";
+// `value` with `decimals` digits after a point, rounded as printf rounds the double (ties to
+// even on its exact value), in no locale: "%.2f" of the POSIX locale.
+QString fixed(double value, int decimals);
+
 // The date in the calendar's time zone, by the template, in the application language.
 QString date(const QDateTime &date, const Calendar &calendar, const char *dateTemplate);
 }

@@ -1,5 +1,6 @@
 #include "Features/UsagePace.h"
 
+#include "Features/UsageFormat.h"
 #include "L10n.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ QString UsagePace::summary() const
     if (magnitude == 0 && points != 0)
         number = QStringLiteral("<0.1");
     else
-        number = QString::asprintf("%.1f", magnitude).remove(QStringLiteral(".0"));
+        number = UsageFormat::fixed(magnitude, 1).remove(QStringLiteral(".0"));
     if (points > 0)
         return L10n::t("%1% deficit", L10n::locale(), {number});
     return L10n::t("%1% reserved", L10n::locale(), {number});

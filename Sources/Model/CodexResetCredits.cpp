@@ -1,5 +1,7 @@
 #include "Model/CodexResetCredits.h"
 
+#include "Model/ReferenceDate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -43,4 +45,38 @@ void from_json(const json &in, CodexResetCredits &resetCredits)
     if (!credits.is_array())
         throw std::invalid_argument("credits is not an array");
     resetCredits = CodexResetCredits{availableCount, credits};
+}
+
+QList<CodexResetCredits::Credit> CodexResetCredits::creditList() const
+{
+    QList<Credit> out;
+    const nlohmann::json &list = credits.value();
+    if (!list.is_array())
+        return out;
+    const auto text = [](const nlohmann::json &object, const char *key) {
+        const auto found = object.find(key);
+        return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                           : QString();
+    };
+    for (const nlohmann::json &entry : list) {
+        if (!entry.is_object())
+            continue;
+        Credit credit{text(entry, "id"), text(entry, "status"), std::nullopt};
+        const auto expires = entry.find("expiresAt");
+        // Dates far outside any calendar are treated as missing.
+        if (expires != entry.end() && expires->is_number() && std::isfinite(expires->get<double>()) &&
+            std::abs(expires->get<double>()) < 1.0e11)
+            credit.expiresAt = ReferenceDate::date(expires->get<double>());
+        out.append(credit);
+    }
+    return out;
+}
+
+std::optional<QDateTime> CodexResetCredits::nextExpiry() const
+{
+    std::optional<QDateTime> earliest;
+    for (const Credit &credit : creditList())
+        if (credit.status == u"available" && credit.expiresAt && (!earliest || *credit.expiresAt < *earliest))
+            earliest = credit.expiresAt;
+    return earliest;
 }

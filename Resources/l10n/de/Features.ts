@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Entwurf übernommen</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Keine ungenutzten Zurücksetzungen</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 ungenutzte Zurücksetzung</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 ungenutzte Zurücksetzungen</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Läuft ab: %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Nächster Ablauf: %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Ungenutzte Zurücksetzungen</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Tokens insgesamt</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Spitzenwert Tokens</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Längster Chat</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Aktuelle Serie</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Längste Serie</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Heute</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Tokens (30 Tage)</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>Spitze %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokens</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Kosten</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Anfragen</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API-Schlüssel</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Nebenzeit-Tarif · Grundpreis</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Spitzentarif · 2× Nebenzeit</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Nächste Nebenzeit</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Nächste Spitzenzeit</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Nutzungsdetails</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Preise</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Tokens pro Tag</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Kosten pro Tag</translation>
+        </message>
     </context>
 </TS>

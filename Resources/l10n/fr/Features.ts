@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Brouillon accepté</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Aucune réinitialisation inutilisée</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 réinitialisation inutilisée</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 réinitialisations inutilisées</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Expire %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Prochaine expiration %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Réinitialisations inutilisées</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Jetons au total</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Pic de jetons</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Plus longue discussion</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Série actuelle</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Plus longue série</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Aujourd’hui</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Jetons sur 30 jours</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>pic %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Jetons</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Coût</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Requêtes</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>Clés d’API</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Tarif creux · de base</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Tarif de pointe · 2× le tarif creux</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Prochain tarif creux</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Prochaine pointe</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Détails d’utilisation</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Tarif</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Jetons par jour</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Coût par jour</translation>
+        </message>
     </context>
 </TS>

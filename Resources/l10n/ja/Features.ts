@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>ドラフト採用率</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>未使用のリセットなし</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>未使用のリセット 1 回</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>未使用のリセット %1 回</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>有効期限 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>次の有効期限 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>未使用のリセット</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>累計トークン</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>最大トークン</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>最長のチャット</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>現在の連続日数</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>最長の連続日数</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今日</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 日間のトークン</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>最大 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>トークン</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>費用</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>リクエスト</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API キー</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>オフピーク料金 · 基本</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>ピーク料金 · オフピークの 2 倍</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>次のオフピーク</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>次のピーク</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>使用状況の詳細</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>料金</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>1日のトークン</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>1日の費用</translation>
+        </message>
     </context>
 </TS>

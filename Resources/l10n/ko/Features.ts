@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>초안 수락률</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>사용하지 않은 초기화 없음</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>사용하지 않은 초기화 1회</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>사용하지 않은 초기화 %1회</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>만료 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>다음 만료 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>사용하지 않은 초기화</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>누적 토큰</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>최대 토큰</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>가장 긴 대화</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>현재 연속 일수</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>최장 연속 일수</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>오늘</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30일 토큰</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>최고 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>토큰</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>비용</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>요청</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API 키</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>비혼잡 요금 · 기본</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>혼잡 요금 · 비혼잡의 2배</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>다음 비혼잡</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>다음 혼잡</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>사용 세부 정보</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>요금</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>일별 토큰</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>일별 비용</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Rascunho aceito</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Nenhuma redefinição não usada</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 redefinição não usada</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 redefinições não usadas</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Expira %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Próxima expira %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Redefinições não usadas</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Tokens no total</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Pico de tokens</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Conversa mais longa</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Sequência atual</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Maior sequência</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Hoje</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Tokens em 30 dias</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>pico %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokens</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Custo</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Solicitações</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>Chaves de API</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Preço fora de pico · base</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Preço de pico · 2× fora de pico</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Próximo fora de pico</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Próximo pico</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Detalhes de uso</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Preço</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Tokens por dia</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Custo por dia</translation>
+        </message>
     </context>
 </TS>

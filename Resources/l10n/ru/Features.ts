@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Принято черновика</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Нет неиспользованных сбросов</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 неиспользованный сброс</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>Неиспользованных сбросов: %1</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Истекает %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Следующий истекает %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Неиспользованные сбросы</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Всего токенов</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Пик токенов</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Самый долгий чат</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Текущая серия</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Самая длинная серия</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Сегодня</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Токенов за 30 дней</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>пик %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Токены</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Стоимость</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Запросы</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API-ключи</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Внепиковый тариф · базовый</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Пиковый тариф · 2× внепикового</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Следующий внепиковый</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Следующий пиковый</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Подробности использования</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Токены по дням</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Стоимость по дням</translation>
+        </message>
     </context>
 </TS>

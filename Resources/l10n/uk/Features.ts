@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Прийнято чернетки</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Немає невикористаних скидань</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 невикористане скидання</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>Невикористаних скидань: %1</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Спливає %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Наступне спливає %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Невикористані скидання</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Усього токенів</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Пік токенів</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Найдовший чат</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Поточна серія</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Найдовша серія</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Сьогодні</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>Токенів за 30 днів</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>пік %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Токени</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Вартість</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>Запити</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API-ключі</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Позапіковий тариф · базовий</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Піковий тариф · 2× позапікового</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Наступний позапіковий</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Наступний піковий</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Подробиці використання</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Тариф</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Токени за днями</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Вартість за днями</translation>
+        </message>
     </context>
 </TS>

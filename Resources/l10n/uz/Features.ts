@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>Qabul qilingan qoralama</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>Foydalanilmagan qayta tiklash yo‘q</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 ta foydalanilmagan qayta tiklash</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 ta foydalanilmagan qayta tiklash</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>Muddati tugaydi: %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>Keyingi muddat: %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>Foydalanilmagan qayta tiklashlar</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>Jami tokenlar</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>Eng ko‘p tokenlar</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>Eng uzun suhbat</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>Joriy ketma-ketlik</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>Eng uzun ketma-ketlik</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>Bugun</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 kunlik tokenlar</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>eng yuqori %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>Tokenlar</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>Narx</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>So‘rovlar</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API kalitlari</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>Tig‘iz bo‘lmagan narx · asosiy</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>Tig‘iz narx · 2× oddiy</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>Keyingi oddiy vaqt</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>Keyingi tig‘iz vaqt</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>Foydalanish tafsilotlari</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>Narx</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>Kunlik tokenlar</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>Kunlik narx</translation>
+        </message>
     </context>
 </TS>

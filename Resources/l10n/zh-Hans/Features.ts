@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>草稿采纳</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>没有未使用的重置</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 次未使用的重置</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 次未使用的重置</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>到期 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>下次到期 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>未使用的重置</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>累计令牌</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>峰值令牌</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>最长对话</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>当前连续天数</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>最长连续天数</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 天令牌</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>峰值 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>令牌</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>费用</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>请求</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API 密钥</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>闲时价格 · 基准</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>高峰价格 · 闲时的 2 倍</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>下次闲时</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>下次高峰</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>用量详情</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>价格</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>每日令牌</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>每日费用</translation>
+        </message>
     </context>
 </TS>

@@ -115,5 +115,109 @@
             <source>Draft accepted</source>
             <translation>草稿採納</translation>
         </message>
+        <message>
+            <source>No unused resets</source>
+            <translation>沒有未使用的重設</translation>
+        </message>
+        <message>
+            <source>1 unused reset</source>
+            <translation>1 次未使用的重設</translation>
+        </message>
+        <message>
+            <source>%1 unused resets</source>
+            <translation>%1 次未使用的重設</translation>
+        </message>
+        <message>
+            <source>Expires %1</source>
+            <translation>到期 %1</translation>
+        </message>
+        <message>
+            <source>Next expires %1</source>
+            <translation>下次到期 %1</translation>
+        </message>
+        <message>
+            <source>Unused resets</source>
+            <translation>未使用的重設</translation>
+        </message>
+        <message>
+            <source>Lifetime tokens</source>
+            <translation>累計權杖</translation>
+        </message>
+        <message>
+            <source>Peak tokens</source>
+            <translation>峰值權杖</translation>
+        </message>
+        <message>
+            <source>Longest chat</source>
+            <translation>最長對話</translation>
+        </message>
+        <message>
+            <source>Current streak</source>
+            <translation>目前連續天數</translation>
+        </message>
+        <message>
+            <source>Longest streak</source>
+            <translation>最長連續天數</translation>
+        </message>
+        <message>
+            <source>Today</source>
+            <translation>今天</translation>
+        </message>
+        <message>
+            <source>30-day tokens</source>
+            <translation>30 天權杖</translation>
+        </message>
+        <message>
+            <source>peak %1</source>
+            <translation>峰值 %1</translation>
+        </message>
+        <message>
+            <source>Tokens</source>
+            <translation>權杖</translation>
+        </message>
+        <message>
+            <source>Cost</source>
+            <translation>費用</translation>
+        </message>
+        <message>
+            <source>Requests</source>
+            <translation>請求</translation>
+        </message>
+        <message>
+            <source>API keys</source>
+            <translation>API 金鑰</translation>
+        </message>
+        <message>
+            <source>Off-peak pricing · baseline</source>
+            <translation>離峰價格 · 基準</translation>
+        </message>
+        <message>
+            <source>Peak pricing · 2× off-peak</source>
+            <translation>尖峰價格 · 離峰的 2 倍</translation>
+        </message>
+        <message>
+            <source>Next off-peak</source>
+            <translation>下次離峰</translation>
+        </message>
+        <message>
+            <source>Next peak</source>
+            <translation>下次尖峰</translation>
+        </message>
+        <message>
+            <source>Usage details</source>
+            <translation>用量詳情</translation>
+        </message>
+        <message>
+            <source>Pricing</source>
+            <translation>價格</translation>
+        </message>
+        <message>
+            <source>Daily tokens</source>
+            <translation>每日權杖</translation>
+        </message>
+        <message>
+            <source>Daily cost</source>
+            <translation>每日費用</translation>
+        </message>
     </context>
 </TS>

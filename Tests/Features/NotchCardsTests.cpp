@@ -71,8 +71,12 @@ TEST(NotchCards, ClickingASessionRowFocusesItsProcess)
 
 TEST(NotchCards, TheResetCardsCloseButtonDismisses)
 {
-    NotchCards::Demo demo = NotchCards::demos(now).at(4);
-    ASSERT_EQ(demo.request.kind, NotchCardRequest::Kind::resetAlert);
+    const QList<NotchCards::Demo> demos = NotchCards::demos(now);
+    const auto found = std::find_if(demos.begin(), demos.end(), [](const NotchCards::Demo &d) {
+        return d.request.kind == NotchCardRequest::Kind::resetAlert && d.request.onDismiss;
+    });
+    ASSERT_NE(found, demos.end());
+    NotchCards::Demo demo = *found;
     int dismissed = 0;
     demo.request.onDismiss = [&] { ++dismissed; };
     ResetCardWidget widget;

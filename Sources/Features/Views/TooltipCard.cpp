@@ -1,6 +1,9 @@
 #include "Features/Views/TooltipCard.h"
 
 #include "Features/Views/CardColumn.h"
+#include "Features/Views/CodexResetCreditsSection.h"
+#include "Features/Views/CodexUsageSection.h"
+#include "Features/Views/DeepSeekUsageDetail.h"
 #include "Notch/CardHeight.h"
 
 #include <QPainter>
@@ -39,7 +42,18 @@ double layOut(const TooltipCard &card, QPainter &painter, QPointF topLeft, const
 {
     const double width = TooltipMetrics::contentWidth;
     CardColumn column(painter, topLeft, width, layout.cardBodyLineHeight());
+    const double L = layout.cardBodyLineHeight();
+    const auto here = [&] { return QPointF(column.left(), column.y()); };
     column.space(card.providerSection().paint(painter, topLeft, width, env, layout));
+    const ProviderSnapshot &x = card.snapshot;
+    if (x.resetCredits && x.resetCredits->availableCount > 0)
+        column.space(CodexResetCreditsSection{*x.resetCredits, card.now}.paint(painter, here(), width, env, L));
+    if (x.tokenUsage)
+        column.space(CodexUsageSection{*x.tokenUsage, card.now}.paint(painter, here(), width, env, L));
+    if (x.usageDetail && x.usageDetail->hasUsage())
+        column.space(DeepSeekUsageDetail{*x.usageDetail, card.now, card.deepSeekPricingSchedule,
+                                         card.deepSeekPricingEnabled}
+                         .paint(painter, here(), width, env, L));
     if (const std::optional<SessionList> list = card.sessionList())
         list->paint(column, env, ringRotation);
     return column.height();

@@ -1,5 +1,10 @@
 #include "Features/Views/Cards/CardDemos.h"
 
+#include "Model/ReferenceDate.h"
+#include "Platform/DateFormatter.h"
+
+#include <nlohmann/json.hpp>
+
 namespace NotchCards {
 namespace {
 LimitWindow window(const char *id, const char *label, double used, const QDateTime &resetsAt, double duration)
@@ -78,6 +83,60 @@ ProviderSnapshot localModel(const QDateTime &now)
     return x;
 }
 
+ProviderSnapshot codex(const QDateTime &now)
+{
+    ProviderSnapshot x;
+    x.id = QStringLiteral("codex");
+    x.displayName = QStringLiteral("Codex");
+    x.glyph = ProviderGlyph::openai;
+    x.plan = QStringLiteral("Pro");
+    x.windows = {window("five-hour", "5h limit", 0.18, now.addSecs(3 * 3600 + 20 * 60), 5 * 3600),
+                 window("weekly", "Weekly limit", 0.71, now.addDays(4), 7 * 86400)};
+    nlohmann::json buckets = nlohmann::json::array();
+    const QDate today = now.toTimeZone(Calendar::current().timeZone).date();
+    for (int day = 29; day >= 0; --day) {
+        const qint64 tokens = 200'000 + ((day * 7919) % 13) * 180'000 + (day % 6 == 0 ? 1'900'000 : 0);
+        buckets.push_back({{"startDate", today.addDays(-day).toString(Qt::ISODate).toStdString()}, {"tokens", tokens}});
+    }
+    const nlohmann::json summary = {{"lifetimeTokens", 1'284'500'000}, {"peakDailyTokens", 4'120'000},
+                                    {"longestRunningTurnSeconds", 2712}, {"currentStreakDays", 12},
+                                    {"longestStreakDays", 31}};
+    x.tokenUsage = CodexTokenUsage{summary, buckets};
+    const nlohmann::json credits = nlohmann::json::array(
+        {{{"id", "r1"}, {"status", "available"}, {"expiresAt", ReferenceDate::seconds(now.addDays(3))}},
+         {{"id", "r2"}, {"status", "available"}, {"expiresAt", ReferenceDate::seconds(now.addDays(20))}}});
+    x.resetCredits = CodexResetCredits{2, credits};
+    return x;
+}
+
+ProviderSnapshot deepSeek(const QDateTime &now)
+{
+    ProviderSnapshot x;
+    x.id = QStringLiteral("deepseek");
+    x.displayName = QStringLiteral("DeepSeek");
+    x.glyph = ProviderGlyph::deepseek;
+    LimitWindow balance;
+    balance.id = QStringLiteral("balance");
+    balance.label = QStringLiteral("Balance");
+    balance.money = UsageMoneyBreakdown{QStringLiteral("USD"), 6.42, 13.58};
+    x.windows = {balance};
+    ProviderUsageDetail detail;
+    detail.currency = QStringLiteral("USD");
+    const QDate today = now.toUTC().date();
+    detail.start = QDateTime(today.addDays(-6), QTime(0, 0), QTimeZone::utc());
+    detail.end = now;
+    UsageDetailGroup chat{QStringLiteral("key-1"), QStringLiteral("laptop"), QStringLiteral("deepseek-chat"), {}};
+    UsageDetailGroup reasoner{QStringLiteral("key-2"), QStringLiteral("ci"), QStringLiteral("deepseek-reasoner"), {}};
+    for (int day = 6; day >= 0; --day) {
+        const QDateTime date(today.addDays(-day), QTime(0, 0), QTimeZone::utc());
+        chat.days.append(UsageDetailDay{date, 90'000 + ((day * 7919) % 11) * 95'000, 180'000, 95'000 + day * 8'000, 40 + day, 0.31 + day * 0.04});
+        reasoner.days.append(UsageDetailDay{date, 120'000, 260'000 - day * 20'000, 140'000, 12, 0.52 - day * 0.03});
+    }
+    detail.groups = {chat, reasoner};
+    x.usageDetail = detail;
+    return x;
+}
+
 NotchCardRequest alert(UsageAlertKind kind, const char *provider, const char *label, ProviderGlyph glyph,
                        std::optional<QDateTime> resetsAt, const ProviderSnapshot &snapshot, const QDateTime &now)
 {
@@ -116,6 +175,16 @@ QList<Demo> demos(const QDateTime &now)
     local.activity = ActivitySummary::make(
         {session("ollama.1", "Answering in quibcrest", "", AgentSession::State::busy, now.addSecs(-3), std::nullopt)});
     out.append({QStringLiteral("Local model at work"), local});
+
+    NotchCardRequest codexCard = tooltip(codex(now), now);
+    codexCard.activity = ActivitySummary::make(
+        {session("codex.rollout-7", "quibcrest", "Rewriting the session list", AgentSession::State::busy, now.addSecs(-300),
+                 7781)});
+    out.append({QStringLiteral("Codex, token statistics and reset credits"), codexCard});
+
+    NotchCardRequest deepSeekCard = tooltip(deepSeek(now), now);
+    deepSeekCard.deepSeekPricingEnabled = true;
+    out.append({QStringLiteral("DeepSeek, money and usage detail"), deepSeekCard});
 
     ProviderSnapshot signedOut;
     signedOut.id = QStringLiteral("kimi");

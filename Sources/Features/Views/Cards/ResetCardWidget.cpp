@@ -14,7 +14,8 @@ void ResetCardWidget::setRequest(const NotchCardRequest &request, const ViewEnvi
     m_card.dismissible = bool(m_onDismiss);
     m_env = env;
     const QSizeF size = m_card.size();
-    setFixedSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    // Its own size until the notch places it by the size it worked out from the same terms.
+    resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     update();
 }
 

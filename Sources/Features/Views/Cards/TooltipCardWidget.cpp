@@ -28,7 +28,8 @@ void TooltipCardWidget::setRequest(const NotchCardRequest &request, const ViewEn
                          request.showUsagePace};
     m_env = env;
     const QSizeF size = m_card.shell(m_layout).size();
-    setFixedSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    // Its own size until the notch places it by the size it worked out from the same terms.
+    resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     updateTurning();
     update();
 }

@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Model/ResetCopy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +29,8 @@ QString duration(std::optional<double> seconds)
 {
     if (!seconds || !std::isfinite(*seconds) || !(*seconds > 0))
         return missing;
-    const double rounded = std::round(*seconds / 60); // halves away from zero
+    // Halves away from zero; capped far beyond any real turn so the count stays an integer.
+    const double rounded = std::min(std::round(*seconds / 60), 1.0e15);
     const qint64 minutes = rounded < 2 ? 1 : qint64(rounded);
     if (minutes < 60)
         return QString::number(minutes) + u'm';

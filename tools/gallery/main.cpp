@@ -23,6 +23,7 @@
 #include "DesignSystem/Views/ChromeToast.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "CardGallery.h"
+#include "CardSectionsGallery.h"
 #include "NotchGallery.h"
 #include "Sheet.h"
 
@@ -522,6 +523,7 @@ int main(int argc, char **argv)
             writeSheet(QDir(folder).filePath(name + (light ? "-light.png" : "-dark.png")), rows(), env);
     }
     writeNotchSheets(folder, clock);
+    writeCardSectionSheets(folder);
     writeCardSheets(folder);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Features/Views/Cards/CardDemos.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/Cards/ResetCardWidget.h"
@@ -88,4 +89,38 @@ TEST(NotchCards, TheResetCardsCloseButtonDismisses)
     EXPECT_EQ(dismissed, 0);
     QTest::mouseClick(&widget, Qt::LeftButton, {}, close->center().toPoint());
     EXPECT_EQ(dismissed, 1);
+}
+
+TEST(NotchCards, AnotherProvidersReadingCrossFadesInTheSameOneDoesNot)
+{
+    ManualAnimationDriver clock;
+    const QList<NotchCards::Demo> demos = NotchCards::demos(now);
+    const NotchCardRequest claude = demos.at(0).request;
+    NotchCardRequest newer = claude;
+    newer.snapshot.windows[0].usedFraction = 0.7;
+    const NotchCardRequest local = demos.at(2).request;
+    ASSERT_NE(claude.snapshot.id, local.snapshot.id);
+
+    TooltipCardWidget widget;
+    QCursor::setPos(1000, 1000);
+    widget.setRequest(claude, environment());
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.setRequest(newer, environment());
+    EXPECT_FALSE(widget.fadingOut());
+
+    widget.setRequest(local, environment());
+    ASSERT_TRUE(widget.fadingOut());
+    EXPECT_EQ(widget.fadingOut()->snapshot.id, claude.snapshot.id);
+    clock.step(0);
+    clock.step(80);
+    EXPECT_GT(widget.fadeIn(), 0.1);
+    EXPECT_LT(widget.fadeIn(), 0.9);
+    clock.step(200);
+    EXPECT_EQ(widget.fadeIn(), 1);
+    EXPECT_FALSE(widget.fadingOut());
+
+    // Without motion the new reading shows at once.
+    widget.setRequest(claude, environment(true));
+    EXPECT_FALSE(widget.fadingOut());
 }

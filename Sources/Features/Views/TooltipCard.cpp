@@ -35,11 +35,11 @@ TooltipShell TooltipCard::shell(const NotchLayout &layout) const
     return TooltipShell{height(layout), direction, tailOffset, showsTail};
 }
 
-namespace {
-// Lays the card's sections out one under the other.
-double layOut(const TooltipCard &card, QPainter &painter, QPointF topLeft, const ViewEnvironment &env,
-              const NotchLayout &layout, double ringRotation)
+// The sections one under the other.
+double TooltipCard::paintContent(QPainter &painter, QPointF topLeft, const ViewEnvironment &env,
+                                 const NotchLayout &layout, double ringRotation) const
 {
+    const TooltipCard &card = *this;
     const double width = TooltipMetrics::contentWidth;
     CardColumn column(painter, topLeft, width, layout.cardBodyLineHeight());
     const double L = layout.cardBodyLineHeight();
@@ -58,14 +58,13 @@ double layOut(const TooltipCard &card, QPainter &painter, QPointF topLeft, const
         list->paint(column, env, ringRotation);
     return column.height();
 }
-}
 
 double TooltipCard::paint(QPainter &painter, const ViewEnvironment &env, const NotchLayout &layout,
                           double ringRotation) const
 {
     double laidOut = 0;
     shell(layout).look(env).paint(painter, [&](QPainter &p, const QRectF &content) {
-        laidOut = layOut(*this, p, content.topLeft(), env, layout, ringRotation);
+        laidOut = paintContent(p, content.topLeft(), env, layout, ringRotation);
     });
     return laidOut + 2 * TooltipMetrics::contentPadding;
 }

@@ -44,6 +44,9 @@ struct TooltipCard
     // Draws the whole card from the origin; returns the height the content laid out, its
     // padding included.
     double paint(QPainter &painter, const ViewEnvironment &env, const NotchLayout &layout, double ringRotation) const;
+    // The sections alone, from the content's top-left corner; returns the height laid out.
+    double paintContent(QPainter &painter, QPointF topLeft, const ViewEnvironment &env, const NotchLayout &layout,
+                        double ringRotation) const;
     // Whether a busy session ring turns on the card.
     bool hasTurningRing(const ViewEnvironment &env) const;
     // A click at `point` (card coordinates) on a session row; true when a row was hit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignSystem/Animated.h"
 #include "Features/Views/TooltipCard.h"
 #include "Notch/NotchLayout.h"
 #include "Notch/Views/NotchCard.h"
@@ -7,7 +8,7 @@
 #include <QTimer>
 
 // A provider's hover card as the notch hosts it. Busy session rings turn while it shows; a
-// click on a session row focuses that session.
+// click on a session row focuses that session. Another provider's reading cross-fades in.
 class TooltipCardWidget final : public NotchCardWidget
 {
     Q_OBJECT
@@ -19,6 +20,9 @@ public:
 
     const TooltipCard &card() const { return m_card; }
     const NotchLayout &layout() const { return m_layout; }
+    // The reading fading out, while another provider's fades in.
+    const std::optional<TooltipCard> &fadingOut() const { return m_previous; }
+    double fadeIn() const { return m_fade.value(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -33,4 +37,7 @@ private:
     TooltipCard m_card;
     ViewEnvironment m_env;
     QTimer m_turn;
+    bool m_hasCard = false;
+    std::optional<TooltipCard> m_previous;
+    Animated<double> m_fade{1};
 };

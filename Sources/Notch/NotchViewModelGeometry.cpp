@@ -1,6 +1,6 @@
 // Every size and position of a notch, derived afresh from the model on each call.
 
-#include "L10n.h"
+#include "Notch/CardHeight.h"
 #include "Notch/NotchViewModel.h"
 
 #include <algorithm>
@@ -12,15 +12,6 @@ constexpr double sqrt2 = std::numbers::sqrt2;
 // The lead-in at each end of the cell row, with and without a camera notch to join.
 constexpr double leadInJoined = 10.52991452991453;
 constexpr double leadInPlain = 38.73504273504273;
-
-// Pieces of a hover card's rows and sections.
-constexpr double sectionPadding = 7.897435897435898;
-constexpr double rowGap = 7.521367521367521;
-constexpr double plainRowExtra = 3.948717948717949 + 6.317948717948719 + 6.694017094017094;
-constexpr double moneyRowExtra = 6.317948717948719 + 4.512820512820513 + 5.264957264957265 + 1.5042735042735043;
-constexpr double groupTitleExtra = 4.512820512820513 + 12.034188034188034;
-constexpr double groupBoxPadding = 3.0085470085470085;
-constexpr double localRowGap = 3.7606837606837606;
 }
 
 double NotchViewModel::leadIn() const
@@ -106,43 +97,12 @@ double NotchViewModel::cardBudget(int n) const
 
 double NotchViewModel::cardHeight(const ProviderSnapshot &x, int sessionCount, int cap) const
 {
-    const double L = m_layout.cardBodyLineHeight();
-    double height = m_layout.titleBlockHeight(x.plan.has_value());
-    if (x.block)
-        height += m_layout.bodyTextHeight(x.block->summary(now(), Calendar::current(), L10n::locale())) + sectionPadding;
-    if (x.localModel) {
-        const int rows = std::max(x.localLedgerRowCount(), 0) + (x.showsLocalPerformance ? 7 : 4);
-        height += (rows - 1) * localRowGap + rows * L + std::min(m_layout.bodyTextHeight(x.localModel->name), 2 * L) +
-                  sectionPadding + rowGap;
-    } else if (!x.windows.isEmpty()) {
-        // Each window is one kind of row: money wins, then a compact line, else the bar form.
-        const int total = int(x.windows.size());
-        int money = 0, compact = 0;
-        for (const LimitWindow &window : x.windows) {
-            if (window.money)
-                ++money;
-            else if (!window.usedFraction && (window.used || window.detail))
-                ++compact;
-        }
-        const int plain = total - money - compact;
-        height += plain * (2 * L + plainRowExtra) + sectionPadding + money * (3 * L + moneyRowExtra) + compact * L +
-                  (total - 1) * rowGap;
-        if (const int groups = x.windowGroupCount(); groups > 0)
-            height += groups * (L + groupTitleExtra) + groups * groupBoxPadding;
-    } else {
-        height += m_layout.bodyTextHeight(x.statusMessage().value_or(QString())) + sectionPadding;
-    }
-    if (x.resetCredits && x.resetCredits->availableCount > 0)
-        height += m_layout.resetCreditsHeight();
-    const int detailGroups = x.usageDetail ? int(x.usageDetail->visibleGroups().size()) : 0;
-    height += m_layout.usageDetailHeight(detailGroups, deepSeekPricingEnabled());
-    if (x.tokenUsage)
-        height += m_layout.tokenUsageHeight();
-    if (!x.localModel && sessionCount > 0) {
-        const int shown = std::min(std::max(cap, 0), sessionCount);
-        height += m_layout.sessionListHeight(shown, shown < sessionCount);
-    }
-    return height;
+    CardHeight::Input input;
+    input.now = now();
+    input.sessionCount = sessionCount;
+    input.sessionCap = cap;
+    input.showsPricing = deepSeekPricingEnabled();
+    return CardHeight::of(m_layout, x, input);
 }
 
 double NotchViewModel::contentCardHeight(int cap) const
@@ -156,8 +116,7 @@ double NotchViewModel::contentCardHeight(int cap) const
 double NotchViewModel::cardHeightEstimate(const ProviderSnapshot &snapshot) const
 {
     const std::optional<ActivitySummary> summary = ActivitySummary::make(sessions().value(snapshot.id));
-    const int count = summary ? int(summary->sessions.size()) : 0;
-    return cardHeight(snapshot, count, sessionCap(cellCount()));
+    return CardHeight::of(m_layout, snapshot, summary, now(), sessionCap(cellCount()), deepSeekPricingEnabled());
 }
 
 int NotchViewModel::sessionCap(int n) const

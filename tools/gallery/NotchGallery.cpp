@@ -1,5 +1,5 @@
 // The notch's sheets of the gallery: the notch on each edge, folded and expanded, with the demo
-// readings and the hover card closed; the notch joined to a camera notch; the rings and cells
+// readings, the hover card closed and open; the notch joined to a camera notch; the rings and cells
 // in their states; the round handles. Written beside the design system's sheets.
 
 #include "NotchGallery.h"
@@ -7,6 +7,7 @@
 
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Typography.h"
+#include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/MoveHandle.h"
 #include "Features/Views/ProviderCell.h"
 #include "Features/Views/SettingsOrb.h"
@@ -86,6 +87,7 @@ QImage renderNotch(const NotchState &state, const Desktop &desktop, ManualAnimat
         state.setUp(model);
     const QSizeF panel = model.panelSize(model.cellCount());
     NotchRootView root(model, environment(desktop));
+    root.setCardFactory(NotchCards::factory());
     root.setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
     root.move(20000, 20000);
     root.show();
@@ -177,6 +179,9 @@ std::vector<ShotRow> edges(const Desktop &desktop, ManualAnimationDriver &clock)
             const NotchState state{expanded ? QStringLiteral("expanded") : QStringLiteral("folded"), edge, expanded};
             row.shots.push_back({state.caption, renderNotch(state, desktop, clock)});
         }
+        const NotchState hovered{QStringLiteral("first cell hovered"), edge, true, std::nullopt,
+                                 [](NotchViewModel &model) { model.hoveredIndex.set(0); }};
+        row.shots.push_back({hovered.caption, renderNotch(hovered, desktop, clock)});
         rows.push_back(std::move(row));
     }
     return rows;

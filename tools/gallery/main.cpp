@@ -22,6 +22,7 @@
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "DesignSystem/Views/ChromeToast.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
+#include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "NotchGallery.h"
 #include "Sheet.h"
@@ -523,5 +524,6 @@ int main(int argc, char **argv)
     }
     writeNotchSheets(folder, clock);
     writeCardSectionSheets(folder);
+    writeCardSheets(folder);
     return 0;
 }

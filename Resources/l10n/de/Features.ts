@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Kosten pro Tag</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Lokal</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1-Nutzung</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>läuft</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>wartet</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>fertig</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>inaktiv</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>und %1 weitere</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 zurückgesetzt</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1: Limit erreicht</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1: Wochenlimit</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1: Limit erneuert</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1: Limit aufgebraucht</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Kontingent verfügbar (0 % genutzt)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Sitzungslimit erreicht (100 % genutzt)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Wochenlimit erreicht (100 % genutzt)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Nächste Rücksetzung</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Zurückgesetzt um</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Coût par jour</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Local</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>Utilisation de %1</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>en cours</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>en attente</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>terminé</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>inactif</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>et %1 de plus</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 réinitialisé</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1 : limite atteinte</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1 : limite hebdomadaire</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1 : limite renouvelée</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1 : limite épuisée</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Quota disponible (0 % utilisé)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Limite de session atteinte (100 % utilisé)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Limite hebdomadaire atteinte (100 % utilisé)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Prochaine réinitialisation</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Réinitialisation à</translation>
+        </message>
     </context>
 </TS>

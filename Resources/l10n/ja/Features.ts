@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>1日の費用</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · ローカル</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1 の使用量</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>作業中</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>待機中</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>アイドル</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>他 %1 件</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 リセット</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1 上限に到達</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1 週間上限</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1 の上限が回復</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1 の上限を使い切りました</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>クォータ利用可能（使用率 0%）</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>セッション上限に到達（使用率 100%）</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>週間上限に到達（使用率 100%）</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>次のリセット</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>リセット時刻</translation>
+        </message>
     </context>
 </TS>

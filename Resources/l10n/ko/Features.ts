@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>일별 비용</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · 로컬</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1 사용량</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>작업 중</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>대기 중</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>유휴</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>외 %1개</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 재설정</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1 한도 도달</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1 주간 한도</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1 한도 갱신됨</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1 한도 소진</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>할당량 사용 가능 (0% 사용)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>세션 한도 도달 (100% 사용)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>주간 한도 도달 (100% 사용)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>다음 재설정</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>재설정 시각</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Custo por dia</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Local</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>Uso de %1</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>trabalhando</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>aguardando</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>concluído</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>ocioso</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>e mais %1</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 redefinido</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1: limite atingido</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1: limite semanal</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1: limite renovado</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1: limite esgotado</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Cota disponível (0% usado)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Limite da sessão atingido (100% usado)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Limite semanal atingido (100% usado)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Próxima redefinição</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Redefine às</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Стоимость по дням</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Локально</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>Использование %1</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>работает</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>ожидает</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>завершено</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>простаивает</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>и ещё %1</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1: сброс</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1: лимит исчерпан</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1: недельный лимит</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1: лимит обновлён</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1: лимит израсходован</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Квота доступна (использовано 0%)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Лимит сессии достигнут (использовано 100%)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Недельный лимит достигнут (использовано 100%)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Следующий сброс</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Сброс в</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Вартість за днями</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Локально</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>Використання %1</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>працює</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>очікує</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>завершено</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>простоює</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>і ще %1</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1: скидання</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1: ліміт вичерпано</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1: тижневий ліміт</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1: ліміт оновлено</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1: ліміт витрачено</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Квота доступна (використано 0%)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Ліміт сесії досягнуто (використано 100%)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Тижневий ліміт досягнуто (використано 100%)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Наступне скидання</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Скидання о</translation>
+        </message>
     </context>
 </TS>

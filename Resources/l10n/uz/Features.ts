@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>Kunlik narx</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · Mahalliy</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1 sarfi</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>ishlamoqda</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>kutmoqda</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>tugallandi</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>bo‘sh</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>va yana %1 ta</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 tiklandi</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1: limitga yetildi</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1: haftalik limit</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1: limit yangilandi</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1: limit tugadi</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>Kvota mavjud (0% ishlatilgan)</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>Sessiya limitiga yetildi (100% ishlatilgan)</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>Haftalik limitga yetildi (100% ishlatilgan)</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>Keyingi tiklanish</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>Tiklanish vaqti</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>每日费用</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · 本地</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1 用量</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>工作中</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>等待中</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>空闲</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>还有 %1 个</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 已重置</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1 已达上限</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1 每周上限</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1 额度已恢复</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1 额度已用完</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>配额可用（已用 0%）</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>已达会话上限（已用 100%）</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>已达每周上限（已用 100%）</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>下次重置</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>重置时间</translation>
+        </message>
     </context>
 </TS>

@@ -219,5 +219,73 @@
             <source>Daily cost</source>
             <translation>每日費用</translation>
         </message>
+        <message>
+            <source>%1 · Local</source>
+            <translation>%1 · 本機</translation>
+        </message>
+        <message>
+            <source>%1 Usage</source>
+            <translation>%1 用量</translation>
+        </message>
+        <message>
+            <source>working</source>
+            <translation>工作中</translation>
+        </message>
+        <message>
+            <source>waiting</source>
+            <translation>等待中</translation>
+        </message>
+        <message>
+            <source>complete</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
+            <source>idle</source>
+            <translation>閒置</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>還有 %1 個</translation>
+        </message>
+        <message>
+            <source>%1 Reset</source>
+            <translation>%1 已重設</translation>
+        </message>
+        <message>
+            <source>%1 Limit Reached</source>
+            <translation>%1 已達上限</translation>
+        </message>
+        <message>
+            <source>%1 Weekly Limit</source>
+            <translation>%1 每週上限</translation>
+        </message>
+        <message>
+            <source>%1 limit refreshed</source>
+            <translation>%1 額度已恢復</translation>
+        </message>
+        <message>
+            <source>%1 limit is spent</source>
+            <translation>%1 額度已用完</translation>
+        </message>
+        <message>
+            <source>Quota is available (0% used)</source>
+            <translation>配額可用（已用 0%）</translation>
+        </message>
+        <message>
+            <source>Session limit reached (100% used)</source>
+            <translation>已達工作階段上限（已用 100%）</translation>
+        </message>
+        <message>
+            <source>Weekly limit reached (100% used)</source>
+            <translation>已達每週上限（已用 100%）</translation>
+        </message>
+        <message>
+            <source>Next reset</source>
+            <translation>下次重設</translation>
+        </message>
+        <message>
+            <source>Resets at</source>
+            <translation>重設時間</translation>
+        </message>
     </context>
 </TS>

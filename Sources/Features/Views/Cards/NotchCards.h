@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Notch/Views/NotchCard.h"
+
+// The cards the notch shows beside its cells: a provider's hover card and the card of a
+// usage reset or a reached limit.
+namespace NotchCards {
+NotchCardFactory factory();
+}

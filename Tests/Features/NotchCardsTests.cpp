@@ -1,0 +1,126 @@
+#include "DesignSystem/ManualAnimationDriver.h"
+#include "Features/Views/Cards/CardDemos.h"
+#include "Features/Views/Cards/NotchCards.h"
+#include "Features/Views/Cards/ResetCardWidget.h"
+#include "Features/Views/Cards/TooltipCardWidget.h"
+#include "Notch/CardHeight.h"
+#include "Support/Render.h"
+
+#include "FeaturesTesting.h"
+
+#include <QTest>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+using FeaturesTesting::environment;
+
+namespace {
+const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+}
+
+TEST(NotchCards, EveryCardOfTheGalleryDrawsIntoTheHeightWorkedOutBeforeLayout)
+{
+    const NotchCardFactory factory = NotchCards::factory();
+    for (bool dark : {true, false}) {
+        ViewEnvironment env = environment();
+        env.colorScheme = dark ? ColorScheme::dark : ColorScheme::light;
+        for (const NotchCards::Demo &demo : NotchCards::demos(now)) {
+            SCOPED_TRACE(demo.caption.toStdString());
+            std::unique_ptr<NotchCardWidget> widget(factory(demo.request.kind, nullptr));
+            ASSERT_NE(widget, nullptr);
+            widget->setRequest(demo.request, env);
+            if (auto *tooltip = dynamic_cast<TooltipCardWidget *>(widget.get())) {
+                const TooltipCard &card = tooltip->card();
+                const double height = card.height(tooltip->layout());
+                double painted = 0;
+                Render::paint(widget->size(), [&](QPainter &p) { painted = card.paint(p, env, tooltip->layout(), 0); });
+                EXPECT_NEAR(painted, height, 1e-9);
+                // The notch places the card by the same arithmetic.
+                EXPECT_NEAR(height,
+                            CardHeight::of(tooltip->layout(), demo.request.snapshot, demo.request.activity, now,
+                                           demo.request.sessionCap, demo.request.deepSeekPricingEnabled),
+                            1e-9);
+                EXPECT_EQ(widget->height(), int(std::ceil(card.shell(tooltip->layout()).size().height())));
+            } else {
+                auto *reset = dynamic_cast<ResetCardWidget *>(widget.get());
+                ASSERT_NE(reset, nullptr);
+                EXPECT_LE(reset->card().contentBottom(), UsageResetCard::bodyHeight);
+            }
+        }
+    }
+}
+
+TEST(NotchCards, ClickingASessionRowFocusesItsProcess)
+{
+    NotchCards::Demo demo = NotchCards::demos(now).first();
+    std::vector<qint32> focused;
+    demo.request.onFocusSession = [&](qint32 pid) { focused.push_back(pid); };
+    TooltipCardWidget widget;
+    widget.setRequest(demo.request, environment(true));
+    const TooltipCard &card = widget.card();
+    const SessionList list = *card.sessionList();
+    const double L = widget.layout().cardBodyLineHeight();
+    const double top = card.height(widget.layout()) - TooltipMetrics::contentPadding - list.height(L);
+    const QList<QRectF> rows = list.rowRects(QPointF(TooltipMetrics::contentPadding, top), TooltipMetrics::contentWidth, L);
+    ASSERT_EQ(rows.size(), 3);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, rows[0].center().toPoint());
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(20, 20));
+    // The waiting session leads.
+    EXPECT_EQ(focused, std::vector<qint32>{4300});
+}
+
+TEST(NotchCards, TheResetCardsCloseButtonDismisses)
+{
+    const QList<NotchCards::Demo> demos = NotchCards::demos(now);
+    const auto found = std::find_if(demos.begin(), demos.end(), [](const NotchCards::Demo &d) {
+        return d.request.kind == NotchCardRequest::Kind::resetAlert && d.request.onDismiss;
+    });
+    ASSERT_NE(found, demos.end());
+    NotchCards::Demo demo = *found;
+    int dismissed = 0;
+    demo.request.onDismiss = [&] { ++dismissed; };
+    ResetCardWidget widget;
+    const ViewEnvironment env = environment();
+    widget.setRequest(demo.request, env);
+    const std::optional<QRectF> close = widget.card().closeButton(env);
+    ASSERT_TRUE(close);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(dismissed, 0);
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, close->center().toPoint());
+    EXPECT_EQ(dismissed, 1);
+}
+
+TEST(NotchCards, AnotherProvidersReadingCrossFadesInTheSameOneDoesNot)
+{
+    ManualAnimationDriver clock;
+    const QList<NotchCards::Demo> demos = NotchCards::demos(now);
+    const NotchCardRequest claude = demos.at(0).request;
+    NotchCardRequest newer = claude;
+    newer.snapshot.windows[0].usedFraction = 0.7;
+    const NotchCardRequest local = demos.at(2).request;
+    ASSERT_NE(claude.snapshot.id, local.snapshot.id);
+
+    TooltipCardWidget widget;
+    QCursor::setPos(1000, 1000);
+    widget.setRequest(claude, environment());
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.setRequest(newer, environment());
+    EXPECT_FALSE(widget.fadingOut());
+
+    widget.setRequest(local, environment());
+    ASSERT_TRUE(widget.fadingOut());
+    EXPECT_EQ(widget.fadingOut()->snapshot.id, claude.snapshot.id);
+    clock.step(0);
+    clock.step(80);
+    EXPECT_GT(widget.fadeIn(), 0.1);
+    EXPECT_LT(widget.fadeIn(), 0.9);
+    clock.step(200);
+    EXPECT_EQ(widget.fadeIn(), 1);
+    EXPECT_FALSE(widget.fadingOut());
+
+    // Without motion the new reading shows at once.
+    widget.setRequest(claude, environment(true));
+    EXPECT_FALSE(widget.fadingOut());
+}

@@ -217,7 +217,10 @@ void AppDelegate::installNotchPipelines()
     keep(p.notchScope.subscribe(this, [&fleet](const NotchScreenScope &scope) { fleet.apply(scope); }));
     keep(p.displayPreference.subscribe(this, [&fleet](const DisplayPreference &d) { fleet.apply(d); }));
     // The user's moves are stored; the edge comes back to every notch through its pipeline.
-    fleet.onReposition = [this](double offset) { m_preferences->setOffset(offset, m_preferences->notchEdge()); };
+    fleet.onReposition = [this](double offset) {
+        m_preferences->setOffset(offset, m_preferences->notchEdge());
+        m_notchFleet->applyAlongOffset(offset);
+    };
     fleet.onMoveToEdge = [this](NotchEdge edge) { m_preferences->notchEdge.set(edge); };
     keep(p.resetTimeFormat.subscribe(this, [&fleet](const ResetTimeFormat &f) { fleet.apply(f); }));
     keep(p.accentColor.subscribe(this, [&fleet](const AccentColorChoice &c) { fleet.apply(c); }));

@@ -71,6 +71,8 @@ public:
     std::function<void(QPointF screenPoint, double dx, double dy)> onPressedMove;
     std::function<void(QPointF screenPoint)> onRelease;
     std::function<void(QPointF panelPoint)> onContextMenu;
+    // The pointer entered or moved over the panel's input region.
+    std::function<void()> onPointerMoved;
 };
 
 // What a notch needs of the desktop: the screens, the cursor, the active window and new

@@ -60,6 +60,7 @@ NotchPanel::NotchPanel(NotchViewModel &model, const QRectF &frame, const NotchCa
     : QWidget(nullptr, panelFlags)
 {
     prepareOverlay(this);
+    setAttribute(Qt::WA_Hover); // hover passes at once, between the cursor polls
     setWindowTitle(QStringLiteral("Quibcrest notch"));
     m_root = new NotchRootView(model, AppearanceCenter::shared().environment(), this);
     if (cards)
@@ -127,6 +128,8 @@ bool NotchPanel::event(QEvent *event)
     // A new native window starts with no shape of ours.
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)
         applyShape();
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::HoverMove) && onPointerMoved)
+        onPointerMoved();
     return handled;
 }
 

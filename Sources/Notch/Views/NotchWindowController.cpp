@@ -47,6 +47,7 @@ NotchWindowController::~NotchWindowController()
         m_panel->onPressedMove = nullptr;
         m_panel->onRelease = nullptr;
         m_panel->onContextMenu = nullptr;
+        m_panel->onPointerMoved = nullptr;
     }
 }
 
@@ -150,6 +151,10 @@ void NotchWindowController::createPanel(const QRectF &frame)
     m_panel->onRelease = [self](QPointF point) {
         if (self)
             self->released(point);
+    };
+    m_panel->onPointerMoved = [self] {
+        if (self)
+            self->cursorMoved();
     };
     m_panel->onContextMenu = [self](QPointF point) {
         if (self && self->m_panel)

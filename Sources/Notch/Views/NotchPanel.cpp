@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QRegion>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +67,12 @@ NotchPanel::NotchPanel(NotchViewModel &model, const QRectF &frame, const NotchCa
     if (cards)
         m_root->setCardFactory(cards);
     new AppearanceFollower(this, AppearanceCenter::shared().environment());
+    // The unfolding and the cards' glide take under half a second.
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(600);
+    connect(m_settle, &QTimer::timeout, this, &NotchPanel::cutToPainting);
+    connect(&model, &NotchViewModel::changed, m_settle, qOverload<>(&QTimer::start));
     setFrame(frame);
 }
 
@@ -117,9 +124,39 @@ void NotchPanel::applyShape()
         logical += r.toAlignedRect();
     }
     X11Panel::setInputShape(winId(), device);
-    // Without a compositor the transparent margin would be black: show only the notch's part.
-    if (!X11Panel::compositorRuns())
-        setMask(logical.isEmpty() ? QRegion(0, 0, 1, 1) : logical);
+    // Without a compositor the transparent margin would be black: show only the notch's part,
+    // with room for what is moving there until the motion settles.
+    if (!X11Panel::compositorRuns()) {
+        const QRegion shown = logical + m_painted;
+        setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : shown);
+        m_settle->start();
+    }
+}
+
+void NotchPanel::cutToPainting()
+{
+    if (!X11Panel::isAvailable() || X11Panel::compositorRuns() || !isVisible())
+        return;
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    m_root->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Every pixel with any paint, faint glass included, in runs per row.
+    QRegion painted;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(row[x]) < 8) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) >= 8)
+                ++x;
+            painted += QRect(start, y, x - start, 1);
+        }
+    }
+    m_painted = painted;
+    setMask(m_painted.isEmpty() ? QRegion(0, 0, 1, 1) : m_painted);
 }
 
 bool NotchPanel::event(QEvent *event)

@@ -3,6 +3,7 @@
 #include "Notch/Views/NotchDesktop.h"
 
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -10,6 +11,7 @@ class NotchRootView;
 class NotchViewModel;
 class NotchDropZones;
 class QPropertyAnimation;
+class QTimer;
 
 // The window of one notch: borderless, transparent, above every window on every workspace,
 // never focused or activated (an override-redirect window, so no window manager moves,
@@ -47,12 +49,16 @@ protected:
 
 private:
     void applyShape();
+    // Without a compositor: the window cut to what the notch paints, once its motion settled.
+    void cutToPainting();
     bool inRegion(QPointF point) const;
 
     QRectF m_frame;
     QList<QRectF> m_region;
     NotchRootView *m_root = nullptr;
     QPointer<QPropertyAnimation> m_fade;
+    QTimer *m_settle = nullptr;
+    QRegion m_painted;
     std::unique_ptr<NotchDropZones> m_dropZones;
     QPointF m_lastGlobal;
     bool m_pressed = false;

@@ -199,8 +199,8 @@ void NotchWindowController::apply(NotchEdge edge)
     const int token = ++m_edgeChange;
     m_panel->setOpacity(0, edgeFade);
     QPointer<NotchWindowController> self(this);
-    m_plainWork.push_back(m_clock.schedule(edgeFade, [self, token, edge, wasExpanded] {
-        if (!self || !self->m_panel || self->m_edgeChange != token)
+    later(edgeFade, [self, token, edge, wasExpanded] {
+        if (!self->m_panel || self->m_edgeChange != token)
             return;
         self->m_model->edge.set(edge);
         self->m_model->isExpanded.update(false);
@@ -209,13 +209,28 @@ void NotchWindowController::apply(NotchEdge edge)
         self->m_panel->setOpacity(1, 0ms);
         if (!wasExpanded)
             return;
-        self->m_plainWork.push_back(self->m_clock.schedule(reexpandDelay, [self, token] {
-            if (!self || self->m_edgeChange != token)
+        self->later(reexpandDelay, [self, token] {
+            if (self->m_edgeChange != token)
                 return;
             self->unfold();
             self->updateInteractiveRects();
-        }));
-    }));
+        });
+    });
+}
+
+void NotchWindowController::later(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    const quint64 id = m_nextPlainWork++;
+    QPointer<NotchWindowController> self(this);
+    m_plainWork[id] = m_clock.schedule(delay, [self, id, work = std::move(work)] {
+        if (!self)
+            return;
+        if (auto found = self->m_plainWork.find(id); found != self->m_plainWork.end()) {
+            found->second.release();
+            self->m_plainWork.erase(found);
+        }
+        work();
+    });
 }
 
 void NotchWindowController::apply(NotchVisibility visibility)
@@ -552,12 +567,12 @@ bool NotchWindowController::showResetAlert(const UsageAlertEvent &event, double 
     m_model->activeResetAlert.set(event);
     peek(seconds, std::nullopt);
     QPointer<NotchWindowController> self(this);
-    m_plainWork.push_back(m_clock.schedule(milliseconds(seconds), [self, event] {
-        if (!self || self->m_model->activeResetAlert() != std::optional<UsageAlertEvent>(event))
+    later(milliseconds(seconds), [self, event] {
+        if (self->m_model->activeResetAlert() != std::optional<UsageAlertEvent>(event))
             return;
         self->m_model->activeResetAlert.set(std::nullopt);
         self->updateInteractiveRects();
-    }));
+    });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +127,8 @@ public:
 
 private:
     void createPanel(const QRectF &frame);
+    // Runs `work` after `delay` unless the controller is gone by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> work);
     void unfold();
     void fold();
     void setPointing(bool pointing);
@@ -161,7 +164,9 @@ private:
     Async::Registration m_peekWork;
     Async::Registration m_fullScreenFollowUp;
     Async::Registration m_pendingRelocate;
-    std::vector<Async::Registration> m_plainWork; // card expiry and edge-change steps: never cancelled but by the controller's end
+    // Card expiry and edge-change steps: cancelled only by the controller's end.
+    std::map<quint64, Async::Registration> m_plainWork;
+    quint64 m_nextPlainWork = 0;
     std::optional<std::pair<qint32, QDateTime>> m_pendingFocus;
     std::optional<QDateTime> m_peekUntil;
     bool m_isPointing = false;

@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Am unteren Bildschirmrand angedockt. Mit Alt ziehen, um sie nach links oder rechts zu verschieben.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Geöffnet lassen</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Jetzt aktualisieren</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Verschieben nach</translation>
+        </message>
     </context>
 </TS>

@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Fixée au bord inférieur de l’écran. Faites glisser avec Alt pour la déplacer vers la gauche ou la droite.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Garder ouvert</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Actualiser maintenant</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Déplacer vers</translation>
+        </message>
     </context>
 </TS>

@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>画面の下端に固定されます。Alt キーを押しながらドラッグすると左右に移動できます。</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>開いたままにする</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>今すぐ更新</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>移動先</translation>
+        </message>
     </context>
 </TS>

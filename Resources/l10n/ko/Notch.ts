@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>화면 아래쪽 가장자리에 붙습니다. Alt 키를 누른 채 드래그하면 좌우로 옮길 수 있습니다.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>열어 두기</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>지금 새로 고침</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>이동</translation>
+        </message>
     </context>
 </TS>

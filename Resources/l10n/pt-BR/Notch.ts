@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Presa à borda inferior da tela. Arraste com Alt para mover para a esquerda ou para a direita.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Manter aberto</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Atualizar agora</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Mover para</translation>
+        </message>
     </context>
 </TS>

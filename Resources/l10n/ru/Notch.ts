@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Прикреплена к нижнему краю экрана. Перетаскивайте с Alt, чтобы сдвинуть влево или вправо.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Не сворачивать</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Обновить сейчас</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Переместить</translation>
+        </message>
     </context>
 </TS>

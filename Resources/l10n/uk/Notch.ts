@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Прикріплена до нижнього краю екрана. Перетягуйте з Alt, щоб посунути ліворуч чи праворуч.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Не згортати</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Оновити зараз</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Перемістити</translation>
+        </message>
     </context>
 </TS>

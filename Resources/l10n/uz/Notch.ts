@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>Ekranning pastki chetiga biriktirilgan. Chapga yoki o‘ngga surish uchun Alt bilan torting.</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>Ochiq qoldirish</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>Hozir yangilash</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>Koʻchirish</translation>
+        </message>
     </context>
 </TS>

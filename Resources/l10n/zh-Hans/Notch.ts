@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>贴靠屏幕底部边缘。按住 Alt 拖动可左右移动。</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>保持展开</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>立即刷新</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>移动到</translation>
+        </message>
     </context>
 </TS>

@@ -35,5 +35,17 @@
             <source>Attached to the bottom screen edge. Alt-drag to move left or right.</source>
             <translation>貼靠螢幕底部邊緣。按住 Alt 拖移可左右移動。</translation>
         </message>
+        <message>
+            <source>Keep open</source>
+            <translation>保持展開</translation>
+        </message>
+        <message>
+            <source>Refresh now</source>
+            <translation>立即重新整理</translation>
+        </message>
+        <message>
+            <source>Move to</source>
+            <translation>移動到</translation>
+        </message>
     </context>
 </TS>

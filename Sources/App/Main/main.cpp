@@ -11,6 +11,11 @@ int main(int argc, char **argv)
     // Before the application exists: the web consoles' engine needs a shared GL context, and no
     // sandbox when running as root.
     WebEngineProcess::prepare();
+    // The notch needs global placement, stacking and the pointer of every window, which only
+    // X11 gives: a Wayland session runs the program through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppInfo::executable));
     QApplication::setApplicationDisplayName(QString::fromLatin1(AppInfo::name));

@@ -15,6 +15,9 @@
 #include "Model/UsageResetWatcher.h"
 #include "Model/OllamaEndpoint.h"
 #include "Model/UsageStore.h"
+#include "Notch/Views/NotchFleet.h"
+#include "Notch/Views/NotchFonts.h"
+#include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
@@ -34,7 +37,6 @@
 #include "Sessions/CursorActivityMonitor.h"
 #include "Sessions/SessionFocus.h"
 #include "Sessions/OllamaRelay/OllamaActivityRelay.h"
-#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Providers/DeepSeek/DeepSeekSite.h"
 #include "Providers/MiniMax/MiniMaxSite.h"
 #include "Providers/Qianwen/QianwenSite.h"
@@ -67,14 +69,6 @@ QString folders(const std::vector<Profile> &profiles)
     return shown.join(QStringLiteral(", "));
 }
 
-// The model key of a local Ollama model's cell; absent for every other cell.
-std::optional<QString> ollamaModelKey(const ProviderSnapshot &cell)
-{
-    if (cell.sourceProviderID.value_or(cell.id) != QLatin1String("ollama-local") || !cell.localModel)
-        return std::nullopt;
-    return OllamaThinkingStream::modelKey(cell.localModel->name);
-}
-
 // The MiniMax console of a region. A check against a fake console may move it onto a loopback
 // address, the same for both regions, and nowhere else.
 std::optional<QUrl> fakeMiniMaxConsole()
@@ -105,7 +99,7 @@ void AppDelegate::applicationDidFinishLaunching()
     Preferences::migrateFromPreviousName(UserDefaults::standard(), QString::fromLatin1(AppInfo::previousIdentifier));
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
     buildAppearance();
-    // The notch fleet joins here, for the stored screen scope and edge.
+    buildNotchFleet();
 
     if (qgetenv("QUIBCREST_DEMO") == "1") {
         launchDemo();
@@ -151,6 +145,9 @@ void AppDelegate::applicationDidFinishLaunching()
             m_statusItem->item()->showMessage(note.title, note.body);
     });
     m_announcements = std::make_unique<Announcements>(m_preferences.get(), m_notifications.get());
+    m_announcements->setNotch(Announcements::Notch{
+        [this](const UsageAlertEvent &event, double seconds) { return m_notchFleet->showResetAlert(event, seconds); },
+        [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
     m_thresholdNotifier = std::make_unique<ThresholdNotifier>(m_announcements->mutedTest(), m_announcements->thresholdDelivery());
     m_resetWatcher = std::make_unique<UsageResetWatcher>(m_announcements->mutedTest(), m_announcements->resetDelivery());
     m_limitWatcher = std::make_unique<UsageLimitWatcher>(m_announcements->mutedTest(), m_announcements->limitDelivery());
@@ -160,27 +157,103 @@ void AppDelegate::applicationDidFinishLaunching()
     // The notch view model, the console theme, appearance, model and window join here.
     startDiscovery();
     buildActivityMonitors(); // [activity monitors] with the login renewer
-    // The final notch placement joins here.
+    placeNotch();
     registerQuitSteps();
 }
 
 void AppDelegate::launchDemo()
 {
-    // Until the notch joins, the tray shows the demo readings.
-    buildStatusItem();
-    m_statusItem->setLimits(MenuBarLimits{true, std::nullopt});
-    const QList<ProviderSnapshot> readings = Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current());
-    QSet<QString> chosen;
-    for (const ProviderSnapshot &reading : readings)
-        chosen.insert(reading.id);
-    m_statusItem->setLimits(MenuBarLimits{true, chosen});
-    m_statusItem->setSnapshots(readings);
-    m_statusItem->show();
+    // The notch shows fixed readings; there is no store and no tray item.
+    m_notchFleet->setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
+    installNotchPipelines();
     // [activity monitors] Built from the discovered profiles, as in normal mode; no login renewer.
     m_claudeProfiles = ClaudeProfile::discover(Paths::home());
     m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
+    m_announcements->setNotch(Announcements::Notch{
+        {}, [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
     buildActivityMonitors();
+    placeNotch();
     registerQuitSteps();
+}
+
+void AppDelegate::buildNotchFleet()
+{
+    m_notchDesktop = std::make_unique<QtNotchDesktop>();
+    m_notchFleet = std::make_unique<NotchFleet>(*m_notchDesktop, NotchFonts::metrics(), m_preferences->notchScope(),
+                                                m_preferences->notchEdge());
+    // The settings window does not exist yet: its orb only spins.
+    m_notchFleet->onFocusSession = [this](qint32 pid) { focusSession(pid); };
+    m_notchFleet->onQuit = [this] { m_quit.requestQuit(); };
+    // The cards over a ring join here: m_notchFleet->setCardFactory(NotchCards::factory()).
+}
+
+void AppDelegate::installNotchPipelines()
+{
+    Preferences &p = *m_preferences;
+    NotchFleet &fleet = *m_notchFleet;
+    const auto keep = [this](Subscription s) { m_cancellables.push_back(std::move(s)); };
+    keep(p.notchVisibility.subscribe(this, [&fleet](const NotchVisibility &v) { fleet.apply(v); }));
+    keep(p.foldsForFullScreen.subscribe(this, [&fleet](const bool &on) { fleet.applyFoldsForFullScreen(on); }));
+    keep(p.deepSeekPricingEnabled.subscribe(this, [&fleet](const bool &on) { fleet.applyDeepSeekPricingEnabled(on); }));
+    keep(p.deepSeekPricingSchedule.subscribe(this, [&fleet](const DeepSeekPricing::Schedule &s) { fleet.apply(s); }));
+    keep(p.notchEdge.subscribe(this, [this, &fleet](const NotchEdge &edge) {
+        fleet.applyAlongOffset(m_preferences ? m_preferences->offset(edge) : 0);
+        fleet.apply(edge);
+    }));
+    // A later size change shows the new size for a moment; the values at launch do not.
+    const auto scaled = [this, &fleet](auto &setting) {
+        return setting.subscribe(
+            this,
+            [this, &fleet, first = true](const auto &) mutable {
+                if (std::exchange(first, false))
+                    return;
+                fleet.applyScale(m_preferences->notchScale());
+                fleet.peek(1.2);
+            },
+            Delivery::queued);
+    };
+    keep(scaled(p.notchSize));
+    keep(scaled(p.usesCustomNotchScale));
+    keep(scaled(p.customNotchScale));
+    keep(p.notchScope.subscribe(this, [&fleet](const NotchScreenScope &scope) { fleet.apply(scope); }));
+    keep(p.displayPreference.subscribe(this, [&fleet](const DisplayPreference &d) { fleet.apply(d); }));
+    // The user's moves are stored; the edge comes back to every notch through its pipeline.
+    fleet.onReposition = [this](double offset) {
+        m_preferences->setOffset(offset, m_preferences->notchEdge());
+        m_notchFleet->applyAlongOffset(offset);
+    };
+    fleet.onMoveToEdge = [this](NotchEdge edge) { m_preferences->notchEdge.set(edge); };
+    keep(p.resetTimeFormat.subscribe(this, [&fleet](const ResetTimeFormat &f) { fleet.apply(f); }));
+    keep(p.accentColor.subscribe(this, [&fleet](const AccentColorChoice &c) { fleet.apply(c); }));
+    const auto limits = [this, &fleet] { fleet.apply(m_preferences->watchLimit(), m_preferences->criticalLimit()); };
+    keep(p.watchLimit.subscribe(this, [limits](const double &) { limits(); }));
+    keep(p.criticalLimit.subscribe(this, [limits](const double &) { limits(); }));
+    keep(p.weeklyRingDashed.subscribe(this, [&fleet](const bool &on) { fleet.applyWeeklyRingDashed(on); }));
+    keep(p.weeklyRing.subscribe(this, [&fleet](const WeeklyRing &ring) { fleet.apply(ring); }));
+    keep(p.showsMoveHandle.subscribe(this, [&fleet](const bool &on) { fleet.applyShowsMoveHandle(on); }));
+    keep(p.notchSurfaceStyle.subscribe(this, [&fleet](const NotchSurfaceStyle &style) { fleet.apply(style); }));
+}
+
+void AppDelegate::placeNotch()
+{
+    const Preferences &p = *m_preferences;
+    NotchFleet &fleet = *m_notchFleet;
+    fleet.apply(p.displayPreference());
+    fleet.applyAlongOffset(p.offset(p.notchEdge()));
+    fleet.applyScale(p.notchScale());
+    fleet.apply(p.resetTimeFormat());
+    fleet.apply(p.accentColor());
+    fleet.apply(p.watchLimit(), p.criticalLimit());
+    fleet.apply(p.weeklyRing());
+    fleet.applyWeeklyRingDashed(p.weeklyRingDashed());
+    fleet.applyShowsMoveHandle(p.showsMoveHandle());
+    fleet.applyFoldsForFullScreen(p.foldsForFullScreen());
+    fleet.apply(p.notchSurfaceStyle());
+    fleet.applyDeepSeekPricingEnabled(p.deepSeekPricingEnabled());
+    fleet.apply(p.deepSeekPricingSchedule());
+    // A hidden notch stays hidden from its first window on.
+    fleet.apply(p.notchVisibility());
+    fleet.show();
 }
 
 void AppDelegate::buildAppearance()
@@ -248,11 +321,15 @@ void AppDelegate::buildLocalEngines()
             }
         },
         queued));
-    // The notch fleet takes the activities, speeds and ledger when it joins; a new speed means
-    // the engine just answered, so its reading is refreshed.
+    // The notch takes the activities, speeds and ledger; a new speed means the engine just
+    // answered, so its reading is refreshed.
+    keep(m_lmStudioMetrics->activities.subscribe(
+        this, [this](const QMap<QString, LocalModelActivity> &live) { m_notchFleet->setLocalActivities(live); }, queued));
+    keep(m_lmStudioMetrics->ledger.subscribe(this, [this](const LocalTokenLedger &ledger) { m_notchFleet->setLedger(ledger); }, queued));
     keep(m_lmStudioMetrics->performances.subscribe(
         this,
-        [this](const auto &performances) {
+        [this](const QMap<QString, LocalModelPerformance> &performances) {
+            m_notchFleet->setPerformances(performances, QStringLiteral("lmstudio"));
             if (!performances.isEmpty())
                 m_store->refresh(QStringLiteral("lmstudio"));
         },
@@ -277,32 +354,9 @@ void AppDelegate::buildStatusItem()
     m_statusItem->onRefreshProvider = [this](const QString &id) { m_store->refresh(id); };
     m_statusItem->onRefreshAll = [this] { m_store->refreshNow(); };
     m_statusItem->onToggleLimits = [this](bool on) { m_preferences->showsLimitsInMenuBar.set(on); };
-    m_statusItem->cells = [this] {
-        QList<ProviderSnapshot> cells = m_store->notchSnapshots.value();
-        // Until the notch joins, the tray shows the relay's speed of each local Ollama model.
-        if (m_ollamaRelay)
-            for (ProviderSnapshot &cell : cells)
-                if (const std::optional<QString> key = ollamaModelKey(cell))
-                    if (const auto found = m_ollamaRelay->performances.value().constFind(*key);
-                        found != m_ollamaRelay->performances.value().cend()) {
-                        cell.localPerformance = *found;
-                        cell.showsLocalPerformance = true;
-                    }
-        return cells;
-    };
-    // A provider's agent sessions, summed up; a local Ollama model that thinks and a loaded
-    // LM Studio model at work are working.
-    m_statusItem->activity = [this](const ProviderSnapshot &cell) -> std::optional<ActivitySummary> {
-        const std::optional<QString> key = ollamaModelKey(cell);
-        if (key && m_ollamaRelay && m_ollamaRelay->thinkingModels.value().contains(*key))
-            return ActivitySummary{ActivitySummary::State::working, {}, 0, std::nullopt};
-        if (m_lmStudioMetrics) {
-            const auto found = m_lmStudioMetrics->activities.value().constFind(cell.id);
-            if (found != m_lmStudioMetrics->activities.value().constEnd())
-                return ActivitySummary{ActivitySummary::State::working, {}, 0, found->note()};
-        }
-        return ActivitySummary::make(m_sessions.value(cell.sourceProviderID.value_or(cell.id)));
-    };
+    // The tray shows what the notch shows: its cells, local speeds and activity included.
+    m_statusItem->cells = [this] { return m_notchFleet->menuModel().snapshots(); };
+    m_statusItem->activity = [this](const ProviderSnapshot &cell) { return m_notchFleet->menuModel().activity(cell); };
     m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     m_statusItem->setResetTimeFormat(m_preferences->resetTimeFormat());
     m_statusItem->setShowsWeeklyLimit(m_preferences->showsWeeklyLimitInMenuBar());
@@ -352,15 +406,18 @@ void AppDelegate::installPipelines()
     const auto keep = [this](Subscription s) { m_cancellables.push_back(std::move(s)); };
     const Delivery queued = Delivery::queued;
 
-    // Until the notch joins, the tray is the application's only surface, so it shows whatever the
-    // presence setting says; the presence rule takes over with the notch.
     keep(p.appPresence.subscribe(
         this,
-        [this](const AppPresence &) {
+        [this](const AppPresence &presence) {
+            if (presence != AppPresence::menuBar) {
+                m_statusItem->hide();
+                return;
+            }
             m_statusItem->show();
             attachSignInItems();
         },
         queued));
+    installNotchPipelines();
     const auto limits = [this] {
         m_statusItem->setLimits(MenuBarLimits{m_preferences->showsLimitsInMenuBar(), m_preferences->menuBarProviders()});
     };
@@ -385,6 +442,15 @@ void AppDelegate::installPipelines()
             m_store->refresh(QStringLiteral("minimax"));
         },
         queued));
+
+    keep(m_store->notchSnapshots.subscribe(
+        this, [this](const QList<ProviderSnapshot> &cells) { m_notchFleet->setSnapshots(cells); }, queued));
+    keep(m_store->refreshing.subscribe(this, [this](const QSet<QString> &ids) { m_notchFleet->setRefreshing(ids); }, queued));
+    m_notchFleet->onRefresh = [this] { m_store->refreshNow(); };
+    m_notchFleet->onRefreshProvider = [this](QString id) -> QCoro::Task<void> {
+        if (std::optional<Async::SharedTask<void>> task = m_store->refresh(id))
+            co_await *task;
+    };
 
     // Every new list of readings goes to the tray, then to the threshold, reset and limit watchers.
     keep(m_store->snapshots.subscribe(
@@ -415,7 +481,7 @@ void AppDelegate::buildOllamaRelay()
         if (*relayWish == wish)
             return;
         *relayWish = wish;
-        // The notch's local metrics switch joins here.
+        m_notchFleet->setLocalMetricsEnabled(wish.first);
         m_ollamaRelay->configure(wish.first, wish.second);
     };
     keep(p.connectedProviders.subscribe(this, [configureRelay](const auto &) { configureRelay(); }, queued));
@@ -430,6 +496,10 @@ void AppDelegate::buildOllamaRelay()
             const bool started = std::any_of(models.keyBegin(), models.keyEnd(),
                                              [&](const QString &key) { return !thinkingBefore->contains(key); });
             *thinkingBefore = models;
+            QMap<QString, QDateTime> thinking;
+            for (auto it = models.cbegin(); it != models.cend(); ++it)
+                thinking.insert(it.key(), it.value());
+            m_notchFleet->setThinkingModels(thinking);
             if (started)
                 m_store->refresh(QStringLiteral("ollama-local"));
         },
@@ -437,6 +507,10 @@ void AppDelegate::buildOllamaRelay()
     keep(m_ollamaRelay->performances.subscribe(
         this,
         [this](const QHash<QString, LocalModelPerformance> &readings) {
+            QMap<QString, LocalModelPerformance> byModel;
+            for (auto it = readings.cbegin(); it != readings.cend(); ++it)
+                byModel.insert(it.key(), it.value());
+            m_notchFleet->setPerformances(byModel, QStringLiteral("ollama-local"));
             if (!readings.isEmpty())
                 m_store->refresh(QStringLiteral("ollama-local"));
         },
@@ -502,7 +576,8 @@ void AppDelegate::buildWebSessions()
                                                 provider->presentSignIn(false);
                                         }});
     }
-    // The notch's sign-in menu takes these items once the notch joins.
+    for (const SignInItem &item : m_signInItems)
+        m_notchFleet->signInItems.append({item.title, item.action});
 }
 
 std::vector<std::shared_ptr<WebSessionProvider>> AppDelegate::signInSessions() const
@@ -591,7 +666,10 @@ void AppDelegate::registerQuitSteps()
         if (m_activityCoordinator)
             m_activityCoordinator->setEnabled({});
     });
-    // The notch windows stop after the activity monitors, once they exist.
+    m_quit.addStep(QStringLiteral("notch windows"), [this] {
+        if (m_notchFleet)
+            m_notchFleet->stop();
+    });
 }
 
 // [activity monitors]
@@ -672,11 +750,9 @@ void AppDelegate::focusSession(qint32 processID)
 
 void AppDelegate::sessionsChanged(const QString &providerID, const QList<AgentSession> &sessions)
 {
-    // The notch joins here: NotchFleet::setSessions(providerID, sessions) stores the list and
-    // hands the map to its view models, and its map (NotchFleet::sessions) replaces m_sessions.
-    m_sessions.insert(providerID, sessions);
-    // A finished or blocked session plays its sound and peeks the notch (Announcements::Notch::peek,
-    // set when the notch joins), as the preferences allow.
+    m_notchFleet->setSessions(providerID, sessions);
+    m_sessions = m_notchFleet->sessions();
+    // A finished or blocked session plays its sound and peeks the notch, as the preferences allow.
     if (m_announcements)
         m_announcements->announceCompletions(m_completions.absorb(m_sessions));
 }

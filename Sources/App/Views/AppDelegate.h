@@ -22,6 +22,8 @@ class DesktopMotion;
 class DesktopNotifications;
 class OllamaActivityRelay;
 class LMStudioMetrics;
+class NotchDesktop;
+class NotchFleet;
 class Preferences;
 class QuitSequence;
 class SettingsWindowController;
@@ -48,8 +50,9 @@ public:
     // [settings window] Absent in demo mode and under the test runner.
     SettingsWindowController *settings() const { return m_settings.get(); }
     ActivityCoordinator *activityCoordinator() const { return m_activityCoordinator.get(); }
+    NotchFleet *notchFleet() const { return m_notchFleet.get(); }
     // Brings the user to the terminal or application that runs an agent session's process.
-    // The notch's session rows and its peek call it once the notch exists.
+    // The notch's session rows and its peek call it.
     void focusSession(qint32 processID);
 
     // One sign-in entry per web session, for the notch's sign-in menu.
@@ -61,6 +64,12 @@ public:
 
 private:
     void launchDemo();
+    // The notch fleet for the stored screen scope and edge; no window yet.
+    void buildNotchFleet();
+    // Notch settings from the preferences to the fleet, and the user's moves back.
+    void installNotchPipelines();
+    // Hands the fleet every stored notch setting, then shows the notch.
+    void placeNotch();
     // The desktop's colour scheme and animations switch, for the tray mark and every window.
     void buildAppearance();
     void buildStatusItem();
@@ -101,6 +110,8 @@ private:
     std::unique_ptr<DesktopAppearance> m_appearance;
     std::unique_ptr<DesktopMotion> m_motion;
     std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<NotchDesktop> m_notchDesktop;
+    std::unique_ptr<NotchFleet> m_notchFleet;
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<Announcements> m_announcements;
     std::unique_ptr<ThresholdNotifier> m_thresholdNotifier;
@@ -113,7 +124,6 @@ private:
     std::vector<ClaudeProfile> m_claudeProfiles;
     std::unique_ptr<ActivityCoordinator> m_activityCoordinator;
     SessionCompletionWatcher m_completions;
-    // Each provider's latest sessions. Until the notch fleet joins and keeps this map
-    // (NotchFleet::sessions), the delegate keeps it for the completion watcher.
+    // Each provider's latest sessions, as the notch fleet keeps them (NotchFleet::sessions).
     SessionCompletionWatcher::Sessions m_sessions;
 };

@@ -1,0 +1,65 @@
+#include "Platform/Gui/X11Panel.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace X11Panel {
+
+namespace {
+
+xcb_connection_t *connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+} // namespace
+
+bool isAvailable()
+{
+    return connection() != nullptr;
+}
+
+void setInputShape(WId window, const QList<QRect> &rects)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    std::vector<xcb_rectangle_t> shape;
+    shape.reserve(size_t(rects.size()));
+    for (const QRect &r : rects) {
+        if (r.isEmpty())
+            continue;
+        shape.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+    }
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, xcb_window_t(window), 0, 0,
+                         uint32_t(shape.size()), shape.data());
+    xcb_flush(c);
+}
+
+bool compositorRuns()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S0";
+    Reply<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr), &std::free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return false;
+    Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr),
+                                                 &std::free);
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+}

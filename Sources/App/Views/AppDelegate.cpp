@@ -15,6 +15,8 @@
 #include "Model/UsageResetWatcher.h"
 #include "Model/OllamaEndpoint.h"
 #include "Model/UsageStore.h"
+#include "Features/DailyPace.h"
+#include "Features/Views/Cards/NotchCards.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
@@ -181,10 +183,9 @@ void AppDelegate::buildNotchFleet()
     m_notchDesktop = std::make_unique<QtNotchDesktop>();
     m_notchFleet = std::make_unique<NotchFleet>(*m_notchDesktop, NotchFonts::metrics(), m_preferences->notchScope(),
                                                 m_preferences->notchEdge());
-    // The settings window does not exist yet: its orb only spins.
     m_notchFleet->onFocusSession = [this](qint32 pid) { focusSession(pid); };
     m_notchFleet->onQuit = [this] { m_quit.requestQuit(); };
-    // The cards over a ring join here: m_notchFleet->setCardFactory(NotchCards::factory()).
+    m_notchFleet->setCardFactory(NotchCards::factory());
 }
 
 void AppDelegate::installNotchPipelines()
@@ -379,7 +380,8 @@ void AppDelegate::buildSettingsWindow()
     };
     actions.resetPosition = [this] {
         m_preferences->setOffset(0, m_preferences->notchEdge());
-        // The notch fleet's apply(alongOffset: 0) joins here.
+        if (m_notchFleet)
+            m_notchFleet->applyAlongOffset(0);
     };
     actions.quit = [this] { m_quit.requestQuit(); };
     // The announcements exist once start-up has gone further; until then a preview does nothing.
@@ -397,7 +399,8 @@ void AppDelegate::buildSettingsWindow()
     };
     m_settings = std::make_unique<SettingsWindowController>(*m_preferences, std::move(actions), m_store.get(),
                                                             m_ollamaRelay.get(), m_lmStudioMetrics.get());
-    // The notch's settings control joins here: NotchFleet::onOpenSettings = toggle().
+    if (m_notchFleet)
+        m_notchFleet->onOpenSettings = [this] { m_settings->toggle(); };
 }
 
 void AppDelegate::installPipelines()
@@ -443,8 +446,19 @@ void AppDelegate::installPipelines()
         },
         queued));
 
+    // Claude's daily pace is derived from every list the store publishes, before anyone sees it.
+    const auto paced = [this](const QList<ProviderSnapshot> &readings) {
+        return DailyPace::apply(readings, m_preferences->claudeDailyPaceRing(), QDateTime::currentDateTimeUtc());
+    };
     keep(m_store->notchSnapshots.subscribe(
-        this, [this](const QList<ProviderSnapshot> &cells) { m_notchFleet->setSnapshots(cells); }, queued));
+        this, [this, paced](const QList<ProviderSnapshot> &cells) { m_notchFleet->setSnapshots(paced(cells)); }, queued));
+    keep(p.claudeDailyPaceRing.subscribe(
+        this,
+        [this, paced](const bool &) {
+            m_notchFleet->setSnapshots(paced(m_store->notchSnapshots.value()));
+            m_statusItem->setSnapshots(paced(m_store->snapshots.value()));
+        },
+        queued));
     keep(m_store->refreshing.subscribe(this, [this](const QSet<QString> &ids) { m_notchFleet->setRefreshing(ids); }, queued));
     m_notchFleet->onRefresh = [this] { m_store->refreshNow(); };
     m_notchFleet->onRefreshProvider = [this](QString id) -> QCoro::Task<void> {
@@ -455,7 +469,8 @@ void AppDelegate::installPipelines()
     // Every new list of readings goes to the tray, then to the threshold, reset and limit watchers.
     keep(m_store->snapshots.subscribe(
         this,
-        [this](const QList<ProviderSnapshot> &readings) {
+        [this, paced](const QList<ProviderSnapshot> &published) {
+            const QList<ProviderSnapshot> readings = paced(published);
             m_statusItem->setSnapshots(readings);
             m_thresholdNotifier->observe(readings);
             for (const ProviderSnapshot &reading : readings)

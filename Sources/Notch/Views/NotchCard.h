@@ -56,6 +56,20 @@ public:
     virtual void setRequest(const NotchCardRequest &request, const ViewEnvironment &env) = 0;
     // The tail moving while the card glides to another cell.
     virtual void setTailOffset(double offset) = 0;
+
+    // The card fading in or out. Cards paint with it themselves: a graphics effect would draw
+    // them from an offscreen copy, which lands in the wrong place in a translucent panel.
+    void setCardOpacity(double opacity)
+    {
+        if (m_cardOpacity == opacity)
+            return;
+        m_cardOpacity = opacity;
+        update();
+    }
+    double cardOpacity() const { return m_cardOpacity; }
+
+private:
+    double m_cardOpacity = 1;
 };
 
 // Makes the card of a kind; null when there is none to show.

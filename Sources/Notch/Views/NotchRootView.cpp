@@ -8,7 +8,6 @@
 #include "Notch/Views/NotchEnvironment.h"
 #include "Platform/UserDefaults.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -225,7 +224,6 @@ struct NotchRootView::CardEntry
 {
     NotchCardRequest::Kind kind = NotchCardRequest::Kind::tooltip;
     QPointer<NotchCardWidget> widget;
-    QGraphicsOpacityEffect *effect = nullptr;
     QSizeF size;
     bool leaving = false;
     Animated<double> opacity{0};
@@ -416,8 +414,6 @@ void NotchRootView::updateCard(const NotchRootLook &next, const ViewEnvironment 
     CardEntry *card = m_card.get();
     card->kind = placement.kind;
     card->widget = widget;
-    card->effect = new QGraphicsOpacityEffect(widget);
-    widget->setGraphicsEffect(card->effect);
     card->size = placement.size;
     const auto changed = [this, card] {
         presentCard(*card);
@@ -445,7 +441,7 @@ void NotchRootView::presentCard(CardEntry &card)
         return;
     const QPointF topLeft = card.centre.value() + card.slide.value() - QPointF(card.size.width() / 2, card.size.height() / 2);
     card.widget->setGeometry(QRectF(topLeft, card.size).toAlignedRect());
-    card.effect->setOpacity(std::clamp(card.opacity.value(), 0.0, 1.0));
+    card.widget->setCardOpacity(std::clamp(card.opacity.value(), 0.0, 1.0));
     card.widget->setTailOffset(card.tail.value());
 }
 

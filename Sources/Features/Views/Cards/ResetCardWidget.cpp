@@ -30,6 +30,7 @@ void ResetCardWidget::setTailOffset(double offset)
 void ResetCardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setOpacity(cardOpacity());
     m_card.paint(painter, m_env);
 }
 

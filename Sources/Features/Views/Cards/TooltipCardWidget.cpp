@@ -62,6 +62,7 @@ void TooltipCardWidget::setTailOffset(double offset)
 void TooltipCardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setOpacity(cardOpacity());
     const double rotation = StatusRing{AgentSession::State::busy, {}}.rotation(QDateTime::currentDateTimeUtc(), m_env);
     if (!m_previous) {
         m_card.paint(painter, m_env, m_layout, rotation);

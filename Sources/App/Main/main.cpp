@@ -18,7 +18,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppInfo::executable));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(AppInfo::name));
     QApplication::setDesktopFileName(QString::fromLatin1(AppInfo::executable)); // its desktop entry
 
     QuitSequence quit;

@@ -156,7 +156,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     installPipelines();
     m_store->start();
-    // The notch view model, the console theme, appearance, model and window join here.
+    // The console theme, appearance, model and window join here.
     startDiscovery();
     buildActivityMonitors(); // [activity monitors] with the login renewer
     placeNotch();

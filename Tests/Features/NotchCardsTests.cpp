@@ -3,11 +3,16 @@
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/Cards/ResetCardWidget.h"
 #include "Features/Views/Cards/TooltipCardWidget.h"
+#include "Model/Fixtures.h"
 #include "Notch/CardHeight.h"
+#include "Notch/ScreenDescribing.h"
+#include "Notch/Views/NotchFonts.h"
+#include "Notch/Views/NotchRootView.h"
 #include "Support/Render.h"
 
 #include "FeaturesTesting.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -123,4 +128,55 @@ TEST(NotchCards, AnotherProvidersReadingCrossFadesInTheSameOneDoesNot)
     // Without motion the new reading shows at once.
     widget.setRequest(claude, environment(true));
     EXPECT_FALSE(widget.fadingOut());
+}
+
+namespace {
+class Screen final : public ScreenDescribing
+{
+public:
+    std::optional<QString> displayIdentifier() const override { return std::nullopt; }
+    std::optional<HardwareNotch> hardwareNotch() const override { return std::nullopt; }
+    QRectF frame() const override { return {0, 0, 1512, 982}; }
+};
+}
+
+// Drawn the way a translucent panel or the gallery draws it (scaled, translated), the hover
+// card lies where the notch placed it, beside its ring, and nowhere else.
+TEST(NotchCards, TheHoverCardIsDrawnWhereTheNotchPlacesIt)
+{
+    ManualAnimationDriver clock;
+    NotchViewModel model(NotchFonts::metrics());
+    model.edge.set(NotchEdge::right);
+    model.adopt(Screen());
+    model.updateSnapshots(Fixtures::snapshots(now, Calendar::current()));
+    model.hoveredIndex.set(0);
+    const QSizeF panel = model.panelSize(model.cellCount());
+    NotchRootView root(model, environment());
+    root.setCardFactory(NotchCards::factory());
+    root.setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+    root.move(20000, 20000);
+    root.show();
+    QCoreApplication::processEvents();
+    model.isExpanded.set(true);
+    for (int ms = 0; ms < 2500; ms += 50)
+        clock.step(50);
+
+    const NotchRootLook &look = root.targetLook();
+    ASSERT_TRUE(look.card);
+    const QPointF offset(37, 23);
+    QImage image((QSizeF(root.size()) * 2).toSize() + QSize(80, 80), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(offset);
+        root.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const auto alpha = [&](QPointF point) { return qAlpha(image.pixel(((point + offset) * 2).toPoint())); };
+    const QRectF card(look.card->centre - QPointF(look.card->size.width(), look.card->size.height()) / 2, look.card->size);
+    // Just inside the card's rounded body, at its leading edge, where no text is drawn.
+    EXPECT_EQ(alpha(QPointF(card.left() + 3, card.center().y())), 255);
+    // Outside the card on the side away from the notch, and one card height further on.
+    EXPECT_EQ(alpha(QPointF(card.left() - 12, card.center().y())), 0);
+    EXPECT_EQ(alpha(QPointF(card.left() + 3, card.bottom() + card.height() / 2)), 0);
 }

@@ -36,7 +36,9 @@ QFont fittedFont(const QFont &font, const QString &text, double width, QPaintDev
     QFont fitted = font;
     const bool pixels = font.pixelSize() > 0;
     const double size = pixels ? font.pixelSize() : font.pointSizeF();
-    for (double factor = 1; factor >= 0.5; factor -= 0.05) {
+    // Whole steps, so that the last one is exactly half: a sum of 0.05s falls short of it.
+    for (int step = 0; step <= 10; ++step) {
+        const double factor = 1 - step * 0.05;
         if (pixels)
             fitted.setPixelSize(std::max(1, int(std::floor(size * factor))));
         else

@@ -51,7 +51,7 @@ if(NOT EXISTS ${entry})
 endif()
 file(STRINGS ${entry} lines ENCODING UTF-8)
 foreach(expected "[Desktop Entry]" "Type=Application" "Name=Quibcrest" "Icon=quibcrest"
-                 "Categories=Utility;Development;" "StartupNotify=false" "Exec=${PREFIX}/${BINDIR}/quibcrest")
+                 "Categories=Development;" "StartupNotify=false" "Exec=${PREFIX}/${BINDIR}/quibcrest")
   list(FIND lines "${expected}" found)
   if(found EQUAL -1)
     fail("the desktop entry lacks the line ${expected}")
@@ -89,12 +89,13 @@ if(NOT comments EQUAL expected_comments)
   fail("the desktop entry has ${comments} comments; expected ${expected_comments}, the English one and one per language")
 endif()
 
-# desktop-file-validate, where it is installed, has the last word on the entry.
+# desktop-file-validate, where it is installed, has the last word on the entry; its hints count
+# too (two main categories, for one, list the program twice in some menus).
 find_program(validate desktop-file-validate)
 if(validate)
   execute_process(COMMAND ${validate} ${entry} RESULT_VARIABLE invalid OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(invalid)
-    fail("desktop-file-validate refuses the entry:\n${report}")
+  if(invalid OR NOT report STREQUAL "")
+    fail("desktop-file-validate refuses the entry or hints at a fault:\n${report}")
   endif()
 endif()
 

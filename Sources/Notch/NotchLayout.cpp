@@ -33,8 +33,8 @@ double NotchLayout::padEnd(NotchEdge edge)
 double NotchLayout::tooltipDepth(NotchEdge edge, double maxCardHeight)
 {
     if (NotchEdges::isVertical(edge))
-        return 264.37606837606836;
-    return maxCardHeight + 28.205128205128204 + 10.52991452991453;
+        return sideCardReach;
+    return maxCardHeight + cardTail + cardGap;
 }
 
 double NotchLayout::slack(NotchEdge edge, double maxCardHeight, double notchScale)

@@ -33,6 +33,20 @@ public:
     // The width card body texts wrap at.
     static constexpr double cardTextWidth = 201.57264957264957;
 
+    // The lead-in at each end of the cell row, with and without a camera notch to join.
+    static constexpr double leadInJoined = 10.52991452991453;
+    static constexpr double leadInPlain = 38.73504273504273;
+    // Cards beside the notch: the gap between them, the hover card's tail, and their sizes.
+    static constexpr double cardGap = 10.52991452991453;
+    static constexpr double cardTail = 28.205128205128204;
+    static constexpr double cardTailAndGap = 38.73504273504273;
+    static constexpr double wideCardLength = 225.64102564102564; // along a top or bottom edge
+    static constexpr double sideCardWidth = 253.84615384615384;  // across a side edge, tail included
+    static constexpr double sideCardReach = 264.37606837606836;  // the same with the gap
+    static constexpr double sideAlertLength = 78.97435897435898; // an alert card along a side edge
+    static constexpr double wideAlertDepth = 107.17948717948718; // an alert card across a top or bottom edge
+    static constexpr double wideAlertReach = 117.7094017094017;  // the same with the gap
+
     // One provider cell's length along the edge.
     double cellAlong(NotchEdge edge) const;
     // The cell body's depth, across the edge.

@@ -185,8 +185,6 @@ public:
     static constexpr double orbReach = 28.58119658119658;
     static constexpr double orbInsetWithoutCamera = 38.73504273504273;
     static constexpr double sideCardBudgetMargin = 37.23076923076923;
-    static constexpr double cardTail = 28.205128205128204;
-    static constexpr double cardGap = 10.52991452991453;
     static constexpr double foldedLengthWithoutCamera = 78.97435897435898;
     static constexpr double foldedDepthWithoutCamera = 9.777777777777779;
     static constexpr double wakeExtraWithoutCamera = 33.84615384615385;

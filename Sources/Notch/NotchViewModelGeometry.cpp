@@ -9,14 +9,11 @@
 
 namespace {
 constexpr double sqrt2 = std::numbers::sqrt2;
-// The lead-in at each end of the cell row, with and without a camera notch to join.
-constexpr double leadInJoined = 10.52991452991453;
-constexpr double leadInPlain = 38.73504273504273;
 }
 
 double NotchViewModel::leadIn() const
 {
-    return hardwareNotch() ? leadInJoined : leadInPlain;
+    return hardwareNotch() ? NotchLayout::leadInJoined : NotchLayout::leadInPlain;
 }
 
 double NotchViewModel::cellSpacing(int n) const
@@ -92,7 +89,7 @@ double NotchViewModel::cardBudget(int n) const
     if (NotchEdges::isVertical(e))
         return height - shapeLength(n) - sideCardBudgetMargin;
     const double camera = hardwareNotch() ? hardwareNotch()->height : 0;
-    return height - camera - m_layout.bodyDepth(e) - cardTail - cardGap;
+    return height - camera - m_layout.bodyDepth(e) - NotchLayout::cardTail - NotchLayout::cardGap;
 }
 
 double NotchViewModel::cardHeight(const ProviderSnapshot &x, int sessionCount, int cap) const

@@ -15,17 +15,15 @@
 
 namespace {
 // Lengths of the root view (design value × 44/39).
-constexpr double curlRadius = 38.73504273504273;
-constexpr double cornerRadius = 29.634188034188032;
-constexpr double leadInJoined = 10.52991452991453;
-constexpr double leadInPlain = 38.73504273504273;
+constexpr double curlRadius = SideNotchShape::notchCurlRadius;
+constexpr double cornerRadius = SideNotchShape::notchCornerRadius;
 constexpr double columnExtra = 54.116239316239316; // the ring and its gap above the label
-constexpr double cardGap = 10.52991452991453;
-constexpr double cardTail = 28.205128205128204;
-constexpr double sideCardDepth = 253.84615384615384; // the card and its tail, across a side edge
-constexpr double wideCardLength = 225.64102564102564;
-constexpr double sideAlertLength = 78.97435897435898;
-constexpr double wideAlertDepth = 107.17948717948718;
+constexpr double cardGap = NotchLayout::cardGap;
+constexpr double cardTail = NotchLayout::cardTail;
+constexpr double sideCardDepth = NotchLayout::sideCardWidth;
+constexpr double wideCardLength = NotchLayout::wideCardLength;
+constexpr double sideAlertLength = NotchLayout::sideAlertLength;
+constexpr double wideAlertDepth = NotchLayout::wideAlertDepth;
 constexpr double cardSlide = 9.025641025641026;
 constexpr double cellSlide = 10.52991452991453;
 constexpr double nudge = 2;
@@ -134,7 +132,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     const double depth = layout.bodyDepth(edge);
     const double along = layout.cellAlong(edge);
     const double spacing = model.cellSpacing(n);
-    const double leadIn = NotchLayout::padStart(edge) + (camera ? leadInJoined : leadInPlain) + model.endSpread(n);
+    const double leadIn = NotchLayout::padStart(edge) + model.leadIn() + model.endSpread(n);
     const double cameraDepth = camera ? camera->height : 0;
     const double column = layout.percentLineHeight() + columnExtra;
     const double length = leadIn + n * along + std::max(n - 1, 0) * spacing;

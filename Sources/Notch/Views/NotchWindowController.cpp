@@ -14,11 +14,11 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr double handleSide = 57.16239316239316;
-constexpr double sideCardDepth = 264.37606837606836;
-constexpr double sideResetLength = 78.97435897435898;
-constexpr double flatResetLength = 225.64102564102564;
-constexpr double flatResetDepth = 117.7094017094017;
-constexpr double flatTooltipExtra = 38.73504273504273;
+constexpr double sideCardDepth = NotchLayout::sideCardReach;
+constexpr double sideResetLength = NotchLayout::sideAlertLength;
+constexpr double flatResetLength = NotchLayout::wideCardLength;
+constexpr double flatResetDepth = NotchLayout::wideAlertReach;
+constexpr double flatTooltipExtra = NotchLayout::cardTailAndGap;
 constexpr double foldedZoneDepth = 9.777777777777779;
 
 QString describe(const QRectF &r)

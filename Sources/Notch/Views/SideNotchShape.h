@@ -20,6 +20,9 @@ struct SideNotchShape
 
     // The ears' radius beside a camera notch.
     static constexpr double joinedFlare = 1232.0 / 117;
+    // The notch's own curls and corners, also drawn by the drop zones of a move.
+    static constexpr double notchCurlRadius = 38.73504273504273;
+    static constexpr double notchCornerRadius = 29.634188034188032;
 
     bool operator==(const SideNotchShape &) const = default;
 

@@ -312,10 +312,34 @@ void UsageStore::tick()
 {
     const QDateTime now = m_clock.now();
     const double idle = m_lastAttempt ? double(m_lastAttempt->msecsTo(now)) / 1000.0 : std::numeric_limits<double>::max();
-    const bool busy = isBusy && isBusy();
+    const bool busy = isBusy();
     const bool rolled = hasWindowRolledOver(snapshots.value(), m_lastAttempt, now);
     if (busy || rolled || idle >= m_intervals.idleRefreshInterval)
         refreshNow();
+}
+
+void UsageStore::addBusySource(const QString &name, std::function<bool()> isBusy)
+{
+    const auto same = std::find_if(m_busySources.begin(), m_busySources.end(),
+                                   [&name](const BusySource &source) { return source.name == name; });
+    if (same != m_busySources.end())
+        same->isBusy = std::move(isBusy);
+    else
+        m_busySources.push_back({name, std::move(isBusy)});
+}
+
+bool UsageStore::isBusy() const
+{
+    return std::any_of(m_busySources.begin(), m_busySources.end(),
+                       [](const BusySource &source) { return source.isBusy && source.isBusy(); });
+}
+
+QStringList UsageStore::busySourceNames() const
+{
+    QStringList names;
+    for (const BusySource &source : m_busySources)
+        names.append(source.name);
+    return names;
 }
 
 bool UsageStore::hasWindowRolledOver(const QList<ProviderSnapshot> &readings, const std::optional<QDateTime> &since,

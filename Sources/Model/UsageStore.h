@@ -61,8 +61,11 @@ public:
     const Observable<QStringList> &order() const { return m_order; }
     void setOrder(const QStringList &ids);
 
-    // Whether agents or local engines are busy; the application replaces it.
-    std::function<bool()> isBusy = [] { return false; };
+    // Agents and local engines each add a test of their own; while any says busy, every tick
+    // refreshes. A source added again under the same name replaces its test.
+    void addBusySource(const QString &name, std::function<bool()> isBusy);
+    bool isBusy() const;
+    QStringList busySourceNames() const;
     Applications applications;
 
     const QList<ProviderPointer> &providers() const { return m_providers; }
@@ -132,6 +135,12 @@ private:
     Observable<QStringList> m_order;
     UsageArchive::Mapping m_lastGood;
     std::optional<QDateTime> m_lastAttempt;
+    struct BusySource
+    {
+        QString name;
+        std::function<bool()> isBusy;
+    };
+    std::vector<BusySource> m_busySources;
 
     std::unique_ptr<Async::RepeatingTimer> m_timer;
     std::unique_ptr<Async::RepeatingTimer> m_localTimer;

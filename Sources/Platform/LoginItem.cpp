@@ -1,5 +1,6 @@
 #include "Platform/LoginItem.h"
 
+#include "Platform/Log.h"
 #include "Platform/Paths.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,7 @@ std::optional<QString> setEnabled(bool enabled)
     QString entry = QStringLiteral("[Desktop Entry]\n"
                                    "Type=Application\n"
                                    "Name=Quibcrest\n"
-                                   "Exec=%1\n")
+                                   "Exec=%1 --autostart\n")
                         .arg(quotedExecArgument(installed.value_or(running)));
     if (installed)
         entry += QStringLiteral("Icon=quibcrest\n");
@@ -106,6 +107,21 @@ std::optional<QString> setEnabled(bool enabled)
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+void refresh()
+{
+    if (!isEnabled())
+        return;
+    QFile file(entryPath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.trimmed().startsWith("Exec=") && line.trimmed().endsWith(" --autostart"))
+            return;
+    file.close();
+    if (const std::optional<QString> failure = setEnabled(true))
+        qCWarning(Log::usage()) << "cannot update the autostart entry:" << *failure;
 }
 
 void setExecutableForTesting(const QString &path)

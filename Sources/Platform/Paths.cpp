@@ -1,7 +1,11 @@
 #include "Platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMutex>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QMutex overridesLock;
@@ -38,6 +42,25 @@ QString Paths::appData() { return overrideOr(dataOverride, dataHome() + QStringL
 void Paths::overrideHome(const QString &path) { QMutexLocker lock(&overridesLock); homeOverride = path; }
 void Paths::overrideAppConfig(const QString &path) { QMutexLocker lock(&overridesLock); configOverride = path; }
 void Paths::overrideAppData(const QString &path) { QMutexLocker lock(&overridesLock); dataOverride = path; }
+
+namespace {
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+}
+
+QString Paths::runtimeDirectory()
+{
+    const QString given = xdg("XDG_RUNTIME_DIR", QString());
+    if (!given.isEmpty())
+        return isPrivateFolder(given) ? given : QString();
+    const QString own = QDir::tempPath() + QStringLiteral("/quibcrest-") + QString::number(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+}
 
 QString Paths::joined(const QString &folder, const QString &relative)
 {

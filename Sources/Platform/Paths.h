@@ -18,6 +18,11 @@ public:
     // The application's own data: <dataHome>/quibcrest.
     static QString appData();
 
+    // The user's runtime folder for sockets: $XDG_RUNTIME_DIR, else a folder of our own in the
+    // temporary folder. Either is used only when it is a folder of this user that no one else
+    // may enter; otherwise empty.
+    static QString runtimeDirectory();
+
     // folder + "/" + relative with one "/" between them, whatever their own ends and starts hold.
     static QString joined(const QString &folder, const QString &relative);
 

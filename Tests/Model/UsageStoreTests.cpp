@@ -215,8 +215,11 @@ TEST_F(UsageStoreTest, TicksRefreshWhenBusyRolledOverOrIdle)
     a->answer();
     Testing::drain();
 
+    // Two sources: either one busy is enough, and the second does not replace the first.
     bool busy = true;
-    store->isBusy = [&] { return busy; };
+    bool otherBusy = false;
+    store->addBusySource(QStringLiteral("agents"), [&] { return busy; });
+    store->addBusySource(QStringLiteral("local engines"), [&] { return otherBusy; });
     clock.advance(60s);
     Testing::drain();
     EXPECT_EQ(a->fetchCount, 3);
@@ -229,6 +232,12 @@ TEST_F(UsageStoreTest, TicksRefreshWhenBusyRolledOverOrIdle)
     clock.advance(60s);
     Testing::drain();
     EXPECT_EQ(a->fetchCount, 4) << "300 s idle";
+    a->answer();
+    Testing::drain();
+    otherBusy = true;
+    clock.advance(60s);
+    Testing::drain();
+    EXPECT_EQ(a->fetchCount, 5) << "the second source alone makes the store busy";
 }
 
 TEST_F(UsageStoreTest, ARefreshInFlightIsNotStartedTwice)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -50,11 +51,36 @@ TEST(LoginItem, TheEntryNamesTheInstalledProgramWhenThatIsTheOneRunning)
         LoginItem::setExecutableForTesting(row.running);
         ASSERT_EQ(LoginItem::setEnabled(true), std::nullopt);
         const QString text = entryText();
-        EXPECT_TRUE(text.contains("\nExec=\"" + row.exec + "\"\n")) << text.toStdString();
+        EXPECT_TRUE(text.contains("\nExec=\"" + row.exec + "\" --autostart\n")) << text.toStdString();
         EXPECT_EQ(text.contains("\nIcon=quibcrest\n"), row.icon) << text.toStdString();
         EXPECT_TRUE(LoginItem::isEnabled());
     }
     LoginItem::setInstalledBinDirectoryForTesting({});
+    LoginItem::setExecutableForTesting({});
+    EXPECT_EQ(LoginItem::setEnabled(false), std::nullopt);
+}
+
+TEST(LoginItem, RefreshMarksAnEntryWrittenBeforeItPassedTheAutostartFlag)
+{
+    LoginItem::setExecutableForTesting(QStringLiteral("/opt/q/quibcrest"));
+    LoginItem::refresh();
+    EXPECT_FALSE(QFile::exists(LoginItem::entryPath())) << "no entry: nothing is written";
+
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LoginItem::entryPath()).absolutePath()));
+    const auto write = [](const QByteArray &text) {
+        QFile entry(LoginItem::entryPath());
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(text);
+    };
+    write("[Desktop Entry]\nType=Application\nName=Quibcrest\nExec=\"/opt/q/quibcrest\"\nTerminal=false\n");
+    LoginItem::refresh();
+    EXPECT_TRUE(entryText().contains("\nExec=\"/opt/q/quibcrest\" --autostart\n")) << entryText().toStdString();
+
+    const QByteArray hidden = "[Desktop Entry]\nType=Application\nExec=\"/opt/q/quibcrest\"\nHidden=true\n";
+    write(hidden);
+    LoginItem::refresh();
+    EXPECT_EQ(entryText().toUtf8(), hidden) << "a switched-off entry stays as the user left it";
+
     LoginItem::setExecutableForTesting({});
     EXPECT_EQ(LoginItem::setEnabled(false), std::nullopt);
 }

@@ -22,7 +22,9 @@ int main(int argc, char **argv)
 
     QuitSequence quit;
     quit.attach(app);
-    AppDelegate delegate(quit);
+    // The autostart entry marks a start at login; any other start is the user's.
+    const bool atLogin = QApplication::arguments().contains(QStringLiteral("--autostart"));
+    AppDelegate delegate(quit, atLogin ? AppDelegate::StartedBy::login : AppDelegate::StartedBy::user);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }

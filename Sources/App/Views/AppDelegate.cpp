@@ -4,6 +4,7 @@
 #include "App/AppInfo.h"
 #include "App/ProviderRoster.h"
 #include "App/QuitSequence.h"
+#include "App/Reopen.h"
 #include "App/SingleInstance.h"
 #include "App/Views/StatusItemController.h"
 #include "DesignSystem/AppearanceCenter.h"
@@ -23,6 +24,8 @@
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
+#include "Platform/InstanceChannel.h"
+#include "Platform/LoginItem.h"
 #include "Platform/Gui/X11Windows.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
@@ -85,9 +88,10 @@ WebSessionSite minimaxSite(MiniMaxRegion region)
 }
 }
 
-AppDelegate::AppDelegate(QuitSequence &quit, QObject *parent)
+AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, QObject *parent)
     : QObject(parent)
     , m_quit(quit)
+    , m_startedBy(startedBy)
 {
 }
 
@@ -97,7 +101,13 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     if (Runtime::isUnderTest())
         return;
+    if (handOverToRunningInstance())
+        return;
+    // An instance that did not answer is older than the door, or stuck.
     SingleInstance::retireOlderInstances();
+    m_channel = std::make_unique<InstanceChannel>();
+    connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::applicationShouldHandleReopen);
+    m_channel->listen();
     Preferences::migrateFromPreviousName(UserDefaults::standard(), QString::fromLatin1(AppInfo::previousIdentifier));
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
     buildAppearance();
@@ -161,6 +171,29 @@ void AppDelegate::applicationDidFinishLaunching()
     buildActivityMonitors(); // [activity monitors] with the login renewer
     placeNotch();
     registerQuitSteps();
+    LoginItem::refresh();
+    // Starting the program is how a user opens it again here: the first start brings its
+    // window forward as a later one would.
+    if (m_startedBy == StartedBy::user)
+        applicationShouldHandleReopen();
+}
+
+bool AppDelegate::handOverToRunningInstance()
+{
+    const auto request = m_startedBy == StartedBy::user ? InstanceChannel::Request::reopen : InstanceChannel::Request::autostart;
+    if (!InstanceChannel::ask(request))
+        return false;
+    qCInfo(Log::usage(), "already running: %s", m_startedBy == StartedBy::user ? "asked it to reopen" : "left it alone");
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void AppDelegate::applicationShouldHandleReopen()
+{
+    // The console comes forward here once it exists.
+    const std::function<void()> showSettings = m_settings ? std::function<void()>([this] { m_settings->show(); })
+                                                          : std::function<void()>();
+    Reopen::handle({}, showSettings);
 }
 
 void AppDelegate::launchDemo()
@@ -335,8 +368,9 @@ void AppDelegate::buildLocalEngines()
                 m_store->refresh(QStringLiteral("lmstudio"));
         },
         queued));
-    // Busy while LM Studio reports live activity; the agents' activity joins this rule.
-    m_store->isBusy = [this] { return m_lmStudioMetrics && !m_lmStudioMetrics->activities.value().isEmpty(); };
+    // Busy while LM Studio reports live activity.
+    m_store->addBusySource(QStringLiteral("LM Studio"),
+                           [this] { return m_lmStudioMetrics && !m_lmStudioMetrics->activities.value().isEmpty(); });
 }
 
 void AppDelegate::buildStatusItem()
@@ -740,10 +774,9 @@ void AppDelegate::buildActivityMonitors()
         },
         Delivery::queued));
 
-    // The store refreshes on every tick while an agent works; LM Studio's live activity joins
-    // this test with the LM Studio metrics.
+    // The store refreshes on every tick while an agent works, beside the local engines' test.
     if (m_store)
-        m_store->isBusy = [this] { return m_activityCoordinator && m_activityCoordinator->isBusy(); };
+        m_store->addBusySource(QStringLiteral("agents"), [this] { return m_activityCoordinator && m_activityCoordinator->isBusy(); });
 }
 
 void AppDelegate::focusSession(qint32 processID)

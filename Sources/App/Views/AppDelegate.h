@@ -12,6 +12,7 @@
 #include <vector>
 
 class ActivityCoordinator;
+class InstanceChannel;
 class Announcements;
 class ClaudeOAuthProvider;
 class ClaudeTokenRefresher;
@@ -39,10 +40,16 @@ class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    explicit AppDelegate(QuitSequence &quit, QObject *parent = nullptr);
+    // Who started this process: the user (the applications menu, a shell) or the session at
+    // login (the autostart entry).
+    enum class StartedBy { user, login };
+
+    explicit AppDelegate(QuitSequence &quit, StartedBy startedBy = StartedBy::user, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
+    // What opening the application again does; a start by the user counts as one.
+    void applicationShouldHandleReopen();
 
     Preferences *preferences() const { return m_preferences.get(); }
     UsageStore *store() const { return m_store.get(); }
@@ -92,7 +99,12 @@ private:
     void startDiscovery();
     void attachSignInItems();
 
+    // A running instance answers a later start; this one then leaves before building anything.
+    bool handOverToRunningInstance();
+
     QuitSequence &m_quit; // Not owned.
+    StartedBy m_startedBy;
+    std::unique_ptr<InstanceChannel> m_channel;
     std::unique_ptr<Preferences> m_preferences;
     std::unique_ptr<Async::HttpSession> m_session;
     std::vector<std::shared_ptr<ClaudeOAuthProvider>> m_claudeProviders;

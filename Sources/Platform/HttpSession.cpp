@@ -144,6 +144,11 @@ void HttpSession::setTlsErrorPolicy(TlsErrorPolicy policy)
     m_tlsErrorPolicy = std::move(policy);
 }
 
+void HttpSession::setRedirectPolicy(RedirectPolicy policy)
+{
+    m_redirectPolicy = std::move(policy);
+}
+
 namespace {
 // Keeps nothing and offers nothing.
 class NoCookieJar final : public QNetworkCookieJar
@@ -316,7 +321,7 @@ void HttpSession::onRedirected(QNetworkReply *reply, const QUrl &target)
     if (found == m_exchanges.end())
         return;
     const QUrl &origin = found->second->url;
-    if (sameOrigin(origin, target)) {
+    if (sameOrigin(origin, target) || (m_redirectPolicy && m_redirectPolicy(origin, target))) {
         emit reply->redirectAllowed();
         return;
     }

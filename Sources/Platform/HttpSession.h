@@ -65,8 +65,9 @@ private:
 
 // HTTP over QNetworkAccessManager. Main thread only.
 // Redirects are followed within the request's origin (scheme, host and port) only, so its
-// credentials never reach another host; a redirect elsewhere fails the request. After a
-// time-out, later requests open fresh connections rather than queue behind a wedged one.
+// credentials never reach another host; a redirect elsewhere fails the request unless the
+// session's redirect policy allows it. After a time-out, later requests open fresh
+// connections rather than queue behind a wedged one.
 // TLS errors fail the request unless the TLS error policy accepts them.
 class HttpSession : public QObject
 {
@@ -74,6 +75,8 @@ class HttpSession : public QObject
 public:
     // Decides whether a request may go on despite these TLS errors.
     using TlsErrorPolicy = std::function<bool(const QList<QSslError> &errors, const QUrl &url)>;
+    // Decides whether a redirect from the request's own address to another origin is followed.
+    using RedirectPolicy = std::function<bool(const QUrl &requested, const QUrl &target)>;
 
     explicit HttpSession(QObject *parent = nullptr);
     // The clock times requests out; it must outlive the session.
@@ -93,6 +96,9 @@ public:
                                    CancellationToken token = {}, qint64 bodyLimit = defaultBodyLimit);
 
     void setTlsErrorPolicy(TlsErrorPolicy policy);
+    // Widens the same-origin rule for the requests of this session that follow redirects; a
+    // session that sends credentials should not.
+    void setRedirectPolicy(RedirectPolicy policy);
     // For servers on this machine: no cookie is kept or sent, no proxy is used, and a
     // redirect is never followed (its 3xx answer is the response).
     void makeLocalOnly();
@@ -124,6 +130,7 @@ private:
     bool m_localOnly = false;
     QNetworkAccessManager *m_manager; // Owned (child), for new requests.
     TlsErrorPolicy m_tlsErrorPolicy;
+    RedirectPolicy m_redirectPolicy;
     bool m_followsRedirects = true;
     std::unordered_map<QNetworkReply *, std::unique_ptr<Exchange>> m_exchanges;
 };

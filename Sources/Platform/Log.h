@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -16,4 +17,10 @@ inline constexpr const char *subsystem = "com.quibdeck.quibcrest";
 // A value that must never appear in clear (a token, a key, a cookie, an account's e-mail).
 // The log keeps only that something was there.
 QString privateValue(const QString &value);
+
+// What a vendor's answer looked like, never what it said: its size, and for JSON its kind and
+// the names of its top-level members ("812 bytes, JSON object: data, status"). A member name
+// that does not look like a field name (an e-mail address, a token used as a key) is counted,
+// not shown.
+QString shapeOf(QByteArrayView answer);
 }

@@ -377,6 +377,38 @@ TEST_F(HttpSessionTest, RedirectsAreFollowedWithinTheirOriginOnly)
     }
 }
 
+TEST_F(HttpSessionTest, ARedirectPolicyWidensTheOriginRuleForItsOwnSessionOnly)
+{
+    LoopbackHttpServer other;
+    other.setResponse("/models", CannedResponse::text(200, "over here"));
+    other.setResponse("/refused", CannedResponse::text(200, "never"));
+    server.setResponse("/moved", CannedResponse::redirect(302, other.url(QStringLiteral("/models")).toString().toUtf8()));
+    server.setResponse("/refused", CannedResponse::redirect(302, other.url(QStringLiteral("/refused")).toString().toUtf8()));
+
+    HttpSession widened;
+    QList<QPair<QUrl, QUrl>> asked;
+    widened.setRedirectPolicy([&asked](const QUrl &requested, const QUrl &target) {
+        asked.append({requested, target});
+        return target.path() == QLatin1String("/models");
+    });
+    const HttpResponse response = Testing::runSync(widened.send(request(QStringLiteral("/moved"))));
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.body, "over here");
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].first, server.url(QStringLiteral("/moved")));
+    EXPECT_EQ(asked[0].second, other.url(QStringLiteral("/models")));
+
+    const SharedTask<HttpResponse> refused = start(widened, request(QStringLiteral("/refused")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return refused.isDone(); }, 10s));
+    EXPECT_EQ(outcomeOf(refused), "transport");
+
+    const SharedTask<HttpResponse> plain = start(session, request(QStringLiteral("/moved")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return plain.isDone(); }, 10s));
+    EXPECT_EQ(outcomeOf(plain), "transport") << "another session keeps the same-origin rule";
+    Testing::drain();
+    EXPECT_EQ(other.requestCount(), 1);
+}
+
 TEST_F(HttpSessionTest, ConcurrentRequestsEachGetTheirOwnAnswer)
 {
     const std::vector<int> delays = {40, 0, 20, 5, 30};

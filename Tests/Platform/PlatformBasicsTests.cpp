@@ -113,6 +113,28 @@ TEST(Log, PrivateValuesNeverAppearInClear)
     EXPECT_STREQ(Log::console().categoryName(), "com.quibdeck.quibcrest.console");
 }
 
+TEST(Log, AnAnswersShapeNamesItsSizeAndFieldsButNoneOfItsValues)
+{
+    const struct
+    {
+        QByteArray answer;
+        QString shape;
+    } cases[] = {
+        {R"({"data":{"token":"sk-secret"},"status":200})", "43 bytes, JSON object: data, status"},
+        {R"({"someone@example.com":1,"ok":true,"sk-a-key-far-too-long-to-be-any-field-name":2})",
+         "82 bytes, JSON object: ok (+2 more)"},
+        {R"({})", "2 bytes, JSON object"},
+        {R"([1,2,3])", "7 bytes, JSON array of 3"},
+        {R"("sk-secret")", "11 bytes, JSON string"},
+        {"<html>sk-secret</html>", "22 bytes, not JSON"},
+        {"", "0 bytes, not JSON"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        EXPECT_EQ(Log::shapeOf(c.answer), c.shape);
+    }
+}
+
 TEST(Observable, DeliversTheCurrentValueAfterReturningToTheLoopThenEveryAssignment)
 {
     Observable<int> value(1);

@@ -22,6 +22,11 @@ double secondsBetween(const QDateTime &from, const QDateTime &to)
 {
     return double(from.msecsTo(to)) / 1000.0;
 }
+
+bool asksForSignIn(const std::exception_ptr &failure, const QDateTime &now)
+{
+    return failure && UsageProviderError::status(failure, now).is(ProviderStatus::Case::needsAuth);
+}
 }
 
 ClaudeOAuthProvider::ClaudeOAuthProvider(ClaudeProfile profile, Async::HttpSession &session, UsageArchive archive,
@@ -83,7 +88,24 @@ QCoro::Task<ProviderSnapshot> ClaudeOAuthProvider::fetchSnapshot(Async::Cancella
         co_return snapshot(*windows, std::nullopt);
     if (auto windows = co_await cliWindows())
         co_return snapshot(*windows, m_lastCLIPlan);
-    co_return co_await fetchFromKeychain(token);
+    std::optional<ProviderSnapshot> reading;
+    std::exception_ptr failure;
+    try {
+        reading = co_await fetchFromKeychain(token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (reading)
+        co_return *reading;
+    // The command, not the saved login, is what decides whether the user is signed out: while
+    // its last run failed for another reason, that failure is what the fetch reports.
+    const QDateTime now = m_clock.now();
+    if (m_lastCLIFailure && asksForSignIn(failure, now) && !asksForSignIn(m_lastCLIFailure, now)) {
+        qCDebug(Log::usage(), "%s: no saved login to fall back on; claude /usage failed without saying signed out",
+                qPrintable(m_id));
+        std::rethrow_exception(m_lastCLIFailure);
+    }
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<std::optional<QList<LimitWindow>>> ClaudeOAuthProvider::desktopWindows()
@@ -141,15 +163,18 @@ QCoro::Task<std::optional<QList<LimitWindow>>> ClaudeOAuthProvider::cliWindows()
         co_return std::nullopt;
     m_lastCLIAttempt = now;
     std::optional<ClaudeUsageCLI::Reading> reading;
+    std::exception_ptr failure;
     try {
         reading = co_await m_options.cli->readWithPlan(m_profile, now);
-    } catch (const std::exception &) {
-        reading.reset();
+    } catch (...) {
+        failure = std::current_exception();
     }
     if (!reading) {
+        m_lastCLIFailure = failure;
         qCDebug(Log::usage(), "%s: claude /usage did not answer, falling back to the token", qPrintable(m_id));
         co_return std::nullopt;
     }
+    m_lastCLIFailure = nullptr;
     m_lastCLIWindows = std::make_pair(reading->windows, now);
     m_lastCLIPlan = reading->plan;
     qCDebug(Log::usage(), "%s: read %lld windows from claude /usage", qPrintable(m_id), qlonglong(reading->windows.size()));

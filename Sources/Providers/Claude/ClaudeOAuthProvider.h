@@ -12,6 +12,7 @@
 #include "Providers/Claude/ClaudeUsageCLI.h"
 
 #include <QUrl>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,5 +91,6 @@ private:
     std::optional<std::pair<QList<LimitWindow>, QDateTime>> m_lastCLIWindows;
     std::optional<QString> m_lastCLIPlan;
     std::optional<QDateTime> m_lastCLIAttempt;
+    std::exception_ptr m_lastCLIFailure; // of the last run, when it failed
     static constexpr double backoffSlack = 1;
 };

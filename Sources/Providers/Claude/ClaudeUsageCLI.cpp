@@ -199,20 +199,36 @@ QString ClaudeUsageCLI::run(const QString &binary, const ClaudeProfile &profile,
         case SubprocessError::Case::notFound:
         case SubprocessError::Case::couldNotStart:
             throw;
+        case SubprocessError::Case::timedOut:
+            qCDebug(Log::usage()).noquote() << QStringLiteral("claude /usage timed out");
+            throw UsageProviderError::timedOut();
+        case SubprocessError::Case::tooMuchOutput:
+            qCDebug(Log::usage()).noquote() << QStringLiteral("claude /usage printed more than %1 bytes").arg(limits.outputLimit);
+            throw UsageProviderError::badResponse(0);
         case SubprocessError::Case::exited:
             qCDebug(Log::usage()).noquote() << QStringLiteral("claude /usage exited %1").arg(error.exitCode().value_or(-1));
             break;
         case SubprocessError::Case::signalled:
-        case SubprocessError::Case::timedOut:
             qCDebug(Log::usage()).noquote() << QStringLiteral("claude /usage did not finish: %1").arg(error.message());
             break;
-        case SubprocessError::Case::tooMuchOutput:
-            qCDebug(Log::usage()).noquote() << QStringLiteral("claude /usage printed more than %1 bytes").arg(limits.outputLimit);
-            throw UsageProviderError::badResponse(0);
         }
-        throw UsageProviderError::needsAuth();
+        // Only a tool that says the user is signed out asks for a sign-in; any other failure
+        // (a server error, a crash) is a failed reading, so the last good one stays on screen.
+        if (saysSignedOut(error.stdout()) || saysSignedOut(error.stderr()))
+            throw UsageProviderError::needsAuth();
+        throw UsageProviderError::apiError(error.message());
     }
     return decodedReport(output.data);
+}
+
+bool ClaudeUsageCLI::saysSignedOut(const QString &text)
+{
+    for (const char *phrase : {"please run /login", "not logged in", "invalid api key", "oauth token has expired",
+                               "oauth token revoked", "authentication_error"}) {
+        if (text.contains(QLatin1String(phrase), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 QString ClaudeUsageCLI::scratchDirectory(const QString &appData)
@@ -254,8 +270,12 @@ QList<LimitWindow> ClaudeUsageCLI::parse(const QString &report, const QDateTime 
         window.duration = id == QLatin1String("session") ? 18'000.0 : 604'800.0;
         windows.append(window);
     }
-    if (std::none_of(windows.cbegin(), windows.cend(), [](const LimitWindow &w) { return w.id == QLatin1String("session"); }))
+    if (std::none_of(windows.cbegin(), windows.cend(), [](const LimitWindow &w) { return w.id == QLatin1String("session"); })) {
+        // The tool may say that it is signed out and still exit with 0.
+        if (saysSignedOut(report))
+            throw UsageProviderError::needsAuth();
         throw UsageProviderError::badResponse(0); // week lines alone are no reading
+    }
     std::stable_sort(windows.begin(), windows.end(), UsageResponse::displayOrder);
     return windows;
 }

@@ -68,17 +68,20 @@ struct ClaudeUsageCLI
     // Runs `binary` with arguments() in the scratch folder and returns its standard output.
     // Blocks the calling thread until the tool ends: at most the time limit, the grace and a
     // few seconds more. Throws the scratch folder's std::filesystem::filesystem_error or the
-    // launch's SubprocessError unchanged; UsageProviderError::needsAuth when the tool exits
-    // with a status other than 0, is killed or times out; badResponse(0) when it prints too
-    // much, nothing, or text that is not UTF-8.
+    // launch's SubprocessError unchanged; UsageProviderError::needsAuth when the tool fails
+    // saying the user is signed out; timedOut at the time limit; apiError with the runner's
+    // sentence for any other failed exit or a signal; badResponse(0) when it prints too much,
+    // nothing, or text that is not UTF-8.
     static QString run(const QString &binary, const ClaudeProfile &profile, const RunLimits &limits = RunLimits());
+    // Whether the tool's text says that it has no usable login (its own words, any case).
+    static bool saysSignedOut(const QString &text);
 
     // <appData>/usage-scratch, created with its parents when missing and never emptied.
     // Throws std::filesystem::filesystem_error when it cannot be created.
     static QString scratchDirectory(const QString &appData);
 
-    // The one way in for a report: its limit lines as windows. Throws
-    // UsageProviderError::badResponse(0) when no session line is found.
+    // The one way in for a report: its limit lines as windows. Without a session line, throws
+    // UsageProviderError::needsAuth when the text says the user is signed out, else badResponse(0).
     static QList<LimitWindow> parse(const QString &report, const QDateTime &now);
     // "Dec 14 at 3:30pm (Europe/Paris)" as the moment nearest to now; absent when unreadable.
     static std::optional<QDateTime> resetDate(const QString &phrase, const QDateTime &now);

@@ -3,6 +3,7 @@
 #include "L10n.h"
 
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QNetworkRequest>
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -43,6 +44,16 @@ QNetworkRequest request(const QUrl &url)
 CustomEndpointNetwork::CustomEndpointNetwork(QObject *parent)
     : QObject(parent)
 {
+    m_scanSession.setRedirectPolicy([](const QUrl &, const QUrl &target) { return staysOnLoopback(target); });
+}
+
+bool CustomEndpointNetwork::staysOnLoopback(const QUrl &target)
+{
+    const QString scheme = target.scheme().toLower();
+    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    const QString host = target.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 CustomEndpointNetwork &CustomEndpointNetwork::shared()
@@ -152,7 +163,8 @@ QCoro::Task<QList<CustomEndpointPreset>> CustomEndpointNetwork::scan(QList<ScanR
     QList<Async::SharedTask<Async::HttpResponse>> answers;
     for (const ScanRow &row : rows) {
         const QUrl base(QStringLiteral("http://localhost:%1/v1").arg(row.port));
-        answers.append(Async::share(m_session.send(request(modelsURL(base)), "GET", QByteArray(), scanTimeout)));
+        // A server may send the scan on to another of its ports; the time-out covers the hops.
+        answers.append(Async::share(m_scanSession.send(QNetworkRequest(modelsURL(base)), "GET", QByteArray(), scanTimeout)));
     }
     QList<CustomEndpointPreset> found;
     for (qsizetype i = 0; i < rows.size(); ++i) {

@@ -27,9 +27,10 @@ struct CustomEndpointProbe
 };
 
 // The two exchanges of custom endpoints: the probe, which asks an OpenAI-compatible endpoint
-// for its model list, and the scan of the well-known local inference ports. Neither follows a
-// redirect: a probe goes only to the address the user typed, a scan only to its loopback
-// ports. Main thread; the requests run side by side.
+// for its model list, and the scan of the well-known local inference ports. A probe never
+// follows a redirect: it goes only to the address the user typed. A scan follows redirects
+// that stay on this machine's loopback, to any port, and no others. Main thread; the requests
+// run side by side.
 class CustomEndpointNetwork : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
     static QStringList modelIDs(QByteArrayView body);
     // The result of a 2xx answer after so many milliseconds.
     static CustomEndpointHealth health(qint64 latencyMs) { return latencyMs > 800 ? CustomEndpointHealth::slow : CustomEndpointHealth::online; }
+    // Where a scan may be redirected: http or https on "localhost" or a loopback address.
+    static bool staysOnLoopback(const QUrl &target);
 
     // How long a probe and each port of a scan may wait for an answer.
     std::chrono::milliseconds probeTimeout{6000};
@@ -70,4 +73,5 @@ public:
 
 private:
     Async::HttpSession m_session;
+    Async::HttpSession m_scanSession;
 };

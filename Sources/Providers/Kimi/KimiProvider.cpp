@@ -23,7 +23,7 @@ QCoro::Task<ProviderSnapshot> KimiProvider::fetchSnapshot(Async::CancellationTok
         throw UsageProviderError::credentialExpired();
 
     const QByteArray answer = co_await fetch(credentials.accessToken, token);
-    qCDebug(Log::usage(), "kimi usages -> %s", qPrintable(QString::fromUtf8(answer).left(400)));
+    qCDebug(Log::usage(), "kimi usages answer: %s", qPrintable(Log::shapeOf(answer)));
     const KimiUsage::Read reading = KimiUsage::read(answer);
 
     co_return VendorApi::officialReading(*this, reading.windows, QStringLiteral("rolling"), QStringLiteral("weekly"), reading.plan);

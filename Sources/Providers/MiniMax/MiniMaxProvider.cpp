@@ -192,7 +192,7 @@ ProviderSnapshot MiniMaxProvider::snapshot(Fidelity fidelity, QList<LimitWindow>
 
 ProviderSnapshot MiniMaxProvider::readingOf(const QByteArray &body, Fidelity fidelity) const
 {
-    qCDebug(Log::usage(), "minimax usage -> %s", qPrintable(QString::fromUtf8(body).left(400)));
+    qCDebug(Log::usage(), "minimax usage answer: %s", qPrintable(Log::shapeOf(body)));
     MiniMaxUsage::Reading reading = MiniMaxUsage::parse(body, m_clock.now());
     return snapshot(fidelity, std::move(reading.windows), reading.plan);
 }

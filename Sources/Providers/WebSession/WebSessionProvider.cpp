@@ -20,21 +20,6 @@
 #include <algorithm>
 
 namespace {
-// Sites whose answers carry account figures the log never shows.
-bool keepsBodyOutOfLog(const QString &id)
-{
-    return id == QLatin1String("deepseek") || id == QLatin1String("qianwenai");
-}
-
-// At most `count` characters, never half of a surrogate pair.
-QString leftCharacters(const QString &text, qsizetype count)
-{
-    QString cut = text.left(count);
-    if (!cut.isEmpty() && cut.back().isHighSurrogate())
-        cut.chop(1);
-    return cut;
-}
-
 int profileSerial = 0;
 }
 
@@ -189,7 +174,7 @@ QCoro::Task<ProviderSnapshot> WebSessionProvider::fetchSnapshot(Async::Cancellat
     }
     if (!readable) {
         qCWarning(Log::usage(), "%s response unreadable: %s", qPrintable(m_id),
-                  qPrintable(leftCharacters(answer.description(), 1200)));
+                  qPrintable(Log::shapeOf(answer.description().toUtf8())));
         throw UsageProviderError::badResponse(0);
     }
     if (status == 401 || status == 403 || status == 1004) {
@@ -199,12 +184,11 @@ QCoro::Task<ProviderSnapshot> WebSessionProvider::fetchSnapshot(Async::Cancellat
     if (status < 200 || status > 299)
         throw UsageProviderError::badResponse(status);
 
-    if (keepsBodyOutOfLog(m_id))
-        qCInfo(Log::usage(), "%s usage response received", qPrintable(m_id));
-    else
-        qCInfo(Log::usage(), "%s usage -> %s", qPrintable(m_id), qPrintable(leftCharacters(body, 1200)));
+    // Only the shape: a page's answer may carry the account's name, keys or balances.
+    qCInfo(Log::usage(), "%s usage answer (status %lld): %s", qPrintable(m_id), qlonglong(status),
+           qPrintable(Log::shapeOf(body.toUtf8())));
     if (probes)
-        qCInfo(Log::usage(), "%s probes -> %s", qPrintable(m_id), qPrintable(leftCharacters(*probes, 2600)));
+        qCInfo(Log::usage(), "%s probes: %s", qPrintable(m_id), qPrintable(Log::shapeOf(probes->toUtf8())));
 
     QList<LimitWindow> windows;
     std::optional<ProviderUsageDetail> detail;

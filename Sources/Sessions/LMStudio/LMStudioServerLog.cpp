@@ -18,46 +18,6 @@ constexpr QByteArrayView promptDone = "Prompt processing progress: 100";
 // A usage or stats block is a handful of lines; one that grows past this is not one.
 constexpr qsizetype blockLimit = 1024 * 1024;
 
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int extra;
-        unsigned int codePoint;
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-            codePoint = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            codePoint = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            codePoint = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= extra)
-            return false;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (p[i] & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing past U+10FFFF.
-        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && (codePoint < 0x10000 || codePoint > 0x10FFFF))
-            || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        p += extra + 1;
-    }
-    return true;
-}
-
 // Bytes only: "[", "]" at 20, "-" at 5 and 8, a space at 11, ":" at 14 and 17.
 bool isHeaderShaped(QByteArrayView line)
 {
@@ -172,30 +132,40 @@ QList<LMStudioServerLog::Event> LMStudioServerLog::append(QByteArrayView chunk)
     if (!m_pending.isEmpty()) {
         const qsizetype end = rest.indexOf('\n');
         if (end < 0) {
-            if (m_pending.size() + rest.size() > m_limit) {
-                m_pending.clear();
-                m_discarding = true;
-            } else {
+            if (m_pending.size() + rest.size() > m_limit)
+                dropOverlongLine(false);
+            else
                 m_pending.append(rest);
-            }
             return events;
         }
         m_pending.append(rest.first(end));
         const QByteArray line = std::exchange(m_pending, QByteArray());
         if (line.size() <= m_limit)
             consume(line, events);
+        else
+            dropOverlongLine(true);
         rest = rest.sliced(end + 1);
     }
     for (qsizetype end = rest.indexOf('\n'); end >= 0; end = rest.indexOf('\n')) {
         if (end <= m_limit)
             consume(rest.first(end), events);
+        else
+            dropOverlongLine(true);
         rest = rest.sliced(end + 1);
     }
     if (rest.size() > m_limit)
-        m_discarding = true;
+        dropOverlongLine(false);
     else
         m_pending = rest.toByteArray(); // a copy, so the caller's chunk can go at once
     return events;
+}
+
+void LMStudioServerLog::dropOverlongLine(bool ended)
+{
+    // Whatever record was open cannot be trusted past a line that was never read whole.
+    m_pending.clear();
+    m_capture.reset();
+    m_discarding = !ended;
 }
 
 QList<LMStudioServerLog::Event> LMStudioServerLog::finish()
@@ -229,8 +199,6 @@ void LMStudioServerLog::consumeHeader(QByteArrayView line, QList<Event> &events)
         return;
     const char first = parts->message.front();
     if (first != 'G' && first != 'P' && first != 'R')
-        return;
-    if (!isValidUtf8(line))
         return;
     const std::optional<QDateTime> at = stamp(parts->stamp);
     if (!at)
@@ -268,12 +236,11 @@ void LMStudioServerLog::consumeCaptured(QByteArrayView line, QList<Event> &event
         capture.block.reset();
         return;
     }
-    if (!isValidUtf8(line))
-        return;
     QByteArray &text = *capture.block == Block::usage ? capture.usage : capture.stats;
     if (text.size() + line.size() >= blockLimit)
         return;
-    text.append(line);
+    // Bytes that are not UTF-8 become U+FFFD, so one odd byte spoils no more than its value.
+    text.append(QString::fromUtf8(line).toUtf8());
     text.append('\n');
 }
 

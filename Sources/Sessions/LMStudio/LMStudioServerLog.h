@@ -16,8 +16,8 @@
 //
 // A line is "[yyyy-MM-dd HH:mm:ss][level][instance] message" (the instance bracket optional),
 // or a continuation line of the multi-line JSON record that follows "Generated prediction: {".
-// A line that is not UTF-8, or one longer than the limit, contributes nothing and leaves the
-// rest as it was: the record around it stays open. Plain value, one thread at a time.
+// Bytes that are not UTF-8 are read as U+FFFD. A line longer than the limit contributes nothing
+// and ends the open record without an event. Plain value, one thread at a time.
 class LMStudioServerLog
 {
 public:
@@ -65,6 +65,9 @@ private:
     void consumeHeader(QByteArrayView line, QList<Event> &events);
     void consumeCaptured(QByteArrayView line, QList<Event> &events);
     void close(QList<Event> &events);
+    // Forgets the line that outgrew the limit and the record it was part of; until its line
+    // feed arrives (unless it has already), the rest of that line is skipped.
+    void dropOverlongLine(bool ended);
     std::optional<QDateTime> stamp(QByteArrayView digits) const;
     static std::optional<LocalPrediction> prediction(const Capture &capture);
 

@@ -1,10 +1,12 @@
 #include "Model/UsageProviderError.h"
 #include "Platform/UserDefaults.h"
+#include "Model/UsageStore.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,7 +28,8 @@ protected:
     int loads = 0;
     std::optional<ClaudeCredentials> login = ClaudeCredentials{"secret-token", clock.now().addDays(1), QString("max")};
 
-    std::unique_ptr<ClaudeOAuthProvider> make(std::optional<QString> slug = std::nullopt)
+    std::unique_ptr<ClaudeOAuthProvider> make(std::optional<QString> slug = std::nullopt,
+                                              std::optional<ClaudeUsageCLI> cli = std::nullopt)
     {
         ClaudeProfile profile;
         profile.slug = slug;
@@ -34,6 +37,7 @@ protected:
         ClaudeOAuthProvider::Options options;
         options.endpoint = server.url("/api/oauth/usage");
         options.refusals = &defaults;
+        options.cli = std::move(cli);
         options.loadCredentials = [this]() -> QCoro::Task<ClaudeCredentials> {
             ++loads;
             if (!login)
@@ -203,4 +207,163 @@ TEST_F(ClaudeOAuthProviderTest, TheSignInGuidanceNamesTheProfilesCommand)
     EXPECT_EQ(route.kind(), SignInRoute::Case::guidance);
     EXPECT_TRUE(route.explanation().contains(provider->profile().signInCommand()));
     EXPECT_EQ(provider->account(), std::nullopt) << "no login read yet, and the settings list never waits for one";
+}
+
+namespace {
+// A stand-in `claude` that notes each run in a file beside it, with the runs' time limit kept short.
+class ClaudeCommandTest : public ClaudeOAuthProviderTest
+{
+protected:
+    const QString tool = dir.filePath("claude");
+
+    void install(const QByteArray &body)
+    {
+        QFile file(tool);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("#!/bin/sh\necho run >> '" + QFile::encodeName(dir.filePath("runs")) + "'\n" + body);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    static QByteArray printing(const char *report) { return QByteArray("cat <<'REPORT'\n") + report + "REPORT\n"; }
+
+    int runs() const
+    {
+        QFile file(dir.filePath("runs"));
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
+    }
+
+    std::shared_ptr<ClaudeOAuthProvider> makeWithCommand()
+    {
+        ClaudeUsageCLI::RunLimits limits;
+        limits.timeLimit = 1s;
+        limits.killGrace = 500ms;
+        const QString binary = tool;
+        ClaudeUsageCLI cli{binary, [binary, limits](const ClaudeProfile &profile) {
+                               return ClaudeUsageCLI::run(binary, profile, limits);
+                           }};
+        return std::shared_ptr<ClaudeOAuthProvider>(make(std::nullopt, cli));
+    }
+
+    static constexpr const char *report = "Claude Max 5x\nCurrent session: 37% used\nCurrent week (all models): 12% used\n";
+    static constexpr const char *serverError =
+        "echo 'API Error: 500 {\"type\":\"error\",\"error\":{\"type\":\"api_error\",\"message\":\"Internal server error\"}}'\n"
+        "exit 1\n";
+    static constexpr const char *signedOut = "echo 'Invalid API key \302\267 Please run /login'\nexit 1\n";
+};
+}
+
+TEST_F(ClaudeCommandTest, AFailedRunKeepsTheLastGoodReadingAndOnlySignedOutAsksForSignIn)
+{
+    login.reset(); // no saved login the endpoint could fall back on
+    install(printing(report));
+    auto provider = makeWithCommand();
+    UsageStore store({provider}, UsageStore::Intervals{}, UsageArchive(defaults), {}, {}, clock);
+    const auto refresh = [&] {
+        Testing::runSync(store.refresh(), 30s);
+        const ProviderSnapshot shown = store.snapshots.value().first();
+        clock.advance(300s); // the command is due again
+        return shown;
+    };
+
+    ProviderSnapshot shown = refresh();
+    ASSERT_EQ(shown.status, ProviderStatus::ok());
+    EXPECT_EQ(shown.windows.size(), 2);
+    EXPECT_EQ(shown.plan, "Max 5x");
+
+    const struct
+    {
+        const char *name;
+        QByteArray body;
+    } failures[] = {
+        {"a server error", serverError},
+        {"unexpected output", "echo 'Unknown command: /usage'\n"},
+        {"hangs past the time limit", "sleep 60\n"},
+    };
+    for (const auto &c : failures) {
+        SCOPED_TRACE(c.name);
+        install(c.body);
+        const int before = runs();
+        shown = refresh();
+        EXPECT_EQ(runs(), before + 1);
+        EXPECT_EQ(shown.windows.size(), 2) << "the last good reading stays";
+        EXPECT_NE(shown.status, ProviderStatus::needsAuth());
+        EXPECT_TRUE(store.lastGood().contains("claude"));
+    }
+
+    install(signedOut);
+    shown = refresh();
+    EXPECT_EQ(shown.status, ProviderStatus::needsAuth());
+    EXPECT_TRUE(shown.windows.isEmpty());
+    EXPECT_FALSE(store.lastGood().contains("claude"));
+    EXPECT_EQ(loads, 4) << "the endpoint was asked after every failed run";
+    store.stop();
+}
+
+TEST_F(ClaudeCommandTest, AFailedRunWithoutAnEarlierReadingShowsWhatWentWrong)
+{
+    login.reset();
+    const struct
+    {
+        const char *name;
+        QByteArray body;
+        std::optional<ProviderStatus> status; // absent: an error with the runner's sentence
+    } cases[] = {
+        {"signed out", signedOut, ProviderStatus::needsAuth()},
+        {"a server error", serverError, std::nullopt},
+        {"unexpected output", "echo 'Unknown command: /usage'\n", ProviderStatus::error("HTTP 0")},
+        {"hangs past the time limit", "sleep 60\n", ProviderStatus::error("no response")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        install(c.body);
+        UsageStore store({makeWithCommand()}, UsageStore::Intervals{}, UsageArchive(defaults), {}, {}, clock);
+        Testing::runSync(store.refresh(), 30s);
+        const ProviderStatus status = store.snapshots.value().first().status;
+        if (c.status) {
+            EXPECT_EQ(status, *c.status);
+        } else {
+            EXPECT_EQ(status.kind(), ProviderStatus::Case::error);
+            EXPECT_EQ(status.message(), QStringLiteral("claude exited with status 1."));
+        }
+        store.stop();
+    }
+}
+
+TEST_F(ClaudeCommandTest, RefreshingByHandRunsTheCommandAtMostOnceEveryFiveMinutes)
+{
+    login.reset();
+    install(printing(report));
+    UsageStore store({makeWithCommand()}, UsageStore::Intervals{}, UsageArchive(defaults), {}, {}, clock);
+    // What "Refresh now" and "Refresh all" call.
+    const auto refreshNow = [&] {
+        store.refreshNow();
+        EXPECT_TRUE(Testing::pumpUntil([&] { return !store.isRefreshing(); }, 30s));
+        return store.snapshots.value().first();
+    };
+
+    EXPECT_EQ(refreshNow().windows.size(), 2);
+    EXPECT_EQ(runs(), 1);
+    clock.advance(299s);
+    EXPECT_EQ(refreshNow().windows.size(), 2) << "the report of 299 s ago";
+    EXPECT_EQ(runs(), 1);
+    clock.advance(1s);
+    refreshNow();
+    EXPECT_EQ(runs(), 2);
+
+    // After a failed run the command waits its five minutes too; meanwhile the endpoint is
+    // asked, and its missing login does not turn the failure into a sign-in.
+    install(serverError);
+    clock.advance(300s);
+    EXPECT_EQ(refreshNow().windows.size(), 2);
+    EXPECT_EQ(runs(), 3);
+    clock.advance(299s);
+    const ProviderSnapshot meanwhile = refreshNow();
+    EXPECT_EQ(runs(), 3);
+    EXPECT_EQ(meanwhile.windows.size(), 2);
+    EXPECT_NE(meanwhile.status, ProviderStatus::needsAuth());
+    install(printing(report));
+    clock.advance(1s);
+    EXPECT_EQ(refreshNow().status, ProviderStatus::ok());
+    EXPECT_EQ(runs(), 4);
+    store.stop();
 }

@@ -209,7 +209,6 @@ TEST(ClaudeUsageReport, WithoutASessionLineThereIsNoReading)
     for (const QString &report : {
              QString(),
              QStringLiteral("hello"),
-             QStringLiteral("Error: not logged in\n"),
              QStringLiteral("Current week (all models): 12% used\nCurrent week (Opus): 3% used"),
              QString::fromLatin1("\0\1\2\3", 4),
          }) {
@@ -219,6 +218,12 @@ TEST(ClaudeUsageReport, WithoutASessionLineThereIsNoReading)
     }
     EXPECT_EQ(ClaudeUsageCLI::parse(QStringLiteral("Current session: 4% used"), reportNow),
               (QList<LimitWindow>{window("session", 0.04, std::nullopt)}));
+
+    // Text that says the tool has no login asks for a sign-in instead.
+    EXPECT_EQ(providerError(failureOf([] { ClaudeUsageCLI::parse(QStringLiteral("Error: Not logged in\n"), reportNow); })),
+              UsageProviderError::needsAuth());
+    EXPECT_EQ(ClaudeUsageCLI::parse(QStringLiteral("Current session: 4% used\nUse /login to switch accounts\n"), reportNow).size(), 1)
+        << "a report wins over any words around it";
 }
 
 TEST(ClaudeUsageReport, TheFirstLineOfAnIdWins)
@@ -663,17 +668,30 @@ TEST_F(ClaudeUsageRun, TheChildSeesTheProfilesConfigFolderAndOtherwiseOurEnviron
         qunsetenv("CLAUDE_CONFIG_DIR");
 }
 
-TEST_F(ClaudeUsageRun, ExitStatusAndOutputDecideTheFailure)
+TEST_F(ClaudeUsageRun, OnlyASignedOutToolAsksForASignIn)
 {
     const struct
     {
         const char *name;
         QByteArray body;
-        UsageProviderError error;
+        std::optional<UsageProviderError> error; // absent: a failed reading with the runner's sentence
     } cases[] = {
-        {"exit 1 after a good report", printing(goodReport) + "exit 1\n", UsageProviderError::needsAuth()},
-        {"exit 2, signed out", "echo 'Invalid API key · Please run /login'\nexit 2\n", UsageProviderError::needsAuth()},
-        {"killed by a signal", "kill -KILL $$\n", UsageProviderError::needsAuth()},
+        {"signed out", "echo 'Invalid API key \302\267 Please run /login'\nexit 1\n", UsageProviderError::needsAuth()},
+        {"signed out, said on standard error", "echo 'Not logged in' >&2\nexit 1\n", UsageProviderError::needsAuth()},
+        {"an expired login the server refused",
+         "echo 'API Error: 401 {\"type\":\"error\",\"error\":{\"type\":\"authentication_error\","
+         "\"message\":\"OAuth token has expired.\"}}'\nexit 1\n",
+         UsageProviderError::needsAuth()},
+        {"signed out, exit 0", "echo 'Invalid API key \302\267 Please run /login'\n", UsageProviderError::needsAuth()},
+        {"a server error",
+         "echo 'API Error: 500 {\"type\":\"error\",\"error\":{\"type\":\"api_error\",\"message\":\"Internal server error\"}}'\n"
+         "exit 1\n",
+         std::nullopt},
+        {"overloaded, said on standard error", "echo 'API Error: 529 Overloaded' >&2\nexit 1\n", std::nullopt},
+        {"a good report, then a crash", printing(goodReport) + "exit 1\n", std::nullopt},
+        {"killed by a signal", "kill -KILL $$\n", std::nullopt},
+        {"hangs past the time limit", "sleep 60\n", UsageProviderError::timedOut()},
+        {"unexpected output", "echo 'Welcome to Claude Code!'\necho 'Unknown command: /usage'\n", UsageProviderError::badResponse(0)},
         {"nothing printed", "exit 0\n", UsageProviderError::badResponse(0)},
         {"bytes that are not UTF-8", "printf 'Current session: 5%% used\\377\\376\\n'\n", UsageProviderError::badResponse(0)},
         {"a cut UTF-8 sequence", "printf 'Current session: 5%% used \\302'\n", UsageProviderError::badResponse(0)},
@@ -682,7 +700,19 @@ TEST_F(ClaudeUsageRun, ExitStatusAndOutputDecideTheFailure)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString claude = fake(c.body);
-        EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile); })), c.error);
+        ClaudeUsageCLI cli{claude, [claude](const ClaudeProfile &profile) {
+                               return ClaudeUsageCLI::run(claude, profile, shortLimits());
+                           }};
+        const std::exception_ptr failure =
+            failureOf([&] { Testing::runSync(cli.readWithPlan(defaultProfile, reportNow), 30s); });
+        const std::optional<UsageProviderError> error = providerError(failure);
+        ASSERT_TRUE(error.has_value());
+        if (c.error) {
+            EXPECT_EQ(*error, *c.error);
+        } else {
+            EXPECT_EQ(error->kind(), UsageProviderError::Case::apiError);
+            EXPECT_TRUE(error->message().startsWith(QLatin1String("claude "))) << error->message().toStdString();
+        }
     }
 }
 
@@ -690,8 +720,8 @@ TEST_F(ClaudeUsageRun, ANonZeroExitIsLogged)
 {
     Testing::UsageLogCapture log;
     const QString claude = fake("exit 3\n");
-    EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile); })),
-              UsageProviderError::needsAuth());
+    EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile); }))->kind(),
+              UsageProviderError::Case::apiError);
     EXPECT_TRUE(log.lines().contains(QStringLiteral("claude /usage exited 3"))) << log.all().toStdString();
 }
 
@@ -721,7 +751,7 @@ TEST_F(ClaudeUsageRun, AToolThatHangsOrIgnoresSIGTERMIsEndedWithItsWholeGroup)
         QElapsedTimer elapsed;
         elapsed.start();
         EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile, shortLimits()); })),
-                  UsageProviderError::needsAuth());
+                  UsageProviderError::timedOut());
         EXPECT_LT(elapsed.elapsed(), 20'000); // the limit is 1 s, the grace 0.5 s
 
         const pid_t group = written("pid").trimmed().toInt();

@@ -146,10 +146,53 @@ TEST(CustomEndpointScan, ListsTheServersThatAnswerOnTheirPortsOnly)
                                                                              row("Local AI Server", missing, "openai"),
                                                                              row("Local LM Studio / Proxy", lmstudio, "lmstudio"),
                                                                              row("Local vLLM", moved, "ollama")}));
-    ASSERT_EQ(found.size(), 2);
+    ASSERT_EQ(found.size(), 3);
     const QString lmPort = QString::number(lmstudio.port());
     EXPECT_EQ(found[0], (CustomEndpointPreset{"detected-" + lmPort, "Local LM Studio / Proxy (:" + lmPort + ")",
                                               "http://localhost:" + lmPort + "/v1", "Authorization", "", "lmstudio", "#14B8A6"}));
     EXPECT_EQ(found[1].name, "Local Ollama (:" + QString::number(ollama.port()) + ")");
-    EXPECT_EQ(target.requestCount(), 0) << "a redirect is not followed";
+    const QString movedPort = QString::number(moved.port());
+    EXPECT_EQ(found[2], (CustomEndpointPreset{"detected-" + movedPort, "Local vLLM (:" + movedPort + ")",
+                                              "http://localhost:" + movedPort + "/v1", "Authorization", "", "ollama", "#14B8A6"}))
+        << "listed under the port that was scanned, not the one it was sent on to";
+    EXPECT_EQ(target.requestCount(), 1) << "a redirect to another loopback port is followed";
+}
+
+TEST(CustomEndpointScan, FollowsRedirectsOnlyWhileTheyStayOnLoopback)
+{
+    const struct
+    {
+        const char *target;
+        bool followed;
+    } cases[] = {
+        {"http://127.0.0.1:8001/v1/models", true},
+        {"http://localhost:9000/v1/models", true},
+        {"http://LOCALHOST/v1/models", true},
+        {"https://[::1]:8443/v1/models", true},
+        {"http://127.0.0.2/v1/models", true},
+        {"http://192.168.1.10:8000/v1/models", false},
+        {"http://10.0.0.1/v1/models", false},
+        {"https://api.example.com/v1/models", false},
+        {"http://localhost.example.com/v1/models", false},
+        {"http://0.0.0.0:8000/v1/models", false},
+        {"http://[::]:8000/v1/models", false},
+        {"ftp://localhost/v1/models", false},
+        {"file:///etc/passwd", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CustomEndpointNetwork::staysOnLoopback(QUrl(QString::fromLatin1(c.target))), c.followed) << c.target;
+
+    // A server that sends the scan to an address that is not loopback is not listed, and the
+    // scan goes no further. (Linux connects 0.0.0.0 to this machine, so the test stays on it.)
+    Testing::LoopbackHttpServer moved, target;
+    target.setResponse("/v1/models", CannedResponse::json(200, "{}"));
+    moved.setResponse("/v1/models", CannedResponse::redirect(302, "http://0.0.0.0:" + QByteArray::number(target.port()) + "/v1/models"));
+    CustomEndpointNetwork network;
+    network.scanTimeout = 500ms;
+    const QList<CustomEndpointPreset> found = Testing::runSync(
+        network.scan({CustomEndpointNetwork::ScanRow{QStringLiteral("Local vLLM"), moved.port(), {}, QStringLiteral("ollama"),
+                                                     QStringLiteral("#10B981")}}));
+    EXPECT_TRUE(found.isEmpty());
+    EXPECT_EQ(moved.requestCount(), 1);
+    EXPECT_EQ(target.requestCount(), 0);
 }

@@ -54,6 +54,21 @@ TEST_F(KimiProviderTest, ReadsTheLimitsWithTheAgentsToken)
     EXPECT_FALSE(log.all().contains("kimi-secret-token"));
 }
 
+TEST_F(KimiProviderTest, AnswersReachTheLogAsTheirShapeOnly)
+{
+    QByteArray leaky = workedAnswer;
+    leaky.replace(R"("level":"LEVEL_BASIC")", R"("level":"LEVEL_BASIC","email":"someone@example.com","token":"sk-kimi-leaked-42")");
+    ASSERT_NE(leaky, workedAnswer);
+    server.setResponse(usagesPath, CannedResponse::json(200, leaky));
+    Testing::UsageLogCapture log;
+    EXPECT_EQ(reading(fetch(*make())).plan, "Basic");
+    EXPECT_TRUE(log.lines(QtDebugMsg).contains(QStringLiteral("kimi usages answer: %1 bytes, JSON object: user, usage, limits")
+                                                   .arg(leaky.size())))
+        << log.all().toStdString();
+    for (const char *secret : {"sk-kimi-leaked-42", "someone@example.com", "LEVEL_BASIC"})
+        EXPECT_FALSE(log.all().contains(QLatin1String(secret))) << secret;
+}
+
 TEST_F(KimiProviderTest, NoUsableSignIn)
 {
     auto provider = make();

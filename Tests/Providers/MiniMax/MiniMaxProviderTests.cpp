@@ -331,6 +331,31 @@ TEST_F(MiniMaxProviderTest, TheCookieLaneAsksTheRemainsAddressOnce)
     EXPECT_EQ(chinaWeb.requestCount(), 0);
 }
 
+TEST_F(MiniMaxProviderTest, AnswersReachTheLogAsTheirShapeOnly)
+{
+    // The account's figures and anything secret-looking in them stay out of the log, in both lanes.
+    QByteArray leaky = goodAnswer;
+    leaky.replace(R"("current_subscribe_title":"Plus")",
+                  R"("current_subscribe_title":"Plus","owner":"someone@example.com","api_key":"sk-cp-leaked-0123456789")");
+    ASSERT_NE(leaky, goodAnswer);
+    const QString shape = QStringLiteral("minimax usage answer: %1 bytes, JSON object: base_resp, data").arg(leaky.size());
+    for (const bool cookieLane : {false, true}) {
+        SCOPED_TRACE(cookieLane ? "cookie lane" : "key lane");
+        if (cookieLane) {
+            key.reset();
+            cookie = QStringLiteral("_token=abc");
+            internationalWeb.setResponse(codingPlanPath, answer(200, leaky));
+        } else {
+            internationalAPI.setResponse(tokenPlanPath, answer(200, leaky));
+        }
+        Testing::UsageLogCapture log;
+        EXPECT_EQ(reading(fetch(*make())).plan, "Plus");
+        EXPECT_TRUE(log.lines(QtDebugMsg).contains(shape)) << log.all().toStdString();
+        for (const char *secret : {"sk-cp-leaked-0123456789", "someone@example.com", "MiniMax-M2", "Plus"})
+            EXPECT_FALSE(log.all().contains(QLatin1String(secret))) << secret;
+    }
+}
+
 TEST_F(MiniMaxProviderTest, TheWebLaneComesLast)
 {
     key.reset();

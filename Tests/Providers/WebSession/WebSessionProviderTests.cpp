@@ -154,12 +154,12 @@ TEST_F(WebSessionProviderTest, EachKindOfAnswerHasItsOutcome)
         {"return JSON.stringify({ status: 1004, body: '' });", "needs sign-in", false, ""},
         {"return JSON.stringify({ status: 200, body: 'signed-out' });", "needs sign-in", false, ""},
         {"return JSON.stringify({ status: 200, body: 'quota table missing' });", "quota table missing", true, ""},
-        {"return 'not json';", "HTTP 0", true, " response unreadable: not json"},
-        {"return { status: 200, body: '' };", "HTTP 0", true, " response unreadable: {\"body\":\"\",\"status\":200}"},
-        {"return JSON.stringify({ status: '200', body: '' });", "HTTP 0", true, " response unreadable: {\"status\":\"200\",\"body\":\"\"}"},
-        {"return JSON.stringify({ status: 200 });", "HTTP 0", true, " response unreadable: {\"status\":200}"},
-        {"return JSON.stringify({ status: 200.5, body: '' });", "HTTP 0", true, " response unreadable: {\"status\":200.5,\"body\":\"\"}"},
-        {"return 42;", "HTTP 0", true, " response unreadable: 42"},
+        {"return 'not json';", "HTTP 0", true, " response unreadable: 8 bytes, not JSON"},
+        {"return { status: 200, body: '' };", "HTTP 0", true, " response unreadable: 24 bytes, JSON object: body, status"},
+        {"return JSON.stringify({ status: '200', body: '' });", "HTTP 0", true, " response unreadable: 26 bytes, JSON object: status, body"},
+        {"return JSON.stringify({ status: 200 });", "HTTP 0", true, " response unreadable: 14 bytes, JSON object: status"},
+        {"return JSON.stringify({ status: 200.5, body: '' });", "HTTP 0", true, " response unreadable: 26 bytes, JSON object: status, body"},
+        {"return 42;", "HTTP 0", true, " response unreadable: 2 bytes, JSON number"},
         {"throw new Error('console moved');", "HTTP 0", true, " fetch script failed: console moved"},
     };
     for (const auto &c : cases) {
@@ -185,10 +185,12 @@ TEST_F(WebSessionProviderTest, EachKindOfAnswerHasItsOutcome)
     }
 }
 
-TEST_F(WebSessionProviderTest, BodiesReachTheLogCutToLengthOrNotAtAll)
+TEST_F(WebSessionProviderTest, AnswersReachTheLogAsTheirShapeOnly)
 {
-    const QString body = QStringLiteral("{\"used\":0.1,\"pad\":\"") + QString(3000, QLatin1Char('x')) + QStringLiteral("\"}");
-    const QString script = QStringLiteral("return JSON.stringify({ status: 200, body: '%1', probes: 'p'.repeat(3000) });").arg(body);
+    const QString body = QStringLiteral("{\"used\":0.1,\"owner@example.com\":1,\"token\":\"sk-web-secret-4242\",\"pad\":\"")
+        + QString(3000, QLatin1Char('x')) + QStringLiteral("\"}");
+    const QString script =
+        QStringLiteral("return JSON.stringify({ status: 200, body: '%1', probes: 'sk-probe-secret'.repeat(200) });").arg(body);
     for (const QString &id : {QStringLiteral("console"), QStringLiteral("deepseek"), QStringLiteral("qianwenai")}) {
         SCOPED_TRACE(id.toStdString());
         WebSessionSite site = consoleSite(console.origin(), id);
@@ -197,10 +199,12 @@ TEST_F(WebSessionProviderTest, BodiesReachTheLogCutToLengthOrNotAtAll)
         defaults.set(id + QStringLiteral(".signedIn"), true);
         Testing::UsageLogCapture log;
         fetch(*p);
-        const QStringList lines = log.lines(QtInfoMsg);
-        const QString usage = id == QLatin1String("console") ? id + QStringLiteral(" usage -> ") + body.left(1200)
-                                                             : id + QStringLiteral(" usage response received");
-        EXPECT_EQ(lines, (QStringList{usage, id + QStringLiteral(" probes -> ") + QString(2600, QLatin1Char('p'))}));
+        EXPECT_EQ(log.lines(QtInfoMsg),
+                  (QStringList{id + QStringLiteral(" usage answer (status 200): %1 bytes, JSON object: used, token, pad (+1 more)")
+                                        .arg(body.toUtf8().size()),
+                               id + QStringLiteral(" probes: 3000 bytes, not JSON")}));
+        for (const char *secret : {"sk-web-secret-4242", "owner@example.com", "sk-probe-secret", "xxxx"})
+            EXPECT_FALSE(log.all().contains(QLatin1String(secret))) << secret;
     }
 }
 

@@ -164,27 +164,65 @@ TEST(LMStudioServerLog, KeepsOnlyWholeCountsAndPositiveTimes)
     EXPECT_FALSE(figures(R"(    "prompt_tokens": 1, broken)", "")) << "a block that is not JSON yields nothing";
 }
 
-TEST(LMStudioServerLog, ABadLineIsSkippedAndTheRestReadOn)
+TEST(LMStudioServerLog, BytesThatAreNotUtf8AreReadAsReplacementCharacters)
 {
-    // Not UTF-8: inside a block, and in a header's instance.
-    QByteArray broken = record;
-    broken.replace("    \"completion_tokens\": 48,\n", "    \"completion_tokens\": 48,\n    \"note\": \"\xff\xfe\",\n");
-    EXPECT_EQ(read(broken), QList<Event>{Event::predicted(recorded())});
-    EXPECT_TRUE(read("[2025-06-01 10:00:00][INFO][m\xc3] Running completion\n").isEmpty());
-    EXPECT_TRUE(read("[2025-06-01 10:00:00][INFO][m] Running completion \xed\xa0\x80\n").isEmpty()) << "an encoded surrogate";
+    // In a header: the event stays, with U+FFFD where the bytes were.
+    EXPECT_EQ(read("[2025-06-01 10:00:00][INFO][m\xc3] Running completion\n"),
+              QList<Event>{Event::requestStarted(QStringLiteral("m\uFFFD"), at(10, 0, 0))});
+    EXPECT_EQ(read("[2025-06-01 10:00:00][INFO][m] Running completion \xed\xa0\x80\n"),
+              QList<Event>{Event::requestStarted("m", at(10, 0, 0))})
+        << "an encoded surrogate in the message";
+    EXPECT_EQ(read("[2025-06-01 10:00:00][INF\xff][m] Prompt processing progress: 100\n"),
+              QList<Event>{Event::promptProcessed("m", at(10, 0, 0))});
 
-    // Longer than the limit: in one chunk, or grown over several; the record around it stays open.
+    // In a block: the line is kept, so the block around it still reads as JSON.
+    QByteArray broken = record;
+    broken.replace("    \"completion_tokens_details\": {\n      \"reasoning_tokens\": 10\n    }\n",
+                   "    \"completion_tokens_details\": {\n      \"reasoning_tokens\": 10\n    },\n    \"note\": \"\xff\xfe\"\n");
+    ASSERT_NE(broken, record);
+    EXPECT_EQ(read(broken), QList<Event>{Event::predicted(recorded())});
+}
+
+TEST(LMStudioServerLog, ALineLongerThanTheLimitEndsTheOpenRecord)
+{
     const qsizetype limit = 200;
-    QByteArray huge = record;
-    huge.replace("a reply that must never be kept", QByteArray(500, 'x'));
-    huge.replace("  \"usage\": {\n", "  \"usage\": {\n" + QByteArray(300, 'y') + "}\n");
-    for (qsizetype step : {qsizetype(7), qsizetype(64), huge.size()}) {
-        LMStudioServerLog log(zone, limit);
+    const QByteArray next = "[2025-06-01 10:00:06][INFO][qwen3-8b] Running chat completion\n";
+    QByteArray longReply = record;
+    longReply.replace("a reply that must never be kept", QByteArray(500, 'x'));
+    QByteArray longUsage = record;
+    longUsage.replace("    \"prompt_tokens\": 120,\n", "    \"prompt_tokens\": 120,\n    \"pad\": \"" + QByteArray(300, 'y') + "\",\n");
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
         QList<Event> events;
-        for (qsizetype i = 0; i < huge.size(); i += step)
-            events += log.append(QByteArrayView(huge).sliced(i, std::min(step, huge.size() - i)));
-        EXPECT_LE(log.pendingSize(), limit);
-        events += log.finish();
-        EXPECT_EQ(events, QList<Event>{Event::predicted(recorded())}) << "chunks of " << step;
+    } cases[] = {
+        {"in the reply, before the blocks", longReply + next, {Event::requestStarted("qwen3-8b", at(10, 0, 6))}},
+        {"in a block", longUsage + next, {Event::requestStarted("qwen3-8b", at(10, 0, 6))}},
+        {"as the file's last line", record.chopped(2) + QByteArray(300, 'z'), {}},
+        {"outside any record", QByteArray(300, 'z') + "\n" + record, {Event::predicted(recorded())}},
+    };
+    for (const auto &c : cases) {
+        // The same events however the bytes are cut: in one chunk, or grown over several.
+        for (qsizetype step : {qsizetype(1), qsizetype(7), qsizetype(64), c.bytes.size()}) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(step));
+            LMStudioServerLog log(zone, limit);
+            QList<Event> events;
+            for (qsizetype i = 0; i < c.bytes.size(); i += step) {
+                events += log.append(QByteArrayView(c.bytes).sliced(i, std::min(step, c.bytes.size() - i)));
+                EXPECT_LE(log.pendingSize(), limit);
+            }
+            events += log.finish();
+            EXPECT_EQ(events, c.events);
+            EXPECT_FALSE(log.hasOpenRecord());
+        }
     }
+
+    // The limit itself still fits.
+    QByteArray line = "[2025-06-01 10:00:00][INFO][m] Running completion ";
+    line += QByteArray(limit - line.size(), 'w');
+    LMStudioServerLog fits(zone, limit);
+    EXPECT_EQ(fits.append(line + "\n"), QList<Event>{Event::requestStarted("m", at(10, 0, 0))});
+    LMStudioServerLog over(zone, limit);
+    EXPECT_TRUE(over.append(line + "w\n").isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "L10n.h"
+#include "Retranslation.h"
 
 #include "Platform/NotificationCenter.h"
 #include "Platform/Runtime.h"

@@ -38,11 +38,6 @@ QString t(const char *source, const Locale &locale, std::initializer_list<Arg> a
 // Stores the language choice and posts "L10nDidChange" synchronously. Main thread.
 void apply(AppLanguage language);
 
-// A text that t() made earlier in this process, in any language, made again in the language
-// of locale with the same values; any other text comes back as it is. Readings keep texts
-// made when they were read, and follow a change of language through this.
-QString retranslated(const QString &text, const Locale &locale);
-
 // The store read and written here; the standard store unless replaced (nullptr restores it).
 UserDefaults &defaults();
 void setDefaults(UserDefaults *store);

@@ -1,6 +1,7 @@
 #include "Model/UsageStore.h"
 
 #include "L10n.h"
+#include "Retranslation.h"
 #include "Model/ProviderCapabilities.h"
 #include "Model/ProviderOrder.h"
 #include "Model/UsageProviderError.h"

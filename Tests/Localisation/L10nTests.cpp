@@ -1,5 +1,6 @@
 #include "Support/AppLanguageScope.h"
 #include "L10n.h"
+#include "Retranslation.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 

@@ -20,6 +20,7 @@
 #include "Support/Testing.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSystemTrayIcon>
@@ -32,8 +33,9 @@ const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc(
 const QStringList languages{"fr", "de", "ja", "ko", "pt-BR", "ru", "zh-Hans", "zh-Hant", "uk", "uz"};
 const QStringList nonLatin{"ja", "ko", "ru", "zh-Hans", "zh-Hant", "uk"};
 
-// Units and figures' letters that every language writes the same.
-const QStringList shared{"KB", "MB", "GB", "TB", "PB", "EB", "tok", "Ctrl", "Shift", "Alt"};
+// Units and figures' letters that every language writes the same, and names shown as they are
+// (providers of the settings' built-in list, the sound theme's sounds).
+const QStringList shared{"KB", "MB", "GB", "TB", "PB", "EB", "tok", "Ctrl", "Shift", "Alt", "Devin", "Funk", "Glass"};
 
 const QRegularExpression &englishWord()
 {
@@ -163,7 +165,7 @@ protected:
                                         SettingsSection::appearance, SettingsSection::notifications, SettingsSection::general}) {
             select(section);
             for (const QString &text : Testing::DrawnText::of(*view))
-                seen.append({QStringLiteral("settings \"%1\"").arg(QString::fromUtf8(toRaw(section))), text});
+                seen.append({QStringLiteral("settings \"%1\"").arg(toRaw(section)), text});
         }
         view.reset();
         return seen;
@@ -192,17 +194,22 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
         for (const Seen &s : seen) {
             const QString text = s.text.trimmed();
             const auto entry = entries.find(text);
-            if (entry != entries.end() && entry->translation != text && !data.contains(text))
+            const bool quoted = std::any_of(data.cbegin(), data.cend(), [&](const QString &d) { return d.contains(text); });
+            if (entry != entries.end() && entry->translation != text && !quoted)
                 ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
                               << "\" is shown in English; its translation is \"" << entry->translation.toStdString() << "\"";
             if (!nonLatin.contains(language))
                 continue;
             auto words = englishWord().globalMatch(text);
             while (words.hasNext()) {
-                const QString word = words.next().captured();
-                if (!known.contains(word.toLower()))
+                const QRegularExpressionMatch match = words.next();
+                const QString word = match.captured().toLower();
+                // A name cut short at the card's edge.
+                const bool cut = text.mid(match.capturedEnd(), 1) == QStringLiteral("…")
+                    && std::any_of(known.cbegin(), known.cend(), [&](const QString &k) { return k.startsWith(word); });
+                if (!known.contains(word) && !cut)
                     ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString() << "\" has the English word \""
-                                  << word.toStdString() << "\", which no translation has";
+                                  << match.captured().toStdString() << "\", which no translation has";
             }
         }
     }

@@ -415,6 +415,8 @@ TEST_F(UsageStoreTest, KeptReadingsFollowALanguageChange)
     L10n::setTestLocale(Locale("ja"));
     NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
     EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja"))) << "at once, before any answer";
+    Testing::drain(); // the refresh the change asks for starts
+    ASSERT_EQ(a->fetchCount, 2);
     a->fail(UsageProviderError::rateLimited(60));
     Testing::drain();
     EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja")));

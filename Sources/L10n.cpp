@@ -1,10 +1,12 @@
 #include "L10n.h"
+#include "Retranslation.h"
 
 #include "Platform/NotificationCenter.h"
 #include "Platform/Runtime.h"
 #include "Platform/UserDefaults.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMutex>
 #include <QTranslator>
 #include <map>
@@ -28,6 +30,30 @@ QMutex stateLock;
 UserDefaults *replacedDefaults = nullptr;
 std::optional<Locale> testLocale;
 
+// What t() made, and from what: the texts of readings made before a change of language can be
+// made again in the new one. Bounded: it starts afresh when full.
+struct Made
+{
+    QByteArray source;
+    QStringList args;
+};
+QMutex madeLock;
+QHash<QString, Made> made;
+constexpr qsizetype madeLimit = 8192;
+
+void remember(const QString &text, const char *source, std::initializer_list<L10n::Arg> args)
+{
+    QMutexLocker lock(&madeLock);
+    if (made.contains(text))
+        return;
+    if (made.size() >= madeLimit)
+        made.clear();
+    QStringList values;
+    for (const L10n::Arg &arg : args)
+        values.append(arg.text);
+    made.insert(text, Made{QByteArray(source), values});
+}
+
 QMutex bundlesLock;
 std::map<QString, std::shared_ptr<QTranslator>> bundles;
 
@@ -44,6 +70,27 @@ std::shared_ptr<QTranslator> bundle(const Locale &locale)
         return nullptr; // not remembered: the next lookup tries again
     bundles.emplace(locale.identifier(), translator);
     return translator;
+}
+
+QString substituteValues(const QString &text, const QStringList &args)
+{
+    if (args.isEmpty())
+        return text;
+    QString result;
+    result.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const int n = text.at(i + 1).digitValue();
+            if (n >= 1 && n <= int(args.size())) {
+                result += args.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
 }
 }
 
@@ -123,21 +170,10 @@ QString substitute(const QString &text, std::initializer_list<Arg> args)
 {
     if (args.size() == 0)
         return text;
-    QString result;
-    result.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('%') && i + 1 < text.size()) {
-            const int n = text.at(i + 1).digitValue();
-            if (n >= 1 && n <= int(args.size())) {
-                result += (args.begin() + (n - 1))->text;
-                ++i;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
+    QStringList values;
+    for (const Arg &arg : args)
+        values.append(arg.text);
+    return substituteValues(text, values);
 }
 
 QString t(const char *source, const Locale &locale, std::initializer_list<Arg> args)
@@ -147,7 +183,27 @@ QString t(const char *source, const Locale &locale, std::initializer_list<Arg> a
         text = translator->translate(context, source);
     if (text.isEmpty())
         text = QString::fromUtf8(source);
-    return substitute(text, args);
+    text = substitute(text, args);
+    remember(text, source, args);
+    return text;
+}
+
+QString retranslated(const QString &text, const Locale &locale)
+{
+    Made found;
+    {
+        QMutexLocker lock(&madeLock);
+        const auto it = made.constFind(text);
+        if (it == made.cend())
+            return text;
+        found = *it;
+    }
+    QString result;
+    if (auto translator = bundle(locale))
+        result = translator->translate(context, found.source.constData());
+    if (result.isEmpty())
+        result = QString::fromUtf8(found.source);
+    return substituteValues(result, found.args);
 }
 
 void apply(AppLanguage language)

@@ -1,5 +1,7 @@
 #include "Model/LMStudioError.h"
 
+#include "L10n.h"
+
 LMStudioError::LMStudioError(Kind kind, int status)
     : m_kind(kind)
     , m_status(status)
@@ -17,16 +19,19 @@ QString LMStudioError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::http:
-        return QStringLiteral("LM Studio returned HTTP %1. Check the server address and configuration.").arg(m_status);
+        return L10n::t("LM Studio returned HTTP %1. Check the server address and configuration.", L10n::locale(),
+                       {m_status});
     case Kind::invalidEndpoint:
-        return QStringLiteral("Use an HTTP address on this computer, such as http://127.0.0.1:1234.");
+        return L10n::t("Use an HTTP address on this computer, such as http://127.0.0.1:1234.", L10n::locale());
     case Kind::unavailable:
-        return QStringLiteral("LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.");
+        return L10n::t("LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.",
+                       L10n::locale());
     case Kind::invalidResponse:
-        return QStringLiteral("This server did not return an LM Studio model listing.");
+        return L10n::t("This server did not return an LM Studio model listing.", L10n::locale());
     case Kind::needsToken:
-        return QStringLiteral("LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and "
-                              "paste it in Settings → LM Studio.");
+        return L10n::t("LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and "
+                       "paste it in Settings → LM Studio.",
+                       L10n::locale());
     }
     return {};
 }

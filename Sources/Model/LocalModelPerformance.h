@@ -1,5 +1,6 @@
 #pragma once
 
+#include "L10n.h"
 #include "Platform/Locale.h"
 #include "Platform/RawEnum.h"
 
@@ -9,7 +10,7 @@
 #include <optional>
 
 // One measurement of a local model's generation speed. The rate is derived, never stored.
-// Its texts are fixed English; numbers follow the locale given, the user's own by default.
+// Its units are fixed; numbers follow the locale given, the application's by default.
 // Pure value; callable from any thread.
 struct LocalModelPerformance
 {
@@ -39,9 +40,9 @@ struct LocalModelPerformance
     Band band() const;
 
     // "42.5 tok/s", "<0.1 tok/s", "~7 tok/s".
-    QString speedText(const Locale &locale = Locale::current()) const;
+    QString speedText(const Locale &locale = L10n::locale()) const;
     // The notch label's short form: "80 tok/s", "<1 tok/s", "1.2K t/s".
-    QString headlineText(const Locale &locale = Locale::current()) const;
+    QString headlineText(const Locale &locale = L10n::locale()) const;
 
     // "Very slow", "Slow", "Smooth", "Very fast".
     static QString title(Band band);

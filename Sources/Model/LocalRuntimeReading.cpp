@@ -1,5 +1,7 @@
 #include "Model/LocalRuntimeReading.h"
 
+#include "L10n.h"
+
 #include <memory>
 #include <unicode/numberformatter.h>
 #include <unicode/reldatefmt.h>
@@ -88,12 +90,15 @@ QString relativeText(const QDateTime &date, const QDateTime &now, const Locale &
 }
 }
 
-QString LocalRuntimeReading::summary() const
+QString LocalRuntimeReading::summary(const Locale &locale) const
 {
     if (models.isEmpty())
-        return QStringLiteral("Server reachable · No models loaded");
+        return L10n::t("Server reachable · No models loaded", locale);
     const auto count = models.size();
-    return QStringLiteral("%1 %2 loaded").arg(count).arg(count == 1 ? QStringLiteral("model") : QStringLiteral("models"));
+    // Languages with more plural forms than two word these without inflecting the noun.
+    if (count == 1)
+        return L10n::t("1 model loaded", locale);
+    return L10n::t("%1 models loaded", locale, {integerText(count, locale)});
 }
 
 QString LocalRuntimeReading::Model::memoryText(const Locale &locale) const
@@ -122,31 +127,36 @@ QString LocalRuntimeReading::Model::memoryText(const Locale &locale) const
     return decimalText(double(*bytes) / divisor, 1, locale) + QLatin1Char(' ') + QLatin1String(unit);
 }
 
+QString LocalRuntimeReading::Model::memoryLabel(const Locale &locale) const
+{
+    if (memoryKind == MemoryKind::modelSize)
+        return L10n::t("Model size", locale);
+    if (!gpuMemoryBytes)
+        return L10n::t("Memory", locale);
+    return *gpuMemoryBytes >= 1 ? L10n::t("VRAM", locale) : L10n::t("RAM", locale);
+}
+
+std::optional<QString> LocalRuntimeReading::Model::contextText(const Locale &locale) const
+{
+    if (!contextLength)
+        return std::nullopt;
+    return L10n::t("%1 tokens", locale, {integerText(*contextLength, locale)});
+}
+
 QString LocalRuntimeReading::Model::detail(const Locale &locale) const
 {
-    QString label;
-    if (memoryKind == MemoryKind::modelSize)
-        label = QStringLiteral("Model size");
-    else if (!gpuMemoryBytes)
-        label = QStringLiteral("Memory");
-    else
-        label = *gpuMemoryBytes >= 1 ? QStringLiteral("VRAM") : QStringLiteral("RAM");
-
     const bool hasMemory = (gpuMemoryBytes && *gpuMemoryBytes >= 1) || memoryBytes;
-    const QString memory = hasMemory ? memoryText(locale) : QStringLiteral("unavailable");
-    const QString context = contextLength ? integerText(*contextLength, locale) + QStringLiteral(" tokens")
-                                          : QStringLiteral("Unavailable");
-    const QString quantization = quantizationLevel.value_or(QStringLiteral("Unavailable"));
-
-    return label + QLatin1Char(' ') + memory + QStringLiteral(" · Context limit ") + context
-        + QStringLiteral(" · Quantization ") + quantization;
+    const QString unavailable = L10n::t("Unavailable", locale);
+    return L10n::t("%1 %2 · Context limit %3 · Quantization %4", locale,
+                   {memoryLabel(locale), hasMemory ? memoryText(locale) : L10n::t("unavailable", locale),
+                    contextText(locale).value_or(unavailable), quantizationLevel.value_or(unavailable)});
 }
 
 QString LocalRuntimeReading::Model::unloadText(const QDateTime &now, const Locale &locale) const
 {
     if (!expiresAt)
-        return QStringLiteral("Unavailable");
+        return L10n::t("Unavailable", locale);
     if (!(*expiresAt > now))
-        return QStringLiteral("Pending");
+        return L10n::t("Pending", locale);
     return relativeText(*expiresAt, now, locale);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "L10n.h"
 #include "Platform/Locale.h"
 #include "Platform/RawEnum.h"
 
@@ -8,9 +9,9 @@
 #include <optional>
 #include <QList>
 
-// What a local model engine (Ollama, LM Studio) holds loaded right now. Its texts are fixed
-// English; numbers and relative dates follow the locale given, the user's own by default.
-// Pure values; callable from any thread.
+// What a local model engine (Ollama, LM Studio) holds loaded right now. Its texts, numbers
+// and relative dates follow the locale given, the application's by default, so the settings
+// and the cards write a value alike. Pure values; callable from any thread.
 struct LocalRuntimeReading
 {
     struct Model
@@ -32,11 +33,15 @@ struct LocalRuntimeReading
         bool operator==(const Model &) const = default;
 
         // "4.7 GB", "1,023 B": the GPU count when it is at least 1, else memoryBytes; "—" without either.
-        QString memoryText(const Locale &locale = Locale::current()) const;
+        QString memoryText(const Locale &locale = L10n::locale()) const;
+        // "Model size", "Memory", "VRAM" or "RAM": what memoryText measures.
+        QString memoryLabel(const Locale &locale = L10n::locale()) const;
+        // "8,192 tokens"; absent without a context length.
+        std::optional<QString> contextText(const Locale &locale = L10n::locale()) const;
         // "VRAM 4.7 GB · Context limit 8,192 tokens · Quantization Q4_K_M".
-        QString detail(const Locale &locale = Locale::current()) const;
+        QString detail(const Locale &locale = L10n::locale()) const;
         // "Unavailable" without an expiry, "Pending" once it is due, else "in 4 min.".
-        QString unloadText(const QDateTime &now, const Locale &locale = Locale::current()) const;
+        QString unloadText(const QDateTime &now, const Locale &locale = L10n::locale()) const;
     };
 
     QList<Model> models; // in the order the engine gives them
@@ -45,7 +50,7 @@ struct LocalRuntimeReading
     bool operator==(const LocalRuntimeReading &) const = default;
 
     // "Server reachable · No models loaded", "1 model loaded", "3 models loaded".
-    QString summary() const;
+    QString summary(const Locale &locale = L10n::locale()) const;
 };
 
 template <>

@@ -1,5 +1,7 @@
 #include "Model/OllamaError.h"
 
+#include "L10n.h"
+
 OllamaError::OllamaError(Kind kind, int status)
     : m_kind(kind)
     , m_status(status)
@@ -16,14 +18,14 @@ QString OllamaError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::http:
-        return QStringLiteral("Ollama returned HTTP %1. Check the server address and configuration.")
-            .arg(m_status);
+        return L10n::t("Ollama returned HTTP %1. Check the server address and configuration.", L10n::locale(),
+                       {m_status});
     case Kind::invalidEndpoint:
-        return QStringLiteral("Use an HTTP address on this computer, such as http://127.0.0.1:11434.");
+        return L10n::t("Use an HTTP address on this computer, such as http://127.0.0.1:11434.", L10n::locale());
     case Kind::unavailable:
-        return QStringLiteral("Ollama server unavailable. Open Ollama and check the server address.");
+        return L10n::t("Ollama server unavailable. Open Ollama and check the server address.", L10n::locale());
     case Kind::invalidResponse:
-        return QStringLiteral("This server did not return an Ollama model listing.");
+        return L10n::t("This server did not return an Ollama model listing.", L10n::locale());
     }
     return {};
 }

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-// Failures of the local Ollama reading. Each carries one complete English sentence that is
-// shown as it stands (never localised).
+// Failures of the local Ollama reading. Each carries one complete sentence for the user, in
+// the application language of the moment it was made.
 class OllamaError : public std::exception
 {
 public:

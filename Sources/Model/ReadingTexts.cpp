@@ -115,7 +115,7 @@ std::optional<QString> ProviderSnapshot::statusMessage() const
         }
         if (status.is(ProviderStatus::Case::error))
             return status.message();
-        return QStringLiteral("Connecting to %1…").arg(displayName);
+        return L10n::t("Connecting to %1…", L10n::locale(), {displayName});
     }
     if (hasReading())
         return std::nullopt;

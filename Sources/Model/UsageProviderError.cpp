@@ -58,9 +58,34 @@ ProviderStatus UsageProviderError::status(const QDateTime &now) const
     case Case::signedOutByOwner:
         return ProviderStatus::signedOutByOwner();
     case Case::timedOut:
-        return ProviderStatus::error(QStringLiteral("no response"));
+        return ProviderStatus::error(L10n::t("no response", L10n::locale()));
     }
     return ProviderStatus::error(QString::fromStdString(m_what));
+}
+
+QString UsageProviderError::sentence() const
+{
+    const Locale locale = L10n::locale();
+    switch (m_case) {
+    case Case::badResponse:
+        return QStringLiteral("HTTP %1").arg(m_httpStatus);
+    case Case::apiError:
+    case Case::nothingMetered:
+        return m_message;
+    case Case::rateLimited:
+        return L10n::t("Too many requests; Quibcrest asks again later.", locale);
+    case Case::needsAuth:
+        return L10n::t("Sign-in needed.", locale);
+    case Case::accessDenied:
+        return L10n::t("Access to the saved login was refused.", locale);
+    case Case::credentialExpired:
+        return L10n::t("The saved login has expired.", locale);
+    case Case::signedOutByOwner:
+        return L10n::t("The saved login was emptied by its owner.", locale);
+    case Case::timedOut:
+        break;
+    }
+    return L10n::t("no response", locale);
 }
 
 ProviderStatus UsageProviderError::status(const std::exception_ptr &failure, const QDateTime &now)
@@ -70,12 +95,22 @@ ProviderStatus UsageProviderError::status(const std::exception_ptr &failure, con
     } catch (const UsageProviderError &error) {
         return error.status(now);
     } catch (const Async::HttpError &error) {
-        if (error.kind() == Async::HttpError::Kind::tooLarge)
+        // The session's own message is English, for the log; the user reads the kind.
+        switch (error.kind()) {
+        case Async::HttpError::Kind::tooLarge:
             return ProviderStatus::error(L10n::t("The service's answer was too large to read.", L10n::locale()));
-        return ProviderStatus::error(error.message());
+        case Async::HttpError::Kind::timedOut:
+            return ProviderStatus::error(L10n::t("no response", L10n::locale()));
+        case Async::HttpError::Kind::transport:
+            return ProviderStatus::error(L10n::t("The service could not be reached.", L10n::locale()));
+        case Async::HttpError::Kind::sessionGone:
+            break;
+        }
+        return ProviderStatus::error(L10n::t("The request was cancelled.", L10n::locale()));
     } catch (const std::exception &error) {
+        // Our own errors carry a sentence in the application language.
         return ProviderStatus::error(QString::fromUtf8(error.what()));
     } catch (...) {
-        return ProviderStatus::error(QStringLiteral("unknown error"));
+        return ProviderStatus::error(L10n::t("unknown error", L10n::locale()));
     }
 }

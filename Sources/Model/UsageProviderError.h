@@ -45,6 +45,9 @@ public:
     // its own sentence, anything else as an error with its own description.
     static ProviderStatus status(const std::exception_ptr &failure, const QDateTime &now);
 
+    // One sentence for the user in the application language, for every case.
+    QString sentence() const;
+    // English, for log lines.
     const char *what() const noexcept override { return m_what.c_str(); }
 
     bool operator==(const UsageProviderError &other) const

@@ -1,6 +1,7 @@
 #include "Model/UsageStore.h"
 
 #include "L10n.h"
+#include "Retranslation.h"
 #include "Model/ProviderCapabilities.h"
 #include "Model/ProviderOrder.h"
 #include "Model/UsageProviderError.h"
@@ -104,6 +105,42 @@ UsageStore::ProviderPointer UsageStore::provider(const QString &id) const
 }
 
 // Publication.
+
+namespace {
+// The texts a provider made when it read, in the language of now.
+ProviderSnapshot retranslated(ProviderSnapshot snapshot, const Locale &locale)
+{
+    const auto again = [&locale](QString &text) { text = L10n::retranslated(text, locale); };
+    for (LimitWindow &window : snapshot.windows) {
+        again(window.label);
+        if (window.group)
+            again(*window.group);
+        if (window.detail)
+            again(*window.detail);
+        if (window.usedText)
+            again(*window.usedText);
+    }
+    if (snapshot.block)
+        again(snapshot.block->reason);
+    if (snapshot.status.is(ProviderStatus::Case::error))
+        snapshot.status = ProviderStatus::error(L10n::retranslated(snapshot.status.message(), locale));
+    else if (snapshot.status.is(ProviderStatus::Case::unsupported))
+        snapshot.status = ProviderStatus::unsupported(L10n::retranslated(snapshot.status.message(), locale));
+    return snapshot;
+}
+}
+
+void UsageStore::retranslate()
+{
+    const Locale locale = L10n::locale();
+    for (UsageArchive::Archived &archived : m_lastGood)
+        archived.snapshot = retranslated(archived.snapshot, locale);
+    QList<ProviderSnapshot> list = snapshots.value();
+    for (ProviderSnapshot &snapshot : list)
+        snapshot = retranslated(std::move(snapshot), locale);
+    if (list != snapshots.value())
+        setSnapshots(std::move(list));
+}
 
 ProviderSnapshot UsageStore::placeholder(const UsageProvider &provider)
 {
@@ -289,8 +326,10 @@ void UsageStore::start()
                                                            [this] { refreshLocalRuntimes(); });
     m_localTimer->start();
     m_wakeObserver = connect(&SleepWatcher::shared(), &SleepWatcher::didWake, this, [this] { refreshNow(); });
-    m_languageObserver = NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this,
-                                                                     [this] { refreshNow(); });
+    m_languageObserver = NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+        retranslate();
+        refreshNow();
+    });
 }
 
 void UsageStore::stop()
@@ -517,13 +556,19 @@ QCoro::Task<std::optional<ProviderSnapshot>> UsageStore::snapshotFrom(ProviderPo
 
     if (provider->kind() == ProviderKind::localRuntime) {
         ProviderSnapshot reading = placeholder(*provider);
-        reading.status = ProviderStatus::error(UsageProviderError::status(failure, m_clock.now()).message());
+        // The sentence the user reads; the English what() of an error only goes to the log.
+        QString message = UsageProviderError::status(failure, m_clock.now()).message();
         try {
             std::rethrow_exception(failure);
+        } catch (const UsageProviderError &error) {
+            qCWarning(Log::usage(), "%s failed: %s", qPrintable(provider->id()), error.what());
+            if (message.isEmpty())
+                message = error.sentence();
         } catch (const std::exception &error) {
-            reading.status = ProviderStatus::error(QString::fromUtf8(error.what()));
+            qCWarning(Log::usage(), "%s failed: %s", qPrintable(provider->id()), error.what());
         } catch (...) {
         }
+        reading.status = ProviderStatus::error(message);
         co_return reading;
     }
     try {

@@ -96,6 +96,8 @@ public:
     QList<ProviderSummary> providerSummaries() const;
     QList<ProviderSummary> localModelSummaries() const;
 
+    // The kept readings' texts in the language chosen now, until fresh readings arrive.
+    void retranslate();
     // Puts one reading in its place among the snapshots.
     void publish(const ProviderSnapshot &snapshot);
     static ProviderSnapshot placeholder(const UsageProvider &provider);

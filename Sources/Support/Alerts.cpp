@@ -1,5 +1,7 @@
 #include "Support/Alerts.h"
 
+#include "L10n.h"
+
 qsizetype Alerts::Question::cancelIndex() const
 {
     for (qsizetype i = 0; i < buttons.size(); ++i)
@@ -15,7 +17,7 @@ Alerts::Question Alerts::confirmQuestion(const QString &message, const QString &
     question.detail = detail;
     question.buttons = {
         Button{action, true, false, false},
-        Button{QStringLiteral("Cancel"), false, true, false},
+        Button{L10n::t("Cancel", L10n::locale()), false, true, false},
     };
     return question;
 }
@@ -28,12 +30,13 @@ bool Alerts::confirmAnswer(qsizetype chosen)
 Alerts::Question Alerts::saveChangesQuestion(const QString &name)
 {
     Question question;
-    question.message = QStringLiteral("Save changes to \"") + name + QStringLiteral("\"?");
-    question.detail = QStringLiteral("Your changes are lost if you don't save them.");
+    const Locale locale = L10n::locale();
+    question.message = L10n::t("Save changes to \"%1\"?", locale, {name});
+    question.detail = L10n::t("Your changes are lost if you don't save them.", locale);
     question.buttons = {
-        Button{QStringLiteral("Save"), true, false, false},
-        Button{QStringLiteral("Cancel"), false, true, false},
-        Button{QStringLiteral("Don't Save"), false, false, true},
+        Button{L10n::t("Save", locale), true, false, false},
+        Button{L10n::t("Cancel", locale), false, true, false},
+        Button{L10n::t("Don't Save", locale), false, false, true},
     };
     return question;
 }

@@ -6,7 +6,7 @@
 // The blocking questions the console asks before an action that cannot be undone, as data.
 // Support/Views/AlertDialog shows one and answers with the index of the chosen button; the
 // functions here turn that index into the caller's answer. The button titles and the
-// save-changes texts are fixed English texts; the caller's texts arrive as it built them.
+// save-changes texts are in the application language; the caller's texts arrive as it built them.
 namespace Alerts {
 
 enum class SaveChoice { save, dontSave, cancel };

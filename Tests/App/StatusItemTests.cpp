@@ -1,6 +1,8 @@
 #include "App/StatusItemMenu.h"
 #include "App/Views/StatusItemController.h"
+#include "L10n.h"
 #include "Platform/Clock.h"
+#include "Platform/NotificationCenter.h"
 #include "Support/AppLanguageScope.h"
 #include "StatusItemTesting.h"
 
@@ -604,4 +606,29 @@ TEST_F(StatusItemTest, TheMenuIsRebuiltWhenItOpens)
     emit controller.menu()->aboutToShow();
     EXPECT_EQ(asked, before + 1);
     EXPECT_EQ(controller.menu()->actions().first()->text(), "Claude — 40%");
+}
+
+// A new language reaches the tooltip, the menu and the drawn texts at once, not at the next
+// reading or countdown.
+TEST_F(StatusItemTest, ALanguageChangeRedrawsTheItemAtOnce)
+{
+    Testing::AppLanguageScope language("de");
+    controller.setLimits(on());
+    controller.setSnapshots({ringed(3600)});
+    controller.show();
+    const QString german = toolTip();
+    const auto menuTitles = [this] {
+        QStringList titles;
+        for (QAction *action : controller.menu()->actions())
+            titles << action->text();
+        return titles;
+    };
+    ASSERT_TRUE(menuTitles().contains(L10n::t("Refresh all", Locale("de"))));
+
+    language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    EXPECT_NE(toolTip(), german);
+    EXPECT_EQ(toolTip(), summarise({ringed(3600)}).entries.first().detail);
+    EXPECT_TRUE(menuTitles().contains(L10n::t("Refresh all", Locale("ja"))));
+    EXPECT_FALSE(menuTitles().contains(L10n::t("Refresh all", Locale("de"))));
 }

@@ -8,7 +8,11 @@
 #include "Notch/ScreenDescribing.h"
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/DrawnText.h"
 #include "Support/Render.h"
+#include "L10n.h"
+#include "Platform/NotificationCenter.h"
 
 #include "FeaturesTesting.h"
 
@@ -179,4 +183,36 @@ TEST(NotchCards, TheHoverCardIsDrawnWhereTheNotchPlacesIt)
     // Outside the card on the side away from the notch, and one card height further on.
     EXPECT_EQ(alpha(QPointF(card.left() - 12, card.center().y())), 0);
     EXPECT_EQ(alpha(QPointF(card.left() + 3, card.bottom() + card.height() / 2)), 0);
+}
+
+// The open hover card speaks the new language as soon as it is chosen.
+TEST(NotchCards, TheOpenHoverCardFollowsALanguageChange)
+{
+    ManualAnimationDriver clock;
+    Testing::AppLanguageScope language("de");
+    NotchViewModel model(NotchFonts::metrics());
+    model.edge.set(NotchEdge::right);
+    model.adopt(Screen());
+    model.updateSnapshots(Fixtures::snapshots(now, Calendar::current()));
+    model.hoveredIndex.set(0);
+    const QSizeF panel = model.panelSize(model.cellCount());
+    NotchRootView root(model, environment());
+    root.setCardFactory(NotchCards::factory());
+    root.setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+    root.move(20000, 20000);
+    root.show();
+    QCoreApplication::processEvents();
+    model.isExpanded.set(true);
+    for (int ms = 0; ms < 2500; ms += 50)
+        clock.step(50);
+    const QString name = model.hoveredSnapshot()->displayName;
+    // Text in two scripts reaches the device in pieces, one per font, in order.
+    ASSERT_TRUE(Testing::DrawnText::of(root).join(QString()).contains(L10n::t("%1 Usage", Locale("de"), {name})));
+
+    language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    QCoreApplication::processEvents();
+    const QString drawn = Testing::DrawnText::of(root).join(QString());
+    EXPECT_TRUE(drawn.contains(L10n::t("%1 Usage", Locale("ja"), {name}))) << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains(L10n::t("%1 Usage", Locale("de"), {name})));
 }

@@ -1,5 +1,6 @@
 #include "Support/AppLanguageScope.h"
 #include "L10n.h"
+#include "Retranslation.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 
@@ -119,4 +120,18 @@ TEST(L10n, ValuesAreInsertedOnceAndWrittenPlainly)
     EXPECT_EQ(L10n::substitute("100%", {"x"}), "100%");
     EXPECT_EQ(L10n::substitute("%1 of %3", {"a"}), "a of %3");
     EXPECT_EQ(L10n::t("%1 min", Locale("en"), {123456}), "123456 min") << "no grouping";
+}
+
+// A reading keeps the texts made when it was read; after a change of language they are made
+// again in the new one, values and all, and a text t() never made stays as it is.
+TEST(L10n, TextsMadeEarlierAreMadeAgainInAnotherLanguage)
+{
+    const Locale de("de"), ja("ja"), en("en");
+    const QString label = L10n::t("Current session", de);
+    const QString tokens = L10n::t("%1 tokens", de, {"%2 8.192"});
+    ASSERT_NE(label, "Current session");
+    EXPECT_EQ(L10n::retranslated(label, ja), L10n::t("Current session", ja));
+    EXPECT_EQ(L10n::retranslated(tokens, ja), L10n::t("%1 tokens", ja, {"%2 8.192"}));
+    EXPECT_EQ(L10n::retranslated(L10n::t("Current session", en), de), label) << "from English too";
+    EXPECT_EQ(L10n::retranslated("Opus 4 from the vendor", ja), "Opus 4 from the vendor");
 }

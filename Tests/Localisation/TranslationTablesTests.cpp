@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include "Localisation/TranslationTableFiles.h"
 #include "Support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -62,44 +63,6 @@ QMap<QString, QString> textsInSources()
     return texts;
 }
 
-struct Entry
-{
-    QString translation;
-    bool finished = true;
-};
-
-void read(const QString &path, QMap<QString, Entry> &entries);
-
-// Every table of the language together.
-QMap<QString, Entry> table(const QString &language)
-{
-    QMap<QString, Entry> entries;
-    QDirIterator tables(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n/%1").arg(language), {"*.ts"}, QDir::Files);
-    while (tables.hasNext())
-        read(tables.next(), entries);
-    return entries;
-}
-
-void read(const QString &path, QMap<QString, Entry> &entries)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            entries.insert(source, Entry{xml.readElementText(), finished});
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-}
-
 QStringList placeholders(const QString &text)
 {
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
@@ -129,4 +92,13 @@ TEST(TranslationTables, EveryLocalisedTextIsTranslatedInEveryLanguage)
             EXPECT_EQ(placeholders(entry->translation), placeholders(it.key())) << where << " has other values than its source";
         }
     }
+}
+
+// German speaks to the user as "du"; the polite forms crept in text by text.
+TEST(TranslationTables, GermanSaysDu)
+{
+    static const QRegularExpression polite(QStringLiteral(R"(\b(Sie|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres|Ihnen)\b)"));
+    const auto entries = table(QStringLiteral("de"));
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        EXPECT_FALSE(polite.match(it->translation).hasMatch()) << it.key().toStdString() << " -> " << it->translation.toStdString();
 }

@@ -95,7 +95,7 @@ TEST(LocalRuntimeReading, DetailShowsContextAndQuantization)
     model.contextLength = 8192;
     model.quantizationLevel = QStringLiteral("Q4_K_M");
     EXPECT_EQ(model.detail(en), "VRAM 4.7 GB · Context limit 8,192 tokens · Quantization Q4_K_M");
-    EXPECT_EQ(model.detail(de), "VRAM 4,7 GB · Context limit 8.192 tokens · Quantization Q4_K_M");
+    EXPECT_EQ(model.detail(de), "VRAM 4,7 GB · Kontextgrenze 8.192 Tokens · Quantisierung Q4_K_M") << "words and figures in one language";
 
     model.contextLength = 0;
     model.quantizationLevel = QString();

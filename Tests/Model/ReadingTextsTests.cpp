@@ -175,7 +175,7 @@ TEST(UsageProviderError, StatusOfEachFailure)
     EXPECT_EQ(statusOf(Async::HttpError(Async::HttpError::Kind::tooLarge, "The answer from host is longer than 2 MiB")),
               ProviderStatus::error("The service's answer was too large to read."));
     EXPECT_EQ(statusOf(Async::HttpError(Async::HttpError::Kind::transport, "The request to host failed")),
-              ProviderStatus::error("The request to host failed"));
+              ProviderStatus::error("The service could not be reached.")) << "the session's English message is for the log";
 }
 
 namespace {

@@ -398,6 +398,56 @@ TEST_F(UsageStoreTest, WakeAndLanguageChangesRefresh)
     EXPECT_EQ(a->fetchCount, 2);
 }
 
+namespace {
+struct TestLanguage
+{
+    explicit TestLanguage(const char *identifier) { L10n::setTestLocale(Locale(identifier)); }
+    ~TestLanguage() { L10n::setTestLocale(std::nullopt); }
+};
+}
+
+// A reading kept while the fetch in the new language fails still speaks the new language.
+TEST_F(UsageStoreTest, KeptReadingsFollowALanguageChange)
+{
+    TestLanguage language("de");
+    auto a = add("a");
+    build();
+    store->start();
+    Testing::drain();
+    ProviderSnapshot reading = a->reading();
+    reading.windows[0].label = L10n::t("Current session", L10n::locale());
+    reading.windows[0].group = L10n::t("All models", L10n::locale());
+    a->answer(reading);
+    Testing::drain();
+    ASSERT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("de")));
+
+    L10n::setTestLocale(Locale("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja"))) << "at once, before any answer";
+    Testing::drain(); // the refresh the change asks for starts
+    ASSERT_EQ(a->fetchCount, 2);
+    a->fail(UsageProviderError::rateLimited(60));
+    Testing::drain();
+    EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja")));
+    EXPECT_EQ(shown("a")->windows[0].group, L10n::t("All models", Locale("ja")));
+    EXPECT_EQ(store->lastGood().value("a").snapshot.windows[0].label, L10n::t("Current session", Locale("ja")));
+}
+
+// A local engine that failed shows the error's sentence in the application language, never
+// the English what() of an error of ours.
+TEST_F(UsageStoreTest, ALocalEnginesFailureSpeaksTheApplicationLanguage)
+{
+    TestLanguage language("de");
+    auto engine = add("engine", ProviderKind::localRuntime);
+    build();
+    store->start();
+    Testing::drain();
+    engine->fail(UsageProviderError::needsAuth());
+    Testing::drain();
+    EXPECT_EQ(shown("engine")->status, ProviderStatus::error(L10n::t("Sign-in needed.", Locale("de"))));
+    EXPECT_NE(shown("engine")->status.message(), "needs sign-in");
+}
+
 TEST_F(UsageStoreTest, StopCancelsEveryFetch)
 {
     auto a = add("a");

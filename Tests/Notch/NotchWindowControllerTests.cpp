@@ -374,8 +374,8 @@ TEST(NotchWindowController, TheContextMenu)
     int signedIn = -1;
     int refreshes = 0;
     notch.controller->onRefresh = [&] { ++refreshes; };
-    notch.controller->signInItems = {{QStringLiteral("Sign in A…"), [&] { signedIn = 0; }},
-                                     {QStringLiteral("Sign in B…"), [&] { signedIn = 1; }}};
+    notch.controller->signInItems = {{[] { return QStringLiteral("Sign in A…"); }, [&] { signedIn = 0; }},
+                                     {[] { return QStringLiteral("Sign in B…"); }, [&] { signedIn = 1; }}};
     std::optional<NotchEdge> movedTo;
     notch.controller->onMoveToEdge = [&](NotchEdge edge) { movedTo = edge; };
 

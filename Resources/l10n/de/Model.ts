@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>Die Antwort des Dienstes war zu groß, um sie zu lesen.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio antwortete mit HTTP %1. Prüfe Serveradresse und Konfiguration.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Verwende eine HTTP-Adresse auf diesem Computer, etwa http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>LM-Studio-Server nicht erreichbar. Starte den Server im Developer-Tab von LM Studio und prüfe die Adresse.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Dieser Server lieferte keine LM-Studio-Modellliste.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio verlangt ein API-Token. Erstelle eines unter LM Studio → Developer → Server Settings und füge es unter Einstellungen → LM Studio ein.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Server erreichbar · Keine Modelle geladen</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>1 Modell geladen</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>%1 Modelle geladen</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Kontextgrenze %3 · Quantisierung %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama antwortete mit HTTP %1. Prüfe Serveradresse und Konfiguration.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Verwende eine HTTP-Adresse auf diesem Computer, etwa http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Ollama-Server nicht erreichbar. Öffne Ollama und prüfe die Serveradresse.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Dieser Server lieferte keine Ollama-Modellliste.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Verbinde mit %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>keine Antwort</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>Zu viele Anfragen; Quibcrest fragt später erneut.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>Anmeldung nötig.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>Der Zugriff auf die gespeicherte Anmeldung wurde verweigert.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>Die gespeicherte Anmeldung ist abgelaufen.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>Die gespeicherte Anmeldung wurde von ihrem Besitzer geleert.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Der Dienst ist nicht erreichbar.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Die Anfrage wurde abgebrochen.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>unbekannter Fehler</translation>
+        </message>
     </context>
 </TS>

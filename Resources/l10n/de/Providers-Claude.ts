@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Führe `%1` einmal aus – damit meldest du dich an, und daher kommen diese Werte. Mit /login wechselst du dort das Konto.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Claudes Nutzungsantwort ist nicht lesbar: %1</translation>
+        </message>
     </context>
 </TS>

@@ -89,7 +89,7 @@
         </message>
         <message>
             <source>This endpoint was deleted while you were editing it, so nothing was saved.</source>
-            <translation>Dieser Endpunkt wurde gelöscht, während Sie ihn bearbeitet haben; es wurde nichts gespeichert.</translation>
+            <translation>Dieser Endpunkt wurde gelöscht, während du ihn bearbeitet hast; es wurde nichts gespeichert.</translation>
         </message>
         <message>
             <source>The API key could not be saved in the keyring, so nothing was saved.</source>

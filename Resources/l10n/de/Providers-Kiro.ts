@@ -5,7 +5,7 @@
         <name>Quibcrest</name>
         <message>
             <source>Run kiro-cli login — it writes and refreshes the session this reads.</source>
-            <translation>Führen Sie kiro-cli login aus — es schreibt und erneuert die Sitzung, die hier gelesen wird.</translation>
+            <translation>Führe kiro-cli login aus — es schreibt und erneuert die Sitzung, die hier gelesen wird.</translation>
         </message>
         <message>
             <source>Kiro CLI is not installed</source>

@@ -5,7 +5,7 @@
         <name>Quibcrest</name>
         <message>
             <source>Enter an Ollama API key below, or export OLLAMA_API_KEY in your shell.</source>
-            <translation>Geben Sie unten einen Ollama-API-Schlüssel ein oder exportieren Sie OLLAMA_API_KEY in Ihrer Shell.</translation>
+            <translation>Gib unten einen Ollama-API-Schlüssel ein oder exportiere OLLAMA_API_KEY in deiner Shell.</translation>
         </message>
         <message>
             <source>Monthly usage</source>
@@ -57,11 +57,11 @@
         </message>
         <message>
             <source>Set your chat client's Ollama address to the one above, or run this in a terminal:</source>
-            <translation>Stellen Sie die Ollama-Adresse Ihres Chat-Clients auf die obige Adresse ein oder führen Sie dies in einem Terminal aus:</translation>
+            <translation>Stell die Ollama-Adresse deines Chat-Clients auf die obige Adresse ein oder führe dies in einem Terminal aus:</translation>
         </message>
         <message>
             <source>Keep Quibcrest open. Speed appears after each completed native Ollama response. Requests sent directly to the server address only provide model detection here.</source>
-            <translation>Lassen Sie Quibcrest geöffnet. Die Geschwindigkeit erscheint nach jeder abgeschlossenen nativen Ollama-Antwort. Direkt an die Serveradresse gesendete Anfragen dienen hier nur der Modellerkennung.</translation>
+            <translation>Lass Quibcrest geöffnet. Die Geschwindigkeit erscheint nach jeder abgeschlossenen nativen Ollama-Antwort. Direkt an die Serveradresse gesendete Anfragen dienen hier nur der Modellerkennung.</translation>
         </message>
         <message>
             <source>Monitor Ollama</source>
@@ -89,7 +89,7 @@
         </message>
         <message>
             <source>To measure responses, point your chat client to http://127.0.0.1:11435 and keep Quibcrest open.</source>
-            <translation>Um Antworten zu messen, richten Sie Ihren Chat-Client auf http://127.0.0.1:11435 und lassen Sie Quibcrest geöffnet.</translation>
+            <translation>Um Antworten zu messen, richte deinen Chat-Client auf http://127.0.0.1:11435 und lass Quibcrest geöffnet.</translation>
         </message>
         <message>
             <source>Speed and thinking</source>

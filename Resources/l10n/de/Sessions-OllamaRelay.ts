@@ -13,7 +13,7 @@
         </message>
         <message>
             <source>Cannot start relay. Check that port 11435 is free and the server uses a different port.</source>
-            <translation>Relay kann nicht gestartet werden. Prüfen Sie, ob Port 11435 frei ist und der Server einen anderen Port verwendet.</translation>
+            <translation>Relay kann nicht gestartet werden. Prüfe, ob Port 11435 frei ist und der Server einen anderen Port verwendet.</translation>
         </message>
     </context>
 </TS>

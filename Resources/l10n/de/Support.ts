@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 wurde mit Status %2 beendet.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>Änderungen an „%1“ sichern?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Deine Änderungen gehen verloren, wenn du sie nicht sicherst.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Nicht sichern</translation>
+        </message>
     </context>
 </TS>

@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>La réponse du service était trop volumineuse pour être lue.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio a répondu HTTP %1. Vérifie l’adresse et la configuration du serveur.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Utilise une adresse HTTP sur cet ordinateur, par exemple http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>Serveur LM Studio indisponible. Démarre le serveur dans l’onglet Developer de LM Studio et vérifie l’adresse.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Ce serveur n’a pas renvoyé de liste de modèles LM Studio.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio exige un jeton d’API. Crée-en un dans LM Studio → Developer → Server Settings et colle-le dans Réglages → LM Studio.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Serveur joignable · Aucun modèle chargé</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>1 modèle chargé</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>%1 modèles chargés</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Limite de contexte %3 · Quantification %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>indisponible</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama a répondu HTTP %1. Vérifie l’adresse et la configuration du serveur.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Utilise une adresse HTTP sur cet ordinateur, par exemple http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Serveur Ollama indisponible. Ouvre Ollama et vérifie l’adresse du serveur.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Ce serveur n’a pas renvoyé de liste de modèles Ollama.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Connexion à %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>pas de réponse</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>Trop de requêtes ; Quibcrest redemandera plus tard.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>Connexion requise.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>L’accès à la connexion enregistrée a été refusé.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>La connexion enregistrée a expiré.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>La connexion enregistrée a été vidée par son propriétaire.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Le service est injoignable.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>La requête a été annulée.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>erreur inconnue</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Exécutez `%1` une fois — cela vous connecte et c’est de là que viennent ces relevés. Utilisez /login pour changer de compte.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>La réponse d’utilisation de Claude est illisible : %1</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>Les modèles chargés apparaissent dans Comptes → Connectés et sont vérifiés chaque seconde. Les modèles d’embedding ne sont pas affichés.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio a envoyé une trame que cette version ne comprend pas.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio n’a pas répondu à temps.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 s’est terminé avec le code %2.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>Enregistrer les modifications de « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Tes modifications sont perdues si tu ne les enregistres pas.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Ne pas enregistrer</translation>
+        </message>
     </context>
 </TS>

@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>サービスの応答が大きすぎるため、読み取れませんでした。</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio が HTTP %1 を返しました。サーバーアドレスと設定を確認してください。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>このコンピュータ上の HTTP アドレスを使ってください（例: http://127.0.0.1:1234）。</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>LM Studio サーバーに接続できません。LM Studio の Developer タブでサーバーを起動し、アドレスを確認してください。</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>このサーバーは LM Studio のモデル一覧を返しませんでした。</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio には API トークンが必要です。LM Studio → Developer → Server Settings で作成し、設定 → LM Studio に貼り付けてください。</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>サーバー接続可 · 読み込まれたモデルなし</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>1 個のモデルを読み込み済み</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>%1 個のモデルを読み込み済み</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · コンテキスト上限 %3 · 量子化 %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>利用不可</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama が HTTP %1 を返しました。サーバーアドレスと設定を確認してください。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>このコンピュータ上の HTTP アドレスを使ってください（例: http://127.0.0.1:11434）。</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Ollama サーバーに接続できません。Ollama を開き、サーバーアドレスを確認してください。</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>このサーバーは Ollama のモデル一覧を返しませんでした。</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 に接続中…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>応答なし</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>リクエストが多すぎます。Quibcrest は後で再試行します。</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>サインインが必要です。</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>保存されたログインへのアクセスが拒否されました。</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>保存されたログインの有効期限が切れました。</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>保存されたログインは所有者によって消去されました。</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>サービスに接続できません。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>リクエストは取り消されました。</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>不明なエラー</translation>
+        </message>
     </context>
 </TS>

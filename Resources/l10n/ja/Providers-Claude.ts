@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1` を一度実行してください — サインインされ、この値の取得元になります。アカウントを切り替えるにはそこで /login を使います。</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Claude の使用量の応答を読み取れません: %1</translation>
+        </message>
     </context>
 </TS>

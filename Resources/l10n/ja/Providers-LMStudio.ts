@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>読み込まれたモデルは「アカウント → 接続済み」に表示され、毎秒確認されます。埋め込みモデルは表示されません。</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio がこのバージョンでは理解できないフレームを送信しました。</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio が時間内に応答しませんでした。</translation>
+        </message>
     </context>
 </TS>

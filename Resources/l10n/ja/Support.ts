@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1はステータス%2で終了しました。</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>「%1」への変更を保存しますか？</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>保存しないと変更は失われます。</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>保存しない</translation>
+        </message>
     </context>
 </TS>

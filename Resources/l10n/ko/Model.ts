@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>서비스의 응답이 너무 커서 읽을 수 없었습니다.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio가 HTTP %1을(를) 반환했습니다. 서버 주소와 설정을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>이 컴퓨터의 HTTP 주소를 사용하세요(예: http://127.0.0.1:1234).</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>LM Studio 서버를 사용할 수 없습니다. LM Studio의 Developer 탭에서 서버를 시작하고 주소를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>이 서버가 LM Studio 모델 목록을 반환하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio에는 API 토큰이 필요합니다. LM Studio → Developer → Server Settings에서 만든 뒤 설정 → LM Studio에 붙여 넣으세요.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>서버 연결됨 · 로드된 모델 없음</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>모델 1개 로드됨</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>모델 %1개 로드됨</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · 컨텍스트 한도 %3 · 양자화 %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>사용할 수 없음</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama가 HTTP %1을(를) 반환했습니다. 서버 주소와 설정을 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>이 컴퓨터의 HTTP 주소를 사용하세요(예: http://127.0.0.1:11434).</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Ollama 서버를 사용할 수 없습니다. Ollama를 열고 서버 주소를 확인하세요.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>이 서버가 Ollama 모델 목록을 반환하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1에 연결 중…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>응답 없음</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>요청이 너무 많습니다. Quibcrest가 나중에 다시 요청합니다.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>로그인이 필요합니다.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>저장된 로그인에 대한 접근이 거부되었습니다.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>저장된 로그인이 만료되었습니다.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>저장된 로그인이 소유자에 의해 비워졌습니다.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>서비스에 연결할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>요청이 취소되었습니다.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>알 수 없는 오류</translation>
+        </message>
     </context>
 </TS>

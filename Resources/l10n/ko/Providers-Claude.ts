@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1`을(를) 한 번 실행하세요 — 로그인되며 이 수치는 거기서 가져옵니다. 계정을 바꾸려면 그곳에서 /login을 사용하세요.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Claude 사용량 응답을 읽을 수 없습니다: %1</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>로드된 모델은 계정 → 연결됨에 나타나며 매초 확인됩니다. 임베딩 모델은 표시되지 않습니다.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio가 이 버전에서 이해할 수 없는 프레임을 보냈습니다.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio가 제때 응답하지 않았습니다.</translation>
+        </message>
     </context>
 </TS>

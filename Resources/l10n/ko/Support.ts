@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1이(가) 상태 %2(으)로 종료되었습니다.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>"%1"의 변경 사항을 저장할까요?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>저장하지 않으면 변경 사항이 사라집니다.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>저장 안 함</translation>
+        </message>
     </context>
 </TS>

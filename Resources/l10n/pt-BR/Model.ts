@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>A resposta do serviço era grande demais para ser lida.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>O LM Studio retornou HTTP %1. Verifique o endereço e a configuração do servidor.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Use um endereço HTTP neste computador, como http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>Servidor do LM Studio indisponível. Inicie o servidor na aba Developer do LM Studio e verifique o endereço.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Este servidor não retornou uma lista de modelos do LM Studio.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>O LM Studio exige um token de API. Crie um em LM Studio → Developer → Server Settings e cole-o em Ajustes → LM Studio.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Servidor acessível · Nenhum modelo carregado</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>1 modelo carregado</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>%1 modelos carregados</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Limite de contexto %3 · Quantização %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>indisponível</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>O Ollama retornou HTTP %1. Verifique o endereço e a configuração do servidor.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Use um endereço HTTP neste computador, como http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Servidor do Ollama indisponível. Abra o Ollama e verifique o endereço do servidor.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Este servidor não retornou uma lista de modelos do Ollama.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Conectando a %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>sem resposta</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>Solicitações demais; o Quibcrest tentará de novo mais tarde.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>É preciso entrar.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>O acesso ao login salvo foi recusado.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>O login salvo expirou.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>O login salvo foi esvaziado pelo dono.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Não foi possível alcançar o serviço.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>A solicitação foi cancelada.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>erro desconhecido</translation>
+        </message>
     </context>
 </TS>

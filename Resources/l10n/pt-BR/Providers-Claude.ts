@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Execute `%1` uma vez — isso faz o login e é de lá que vêm essas leituras. Use /login lá para trocar de conta.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Não foi possível ler a resposta de uso do Claude: %1</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>Os modelos carregados aparecem em Contas → Conectadas e são verificados a cada segundo. Modelos de embedding não são mostrados.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>O LM Studio enviou um quadro que esta versão não entende.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>O LM Studio não respondeu a tempo.</translation>
+        </message>
     </context>
 </TS>

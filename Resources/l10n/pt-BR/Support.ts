@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 terminou com o status %2.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>Salvar as alterações em "%1"?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Suas alterações serão perdidas se você não as salvar.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Não salvar</translation>
+        </message>
     </context>
 </TS>

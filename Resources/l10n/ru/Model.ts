@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>Ответ сервиса оказался слишком большим, чтобы его прочитать.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio вернул HTTP %1. Проверьте адрес и настройки сервера.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Используйте HTTP-адрес на этом компьютере, например http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>Сервер LM Studio недоступен. Запустите сервер на вкладке Developer в LM Studio и проверьте адрес.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Этот сервер не вернул список моделей LM Studio.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio требует API-токен. Создайте его в LM Studio → Developer → Server Settings и вставьте в Настройки → LM Studio.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Сервер доступен · Нет загруженных моделей</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>Загружена 1 модель</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>Загружено моделей: %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Предел контекста %3 · Квантование %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>недоступно</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama вернул HTTP %1. Проверьте адрес и настройки сервера.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Используйте HTTP-адрес на этом компьютере, например http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Сервер Ollama недоступен. Откройте Ollama и проверьте адрес сервера.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Этот сервер не вернул список моделей Ollama.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Подключение к %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>нет ответа</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>Слишком много запросов; Quibcrest спросит позже.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>Нужен вход.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>Доступ к сохранённому входу запрещён.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>Срок сохранённого входа истёк.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>Сохранённый вход был очищен его владельцем.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Сервис недоступен.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Запрос отменён.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>неизвестная ошибка</translation>
+        </message>
     </context>
 </TS>

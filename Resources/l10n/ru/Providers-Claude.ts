@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Выполните `%1` один раз — так вы войдёте в систему, и именно оттуда берутся эти показания. Чтобы сменить учётную запись, используйте там /login.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Не удалось прочитать ответ Claude об использовании: %1</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>Загруженные модели появляются в разделе «Аккаунты → Подключены» и проверяются каждую секунду. Модели эмбеддингов не показываются.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio прислал кадр, который эта версия не понимает.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio не ответил вовремя.</translation>
+        </message>
     </context>
 </TS>

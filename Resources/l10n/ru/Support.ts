@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 завершился с кодом %2.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>Сохранить изменения в «%1»?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Если не сохранить, изменения будут потеряны.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Не сохранять</translation>
+        </message>
     </context>
 </TS>

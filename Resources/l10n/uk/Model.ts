@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>Відповідь сервісу завелика, щоб її прочитати.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio повернув HTTP %1. Перевір адресу й налаштування сервера.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Використай HTTP-адресу на цьому комп’ютері, наприклад http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>Сервер LM Studio недоступний. Запусти сервер на вкладці Developer у LM Studio і перевір адресу.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Цей сервер не повернув список моделей LM Studio.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio потребує API-токен. Створи його в LM Studio → Developer → Server Settings і встав у Налаштування → LM Studio.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Сервер доступний · Немає завантажених моделей</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>Завантажено 1 модель</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>Завантажено моделей: %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Межа контексту %3 · Квантування %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>недоступно</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama повернув HTTP %1. Перевір адресу й налаштування сервера.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Використай HTTP-адресу на цьому комп’ютері, наприклад http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Сервер Ollama недоступний. Відкрий Ollama і перевір адресу сервера.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Цей сервер не повернув список моделей Ollama.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>Підключення до %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>немає відповіді</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>Забагато запитів; Quibcrest спитає пізніше.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>Потрібен вхід.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>Доступ до збереженого входу заборонено.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>Термін дії збереженого входу минув.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>Збережений вхід очистив його власник.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Сервіс недоступний.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>Запит скасовано.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>невідома помилка</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>Виконайте `%1` один раз — так ви ввійдете, і саме звідти беруться ці показники. Щоб змінити обліковий запис, скористайтеся там /login.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Не вдалося прочитати відповідь Claude про використання: %1</translation>
+        </message>
     </context>
 </TS>

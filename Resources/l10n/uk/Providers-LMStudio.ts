@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>Завантажені моделі з’являються в розділі «Облікові записи → Під’єднані» й перевіряються щосекунди. Моделі ембедингів не показуються.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio надіслав кадр, який ця версія не розуміє.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio не відповів вчасно.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 завершився з кодом %2.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>Зберегти зміни в «%1»?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Якщо не зберегти, зміни буде втрачено.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Не зберігати</translation>
+        </message>
     </context>
 </TS>

@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>Xizmat javobi oʻqish uchun juda katta edi.</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio HTTP %1 qaytardi. Server manzili va sozlamalarini tekshiring.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>Shu kompyuterdagi HTTP manzildan foydalaning, masalan http://127.0.0.1:1234.</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>LM Studio serveri mavjud emas. Serverni LM Studio’ning Developer bo‘limida ishga tushiring va manzilni tekshiring.</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>Bu server LM Studio modellar ro‘yxatini qaytarmadi.</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio API tokenini talab qiladi. Uni LM Studio → Developer → Server Settings’da yarating va Sozlamalar → LM Studio’ga qo‘ying.</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>Server ulanishga tayyor · Yuklangan model yo‘q</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>1 ta model yuklangan</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>%1 ta model yuklangan</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · Kontekst chegarasi %3 · Kvantlash %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>mavjud emas</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama HTTP %1 qaytardi. Server manzili va sozlamalarini tekshiring.</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>Shu kompyuterdagi HTTP manzildan foydalaning, masalan http://127.0.0.1:11434.</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Ollama serveri mavjud emas. Ollama’ni oching va server manzilini tekshiring.</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>Bu server Ollama modellar ro‘yxatini qaytarmadi.</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>%1 ga ulanmoqda…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>javob yo‘q</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>So‘rovlar juda ko‘p; Quibcrest keyinroq yana so‘raydi.</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>Kirish kerak.</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>Saqlangan kirishga ruxsat berilmadi.</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>Saqlangan kirish muddati tugagan.</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>Saqlangan kirishni egasi tozalab yubordi.</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>Xizmatga ulanib bo‘lmadi.</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>So‘rov bekor qilindi.</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>nomaʼlum xato</translation>
+        </message>
     </context>
 </TS>

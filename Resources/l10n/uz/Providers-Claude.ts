@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>`%1` ni bir marta ishga tushiring — u tizimga kiradi va bu koʻrsatkichlar shundan olinadi. Hisobni almashtirish uchun u yerda /login dan foydalaning.</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>Claude’ning foydalanish javobini o‘qib bo‘lmadi: %1</translation>
+        </message>
     </context>
 </TS>

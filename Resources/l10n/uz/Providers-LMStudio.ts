@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>Yuklangan modellar Hisoblar → Ulangan boʻlimida chiqadi va har soniyada tekshiriladi. Embedding modellari koʻrsatilmaydi.</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio bu versiya tushunmaydigan freym yubordi.</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio o‘z vaqtida javob bermadi.</translation>
+        </message>
     </context>
 </TS>

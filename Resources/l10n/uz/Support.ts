@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 %2 chiqish kodi bilan yakunlandi.</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>“%1” dagi o‘zgarishlar saqlansinmi?</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>Saqlamasangiz, o‘zgarishlar yo‘qoladi.</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>Saqlamaslik</translation>
+        </message>
     </context>
 </TS>

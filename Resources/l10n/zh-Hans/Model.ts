@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>服务的响应过大，无法读取。</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio 返回了 HTTP %1。请检查服务器地址和配置。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>请使用这台电脑上的 HTTP 地址，例如 http://127.0.0.1:1234。</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>LM Studio 服务器不可用。请在 LM Studio 的 Developer 标签页中启动服务器并检查地址。</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>此服务器没有返回 LM Studio 模型列表。</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio 需要 API 令牌。请在 LM Studio → Developer → Server Settings 中创建，并粘贴到设置 → LM Studio。</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>服务器可访问 · 未加载模型</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>已加载 1 个模型</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>已加载 %1 个模型</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · 上下文上限 %3 · 量化 %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>不可用</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama 返回了 HTTP %1。请检查服务器地址和配置。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>请使用这台电脑上的 HTTP 地址，例如 http://127.0.0.1:11434。</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>Ollama 服务器不可用。请打开 Ollama 并检查服务器地址。</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>此服务器没有返回 Ollama 模型列表。</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>正在连接 %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>无响应</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>请求过多；Quibcrest 稍后再试。</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>需要登录。</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>访问已保存登录信息的请求被拒绝。</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>已保存的登录信息已过期。</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>已保存的登录信息已被其所有者清空。</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>无法连接到该服务。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>请求已取消。</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>未知错误</translation>
+        </message>
     </context>
 </TS>

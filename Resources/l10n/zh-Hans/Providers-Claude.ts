@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>运行一次 `%1` — 它会登录，这些读数即来源于此。要更换账户，请在其中使用 /login。</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>无法读取 Claude 的用量回复：%1</translation>
+        </message>
     </context>
 </TS>

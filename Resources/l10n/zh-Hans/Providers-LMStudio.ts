@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>已加载的模型会出现在“账户 → 已连接”中，并每秒检查一次。不显示嵌入模型。</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio 发送了此版本无法理解的帧。</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio 未及时响应。</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 以状态 %2 退出。</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>要保存对“%1”的更改吗？</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>如果不保存，你的更改将会丢失。</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>不保存</translation>
+        </message>
     </context>
 </TS>

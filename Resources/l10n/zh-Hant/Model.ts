@@ -307,5 +307,101 @@
             <source>The service's answer was too large to read.</source>
             <translation>服務的回應過大，無法讀取。</translation>
         </message>
+        <message>
+            <source>LM Studio returned HTTP %1. Check the server address and configuration.</source>
+            <translation>LM Studio 回傳了 HTTP %1。請檢查伺服器位址與設定。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:1234.</source>
+            <translation>請使用這台電腦上的 HTTP 位址，例如 http://127.0.0.1:1234。</translation>
+        </message>
+        <message>
+            <source>LM Studio server unavailable. Start the server in LM Studio's Developer tab and check the address.</source>
+            <translation>無法使用 LM Studio 伺服器。請在 LM Studio 的 Developer 分頁中啟動伺服器並檢查位址。</translation>
+        </message>
+        <message>
+            <source>This server did not return an LM Studio model listing.</source>
+            <translation>此伺服器沒有回傳 LM Studio 模型清單。</translation>
+        </message>
+        <message>
+            <source>LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in Settings → LM Studio.</source>
+            <translation>LM Studio 需要 API 權杖。請在 LM Studio → Developer → Server Settings 中建立，並貼到設定 → LM Studio。</translation>
+        </message>
+        <message>
+            <source>Server reachable · No models loaded</source>
+            <translation>伺服器可連線 · 未載入模型</translation>
+        </message>
+        <message>
+            <source>1 model loaded</source>
+            <translation>已載入 1 個模型</translation>
+        </message>
+        <message>
+            <source>%1 models loaded</source>
+            <translation>已載入 %1 個模型</translation>
+        </message>
+        <message>
+            <source>%1 %2 · Context limit %3 · Quantization %4</source>
+            <translation>%1 %2 · 上下文上限 %3 · 量化 %4</translation>
+        </message>
+        <message>
+            <source>unavailable</source>
+            <translation>無法使用</translation>
+        </message>
+        <message>
+            <source>Ollama returned HTTP %1. Check the server address and configuration.</source>
+            <translation>Ollama 回傳了 HTTP %1。請檢查伺服器位址與設定。</translation>
+        </message>
+        <message>
+            <source>Use an HTTP address on this computer, such as http://127.0.0.1:11434.</source>
+            <translation>請使用這台電腦上的 HTTP 位址，例如 http://127.0.0.1:11434。</translation>
+        </message>
+        <message>
+            <source>Ollama server unavailable. Open Ollama and check the server address.</source>
+            <translation>無法使用 Ollama 伺服器。請開啟 Ollama 並檢查伺服器位址。</translation>
+        </message>
+        <message>
+            <source>This server did not return an Ollama model listing.</source>
+            <translation>此伺服器沒有回傳 Ollama 模型清單。</translation>
+        </message>
+        <message>
+            <source>Connecting to %1…</source>
+            <translation>正在連線至 %1…</translation>
+        </message>
+        <message>
+            <source>no response</source>
+            <translation>沒有回應</translation>
+        </message>
+        <message>
+            <source>Too many requests; Quibcrest asks again later.</source>
+            <translation>請求過多；Quibcrest 稍後再試。</translation>
+        </message>
+        <message>
+            <source>Sign-in needed.</source>
+            <translation>需要登入。</translation>
+        </message>
+        <message>
+            <source>Access to the saved login was refused.</source>
+            <translation>存取已儲存登入資訊的要求遭到拒絕。</translation>
+        </message>
+        <message>
+            <source>The saved login has expired.</source>
+            <translation>已儲存的登入資訊已過期。</translation>
+        </message>
+        <message>
+            <source>The saved login was emptied by its owner.</source>
+            <translation>已儲存的登入資訊已被其擁有者清空。</translation>
+        </message>
+        <message>
+            <source>The service could not be reached.</source>
+            <translation>無法連線至該服務。</translation>
+        </message>
+        <message>
+            <source>The request was cancelled.</source>
+            <translation>請求已取消。</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>未知的錯誤</translation>
+        </message>
     </context>
 </TS>

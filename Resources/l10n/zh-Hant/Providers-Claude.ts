@@ -23,5 +23,9 @@
             <source>Run `%1` once — it signs in and is what these readings come from. Use /login there to change account.</source>
             <translation>執行一次 `%1` — 它會登入，這些讀數就是從那裡來的。要切換帳號，請在其中使用 /login。</translation>
         </message>
+        <message>
+            <source>Claude's usage answer could not be read: %1</source>
+            <translation>無法讀取 Claude 的用量回覆：%1</translation>
+        </message>
     </context>
 </TS>

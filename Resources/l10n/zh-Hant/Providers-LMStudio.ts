@@ -75,5 +75,13 @@
             <source>Loaded models appear in Accounts → Connected and are checked every second. Embedding models are not shown.</source>
             <translation>已載入的模型會出現在「帳號 → 已連接」中，並每秒檢查一次。不顯示嵌入模型。</translation>
         </message>
+        <message>
+            <source>LM Studio sent a frame this version does not understand.</source>
+            <translation>LM Studio 傳送了此版本無法理解的訊框。</translation>
+        </message>
+        <message>
+            <source>LM Studio did not answer in time.</source>
+            <translation>LM Studio 未及時回應。</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,17 @@
             <source>%1 exited with status %2.</source>
             <translation>%1 以狀態 %2 結束。</translation>
         </message>
+        <message>
+            <source>Save changes to "%1"?</source>
+            <translation>要儲存對「%1」的變更嗎？</translation>
+        </message>
+        <message>
+            <source>Your changes are lost if you don't save them.</source>
+            <translation>如果不儲存，你的變更將會遺失。</translation>
+        </message>
+        <message>
+            <source>Don't Save</source>
+            <translation>不儲存</translation>
+        </message>
     </context>
 </TS>

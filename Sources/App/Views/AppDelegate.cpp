@@ -52,6 +52,7 @@
 #include "Settings/Preferences.h"
 #include "Settings/Views/SettingsWindowController.h" // [settings window]
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 
 #include <QDir>
 #include <QMenu>
@@ -198,8 +199,12 @@ void AppDelegate::applicationShouldHandleReopen()
 
 void AppDelegate::launchDemo()
 {
-    // The notch shows fixed readings; there is no store and no tray item.
+    // The notch shows fixed readings; there is no store and no tray item. They are made again in
+    // a new language, as a store reads again.
     m_notchFleet->setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+        m_notchFleet->setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
+    });
     installNotchPipelines();
     // [activity monitors] Built from the discovered profiles, as in normal mode; no login renewer.
     m_claudeProfiles = ClaudeProfile::discover(Paths::home());
@@ -620,7 +625,8 @@ void AppDelegate::buildWebSessions()
 
     for (const auto &session : signInSessions()) {
         const std::weak_ptr<WebSessionProvider> weak = session;
-        m_signInItems.append(SignInItem{L10n::t("Sign in %1…", L10n::locale(), {session->displayName()}), [weak] {
+        const QString name = session->displayName();
+        m_signInItems.append(SignInItem{[name] { return L10n::t("Sign in %1…", L10n::locale(), {name}); }, [weak] {
                                             if (const auto provider = weak.lock())
                                                 provider->presentSignIn(false);
                                         }});
@@ -678,7 +684,7 @@ void AppDelegate::attachSignInItems()
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         menu->addSeparator();
         for (const SignInItem &item : m_signInItems)
-            connect(menu->addAction(item.title), &QAction::triggered, this, item.action);
+            connect(menu->addAction(item.title()), &QAction::triggered, this, item.action);
         for (const auto &session : signInSessions()) {
             if (!session->isSignedIn())
                 continue;

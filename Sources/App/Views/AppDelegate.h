@@ -65,7 +65,8 @@ public:
     // One sign-in entry per web session, for the notch's sign-in menu.
     struct SignInItem
     {
-        QString title;
+        // Asked each time a menu opens, so it follows a change of language.
+        std::function<QString()> title;
         std::function<void()> action;
     };
 

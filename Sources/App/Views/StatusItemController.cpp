@@ -4,6 +4,7 @@
 #include "App/StatusItemArtwork.h"
 #include "App/StatusItemInk.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +62,14 @@ StatusItemController::StatusItemController(std::function<void()> onOpenSettings,
                                            QObject *parent)
     : QObject(parent), m_onOpenSettings(std::move(onOpenSettings)), m_clock(clock)
 {
+    // A new language redraws the item's texts, tooltip and menu at once, not at the next reading.
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+        if (!m_item)
+            return;
+        m_summary.reset();
+        updateButton(m_clock.now());
+        rebuild(m_menu.get(), m_clock.now());
+    });
 }
 
 StatusItemController::~StatusItemController() = default;

@@ -42,13 +42,7 @@ QString share(qint64 part, qint64 whole)
 
 QString RuntimeModelDetails::memoryLabel() const
 {
-    if (model.memoryKind == LocalRuntimeReading::Model::MemoryKind::modelSize)
-        return L10n::t("Model size", L10n::locale());
-    if (!model.gpuMemoryBytes)
-        return L10n::t("Memory", L10n::locale());
-    if (*model.gpuMemoryBytes > 0)
-        return L10n::t("VRAM", L10n::locale());
-    return L10n::t("RAM", L10n::locale());
+    return model.memoryLabel(L10n::locale());
 }
 
 QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment &env) const
@@ -58,19 +52,15 @@ QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment 
     QList<Row> rows;
     if (showsPerformance) {
         if (performance)
-            rows.append({L10n::t("Last speed (derived)", locale), performance->speedText(),
+            rows.append({L10n::t("Last speed (derived)", locale), performance->speedText(locale),
                          color(performance->band()).resolved(env.colorScheme)});
         else
             rows.append({L10n::t("Last speed (derived)", locale), L10n::t("Not measured", locale), {}});
         rows.append({L10n::t("Speed band", locale), performance ? bandText(performance->band()) : dash, {}});
     }
     const bool hasMemory = model.gpuMemoryBytes.value_or(0) > 0 || model.memoryBytes;
-    rows.append({memoryLabel(), hasMemory ? model.memoryText() : unavailable, {}});
-    rows.append({L10n::t("Context limit", locale),
-                 model.contextLength
-                     ? L10n::t("%1 tokens", locale, {Locale::current().qlocale().toString(*model.contextLength)})
-                     : unavailable,
-                 {}});
+    rows.append({model.memoryLabel(locale), hasMemory ? model.memoryText(locale) : unavailable, {}});
+    rows.append({L10n::t("Context limit", locale), model.contextText(locale).value_or(unavailable), {}});
     rows.append({L10n::t("Quantization", locale), model.quantizationLevel.value_or(unavailable), {}});
     QString unloads;
     if (!model.expiresAt)
@@ -78,7 +68,7 @@ QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment 
     else if (*model.expiresAt <= now)
         unloads = L10n::t("Pending", locale);
     else
-        unloads = model.unloadText(now);
+        unloads = model.unloadText(now, locale);
     rows.append({L10n::t("Unloads", locale), unloads, {}});
     if (showsPerformance)
         rows.append({L10n::t("Measured", locale),

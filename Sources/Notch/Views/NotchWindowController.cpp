@@ -756,7 +756,8 @@ QList<NotchMenuItem> NotchWindowController::contextMenu()
             self->onRefresh();
     }));
     for (int i = 0; i < signInItems.size(); ++i) {
-        items.append(NotchMenuItem::command(signInItems.at(i).title, {}, [self, i] {
+        const MenuEntry &entry = signInItems.at(i);
+        items.append(NotchMenuItem::command(entry.title ? entry.title() : QString(), {}, [self, i] {
             if (self && i < self->signInItems.size() && self->signInItems.at(i).action)
                 self->signInItems.at(i).action();
         }));

@@ -27,7 +27,8 @@ class NotchWindowController : public QObject
 public:
     struct MenuEntry
     {
-        QString title;
+        // Asked each time the menu opens, so it follows a change of language.
+        std::function<QString()> title;
         std::function<void()> action;
     };
 

@@ -235,8 +235,8 @@ int rank(const LimitWindow &window)
 }
 
 UsageResponse::DecodingError::DecodingError(Kind kind, QString codingPath, QString description)
-    : std::runtime_error((QStringLiteral("Claude's usage answer could not be read: ") + description
-                          + (codingPath.isEmpty() ? QString() : QStringLiteral(" (at ") + codingPath + u')'))
+    : std::runtime_error(L10n::t("Claude's usage answer could not be read: %1", L10n::locale(),
+                                 {description + (codingPath.isEmpty() ? QString() : QStringLiteral(" (at ") + codingPath + u')')})
                              .toStdString())
     , m_kind(kind)
     , m_codingPath(std::move(codingPath))

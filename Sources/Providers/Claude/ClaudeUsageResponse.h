@@ -44,7 +44,7 @@ struct UsageResponse
     };
 
     // Why a body could not be read. The message names where in the body, for log lines and
-    // the provider's error status; it is never localised.
+    // the provider's error status; its sentence is in the application language, the detail is not.
     class DecodingError : public std::runtime_error
     {
     public:

@@ -1,5 +1,6 @@
 #include "Providers/LMStudio/LMStudioLink.h"
 
+#include "L10n.h"
 #include "Model/LMStudioEndpoint.h"
 #include "Platform/Background.h"
 #include "Platform/SharedTask.h"
@@ -33,14 +34,15 @@ QString LMStudioLinkError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::unauthorized:
-        return m_message.value_or(QStringLiteral("LM Studio requires an API token. Create one in LM Studio → Developer → "
-                                                 "Server Settings and paste it in Settings → LM Studio."));
+        return m_message.value_or(L10n::t("LM Studio requires an API token. Create one in LM Studio → Developer → "
+                                          "Server Settings and paste it in Settings → LM Studio.",
+                                          L10n::locale()));
     case Kind::remote:
         return m_message.value_or(QString());
     case Kind::badFrame:
-        return QStringLiteral("LM Studio sent a frame this version does not understand.");
+        return L10n::t("LM Studio sent a frame this version does not understand.", L10n::locale());
     case Kind::timedOut:
-        return QStringLiteral("LM Studio did not answer in time.");
+        return L10n::t("LM Studio did not answer in time.", L10n::locale());
     }
     return {};
 }

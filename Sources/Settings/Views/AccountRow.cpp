@@ -409,14 +409,9 @@ void AccountRow::refresh()
     if (m_provider.localModel) {
         const LocalRuntimeReading::Model &model = *m_provider.localModel;
         if (on) {
-            QString word;
-            if (model.memoryKind == LocalRuntimeReading::Model::MemoryKind::modelSize)
-                word = QStringLiteral("Model size");
-            else if (!model.gpuMemoryBytes)
-                word = QStringLiteral("Memory");
-            else
-                word = *model.gpuMemoryBytes > 0 ? QStringLiteral("VRAM") : QStringLiteral("RAM");
-            m_detailLine->setText(L10n::t("%1 %2 · via %3", L10n::locale(), {model.memoryText(L10n::locale()), word, engineName()}));
+            const Locale locale = L10n::locale();
+            m_detailLine->setText(
+                L10n::t("%1 %2 · via %3", locale, {model.memoryText(locale), model.memoryLabel(locale), engineName()}));
         } else {
             m_detailLine->setText(L10n::t("Hidden from the notch · Loaded in %1", L10n::locale(), {engineName()}));
         }

@@ -1,0 +1,51 @@
+#pragma once
+
+// The translation tables as the test reads them: every table of a language together.
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Entry
+{
+    QString translation;
+    bool finished = true;
+};
+
+void read(const QString &path, QMap<QString, Entry> &entries);
+
+// Every table of the language together.
+QMap<QString, Entry> table(const QString &language)
+{
+    QMap<QString, Entry> entries;
+    QDirIterator tables(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n/%1").arg(language), {"*.ts"}, QDir::Files);
+    while (tables.hasNext())
+        read(tables.next(), entries);
+    return entries;
+}
+
+void read(const QString &path, QMap<QString, Entry> &entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            entries.insert(source, Entry{xml.readElementText(), finished});
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+}
+
+}

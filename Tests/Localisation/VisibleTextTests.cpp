@@ -1,0 +1,216 @@
+// What a user sees goes through the tables. Every card of the gallery, the tray's menu and
+// tooltip and every settings pane are drawn in each language, and the texts painted are
+// collected. Two checks:
+// - a painted text that is an English source of the tables whose translation differs was
+//   painted without passing through them (every language);
+// - in a language not written in Latin letters, an English word in a painted text must come
+//   from the tables' own translations (brand names, units they keep) or from the reading
+//   itself (a provider's or a model's name, a label the vendor sent); any other English word
+//   is a text built past the tables ("1 model loaded", "in 3 yr.", an error's what()).
+#include "App/Views/StatusItemController.h"
+#include "Features/Views/Cards/CardDemos.h"
+#include "Features/Views/Cards/NotchCards.h"
+#include "L10n.h"
+#include "Localisation/TranslationTableFiles.h"
+#include "Model/Fixtures.h"
+#include "Model/OllamaError.h"
+#include "Settings/Views/SettingsWindowTesting.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/DrawnText.h"
+#include "Support/Testing.h"
+
+#include <QMenu>
+#include <algorithm>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSystemTrayIcon>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
+const QStringList languages{"fr", "de", "ja", "ko", "pt-BR", "ru", "zh-Hans", "zh-Hant", "uk", "uz"};
+const QStringList nonLatin{"ja", "ko", "ru", "zh-Hans", "zh-Hant", "uk"};
+
+// Units and figures' letters that every language writes the same, and names shown as they are
+// (providers of the settings' built-in list, the sound theme's sounds).
+const QStringList shared{"KB", "MB", "GB", "TB", "PB", "EB", "tok", "Ctrl", "Shift", "Alt", "Devin", "Funk", "Glass"};
+
+const QRegularExpression &englishWord()
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    return word;
+}
+
+void addWords(QSet<QString> &words, const QString &text)
+{
+    auto matches = englishWord().globalMatch(text);
+    while (matches.hasNext())
+        words.insert(matches.next().captured().toLower());
+}
+
+// What the reading itself brings: names and the vendor's own labels.
+void addData(QStringList &data, const ProviderSnapshot &s)
+{
+    data << s.displayName << s.id << s.plan.value_or(QString()) << s.status.message();
+    for (const LimitWindow &w : s.windows)
+        data << w.id << w.label << w.group.value_or(QString()) << w.detail.value_or(QString()) << w.usedText.value_or(QString());
+    if (s.block)
+        data << s.block->reason;
+    if (s.localModel)
+        data << s.localModel->name << s.localModel->quantizationLevel.value_or(QString()) << s.localModel->modelKey.value_or(QString());
+    if (s.localRuntime)
+        for (const LocalRuntimeReading::Model &m : s.localRuntime->models)
+            data << m.name << m.quantizationLevel.value_or(QString());
+}
+
+void addData(QStringList &data, const NotchCardRequest &request)
+{
+    addData(data, request.snapshot);
+    if (request.activity)
+        for (const AgentSession &session : request.activity->sessions)
+            data << session.name << session.detail;
+    if (request.event)
+        data << request.event->providerName << request.event->windowLabel;
+}
+
+struct Seen
+{
+    QString where;
+    QString text;
+};
+
+// The local engine that failed: its line is the error's own sentence.
+ProviderSnapshot failedEngine()
+{
+    ProviderSnapshot s;
+    s.id = QStringLiteral("ollama");
+    s.displayName = QStringLiteral("Ollama");
+    s.glyph = ProviderGlyph::ollama;
+    s.kind = ProviderKind::localRuntime;
+    s.status = ProviderStatus::error(OllamaError::unavailable().errorDescription());
+    return s;
+}
+
+ProviderSnapshot idleEngine()
+{
+    ProviderSnapshot s = failedEngine();
+    s.id = QStringLiteral("lmstudio");
+    s.displayName = QStringLiteral("LM Studio");
+    s.status = ProviderStatus::ok();
+    s.localRuntime = LocalRuntimeReading{};
+    return s;
+}
+
+ProviderSummary localModelRow()
+{
+    ProviderSummary row;
+    row.kind = ProviderKind::localRuntime;
+    row.id = QStringLiteral("lmstudio-model");
+    row.name = QStringLiteral("qwen2.5-coder:7b");
+    row.runtimeName = QStringLiteral("LM Studio");
+    LocalRuntimeReading::Model model;
+    model.name = row.name;
+    model.memoryBytes = 6'000'000'000;
+    model.memoryKind = LocalRuntimeReading::Model::MemoryKind::modelSize;
+    row.localModel = model;
+    row.glyph = ProviderGlyph::lmstudio;
+    return row;
+}
+
+class VisibleText : public SettingsTesting::WindowTest
+{
+protected:
+    // Everything painted or shown in the current language, and the reading data it may quote.
+    QList<Seen> collect(QStringList &data)
+    {
+        QList<Seen> seen;
+        const NotchCardFactory factory = NotchCards::factory();
+        for (const NotchCards::Demo &demo : NotchCards::demos(now)) {
+            std::unique_ptr<NotchCardWidget> widget(factory(demo.request.kind, nullptr));
+            widget->setRequest(demo.request, ViewEnvironment{});
+            if (widget->size().isEmpty())
+                widget->resize(demo.request.size.toSize());
+            for (const QString &text : Testing::DrawnText::of(*widget))
+                seen.append({QStringLiteral("card \"%1\"").arg(demo.caption), text});
+            addData(data, demo.request);
+        }
+
+        QList<ProviderSnapshot> readings = Fixtures::snapshots(now, Calendar{QTimeZone::utc(), std::nullopt});
+        readings << failedEngine() << idleEngine();
+        for (const ProviderSnapshot &s : readings)
+            addData(data, s);
+        StatusItemController tray{[] {}};
+        tray.setSnapshots(readings);
+        MenuBarLimits limits;
+        limits.isOn = true;
+        limits.chosen = QSet<QString>{QStringLiteral("claude"), QStringLiteral("codex")};
+        tray.setLimits(limits);
+        tray.show();
+        for (QAction *action : tray.menu()->actions())
+            if (!action->text().isEmpty())
+                seen.append({QStringLiteral("tray menu"), action->text()});
+        for (const QString &line : tray.item()->toolTip().split(QLatin1Char('\n')))
+            seen.append({QStringLiteral("tray tooltip"), line});
+
+        recorder.rows = {SettingsTesting::usage(QStringLiteral("glm"), SettingsTesting::account()), localModelRow()};
+        for (const ProviderSummary &row : recorder.rows)
+            data << row.name << row.id << row.runtimeName.value_or(QString());
+        data << SettingsTesting::account().label.value_or(QString()) << SettingsTesting::account().plan.value_or(QString())
+             << SettingsTesting::account().source;
+        open();
+        for (SettingsSection section : {SettingsSection::accounts, SettingsSection::deepseek, SettingsSection::ollama,
+                                        SettingsSection::lmstudio, SettingsSection::customEndpoints,
+                                        SettingsSection::appearance, SettingsSection::notifications, SettingsSection::general}) {
+            select(section);
+            for (const QString &text : Testing::DrawnText::of(*view))
+                seen.append({QStringLiteral("settings \"%1\"").arg(toRaw(section)), text});
+        }
+        view.reset();
+        return seen;
+    }
+};
+}
+
+TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
+{
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        Testing::AppLanguageScope scope(language);
+        const QMap<QString, Entry> entries = table(language);
+        QStringList data;
+        const QList<Seen> seen = collect(data);
+        ASSERT_GT(seen.size(), 100) << "hardly anything was drawn; does the capture still see text?";
+
+        QSet<QString> known;
+        for (const QString &unit : shared)
+            addWords(known, unit);
+        for (const QString &text : data)
+            addWords(known, text);
+        for (const Entry &entry : entries)
+            addWords(known, entry.translation);
+
+        for (const Seen &s : seen) {
+            const QString text = s.text.trimmed();
+            const auto entry = entries.find(text);
+            const bool quoted = std::any_of(data.cbegin(), data.cend(), [&](const QString &d) { return d.contains(text); });
+            if (entry != entries.end() && entry->translation != text && !quoted)
+                ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
+                              << "\" is shown in English; its translation is \"" << entry->translation.toStdString() << "\"";
+            if (!nonLatin.contains(language))
+                continue;
+            auto words = englishWord().globalMatch(text);
+            while (words.hasNext()) {
+                const QRegularExpressionMatch match = words.next();
+                const QString word = match.captured().toLower();
+                // A name cut short at the card's edge.
+                const bool cut = text.mid(match.capturedEnd(), 1) == QStringLiteral("…")
+                    && std::any_of(known.cbegin(), known.cend(), [&](const QString &k) { return k.startsWith(word); });
+                if (!known.contains(word) && !cut)
+                    ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString() << "\" has the English word \""
+                                  << match.captured().toStdString() << "\", which no translation has";
+            }
+        }
+    }
+}

@@ -48,6 +48,9 @@ public:
     int secretReadCount() const; // read() calls that got as far as a secret
     int findCount() const;
     int writeCount() const;      // add, update and remove calls
+    // Operations called on the application's main thread, where none belongs: the keychain
+    // may wait for its service or for the user.
+    int mainThreadCallCount() const;
 
 private:
     struct Stored
@@ -60,6 +63,8 @@ private:
     // Unlocks the collection if needed; success, or the status that ends the operation.
     Keychain::Status unlockIfNeeded(bool interactive);
     QDateTime stamp() const;
+    // Counts a call made on the main thread; under the lock.
+    void noteThread();
 
     mutable std::mutex m_lock;
     std::function<QDateTime()> m_now;
@@ -73,4 +78,5 @@ private:
     int m_secretReads = 0;
     int m_finds = 0;
     int m_writes = 0;
+    int m_mainThreadCalls = 0;
 };

@@ -21,6 +21,7 @@
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/Gui/DesktopAppearance.h"
+#include "Platform/Background.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
 #include "Platform/Gui/X11Windows.h"
@@ -108,8 +109,23 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     }
     buildWebSessions();
+    discoverClaudeProfiles([this] { buildReadings(); });
+}
 
-    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
+void AppDelegate::discoverClaudeProfiles(std::function<void()> then)
+{
+    Async::spawn(this, Log::usage(), [this, then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
+        auto discover = [home = Paths::home()] { return ClaudeProfile::discover(home); };
+        std::vector<ClaudeProfile> profiles = co_await Async::runInBackground(std::move(discover));
+        if (!guard.ownerAlive())
+            co_return;
+        m_claudeProfiles = std::move(profiles);
+        then();
+    });
+}
+
+void AppDelegate::buildReadings()
+{
     const std::vector<ClaudeProfile> &claudeProfiles = m_claudeProfiles;
     qCInfo(Log::usage(), "claude profiles: %s", qPrintable(folders(claudeProfiles)));
     // [activity monitors] The Codex and Antigravity profiles, as far as their monitors know them.
@@ -169,13 +185,14 @@ void AppDelegate::launchDemo()
     m_notchFleet->setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
     installNotchPipelines();
     // [activity monitors] Built from the discovered profiles, as in normal mode; no login renewer.
-    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
-    m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
-    m_announcements->setNotch(Announcements::Notch{
-        {}, [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
-    buildActivityMonitors();
-    placeNotch();
-    registerQuitSteps();
+    discoverClaudeProfiles([this] {
+        m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
+        m_announcements->setNotch(Announcements::Notch{
+            {}, [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
+        buildActivityMonitors();
+        placeNotch();
+        registerQuitSteps();
+    });
 }
 
 void AppDelegate::buildNotchFleet()
@@ -300,6 +317,16 @@ void AppDelegate::buildLocalEngines()
             m_store->registerCustomProviders(providers);
         },
         queued));
+
+    // Keys of an older version's records reach the keychain off the main thread; their
+    // endpoints are read again once they have.
+    Async::spawn(this, Log::usage(), [this, moved = p.legacyKeysMoved()](Async::Guard guard) -> QCoro::Task<void> {
+        const QStringList ids = co_await moved;
+        if (!guard.ownerAlive() || !m_store)
+            co_return;
+        for (const QString &id : ids)
+            m_store->refresh(QStringLiteral("custom-endpoint-") + id);
+    });
 
     m_lmStudioMetrics = std::make_unique<LMStudioMetrics>();
     auto pair = std::make_shared<std::optional<std::pair<bool, QString>>>();

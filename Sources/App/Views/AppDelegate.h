@@ -64,6 +64,11 @@ public:
 
 private:
     void launchDemo();
+    // Which Claude profiles hold a login may ask the keychain, so it is found out off the main
+    // thread; `then` goes on with the launch once it is known.
+    void discoverClaudeProfiles(std::function<void()> then);
+    // The providers, the store and everything that shows or watches their readings.
+    void buildReadings();
     // The notch fleet for the stored screen scope and edge; no window yet.
     void buildNotchFleet();
     // Notch settings from the preferences to the fleet, and the user's moves back.

@@ -65,10 +65,13 @@ std::optional<QString> loadAPIKey(const Environment &environment,
 // MINIMAX_COOKIE, then MINIMAX_COOKIE_HEADER, else the saved cookie, each normalised.
 std::optional<QString> loadCookieHeader(const Environment &environment);
 
-// Cheap tests that look at the items' attributes only, never at a saved secret.
+// Tests that look at the items' attributes only, never at a saved secret (a keychain search,
+// whose finding each cache remembers as its known presence).
 bool isAPIKeyPresent(const Environment &environment);
 bool isCookiePresent(const Environment &environment);
 // "via MiniMax", managed on the region's developer platform; absent without a credential.
+// Asks no keychain: a variable of the environment, or a saved item as the caches last found
+// it (a search, read, save or deletion), so the main thread may call it.
 std::optional<ProviderAccount> account(MiniMaxRegion region, const Environment &environment);
 
 // Saves a pasted key (trimmed) or cookie (normalised, never the pasted command itself).

@@ -19,7 +19,9 @@ OllamaProvider::OllamaProvider(Async::HttpSession &session, QUrl endpoint)
 
 std::optional<ProviderAccount> OllamaProvider::account() const
 {
-    if (!OllamaCredentials::isPresent())
+    // Asked on the main thread while the settings window lists accounts: what the last fetch,
+    // save or sign-out found out, never a keychain search.
+    if (!OllamaCredentials::isKnownPresent())
         return std::nullopt;
     return ProviderAccount{std::nullopt, std::nullopt, QStringLiteral("Ollama"), manageURL()};
 }

@@ -151,6 +151,8 @@ Status InMemoryKeychain::remove(const Query &query, bool interactive)
         return itemNotFound;
     if (const Status unlocked = unlockIfNeeded(interactive); unlocked != success)
         return unlocked;
+    if (m_removeFailure)
+        return *m_removeFailure;
     std::erase_if(m_items, [&](const Stored &stored) { return matches(stored.item, query); });
     return success;
 }
@@ -190,6 +192,12 @@ void InMemoryKeychain::setUnavailable(bool unavailable)
 {
     std::lock_guard lock(m_lock);
     m_unavailable = unavailable;
+}
+
+void InMemoryKeychain::setRemoveFailure(std::optional<Status> status)
+{
+    std::lock_guard lock(m_lock);
+    m_removeFailure = status;
 }
 
 std::vector<std::pair<Item, QByteArray>> InMemoryKeychain::contents() const

@@ -41,6 +41,8 @@ public:
     void setReadRefusal(std::optional<Keychain::Status> status);
     // Acts as if no Secret Service were running: every operation answers notAvailable.
     void setUnavailable(bool unavailable);
+    // Every deletion that finds its items answers `status` and deletes nothing; absent: none.
+    void setRemoveFailure(std::optional<Keychain::Status> status);
 
     // Every item with its secret, in order; the test's own view, counted nowhere.
     std::vector<std::pair<Keychain::Item, QByteArray>> contents() const;
@@ -74,6 +76,7 @@ private:
     bool m_unavailable = false;
     PromptAnswer m_promptAnswer = PromptAnswer::unlock;
     std::optional<Keychain::Status> m_readRefusal;
+    std::optional<Keychain::Status> m_removeFailure;
     int m_prompts = 0;
     int m_secretReads = 0;
     int m_finds = 0;

@@ -10,6 +10,7 @@
 #include "Platform/Gui/DesktopMotion.h"
 #include "Model/Fixtures.h"
 #include "Model/OllamaEndpoint.h"
+#include "Model/SignOutError.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
@@ -395,10 +396,7 @@ void AppDelegate::buildSettingsWindow()
 {
     SettingsActions actions;
     actions.providers = [this] { return m_store ? m_store->providerSummaries() : QList<ProviderSummary>{}; };
-    actions.signOut = [this](const QString &id) {
-        if (m_store)
-            m_store->signOut(id);
-    };
+    actions.signOut = [this](const QString &id) { return m_store ? m_store->signOut(id) : Async::done(); };
     actions.signIn = [this](const QString &id) { return m_store && m_store->signIn(id); };
     actions.switchAccount = [this](const QString &id) { return m_store && m_store->openAccountSource(id, true); };
     actions.retry = [this](const QString &id) {
@@ -676,11 +674,27 @@ void AppDelegate::attachSignInItems()
             if (!session->isSignedIn())
                 continue;
             QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {session->displayName()}));
-            connect(signOut, &QAction::triggered, this, [this, id = session->id()] {
+            connect(signOut, &QAction::triggered, this, [this, id = session->id(), name = session->displayName()] {
                 if (m_store)
-                    m_store->signOut(id);
+                    reportFailedSignOut(name, m_store->signOut(id));
             });
         }
+    });
+}
+
+void AppDelegate::reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut)
+{
+    Async::spawn(this, Log::usage(), [this, name, signOut](Async::Guard guard) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await signOut;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure || !guard.ownerAlive() || !m_statusItem || !m_statusItem->item())
+            co_return;
+        m_statusItem->item()->showMessage(L10n::t("Could not sign out of %1", L10n::locale(), {name}),
+                                          SignOutError::message(failure), QSystemTrayIcon::Warning);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
+#include "Platform/SharedTask.h"
 #include "Providers/Claude/ClaudeProfile.h"
 #include "Sessions/SessionCompletionWatcher.h"
 
@@ -96,6 +97,8 @@ private:
     void connectWebSessions();
     void startDiscovery();
     void attachSignInItems();
+    // A sign-out from the tray that fails says why in the tray's message.
+    void reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut);
 
     QuitSequence &m_quit; // Not owned.
     std::unique_ptr<Preferences> m_preferences;

@@ -2,6 +2,7 @@
 
 #include "Model/MiniMaxRegion.h"
 #include "Model/ProviderAccount.h"
+#include "Model/SignOutError.h"
 #include "Providers/CredentialCache.h"
 
 #include <QMap>
@@ -39,16 +40,10 @@ struct StoreResult
 };
 
 // A sign-out that could not remove a saved credential; message() is for the user.
-class KeychainFailure : public std::exception
+class KeychainFailure : public SignOutError
 {
 public:
-    explicit KeychainFailure(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
-    const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
+    using SignOutError::SignOutError;
 };
 
 // The saved key and cookie, each behind its cache (a value once read stays until forgotten;

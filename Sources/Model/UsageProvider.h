@@ -30,6 +30,8 @@ public:
     virtual std::optional<ProviderAccount> account() const = 0;
     virtual SignInRoute signInRoute() const = 0;
 
+    // Removes what the provider saved of the account. Fails (as a rule with a SignOutError)
+    // when something could not be removed; the store then keeps the provider's readings.
     virtual QCoro::Task<void> signOut() { co_return; }
     // Opens the provider's own sign-in or account switch.
     virtual void presentSignIn() {}

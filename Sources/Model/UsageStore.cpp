@@ -4,6 +4,7 @@
 #include "Retranslation.h"
 #include "Model/ProviderCapabilities.h"
 #include "Model/ProviderOrder.h"
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/Deadline.h"
 #include "Platform/Log.h"
@@ -690,20 +691,49 @@ bool UsageStore::openAccountSource(const QString &providerID, bool switching)
     return false;
 }
 
-void UsageStore::signOut(const QString &providerID)
+Async::SharedTask<void> UsageStore::signOut(const QString &providerID)
 {
     const ProviderPointer p = provider(providerID);
     if (!p)
-        return;
+        return Async::done();
+    if (const auto running = m_signOuts.constFind(providerID); running != m_signOuts.cend())
+        return *running;
+    // No fetch reads the credential while it is deleted.
     cancelRefresh(providerID);
-    if (refusedAccess.value().contains(providerID))
-        remove(refusedAccess, providerID);
-    removeSnapshots(providerID);
-    m_lastGood.remove(providerID);
+    Async::SharedTask<void> task = Async::launch(this, [this, p, providerID](Async::Guard guard) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await p->signOut();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        m_signOuts.remove(providerID);
+        if (failure) {
+            qCWarning(Log::usage(), "%s: sign-out failed, its readings are kept: %s", qPrintable(providerID),
+                      qPrintable(SignOutError::message(failure)));
+            std::rethrow_exception(failure);
+        }
+        dropReadings(providerID);
+    });
+    // A provider with nothing to remove has finished already.
+    if (!task.isDone())
+        m_signOuts.insert(providerID, task);
+    return task;
+}
+
+void UsageStore::dropReadings(const QString &id)
+{
+    // Also a fetch begun while the sign-out ran.
+    cancelRefresh(id);
+    if (refusedAccess.value().contains(id))
+        remove(refusedAccess, id);
+    removeSnapshots(id);
+    m_lastGood.remove(id);
     UsageArchive::Mapping archived = m_archive.load();
-    archived.remove(providerID);
+    archived.remove(id);
     m_archive.save(archived);
-    Async::spawn(this, Log::usage(), [p]() -> QCoro::Task<void> { co_await p->signOut(); });
 }
 
 void UsageStore::reauthorize(const QString &providerID)

@@ -90,7 +90,11 @@ public:
     // Accounts.
     bool signIn(const QString &providerID);
     bool openAccountSource(const QString &providerID, bool switching);
-    void signOut(const QString &providerID);
+    // The provider's own sign-out first (it may wait for the keychain); only once it succeeded
+    // are its readings dropped. A failed sign-out keeps them, and the task fails with the
+    // provider's error (SignOutError::message for the user). A sign-out already running for the
+    // id is returned again; an unknown id gives a finished task.
+    Async::SharedTask<void> signOut(const QString &providerID);
     void reauthorize(const QString &providerID);
     void reportRenewalFailed(const QString &providerID);
     QList<ProviderSummary> providerSummaries() const;
@@ -125,6 +129,7 @@ private:
     void armDeadline(quint64 run);
     void abandon();
     void removeSnapshots(const QString &id);
+    void dropReadings(const QString &id);
     void setSnapshots(QList<ProviderSnapshot> list);
     static void insert(Observable<QSet<QString>> &set, const QString &id);
     static void remove(Observable<QSet<QString>> &set, const QString &id);
@@ -149,6 +154,7 @@ private:
     QMetaObject::Connection m_wakeObserver;
     QMetaObject::Connection m_languageObserver;
     QHash<QString, Async::SharedTask<void>> m_fetchTasks;
+    QHash<QString, Async::SharedTask<void>> m_signOuts;
     QHash<QString, quint64> m_generations;
     Async::SharedTask<void> m_refreshTask;
     bool m_isRefreshing = false;

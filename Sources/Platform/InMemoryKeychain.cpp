@@ -1,5 +1,8 @@
 #include "Platform/InMemoryKeychain.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 
 using namespace Keychain;
@@ -29,6 +32,13 @@ bool InMemoryKeychain::matches(const Item &item, const Query &query) const
     return true;
 }
 
+void InMemoryKeychain::noteThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        ++m_mainThreadCalls;
+}
+
 Status InMemoryKeychain::unlockIfNeeded(bool interactive)
 {
     if (!m_locked)
@@ -51,6 +61,7 @@ Status InMemoryKeychain::unlockIfNeeded(bool interactive)
 FindResult InMemoryKeychain::find(const Query &query)
 {
     std::lock_guard lock(m_lock);
+    noteThread();
     ++m_finds;
     if (m_unavailable)
         return {notAvailable, {}};
@@ -66,6 +77,7 @@ FindResult InMemoryKeychain::find(const Query &query)
 DataResult InMemoryKeychain::read(const Query &query, bool interactive)
 {
     std::lock_guard lock(m_lock);
+    noteThread();
     if (m_unavailable)
         return {notAvailable, std::nullopt};
     const auto found = std::find_if(m_items.begin(), m_items.end(), [&](const Stored &stored) { return matches(stored.item, query); });
@@ -82,6 +94,7 @@ DataResult InMemoryKeychain::read(const Query &query, bool interactive)
 Status InMemoryKeychain::add(const NewItem &item, bool interactive)
 {
     std::lock_guard lock(m_lock);
+    noteThread();
     ++m_writes;
     if (m_unavailable)
         return notAvailable;
@@ -107,6 +120,7 @@ Status InMemoryKeychain::add(const NewItem &item, bool interactive)
 Status InMemoryKeychain::update(const Query &query, const QByteArray &data, bool interactive)
 {
     std::lock_guard lock(m_lock);
+    noteThread();
     ++m_writes;
     if (m_unavailable)
         return notAvailable;
@@ -128,6 +142,7 @@ Status InMemoryKeychain::update(const Query &query, const QByteArray &data, bool
 Status InMemoryKeychain::remove(const Query &query, bool interactive)
 {
     std::lock_guard lock(m_lock);
+    noteThread();
     ++m_writes;
     if (m_unavailable)
         return notAvailable;
@@ -136,6 +151,8 @@ Status InMemoryKeychain::remove(const Query &query, bool interactive)
         return itemNotFound;
     if (const Status unlocked = unlockIfNeeded(interactive); unlocked != success)
         return unlocked;
+    if (m_removeFailure)
+        return *m_removeFailure;
     std::erase_if(m_items, [&](const Stored &stored) { return matches(stored.item, query); });
     return success;
 }
@@ -177,6 +194,12 @@ void InMemoryKeychain::setUnavailable(bool unavailable)
     m_unavailable = unavailable;
 }
 
+void InMemoryKeychain::setRemoveFailure(std::optional<Status> status)
+{
+    std::lock_guard lock(m_lock);
+    m_removeFailure = status;
+}
+
 std::vector<std::pair<Item, QByteArray>> InMemoryKeychain::contents() const
 {
     std::lock_guard lock(m_lock);
@@ -208,4 +231,10 @@ int InMemoryKeychain::writeCount() const
 {
     std::lock_guard lock(m_lock);
     return m_writes;
+}
+
+int InMemoryKeychain::mainThreadCallCount() const
+{
+    std::lock_guard lock(m_lock);
+    return m_mainThreadCalls;
 }

@@ -41,6 +41,8 @@ public:
     void setReadRefusal(std::optional<Keychain::Status> status);
     // Acts as if no Secret Service were running: every operation answers notAvailable.
     void setUnavailable(bool unavailable);
+    // Every deletion that finds its items answers `status` and deletes nothing; absent: none.
+    void setRemoveFailure(std::optional<Keychain::Status> status);
 
     // Every item with its secret, in order; the test's own view, counted nowhere.
     std::vector<std::pair<Keychain::Item, QByteArray>> contents() const;
@@ -48,6 +50,9 @@ public:
     int secretReadCount() const; // read() calls that got as far as a secret
     int findCount() const;
     int writeCount() const;      // add, update and remove calls
+    // Operations called on the application's main thread, where none belongs: the keychain
+    // may wait for its service or for the user.
+    int mainThreadCallCount() const;
 
 private:
     struct Stored
@@ -60,6 +65,8 @@ private:
     // Unlocks the collection if needed; success, or the status that ends the operation.
     Keychain::Status unlockIfNeeded(bool interactive);
     QDateTime stamp() const;
+    // Counts a call made on the main thread; under the lock.
+    void noteThread();
 
     mutable std::mutex m_lock;
     std::function<QDateTime()> m_now;
@@ -69,8 +76,10 @@ private:
     bool m_unavailable = false;
     PromptAnswer m_promptAnswer = PromptAnswer::unlock;
     std::optional<Keychain::Status> m_readRefusal;
+    std::optional<Keychain::Status> m_removeFailure;
     int m_prompts = 0;
     int m_secretReads = 0;
     int m_finds = 0;
     int m_writes = 0;
+    int m_mainThreadCalls = 0;
 };

@@ -358,6 +358,44 @@ struct SecretServiceKeychain::Private
     GDBusConnection *connection = nullptr; // Owned; kept so every operation shares it.
     std::atomic<bool> reportedUnavailable{false};
 
+    // Where GLib finds the session bus, looked for once: the address in the environment, or
+    // the socket $XDG_RUNTIME_DIR/bus. With neither, GLib "autolaunches" a bus through
+    // `dbus-launch`, which outside a desktop session fails after starting a process, at every
+    // look-up; then there is no bus and no keychain, and nothing is started for it.
+    enum class Bus { none, environment, runtimeSocket };
+    std::once_flag busLookedFor;
+    Bus bus = Bus::none;
+    QByteArray runtimeSocket;
+
+    // Whether connecting cannot make GLib start a bus.
+    bool hasSessionBus()
+    {
+        std::call_once(busLookedFor, [this] { bus = findSessionBus(runtimeSocket); });
+        // Once the socket is gone, GLib would autolaunch in its place.
+        if (bus == Bus::runtimeSocket)
+            return g_file_test(runtimeSocket.constData(), G_FILE_TEST_EXISTS);
+        return bus != Bus::none;
+    }
+
+    static Bus findSessionBus(QByteArray &socket)
+    {
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!address.isEmpty()) {
+            // An address that only asks for autolaunching names no bus.
+            for (const QByteArray &entry : address.split(';')) {
+                if (!entry.trimmed().isEmpty() && !entry.trimmed().startsWith("autolaunch:"))
+                    return Bus::environment;
+            }
+            return Bus::none;
+        }
+        // The same place GLib looks (its runtime folder falls back to the cache folder).
+        gchar *path = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
+        const bool exists = g_file_test(path, G_FILE_TEST_EXISTS);
+        socket = QByteArray(path);
+        g_free(path);
+        return exists ? Bus::runtimeSocket : Bus::none;
+    }
+
     ~Private()
     {
         if (connection)
@@ -504,6 +542,11 @@ private:
             m_d.connection = nullptr;
         }
         if (!m_d.connection) {
+            if (!m_d.hasSessionBus()) {
+                g_set_error_literal(error.out(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
+                                    "no session bus address, and no bus is started for the keychain");
+                return {};
+            }
             GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable(), error.out());
             if (!bus)
                 return {};

@@ -13,6 +13,10 @@
 // "org.freedesktop.Secret.Generic" and go to the default collection. The persistent
 // reference is the item's D-Bus object path. Searches never unlock anything.
 //
+// The session bus is the one DBUS_SESSION_BUS_ADDRESS names, else the socket
+// $XDG_RUNTIME_DIR/bus, looked for once. Without either there is no keychain: every operation
+// answers notAvailable, and no bus is ever launched for it (`dbus-launch`).
+//
 // Each operation opens its own proxy on a shared session-bus connection (which never ends
 // the process when the bus goes away) and runs under a time limit that cancels whatever is
 // still waiting: `timeLimit` for operations that must not wait for the user,

@@ -279,6 +279,14 @@ public:
     }
 };
 
+// A task that has already succeeded, for an operation with nothing to do.
+inline SharedTask<void> done()
+{
+    Promise<void> promise;
+    promise.resolve();
+    return promise.task();
+}
+
 namespace detail {
 
 template<typename F>

@@ -91,7 +91,7 @@ public:
         return load(modified, reload);
     }
 
-    // Empties the cache; the next `value` loads.
+    // Empties the cache, the known presence included; the next `value` loads.
     void forget()
     {
         std::lock_guard lock(m_lock);
@@ -99,6 +99,21 @@ public:
         m_attemptedStamp.reset();
         m_attemptedAt.reset();
         m_lastError = nullptr;
+        m_present.reset();
+    }
+
+    // Whether the item behind the cache exists, as its owner last found out (by a search, a
+    // save or a deletion, each of which may wait for the keychain); absent until it did. Never
+    // asks the keychain, so the main thread may read it.
+    std::optional<bool> knownPresence() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_present;
+    }
+    void notePresence(bool present)
+    {
+        std::lock_guard lock(m_lock);
+        m_present = present;
     }
 
     // The credential of the last successful load, without loading (even when expired).
@@ -179,4 +194,5 @@ private:
     std::optional<QDateTime> m_attemptedStamp;
     std::optional<QDateTime> m_attemptedAt;
     std::exception_ptr m_lastError;
+    std::optional<bool> m_present;
 };

@@ -34,6 +34,7 @@ std::optional<QString> PastedSecret::value() const
         return m_cache.value(
             [this] {
                 const auto match = KeychainItem::newest(m_service, m_account);
+                m_cache.notePresence(match && match->modifiedAt.has_value());
                 return match ? match->modifiedAt : std::nullopt;
             },
             [this] {
@@ -47,27 +48,47 @@ std::optional<QString> PastedSecret::value() const
     }
 }
 
+bool PastedSecret::isSaved() const
+{
+    const auto match = KeychainItem::newest(m_service, m_account);
+    const bool saved = match && match->modifiedAt.has_value();
+    m_cache.notePresence(saved);
+    return saved;
+}
+
 bool PastedSecret::isPresent() const
 {
-    if (environmentValue())
-        return true;
-    const auto match = KeychainItem::newest(m_service, m_account);
-    return match && match->modifiedAt.has_value();
+    return environmentValue() || isSaved();
+}
+
+bool PastedSecret::isKnownPresent() const
+{
+    return environmentValue() || m_cache.knownPresence().value_or(false);
 }
 
 bool PastedSecret::store(const QString &text)
 {
-    m_cache.forget();
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
-    return KeychainItem::store(m_service, m_account, trimmed);
+    m_cache.forget();
+    if (KeychainItem::store(m_service, m_account, trimmed)) {
+        m_cache.notePresence(true);
+        return true;
+    }
+    isSaved(); // an earlier value may still be there
+    return false;
 }
 
-bool PastedSecret::remove()
+Keychain::Status PastedSecret::remove()
 {
     m_cache.forget();
-    return KeychainItem::remove(m_service, m_account);
+    const Keychain::Status status = Keychain::remove(Keychain::Query::byService(m_service, m_account), /*interactive=*/true);
+    if (status == Keychain::success || status == Keychain::itemNotFound)
+        m_cache.notePresence(false);
+    else
+        isSaved();
+    return status;
 }
 
 void PastedSecret::forget()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Keychain.h"
 #include "Providers/CredentialCache.h"
 
 #include <QString>
@@ -15,17 +16,24 @@ public:
     PastedSecret(const char *environmentVariable, const char *service, const char *account);
 
     std::optional<QString> value() const;
-    // Whether one is available, without reading the stored secret.
+    // Whether one is available, without reading the stored secret (a keychain search).
     bool isPresent() const;
-    // Saves pasted text, trimmed; a blank value is not saved (false), since it would count as
-    // present and never work. True when the keychain took it. The cached value is forgotten.
+    // Whether one is known to be available without asking the keychain: the environment's, or
+    // a saved one as the last search, save or deletion found. For the main thread.
+    bool isKnownPresent() const;
+    // Saves pasted text, trimmed; a blank value is not saved (false) and changes nothing, since
+    // it would count as present and never work. True when the keychain took it. The cached
+    // value is forgotten.
     bool store(const QString &text);
-    // Deletes the saved value; whether the keychain removed it. The cached value is forgotten.
-    bool remove();
+    // Deletes the saved value; the keychain's status (itemNotFound when none was saved). The
+    // cached value is forgotten.
+    Keychain::Status remove();
     void forget();
 
 private:
     std::optional<QString> environmentValue() const;
+    // Searches the keychain and remembers what it found.
+    bool isSaved() const;
 
     const char *m_environmentVariable;
     QString m_service;

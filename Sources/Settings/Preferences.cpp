@@ -4,6 +4,7 @@
 #include "Model/CustomIconStore.h"
 #include "Model/LMStudioEndpoint.h"
 #include "Model/OllamaEndpoint.h"
+#include "Platform/Background.h"
 #include "Platform/KeychainItem.h"
 #include "Platform/Log.h"
 #include "Platform/LoginItem.h"
@@ -62,7 +63,7 @@ Preferences::Preferences(UserDefaults &defaults, QObject *parent)
 
     if (const QVariant stored = m_defaults.object(customEndpointsKey); stored.isValid()) {
         try {
-            customEndpoints.load(movingLegacyKeysToKeychain(CustomEndpoint::decodeList(stored.toByteArray()), m_defaults));
+            customEndpoints.load(CustomEndpoint::decodeList(stored.toByteArray()));
         } catch (const std::exception &) {
             // An unreadable list loads empty and stays stored until the next assignment.
         }
@@ -70,6 +71,36 @@ Preferences::Preferences(UserDefaults &defaults, QObject *parent)
 
     launchAtLogin.load(LoginItem::isEnabled());
     installRules();
+    moveLegacyKeys();
+}
+
+void Preferences::moveLegacyKeys()
+{
+    const QList<CustomEndpoint> endpoints = customEndpoints();
+    if (std::none_of(endpoints.begin(), endpoints.end(), [](const CustomEndpoint &e) { return e.legacyAPIKey.has_value(); })) {
+        Async::Promise<QStringList> nothing;
+        nothing.resolve({});
+        m_legacyKeysMoved = nothing.task();
+        return;
+    }
+    m_legacyKeysMoved = Async::launch(this, [this, endpoints](Async::Guard guard) -> QCoro::Task<QStringList> {
+        auto move = [endpoints] { return movingLegacyKeysToKeychain(endpoints); };
+        const QHash<QString, QString> moved = co_await Async::runInBackground(std::move(move));
+        if (!guard.ownerAlive())
+            co_return QStringList();
+        // The records as they are now: only a record still holding the key that moved drops it.
+        QList<CustomEndpoint> list = customEndpoints();
+        QStringList changed;
+        for (CustomEndpoint &endpoint : list) {
+            if (!endpoint.legacyAPIKey || moved.value(endpoint.id) != *endpoint.legacyAPIKey)
+                continue;
+            endpoint.legacyAPIKey.reset();
+            changed.append(endpoint.id);
+        }
+        if (!changed.isEmpty())
+            customEndpoints.set(list);
+        co_return changed;
+    });
 }
 
 // Provider switching and its two legacy forms.
@@ -424,12 +455,10 @@ QList<CustomEndpoint> Preferences::storedCustomEndpoints(const UserDefaults &def
     }
 }
 
-QList<CustomEndpoint> Preferences::movingLegacyKeysToKeychain(QList<CustomEndpoint> endpoints, UserDefaults &defaults)
+QHash<QString, QString> Preferences::movingLegacyKeysToKeychain(const QList<CustomEndpoint> &endpoints)
 {
-    const bool anyLegacy = std::any_of(endpoints.begin(), endpoints.end(), [](const CustomEndpoint &e) { return e.legacyAPIKey.has_value(); });
-    if (!anyLegacy)
-        return endpoints;
-    for (CustomEndpoint &endpoint : endpoints) {
+    QHash<QString, QString> moved;
+    for (const CustomEndpoint &endpoint : endpoints) {
         if (!endpoint.legacyAPIKey)
             continue;
         const QString account = CustomEndpoint::keychainAccount(endpoint.id);
@@ -444,10 +473,9 @@ QList<CustomEndpoint> Preferences::movingLegacyKeysToKeychain(QList<CustomEndpoi
                 continue;
             }
         }
-        endpoint.legacyAPIKey.reset();
+        moved.insert(endpoint.id, *endpoint.legacyAPIKey);
     }
-    defaults.set(customEndpointsKey, CustomEndpoint::encodeList(endpoints));
-    return endpoints;
+    return moved;
 }
 
 void Preferences::migrateFromPreviousName(UserDefaults &into, const QString &from)

@@ -11,7 +11,9 @@
 #include "Settings/Setting.h"
 #include "Settings/SettingStorage.h"
 #include "Settings/SettingEnumerations.h"
+#include "Platform/SharedTask.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -142,7 +144,13 @@ public:
     static std::optional<qint64> storedGeminiAPIMonthlyTokenBudget(const UserDefaults &defaults);
     static MiniMaxRegion storedMinimaxRegion(const UserDefaults &defaults);
     static QList<CustomEndpoint> storedCustomEndpoints(const UserDefaults &defaults);
-    static QList<CustomEndpoint> movingLegacyKeysToKeychain(QList<CustomEndpoint> endpoints, UserDefaults &defaults);
+    // The keychain's half of moving API keys found in records of an older version: each key
+    // goes into the keychain unless it already holds one for that endpoint. Gives, by endpoint
+    // id, the key each record may now drop. May wait for the keychain: never the main thread.
+    static QHash<QString, QString> movingLegacyKeysToKeychain(const QList<CustomEndpoint> &endpoints);
+    // That move, begun at construction, off the main thread; a key leaves the stored record
+    // only once the keychain took it. Gives the ids of the endpoints whose records changed.
+    Async::SharedTask<QStringList> legacyKeysMoved() const { return m_legacyKeysMoved; }
 
     // Copies the settings of the application's previous identifier once, into a store that has
     // never launched. The previous settings are <config>/<identifier>/defaults.json.
@@ -164,6 +172,7 @@ private:
     static QString normalisedEndpoint(const QString &text, const QString &fallback);
 
     void migrateOllamaID();
+    void moveLegacyKeys();
     void loadProviderSwitches();
     void loadSettings();
     void installRules();
@@ -177,4 +186,5 @@ private:
     UserDefaults &m_defaults;
     bool m_isFirstLaunch = false;
     std::optional<QSet<QString>> m_pendingHidden;
+    Async::SharedTask<QStringList> m_legacyKeysMoved;
 };

@@ -505,6 +505,52 @@ TEST_F(UsageStoreTest, SignInSignOutAndRenewal)
     EXPECT_EQ(a->forgotten, 1);
 }
 
+TEST_F(UsageStoreTest, AFailedSignOutKeepsTheReadingsAndTellsTheCaller)
+{
+    auto a = add("a");
+    build();
+    store->refresh("a");
+    Testing::drain();
+    a->answer(0.4);
+    Testing::drain();
+    ASSERT_TRUE(shown("a") && shown("a")->hasReading());
+
+    a->signOutFailure = "The saved key could not be removed from the keyring.";
+    const Async::SharedTask<void> failed = store->signOut("a");
+    ASSERT_TRUE(failed.isDone());
+    try {
+        failed.result();
+        ADD_FAILURE() << "the failure did not reach the caller";
+    } catch (const SignOutError &error) {
+        EXPECT_EQ(error.message(), "The saved key could not be removed from the keyring.");
+    }
+    ASSERT_TRUE(shown("a"));
+    EXPECT_EQ(shown("a")->windows.value(0).usedFraction, 0.4) << "the reading stays";
+    EXPECT_TRUE(archive.load().contains("a"));
+    EXPECT_TRUE(store->lastGood().contains("a"));
+
+    // A sign-out that waits (for the keychain's prompt, say) keeps the reading meanwhile, and a
+    // second request joins it.
+    a->signOutFailure.reset();
+    a->signOutWaits = true;
+    const Async::SharedTask<void> waiting = store->signOut("a");
+    EXPECT_FALSE(waiting.isDone());
+    EXPECT_EQ(store->signOut("a"), waiting);
+    EXPECT_EQ(a->signedOut, 2);
+    Testing::drain();
+    EXPECT_TRUE(shown("a"));
+    EXPECT_TRUE(archive.load().contains("a"));
+    a->pendingSignOut.resolve();
+    Testing::drain();
+    ASSERT_TRUE(waiting.isDone());
+    EXPECT_FALSE(waiting.exception());
+    EXPECT_FALSE(shown("a"));
+    EXPECT_FALSE(archive.load().contains("a"));
+    EXPECT_FALSE(store->lastGood().contains("a"));
+
+    EXPECT_TRUE(store->signOut("nobody").isDone());
+}
+
 TEST_F(UsageStoreTest, SettingsRowsListProvidersAndTheirLoadedModels)
 {
     auto claude = add("claude"), engine = add("ollama-local", ProviderKind::localRuntime);

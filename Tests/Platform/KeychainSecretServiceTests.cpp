@@ -148,6 +148,65 @@ TEST(SecretServiceKeychain, ABusThatNeverAnswersEndsAtTheTimeLimit)
     ::close(listener);
 }
 
+// ---- Without any session bus -------------------------------------------------------------
+
+namespace {
+const char *const noBusFlag = "QUIBCREST_KEYCHAIN_NO_BUS";
+}
+
+// Outside a desktop session GLib would "autolaunch" a bus through `dbus-launch` at every
+// look-up. The test program runs again with no bus address, an empty runtime folder and a
+// display (GLib autolaunches only with one), and a `dbus-launch` first on PATH that writes
+// down each start.
+TEST(SecretServiceKeychain, WithoutASessionBusLookUpsAreAbsentAndNoBusIsLaunched)
+{
+    const Query query = Query::byService("quibcrest-test", QStringLiteral("quibcrest"));
+    if (qEnvironmentVariableIsSet(noBusFlag)) {
+        ASSERT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+        SecretServiceKeychain keychain;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(keychain.find(query).status, notAvailable);
+            EXPECT_FALSE(keychain.read(query, true).data);
+            EXPECT_EQ(keychain.add(newItem("quibcrest-test", "quibcrest", "x"), true), notAvailable);
+        }
+        ScopedBackend scope(std::make_shared<SecretServiceKeychain>());
+        EXPECT_FALSE(KeychainItem::newest("quibcrest-test"));
+        EXPECT_EQ(KeychainItem::read("quibcrest-test", QStringLiteral("quibcrest")), std::nullopt);
+        return;
+    }
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")) && QDir().mkpath(dir.filePath("run")));
+    QFile::setPermissions(dir.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString launches = dir.filePath("launches");
+    QFile fake(dir.filePath("bin/dbus-launch"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\necho \"$*\" >> \"$QUIBCREST_LAUNCHES\"\nexit 1\n");
+    fake.close();
+    fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("DISPLAY", ":97");
+    environment.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+    environment.insert("PATH", dir.filePath("bin") + ":" + environment.value("PATH", "/usr/bin:/bin"));
+    environment.insert("QUIBCREST_LAUNCHES", launches);
+    environment.insert(noBusFlag, "1");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=SecretServiceKeychain.WithoutASessionBusLookUpsAreAbsentAndNoBusIsLaunched"});
+    ASSERT_TRUE(child.waitForFinished(120'000)) << "the inner run did not end";
+    const QString output = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    QFile log(launches);
+    EXPECT_FALSE(log.exists()) << "dbus-launch was started: " << (log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : "");
+}
+
 // ---- Against a real Secret Service ---------------------------------------------------------
 //
 // Runs only where the packages dbus-daemon (dbus-run-session) and gnome-keyring

@@ -6,6 +6,7 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Support/Printers.h"
+#include "Support/Testing.h"
 
 #include <QDir>
 #include <QFile>
@@ -418,7 +419,10 @@ TEST_F(PreferencesTest, LegacyKeysMoveIntoTheKeychainOnlyWhenItTakesThem)
         {"id":"kept","name":"K","baseURL":"http://h/v1","apiKey":"sk-other"},
         {"id":"blank","name":"B","baseURL":"http://h/v1","apiKey":"   "},
         {"id":"plain","name":"P","baseURL":"http://h/v1"}])"));
+    const int onMainThread = keychain->mainThreadCallCount();
     auto prefs = make();
+    EXPECT_EQ(Testing::runSync(prefs->legacyKeysMoved()), QStringList({"new", "kept"}));
+    EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the keychain is asked off the main thread";
     EXPECT_EQ(KeychainItem::read(service, "endpoint-new"), "sk-new");
     EXPECT_EQ(KeychainItem::read(service, "endpoint-kept"), "sk-existing");
     EXPECT_EQ(KeychainItem::read(service, "endpoint-blank"), "sk-stale")
@@ -433,12 +437,30 @@ TEST_F(PreferencesTest, LegacyKeysMoveIntoTheKeychainOnlyWhenItTakesThem)
     other.set("customEndpoints", QByteArray(R"([{"id":"z","name":"Z","baseURL":"http://h/v1","apiKey":"sk-only-copy"}])"));
     keychain->setUnavailable(true);
     Preferences stuck(other);
+    EXPECT_EQ(Testing::runSync(stuck.legacyKeysMoved()), QStringList());
     EXPECT_EQ(stuck.customEndpoints().value(0).legacyAPIKey, "sk-only-copy");
     EXPECT_TRUE(other.data("customEndpoints")->contains("sk-only-copy"));
     keychain->setUnavailable(false);
     Preferences later(other);
+    EXPECT_TRUE(other.data("customEndpoints")->contains("sk-only-copy")) << "until the keychain took it";
+    Testing::runSync(later.legacyKeysMoved());
     EXPECT_EQ(KeychainItem::read(service, "endpoint-z"), "sk-only-copy");
     EXPECT_FALSE(other.data("customEndpoints")->contains("sk-only-copy"));
+
+    // An endpoint edited while its key moved keeps the edit; one removed meanwhile stays removed.
+    QTemporaryDir third;
+    UserDefaults edited(third.filePath("d.json"));
+    edited.set("customEndpoints", QByteArray(R"([{"id":"e","name":"E","baseURL":"http://h/v1","apiKey":"sk-e"},
+        {"id":"gone","name":"G","baseURL":"http://h/v1","apiKey":"sk-g"}])"));
+    Preferences editing(edited);
+    CustomEndpoint renamed = editing.customEndpoints().value(0);
+    renamed.name = "Renamed";
+    editing.updateCustomEndpoint(renamed);
+    editing.removeCustomEndpoint("gone");
+    EXPECT_EQ(Testing::runSync(editing.legacyKeysMoved()), QStringList({"e"}));
+    ASSERT_EQ(Preferences::storedCustomEndpoints(edited).size(), 1);
+    EXPECT_EQ(Preferences::storedCustomEndpoints(edited).value(0).name, "Renamed");
+    EXPECT_EQ(Preferences::storedCustomEndpoints(edited).value(0).legacyAPIKey, std::nullopt);
 }
 
 TEST_F(PreferencesTest, ADocumentWithoutLegacyKeysIsNotRewritten)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/SignOutError.h"
 #include "Model/UsageProvider.h"
 #include "Platform/SharedTask.h"
 
@@ -27,10 +28,16 @@ public:
     void presentSignIn() override { ++signInPresented; }
     void presentAccountSwitch() override { ++accountSwitchPresented; }
     void forgetCachedCredential() override { ++forgotten; }
+    // Succeeds at once unless the test made it wait (signOutWaits) or fail (signOutFailure).
     QCoro::Task<void> signOut() override
     {
         ++signedOut;
-        co_return;
+        if (signOutWaits) {
+            Async::SharedTask<void> outcome = pendingSignOut.task();
+            co_await outcome;
+        }
+        if (signOutFailure)
+            throw SignOutError(*signOutFailure);
     }
 
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken token) override
@@ -76,6 +83,9 @@ public:
     SignInRoute route = SignInRoute::guidance(QStringLiteral("Sign in by hand"));
     bool visibleWhenAbsent = true;
     int fetchCount = 0, signInPresented = 0, accountSwitchPresented = 0, forgotten = 0, signedOut = 0;
+    std::optional<QString> signOutFailure;
+    bool signOutWaits = false;
+    Async::Promise<void> pendingSignOut;
     Async::CancellationToken lastToken;
 
 private:

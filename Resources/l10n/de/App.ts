@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>Von %1 abmelden</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>Abmelden von %1 fehlgeschlagen</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Wähle eine Vorlage, um die Einstellungen vorauszufüllen:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>Der API-Schlüssel von %1 konnte nicht aus dem Schlüsselbund entfernt werden.</translation>
+        </message>
     </context>
 </TS>

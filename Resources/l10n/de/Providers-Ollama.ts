@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Geschwindigkeit und Denken</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>Der gespeicherte Ollama-API-Schlüssel konnte nicht aus dem Schlüsselbund entfernt werden.</translation>
+        </message>
     </context>
 </TS>

@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>Se déconnecter de %1</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>Impossible de se déconnecter de %1</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Choisissez un préréglage pour préremplir les réglages :</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>La clé d’API de %1 n’a pas pu être supprimée du trousseau.</translation>
+        </message>
     </context>
 </TS>

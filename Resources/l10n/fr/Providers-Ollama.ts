@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Vitesse et réflexion</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>La clé d’API Ollama enregistrée n’a pas pu être supprimée du trousseau.</translation>
+        </message>
     </context>
 </TS>

@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>%1 からサインアウト</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>%1 からサインアウトできませんでした</translation>
+        </message>
     </context>
 </TS>

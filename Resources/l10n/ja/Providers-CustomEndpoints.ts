@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>プリセットを選んで設定を入力:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>%1 の API キーをキーリングから削除できませんでした。</translation>
+        </message>
     </context>
 </TS>

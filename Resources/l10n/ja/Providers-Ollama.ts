@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>速度と思考</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>保存済みの Ollama API キーをキーリングから削除できませんでした。</translation>
+        </message>
     </context>
 </TS>

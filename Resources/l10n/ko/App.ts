@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>%1에서 로그아웃</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>%1에서 로그아웃하지 못했습니다</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>설정을 미리 채울 프리셋을 선택하세요:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>%1의 API 키를 키링에서 삭제하지 못했습니다.</translation>
+        </message>
     </context>
 </TS>

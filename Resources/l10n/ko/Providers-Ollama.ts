@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>속도와 생각</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>저장된 Ollama API 키를 키링에서 삭제하지 못했습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>Sair do %1</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>Não foi possível sair do %1</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Escolha uma predefinição para preencher os ajustes:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>Não foi possível remover do chaveiro a chave de API de %1.</translation>
+        </message>
     </context>
 </TS>

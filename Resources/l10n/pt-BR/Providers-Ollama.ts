@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Velocidade e raciocínio</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>Não foi possível remover do chaveiro a chave de API do Ollama salva.</translation>
+        </message>
     </context>
 </TS>

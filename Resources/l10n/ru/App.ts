@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>Выйти из %1</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>Не удалось выйти из %1</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Выберите шаблон, чтобы заполнить настройки:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>Не удалось удалить ключ API %1 из связки ключей.</translation>
+        </message>
     </context>
 </TS>

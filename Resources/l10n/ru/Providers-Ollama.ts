@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Скорость и рассуждения</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>Не удалось удалить сохранённый ключ API Ollama из связки ключей.</translation>
+        </message>
     </context>
 </TS>

@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>Вийти з %1</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>Не вдалося вийти з %1</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Виберіть шаблон, щоб заповнити налаштування:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>Не вдалося видалити ключ API %1 із в’язки ключів.</translation>
+        </message>
     </context>
 </TS>

@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Швидкість і міркування</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>Не вдалося видалити збережений ключ API Ollama із в’язки ключів.</translation>
+        </message>
     </context>
 </TS>

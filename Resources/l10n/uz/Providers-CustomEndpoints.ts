@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>Sozlamalarni oldindan toʻldirish uchun andozani tanlang:</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>%1 API kalitini kalitlar toʻplamidan oʻchirib boʻlmadi.</translation>
+        </message>
     </context>
 </TS>

@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>Tezlik va fikrlash</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>Saqlangan Ollama API kalitini kalitlar toʻplamidan oʻchirib boʻlmadi.</translation>
+        </message>
     </context>
 </TS>

@@ -71,5 +71,9 @@
             <source>Sign out of %1</source>
             <translation>退出 %1</translation>
         </message>
+        <message>
+            <source>Could not sign out of %1</source>
+            <translation>无法退出 %1</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>选择一个预设以预填设置：</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>无法从密钥环中删除 %1 的 API 密钥。</translation>
+        </message>
     </context>
 </TS>

@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>速度与思考</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>无法从密钥环中删除已保存的 Ollama API 密钥。</translation>
+        </message>
     </context>
 </TS>

@@ -315,5 +315,9 @@
             <source>Choose a preset to pre-fill settings:</source>
             <translation>選擇一個預設值以預先填入設定：</translation>
         </message>
+        <message>
+            <source>The API key of %1 could not be removed from the keyring.</source>
+            <translation>無法從金鑰圈中移除 %1 的 API 金鑰。</translation>
+        </message>
     </context>
 </TS>

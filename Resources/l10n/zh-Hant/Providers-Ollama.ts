@@ -95,5 +95,9 @@
             <source>Speed and thinking</source>
             <translation>速度與思考</translation>
         </message>
+        <message>
+            <source>The saved Ollama API key could not be removed from the keyring.</source>
+            <translation>無法從金鑰圈中移除已儲存的 Ollama API 金鑰。</translation>
+        </message>
     </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Platform/Gui/DesktopMotion.h"
 #include "Model/Fixtures.h"
 #include "Model/OllamaEndpoint.h"
+#include "Model/SignOutError.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageLimitWatcher.h"
 #include "Model/UsageResetWatcher.h"
@@ -22,6 +23,7 @@
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/Gui/DesktopAppearance.h"
+#include "Platform/Background.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"
 #include "Platform/InstanceChannel.h"
@@ -119,8 +121,23 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     }
     buildWebSessions();
+    discoverClaudeProfiles([this] { buildReadings(); });
+}
 
-    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
+void AppDelegate::discoverClaudeProfiles(std::function<void()> then)
+{
+    Async::spawn(this, Log::usage(), [this, then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
+        auto discover = [home = Paths::home()] { return ClaudeProfile::discover(home); };
+        std::vector<ClaudeProfile> profiles = co_await Async::runInBackground(std::move(discover));
+        if (!guard.ownerAlive())
+            co_return;
+        m_claudeProfiles = std::move(profiles);
+        then();
+    });
+}
+
+void AppDelegate::buildReadings()
+{
     const std::vector<ClaudeProfile> &claudeProfiles = m_claudeProfiles;
     qCInfo(Log::usage(), "claude profiles: %s", qPrintable(folders(claudeProfiles)));
     // [activity monitors] The Codex and Antigravity profiles, as far as their monitors know them.
@@ -207,13 +224,14 @@ void AppDelegate::launchDemo()
     });
     installNotchPipelines();
     // [activity monitors] Built from the discovered profiles, as in normal mode; no login renewer.
-    m_claudeProfiles = ClaudeProfile::discover(Paths::home());
-    m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
-    m_announcements->setNotch(Announcements::Notch{
-        {}, [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
-    buildActivityMonitors();
-    placeNotch();
-    registerQuitSteps();
+    discoverClaudeProfiles([this] {
+        m_announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
+        m_announcements->setNotch(Announcements::Notch{
+            {}, [this](double seconds, std::optional<qint32> pid) { m_notchFleet->peek(seconds, pid); }});
+        buildActivityMonitors();
+        placeNotch();
+        registerQuitSteps();
+    });
 }
 
 void AppDelegate::buildNotchFleet()
@@ -339,6 +357,16 @@ void AppDelegate::buildLocalEngines()
         },
         queued));
 
+    // Keys of an older version's records reach the keychain off the main thread; their
+    // endpoints are read again once they have.
+    Async::spawn(this, Log::usage(), [this, moved = p.legacyKeysMoved()](Async::Guard guard) -> QCoro::Task<void> {
+        const QStringList ids = co_await moved;
+        if (!guard.ownerAlive() || !m_store)
+            co_return;
+        for (const QString &id : ids)
+            m_store->refresh(QStringLiteral("custom-endpoint-") + id);
+    });
+
     m_lmStudioMetrics = std::make_unique<LMStudioMetrics>();
     auto pair = std::make_shared<std::optional<std::pair<bool, QString>>>();
     const auto configure = [this, pair] {
@@ -407,10 +435,7 @@ void AppDelegate::buildSettingsWindow()
 {
     SettingsActions actions;
     actions.providers = [this] { return m_store ? m_store->providerSummaries() : QList<ProviderSummary>{}; };
-    actions.signOut = [this](const QString &id) {
-        if (m_store)
-            m_store->signOut(id);
-    };
+    actions.signOut = [this](const QString &id) { return m_store ? m_store->signOut(id) : Async::done(); };
     actions.signIn = [this](const QString &id) { return m_store && m_store->signIn(id); };
     actions.switchAccount = [this](const QString &id) { return m_store && m_store->openAccountSource(id, true); };
     actions.retry = [this](const QString &id) {
@@ -689,11 +714,27 @@ void AppDelegate::attachSignInItems()
             if (!session->isSignedIn())
                 continue;
             QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {session->displayName()}));
-            connect(signOut, &QAction::triggered, this, [this, id = session->id()] {
+            connect(signOut, &QAction::triggered, this, [this, id = session->id(), name = session->displayName()] {
                 if (m_store)
-                    m_store->signOut(id);
+                    reportFailedSignOut(name, m_store->signOut(id));
             });
         }
+    });
+}
+
+void AppDelegate::reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut)
+{
+    Async::spawn(this, Log::usage(), [this, name, signOut](Async::Guard guard) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await signOut;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure || !guard.ownerAlive() || !m_statusItem || !m_statusItem->item())
+            co_return;
+        m_statusItem->item()->showMessage(L10n::t("Could not sign out of %1", L10n::locale(), {name}),
+                                          SignOutError::message(failure), QSystemTrayIcon::Warning);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
+#include "Platform/SharedTask.h"
 #include "Providers/Claude/ClaudeProfile.h"
 #include "Sessions/SessionCompletionWatcher.h"
 
@@ -72,6 +73,11 @@ public:
 
 private:
     void launchDemo();
+    // Which Claude profiles hold a login may ask the keychain, so it is found out off the main
+    // thread; `then` goes on with the launch once it is known.
+    void discoverClaudeProfiles(std::function<void()> then);
+    // The providers, the store and everything that shows or watches their readings.
+    void buildReadings();
     // The notch fleet for the stored screen scope and edge; no window yet.
     void buildNotchFleet();
     // Notch settings from the preferences to the fleet, and the user's moves back.
@@ -99,6 +105,8 @@ private:
     void connectWebSessions();
     void startDiscovery();
     void attachSignInItems();
+    // A sign-out from the tray that fails says why in the tray's message.
+    void reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut);
 
     // A running instance answers a later start; this one then leaves before building anything.
     bool handOverToRunningInstance();

@@ -1,9 +1,10 @@
 #include "Providers/CustomEndpoints/CustomEndpointProvider.h"
 
 #include "L10n.h"
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/Background.h"
-#include "Platform/KeychainItem.h"
+#include "Platform/Keychain.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/CustomEndpoints/CustomEndpointNetwork.h"
 #include "Settings/Preferences.h"
@@ -94,8 +95,14 @@ QCoro::Task<void> CustomEndpointProvider::signOut()
     if (!r)
         co_return;
     const QString account = CustomEndpoint::keychainAccount(r->id);
-    auto remove = [account] { return KeychainItem::remove(CustomEndpoint::keychainService, account); };
-    co_await Async::runInBackground(std::move(remove));
+    const QString name = r->name;
+    // Deleting may wait for the keychain's unlock prompt.
+    auto remove = [account] {
+        return Keychain::remove(Keychain::Query::byService(CustomEndpoint::keychainService, account), /*interactive=*/true);
+    };
+    const Keychain::Status status = co_await Async::runInBackground(std::move(remove));
+    if (status != Keychain::success && status != Keychain::itemNotFound)
+        throw SignOutError(L10n::t("The API key of %1 could not be removed from the keyring.", L10n::locale(), {name}));
 }
 
 QCoro::Task<ProviderSnapshot> CustomEndpointProvider::fetchSnapshot(Async::CancellationToken token)

@@ -43,7 +43,7 @@ bool store(const QString &text)
 
 bool remove()
 {
-    const bool removed = secret().remove();
+    const bool removed = secret().remove() == Keychain::success;
     if (removed)
         NotificationCenter::defaultCenter().post(QString::fromLatin1(didChange));
     return removed;

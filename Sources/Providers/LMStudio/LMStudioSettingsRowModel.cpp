@@ -6,6 +6,7 @@
 #include "Model/UsageStore.h"
 #include "Platform/Background.h"
 #include "Platform/KeychainItem.h"
+#include "Platform/Log.h"
 #include "Providers/LMStudio/LMStudioCredentials.h"
 #include "Settings/Preferences.h"
 
@@ -21,6 +22,23 @@ LMStudioSettingsRowModel::LMStudioSettingsRowModel(Preferences &preferences, Usa
 void LMStudioSettingsRowModel::appear()
 {
     address.set(m_preferences.lmstudioEndpoint());
+    Async::spawn(this, Log::usage(), [this]() -> QCoro::Task<void> { co_await lookForToken(); });
+}
+
+QCoro::Task<void> LMStudioSettingsRowModel::lookForToken()
+{
+    QPointer<LMStudioSettingsRowModel> self(this);
+    const quint64 news = m_tokenNews;
+    auto look = [] { return LMStudioCredentials::isPresent(); };
+    const bool stored = co_await Async::runInBackground(std::move(look));
+    if (self && news == m_tokenNews)
+        setTokenStored(stored);
+}
+
+void LMStudioSettingsRowModel::setTokenStored(bool stored)
+{
+    ++m_tokenNews;
+    tokenStored.set(stored);
 }
 
 void LMStudioSettingsRowModel::editAddress(const QString &text)
@@ -131,6 +149,7 @@ QCoro::Task<void> LMStudioSettingsRowModel::saveToken()
     if (token.value() == typed)
         token.set(QString());
     tokenError.set(std::nullopt);
+    setTokenStored(true);
     tokenSaved.set(true);
     refreshIfConnected();
 }
@@ -139,15 +158,18 @@ QCoro::Task<void> LMStudioSettingsRowModel::removeToken()
 {
     QPointer<LMStudioSettingsRowModel> self(this);
     auto remove = [] {
-        if (LMStudioCredentials::remove())
-            return true;
+        const bool removed = LMStudioCredentials::remove();
         // Nothing to remove is no failure.
-        return !KeychainItem::newest(QString::fromLatin1(LMStudioCredentials::keychainService),
-                                     QString::fromLatin1(LMStudioCredentials::keychainAccount));
+        const bool saved = KeychainItem::newest(QString::fromLatin1(LMStudioCredentials::keychainService),
+                                                QString::fromLatin1(LMStudioCredentials::keychainAccount))
+                               .has_value();
+        return std::make_pair(removed || !saved, LMStudioCredentials::isPresent());
     };
-    const bool removed = co_await Async::runInBackground(std::move(remove));
+    const std::pair<bool, bool> outcome = co_await Async::runInBackground(std::move(remove));
     if (!self)
         co_return;
+    const bool removed = outcome.first;
+    setTokenStored(outcome.second);
     tokenSaved.set(false);
     tokenError.set(removed ? std::nullopt
                            : std::optional<QString>(L10n::t("The token could not be removed from the keyring.", L10n::locale())));
@@ -156,12 +178,12 @@ QCoro::Task<void> LMStudioSettingsRowModel::removeToken()
 
 bool LMStudioSettingsRowModel::showsRemove() const
 {
-    return LMStudioCredentials::isPresent();
+    return tokenStored.value();
 }
 
 QString LMStudioSettingsRowModel::tokenNote() const
 {
-    if (LMStudioCredentials::isPresent())
+    if (tokenStored.value())
         return L10n::t("A token is stored and sent with every request.", L10n::locale());
     return L10n::t("Only needed when LM Studio's server requires a token (Developer → Server Settings). Without one, "
                    "requests are sent with no Authorization header.",

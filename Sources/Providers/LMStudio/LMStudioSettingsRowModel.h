@@ -37,8 +37,12 @@ public:
     Observable<QString> token;                      // being typed; never shown in clear
     Observable<bool> tokenSaved{false};
     Observable<std::optional<QString>> tokenError;  // a keychain write or removal that failed
+    // Whether a token is stored or set in the environment, as last found out off the main
+    // thread (the keychain may wait for its service).
+    Observable<bool> tokenStored{false};
 
-    // When the row comes on screen: the field shows the stored address.
+    // When the row comes on screen: the field shows the stored address, and whether a token
+    // is stored is looked up.
     void appear();
     // Typing in the address field (clears the error).
     void editAddress(const QString &text);
@@ -65,7 +69,11 @@ public:
 
 private:
     void refreshIfConnected();
+    QCoro::Task<void> lookForToken();
+    // Newer news of the stored token wins over a look-up that began before it.
+    void setTokenStored(bool stored);
 
     Preferences &m_preferences;
     UsageStore &m_store;
+    quint64 m_tokenNews = 0;
 };

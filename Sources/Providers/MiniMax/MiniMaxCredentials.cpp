@@ -12,8 +12,9 @@ namespace {
 
 std::optional<QString> cached(CredentialCache<QString> &cache, const QString &service)
 {
-    const auto modifiedAt = [service]() -> std::optional<QDateTime> {
+    const auto modifiedAt = [&cache, service]() -> std::optional<QDateTime> {
         const std::optional<KeychainItem::Match> match = KeychainItem::newest(service, keychainAccount);
+        cache.notePresence(match && match->modifiedAt);
         return match ? match->modifiedAt : std::nullopt;
     };
     const auto reload = [service]() -> QString {
@@ -28,10 +29,22 @@ std::optional<QString> cached(CredentialCache<QString> &cache, const QString &se
     }
 }
 
-bool isSaved(const QString &service)
+bool isSaved(CredentialCache<QString> &cache, const QString &service)
 {
     const std::optional<KeychainItem::Match> match = KeychainItem::newest(service, keychainAccount);
-    return match && match->modifiedAt;
+    const bool saved = match && match->modifiedAt;
+    cache.notePresence(saved);
+    return saved;
+}
+
+bool isKnownSaved(const CredentialCache<QString> &cache)
+{
+    return cache.knownPresence().value_or(false);
+}
+
+std::optional<QString> keyFromEnvironment(const Environment &environment)
+{
+    return loadAPIKey(environment, [] { return std::optional<QString>(); });
 }
 
 std::optional<QString> cookieFromEnvironment(const Environment &environment)
@@ -46,20 +59,28 @@ std::optional<QString> cookieFromEnvironment(const Environment &environment)
     return std::nullopt;
 }
 
-bool removed(const QString &service)
+bool removed(CredentialCache<QString> &cache, const QString &service)
 {
+    cache.forget();
     const Keychain::Status status = Keychain::remove(Keychain::Query::byService(service, keychainAccount), true);
-    if (status == Keychain::success || status == Keychain::itemNotFound)
+    if (status == Keychain::success || status == Keychain::itemNotFound) {
+        cache.notePresence(false);
         return true;
+    }
+    isSaved(cache, service);
     qCWarning(Log::usage(), "minimax: could not delete the keychain item %s: %s", qPrintable(service),
               qPrintable(Keychain::statusName(status)));
     return false;
 }
 
-StoreResult saved(const QString &service, const QString &value, const char *failure)
+StoreResult saved(CredentialCache<QString> &cache, const QString &service, const QString &value, const char *failure)
 {
-    if (KeychainItem::store(service, keychainAccount, value))
+    cache.forget();
+    if (KeychainItem::store(service, keychainAccount, value)) {
+        cache.notePresence(true);
         return {StoreResult::Outcome::saved, QString()};
+    }
+    isSaved(cache, service); // an earlier one may still be there
     qCWarning(Log::usage(), "minimax: the keychain did not take the item %s", qPrintable(service));
     return {StoreResult::Outcome::failed, L10n::t(failure, L10n::locale())};
 }
@@ -102,17 +123,19 @@ std::optional<QString> loadCookieHeader(const Environment &environment)
 
 bool isAPIKeyPresent(const Environment &environment)
 {
-    return loadAPIKey(environment, [] { return std::optional<QString>(); }) || isSaved(apiKeyService);
+    return keyFromEnvironment(environment) || isSaved(apiKeyCache(), apiKeyService);
 }
 
 bool isCookiePresent(const Environment &environment)
 {
-    return cookieFromEnvironment(environment) || isSaved(cookieService);
+    return cookieFromEnvironment(environment) || isSaved(cookieCache(), cookieService);
 }
 
 std::optional<ProviderAccount> account(MiniMaxRegion region, const Environment &environment)
 {
-    if (!isAPIKeyPresent(environment) && !isCookiePresent(environment))
+    const bool key = keyFromEnvironment(environment) || isKnownSaved(apiKeyCache());
+    const bool cookie = cookieFromEnvironment(environment) || isKnownSaved(cookieCache());
+    if (!key && !cookie)
         return std::nullopt;
     QUrl manage = platformOrigin(region);
     manage.setPath(QStringLiteral("/user-center/payment/coding-plan"));
@@ -124,8 +147,7 @@ StoreResult storeAPIKey(const QString &text)
     const QString key = text.trimmed();
     if (key.isEmpty())
         return {StoreResult::Outcome::nothingToSave, QString()};
-    apiKeyCache().forget();
-    return saved(apiKeyService, key, L10N_NOOP("The MiniMax API key could not be saved in the keyring."));
+    return saved(apiKeyCache(), apiKeyService, key, L10N_NOOP("The MiniMax API key could not be saved in the keyring."));
 }
 
 StoreResult storeCookieHeader(const QString &text)
@@ -133,16 +155,13 @@ StoreResult storeCookieHeader(const QString &text)
     const std::optional<QString> header = normalizedCookieHeader(text);
     if (!header)
         return {StoreResult::Outcome::nothingToSave, L10n::t("No cookie was found in the pasted text.", L10n::locale())};
-    cookieCache().forget();
-    return saved(cookieService, *header, L10N_NOOP("The MiniMax cookie could not be saved in the keyring."));
+    return saved(cookieCache(), cookieService, *header, L10N_NOOP("The MiniMax cookie could not be saved in the keyring."));
 }
 
 std::optional<QString> removeSaved()
 {
-    apiKeyCache().forget();
-    const bool keyRemoved = removed(apiKeyService);
-    cookieCache().forget();
-    const bool cookieRemoved = removed(cookieService);
+    const bool keyRemoved = removed(apiKeyCache(), apiKeyService);
+    const bool cookieRemoved = removed(cookieCache(), cookieService);
     if (keyRemoved && cookieRemoved)
         return std::nullopt;
     return L10n::t("The saved MiniMax key or cookie could not be removed from the keyring.", L10n::locale());

@@ -2,6 +2,7 @@
 
 #include "Model/MiniMaxRegion.h"
 #include "Model/ProviderAccount.h"
+#include "Model/SignOutError.h"
 #include "Providers/CredentialCache.h"
 
 #include <QMap>
@@ -39,16 +40,10 @@ struct StoreResult
 };
 
 // A sign-out that could not remove a saved credential; message() is for the user.
-class KeychainFailure : public std::exception
+class KeychainFailure : public SignOutError
 {
 public:
-    explicit KeychainFailure(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
-    const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
+    using SignOutError::SignOutError;
 };
 
 // The saved key and cookie, each behind its cache (a value once read stays until forgotten;
@@ -65,10 +60,13 @@ std::optional<QString> loadAPIKey(const Environment &environment,
 // MINIMAX_COOKIE, then MINIMAX_COOKIE_HEADER, else the saved cookie, each normalised.
 std::optional<QString> loadCookieHeader(const Environment &environment);
 
-// Cheap tests that look at the items' attributes only, never at a saved secret.
+// Tests that look at the items' attributes only, never at a saved secret (a keychain search,
+// whose finding each cache remembers as its known presence).
 bool isAPIKeyPresent(const Environment &environment);
 bool isCookiePresent(const Environment &environment);
 // "via MiniMax", managed on the region's developer platform; absent without a credential.
+// Asks no keychain: a variable of the environment, or a saved item as the caches last found
+// it (a search, read, save or deletion), so the main thread may call it.
 std::optional<ProviderAccount> account(MiniMaxRegion region, const Environment &environment);
 
 // Saves a pasted key (trimmed) or cookie (normalised, never the pasted command itself).

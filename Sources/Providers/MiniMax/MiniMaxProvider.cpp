@@ -74,6 +74,7 @@ MiniMaxProvider::Addresses MiniMaxProvider::addressesOf(MiniMaxRegion region) co
 
 std::optional<ProviderAccount> MiniMaxProvider::account() const
 {
+    // No keychain search: the settings window lists accounts on the main thread.
     std::optional<ProviderAccount> account = MiniMaxCredentials::account(region(), environment());
     // Without a key or cookie, a console signed in inside the application is the account.
     if (!account && m_options.web)

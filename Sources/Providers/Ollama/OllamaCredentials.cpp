@@ -14,8 +14,13 @@ PastedSecret &secret()
 
 std::optional<QString> key() { return secret().value(); }
 bool isPresent() { return secret().isPresent(); }
+bool isKnownPresent() { return secret().isKnownPresent(); }
 bool store(const QString &key) { return secret().store(key); }
-bool remove() { return secret().remove(); }
+bool remove()
+{
+    const Keychain::Status status = secret().remove();
+    return status == Keychain::success || status == Keychain::itemNotFound;
+}
 void forget() { secret().forget(); }
 
 }

@@ -15,12 +15,16 @@ inline constexpr const char *keychainAccount = "quibcrest";
 
 // The key to send: the environment's, trimmed, else the keychain's; absent when neither has one.
 std::optional<QString> key();
-// Whether a key is available, without reading the stored secret.
+// Whether a key is available, without reading the stored secret (a keychain search).
 bool isPresent();
-// Saves a pasted key, trimmed; a blank one is not saved (false). True when the keychain took
-// it. The cached key is forgotten either way.
+// Whether a key is known to be available without asking the keychain: the environment's, or
+// a saved one as the last search, read, save or deletion found. For the main thread.
+bool isKnownPresent();
+// Saves a pasted key, trimmed, and forgets the cached one; a blank key is not saved (false)
+// and changes nothing. True when the keychain took it.
 bool store(const QString &key);
-// Deletes the saved key and forgets the cached one; whether the keychain removed it.
+// Deletes the saved key and forgets the cached one; true when no saved key is left (none
+// saved counts).
 bool remove();
 // Forgets the cached key, so the next read goes to the keychain.
 void forget();

@@ -1,6 +1,7 @@
 #include "Providers/Ollama/OllamaProvider.h"
 
 #include "L10n.h"
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
@@ -19,7 +20,9 @@ OllamaProvider::OllamaProvider(Async::HttpSession &session, QUrl endpoint)
 
 std::optional<ProviderAccount> OllamaProvider::account() const
 {
-    if (!OllamaCredentials::isPresent())
+    // Asked on the main thread while the settings window lists accounts: what the last fetch,
+    // save or sign-out found out, never a keychain search.
+    if (!OllamaCredentials::isKnownPresent())
         return std::nullopt;
     return ProviderAccount{std::nullopt, std::nullopt, QStringLiteral("Ollama"), manageURL()};
 }
@@ -31,9 +34,11 @@ SignInRoute OllamaProvider::signInRoute() const
 
 QCoro::Task<void> OllamaProvider::signOut()
 {
-    if (!OllamaCredentials::remove())
-        qCInfo(Log::usage(), "ollama: no saved API key was removed");
-    co_return;
+    // Deleting may wait for the keychain's unlock prompt.
+    auto remove = [] { return OllamaCredentials::remove(); };
+    const bool removed = co_await Async::runInBackground(std::move(remove));
+    if (!removed)
+        throw SignOutError(L10n::t("The saved Ollama API key could not be removed from the keyring.", L10n::locale()));
 }
 
 void OllamaProvider::forgetCachedCredential()

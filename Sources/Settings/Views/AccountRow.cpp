@@ -313,6 +313,8 @@ void AccountRow::buildDetail()
     layout()->addWidget(indented(detail));
     m_renewal = new SettingsText(QString(), TextTone::warning, 11, QFont::Normal, m_env);
     layout()->addWidget(indented(m_renewal));
+    m_signOutProblem = new SettingsText(QString(), TextTone::warning, 11, QFont::Normal, m_env);
+    layout()->addWidget(indented(m_signOutProblem));
 }
 
 bool AccountRow::isConnected() const
@@ -396,8 +398,10 @@ void AccountRow::refresh()
         m_open->setText(target->title());
         m_open->setToolTip(target->help());
     }
-    m_switch->setChecked(on);
-    m_switch->setEnabled(available);
+    // While a sign-out runs the switch shows where it is going; a failed one turns it back.
+    const bool signingOut = m_state.isSigningOut(m_provider.id);
+    m_switch->setChecked(on && !signingOut);
+    m_switch->setEnabled(available && !signingOut);
     m_switch->setAccessibleName(name);
     m_switch->setToolTip(switchHelp());
 
@@ -466,6 +470,9 @@ void AccountRow::refresh()
     }
     m_renewal->setVisible(on && m_provider.needsSignInRenewal);
     m_renewal->setText(L10n::t("%1 usage needs its sign-in renewed — run `claude` once in a terminal.", L10n::locale(), {name}));
+    const std::optional<QString> signOutFailure = m_state.signOutFailure(m_provider.id);
+    m_signOutProblem->setVisible(on && signOutFailure.has_value());
+    m_signOutProblem->setText(signOutFailure.value_or(QString()));
     applyColours();
 }
 
@@ -493,10 +500,11 @@ void AccountRow::switchTurned(bool on)
         state.connectProvider(id);
         if (!isModel)
             state.actions().signIn(id);
-    } else {
-        if (!isModel)
-            state.actions().signOut(id);
+    } else if (isModel) {
         preferences.setConnected(false, id);
+    } else {
+        // Switched off only once the sign-out succeeded: a failed one keeps the readings.
+        state.signOut(id, [&preferences, id] { preferences.setConnected(false, id); });
     }
 }
 

@@ -25,7 +25,8 @@ class SymbolView;
 // holds the drag handle (rows of the "Connected" list only), the mark and name, the alert bell,
 // "Allow access…", the button to the vendor's application or page and the on/off switch;
 // under it the details: what is read, sign-in, "Switch…", the pickers and fields a few
-// providers need, and a warning when a saved sign-in must be renewed.
+// providers need, a warning when a saved sign-in must be renewed, and why the last sign-out
+// failed.
 //
 // The row writes the preferences directly and reaches the store only through the window's
 // closures. It rebuilds nothing while it lives: refresh() shows and hides its pieces, so
@@ -82,6 +83,7 @@ public:
     SettingsText *accountSummary() const { return m_accountSummary; }
     SettingsText *signInExplanation() const { return m_signInExplanation; }
     SettingsText *renewalWarning() const { return m_renewal; }
+    SettingsText *signOutProblem() const { return m_signOutProblem; }
     ChromeDropdown *headlineLimitPicker() const { return m_limitPicker; }
     ChromeDropdown *headlineModelPicker() const { return m_modelPicker; }
     QLineEdit *budgetField() const { return m_budgetField; }
@@ -151,4 +153,5 @@ private:
     CredentialEntry *m_minimaxKey = nullptr;
     CredentialEntry *m_minimaxCookie = nullptr;
     SettingsText *m_renewal = nullptr;
+    SettingsText *m_signOutProblem = nullptr;
 };

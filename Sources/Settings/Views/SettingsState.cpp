@@ -1,7 +1,9 @@
 #include "Settings/Views/SettingsState.h"
 
+#include "Model/SignOutError.h"
 #include "Model/UsageStore.h"
 #include "Platform/DesktopApplications.h"
+#include "Platform/Log.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 
@@ -138,6 +140,39 @@ bool SettingsState::move(const QString &id, const QString &target)
     if (m_accounts.accounts() != before)
         emit accountsChanged();
     return found;
+}
+
+void SettingsState::signOut(const QString &id, std::function<void()> then)
+{
+    if (m_signingOut.contains(id))
+        return;
+    m_signingOut.insert(id);
+    m_signOutFailures.remove(id);
+    emit accountsChanged();
+    const Async::SharedTask<void> task = m_actions.signOut(id);
+    Async::spawn(this, Log::usage(), [this, task, id, then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await task;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        m_signingOut.remove(id);
+        if (failure)
+            m_signOutFailures.insert(id, SignOutError::message(failure));
+        else if (then)
+            then();
+        emit accountsChanged();
+    });
+}
+
+std::optional<QString> SettingsState::signOutFailure(const QString &id) const
+{
+    if (const auto found = m_signOutFailures.constFind(id); found != m_signOutFailures.cend())
+        return *found;
+    return std::nullopt;
 }
 
 void SettingsState::connectProvider(const QString &id)

@@ -2,12 +2,15 @@
 
 #include "Model/ProviderSummary.h"
 #include "Platform/Observable.h"
+#include "Platform/SharedTask.h"
 #include "Settings/Views/AccountList.h"
 #include "Settings/Views/DisplayOption.h"
 #include "Settings/Views/MenuBarChoice.h"
 #include "Settings/Views/SettingsSection.h"
 
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QUrl>
 #include <functional>
 #include <optional>
@@ -24,7 +27,8 @@ class UsageStore;
 struct SettingsActions
 {
     std::function<QList<ProviderSummary>()> providers = [] { return QList<ProviderSummary>{}; };
-    std::function<void(const QString &)> signOut = [](const QString &) {};
+    // Fails with the provider's error (SignOutError::message) when the sign-out left something.
+    std::function<Async::SharedTask<void>(const QString &)> signOut = [](const QString &) { return Async::done(); };
     std::function<bool(const QString &)> signIn = [](const QString &) { return false; };
     std::function<bool(const QString &)> switchAccount = [](const QString &) { return false; };
     std::function<void(const QString &)> retry = [](const QString &) {};
@@ -93,6 +97,11 @@ public:
     // Rearranges the rows after a drag step or a switch turned on (see AccountList).
     bool move(const QString &id, const QString &target);
     void connectProvider(const QString &id);
+    // Signs the provider out through the actions and runs `then` (the switch's own step) once
+    // that succeeded. A failure is kept for the provider's row to show, and `then` never runs.
+    void signOut(const QString &id, std::function<void()> then);
+    bool isSigningOut(const QString &id) const { return m_signingOut.contains(id); }
+    std::optional<QString> signOutFailure(const QString &id) const;
 
 signals:
     void accountsChanged();
@@ -112,6 +121,8 @@ private:
     QList<DisplayOption> m_displays;
     QList<MenuBarChoice> m_menuBarChoices;
     DragState m_drag;
+    QSet<QString> m_signingOut;
+    QHash<QString, QString> m_signOutFailures;
     SettingsSection m_selection = SettingsSection::accounts;
     bool m_started = false;
     std::vector<Subscription> m_subscriptions;

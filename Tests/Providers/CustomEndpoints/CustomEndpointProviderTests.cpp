@@ -1,3 +1,4 @@
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/KeychainItem.h"
@@ -202,7 +203,20 @@ TEST_F(CustomEndpointProviderTest, ProbesTheStoredEndpointAndShowsItsWindow)
     EXPECT_EQ(provider.displayName(), "Renamed") << "read afresh, no rebuild";
     EXPECT_EQ(std::get<ProviderSnapshot>(fetch()).windows.first().usedFraction, 0.5);
 
+    // A key the keychain will not delete is reported, and stays.
+    keychain->setRemoveFailure(Keychain::authorizationFailed);
+    try {
+        Testing::runSync(provider.signOut());
+        ADD_FAILURE() << "a key left in the keychain went unreported";
+    } catch (const SignOutError &error) {
+        EXPECT_EQ(error.message(), "The API key of Renamed could not be removed from the keyring.");
+    }
+    EXPECT_EQ(KeychainItem::read(CustomEndpoint::keychainService, QStringLiteral("endpoint-abc")), "sk-stored");
+    keychain->setRemoveFailure(std::nullopt);
+    const int onMainThread = keychain->mainThreadCallCount();
     Testing::runSync(provider.signOut());
+    EXPECT_NO_THROW(Testing::runSync(provider.signOut())) << "nothing left to delete is no failure";
+    EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the keychain is asked off the main thread";
     EXPECT_FALSE(KeychainItem::read(CustomEndpoint::keychainService, QStringLiteral("endpoint-abc")));
 }
 

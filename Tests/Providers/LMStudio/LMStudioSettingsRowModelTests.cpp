@@ -91,6 +91,19 @@ TEST_F(LMStudioSettingsRowModelTest, TheStatusLineFollowsTheReading)
     EXPECT_EQ(row.statusLine().tone, Tone::secondary);
 }
 
+TEST_F(LMStudioSettingsRowModelTest, WhatTheRowShowsOfTheTokenIsLookedUpOffTheMainThread)
+{
+    ASSERT_TRUE(KeychainItem::store("lmstudio-api-token", "quibcrest", "sk-lm-abcdefgh:abcdefghij0123456789"));
+    const int onMainThread = keychain->mainThreadCallCount();
+    row.appear();
+    ASSERT_TRUE(Testing::pumpUntil([this] { return row.tokenStored.value(); }));
+    EXPECT_TRUE(row.showsRemove());
+    EXPECT_EQ(row.tokenNote(), "A token is stored and sent with every request.");
+    Testing::runSync(row.removeToken());
+    EXPECT_FALSE(row.showsRemove());
+    EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the row never waits for the keychain";
+}
+
 TEST_F(LMStudioSettingsRowModelTest, ATokenIsSavedTrimmedAndOnlyThenReportedSaved)
 {
     EXPECT_FALSE(row.showsRemove());

@@ -1,7 +1,9 @@
 #include "Providers/MiniMax/MiniMaxProvider.h"
 
 #include "L10n.h"
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
+#include "Model/UsageStore.h"
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
@@ -105,17 +107,20 @@ protected:
     std::shared_ptr<FakeWebLane> web;
     MiniMaxRegion region = MiniMaxRegion::international;
 
-    std::unique_ptr<MiniMaxProvider> make()
+    // With `savedCredentials` the key and cookie are the keychain's, else the test's.
+    std::unique_ptr<MiniMaxProvider> make(bool savedCredentials = false)
     {
         MiniMaxProvider::Options options;
         options.region = region;
         options.web = web;
         options.environment = MiniMaxCredentials::Environment();
-        options.loadAPIKey = [this] { return key; };
-        options.loadCookieHeader = [this] {
-            ++cookieLoads;
-            return cookie;
-        };
+        if (!savedCredentials) {
+            options.loadAPIKey = [this] { return key; };
+            options.loadCookieHeader = [this] {
+                ++cookieLoads;
+                return cookie;
+            };
+        }
         options.addresses = [this](MiniMaxRegion r) {
             const bool china = r == MiniMaxRegion::china;
             return MiniMaxProvider::Addresses{(china ? chinaAPI : internationalAPI).url("/"),
@@ -449,6 +454,45 @@ TEST_F(MiniMaxProviderTest, SigningOutRemovesTheSavedCredentials)
         EXPECT_FALSE(failure.message().isEmpty());
     }
     EXPECT_EQ(web->signOuts, 1) << "the web session is signed out all the same";
+}
+
+// As the settings window and the tray do it: through the store, the account listed on the
+// main thread, and a sign-out the keychain refuses.
+TEST_F(MiniMaxProviderTest, TheKeychainIsLeftToOtherThreadsAndAFailedSignOutKeepsTheReading)
+{
+    ASSERT_EQ(MiniMaxCredentials::storeAPIKey("saved-key").outcome, MiniMaxCredentials::StoreResult::Outcome::saved);
+    MiniMaxCredentials::apiKeyCache().forget(); // as after a restart
+    internationalAPI.setResponse(tokenPlanPath, answer(200, goodAnswer));
+    std::shared_ptr<MiniMaxProvider> provider = make(true);
+    UsageStore store({provider}, UsageStore::Intervals{}, UsageArchive(defaults), {}, {}, clock);
+    const auto shown = [&store] {
+        const QList<ProviderSnapshot> list = store.snapshots.value();
+        return !list.isEmpty() && list.first().hasReading();
+    };
+    const int onMainThread = keychain->mainThreadCallCount();
+
+    store.refresh("minimax");
+    ASSERT_TRUE(Testing::pumpUntil(shown, 30s));
+    EXPECT_EQ(internationalAPI.requests().last().header("Authorization"), "Bearer saved-key");
+    ASSERT_TRUE(store.providerSummaries().first().account) << "the fetch found the saved key";
+
+    keychain->setRemoveFailure(Keychain::ioFailure);
+    try {
+        Testing::runSync(store.signOut("minimax"));
+        ADD_FAILURE() << "the failed deletion went unreported";
+    } catch (const SignOutError &error) {
+        EXPECT_EQ(error.message(), "The saved MiniMax key or cookie could not be removed from the keyring.");
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(store.providerSummaries().first().account);
+
+    keychain->setRemoveFailure(std::nullopt);
+    Testing::runSync(store.signOut("minimax"));
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(store.providerSummaries().first().account);
+    EXPECT_TRUE(keychain->contents().empty());
+    EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the keychain is never asked on the main thread";
+    store.stop();
 }
 
 TEST_F(MiniMaxProviderTest, CredentialsThatWouldForgeAHeaderAreNotSent)

@@ -1,5 +1,9 @@
+#include "Model/SignOutError.h"
 #include "Model/UsageProviderError.h"
+#include "Model/UsageStore.h"
+#include "Platform/InMemoryKeychain.h"
 #include "Platform/KeychainItem.h"
+#include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
 #include "Providers/Ollama/OllamaCredentials.h"
 #include "Providers/Ollama/OllamaProvider.h"
@@ -9,6 +13,7 @@
 #include "Support/TestCertificate.h"
 #include "Support/Testing.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -43,6 +48,8 @@ std::variant<OllamaUsage::Result, UsageProviderError> parsed(const QByteArray &b
 class OllamaProviderTest : public ::testing::Test
 {
 protected:
+    std::shared_ptr<InMemoryKeychain> keychain = std::make_shared<InMemoryKeychain>();
+    Keychain::ScopedBackend scope{keychain};
     Testing::LoopbackHttpServer server{Testing::selfSignedCertificate(), Testing::selfSignedKey()};
     Async::HttpSession session;
     std::unique_ptr<OllamaProvider> provider;
@@ -195,4 +202,48 @@ TEST_F(OllamaProviderTest, WithoutAKeyNothingIsSent)
     Testing::runSync(provider->signOut());
     EXPECT_FALSE(OllamaCredentials::isPresent());
     EXPECT_EQ(failureCase(), UsageProviderError::Case::needsAuth);
+}
+
+// Signing out goes through the store, as the settings window and the tray do it.
+TEST_F(OllamaProviderTest, AKeyTheKeychainKeepsKeepsTheReadingAndTheCallerIsTold)
+{
+    server.setResponse("/api/usage", CannedResponse::json(200, usage));
+    ASSERT_TRUE(OllamaCredentials::store("ok-key"));
+    OllamaCredentials::forget();
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("d.json"));
+    auto ollama = std::make_shared<OllamaProvider>(session, server.url("/api/usage"));
+    Async::ManualClock clock(QDateTime::currentDateTimeUtc());
+    UsageStore store({ollama}, UsageStore::Intervals{}, UsageArchive(defaults), {}, {}, clock);
+    const int onMainThread = keychain->mainThreadCallCount();
+    const auto shown = [&store] {
+        const QList<ProviderSnapshot> list = store.snapshots.value();
+        return !list.isEmpty() && list.first().hasReading();
+    };
+
+    store.refresh("ollama");
+    ASSERT_TRUE(Testing::pumpUntil(shown, 20s));
+    // What the settings window lists, on the main thread.
+    ASSERT_EQ(store.providerSummaries().size(), 1);
+    EXPECT_TRUE(store.providerSummaries().first().account) << "the fetch found the saved key";
+
+    keychain->setRemoveFailure(Keychain::userCancelled);
+    try {
+        Testing::runSync(store.signOut("ollama"));
+        ADD_FAILURE() << "the failed deletion went unreported";
+    } catch (const SignOutError &error) {
+        EXPECT_EQ(error.message(), "The saved Ollama API key could not be removed from the keyring.");
+    }
+    EXPECT_TRUE(shown()) << "the reading stays until the key is gone";
+    EXPECT_TRUE(UsageArchive(defaults).load().contains("ollama"));
+    EXPECT_TRUE(store.providerSummaries().first().account);
+
+    keychain->setRemoveFailure(std::nullopt);
+    Testing::runSync(store.signOut("ollama"));
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(UsageArchive(defaults).load().contains("ollama"));
+    EXPECT_FALSE(store.providerSummaries().first().account);
+    EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the keychain is never asked on the main thread";
+    EXPECT_TRUE(keychain->contents().empty());
+    store.stop();
 }

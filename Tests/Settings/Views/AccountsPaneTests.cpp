@@ -93,6 +93,37 @@ TEST_F(AccountsPaneTest, TheSwitchWritesThePreferenceAndSignsInOrOutInTheRightOr
     EXPECT_GT(recorder.providersCalls, before) << "the rows are read again after a switch";
 }
 
+TEST_F(AccountsPaneTest, AFailedSignOutLeavesTheProviderOnAndTheRowSaysWhy)
+{
+    // Waiting for the keyring: the switch shows where it is going and takes no second click.
+    recorder.signOutsWait = true;
+    QTest::mouseClick(row("glm")->toggle(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(recorder.calls, QStringList({"signOut glm"}));
+    EXPECT_TRUE(preferences.isConnected("glm")) << "switched off only once the sign-out succeeded";
+    EXPECT_FALSE(row("glm")->toggle()->isChecked());
+    EXPECT_FALSE(row("glm")->toggle()->isEnabled());
+    EXPECT_FALSE(row("glm")->signOutProblem()->isVisible());
+
+    const QString why = QStringLiteral("The saved GLM key could not be removed from the keyring.");
+    recorder.pendingSignOuts.takeFirst().reject(std::make_exception_ptr(SignOutError(why)));
+    settle();
+    EXPECT_TRUE(preferences.isConnected("glm"));
+    EXPECT_TRUE(shown(accounts()->connectedRows()).contains("glm"));
+    EXPECT_TRUE(row("glm")->toggle()->isChecked()) << "the switch turns back";
+    EXPECT_TRUE(row("glm")->toggle()->isEnabled());
+    EXPECT_TRUE(row("glm")->signOutProblem()->isVisible());
+    EXPECT_EQ(row("glm")->signOutProblem()->text(), why);
+
+    // The next sign-out that succeeds switches the provider off and forgets the failure.
+    recorder.signOutsWait = false;
+    QTest::mouseClick(row("glm")->toggle(), Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(preferences.isConnected("glm"));
+    EXPECT_FALSE(row("glm")->signOutProblem()->isVisible());
+    EXPECT_EQ(view->state().signOutFailure("glm"), std::nullopt);
+}
+
 TEST_F(AccountsPaneTest, AModelRowOnlyWritesThePreference)
 {
     ProviderSummary engine = usage("ollama-local");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/SignOutError.h"
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
@@ -24,6 +25,11 @@ struct Recorder
     bool signInAnswer = false;
     int providersCalls = 0;
     std::function<void()> signOutHook;
+    // Set: every sign-out fails with this sentence. Unset: it succeeds at once, unless
+    // signOutsWait keeps it running until the test settles it (pendingSignOuts).
+    std::optional<QString> signOutFailure;
+    bool signOutsWait = false;
+    QList<Async::Promise<void>> pendingSignOuts;
 
     SettingsActions actions(bool previews = true)
     {
@@ -36,6 +42,14 @@ struct Recorder
             if (signOutHook)
                 signOutHook();
             calls.append("signOut " + id);
+            Async::Promise<void> outcome;
+            if (signOutsWait)
+                pendingSignOuts.append(outcome);
+            else if (signOutFailure)
+                outcome.reject(std::make_exception_ptr(SignOutError(*signOutFailure)));
+            else
+                outcome.resolve();
+            return outcome.task();
         };
         a.signIn = [this](const QString &id) {
             calls.append("signIn " + id);

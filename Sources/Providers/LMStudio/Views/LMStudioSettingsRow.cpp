@@ -152,6 +152,7 @@ LMStudioSettingsRow::LMStudioSettingsRow(Preferences &preferences, UsageStore &s
     m_watching.push_back(m_model.token.subscribe(this, redraw));
     m_watching.push_back(m_model.tokenSaved.subscribe(this, redraw));
     m_watching.push_back(m_model.tokenError.subscribe(this, redraw));
+    m_watching.push_back(m_model.tokenStored.subscribe(this, redraw));
     m_watching.push_back(m_store.snapshots.subscribe(this, redraw));
     m_watching.push_back(m_store.refreshing.subscribe(this, redraw));
     if (m_metrics) {

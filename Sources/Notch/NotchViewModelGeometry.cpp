@@ -112,8 +112,8 @@ double NotchViewModel::contentCardHeight(int cap) const
 
 double NotchViewModel::cardHeightEstimate(const ProviderSnapshot &snapshot) const
 {
-    const std::optional<ActivitySummary> summary = ActivitySummary::make(sessions().value(snapshot.id));
-    return CardHeight::of(m_layout, snapshot, summary, now(), sessionCap(cellCount()), deepSeekPricingEnabled());
+    // The activity the card shows: a local cell's live activity is in no agent's sessions.
+    return CardHeight::of(m_layout, snapshot, activity(snapshot), now(), sessionCap(cellCount()), deepSeekPricingEnabled());
 }
 
 int NotchViewModel::sessionCap(int n) const

@@ -416,3 +416,77 @@ TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
     EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
     Palette::resetHostColorsForTesting();
 }
+
+namespace {
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+}
+
+// A folded notch shows its body alone: a local model's live activity, its speed, new readings
+// and the clock repaint nothing and move nothing until the notch unfolds; there the model's
+// arc turns, and it stops again once the notch has folded.
+TEST(NotchRootView, AFoldedNotchRepaintsNothingItDoesNotShow)
+{
+    ManualAnimationDriver clock;
+    auto model = NotchTesting::model();
+    model->edge.set(NotchEdge::right);
+    model->adopt(FakeScreen({QPointF(), screenSize}));
+    const QList<ProviderSnapshot> readings{reading(QStringLiteral("claude"), {0.3}),
+                                           NotchTesting::engine(QStringLiteral("lmstudio"), {QStringLiteral("qwen3-8b")}, true)};
+    model->updateSnapshots(readings);
+    const ProviderSnapshot cell = model->snapshots().last();
+    ASSERT_TRUE(cell.localModel);
+    Host host(*model);
+    PaintCounter counter(host.view);
+    const auto run = [&](int ms) {
+        clock.run(ms);
+        Testing::drain();
+    };
+    const auto paintsDuring = [&](int ms) {
+        counter.paints = 0;
+        run(ms);
+        return counter.paints;
+    };
+    run(1000);
+
+    counter.paints = 0;
+    const QDateTime start = model->now();
+    for (int second = 0; second < 4; ++second) {
+        const auto phase = second % 2 ? LocalModelActivity::Phase::generating : LocalModelActivity::Phase::processingPrompt;
+        model->localActivities.set({{cell.id, LocalModelActivity{phase, second, start.addSecs(second)}}});
+        model->updatePerformances({{cell.id, *LocalModelPerformance::make(100 + second, 40.0 + second, start.addSecs(second))}},
+                                  QStringLiteral("lmstudio"));
+        QList<ProviderSnapshot> newer = readings;
+        newer[0].windows[0].usedFraction = 0.3 + second * 0.01;
+        model->updateSnapshots(newer);
+        model->now.set(start.addSecs(second));
+        run(1000);
+    }
+    EXPECT_FALSE(clock.isRunning());
+    EXPECT_EQ(counter.paints, 0);
+
+    // Unfolded: the model at work turns its arc, frame after frame.
+    model->isExpanded.set(true);
+    run(1500);
+    EXPECT_GT(paintsDuring(500), 10);
+
+    // Folded again: once the cells have faded, nothing more.
+    model->isExpanded.set(false);
+    run(1500);
+    model->localActivities.set({{cell.id, LocalModelActivity{LocalModelActivity::Phase::generating, 0, start}}});
+    EXPECT_EQ(paintsDuring(1000), 0);
+    EXPECT_FALSE(clock.isRunning());
+}

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // Where a card stands beside the notch, in panel coordinates.
@@ -74,6 +75,8 @@ struct NotchRootLook
 
     // The body frame (unscaled, not nudged) for a body of `size`.
     QRectF bodyFrame(QSizeF size) const;
+    // Whether the body of both looks is drawn alike: all a folded notch at rest shows.
+    bool drawsSameBody(const NotchRootLook &other) const;
     // Panel coordinates of a position given along the edge and in depth from it.
     QPointF mapped(double along, double depth) const;
 };
@@ -129,7 +132,19 @@ private:
     struct CellEntry;
     struct CardEntry;
 
+    // What of the model a folded notch at rest draws.
+    using BodyInputs = std::tuple<bool, NotchEdge, std::optional<HardwareNotch>, double, NotchSurfaceStyle>;
+    BodyInputs bodyInputs() const;
+    void modelChanged();
     void evaluate();
+    bool handlesShown() const;
+    bool showsMoreThanBody() const;
+    void handleChanged();
+    void cellChanged(CellEntry &cell);
+    void cellFaded(CellEntry &cell);
+    // A cell off screen keeps its arcs still and takes no values; back on screen it shows the
+    // latest at once.
+    void showCell(CellEntry &cell);
     void updateCells(const NotchRootLook &next, const ViewEnvironment &env, bool expandedChanged);
     void updateCard(const NotchRootLook &next, const ViewEnvironment &env, const Motion &transition, const Motion &glide);
     void presentCard(CardEntry &card);
@@ -140,9 +155,11 @@ private:
 
     NotchViewModel &m_model;
     ViewEnvironment m_base;
+    ViewEnvironment m_env; // the notch's, as last evaluated
     NotchCardFactory m_cardFactory;
     NotchRootLook m_target;
     bool m_hasTarget = false;
+    BodyInputs m_evaluatedBody{};
     std::optional<int> m_hoveredIndex;
     bool m_shown = false;
     bool m_orbPressed = false;

@@ -8,6 +8,7 @@
 #include "Notch/Views/NotchEnvironment.h"
 #include "Platform/UserDefaults.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -100,6 +101,58 @@ QRectF NotchRootLook::bodyFrame(QSizeF size) const
     const bool side = NotchEdges::isVertical(edge);
     const QPointF centre = mapped((side ? panel.height() : panel.width()) / 2, (side ? size.width() : size.height()) / 2);
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QTransform NotchRootLook::bodyTransform(QSizeF size) const
+{
+    const QRectF frame = bodyFrame(size);
+    const QPointF a = frame.topLeft() + QPointF(anchor.x() * size.width(), anchor.y() * size.height());
+    QTransform t;
+    t.translate(nudge.x(), nudge.y());
+    t.translate(a.x(), a.y());
+    t.scale(scale, scale);
+    t.translate(frame.left() - a.x(), frame.top() - a.y());
+    return t;
+}
+
+QTransform NotchRootLook::handleTransform(QPointF centre, double handleScale) const
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale * handleScale, scale * handleScale);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+QRegion NotchPresentedLook::paintedRegion() const
+{
+    const QSize size(int(std::ceil(look.panel.width())), int(std::ceil(look.panel.height())));
+    if (size.isEmpty())
+        return {};
+    // Filled without smoothing: a pixel counts when its centre is inside.
+    QBitmap bitmap(size);
+    bitmap.clear();
+    QPainter painter(&bitmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.setTransform(look.bodyTransform(bodySize));
+    painter.drawPath(look.shape.path(QRectF(QPointF(), bodySize)));
+    if (handleOpacity > 0) {
+        const auto handle = [&](const RoundHandleLook &handle, QPointF centre) {
+            painter.setTransform(look.handleTransform(centre, handleScale));
+            for (const QPainterPath &area : handle.areas(centre))
+                painter.drawPath(area);
+        };
+        handle(orb, look.orbCentre);
+        if (look.showsMoveHandle)
+            handle(move, look.moveCentre);
+    }
+    painter.resetTransform();
+    for (const Card &card : cards)
+        if (card.opacity > 0)
+            painter.drawPath(card.outline);
+    painter.end();
+    return QRegion(bitmap);
 }
 
 bool NotchRootLook::drawsSameBody(const NotchRootLook &o) const
@@ -569,6 +622,27 @@ NotchCardWidget *NotchRootView::card() const
     return m_card ? m_card->widget.data() : nullptr;
 }
 
+NotchPresentedLook NotchRootView::presentedLook() const
+{
+    NotchPresentedLook presented;
+    presented.look = m_target;
+    presented.bodySize = m_bodySize.value();
+    presented.handleOpacity = m_handleOpacity.value();
+    presented.handleScale = m_handleScale.value();
+    presented.orb = m_orb.presentedLook();
+    presented.move = m_move.presentedLook();
+    const auto add = [&](const CardEntry &card) {
+        if (!card.widget || !card.widget->isVisible())
+            return;
+        presented.cards.push_back({card.widget->outline().translated(card.widget->pos()), card.widget->cardOpacity()});
+    };
+    if (m_card)
+        add(*m_card);
+    for (const std::unique_ptr<CardEntry> &card : m_leavingCards)
+        add(*card);
+    return presented;
+}
+
 double NotchRootView::presentedCellOpacity(const QString &cellID) const
 {
     const auto found = m_cells.find(cellID);
@@ -644,14 +718,8 @@ void NotchRootView::paintEvent(QPaintEvent *)
 
     // The body, clipped to its silhouette, scaled about the edge and nudged into it.
     painter.save();
-    painter.translate(t.nudge);
     const QSizeF size = m_bodySize.value();
-    const QRectF frame = t.bodyFrame(size);
-    const QPointF anchor = frame.topLeft() + QPointF(t.anchor.x() * size.width(), t.anchor.y() * size.height());
-    painter.translate(anchor);
-    painter.scale(t.scale, t.scale);
-    painter.translate(-anchor);
-    painter.translate(frame.topLeft());
+    painter.setTransform(t.bodyTransform(size), true);
     const QPainterPath outline = t.shape.path(QRectF(QPointF(), size));
     painter.setClipPath(outline);
     if (t.surfaceOpacity > 0)
@@ -677,10 +745,7 @@ void NotchRootView::paintEvent(QPaintEvent *)
     const auto handle = [&](const RoundHandleLook &look, QPointF centre) {
         painter.save();
         painter.setOpacity(std::clamp(m_handleOpacity.value(), 0.0, 1.0));
-        const double scale = t.scale * m_handleScale.value();
-        painter.translate(centre);
-        painter.scale(scale, scale);
-        painter.translate(-centre);
+        painter.setTransform(t.handleTransform(centre, m_handleScale.value()), true);
         look.paint(painter, centre);
         painter.restore();
     };

@@ -19,7 +19,10 @@ NotchViewModel::NotchViewModel(NotchTextMetrics metrics, Async::Clock &clock, QO
     : QObject(parent), m_layout(std::move(metrics)), m_clock(clock)
 {
     now.set(m_clock.now());
-    const auto emitChanged = [this] { emit changed(); };
+    const auto emitChanged = [this] {
+        ++m_revision;
+        emit changed();
+    };
     const auto hook = [&emitChanged](auto &...fields) { (fields.setChangeHook(emitChanged), ...); };
     hook(m_snapshots, thinkingModels, localActivities, sessions, hoveredIndex, now, resetTimeFormat, activeResetAlert,
          isExpanded, isPinned, isAlwaysOn, refreshing, settingsSpins, refreshingCells, isHoveringSettings,

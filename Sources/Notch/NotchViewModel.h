@@ -30,7 +30,8 @@
 
 // The state of one notch: what it shows (readings, agent sessions, local-model metrics, the
 // alert card), how it is set up and where it stands; every size and position of the notch is
-// derived from it on demand, never cached. The window controller, the fleet and the console's
+// derived from it on demand (only the tallest card's height is kept, until the next write of a
+// field). The window controller, the fleet and the console's
 // rings share instances. Views observe `changed()`; owners subscribe to single fields.
 // Main thread only.
 class NotchViewModel : public QObject
@@ -201,6 +202,12 @@ private:
 
     NotchLayout m_layout;
     Async::Clock &m_clock;
+    // Every write of a published field counts one up.
+    quint64 m_revision = 0;
+    // The tallest card by session cap, for one revision: every length along a side edge asks
+    // for it, and the cursor's poll asks for those lengths several times a second.
+    mutable QMap<int, double> m_tallestCards;
+    mutable quint64 m_tallestCardsRevision = 0;
     Published<QList<ProviderSnapshot>> m_snapshots;
     QMap<QString, QMap<QString, LocalModelPerformance>> m_performances;
     LocalTokenLedger m_ledger;

@@ -1,4 +1,5 @@
-// Every size and position of a notch, derived afresh from the model on each call.
+// Every size and position of a notch, derived afresh from the model on each call; only the
+// tallest card's height is kept while the model stays the same.
 
 #include "Notch/CardHeight.h"
 #include "Notch/NotchViewModel.h"
@@ -104,16 +105,23 @@ double NotchViewModel::cardHeight(const ProviderSnapshot &x, int sessionCount, i
 
 double NotchViewModel::contentCardHeight(int cap) const
 {
+    if (m_tallestCardsRevision != m_revision) {
+        m_tallestCards.clear();
+        m_tallestCardsRevision = m_revision;
+    }
+    if (const auto known = m_tallestCards.constFind(cap); known != m_tallestCards.cend())
+        return *known;
     double tallest = 0;
     for (const ProviderSnapshot &snapshot : m_snapshots())
         tallest = std::max(tallest, cardHeight(snapshot, cap + 1, cap));
+    m_tallestCards.insert(cap, tallest);
     return tallest;
 }
 
 double NotchViewModel::cardHeightEstimate(const ProviderSnapshot &snapshot) const
 {
-    const std::optional<ActivitySummary> summary = ActivitySummary::make(sessions().value(snapshot.id));
-    return CardHeight::of(m_layout, snapshot, summary, now(), sessionCap(cellCount()), deepSeekPricingEnabled());
+    // The activity the card shows: a local cell's live activity is in no agent's sessions.
+    return CardHeight::of(m_layout, snapshot, activity(snapshot), now(), sessionCap(cellCount()), deepSeekPricingEnabled());
 }
 
 int NotchViewModel::sessionCap(int n) const

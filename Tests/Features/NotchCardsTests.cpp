@@ -4,10 +4,12 @@
 #include "Features/Views/Cards/ResetCardWidget.h"
 #include "Features/Views/Cards/TooltipCardWidget.h"
 #include "Model/Fixtures.h"
+#include "Model/LocalModelBrand.h"
 #include "Notch/CardHeight.h"
 #include "Notch/ScreenDescribing.h"
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
+#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/DrawnText.h"
 #include "Support/Render.h"
@@ -215,4 +217,74 @@ TEST(NotchCards, TheOpenHoverCardFollowsALanguageChange)
     const QString drawn = Testing::DrawnText::of(root).join(QString());
     EXPECT_TRUE(drawn.contains(L10n::t("%1 Usage", Locale("ja"), {name}))) << drawn.toStdString();
     EXPECT_FALSE(drawn.contains(L10n::t("%1 Usage", Locale("de"), {name})));
+}
+
+// A local model at work: the notch places its card by the model's estimate, which must count
+// the live activity's note under the title, so the card the root view asks for draws into
+// exactly the placed height and its clickable area is the card's.
+TEST(NotchCards, ALocalModelAtWorkIsPlacedAtTheHeightItsCardDraws)
+{
+    // A model of no known family: only the activity puts a note under the card's title.
+    ProviderSnapshot engine = NotchCards::demos(now).at(2).request.snapshot;
+    ASSERT_TRUE(engine.localModel && engine.localRuntime);
+    engine.localModel->name = engine.localRuntime->models[0].name = QStringLiteral("house-model-7b");
+    ASSERT_FALSE(LocalModelBrand::detect(engine.localModel->name));
+    struct Case
+    {
+        const char *name;
+        std::function<void(NotchViewModel &, const ProviderSnapshot &)> work;
+    };
+    const QList<Case> cases = {
+        {"generating",
+         [](NotchViewModel &m, const ProviderSnapshot &cell) {
+             m.localActivities.set({{cell.id, LocalModelActivity{LocalModelActivity::Phase::generating, 1, now.addSecs(-4)}}});
+         }},
+        {"reading its prompt",
+         [](NotchViewModel &m, const ProviderSnapshot &cell) {
+             m.localActivities.set({{cell.id, LocalModelActivity{LocalModelActivity::Phase::processingPrompt, 0, now}}});
+         }},
+        {"thinking",
+         [](NotchViewModel &m, const ProviderSnapshot &cell) {
+             m.thinkingModels.set({{OllamaThinkingStream::modelKey(cell.localModel->name), now.addSecs(-2)}});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualAnimationDriver clock;
+        NotchViewModel model(NotchFonts::metrics());
+        model.edge.set(NotchEdge::right);
+        model.adopt(Screen());
+        model.now.set(now);
+        model.updateSnapshots({Fixtures::snapshots(now, Calendar::current()).first(), engine});
+        const auto local = std::find_if(model.snapshots().begin(), model.snapshots().end(),
+                                        [](const ProviderSnapshot &cell) { return cell.localModel.has_value(); });
+        ASSERT_NE(local, model.snapshots().end());
+        const int index = int(local - model.snapshots().begin());
+        const ProviderSnapshot cell = *local;
+        c.work(model, cell);
+        ASSERT_TRUE(model.activity(cell));
+        ASSERT_TRUE(CardHeight::localActivityNote(cell, model.activity(cell)));
+
+        NotchRootView root(model, environment());
+        root.setCardFactory(NotchCards::factory());
+        const QSizeF panel = model.panelSize(model.cellCount());
+        root.setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+        root.move(20000, 20000);
+        root.show();
+        QCoreApplication::processEvents();
+        model.isExpanded.set(true);
+        model.hoveredIndex.set(index);
+        clock.run(1500);
+
+        const NotchRootLook &look = root.targetLook();
+        ASSERT_TRUE(look.card);
+        auto *widget = dynamic_cast<TooltipCardWidget *>(root.card());
+        ASSERT_NE(widget, nullptr);
+        const TooltipCard &card = widget->card();
+        double painted = 0;
+        Render::paint(widget->size(), [&](QPainter &p) { painted = card.paint(p, environment(), widget->layout(), 0); });
+        EXPECT_NEAR(look.card->size.height(), painted, 1e-9);
+        EXPECT_NEAR(model.cardHeightEstimate(cell), painted, 1e-9);
+        EXPECT_EQ(widget->height(), int(std::ceil(card.shell(widget->layout()).size().height())));
+    }
 }

@@ -416,3 +416,158 @@ TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
     EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
     Palette::resetHostColorsForTesting();
 }
+
+namespace {
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+}
+
+// A folded notch shows its body alone: a local model's live activity, its speed, new readings
+// and the clock repaint nothing and move nothing until the notch unfolds; there the model's
+// arc turns, and it stops again once the notch has folded.
+TEST(NotchRootView, AFoldedNotchRepaintsNothingItDoesNotShow)
+{
+    ManualAnimationDriver clock;
+    auto model = NotchTesting::model();
+    model->edge.set(NotchEdge::right);
+    model->adopt(FakeScreen({QPointF(), screenSize}));
+    const QList<ProviderSnapshot> readings{reading(QStringLiteral("claude"), {0.3}),
+                                           NotchTesting::engine(QStringLiteral("lmstudio"), {QStringLiteral("qwen3-8b")}, true)};
+    model->updateSnapshots(readings);
+    const ProviderSnapshot cell = model->snapshots().last();
+    ASSERT_TRUE(cell.localModel);
+    Host host(*model);
+    PaintCounter counter(host.view);
+    const auto run = [&](int ms) {
+        clock.run(ms);
+        Testing::drain();
+    };
+    const auto paintsDuring = [&](int ms) {
+        counter.paints = 0;
+        run(ms);
+        return counter.paints;
+    };
+    run(1000);
+
+    counter.paints = 0;
+    const QDateTime start = model->now();
+    for (int second = 0; second < 4; ++second) {
+        const auto phase = second % 2 ? LocalModelActivity::Phase::generating : LocalModelActivity::Phase::processingPrompt;
+        model->localActivities.set({{cell.id, LocalModelActivity{phase, second, start.addSecs(second)}}});
+        model->updatePerformances({{cell.id, *LocalModelPerformance::make(100 + second, 40.0 + second, start.addSecs(second))}},
+                                  QStringLiteral("lmstudio"));
+        QList<ProviderSnapshot> newer = readings;
+        newer[0].windows[0].usedFraction = 0.3 + second * 0.01;
+        model->updateSnapshots(newer);
+        model->now.set(start.addSecs(second));
+        run(1000);
+    }
+    EXPECT_FALSE(clock.isRunning());
+    EXPECT_EQ(counter.paints, 0);
+
+    // Unfolded: the model at work turns its arc, frame after frame.
+    model->isExpanded.set(true);
+    run(1500);
+    EXPECT_GT(paintsDuring(500), 10);
+
+    // Folded again: once the cells have faded, nothing more.
+    model->isExpanded.set(false);
+    run(1500);
+    model->localActivities.set({{cell.id, LocalModelActivity{LocalModelActivity::Phase::generating, 0, start}}});
+    EXPECT_EQ(paintsDuring(1000), 0);
+    EXPECT_FALSE(clock.isRunning());
+}
+
+// What a frame paints, as the window is cut to it without a compositor: the silhouette at its
+// present size, the handles while they show and every card not faded out, nothing else.
+TEST(NotchRootView, ThePaintedRegionOfAFrame)
+{
+    auto model = notch(NotchEdge::right, 3);
+    const QSizeF panel = panelOf(*model);
+    const ViewEnvironment env = environment();
+    const NotchRootLook folded = NotchRootView::look(*model, panel, env);
+    model->isExpanded.set(true);
+    const NotchRootLook open = NotchRootView::look(*model, panel, env);
+
+    const auto frame = [&](const NotchRootLook &look, QSizeF body, double handles,
+                           std::vector<NotchPresentedLook::Card> cards = {}) {
+        NotchPresentedLook presented;
+        presented.look = look;
+        presented.bodySize = body;
+        presented.handleOpacity = handles;
+        presented.handleScale = look.foldedHandleScale;
+        presented.orb = look.orb.look(env);
+        presented.move = look.move.look(env);
+        presented.cards = std::move(cards);
+        return presented;
+    };
+    const auto body = [](const NotchRootLook &look, QSizeF size) {
+        return look.bodyTransform(size).mapRect(QRectF(QPointF(), size));
+    };
+    const auto card = [](QRectF rect, double opacity) {
+        QPainterPath outline;
+        outline.addRoundedRect(rect, 18, 18);
+        return NotchPresentedLook::Card{outline, opacity};
+    };
+    const QRectF closed = body(folded, folded.bodySize);
+    const QRectF whole = body(open, open.bodySize);
+    const QSizeF halfway = (folded.bodySize + open.bodySize) / 2;
+    const QRectF growing = body(open, halfway);
+    ASSERT_LT(growing.width(), whole.width());
+    const QRectF first(20, whole.top() + 30, 200, 120), second(20, whole.top() + 200, 200, 150);
+    // Where the orb's resting band hugs the lower ear.
+    const QPointF band = open.orbCentre + QPointF(28.58119658119658 * std::sqrt(0.5), -28.58119658119658 * std::sqrt(0.5));
+
+    struct Row
+    {
+        const char *name;
+        NotchPresentedLook frame;
+        QList<QPointF> painted;
+        QList<QPointF> bare;
+        QRectF within;
+    };
+    const QList<Row> rows = {
+        {"folded", frame(folded, folded.bodySize, 0), {closed.center()}, {whole.center(), folded.orbCentre, {2, 2}}, closed},
+        {"expanding, half way",
+         frame(open, halfway, 0.4),
+         {growing.center(), band},
+         {QPointF(whole.left() + 4, whole.center().y()), first.center(), {2, 2}},
+         growing.united(QRectF(open.orbCentre, QSizeF()).adjusted(-40, -40, 40, 40))
+             .united(QRectF(open.moveCentre, QSizeF()).adjusted(-40, -40, 40, 40))},
+        {"card fading in",
+         frame(open, open.bodySize, 1, {card(first, 0.2)}),
+         {whole.center(), band, first.center(), first.topLeft() + QPointF(18, 2)},
+         {first.topLeft() + QPointF(1, 1), second.center(), {2, 2}},
+         {}},
+        {"card not yet shown", frame(open, open.bodySize, 1, {card(first, 0)}), {whole.center()}, {first.center()}, {}},
+        {"card switching",
+         frame(open, open.bodySize, 1, {card(first, 0.4), card(second, 0.6)}),
+         {first.center(), second.center()},
+         {QPointF(first.center().x(), (first.bottom() + second.top()) / 2), {2, 2}},
+         {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QRegion region = row.frame.paintedRegion();
+        for (const QPointF &point : row.painted)
+            EXPECT_TRUE(region.contains(point.toPoint())) << point.x() << ", " << point.y();
+        for (const QPointF &point : row.bare)
+            EXPECT_FALSE(region.contains(point.toPoint())) << point.x() << ", " << point.y();
+        if (!row.within.isNull()) {
+            EXPECT_TRUE(row.within.adjusted(-1, -1, 1, 1).contains(region.boundingRect()));
+        }
+    }
+}

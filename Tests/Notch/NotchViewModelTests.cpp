@@ -211,3 +211,28 @@ TEST(NotchViewModel, ALanguageChangeTicksTheClock)
     NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
     EXPECT_EQ(model->now(), utc("2025-03-04T12:05:00Z"));
 }
+
+// The tallest card is kept between writes for the many lengths that ask for it; every write
+// of the model's fields lets it be worked out anew.
+TEST(NotchViewModel, TheTallestCardFollowsEveryWrite)
+{
+    const auto fresh = [](const NotchViewModel &like) {
+        auto model = NotchTesting::model();
+        model->adopt(FakeScreen({0, 0, 1512, 982}));
+        model->updateSnapshots(like.snapshots());
+        model->deepSeekPricingEnabled.set(like.deepSeekPricingEnabled());
+        return model->contentCardHeight(2);
+    };
+    auto model = NotchTesting::model();
+    model->adopt(FakeScreen({0, 0, 1512, 982}));
+    model->updateSnapshots({reading(QStringLiteral("a"), {0.2})});
+    const double one = model->contentCardHeight(2);
+    EXPECT_EQ(one, fresh(*model));
+    model->updateSnapshots({reading(QStringLiteral("a"), {0.2, 0.4, 0.6, 0.8})});
+    const double four = model->contentCardHeight(2);
+    EXPECT_GT(four, one);
+    EXPECT_EQ(four, fresh(*model));
+    EXPECT_GT(model->contentCardHeight(3), four); // another cap, another height
+    model->updateSnapshots({reading(QStringLiteral("a"), {0.2})});
+    EXPECT_EQ(model->contentCardHeight(2), one);
+}

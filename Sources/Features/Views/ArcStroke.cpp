@@ -18,11 +18,9 @@ QPainterPath ArcStroke::path(QPointF centre) const
     return line;
 }
 
-void strokeArc(QPainter &painter, QPointF centre, const ArcStroke &arc)
+namespace {
+QPen penOf(const ArcStroke &arc)
 {
-    const QPainterPath line = arc.path(centre);
-    if (line.isEmpty() || !(arc.lineWidth > 0))
-        return;
     QPen pen(arc.color, arc.lineWidth, Qt::SolidLine, arc.cap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     if (!arc.dash.isEmpty()) {
@@ -32,6 +30,24 @@ void strokeArc(QPainter &painter, QPointF centre, const ArcStroke &arc)
             pattern << length / arc.lineWidth;
         pen.setDashPattern(pattern);
     }
+    return pen;
+}
+}
+
+QPainterPath ArcStroke::area(QPointF centre) const
+{
+    const QPainterPath line = path(centre);
+    if (line.isEmpty() || !(lineWidth > 0))
+        return {};
+    return QPainterPathStroker(penOf(*this)).createStroke(line);
+}
+
+void strokeArc(QPainter &painter, QPointF centre, const ArcStroke &arc)
+{
+    const QPainterPath line = arc.path(centre);
+    if (line.isEmpty() || !(arc.lineWidth > 0))
+        return;
+    const QPen pen = penOf(arc);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);

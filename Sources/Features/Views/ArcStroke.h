@@ -26,6 +26,8 @@ struct ArcStroke
 
     // The trimmed centre line; empty when nothing of it is left.
     QPainterPath path(QPointF centre) const;
+    // What strokeArc covers, dashes, caps and width included.
+    QPainterPath area(QPointF centre) const;
 };
 
 // Strokes the arc about `centre`; a radius or a trim of nothing draws nothing.

@@ -3,6 +3,8 @@
 #include "DesignSystem/Symbols.h"
 
 #include <QPainter>
+#include <QTransform>
+#include <cmath>
 
 namespace {
 void scaleAbout(QPainter &painter, QPointF centre, double scale)
@@ -66,6 +68,35 @@ void RoundHandleLook::paint(QPainter &painter, QPointF centre) const
         Symbols::paint(painter, glyph, centre, glyphPoints, QFont::Normal, glyphColor);
     });
     painter.restore();
+}
+
+QList<QPainterPath> RoundHandleLook::areas(QPointF centre) const
+{
+    QList<QPainterPath> out;
+    const auto layer = [&](double opacity, QPointF about, double scale, const QPainterPath &path) {
+        if (!(opacity > 0) || path.isEmpty())
+            return;
+        QTransform t;
+        t.translate(centre.x(), centre.y());
+        t.scale(squash, squash);
+        t.translate(about.x() - centre.x(), about.y() - centre.y());
+        t.scale(scale, scale);
+        t.translate(-about.x(), -about.y());
+        out.append(t.map(path));
+    };
+    const QPointF bandCentre = centre + bandOffset;
+    layer(bandOpacity, bandCentre, bandScale, band.area(bandCentre));
+    const auto circle = [centre](double radius) {
+        QPainterPath path;
+        path.addEllipse(centre, radius, radius);
+        return path;
+    };
+    layer(discOpacity, centre, discScale, circle(discDiameter / 2));
+    if (hasArmedRing)
+        layer(armedOpacity, centre, armedScale, armedRing.area(centre));
+    // The glyph turns within the circle through its frame's corners.
+    layer(glyphOpacity, centre, glyphScale, circle(glyphPoints * std::sqrt(0.5)));
+    return out;
 }
 
 RoundHandleState::RoundHandleState(std::function<void()> onChange)

@@ -4,6 +4,8 @@
 #include "DesignSystem/ViewEnvironment.h"
 #include "Features/Views/ArcStroke.h"
 
+#include <QList>
+#include <QPainterPath>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -41,6 +43,8 @@ struct RoundHandleLook
     bool operator==(const RoundHandleLook &) const = default;
 
     void paint(QPainter &painter, QPointF centre) const;
+    // The areas paint() covers with its layers that are not faded out; each is filled alone.
+    QList<QPainterPath> areas(QPointF centre) const;
 };
 
 // The click squeeze: down to 0.84 in 0.09 s, back to 1 in 0.34 s, each step a spring that

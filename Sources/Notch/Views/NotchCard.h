@@ -9,6 +9,7 @@
 #include "Sessions/ActivitySummary.h"
 
 #include <QDateTime>
+#include <QPainterPath>
 #include <QSizeF>
 #include <QWidget>
 #include <functional>
@@ -56,6 +57,13 @@ public:
     virtual void setRequest(const NotchCardRequest &request, const ViewEnvironment &env) = 0;
     // The tail moving while the card glides to another cell.
     virtual void setTailOffset(double offset) = 0;
+    // What the card paints at full strength, in its own coordinates.
+    virtual QPainterPath outline() const
+    {
+        QPainterPath whole;
+        whole.addRect(rect());
+        return whole;
+    }
 
     // The card fading in or out. Cards paint with it themselves: a graphics effect would draw
     // them from an offscreen copy, which lands in the wrong place in a translucent panel.

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QRegion>
-#include <QTimer>
 
 namespace {
 
@@ -67,12 +66,6 @@ NotchPanel::NotchPanel(NotchViewModel &model, const QRectF &frame, const NotchCa
     if (cards)
         m_root->setCardFactory(cards);
     new AppearanceFollower(this, AppearanceCenter::shared().environment());
-    // The unfolding and the cards' glide take under half a second.
-    m_settle = new QTimer(this);
-    m_settle->setSingleShot(true);
-    m_settle->setInterval(600);
-    connect(m_settle, &QTimer::timeout, this, &NotchPanel::cutToPainting);
-    connect(&model, &NotchViewModel::changed, m_settle, qOverload<>(&QTimer::start));
     setFrame(frame);
 }
 
@@ -114,53 +107,44 @@ bool NotchPanel::inRegion(QPointF point) const
 
 void NotchPanel::applyShape()
 {
-    if (!X11Panel::isAvailable() || !testAttribute(Qt::WA_WState_Created))
+    if (X11Panel::isAvailable() && testAttribute(Qt::WA_WState_Created)) {
+        const double dpr = devicePixelRatioF();
+        QList<QRect> device;
+        for (const QRectF &r : m_region)
+            device.append(QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
+        X11Panel::setInputShape(winId(), device);
+        // Without a compositor transparent pixels show black.
+        setCutsToPainting(!X11Panel::compositorRuns());
+    }
+    cutToPainting();
+}
+
+void NotchPanel::setCutsToPainting(bool cuts)
+{
+    if (cuts == m_cutsToPainting)
         return;
-    const double dpr = devicePixelRatioF();
-    QList<QRect> device;
-    QRegion logical;
-    for (const QRectF &r : m_region) {
-        device.append(QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect());
-        logical += r.toAlignedRect();
-    }
-    X11Panel::setInputShape(winId(), device);
-    // Without a compositor the transparent margin would be black: show only the notch's part,
-    // with room for what is moving there until the motion settles.
-    if (!X11Panel::compositorRuns()) {
-        const QRegion shown = logical + m_painted;
-        setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : shown);
-        m_settle->start();
-    }
+    m_cutsToPainting = cuts;
+    if (cuts)
+        cutToPainting();
+    else
+        clearMask();
 }
 
 void NotchPanel::cutToPainting()
 {
-    if (!X11Panel::isAvailable() || X11Panel::compositorRuns() || !isVisible())
+    if (!m_cutsToPainting || !isVisible())
         return;
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    m_root->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    // Every pixel with any paint, faint glass included, in runs per row.
-    QRegion painted;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (qAlpha(row[x]) < 8) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && qAlpha(row[x]) >= 8)
-                ++x;
-            painted += QRect(start, y, x - start, 1);
-        }
-    }
-    m_painted = painted;
-    setMask(m_painted.isEmpty() ? QRegion(0, 0, 1, 1) : m_painted);
+    const QRegion painted = m_root->presentedLook().paintedRegion();
+    // An empty mask would show the whole window.
+    setMask(painted.isEmpty() ? QRegion(0, 0, 1, 1) : painted);
 }
 
 bool NotchPanel::event(QEvent *event)
 {
+    // Every frame is cut to its painting before it is painted; pixels outside the cut are
+    // neither painted nor shown.
+    if (event->type() == QEvent::UpdateRequest)
+        cutToPainting();
     const bool handled = QWidget::event(event);
     // A new native window starts with no shape of ours.
     if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show)

@@ -3,7 +3,6 @@
 #include "Notch/Views/NotchDesktop.h"
 
 #include <QPointer>
-#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -11,14 +10,13 @@ class NotchRootView;
 class NotchViewModel;
 class NotchDropZones;
 class QPropertyAnimation;
-class QTimer;
 
 // The window of one notch: borderless, transparent, above every window on every workspace,
 // never focused or activated (an override-redirect window, so no window manager moves,
 // stacks or decorates it). Clicks reach it only inside the input region; X11's input shape
 // lets every other click through to the window below while the picture stays whole. Without
-// a compositor transparent pixels would show black, so the window is then cut to the region.
-// Hosts the notch's root view. Main thread.
+// a compositor transparent pixels would show black, so each frame, before it is painted, cuts
+// the window to what that frame paints. Hosts the notch's root view. Main thread.
 class NotchPanel final : public QWidget, public NotchPanelSurface
 {
     Q_OBJECT
@@ -40,6 +38,10 @@ public:
     void showDropZones(const QRectF &screen, std::optional<NotchEdge> target, double depth, double length) override;
 
     const QList<QRectF> &inputRegion() const { return m_region; }
+    // Whether frames cut the window to their painting: where X11 runs without a compositor,
+    // as found whenever the window is shown or its input region changes. Tests set it.
+    bool cutsToPainting() const { return m_cutsToPainting; }
+    void setCutsToPainting(bool cuts);
 
 protected:
     bool event(QEvent *event) override;
@@ -49,7 +51,7 @@ protected:
 
 private:
     void applyShape();
-    // Without a compositor: the window cut to what the notch paints, once its motion settled.
+    // The window cut to what the frame about to be painted paints.
     void cutToPainting();
     bool inRegion(QPointF point) const;
 
@@ -57,8 +59,7 @@ private:
     QList<QRectF> m_region;
     NotchRootView *m_root = nullptr;
     QPointer<QPropertyAnimation> m_fade;
-    QTimer *m_settle = nullptr;
-    QRegion m_painted;
+    bool m_cutsToPainting = false;
     std::unique_ptr<NotchDropZones> m_dropZones;
     QPointF m_lastGlobal;
     bool m_pressed = false;

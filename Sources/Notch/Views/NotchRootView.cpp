@@ -8,6 +8,7 @@
 #include "Notch/Views/NotchEnvironment.h"
 #include "Platform/UserDefaults.h"
 
+#include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -100,6 +101,65 @@ QRectF NotchRootLook::bodyFrame(QSizeF size) const
     const bool side = NotchEdges::isVertical(edge);
     const QPointF centre = mapped((side ? panel.height() : panel.width()) / 2, (side ? size.width() : size.height()) / 2);
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
+QTransform NotchRootLook::bodyTransform(QSizeF size) const
+{
+    const QRectF frame = bodyFrame(size);
+    const QPointF a = frame.topLeft() + QPointF(anchor.x() * size.width(), anchor.y() * size.height());
+    QTransform t;
+    t.translate(nudge.x(), nudge.y());
+    t.translate(a.x(), a.y());
+    t.scale(scale, scale);
+    t.translate(frame.left() - a.x(), frame.top() - a.y());
+    return t;
+}
+
+QTransform NotchRootLook::handleTransform(QPointF centre, double handleScale) const
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale * handleScale, scale * handleScale);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+QRegion NotchPresentedLook::paintedRegion() const
+{
+    const QSize size(int(std::ceil(look.panel.width())), int(std::ceil(look.panel.height())));
+    if (size.isEmpty())
+        return {};
+    // Filled without smoothing: a pixel counts when its centre is inside.
+    QBitmap bitmap(size);
+    bitmap.clear();
+    QPainter painter(&bitmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.setTransform(look.bodyTransform(bodySize));
+    painter.drawPath(look.shape.path(QRectF(QPointF(), bodySize)));
+    if (handleOpacity > 0) {
+        const auto handle = [&](const RoundHandleLook &handle, QPointF centre) {
+            painter.setTransform(look.handleTransform(centre, handleScale));
+            for (const QPainterPath &area : handle.areas(centre))
+                painter.drawPath(area);
+        };
+        handle(orb, look.orbCentre);
+        if (look.showsMoveHandle)
+            handle(move, look.moveCentre);
+    }
+    painter.resetTransform();
+    for (const Card &card : cards)
+        if (card.opacity > 0)
+            painter.drawPath(card.outline);
+    painter.end();
+    return QRegion(bitmap);
+}
+
+bool NotchRootLook::drawsSameBody(const NotchRootLook &o) const
+{
+    return panel == o.panel && edge == o.edge && scale == o.scale && bodySize == o.bodySize && anchor == o.anchor &&
+           nudge == o.nudge && shape == o.shape && surface == o.surface && surfaceOpacity == o.surfaceOpacity &&
+           cameraFillerHeight == o.cameraFillerHeight;
 }
 
 NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, const ViewEnvironment &env)
@@ -205,10 +265,10 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
 
 struct NotchRootView::CellEntry
 {
-    explicit CellEntry(const std::function<void()> &changed) : state(changed)
+    explicit CellEntry(NotchRootView &view) : state([&view, this] { view.cellChanged(*this); })
     {
-        opacity.setOnChange(changed);
-        offset.setOnChange(changed);
+        opacity.setOnChange([&view, this] { view.cellFaded(*this); });
+        offset.setOnChange([&view, this] { view.cellChanged(*this); });
     }
 
     ProviderCellState state;
@@ -216,6 +276,10 @@ struct NotchRootView::CellEntry
     Animated<QPointF> offset;
     QRectF frame;
     bool removing = false;
+    // The cell as the model has it; the state takes it only while the cell is on screen.
+    std::optional<ProviderCell> value;
+    bool drawsValue = false;
+    bool onScreen = false;
 };
 
 struct NotchRootView::CardEntry
@@ -231,13 +295,13 @@ struct NotchRootView::CardEntry
 };
 
 NotchRootView::NotchRootView(NotchViewModel &model, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent), m_model(model), m_base(env), m_orb([this] { update(); }), m_move([this] { update(); })
+    : QWidget(parent), m_model(model), m_base(env), m_orb([this] { handleChanged(); }), m_move([this] { handleChanged(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_bodySize.setOnChange([this] { update(); });
     m_handleOpacity.setOnChange([this] { update(); });
     m_handleScale.setOnChange([this] { update(); });
-    connect(&m_model, &NotchViewModel::changed, this, &NotchRootView::evaluate);
+    connect(&m_model, &NotchViewModel::changed, this, &NotchRootView::modelChanged);
     evaluate();
 }
 
@@ -263,32 +327,60 @@ ViewEnvironment NotchRootView::notchEnvironment() const
     return ::notchEnvironment(m_model, env, env.colorScheme, reduced);
 }
 
+namespace {
+// The environment in which values arrive at once: for what is not on screen.
+ViewEnvironment still(ViewEnvironment env)
+{
+    env.accessibilityReduceMotion = true;
+    return env;
+}
+}
+
+NotchRootView::BodyInputs NotchRootView::bodyInputs() const
+{
+    return {m_model.isExpanded(), m_model.edge(), m_model.hardwareNotch(), m_model.sizeScale(), m_model.surfaceStyle()};
+}
+
+void NotchRootView::modelChanged()
+{
+    // A folded notch at rest shows its body alone: news of what it hides (readings, live
+    // activity, the clock) is neither laid out nor drawn until it unfolds.
+    if (m_hasTarget && !m_target.isExpanded && bodyInputs() == m_evaluatedBody && !showsMoreThanBody())
+        return;
+    evaluate();
+}
+
 void NotchRootView::evaluate()
 {
+    m_evaluatedBody = bodyInputs();
     const ViewEnvironment env = notchEnvironment();
     const NotchRootLook next = look(m_model, size(), env);
     const bool first = !m_hasTarget;
     const bool expandedChanged = !first && next.isExpanded != m_target.isExpanded;
     const std::optional<int> hovered = m_model.hoveredIndex();
     const bool hoverChanged = !first && hovered != m_hoveredIndex;
+    const bool sameBody = !first && next.drawsSameBody(m_target);
+    m_env = env;
 
     m_bodySize.set(next.bodySize, expandedChanged ? env.animation(NotchMotion::unfold) : Motion::none());
     updateCells(next, env, expandedChanged);
 
-    RoundHandleState::Causes orbCauses, moveCauses;
-    if (!first) {
-        orbCauses = {next.orb.isHovered != m_target.orb.isHovered, false, next.orb.spins != m_target.orb.spins};
-        moveCauses = {next.move.isHovered != m_target.move.isHovered, next.move.isArmed != m_target.move.isArmed,
-                      next.move.spins != m_target.move.spins};
-    }
-    m_orb.setLook(next.orb.look(env), orbCauses, env);
-    m_move.setLook(next.move.look(env), moveCauses, env);
     // The handles arrive after the last cell, and merge back into the folded notch.
     const Motion arrival = NotchMotion::contents.delay(stagger(m_model.cellCount()));
     const Motion handles =
         expandedChanged ? env.animation(next.isExpanded ? arrival : NotchMotion::merge) : Motion::none();
     m_handleOpacity.set(next.isExpanded ? 1 : 0, handles);
     m_handleScale.set(next.foldedHandleScale, handles);
+    RoundHandleState::Causes orbCauses, moveCauses;
+    if (!first) {
+        orbCauses = {next.orb.isHovered != m_target.orb.isHovered, false, next.orb.spins != m_target.orb.spins};
+        moveCauses = {next.move.isHovered != m_target.move.isHovered, next.move.isArmed != m_target.move.isArmed,
+                      next.move.spins != m_target.move.spins};
+    }
+    // Handles merged away take their looks at once.
+    const ViewEnvironment handleEnv = handlesShown() ? env : still(env);
+    m_orb.setLook(next.orb.look(handleEnv), orbCauses, handleEnv);
+    m_move.setLook(next.move.look(handleEnv), moveCauses, handleEnv);
 
     const Motion transition = env.animation(expandedChanged ? NotchMotion::unfold
                                             : hoverChanged  ? NotchMotion::glide
@@ -297,7 +389,57 @@ void NotchRootView::evaluate()
     m_hoveredIndex = hovered;
     m_hasTarget = true;
     updateCard(next, env, transition, hoverChanged ? env.animation(NotchMotion::glide) : Motion::none());
+    // A folded notch at rest shows its body alone: news of what it hides repaints nothing.
+    if (!sameBody || showsMoreThanBody())
+        update();
+}
+
+bool NotchRootView::handlesShown() const
+{
+    return m_shown && (m_handleOpacity.value() > 0 || m_handleOpacity.target() > 0);
+}
+
+bool NotchRootView::showsMoreThanBody() const
+{
+    const bool cells = std::any_of(m_cells.begin(), m_cells.end(), [](const auto &item) { return item.second->onScreen; });
+    return cells || handlesShown() || m_bodySize.isAnimating() || m_card || !m_leavingCards.empty();
+}
+
+void NotchRootView::handleChanged()
+{
+    if (m_handleOpacity.value() > 0)
+        update();
+}
+
+void NotchRootView::cellChanged(CellEntry &cell)
+{
+    if (cell.onScreen)
+        update();
+}
+
+void NotchRootView::cellFaded(CellEntry &cell)
+{
     update();
+    showCell(cell);
+    if (cell.removing && !cell.opacity.isAnimating())
+        prune();
+}
+
+void NotchRootView::showCell(CellEntry &cell)
+{
+    // On screen while the view is shown and the cell is not faded out (or is fading in).
+    const bool onScreen = m_shown && (cell.opacity.value() > 0 || cell.opacity.target() > 0);
+    if (onScreen && !cell.drawsValue && cell.value) {
+        // What came while it was away is there at once; what comes next moves.
+        if (!cell.onScreen)
+            cell.state.setValue(*cell.value, still(m_env));
+        cell.state.setValue(*cell.value, m_env);
+        cell.drawsValue = true;
+    }
+    if (onScreen != cell.onScreen) {
+        cell.onScreen = onScreen;
+        cell.state.setShown(onScreen);
+    }
 }
 
 void NotchRootView::updateCells(const NotchRootLook &next, const ViewEnvironment &env, bool expandedChanged)
@@ -314,26 +456,18 @@ void NotchRootView::updateCells(const NotchRootLook &next, const ViewEnvironment
         const ProviderSnapshot &snapshot = snapshots[i];
         std::unique_ptr<CellEntry> &entry = m_cells[snapshot.id];
         const bool inserted = !entry;
-        if (inserted) {
-            entry = std::make_unique<CellEntry>([this] { update(); });
-            CellEntry *raw = entry.get();
-            raw->opacity.setOnChange([this, raw] {
-                update();
-                if (raw->removing && !raw->opacity.isAnimating())
-                    prune();
-            });
-        }
+        if (inserted)
+            entry = std::make_unique<CellEntry>(*this);
         entry->removing = false;
         entry->frame = next.cellFrames[size_t(i)];
-        const ProviderCell cell{snapshot,
-                                m_model.activity(snapshot),
-                                m_model.isRefreshing(snapshot),
-                                m_model.weeklyRing(),
-                                1.0,
-                                false,
-                                Typography::percent()};
-        entry->state.setValue(cell, env);
-        entry->state.setShown(m_shown);
+        entry->value = ProviderCell{snapshot,
+                                    m_model.activity(snapshot),
+                                    m_model.isRefreshing(snapshot),
+                                    m_model.weeklyRing(),
+                                    1.0,
+                                    false,
+                                    Typography::percent()};
+        entry->drawsValue = false;
         if (first) {
             entry->opacity.reset(opacity);
             entry->offset.reset(offset);
@@ -348,6 +482,7 @@ void NotchRootView::updateCells(const NotchRootLook &next, const ViewEnvironment
             entry->opacity.set(opacity, motion);
             entry->offset.set(offset, motion);
         }
+        showCell(*entry);
     }
     // What is gone fades and slides out towards the edge, then goes.
     for (auto &[id, entry] : m_cells) {
@@ -465,18 +600,19 @@ void NotchRootView::prune()
         this,
         [this] {
             m_pruneQueued = false;
-            std::erase_if(m_cells, [](const auto &item) {
+            const auto cells = std::erase_if(m_cells, [](const auto &item) {
                 const CellEntry &entry = *item.second;
                 return entry.removing && !entry.opacity.isAnimating();
             });
-            std::erase_if(m_leavingCards, [](const std::unique_ptr<CardEntry> &card) {
+            const auto cards = std::erase_if(m_leavingCards, [](const std::unique_ptr<CardEntry> &card) {
                 if (card->opacity.isAnimating())
                     return false;
                 if (card->widget)
                     card->widget->deleteLater();
                 return true;
             });
-            update();
+            if (cells + cards > 0)
+                update();
         },
         Qt::QueuedConnection);
 }
@@ -484,6 +620,27 @@ void NotchRootView::prune()
 NotchCardWidget *NotchRootView::card() const
 {
     return m_card ? m_card->widget.data() : nullptr;
+}
+
+NotchPresentedLook NotchRootView::presentedLook() const
+{
+    NotchPresentedLook presented;
+    presented.look = m_target;
+    presented.bodySize = m_bodySize.value();
+    presented.handleOpacity = m_handleOpacity.value();
+    presented.handleScale = m_handleScale.value();
+    presented.orb = m_orb.presentedLook();
+    presented.move = m_move.presentedLook();
+    const auto add = [&](const CardEntry &card) {
+        if (!card.widget || !card.widget->isVisible())
+            return;
+        presented.cards.push_back({card.widget->outline().translated(card.widget->pos()), card.widget->cardOpacity()});
+    };
+    if (m_card)
+        add(*m_card);
+    for (const std::unique_ptr<CardEntry> &card : m_leavingCards)
+        add(*card);
+    return presented;
 }
 
 double NotchRootView::presentedCellOpacity(const QString &cellID) const
@@ -542,7 +699,7 @@ void NotchRootView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_shown = true;
     for (auto &[id, entry] : m_cells)
-        entry->state.setShown(true);
+        showCell(*entry);
 }
 
 void NotchRootView::hideEvent(QHideEvent *event)
@@ -550,7 +707,7 @@ void NotchRootView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     m_shown = false;
     for (auto &[id, entry] : m_cells)
-        entry->state.setShown(false);
+        showCell(*entry);
 }
 
 void NotchRootView::paintEvent(QPaintEvent *)
@@ -561,14 +718,8 @@ void NotchRootView::paintEvent(QPaintEvent *)
 
     // The body, clipped to its silhouette, scaled about the edge and nudged into it.
     painter.save();
-    painter.translate(t.nudge);
     const QSizeF size = m_bodySize.value();
-    const QRectF frame = t.bodyFrame(size);
-    const QPointF anchor = frame.topLeft() + QPointF(t.anchor.x() * size.width(), t.anchor.y() * size.height());
-    painter.translate(anchor);
-    painter.scale(t.scale, t.scale);
-    painter.translate(-anchor);
-    painter.translate(frame.topLeft());
+    painter.setTransform(t.bodyTransform(size), true);
     const QPainterPath outline = t.shape.path(QRectF(QPointF(), size));
     painter.setClipPath(outline);
     if (t.surfaceOpacity > 0)
@@ -578,6 +729,8 @@ void NotchRootView::paintEvent(QPaintEvent *)
     const QPointF overlay((t.overlayAlignment & Qt::AlignRight) ? size.width() - t.overlaySize.width() : 0,
                           (t.overlayAlignment & Qt::AlignBottom) ? size.height() - t.overlaySize.height() : 0);
     for (const auto &[id, entry] : m_cells) {
+        if (!entry->onScreen || !(entry->opacity.value() > 0))
+            continue;
         painter.save();
         painter.setOpacity(std::clamp(entry->opacity.value(), 0.0, 1.0));
         painter.translate(overlay + entry->frame.topLeft() + entry->offset.value());
@@ -587,13 +740,12 @@ void NotchRootView::paintEvent(QPaintEvent *)
     painter.restore();
 
     // The handles, each scaled with the notch and by its folded scale.
+    if (!(m_handleOpacity.value() > 0))
+        return;
     const auto handle = [&](const RoundHandleLook &look, QPointF centre) {
         painter.save();
         painter.setOpacity(std::clamp(m_handleOpacity.value(), 0.0, 1.0));
-        const double scale = t.scale * m_handleScale.value();
-        painter.translate(centre);
-        painter.scale(scale, scale);
-        painter.translate(-centre);
+        painter.setTransform(t.handleTransform(centre, m_handleScale.value()), true);
         look.paint(painter, centre);
         painter.restore();
     };

@@ -10,11 +10,15 @@
 #include "Notch/Views/NotchCard.h"
 #include "Notch/Views/SideNotchShape.h"
 
+#include <QPainterPath>
 #include <QPointer>
+#include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 // Where a card stands beside the notch, in panel coordinates.
@@ -74,8 +78,40 @@ struct NotchRootLook
 
     // The body frame (unscaled, not nudged) for a body of `size`.
     QRectF bodyFrame(QSizeF size) const;
+    // From the body's own coordinates (a body of `size` at the origin) to the panel's: into its
+    // frame, scaled about the anchor and nudged.
+    QTransform bodyTransform(QSizeF size) const;
+    // From a handle's own drawing about `centre` to the panel's: scaled with the notch and by
+    // `handleScale`.
+    QTransform handleTransform(QPointF centre, double handleScale) const;
+    // Whether the body of both looks is drawn alike: all a folded notch at rest shows.
+    bool drawsSameBody(const NotchRootLook &other) const;
     // Panel coordinates of a position given along the edge and in depth from it.
     QPointF mapped(double along, double depth) const;
+};
+
+// One frame of the root view as it is drawn: the target look with its moving parts where the
+// motion has them at this moment.
+struct NotchPresentedLook
+{
+    NotchRootLook look{};
+    QSizeF bodySize{};
+    double handleOpacity = 0;
+    double handleScale = 1;
+    RoundHandleLook orb{};
+    RoundHandleLook move{};
+    // A card on show, fading in or out, with its outline in panel coordinates.
+    struct Card
+    {
+        QPainterPath outline{};
+        double opacity = 0;
+    };
+    std::vector<Card> cards{};
+
+    // What this frame paints, in whole points of the panel: the silhouette at its present size
+    // (the cells are drawn inside it), the handles and the cards that are not faded out.
+    // Without a compositor the window is cut to it, so nothing it does not paint shows.
+    QRegion paintedRegion() const;
 };
 
 // Fills one notch panel: the body in the notch's silhouette with a cell per reading, the
@@ -113,6 +149,7 @@ public:
     RoundHandleLook presentedOrb() const { return m_orb.presentedLook(); }
     RoundHandleLook presentedMoveHandle() const { return m_move.presentedLook(); }
     NotchCardWidget *card() const;
+    NotchPresentedLook presentedLook() const;
 
     // The orb's click: one more spin, then the settings.
     void clickOrb();
@@ -129,7 +166,19 @@ private:
     struct CellEntry;
     struct CardEntry;
 
+    // What of the model a folded notch at rest draws.
+    using BodyInputs = std::tuple<bool, NotchEdge, std::optional<HardwareNotch>, double, NotchSurfaceStyle>;
+    BodyInputs bodyInputs() const;
+    void modelChanged();
     void evaluate();
+    bool handlesShown() const;
+    bool showsMoreThanBody() const;
+    void handleChanged();
+    void cellChanged(CellEntry &cell);
+    void cellFaded(CellEntry &cell);
+    // A cell off screen keeps its arcs still and takes no values; back on screen it shows the
+    // latest at once.
+    void showCell(CellEntry &cell);
     void updateCells(const NotchRootLook &next, const ViewEnvironment &env, bool expandedChanged);
     void updateCard(const NotchRootLook &next, const ViewEnvironment &env, const Motion &transition, const Motion &glide);
     void presentCard(CardEntry &card);
@@ -140,9 +189,11 @@ private:
 
     NotchViewModel &m_model;
     ViewEnvironment m_base;
+    ViewEnvironment m_env; // the notch's, as last evaluated
     NotchCardFactory m_cardFactory;
     NotchRootLook m_target;
     bool m_hasTarget = false;
+    BodyInputs m_evaluatedBody{};
     std::optional<int> m_hoveredIndex;
     bool m_shown = false;
     bool m_orbPressed = false;

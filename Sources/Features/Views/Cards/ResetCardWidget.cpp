@@ -27,6 +27,11 @@ void ResetCardWidget::setTailOffset(double offset)
     update();
 }
 
+QPainterPath ResetCardWidget::outline() const
+{
+    return m_card.shell().look(m_env).silhouette();
+}
+
 void ResetCardWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -13,6 +13,7 @@ public:
 
     void setRequest(const NotchCardRequest &request, const ViewEnvironment &env) override;
     void setTailOffset(double offset) override;
+    QPainterPath outline() const override;
 
     const UsageResetCard &card() const { return m_card; }
 

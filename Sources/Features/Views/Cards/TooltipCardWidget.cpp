@@ -47,6 +47,7 @@ void TooltipCardWidget::setRequest(const NotchCardRequest &request, const ViewEn
     const QSizeF size = m_card.shell(m_layout).size();
     // Its own size until the notch places it by the size it worked out from the same terms.
     resize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    updateOutline();
     updateTurning();
     update();
 }
@@ -56,7 +57,14 @@ void TooltipCardWidget::setTailOffset(double offset)
     if (m_card.tailOffset == offset)
         return;
     m_card.tailOffset = offset;
+    updateOutline();
     update();
+}
+
+// Kept with the card: the panel asks for it on every frame it draws.
+void TooltipCardWidget::updateOutline()
+{
+    m_outline = m_card.shell(m_layout).look(m_env).silhouette();
 }
 
 void TooltipCardWidget::paintEvent(QPaintEvent *)

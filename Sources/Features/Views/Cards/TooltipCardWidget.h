@@ -17,6 +17,7 @@ public:
 
     void setRequest(const NotchCardRequest &request, const ViewEnvironment &env) override;
     void setTailOffset(double offset) override;
+    QPainterPath outline() const override { return m_outline; }
 
     const TooltipCard &card() const { return m_card; }
     const NotchLayout &layout() const { return m_layout; }
@@ -32,6 +33,7 @@ protected:
 
 private:
     void updateTurning();
+    void updateOutline();
 
     NotchLayout m_layout;
     TooltipCard m_card;
@@ -40,4 +42,5 @@ private:
     bool m_hasCard = false;
     std::optional<TooltipCard> m_previous;
     Animated<double> m_fade{1};
+    QPainterPath m_outline;
 };

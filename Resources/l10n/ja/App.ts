@@ -71,5 +71,53 @@
             <source>Sign out of %1</source>
             <translation>%1 からサインアウト</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>ログアウト</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>メッセージ</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>サスペンド失敗</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>ログイン</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>ベル</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>電源接続</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>ネットワーク接続</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>音量変更</translation>
+        </message>
     </context>
 </TS>

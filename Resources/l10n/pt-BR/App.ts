@@ -71,5 +71,53 @@
             <source>Sign out of %1</source>
             <translation>Sair do %1</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Sair da sessão</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Mensagem</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Falha ao suspender</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Entrar na sessão</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Sino</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informação</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Energia conectada</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Rede conectada</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Mudança de volume</translation>
+        </message>
     </context>
 </TS>

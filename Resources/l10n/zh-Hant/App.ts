@@ -71,5 +71,53 @@
             <source>Sign out of %1</source>
             <translation>登出 %1</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>訊息</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>暫停失敗</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>登入</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>鈴聲</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>資訊</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>電源已接上</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>網路已連線</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>音量變更</translation>
+        </message>
     </context>
 </TS>

@@ -56,7 +56,7 @@ QList<Line> lines(const QList<StatusMenuEntry> &entries)
 QList<Line> fixedTail()
 {
     return {separator,
-            choice("Show limit information in menu bar", Action::toggleLimits),
+            choice("Show limit information in the tray", Action::toggleLimits),
             separator,
             choice("Refresh all", Action::refreshAll),
             choice("Settings…", Action::openSettings),
@@ -277,7 +277,7 @@ TEST(StatusItemMenu, WordsInAnotherLanguage)
     Testing::AppLanguageScope language("de");
     QList<Line> expected{text("Warte auf die ersten Werte…", 0),
                          separator,
-                         choice("Limits in der Menüleiste anzeigen", Action::toggleLimits),
+                         choice("Limits im Infobereich anzeigen", Action::toggleLimits),
                          separator,
                          choice("Alle aktualisieren", Action::refreshAll),
                          choice("Einstellungen…", Action::openSettings),
@@ -506,7 +506,7 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     for (QAction *action : menu.actions())
         titles << (action->isSeparator() ? QString("---") : action->text());
     EXPECT_EQ(titles, QStringList({"Claude && Co — 40%", "    Session: 40% Used · 60% left · Resets in 10 min", "---",
-                                   "Show limit information in menu bar", "---", "Refresh all", "Settings…", "---",
+                                   "Show limit information in the tray", "---", "Refresh all", "Settings…", "---",
                                    "Quit Quibcrest"}));
     const QList<QAction *> actions = menu.actions();
     EXPECT_TRUE(actions.at(0)->isEnabled());
@@ -537,7 +537,7 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     EXPECT_EQ(menu.actions().at(0)->text(), "Claude && Co — Session: 40% Used · 60% left · 10m");
     QAction *limits = nullptr;
     for (QAction *action : menu.actions())
-        if (action->text() == "Show limit information in menu bar")
+        if (action->text() == "Show limit information in the tray")
             limits = action;
     ASSERT_NE(limits, nullptr);
     EXPECT_TRUE(limits->isChecked());
@@ -561,7 +561,7 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
     };
     const Case cases[] = {
         {"Claude — 40%", "refreshProvider"},
-        {"Show limit information in menu bar", "toggleLimits"},
+        {"Show limit information in the tray", "toggleLimits"},
         {"Refresh all", "refreshAll"},
         {"Settings…", "openSettings"},
     };

@@ -32,8 +32,8 @@
             <translation>Wöchentlich</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Limits in der Menüleiste anzeigen</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Limits im Infobereich anzeigen</translation>
         </message>
         <message>
             <source>Refresh all</source>

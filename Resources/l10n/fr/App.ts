@@ -32,8 +32,8 @@
             <translation>Hebdomadaire</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Afficher les limites dans la barre des menus</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Afficher les limites dans la zone de notification</translation>
         </message>
         <message>
             <source>Refresh all</source>

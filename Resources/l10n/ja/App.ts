@@ -32,8 +32,8 @@
             <translation>週間</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>メニューバーに制限情報を表示</translation>
+            <source>Show limit information in the tray</source>
+            <translation>システムトレイに制限情報を表示</translation>
         </message>
         <message>
             <source>Refresh all</source>

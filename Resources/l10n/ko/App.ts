@@ -32,8 +32,8 @@
             <translation>주간</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>메뉴 막대에 한도 정보 표시</translation>
+            <source>Show limit information in the tray</source>
+            <translation>시스템 트레이에 한도 정보 표시</translation>
         </message>
         <message>
             <source>Refresh all</source>

@@ -32,8 +32,8 @@
             <translation>Semanal</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Mostrar informações de limite na barra de menus</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Mostrar informações de limite na bandeja do sistema</translation>
         </message>
         <message>
             <source>Refresh all</source>

@@ -32,8 +32,8 @@
             <translation>Недельный</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Показывать лимиты в строке меню</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Показывать лимиты в системном трее</translation>
         </message>
         <message>
             <source>Refresh all</source>

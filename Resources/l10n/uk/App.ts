@@ -32,8 +32,8 @@
             <translation>Тижневий</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Показувати ліміти в рядку меню</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Показувати ліміти в системному треї</translation>
         </message>
         <message>
             <source>Refresh all</source>

@@ -32,8 +32,8 @@
             <translation>Haftalik</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Limit maʼlumotlarini menyu panelida koʻrsatish</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Limit maʼlumotlarini bildirishnomalar sohasida koʻrsatish</translation>
         </message>
         <message>
             <source>Refresh all</source>

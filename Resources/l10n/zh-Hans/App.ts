@@ -32,8 +32,8 @@
             <translation>每周</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>在菜单栏中显示限额信息</translation>
+            <source>Show limit information in the tray</source>
+            <translation>在系统托盘中显示限额信息</translation>
         </message>
         <message>
             <source>Refresh all</source>

@@ -32,8 +32,8 @@
             <translation>每週</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>在選單列顯示限額資訊</translation>
+            <source>Show limit information in the tray</source>
+            <translation>在系統匣顯示限額資訊</translation>
         </message>
         <message>
             <source>Refresh all</source>

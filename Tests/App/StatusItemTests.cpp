@@ -1,5 +1,7 @@
 #include "App/StatusItemMenu.h"
 #include "App/Views/StatusItemController.h"
+#include "L10n.h"
+#include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
 #include "Support/AppLanguageScope.h"
 #include "StatusItemTesting.h"
@@ -260,6 +262,24 @@ TEST(StatusItemMenu, ModelLines)
                                                                                               : std::nullopt;
                                                  });
     EXPECT_EQ(entries.at(1).title, "qwen: — · Thinking");
+}
+
+TEST(StatusItemMenu, KirosBonusCreditsAreNamedApartFromItsPlanCredits)
+{
+    for (const char *language : {"", "de"}) {
+        SCOPED_TRACE(language);
+        Testing::AppLanguageScope scope(QString::fromLatin1(language));
+        const KiroUsage::Reading kiro = KiroUsage::parseCLIOutput(
+            "Estimated Usage | resets on 2026-04-01 | KIRO PRO\n(650.00 of 1000 covered in plan)\n"
+            "Bonus credits: 12.5/20 credits used, expires in 7 days\n", now);
+        ASSERT_EQ(kiro.windows.size(), 2);
+        const QString credits = L10n::t("Credits", L10n::locale());
+        const QString bonus = L10n::t("Bonus", L10n::locale());
+        const QStringList lines = StatusItemMenu::detailLines(reading("kiro", kiro.windows), {}, {}, now);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith(credits + ": ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(credits + " (" + bonus + "): ")) << lines[1].toStdString();
+    }
 }
 
 TEST(StatusItemMenu, SummaryLinesOpenTheMenu)

@@ -525,5 +525,6 @@ int main(int argc, char **argv)
     writeNotchSheets(folder, clock);
     writeCardSectionSheets(folder);
     writeCardSheets(folder);
+    writeCardLanguageSheets(folder);
     return 0;
 }

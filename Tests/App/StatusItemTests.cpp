@@ -1,5 +1,7 @@
+#include "App/StatusItemArtwork.h"
 #include "App/StatusItemMenu.h"
 #include "App/Views/StatusItemController.h"
+#include "DesignSystem/Typography.h"
 #include "L10n.h"
 #include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
@@ -16,6 +18,7 @@
 using namespace StatusItemTesting;
 using namespace std::chrono_literals;
 using Action = StatusMenuEntry::Action;
+using Mark = StatusItemArtwork::Mark;
 
 namespace {
 
@@ -322,6 +325,16 @@ protected:
 
     QString toolTip() const { return controller.item() ? controller.item()->toolTip() : QString(); }
     qint64 iconKey() const { return controller.item()->icon().cacheKey(); }
+    // The most opaque pixel of the 22 px icon in that region.
+    double iconInk(const QRect &region) const
+    {
+        const QImage image = controller.item()->icon().pixmap(22).toImage();
+        int most = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x)
+                most = std::max(most, qAlpha(image.pixel(x, y)));
+        return most / 255.0;
+    }
     double iconCentreAlpha() const
     {
         const QImage image = controller.item()->icon().pixmap(22).toImage();
@@ -369,7 +382,7 @@ TEST_F(StatusItemTest, LimitsOffShowTheApplicationMark)
     EXPECT_EQ(controller.item()->contextMenu(), controller.menu());
 }
 
-TEST_F(StatusItemTest, ReadingsShowTheFirstMarkAndTheirLines)
+TEST_F(StatusItemTest, ReadingsShowTheirFiguresAndTheirLines)
 {
     controller.setShowsWeeklyLimit(true);
     controller.setLimits(on());
@@ -381,7 +394,18 @@ TEST_F(StatusItemTest, ReadingsShowTheFirstMarkAndTheirLines)
     EXPECT_EQ(toolTip(), controller.summary()->entries.at(0).detail + "\n" + controller.summary()->entries.at(1).detail);
     EXPECT_TRUE(toolTip().startsWith("Claude — Session: 40% Used · 60% left · 2m · Weekly Limit: 50% Used"))
         << toolTip().toStdString();
-    EXPECT_EQ(iconCentreAlpha(), 0); // the ring around an empty mark
+    // Two rows: each reading's mark on the left and its figure on the right.
+    QList<Mark> figures;
+    for (const Mark &mark : StatusItemArtwork{*controller.summary(), systemFont(13), 22}.squareLayout(22).marks)
+        if (mark.kind == Mark::Kind::text)
+            figures << mark;
+    ASSERT_EQ(figures.size(), 2);
+    EXPECT_EQ(figures.at(0).text, "40");
+    EXPECT_EQ(figures.at(1).text, "10");
+    for (const Mark &figure : figures) {
+        const QRect where(int(figure.baseline.x()) + 1, int(figure.baseline.y()) - 4, 4, 3);
+        EXPECT_GT(iconInk(where), 0.9) << figure.text.toStdString();
+    }
 
     controller.setLimits(MenuBarLimits{false, std::nullopt});
     EXPECT_EQ(toolTip(), "Quibcrest");

@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "NotchGallery.h"
+#include "TrayGallery.h"
 #include "Sheet.h"
 
 #include <QApplication>
@@ -526,5 +527,6 @@ int main(int argc, char **argv)
     writeCardSectionSheets(folder);
     writeCardSheets(folder);
     writeCardLanguageSheets(folder);
+    writeTraySheet(folder);
     return 0;
 }

@@ -206,6 +206,23 @@ QStringList available(const Folders &folders)
     return names;
 }
 
+QString label(const QString &name)
+{
+    return label(name, currentFolders());
+}
+
+QString label(const QString &name, const Folders &folders)
+{
+    const auto sound = std::find_if(std::begin(themeSounds), std::end(themeSounds),
+                                    [&](const ThemeSound &s) { return name == QLatin1String(s.name); });
+    if (sound == std::end(themeSounds))
+        return name;
+    for (const QString &directory : folders.directories)
+        if (fileIn(directory, name))
+            return name; // the user's own file of that name
+    return L10n::t(sound->label, L10n::locale());
+}
+
 std::optional<QUrl> url(const QString &name)
 {
     return url(name, currentFolders());

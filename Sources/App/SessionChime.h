@@ -1,5 +1,7 @@
 #pragma once
 
+#include "L10n.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -13,40 +15,34 @@
 //
 // A name is looked up as a file "<name>.<extension>" in the user's and the machine's sound
 // folders, then as a system sound: the system sound names the settings store ("Glass",
-// "Funk"…) stand for files of the freedesktop sound theme, by this table:
-//
-//   Basso      dialog-error.oga                     Morse      window-attention.oga
-//   Blow       service-logout.oga                   Ping       bell.oga
-//   Bottle     message.oga                          Pop        dialog-information.oga
-//   Frog       suspend-error.oga                    Purr       power-plug.oga
-//   Funk       dialog-warning.oga                   Sosumi     window-question.oga
-//   Glass      complete.oga                         Submarine  network-connectivity-established.oga
-//   Hero       service-login.oga                    Tink       audio-volume-change.oga
+// "Funk"…) stand for files of the freedesktop sound theme, by the table below. Those names
+// mean nothing here, so the pickers show each one as what its theme sound is for.
 //
 // Only these names are offered for the theme; its own file names are not choosable.
 namespace SessionChime {
 
 struct ThemeSound
 {
-    const char *name;
-    const char *file;
+    const char *name;  // stored
+    const char *file;  // of the freedesktop theme
+    const char *label; // shown, translated
 };
 
 inline constexpr ThemeSound themeSounds[] = {
-    {"Basso", "dialog-error.oga"},
-    {"Blow", "service-logout.oga"},
-    {"Bottle", "message.oga"},
-    {"Frog", "suspend-error.oga"},
-    {"Funk", "dialog-warning.oga"},
-    {"Glass", "complete.oga"},
-    {"Hero", "service-login.oga"},
-    {"Morse", "window-attention.oga"},
-    {"Ping", "bell.oga"},
-    {"Pop", "dialog-information.oga"},
-    {"Purr", "power-plug.oga"},
-    {"Sosumi", "window-question.oga"},
-    {"Submarine", "network-connectivity-established.oga"},
-    {"Tink", "audio-volume-change.oga"},
+    {"Basso", "dialog-error.oga", L10N_NOOP("Error")},
+    {"Blow", "service-logout.oga", L10N_NOOP("Log out")},
+    {"Bottle", "message.oga", L10N_NOOP("Message")},
+    {"Frog", "suspend-error.oga", L10N_NOOP("Suspend failed")},
+    {"Funk", "dialog-warning.oga", L10N_NOOP("Warning")},
+    {"Glass", "complete.oga", L10N_NOOP("Complete")},
+    {"Hero", "service-login.oga", L10N_NOOP("Log in")},
+    {"Morse", "window-attention.oga", L10N_NOOP("Attention")},
+    {"Ping", "bell.oga", L10N_NOOP("Bell")},
+    {"Pop", "dialog-information.oga", L10N_NOOP("Information")},
+    {"Purr", "power-plug.oga", L10N_NOOP("Power plugged in")},
+    {"Sosumi", "window-question.oga", L10N_NOOP("Question")},
+    {"Submarine", "network-connectivity-established.oga", L10N_NOOP("Network connected")},
+    {"Tink", "audio-volume-change.oga", L10N_NOOP("Volume change")},
 };
 
 // Accepted extensions in search order, compared without case; Ogg is what sound themes ship.
@@ -86,6 +82,11 @@ bool play(const QString &name);
 // The choosable names, once each, without extension, sorted case-insensitively.
 QStringList available();
 QStringList available(const Folders &folders);
+
+// What a picker shows for a name: the readable name of a system sound, in the application
+// language, unless a file of that name in the folders plays instead; else the name itself.
+QString label(const QString &name);
+QString label(const QString &name, const Folders &folders);
 
 // The file of a name: the first folder in order that has it, and within a folder the first
 // extension in order; then the theme's file of a system sound name. Absent for an unknown

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -143,6 +144,27 @@ StatusItemArtwork::Layout StatusItemArtwork::layout() const
     return result;
 }
 
+void StatusItemArtwork::drawRing(QPainter &painter, const QRectF &rect, double fraction, double opacity)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ringBox = rect.adjusted(0.75, 0.75, -0.75, -0.75);
+    const double radius = std::min(ringBox.width(), ringBox.height()) / 2;
+    const QRectF circle(ringBox.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ink(0.32 * opacity), 1.0));
+    painter.drawEllipse(circle);
+    if (fraction > 0) {
+        // From twelve o'clock, clockwise.
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 90);
+        arc.arcTo(circle, 90, -360 * std::min(fraction, 1.0));
+        painter.setPen(QPen(ink(opacity), 1.25, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(arc);
+    }
+    painter.restore();
+}
+
 void StatusItemArtwork::draw(QPainter &painter, const Mark &mark)
 {
     painter.save();
@@ -156,27 +178,15 @@ void StatusItemArtwork::draw(QPainter &painter, const Mark &mark)
         painter.fillRect(mark.rect, colour);
         break;
     case Mark::Kind::text:
+        if (mark.font)
+            painter.setFont(*mark.font);
         painter.setPen(colour);
         painter.drawText(mark.baseline, mark.text);
         break;
     case Mark::Kind::glyph: {
         QRectF square = mark.rect;
         if (mark.ringFraction) {
-            const QRectF ringBox = mark.rect.adjusted(0.75, 0.75, -0.75, -0.75);
-            const double radius = std::min(ringBox.width(), ringBox.height()) / 2;
-            const QRectF circle(ringBox.center() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(ink(0.32 * mark.opacity), 1.0));
-            painter.drawEllipse(circle);
-            const double fraction = *mark.ringFraction;
-            if (fraction > 0) {
-                // From twelve o'clock, clockwise.
-                QPainterPath arc;
-                arc.arcMoveTo(circle, 90);
-                arc.arcTo(circle, 90, -360 * std::min(fraction, 1.0));
-                painter.setPen(QPen(colour, 1.25, Qt::SolidLine, Qt::RoundCap));
-                painter.drawPath(arc);
-            }
+            drawRing(painter, mark.rect, *mark.ringFraction, mark.opacity);
             square = mark.rect.adjusted(2.25, 2.25, -2.25, -2.25);
         }
         // The view applies the mark's size correction about the square's centre.
@@ -202,22 +212,137 @@ QImage StatusItemArtwork::image(double devicePixelRatio) const
     return result;
 }
 
+namespace {
+
+QString figureText(const StatusItemSummary::Entry &entry, bool withSign)
+{
+    if (entry.percent == dash && entry.countdown == dash)
+        return dash;
+    return !withSign && entry.percent.endsWith(QLatin1Char('%')) ? entry.percent.chopped(1) : entry.percent;
+}
+
+// The largest pixel size at which the text fits the box, caps at most three quarters of its
+// height; 6 at least.
+int fittedSize(const QString &text, QFont font, const QRectF &box)
+{
+    for (int size = std::max(6, int(box.height() * 1.05)); size > 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (metrics.capHeight() <= box.height() * 0.75 && metrics.horizontalAdvance(text) <= box.width())
+            return size;
+    }
+    return 6;
+}
+
+// The entries' figures, one per box, at one size: the largest at which all fit. The "%" goes
+// where keeping it would cost any figure more than a fifth of its size. Caps centred,
+// right-aligned.
+QList<StatusItemArtwork::Mark> figures(const QList<StatusItemSummary::Entry> &entries, QFont font,
+                                       const QList<QRectF> &boxes)
+{
+    font.setWeight(QFont::DemiBold);
+    bool withSign = true;
+    for (qsizetype index = 0; index < boxes.size(); ++index) {
+        const QString full = figureText(entries.at(index), true), bare = figureText(entries.at(index), false);
+        withSign = withSign && fittedSize(full, font, boxes.at(index)) >= 0.8 * fittedSize(bare, font, boxes.at(index));
+    }
+    int size = std::numeric_limits<int>::max();
+    for (qsizetype index = 0; index < boxes.size(); ++index)
+        size = std::min(size, fittedSize(figureText(entries.at(index), withSign), font, boxes.at(index)));
+    font.setPixelSize(size);
+    const QFontMetricsF metrics(font);
+    QList<StatusItemArtwork::Mark> result;
+    for (qsizetype index = 0; index < boxes.size(); ++index) {
+        StatusItemArtwork::Mark text;
+        text.kind = StatusItemArtwork::Mark::Kind::text;
+        text.text = figureText(entries.at(index), withSign);
+        text.font = font;
+        text.opacity = entries.at(index).isStale ? 0.5 : 1.0;
+        const QRectF &box = boxes.at(index);
+        text.baseline = QPointF(box.right() - metrics.horizontalAdvance(text.text), box.center().y() + metrics.capHeight() / 2);
+        result.append(text);
+    }
+    return result;
+}
+
+StatusItemArtwork::Mark mark(const StatusItemSummary::Entry &entry, const QRectF &rect, bool ring)
+{
+    StatusItemArtwork::Mark glyph;
+    glyph.kind = StatusItemArtwork::Mark::Kind::glyph;
+    glyph.glyph = entry.glyph;
+    glyph.rect = rect;
+    if (ring)
+        glyph.ringFraction = entry.weeklyFraction;
+    glyph.opacity = entry.isStale ? 0.5 : 1.0;
+    return glyph;
+}
+
+}
+
+StatusItemArtwork::Layout StatusItemArtwork::squareLayout(double side) const
+{
+    Layout result;
+    if (summary.entries.isEmpty() || !(side > 0))
+        return result;
+    result.width = side;
+    const qsizetype rows = std::min<qsizetype>(summary.entries.size(), std::max(1, int(side / minimumRowHeight)));
+    const QList<StatusItemSummary::Entry> shown = summary.entries.mid(0, rows);
+    const double row = side / double(rows);
+    const double inset = std::max(0.5, side * 0.03);
+
+    if (rows == 1) {
+        const QRectF square(inset, inset, side - 2 * inset, side - 2 * inset);
+        if (side < 2 * 16) {
+            // Too small for both: the figure alone.
+            result.marks << figures(shown, font, {square});
+        } else {
+            // The mark with its ring above, the figure below.
+            const double markSide = square.height() * 0.5;
+            result.marks.append(mark(shown.first(), QRectF(square.center().x() - markSide / 2, square.top(), markSide, markSide), true));
+            result.marks << figures(shown, font, {QRectF(square.left(), square.top() + markSide + inset, square.width(),
+                                                         square.height() - markSide - inset)});
+        }
+        return result;
+    }
+
+    // One row each: the mark, then the figure. Where the figures would not fit beside the marks
+    // at a legible size, they go without marks.
+    for (const bool withMarks : {true, false}) {
+        result.marks.clear();
+        QList<QRectF> boxes;
+        for (qsizetype index = 0; index < rows; ++index) {
+            const double top = row * double(index);
+            double left = inset;
+            if (withMarks) {
+                const double markSide = std::min(row * 0.8, side * 0.34);
+                const QRectF glyph(inset, top + (row - markSide) / 2, markSide, markSide);
+                result.marks.append(mark(shown.at(index), glyph, markSide >= 16)); // a smaller ring leaves too small a mark
+                left = glyph.right() + inset;
+            }
+            boxes.append(QRectF(left, top, side - inset - left, row));
+        }
+        const QList<Mark> texts = figures(shown, font, boxes);
+        result.marks << texts;
+        const QFontMetricsF metrics(*texts.first().font);
+        bool legible = metrics.capHeight() >= 0.4 * row;
+        for (qsizetype index = 0; index < rows; ++index)
+            legible = legible && metrics.horizontalAdvance(texts.at(index).text) <= boxes.at(index).width();
+        if (legible)
+            break;
+    }
+    return result;
+}
+
 QImage StatusItemArtwork::squareImage(double side, double devicePixelRatio) const
 {
     if (summary.entries.isEmpty())
         return {};
-    const Layout laidOut = layout();
-    const auto first = std::find_if(laidOut.marks.cbegin(), laidOut.marks.cend(),
-                                    [](const Mark &mark) { return mark.kind == Mark::Kind::glyph; });
     QImage result = blankImage(side, side, devicePixelRatio);
-    if (result.isNull() || first == laidOut.marks.cend() || first->rect.isEmpty())
+    if (result.isNull())
         return result;
-
-    Mark mark = *first;
-    const double factor = side / mark.rect.width();
-    mark.rect = QRectF(0, 0, mark.rect.width(), mark.rect.height());
     QPainter painter(&result);
-    painter.scale(factor, factor);
-    draw(painter, mark);
+    painter.setFont(font);
+    for (const Mark &mark : squareLayout(side).marks)
+        draw(painter, mark);
     return result;
 }

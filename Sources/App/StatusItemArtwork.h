@@ -35,6 +35,7 @@ struct StatusItemArtwork
         std::optional<double> ringFraction{};        // glyph: the weekly ring when present
         QString text{};                              // text
         QPointF baseline{};                          // text: where its baseline starts
+        std::optional<QFont> font{};                 // text: its own font, else the painter's
 
         bool operator==(const Mark &) const = default;
     };
@@ -49,9 +50,17 @@ struct StatusItemArtwork
     Layout layout() const;
     // layout().width × height points at the given pixel ratio; a null image when empty.
     QImage image(double devicePixelRatio = 1) const;
-    // The first entry's mark and ring alone, magnified to a square of `side` points: the form a
-    // square tray icon shows. A null image when there are no entries.
+
+    // A tray icon is a square: as many entries as it has rows of legible height, one row each,
+    // the mark (with its weekly ring where there is room) and the percentage as large as the row
+    // allows ("%" dropped where keeping it would shrink the figure much). One entry alone has
+    // its mark above its figure, or below 32 points its figure alone. The countdowns stay in
+    // the tooltip.
+    Layout squareLayout(double side) const;
+    // squareLayout(side) drawn into a square of `side` points; a null image when there are no entries.
     QImage squareImage(double side, double devicePixelRatio = 1) const;
+    // The least height of one row of the square: below it figures are no longer legible.
+    static constexpr double minimumRowHeight = 10;
 
     // The font's size in points (pixels at scale 1).
     double pointSize() const;
@@ -59,4 +68,6 @@ struct StatusItemArtwork
     double countdownRoom() const;
 
     static void draw(QPainter &painter, const Mark &mark);
+    // The weekly ring of a mark in `rect`: its track, and the used share from twelve o'clock.
+    static void drawRing(QPainter &painter, const QRectF &rect, double fraction, double opacity);
 };

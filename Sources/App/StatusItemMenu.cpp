@@ -55,7 +55,7 @@ QList<StatusMenuEntry> StatusItemMenu::build(const QList<ProviderSnapshot> &snap
     }
 
     entries.append(StatusMenuEntry::separator());
-    StatusMenuEntry limits = item(L10n::t("Show limit information in menu bar", locale),
+    StatusMenuEntry limits = item(L10n::t("Show limit information in the tray", locale),
                                   StatusMenuEntry::Action::toggleLimits);
     limits.checked = limitsOn;
     entries.append(limits);

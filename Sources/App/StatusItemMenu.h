@@ -20,7 +20,7 @@ struct StatusItemMenu
     using Activity = std::function<std::optional<ActivitySummary>(const ProviderSnapshot &)>;
 
     // `summaryLines` are the tooltip lines of the readings shown in the tray; they open the
-    // menu, since a tray icon has room for one mark only. `cells` is asked once.
+    // menu, since a tray icon has no room for the countdowns. `cells` is asked once.
     static QList<StatusMenuEntry> build(const QList<ProviderSnapshot> &snapshots, bool limitsOn,
                                         const QStringList &summaryLines, const Cells &cells,
                                         const Activity &activity, const QDateTime &now);

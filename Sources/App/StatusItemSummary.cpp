@@ -160,7 +160,12 @@ QString StatusItemSummary::detail(const ProviderSnapshot &snapshot, const std::o
 QString StatusItemSummary::windowLine(const LimitWindow &window, const QDateTime &now, ResetTimeFormat format)
 {
     const Locale locale = L10n::locale();
-    QString line = window.label + QStringLiteral(": ") + window.summary(locale);
+    // A card shows a window's group above it; a line has to name it, or Kiro's bonus credits
+    // read as a second "Credits".
+    const QString label = window.group && !window.group->isEmpty() && *window.group != window.label
+        ? window.label + QStringLiteral(" (") + *window.group + QLatin1Char(')')
+        : window.label;
+    QString line = label + QStringLiteral(": ") + window.summary(locale);
     if (window.resetsAt)
         line += dot + ResetCopy::text(*window.resetsAt, now, Calendar::current(), format, locale);
     return line;

@@ -7,6 +7,11 @@
 QFont systemFont(double points, QFont::Weight weight)
 {
     QFont font = qGuiApp ? QGuiApplication::font() : QFont();
+    QStringList families{QString::fromLatin1(interfaceFamily)};
+    for (const QString &family : font.families() + QStringList{font.family()})
+        if (!family.isEmpty() && !families.contains(family))
+            families.append(family);
+    font.setFamilies(families);
     if (points == std::floor(points)) {
         font.setPixelSize(int(points));
     } else {

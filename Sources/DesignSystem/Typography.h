@@ -2,10 +2,16 @@
 
 #include <QFont>
 
-// The system font at a size in points (one point is one logical pixel, as the geometry is).
-// Whole sizes are pixel sizes; fractional ones go through the screen's logical dpi, since a
-// QFont holds only whole pixel sizes. Main thread.
+// The interface font of the surfaces we draw (notch, cards, chrome controls, settings) at a size
+// in points (one point is one logical pixel, as the geometry is). Their fixed sizes were drawn
+// for a face of Inter's width, so Inter comes first; characters it lacks (Japanese, Korean,
+// Chinese…) come from the desktop's own font and then the system's fallbacks, and without
+// Inter the desktop's font draws everything. Whole sizes are pixel sizes; fractional ones go
+// through the screen's logical dpi, since a QFont holds only whole pixel sizes. Main thread.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
+
+// The family tried first by systemFont.
+inline constexpr const char *interfaceFamily = "Inter";
 
 // The type tokens of the readings.
 namespace Typography {

@@ -113,7 +113,9 @@ double of(const NotchLayout &layout, const ProviderSnapshot &x, const Input &inp
     const double L = layout.cardBodyLineHeight();
     double height = headerHeight(layout, input.hasNote) + 2 * 12.034188034188034;
     if (x.block)
-        height += layout.bodyTextHeight(x.block->summary(input.now, Calendar::current(), L10n::locale())) + sectionPadding;
+        height += layout.bodyTextHeight(x.block->summary(input.now, Calendar::current(), L10n::locale()),
+                                        NotchLayout::blockTextIndent) +
+                  sectionPadding;
     if (const std::optional<QString> status = x.statusMessage()) {
         height += layout.bodyTextHeight(*status) + sectionPadding;
     } else if (x.localModel) {

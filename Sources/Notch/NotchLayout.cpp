@@ -43,12 +43,12 @@ double NotchLayout::slack(NotchEdge edge, double maxCardHeight, double notchScal
     return std::max(notchScale * 71.45299145299145, floor);
 }
 
-double NotchLayout::bodyTextHeight(const QString &text) const
+double NotchLayout::bodyTextHeight(const QString &text, double indent) const
 {
     const double line = cardBodyLineHeight();
     if (text.isEmpty() || !m_metrics.bodyTextHeight || !(line > 0))
         return line;
-    const double measured = m_metrics.bodyTextHeight(text, cardTextWidth);
+    const double measured = m_metrics.bodyTextHeight(text, cardTextWidth - indent);
     const double lines = std::ceil(measured / line);
     return line * std::max(lines, 1.0);
 }

@@ -60,8 +60,11 @@ public:
     // The margin kept free between the notch and the ends of its edge so the cards fit.
     static double slack(NotchEdge edge, double maxCardHeight, double notchScale);
 
-    // A free-text note in a card: whole body lines, at least one.
-    double bodyTextHeight(const QString &text) const;
+    // A free-text note in a card: whole body lines, at least one, wrapped at the card's text
+    // width less `indent`.
+    double bodyTextHeight(const QString &text, double indent = 0) const;
+    // Where a block line's text starts, after its icon.
+    static constexpr double blockTextIndent = 6.3931623931623935 * 1.3 + 4.136752136752137;
     // The room of a card's usage detail: the same for any positive number of groups.
     double usageDetailHeight(int groupCount, bool showsPricing) const;
     // The tallest a provider's card can become, with four plain windows and the session list

@@ -60,8 +60,8 @@ struct EnumTable<AppPresence>
     static constexpr EnumCase<AppPresence> cases[] = {
         {AppPresence::dock, "dock", L10N_NOOP("Taskbar"),
          L10N_NOOP("A normal app icon in the taskbar while Quibcrest is running.")},
-        {AppPresence::menuBar, "menuBar", L10N_NOOP("Menu bar"),
-         L10N_NOOP("A small icon in the menu bar instead, and nothing in the taskbar.")},
+        {AppPresence::menuBar, "menuBar", L10N_NOOP("Tray"),
+         L10N_NOOP("A small icon in the tray instead, and nothing in the taskbar.")},
         {AppPresence::hidden, "hidden", L10N_NOOP("Neither"),
          L10N_NOOP("No icon anywhere. Open Quibcrest again from the applications menu to bring these settings back.")},
     };
@@ -74,7 +74,7 @@ struct EnumTable<NotchScreenScope>
 {
     static constexpr EnumCase<NotchScreenScope> cases[] = {
         {NotchScreenScope::mainDisplay, "mainDisplay", L10N_NOOP("Main display"),
-         L10N_NOOP("The notch appears only on the display with the menu bar.")},
+         L10N_NOOP("The notch appears on one display only.")},
         {NotchScreenScope::allDisplays, "allDisplays", L10N_NOOP("All displays"),
          L10N_NOOP("Each display gets its own notch, and hovering one opens only that one.")},
     };
@@ -119,7 +119,7 @@ struct EnumTable<NotchVisibility>
         {NotchVisibility::onHover, "onHover", L10N_NOOP("Show on hover"),
          L10N_NOOP("A small pill at the screen edge that opens when you reach it.")},
         {NotchVisibility::hidden, "hidden", L10N_NOOP("Hide"),
-         L10N_NOOP("Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.")},
+         L10N_NOOP("Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.")},
     };
 };
 

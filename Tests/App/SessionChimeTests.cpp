@@ -1,4 +1,5 @@
 #include "App/SessionChime.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Installed.h"
 #include "Support/Printers.h"
 #include "Support/UsageLogCapture.h"
@@ -347,4 +348,21 @@ TEST_F(SessionChimeTest, TheRealPlayerSurvivesAMachineWithoutSoundPluginsOrDevic
     // test instead of ending the run.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(playTwiceThenExit(folders), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SessionChime, SystemSoundsHaveReadableNamesInTheApplicationLanguage)
+{
+    const SessionChime::Folders folders{{}, QStringLiteral("/nonexistent")};
+    QSet<QString> labels;
+    for (const SessionChime::ThemeSound &sound : SessionChime::themeSounds) {
+        const QString label = SessionChime::label(QString::fromLatin1(sound.name), folders);
+        EXPECT_EQ(label, QString::fromLatin1(sound.label));
+        EXPECT_NE(label, QString::fromLatin1(sound.name));
+        EXPECT_FALSE(QString::fromLatin1(sound.label).contains(u'-')) << "not a file name: " << sound.label;
+        labels.insert(label);
+    }
+    EXPECT_EQ(labels.size(), qsizetype(std::size(SessionChime::themeSounds))) << "no two alike";
+    EXPECT_EQ(SessionChime::label("beep", folders), "beep");
+    Testing::AppLanguageScope german(QStringLiteral("de"));
+    EXPECT_EQ(SessionChime::label("Funk", folders), QStringLiteral("Warnung"));
 }

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -211,28 +212,38 @@ TEST(StatusItemArtwork, WidthIsWholeAndEmptyIsNothing)
 
 TEST(StatusItemArtwork, WeeklyRingPixels)
 {
-    // A mark without artwork or outline, so only the ring draws.
-    struct Row { const char *name; std::optional<double> fraction; double opacity; double atHalfPastOne; double atHalfPastSeven; };
+    struct Row { const char *name; double fraction; double opacity; double atHalfPastOne; double atHalfPastSeven; };
     const Row rows[] = {
-        {"none", std::nullopt, 1, 0, 0},
         {"zero: only the track", 0.0, 1, 0.32, 0.32},
         {"a quarter", 0.25, 1, 1, 0.32},
         {"more than full", 1.3, 1, 1, 1},
         {"a quarter, stale", 0.25, 0.5, 1 - 0.84 * 0.5, 0.16},
     };
+    const auto ringAlone = [](double fraction, double opacity) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(4);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        StatusItemArtwork::drawRing(painter, QRectF(1, 1, 14, 14), fraction, opacity);
+        return image;
+    };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const QImage image = paintAlone(glyphMark(ProviderGlyph::devin, row.fraction, row.opacity));
+        const QImage image = ringAlone(row.fraction, row.opacity);
         EXPECT_NEAR(alphaAt(image, onClock(ringCentre, ringRadius, 45)), row.atHalfPastOne, 0.03);
         EXPECT_NEAR(alphaAt(image, onClock(ringCentre, ringRadius, 225)), row.atHalfPastSeven, 0.03);
         EXPECT_EQ(alphaAt(image, ringCentre), 0);
         EXPECT_EQ(alphaAt(image, onClock(ringCentre, ringRadius + 1.5, 45)), 0);
     }
     // The used arc starts at twelve o'clock and runs clockwise.
-    const QImage quarter = paintAlone(glyphMark(ProviderGlyph::devin, 0.25));
+    const QImage quarter = ringAlone(0.25, 1);
     EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 10)), 1, 0.03);
     EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 80)), 1, 0.03);
     EXPECT_NEAR(alphaAt(quarter, onClock(ringCentre, ringRadius, 340)), 0.32, 0.03);
+    // A mark draws its ring there, and its glyph inside it.
+    const QImage ringed = paintAlone(glyphMark(ProviderGlyph::commandcode, 0.25));
+    EXPECT_NEAR(alphaAt(ringed, onClock(ringCentre, ringRadius, 45)), 1, 0.03);
+    EXPECT_NEAR(alphaAt(ringed, onClock(ringCentre, ringRadius, 225)), 0.32, 0.03);
 }
 
 TEST(StatusItemArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
@@ -262,10 +273,6 @@ TEST(StatusItemArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
     EXPECT_NEAR(alphaAt(whole, QPointF(edge + 0.3, 3.5)), 1, 0.02);
     EXPECT_EQ(alphaAt(whole, QPointF(edge - 0.3, 3.5)), 0);
 
-    // No artwork and no outline: nothing at all.
-    QImage blank(64, 64, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    EXPECT_EQ(paintAlone(glyphMark(ProviderGlyph::devin, std::nullopt)), blank);
 }
 
 TEST(StatusItemArtwork, RulesAndTextsInTheImage)
@@ -321,18 +328,101 @@ TEST(StatusItemArtwork, TextIsPaintedWithTheFontItWasMeasuredWith)
     EXPECT_LE(rightmostInk, end);
 }
 
-TEST(StatusItemArtwork, SquareFormIsTheFirstMarkMagnified)
+TEST(StatusItemArtwork, TheSquareShowsAsManyReadingsAsItHasLegibleRows)
 {
-    StatusItemSummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::devin);
+    const QList<StatusItemSummary::Entry> four{entry("42%"), entry("7%", "3m", ProviderGlyph::deepseek),
+                                              entry("—", "—", ProviderGlyph::kiro), entry("100%", "1h", ProviderGlyph::openai)};
+    struct Row { int side; int entries; int rows; bool marks; };
+    const Row rows[] = {{16, 4, 1, false}, {22, 1, 1, false}, {22, 2, 2, true}, {22, 4, 2, true},
+                        {32, 4, 3, true},  {48, 4, 4, true},  {64, 2, 2, true}, {48, 1, 1, true}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.side << " pt, " << row.entries << " readings");
+        const StatusItemArtwork art = artwork(four.mid(0, row.entries));
+        const StatusItemArtwork::Layout layout = art.squareLayout(row.side);
+        EXPECT_EQ(layout.width, row.side);
+        const QList<Mark> glyphs = ofKind(layout.marks, Mark::Kind::glyph);
+        const QList<Mark> figures = ofKind(layout.marks, Mark::Kind::text);
+        ASSERT_EQ(glyphs.size(), row.marks ? row.rows : 0);
+        ASSERT_EQ(figures.size(), row.rows);
+        const double height = double(row.side) / row.rows;
+        EXPECT_GE(height, StatusItemArtwork::minimumRowHeight);
+        const QRectF square(0, 0, row.side, row.side);
+        for (int index = 0; index < row.rows; ++index) {
+            SCOPED_TRACE(index);
+            const Mark &figure = figures.at(index);
+            const QRectF band(0, height * index, row.side, height);
+            // The figure: the percentage, or without its "%"; in its row, inside the square,
+            // right of the mark, as large as the room allows.
+            ASSERT_TRUE(figure.font);
+            const QString percent = four.at(index).percent;
+            EXPECT_TRUE(figure.text == percent || figure.text + "%" == percent) << figure.text.toStdString();
+            const QFontMetricsF metrics(*figure.font);
+            const QRectF ink(figure.baseline - QPointF(0, metrics.capHeight()),
+                             QSizeF(metrics.horizontalAdvance(figure.text), metrics.capHeight()));
+            EXPECT_TRUE(band.contains(ink)) << ink.x() << ", " << ink.y() << ", " << ink.width() << " × " << ink.height();
+            EXPECT_GE(figure.font->pixelSize(), 6);
+            EXPECT_EQ(figure.font->weight(), QFont::DemiBold);
+            if (row.marks) {
+                const Mark &glyph = glyphs.at(index);
+                EXPECT_EQ(glyph.glyph, four.at(index).glyph) << "in the readings' order";
+                EXPECT_TRUE(band.contains(glyph.rect));
+                EXPECT_TRUE(ink.left() >= glyph.rect.right() || ink.top() >= glyph.rect.bottom()) << "beside it or below it";
+            }
+            if (figure.text.count(QRegularExpression("[0-9]")) <= 2) // two figures stand out, as large as the room allows
+                EXPECT_GE(metrics.capHeight(), std::min(0.45 * height, 0.45 * row.side / 2));
+        }
+    }
+    // A hundred does not fit beside a mark in a row of 11 pt: every row goes without its mark.
+    const QList<Mark> hundred = artwork({entry("42%"), entry("100%", "1h", ProviderGlyph::openai)}).squareLayout(22).marks;
+    EXPECT_TRUE(ofKind(hundred, Mark::Kind::glyph).isEmpty());
+    EXPECT_EQ(texts(hundred), QStringList({"42", "100"})) << "the sign goes in every row or in none";
+    // The rows' figures share one size.
+    EXPECT_EQ(ofKind(hundred, Mark::Kind::text).at(0).font, ofKind(hundred, Mark::Kind::text).at(1).font);
+    // The sign goes before the figures shrink: kept in a row of its own at 48 pt, dropped at 22.
+    EXPECT_EQ(texts(artwork({entry("42%")}).squareLayout(48).marks), QStringList({"42%"}));
+    EXPECT_EQ(texts(artwork({entry("42%")}).squareLayout(22).marks), QStringList({"42"}));
+    EXPECT_EQ(texts(artwork({entry("—", "—")}).squareLayout(22).marks), QStringList({"—"}));
+}
+
+TEST(StatusItemArtwork, TheSquaresRowsKeepTheirStalenessAndTheRingWhereThereIsRoom)
+{
+    StatusItemSummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::commandcode);
     first.weeklyFraction = 0.25;
-    const StatusItemArtwork art = artwork({first, entry("9%", "1h 00m", ProviderGlyph::commandcode)});
-    const QImage square = art.squareImage(28, 2);
-    EXPECT_EQ(square.size(), QSize(56, 56));
-    // Twice the 14 pt mark: the ring's radius and the arc scale with it.
-    const QPointF centre(14, 14);
-    EXPECT_NEAR(alphaAt(square, onClock(centre, 2 * ringRadius, 45)), 1, 0.03);
-    EXPECT_NEAR(alphaAt(square, onClock(centre, 2 * ringRadius, 225)), 0.32, 0.03);
-    EXPECT_EQ(alphaAt(square, centre), 0);
+    StatusItemSummary::Entry stale = entry("9%", "1h 00m", ProviderGlyph::openai);
+    stale.isStale = true;
+    stale.weeklyFraction = 0.5;
+    const StatusItemArtwork art = artwork({first, stale});
+    // Two rows of 11 pt: marks too small for a ring.
+    const QList<Mark> small = art.squareLayout(22).marks;
+    for (const Mark &glyph : ofKind(small, Mark::Kind::glyph))
+        EXPECT_FALSE(glyph.ringFraction);
+    for (const Mark::Kind kind : {Mark::Kind::glyph, Mark::Kind::text}) {
+        const QList<Mark> marks = ofKind(small, kind);
+        ASSERT_EQ(marks.size(), 2); // a mark and a figure per row
+        EXPECT_DOUBLE_EQ(marks.at(0).opacity, 1.0);
+        EXPECT_DOUBLE_EQ(marks.at(1).opacity, 0.5);
+    }
+    // One reading in a 48 pt square: a mark of 20 pt, with its ring.
+    const QList<Mark> large = artwork({first}).squareLayout(48).marks;
+    ASSERT_EQ(ofKind(large, Mark::Kind::glyph).size(), 1);
+    EXPECT_EQ(ofKind(large, Mark::Kind::glyph).first().ringFraction, 0.25);
+
+    // Drawn: ink in the mark's place and in the figure's, at any pixel ratio.
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage square = art.squareImage(22, ratio);
+        EXPECT_EQ(square.size(), QSize(int(22 * ratio), int(22 * ratio)));
+        for (const Mark &mark : small) {
+            const QRectF box = mark.kind == Mark::Kind::glyph
+                ? mark.rect
+                : QRectF(mark.baseline - QPointF(0, QFontMetricsF(*mark.font).capHeight()),
+                         QSizeF(QFontMetricsF(*mark.font).horizontalAdvance(mark.text), QFontMetricsF(*mark.font).capHeight()));
+            double most = 0;
+            for (double y = box.top(); y < box.bottom(); y += 0.5)
+                for (double x = box.left(); x < box.right(); x += 0.5)
+                    most = std::max(most, alphaAt(square, QPointF(x, y)));
+            EXPECT_NEAR(most, mark.opacity, 0.1) << mark.text.toStdString();
+        }
+    }
 }
 
 TEST(StatusItemArtwork, CountdownRoomFollowsTheLanguage)

@@ -67,28 +67,57 @@ struct Form
 
 QList<Form> forms()
 {
-    StatusItemSummary::Entry entry;
-    entry.id = "claude";
-    entry.glyph = ProviderGlyph::claude;
-    entry.percent = "42%";
-    entry.countdown = "2h 05m";
-    entry.weeklyFraction = 0.6;
+    const auto entry = [](const char *id, ProviderGlyph glyph, const char *percent) {
+        StatusItemSummary::Entry e;
+        e.id = QString::fromLatin1(id);
+        e.glyph = glyph;
+        e.percent = QString::fromUtf8(percent);
+        e.countdown = "2h 05m";
+        e.weeklyFraction = 0.6;
+        return e;
+    };
     QFont font;
     font.setPixelSize(13);
-    const StatusItemArtwork artwork{StatusItemSummary{{entry}, std::nullopt}, font, 22};
+    const StatusItemArtwork one{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%")}, std::nullopt}, font, 22};
+    const StatusItemArtwork two{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%"),
+                                                   entry("codex", ProviderGlyph::openai, "100%")},
+                                                  std::nullopt},
+                                font, 22};
     return {
         {"application mark, 16 px", MenuBarIcon::image(16)},
         {"application mark, 22 px", MenuBarIcon::image(22)},
         {"application mark, 48 px", MenuBarIcon::image(48)},
-        {"reading's mark and ring, 22 px", artwork.squareImage(22)},
+        {"one reading, 22 px", one.squareImage(22)},
+        {"one reading, 48 px", one.squareImage(48)},
+        {"two readings, 22 px", two.squareImage(22)},
+        {"two readings, 32 px", two.squareImage(32)},
     };
+}
+
+// The pixels of the icon shown on the panel that stand out from it at least 4.5:1.
+int standingOut(const QImage &shown, const QColor &panel)
+{
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            count += contrast(shown.pixel(x, y), panel.rgb()) >= 4.5;
+    return count;
+}
+
+int solidPixels(const QImage &templateImage)
+{
+    int count = 0;
+    for (int y = 0; y < templateImage.height(); ++y)
+        for (int x = 0; x < templateImage.width(); ++x)
+            count += qAlpha(templateImage.pixel(x, y)) >= 160;
+    return count;
 }
 
 }
 
 TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
 {
-    const QColor panels[] = {QColor(0x2b, 0x2b, 0x2b), QColor(0xf2, 0xf2, 0xf2), Qt::black, Qt::white};
+    const QColor panels[] = {QColor(0x20, 0x20, 0x20), QColor(0x2b, 0x2b, 0x2b), QColor(0xf2, 0xf2, 0xf2), Qt::black, Qt::white};
     const Scheme schemes[] = {Scheme::dark, Scheme::light, Scheme::unknown};
     for (const Form &form : forms()) {
         ASSERT_FALSE(form.image.isNull()) << form.name;
@@ -98,9 +127,14 @@ TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
             for (const QColor &panel : panels) {
                 SCOPED_TRACE(testing::Message() << form.name << ", scheme " << int(scheme) << ", panel "
                                                 << panel.name().toStdString());
-                // Within the dot's radius and a pixel: the middle of the dot is that far from its edge.
+                const QImage shown = onPanel(icon, panel);
+                // Traced all along by contrasting ink (within the dot's radius and a pixel: the
+                // middle of the dot is that far from its edge)…
                 const int reach = int(std::ceil(2.25 / MenuBarIcon::side * form.image.width())) + 1;
-                EXPECT_GE(legibleShare(form.image, onPanel(icon, panel), panel, reach), 0.99);
+                EXPECT_GE(legibleShare(form.image, shown, panel, reach), 0.99);
+                // …and drawn with at least as much of it as the mark has pixels, so that a mark
+                // whose fill matches the panel still shows its whole shape, not a faint rim.
+                EXPECT_GE(standingOut(shown, panel), solidPixels(form.image));
             }
         }
     }

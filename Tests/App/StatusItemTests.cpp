@@ -1,6 +1,9 @@
+#include "App/StatusItemArtwork.h"
 #include "App/StatusItemMenu.h"
 #include "App/Views/StatusItemController.h"
+#include "DesignSystem/Typography.h"
 #include "L10n.h"
+#include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
 #include "Support/AppLanguageScope.h"
@@ -16,6 +19,7 @@
 using namespace StatusItemTesting;
 using namespace std::chrono_literals;
 using Action = StatusMenuEntry::Action;
+using Mark = StatusItemArtwork::Mark;
 
 namespace {
 
@@ -58,7 +62,7 @@ QList<Line> lines(const QList<StatusMenuEntry> &entries)
 QList<Line> fixedTail()
 {
     return {separator,
-            choice("Show limit information in menu bar", Action::toggleLimits),
+            choice("Show limit information in the tray", Action::toggleLimits),
             separator,
             choice("Refresh all", Action::refreshAll),
             choice("Settings…", Action::openSettings),
@@ -264,6 +268,24 @@ TEST(StatusItemMenu, ModelLines)
     EXPECT_EQ(entries.at(1).title, "qwen: — · Thinking");
 }
 
+TEST(StatusItemMenu, KirosBonusCreditsAreNamedApartFromItsPlanCredits)
+{
+    for (const char *language : {"", "de"}) {
+        SCOPED_TRACE(language);
+        Testing::AppLanguageScope scope(QString::fromLatin1(language));
+        const KiroUsage::Reading kiro = KiroUsage::parseCLIOutput(
+            "Estimated Usage | resets on 2026-04-01 | KIRO PRO\n(650.00 of 1000 covered in plan)\n"
+            "Bonus credits: 12.5/20 credits used, expires in 7 days\n", now);
+        ASSERT_EQ(kiro.windows.size(), 2);
+        const QString credits = L10n::t("Credits", L10n::locale());
+        const QString bonus = L10n::t("Bonus", L10n::locale());
+        const QStringList lines = StatusItemMenu::detailLines(reading("kiro", kiro.windows), {}, {}, now);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].startsWith(credits + ": ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith(credits + " (" + bonus + "): ")) << lines[1].toStdString();
+    }
+}
+
 TEST(StatusItemMenu, SummaryLinesOpenTheMenu)
 {
     const QList<StatusMenuEntry> entries = build({reading("claude", {fiveHour(0.42)})}, {}, {},
@@ -279,7 +301,7 @@ TEST(StatusItemMenu, WordsInAnotherLanguage)
     Testing::AppLanguageScope language("de");
     QList<Line> expected{text("Warte auf die ersten Werte…", 0),
                          separator,
-                         choice("Limits in der Menüleiste anzeigen", Action::toggleLimits),
+                         choice("Limits im Infobereich anzeigen", Action::toggleLimits),
                          separator,
                          choice("Alle aktualisieren", Action::refreshAll),
                          choice("Einstellungen…", Action::openSettings),
@@ -304,6 +326,16 @@ protected:
 
     QString toolTip() const { return controller.item() ? controller.item()->toolTip() : QString(); }
     qint64 iconKey() const { return controller.item()->icon().cacheKey(); }
+    // The most opaque pixel of the 22 px icon in that region.
+    double iconInk(const QRect &region) const
+    {
+        const QImage image = controller.item()->icon().pixmap(22).toImage();
+        int most = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x)
+                most = std::max(most, qAlpha(image.pixel(x, y)));
+        return most / 255.0;
+    }
     double iconCentreAlpha() const
     {
         const QImage image = controller.item()->icon().pixmap(22).toImage();
@@ -351,7 +383,7 @@ TEST_F(StatusItemTest, LimitsOffShowTheApplicationMark)
     EXPECT_EQ(controller.item()->contextMenu(), controller.menu());
 }
 
-TEST_F(StatusItemTest, ReadingsShowTheFirstMarkAndTheirLines)
+TEST_F(StatusItemTest, ReadingsShowTheirFiguresAndTheirLines)
 {
     controller.setShowsWeeklyLimit(true);
     controller.setLimits(on());
@@ -363,7 +395,18 @@ TEST_F(StatusItemTest, ReadingsShowTheFirstMarkAndTheirLines)
     EXPECT_EQ(toolTip(), controller.summary()->entries.at(0).detail + "\n" + controller.summary()->entries.at(1).detail);
     EXPECT_TRUE(toolTip().startsWith("Claude — Session: 40% Used · 60% left · 2m · Weekly Limit: 50% Used"))
         << toolTip().toStdString();
-    EXPECT_EQ(iconCentreAlpha(), 0); // the ring around an empty mark
+    // Two rows: each reading's mark on the left and its figure on the right.
+    QList<Mark> figures;
+    for (const Mark &mark : StatusItemArtwork{*controller.summary(), systemFont(13), 22}.squareLayout(22).marks)
+        if (mark.kind == Mark::Kind::text)
+            figures << mark;
+    ASSERT_EQ(figures.size(), 2);
+    EXPECT_EQ(figures.at(0).text, "40");
+    EXPECT_EQ(figures.at(1).text, "10");
+    for (const Mark &figure : figures) {
+        const QRect where(int(figure.baseline.x()) + 1, int(figure.baseline.y()) - 4, 4, 3);
+        EXPECT_GT(iconInk(where), 0.9) << figure.text.toStdString();
+    }
 
     controller.setLimits(MenuBarLimits{false, std::nullopt});
     EXPECT_EQ(toolTip(), "Quibcrest");
@@ -508,7 +551,7 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     for (QAction *action : menu.actions())
         titles << (action->isSeparator() ? QString("---") : action->text());
     EXPECT_EQ(titles, QStringList({"Claude && Co — 40%", "    Session: 40% Used · 60% left · Resets in 10 min", "---",
-                                   "Show limit information in menu bar", "---", "Refresh all", "Settings…", "---",
+                                   "Show limit information in the tray", "---", "Refresh all", "Settings…", "---",
                                    "Quit Quibcrest"}));
     const QList<QAction *> actions = menu.actions();
     EXPECT_TRUE(actions.at(0)->isEnabled());
@@ -539,7 +582,7 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     EXPECT_EQ(menu.actions().at(0)->text(), "Claude && Co — Session: 40% Used · 60% left · 10m");
     QAction *limits = nullptr;
     for (QAction *action : menu.actions())
-        if (action->text() == "Show limit information in menu bar")
+        if (action->text() == "Show limit information in the tray")
             limits = action;
     ASSERT_NE(limits, nullptr);
     EXPECT_TRUE(limits->isChecked());
@@ -563,7 +606,7 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
     };
     const Case cases[] = {
         {"Claude — 40%", "refreshProvider"},
-        {"Show limit information in menu bar", "toggleLimits"},
+        {"Show limit information in the tray", "toggleLimits"},
         {"Refresh all", "refreshAll"},
         {"Settings…", "openSettings"},
     };

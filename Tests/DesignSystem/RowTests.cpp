@@ -9,6 +9,7 @@
 #include "Support/Render.h"
 
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -90,6 +91,24 @@ TEST(ChromeRow, TheAccessoryIsToldOfEveryHoverChange)
     r->setPointerInside(true);
     r->setPointerInside(false);
     EXPECT_EQ(calls, (std::vector<bool>{false, true, false}));
+}
+
+TEST(ChromeRow, ItsAccessoryFollowsAChangeOfPalette)
+{
+    // The settings' Accounts row: a count and a disclosure chevron, made before the light
+    // palette arrived. The chevron must take the light palette's dark ink, not keep the dark
+    // one's light ink, which nearly vanishes on the light sidebar.
+    std::unique_ptr<ChromeRow> r(row("Accounts", true));
+    auto *holder = new QWidget;
+    auto *layout = new QHBoxLayout(holder);
+    auto *chevron = new DisclosureChevron(false, environment(false));
+    layout->addWidget(chevron);
+    r->setAccessory(holder);
+    r->setEnvironment(environment(true));
+    EXPECT_EQ(chevron->environment(), environment(true));
+    const QColor ink = chevron->presentedLook().symbol;
+    EXPECT_EQ(ink.rgb(), lightPalette().ink.rgb());
+    EXPECT_EQ(ink, DisclosureChevron::look(false, false, false, environment(true)).symbol);
 }
 
 TEST(ChromeRow, HoverFadesTheFillAndNudgesTheIcon)

@@ -1,4 +1,8 @@
 #include "DesignSystem/ManualAnimationDriver.h"
+#include "DesignSystem/Symbols.h"
+#include "DesignSystem/Typography.h"
+#include "Features/Views/CardText.h"
+#include "Features/Views/ProviderTooltip.h"
 #include "Features/Views/Cards/CardDemos.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/Cards/ResetCardWidget.h"
@@ -287,4 +291,36 @@ TEST(NotchCards, ALocalModelAtWorkIsPlacedAtTheHeightItsCardDraws)
         EXPECT_NEAR(model.cardHeightEstimate(cell), painted, 1e-9);
         EXPECT_EQ(widget->height(), int(std::ceil(card.shell(widget->layout()).size().height())));
     }
+}
+
+// The notch sizes a card by the fonts' measures before it is drawn: a note wraps into as many
+// lines in the measure as where it is drawn, also a block line, whose text starts after its icon.
+TEST(NotchCards, ANoteTakesAsManyLinesInTheMeasureAsWhereItIsDrawn)
+{
+    const NotchLayout layout(NotchFonts::metrics());
+    const double L = layout.cardBodyLineHeight();
+    const auto drawnLines = [](const QString &text, double width) {
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        return CardText::wrapped(painter, text, Typography::cardBody(), Qt::white, QPointF(), width, 12);
+    };
+    EXPECT_DOUBLE_EQ(Symbols::side(BlockedRow::iconSize) + BlockedRow::spacing, NotchLayout::blockTextIndent);
+    // Words added one by one: every length of line, the ones just too long for the indented
+    // width among them; and a word longer than a line.
+    QString text = QStringLiteral("Usage paused by the organisation until Fr., 02:14");
+    QStringList texts;
+    for (int word = 0; word < 40; ++word) {
+        text += QStringLiteral(" ab");
+        texts << text;
+    }
+    texts << QStringLiteral("Nutzungsbeschränkungsüberschreitungsbenachrichtigungsverwaltungsbehördenzuständigkeit");
+    int differing = 0;
+    for (const QString &note : std::as_const(texts)) {
+        SCOPED_TRACE(note.toStdString());
+        EXPECT_DOUBLE_EQ(layout.bodyTextHeight(note), drawnLines(note, NotchLayout::cardTextWidth) * L);
+        const double indented = NotchLayout::cardTextWidth - NotchLayout::blockTextIndent;
+        EXPECT_DOUBLE_EQ(BlockedRow{note}.height(layout), drawnLines(note, indented) * L);
+        differing += drawnLines(note, indented) != drawnLines(note, NotchLayout::cardTextWidth);
+    }
+    EXPECT_GT(differing, 0) << "some note wraps sooner after the icon";
 }

@@ -2,8 +2,10 @@
 
 #include "DesignSystem/Typography.h"
 #include "Features/FeaturesTesting.h"
+#include "Features/Views/CardColumn.h"
 #include "Support/Render.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
@@ -76,4 +78,35 @@ TEST(SplitRow, PaintsTheValueInItsColour)
         for (int y = 0; y < image.height(); ++y)
             red += Render::sameColor(image.pixelColor(x, y), QColor(255, 0, 0), 40);
     EXPECT_GT(red, 20);
+}
+
+TEST(SplitRow, ARowThatDoesNotFitShrinksALittleBeforeItCuts)
+{
+    const ViewEnvironment env = FeaturesTesting::environment();
+    const QFont body = Typography::cardBody();
+    const double full = QFontMetricsF(body).horizontalAdvance(QStringLiteral("Aktuelle Sitzung"))
+        + QFontMetricsF(body).horizontalAdvance(QStringLiteral("Zurücksetzung am Fr., 01:46"));
+    const SplitRow reset = splitRow(QStringLiteral("Aktuelle Sitzung"), QStringLiteral("Zurücksetzung am Fr., 01:46"));
+    struct Case { const char *name; double width; bool shrunk; bool whole; };
+    const Case cases[] = {
+        {"room enough: as it is", full + SplitRow::spacing + 1, false, true},
+        {"a little short: shrunk, whole", full * 0.92 + SplitRow::spacing, true, true},
+        {"far too short: shrunk by 15 %, then cut", full * 0.6 + SplitRow::spacing, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRectF narrow(0, 0, c.width, 12);
+        const QFont font = reset.fittedFont(narrow, body);
+        const double size = QFontInfo(font).pointSizeF(), original = QFontInfo(body).pointSizeF();
+        if (c.shrunk) {
+            EXPECT_LT(size, original);
+            EXPECT_GE(size, original * cardTextMinimumScale - 0.01);
+        } else {
+            EXPECT_EQ(font, body);
+        }
+        const SplitRow::Look look = reset.look(narrow, env, font);
+        EXPECT_EQ(look.trailing == QStringLiteral("Zurücksetzung am Fr., 01:46") && look.leading == QStringLiteral("Aktuelle Sitzung"),
+                  c.whole)
+            << look.leading.toStdString() << " | " << look.trailing.toStdString();
+    }
 }

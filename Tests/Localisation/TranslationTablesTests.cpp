@@ -102,3 +102,15 @@ TEST(TranslationTables, GermanSaysDu)
     for (auto it = entries.begin(); it != entries.end(); ++it)
         EXPECT_FALSE(polite.match(it->translation).hasMatch()) << it.key().toStdString() << " -> " << it->translation.toStdString();
 }
+
+// What only a Mac has goes by its Linux name: the tray, the file manager, this computer…
+TEST(TranslationTables, NoTextNamesAMacOnlyThing)
+{
+    static const QRegularExpression mac(
+        QStringLiteral(R"re(menu ?bar|status bar|\bFinder\b|\bthis Mac\b|\bthe Mac\b|\bmacOS\b|/Applications\b|\bDock\b|⌘|System Settings)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QMap<QString, QString> texts = textsInSources();
+    ASSERT_GT(texts.size(), 100);
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text)
+        EXPECT_FALSE(mac.match(text.key()).hasMatch()) << text.value().toStdString() << ": " << text.key().toStdString();
+}

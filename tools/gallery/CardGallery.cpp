@@ -7,6 +7,7 @@
 #include "Features/Views/Cards/CardDemos.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchGlass.h"
+#include "L10n.h"
 
 #include <QDir>
 #include <QPainter>
@@ -81,4 +82,27 @@ void writeCardSheets(const QString &folder)
         writeImageSheet(QDir(folder).filePath(QStringLiteral("notch-cards-") + desktop.name + QStringLiteral(".png")), rows,
                         background, desktop.ink, sheetScale);
     }
+}
+
+void writeCardLanguageSheets(const QString &folder)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList languages{QStringLiteral("en")};
+    languages << L10n::availableLocalisations();
+    ViewEnvironment env;
+    env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, false, ColorScheme::dark);
+    env.quibcrestAccentColor = QColor(54, 168, 235);
+    for (const QString &language : std::as_const(languages)) {
+        // The demo readings take their texts in the language, as the providers' readings do.
+        L10n::setTestLocale(Locale(language));
+        ShotRow tooltips{QStringLiteral("hover cards (") + language + u')', {}};
+        ShotRow alerts{QStringLiteral("reset and limit cards (") + language + u')', {}};
+        for (const NotchCards::Demo &demo : NotchCards::demos(now)) {
+            ShotRow &row = demo.request.kind == NotchCardRequest::Kind::tooltip ? tooltips : alerts;
+            row.shots.push_back({demo.caption, renderCard(demo.request, env, QColor(58, 62, 70))});
+        }
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("notch-cards-language-") + language + QStringLiteral(".png")),
+                        {tooltips, alerts}, QColor(30, 31, 34), QColor(235, 235, 240), sheetScale);
+    }
+    L10n::setTestLocale(std::nullopt);
 }

@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "NotchGallery.h"
+#include "TrayGallery.h"
 #include "Sheet.h"
 
 #include <QApplication>
@@ -525,5 +526,7 @@ int main(int argc, char **argv)
     writeNotchSheets(folder, clock);
     writeCardSectionSheets(folder);
     writeCardSheets(folder);
+    writeCardLanguageSheets(folder);
+    writeTraySheet(folder);
     return 0;
 }

@@ -32,8 +32,8 @@
             <translation>Wöchentlich</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Limits in der Menüleiste anzeigen</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Limits im Infobereich anzeigen</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>Abmelden von %1 fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Nachricht</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Ruhezustand fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Aufmerksamkeit</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Glocke</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Netzteil angeschlossen</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Netzwerk verbunden</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Lautstärkeänderung</translation>
         </message>
     </context>
 </TS>

@@ -32,12 +32,12 @@
             <translation>Ein normales App-Symbol in der Taskleiste, solange Quibcrest läuft.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Menüleiste</translation>
+            <source>Tray</source>
+            <translation>Infobereich</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Stattdessen ein kleines Symbol in der Menüleiste und nichts in der Taskleiste.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Stattdessen ein kleines Symbol im Infobereich und nichts in der Taskleiste.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Hauptbildschirm</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>Die Notch erscheint nur auf dem Bildschirm mit der Menüleiste.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>Die Notch erscheint nur auf einem Bildschirm.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Ausblenden</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>Nichts auf dem Bildschirm. Die Werte bleiben im Menü der Menüleiste, wenn „App-Symbol“ auf „Menüleiste“ gesetzt ist. Andernfalls öffne Quibcrest erneut über das Anwendungsmenü, um diese Einstellungen zurückzuholen.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Nichts auf dem Bildschirm. Die Werte bleiben im Menü des Infobereichs, wenn „App-Symbol“ auf „Infobereich“ gesetzt ist. Andernfalls öffne Quibcrest erneut über das Anwendungsmenü, um diese Einstellungen zurückzuholen.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Ersetzt das Symbol durch das Fünf-Stunden-Limit jedes gewählten Anbieters – wie viel verbraucht ist und wie lange bis zur Zurücksetzung.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Wochenlimit in der Menüleiste anzeigen</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Wochenlimit im Infobereich anzeigen</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Ab drei zeigt jeder nur seinen Anteil, und die Countdowns wandern in den Tooltip. Ab fünf stehen die übrigen im Menü.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>Zeigt das Fünf-Stunden-Limit von %1 in der Menüleiste. Quibcrest liest es so oder so.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>Zeigt das Fünf-Stunden-Limit von %1 im Infobereich. Quibcrest liest es so oder so.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Nichts, was Quibcrest liest, hat bisher ein Fünf-Stunden-Limit zum Anzeigen. Claude und Codex haben eins – schalte einen unter Konten ein.</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Einen Anbieter wegzulassen hält ihn nur aus der Menüleiste fern – Quibcrest liest ihn weiterhin. Ist keiner gewählt, kehrt das Symbol zurück.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Einen Anbieter wegzulassen hält ihn nur aus dem Infobereich fern – Quibcrest liest ihn weiterhin. Ist keiner gewählt, kehrt das Symbol zurück.</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -32,8 +32,8 @@
             <translation>Hebdomadaire</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Afficher les limites dans la barre des menus</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Afficher les limites dans la zone de notification</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>Impossible de se déconnecter de %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Déconnexion</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Échec de la mise en veille</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Connexion</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Cloche</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Alimentation branchée</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Réseau connecté</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Changement de volume</translation>
         </message>
     </context>
 </TS>

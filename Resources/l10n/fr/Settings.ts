@@ -32,12 +32,12 @@
             <translation>Une icône d’application normale dans la barre des tâches tant que Quibcrest est ouvert.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Barre des menus</translation>
+            <source>Tray</source>
+            <translation>Zone de notification</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Une petite icône dans la barre des menus à la place, et rien dans la barre des tâches.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Une petite icône dans la zone de notification à la place, et rien dans la barre des tâches.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Écran principal</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>L’encoche n’apparaît que sur l’écran doté de la barre des menus.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>L’encoche n’apparaît que sur un seul écran.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Masquer</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>Rien à l’écran. Les valeurs restent dans le menu de la barre des menus lorsque « Icône de l’app » est réglé sur « Barre des menus ». Sinon, rouvrez Quibcrest depuis le menu des applications pour retrouver ces réglages.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Rien à l’écran. Les valeurs restent dans le menu de la zone de notification lorsque « Icône de l’app » est réglé sur « Zone de notification ». Sinon, rouvrez Quibcrest depuis le menu des applications pour retrouver ces réglages.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Remplace l’icône par la limite de cinq heures de chaque fournisseur choisi — la part utilisée et le temps avant réinitialisation.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Afficher la limite hebdomadaire dans la barre de menus</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Afficher la limite hebdomadaire dans la zone de notification</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Au-delà de deux, chacun ne montre que sa part et les comptes à rebours passent dans l’info-bulle. Au-delà de quatre, les autres sont dans le menu.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>Affiche la limite de cinq heures de %1 dans la barre de menus. Quibcrest la lit de toute façon.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>Affiche la limite de cinq heures de %1 dans la zone de notification. Quibcrest la lit de toute façon.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Rien de ce que lit Quibcrest n’a encore de limite de cinq heures à afficher. Claude et Codex en ont une — activez-en un dans Comptes.</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Écarter un fournisseur le retire seulement de la barre de menus — Quibcrest le lit toujours. Si aucun n’est choisi, l’icône revient.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Écarter un fournisseur le retire seulement de la zone de notification — Quibcrest le lit toujours. Si aucun n’est choisi, l’icône revient.</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -32,8 +32,8 @@
             <translation>週間</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>メニューバーに制限情報を表示</translation>
+            <source>Show limit information in the tray</source>
+            <translation>システムトレイに制限情報を表示</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>%1 からサインアウトできませんでした</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>ログアウト</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>メッセージ</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>サスペンド失敗</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>ログイン</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>ベル</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>電源接続</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>ネットワーク接続</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>音量変更</translation>
         </message>
     </context>
 </TS>

@@ -32,12 +32,12 @@
             <translation>Quibcrestの実行中、タスクバーに通常のアプリアイコンを表示します。</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>メニューバー</translation>
+            <source>Tray</source>
+            <translation>システムトレイ</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>代わりにメニューバーに小さなアイコンを表示し、タスクバーには何も表示しません。</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>代わりにシステムトレイに小さなアイコンを表示し、タスクバーには何も表示しません。</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>メインディスプレイ</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>ノッチはメニューバーのあるディスプレイにのみ表示されます。</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>ノッチは1台のディスプレイにのみ表示されます。</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>非表示</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>画面には何も表示されません。「アプリアイコン」が「メニューバー」の場合、数値はメニューバーのメニューに表示されます。それ以外の場合は、アプリケーションメニューからQuibcrestをもう一度開くとこの設定に戻れます。</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>画面には何も表示されません。「アプリアイコン」が「システムトレイ」の場合、数値はシステムトレイのメニューに表示されます。それ以外の場合は、アプリケーションメニューからQuibcrestをもう一度開くとこの設定に戻れます。</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>アイコンを、選んだ各プロバイダの 5 時間制限（使用量とリセットまでの時間）に置き換えます。</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>メニューバーに週間制限を表示</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>システムトレイに週間制限を表示</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>3 つ以上では各自の割合だけを表示し、カウントダウンはツールチップに移ります。5 つ以上では残りがメニューに入ります。</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>%1 の 5 時間制限をメニューバーに表示します。Quibcrest はどちらの場合も読み取ります。</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>%1 の 5 時間制限をシステムトレイに表示します。Quibcrest はどちらの場合も読み取ります。</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Quibcrest が読み取るものには、まだ表示できる 5 時間制限がありません。Claude と Codex にはあります — 「アカウント」でどちらかをオンにしてください。</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>プロバイダを外してもメニューバーに表示されなくなるだけで、Quibcrest は読み取り続けます。何も選ばないとアイコンが戻ります。</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>プロバイダを外してもシステムトレイに表示されなくなるだけで、Quibcrest は読み取り続けます。何も選ばないとアイコンが戻ります。</translation>
         </message>
         <message>
             <source>Play %1</source>

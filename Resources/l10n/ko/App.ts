@@ -32,8 +32,8 @@
             <translation>주간</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>메뉴 막대에 한도 정보 표시</translation>
+            <source>Show limit information in the tray</source>
+            <translation>시스템 트레이에 한도 정보 표시</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>%1에서 로그아웃하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>오류</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>로그아웃</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>메시지</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>절전 실패</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>경고</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>로그인</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>주의</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>벨</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>정보</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>전원 연결됨</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>네트워크 연결됨</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>볼륨 변경</translation>
         </message>
     </context>
 </TS>

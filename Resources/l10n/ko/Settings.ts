@@ -32,12 +32,12 @@
             <translation>Quibcrest가 실행 중일 때 작업 표시줄에 일반 앱 아이콘을 표시합니다.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>메뉴 막대</translation>
+            <source>Tray</source>
+            <translation>시스템 트레이</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>대신 메뉴 막대에 작은 아이콘을 표시하고 작업 표시줄에는 아무것도 표시하지 않습니다.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>대신 시스템 트레이에 작은 아이콘을 표시하고 작업 표시줄에는 아무것도 표시하지 않습니다.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>주 디스플레이</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>노치는 메뉴 막대가 있는 디스플레이에만 나타납니다.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>노치는 하나의 디스플레이에만 나타납니다.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>숨기기</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>화면에 아무것도 표시하지 않습니다. '앱 아이콘'이 '메뉴 막대'로 설정되어 있으면 수치는 메뉴 막대 메뉴에 계속 표시됩니다. 그렇지 않으면 응용 프로그램 메뉴에서 Quibcrest를 다시 열어 이 설정으로 돌아오세요.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>화면에 아무것도 표시하지 않습니다. '앱 아이콘'이 '시스템 트레이'로 설정되어 있으면 수치는 시스템 트레이 메뉴에 계속 표시됩니다. 그렇지 않으면 응용 프로그램 메뉴에서 Quibcrest를 다시 열어 이 설정으로 돌아오세요.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>아이콘을 선택한 각 제공업체의 5시간 한도로 바꿉니다 — 얼마나 사용했고 초기화까지 얼마나 남았는지.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>메뉴 막대에 주간 한도 표시</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>시스템 트레이에 주간 한도 표시</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>둘을 넘으면 각각 자기 몫만 보여 주고 카운트다운은 도움말로 옮겨집니다. 넷을 넘으면 나머지는 메뉴에 있습니다.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>%1의 5시간 한도를 메뉴 막대에 표시합니다. Quibcrest는 어느 쪽이든 읽습니다.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>%1의 5시간 한도를 시스템 트레이에 표시합니다. Quibcrest는 어느 쪽이든 읽습니다.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Quibcrest가 읽는 것 중 아직 표시할 5시간 한도가 있는 것이 없습니다. Claude와 Codex에는 있습니다 — 계정에서 하나를 켜세요.</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>제공업체를 빼면 메뉴 막대에서만 사라집니다 — Quibcrest는 계속 읽습니다. 아무것도 선택하지 않으면 아이콘이 돌아옵니다.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>제공업체를 빼면 시스템 트레이에서만 사라집니다 — Quibcrest는 계속 읽습니다. 아무것도 선택하지 않으면 아이콘이 돌아옵니다.</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -32,8 +32,8 @@
             <translation>Semanal</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Mostrar informações de limite na barra de menus</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Mostrar informações de limite na bandeja do sistema</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>Não foi possível sair do %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erro</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Sair da sessão</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Mensagem</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Falha ao suspender</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Aviso</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Entrar na sessão</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Atenção</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Sino</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informação</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Energia conectada</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Rede conectada</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Mudança de volume</translation>
         </message>
     </context>
 </TS>

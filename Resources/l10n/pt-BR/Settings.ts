@@ -32,12 +32,12 @@
             <translation>Um ícone de app normal na barra de tarefas enquanto o Quibcrest estiver em execução.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Barra de menus</translation>
+            <source>Tray</source>
+            <translation>Bandeja do sistema</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Em vez disso, um pequeno ícone na barra de menus e nada na barra de tarefas.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Em vez disso, um pequeno ícone na bandeja do sistema e nada na barra de tarefas.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Tela principal</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>O notch aparece apenas na tela com a barra de menus.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>O notch aparece apenas em uma tela.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Ocultar</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>Nada na tela. Os valores continuam no menu da barra de menus quando “Ícone do app” está definido como “Barra de menus”. Caso contrário, abra o Quibcrest novamente pelo menu de aplicativos para voltar a estas configurações.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Nada na tela. Os valores continuam no menu da bandeja do sistema quando “Ícone do app” está definido como “Bandeja do sistema”. Caso contrário, abra o Quibcrest novamente pelo menu de aplicativos para voltar a estas configurações.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Troca o ícone pelo limite de cinco horas de cada provedor escolhido — quanto foi usado e quanto falta para reiniciar.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Mostrar limite semanal na barra de menus</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Mostrar limite semanal na bandeja do sistema</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Acima de dois, cada um mostra só a sua parcela e as contagens regressivas vão para a dica. Acima de quatro, os demais ficam no menu.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>Mostra o limite de cinco horas de %1 na barra de menus. O Quibcrest o lê de qualquer forma.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>Mostra o limite de cinco horas de %1 na bandeja do sistema. O Quibcrest o lê de qualquer forma.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Nada do que o Quibcrest lê tem ainda um limite de cinco horas para mostrar. Claude e Codex têm — ligue um em Contas.</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Deixar um provedor de fora o tira apenas da barra de menus — o Quibcrest continua lendo. Sem nenhum escolhido, o ícone volta.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Deixar um provedor de fora o tira apenas da bandeja do sistema — o Quibcrest continua lendo. Sem nenhum escolhido, o ícone volta.</translation>
         </message>
         <message>
             <source>Play %1</source>

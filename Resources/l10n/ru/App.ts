@@ -32,8 +32,8 @@
             <translation>Недельный</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Показывать лимиты в строке меню</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Показывать лимиты в системном трее</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>Не удалось выйти из %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Выход из системы</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Сообщение</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Сбой спящего режима</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Вход в систему</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Внимание</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Звонок</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Информация</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Питание подключено</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Сеть подключена</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Изменение громкости</translation>
         </message>
     </context>
 </TS>

@@ -32,12 +32,12 @@
             <translation>Обычный значок приложения на панели задач, пока Quibcrest запущен.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Строка меню</translation>
+            <source>Tray</source>
+            <translation>Системный трей</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Вместо этого — маленький значок в строке меню и ничего на панели задач.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Вместо этого — маленький значок в системном трее и ничего на панели задач.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Основной дисплей</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>Вырез появляется только на дисплее со строкой меню.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>Вырез появляется только на одном дисплее.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Скрыть</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>На экране ничего нет. Показатели остаются в меню строки меню, если для параметра «Значок приложения» выбрано «Строка меню». В противном случае снова откройте Quibcrest из меню приложений, чтобы вернуться к этим настройкам.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>На экране ничего нет. Показатели остаются в меню системного трея, если для параметра «Значок приложения» выбрано «Системный трей». В противном случае снова откройте Quibcrest из меню приложений, чтобы вернуться к этим настройкам.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Заменяет значок пятичасовым лимитом каждого выбранного провайдера — сколько использовано и сколько осталось до сброса.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Показывать недельный лимит в строке меню</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Показывать недельный лимит в системном трее</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Больше двух — каждый показывает только свою долю, а обратные отсчёты уходят в подсказку. Больше четырёх — остальные в меню.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>Показывает пятичасовой лимит %1 в строке меню. Quibcrest читает его в любом случае.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>Показывает пятичасовой лимит %1 в системном трее. Quibcrest читает его в любом случае.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Ни у чего, что читает Quibcrest, пока нет пятичасового лимита. У Claude и Codex он есть — включите один в разделе «Аккаунты».</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Если не выбрать провайдера, он лишь не показывается в строке меню — Quibcrest всё равно его читает. Если не выбран никто, значок возвращается.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Если не выбрать провайдера, он лишь не показывается в системном трее — Quibcrest всё равно его читает. Если не выбран никто, значок возвращается.</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -32,8 +32,8 @@
             <translation>Тижневий</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Показувати ліміти в рядку меню</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Показувати ліміти в системному треї</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>Не вдалося вийти з %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Помилка</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Вихід із системи</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Повідомлення</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Збій режиму сну</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Попередження</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Вхід у систему</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Увага</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Дзвінок</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Інформація</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Живлення підключено</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Мережу підключено</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Зміна гучності</translation>
         </message>
     </context>
 </TS>

@@ -32,12 +32,12 @@
             <translation>Звичайний значок програми на панелі завдань, поки Quibcrest запущено.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Рядок меню</translation>
+            <source>Tray</source>
+            <translation>Системний трей</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Натомість — маленький значок у рядку меню й нічого на панелі завдань.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Натомість — маленький значок у системному треї й нічого на панелі завдань.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Основний дисплей</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>Виріз з’являється лише на дисплеї з рядком меню.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>Виріз з’являється лише на одному дисплеї.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Сховати</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>На екрані нічого немає. Показники лишаються в меню рядка меню, якщо для параметра «Значок програми» вибрано «Рядок меню». Інакше знову відкрийте Quibcrest з меню програм, щоб повернутися до цих налаштувань.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>На екрані нічого немає. Показники лишаються в меню системного трею, якщо для параметра «Значок програми» вибрано «Системний трей». Інакше знову відкрийте Quibcrest з меню програм, щоб повернутися до цих налаштувань.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Замінює значок п’ятигодинним лімітом кожного вибраного постачальника — скільки використано й скільки лишилося до скидання.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Показувати тижневий ліміт у рядку меню</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Показувати тижневий ліміт у системному треї</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Понад два — кожен показує лише свою частку, а зворотні відліки переходять у підказку. Понад чотири — решта в меню.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>Показує п’ятигодинний ліміт %1 у рядку меню. Quibcrest читає його в будь-якому разі.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>Показує п’ятигодинний ліміт %1 у системному треї. Quibcrest читає його в будь-якому разі.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Ніщо з того, що читає Quibcrest, ще не має п’ятигодинного ліміту. Claude і Codex мають — увімкніть один у розділі «Облікові записи».</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Якщо не вибрати постачальника, він лише не показується в рядку меню — Quibcrest і далі його читає. Якщо не вибрано жодного, значок повертається.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Якщо не вибрати постачальника, він лише не показується в системному треї — Quibcrest і далі його читає. Якщо не вибрано жодного, значок повертається.</translation>
         </message>
         <message>
             <source>Play %1</source>

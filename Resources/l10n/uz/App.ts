@@ -32,8 +32,8 @@
             <translation>Haftalik</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>Limit maʼlumotlarini menyu panelida koʻrsatish</translation>
+            <source>Show limit information in the tray</source>
+            <translation>Limit maʼlumotlarini bildirishnomalar sohasida koʻrsatish</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>%1 dan chiqib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Xato</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>Tizimdan chiqish</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>Xabar</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>Uyqu rejimi xatosi</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Ogohlantirish</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>Tizimga kirish</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>Diqqat</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>Qoʻngʻiroq</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Maʼlumot</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>Quvvat ulandi</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>Tarmoq ulandi</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>Ovoz balandligi oʻzgarishi</translation>
         </message>
     </context>
 </TS>

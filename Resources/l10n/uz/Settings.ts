@@ -32,12 +32,12 @@
             <translation>Quibcrest ishlayotganda vazifalar panelida oddiy ilova belgisi.</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>Menyu paneli</translation>
+            <source>Tray</source>
+            <translation>Bildirishnomalar sohasi</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>Buning oʻrniga menyu panelida kichik belgi, vazifalar panelida esa hech narsa.</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>Buning oʻrniga bildirishnomalar sohasida kichik belgi, vazifalar panelida esa hech narsa.</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>Asosiy ekran</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>Notch faqat menyu paneli bor ekranda koʻrinadi.</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>Notch faqat bitta ekranda koʻrinadi.</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>Yashirish</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>Ekranda hech narsa yoʻq. «Ilova belgisi» uchun «Menyu paneli» tanlangan boʻlsa, koʻrsatkichlar menyu panelidagi menyuda qoladi. Aks holda bu sozlamalarga qaytish uchun Quibcrestni ilovalar menyusidan qayta oching.</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>Ekranda hech narsa yoʻq. «Ilova belgisi» uchun «Bildirishnomalar sohasi» tanlangan boʻlsa, koʻrsatkichlar bildirishnomalar sohasidagi menyuda qoladi. Aks holda bu sozlamalarga qaytish uchun Quibcrestni ilovalar menyusidan qayta oching.</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>Belgini har bir tanlangan provayderning besh soatlik limiti bilan almashtiradi — qancha ishlatilgani va nollanishgacha qancha qolgani.</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>Haftalik limitni menyu panelida koʻrsatish</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>Haftalik limitni bildirishnomalar sohasida koʻrsatish</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>Ikkitadan koʻp boʻlsa, har biri faqat oʻz ulushini koʻrsatadi va teskari sanoqlar maslahatga oʻtadi. Toʻrttadan koʻp boʻlsa, qolganlari menyuda.</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>%1 ning besh soatlik limitini menyu panelida koʻrsatadi. Quibcrest uni baribir oʻqiydi.</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>%1 ning besh soatlik limitini bildirishnomalar sohasida koʻrsatadi. Quibcrest uni baribir oʻqiydi.</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Quibcrest oʻqiydigan narsalarning hech birida hali koʻrsatiladigan besh soatlik limit yoʻq. Claude va Codex da bor — Hisoblar boʻlimida birini yoqing.</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>Provayderni tanlamaslik uni faqat menyu panelidan olib tashlaydi — Quibcrest uni baribir oʻqiydi. Hech biri tanlanmasa, belgi qaytadi.</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>Provayderni tanlamaslik uni faqat bildirishnomalar sohasidan olib tashlaydi — Quibcrest uni baribir oʻqiydi. Hech biri tanlanmasa, belgi qaytadi.</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -32,8 +32,8 @@
             <translation>每周</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>在菜单栏中显示限额信息</translation>
+            <source>Show limit information in the tray</source>
+            <translation>在系统托盘中显示限额信息</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>无法退出 %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>注销</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>消息</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>挂起失败</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>铃声</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>信息</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>电源已接通</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>网络已连接</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>音量变化</translation>
         </message>
     </context>
 </TS>

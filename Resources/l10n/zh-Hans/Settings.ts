@@ -32,12 +32,12 @@
             <translation>Quibcrest 运行时，在任务栏中显示常规的应用图标。</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>菜单栏</translation>
+            <source>Tray</source>
+            <translation>系统托盘</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>改为在菜单栏中显示小图标，任务栏中不显示任何内容。</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>改为在系统托盘中显示小图标，任务栏中不显示任何内容。</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>主显示器</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>刘海仅出现在带有菜单栏的显示器上。</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>刘海仅出现在一台显示器上。</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>隐藏</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>屏幕上不显示任何内容。当“应用图标”设为“菜单栏”时，数值仍保留在菜单栏菜单中。否则，请从应用程序菜单重新打开 Quibcrest 以找回这些设置。</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>屏幕上不显示任何内容。当“应用图标”设为“系统托盘”时，数值仍保留在系统托盘菜单中。否则，请从应用程序菜单重新打开 Quibcrest 以找回这些设置。</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>将图标换成每个所选服务商的五小时限额 — 已用多少以及距离重置还有多久。</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>在菜单栏中显示每周限额</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>在系统托盘中显示每周限额</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>超过两个时，每个只显示自己的份额，倒计时移到提示中。超过四个时，其余的在菜单中。</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>在菜单栏中显示 %1 的五小时限额。无论如何 Quibcrest 都会读取它。</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>在系统托盘中显示 %1 的五小时限额。无论如何 Quibcrest 都会读取它。</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Quibcrest 读取的内容中还没有可显示的五小时限额。Claude 和 Codex 有 — 在“账户”中打开其中一个。</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>不选某个服务商只会让它不出现在菜单栏 — Quibcrest 仍会读取它。一个都不选时，图标会恢复。</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>不选某个服务商只会让它不出现在系统托盘 — Quibcrest 仍会读取它。一个都不选时，图标会恢复。</translation>
         </message>
         <message>
             <source>Play %1</source>

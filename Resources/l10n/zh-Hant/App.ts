@@ -32,8 +32,8 @@
             <translation>每週</translation>
         </message>
         <message>
-            <source>Show limit information in menu bar</source>
-            <translation>在選單列顯示限額資訊</translation>
+            <source>Show limit information in the tray</source>
+            <translation>在系統匣顯示限額資訊</translation>
         </message>
         <message>
             <source>Refresh all</source>
@@ -74,6 +74,54 @@
         <message>
             <source>Could not sign out of %1</source>
             <translation>無法登出 %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>錯誤</translation>
+        </message>
+        <message>
+            <source>Log out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Message</source>
+            <translation>訊息</translation>
+        </message>
+        <message>
+            <source>Suspend failed</source>
+            <translation>暫停失敗</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
+        <message>
+            <source>Log in</source>
+            <translation>登入</translation>
+        </message>
+        <message>
+            <source>Attention</source>
+            <translation>注意</translation>
+        </message>
+        <message>
+            <source>Bell</source>
+            <translation>鈴聲</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>資訊</translation>
+        </message>
+        <message>
+            <source>Power plugged in</source>
+            <translation>電源已接上</translation>
+        </message>
+        <message>
+            <source>Network connected</source>
+            <translation>網路已連線</translation>
+        </message>
+        <message>
+            <source>Volume change</source>
+            <translation>音量變更</translation>
         </message>
     </context>
 </TS>

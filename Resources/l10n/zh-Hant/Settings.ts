@@ -32,12 +32,12 @@
             <translation>Quibcrest 執行期間，在工作列顯示一般的應用程式圖示。</translation>
         </message>
         <message>
-            <source>Menu bar</source>
-            <translation>選單列</translation>
+            <source>Tray</source>
+            <translation>系統匣</translation>
         </message>
         <message>
-            <source>A small icon in the menu bar instead, and nothing in the taskbar.</source>
-            <translation>改為在選單列顯示小圖示，工作列則不顯示任何內容。</translation>
+            <source>A small icon in the tray instead, and nothing in the taskbar.</source>
+            <translation>改為在系統匣顯示小圖示，工作列則不顯示任何內容。</translation>
         </message>
         <message>
             <source>Neither</source>
@@ -52,8 +52,8 @@
             <translation>主要顯示器</translation>
         </message>
         <message>
-            <source>The notch appears only on the display with the menu bar.</source>
-            <translation>瀏海只會出現在有選單列的顯示器上。</translation>
+            <source>The notch appears on one display only.</source>
+            <translation>瀏海只會出現在一台顯示器上。</translation>
         </message>
         <message>
             <source>All displays</source>
@@ -132,8 +132,8 @@
             <translation>隱藏</translation>
         </message>
         <message>
-            <source>Nothing on screen. The readings stay in the menu bar menu when App icon is Menu bar. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
-            <translation>螢幕上不顯示任何內容。當「應用程式圖示」設為「選單列」時，數值仍會保留在選單列選單中。否則，請從應用程式選單重新開啟 Quibcrest 以找回這些設定。</translation>
+            <source>Nothing on screen. The readings stay in the tray menu when App icon is Tray. Otherwise, open Quibcrest again from the applications menu to bring these settings back.</source>
+            <translation>螢幕上不顯示任何內容。當「應用程式圖示」設為「系統匣」時，數值仍會保留在系統匣選單中。否則，請從應用程式選單重新開啟 Quibcrest 以找回這些設定。</translation>
         </message>
         <message>
             <source>3 seconds</source>
@@ -608,8 +608,8 @@
             <translation>將圖示換成每個所選供應商的五小時限額 — 已用多少以及距離重設還有多久。</translation>
         </message>
         <message>
-            <source>Show weekly limit in menu bar</source>
-            <translation>在選單列顯示每週限額</translation>
+            <source>Show weekly limit in the tray</source>
+            <translation>在系統匣顯示每週限額</translation>
         </message>
         <message>
             <source>Adds a compact weekly-usage ring around each chosen provider that publishes it.</source>
@@ -620,16 +620,16 @@
             <translation>超過兩個時，每個只顯示自己的份額，倒數移到提示中。超過四個時，其餘的在選單中。</translation>
         </message>
         <message>
-            <source>Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.</source>
-            <translation>在選單列顯示 %1 的五小時限額。無論如何 Quibcrest 都會讀取它。</translation>
+            <source>Shows %1's five-hour limit in the tray. Quibcrest reads it either way.</source>
+            <translation>在系統匣顯示 %1 的五小時限額。無論如何 Quibcrest 都會讀取它。</translation>
         </message>
         <message>
             <source>Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.</source>
             <translation>Quibcrest 讀取的內容中還沒有可顯示的五小時限額。Claude 和 Codex 有 — 在「帳號」中開啟其中一個。</translation>
         </message>
         <message>
-            <source>Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
-            <translation>不選某個供應商只會讓它不出現在選單列 — Quibcrest 仍會讀取它。一個都不選時，圖示會恢復。</translation>
+            <source>Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.</source>
+            <translation>不選某個供應商只會讓它不出現在系統匣 — Quibcrest 仍會讀取它。一個都不選時，圖示會恢復。</translation>
         </message>
         <message>
             <source>Play %1</source>

@@ -3,6 +3,7 @@
 #include "App/MenuBarIcon.h"
 #include "App/StatusItemArtwork.h"
 #include "App/StatusItemInk.h"
+#include "DesignSystem/Typography.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 
@@ -40,13 +41,11 @@ QIcon trayIcon(const StatusItemInk &ink, const std::function<QImage(double side)
     return icon;
 }
 
-// The menu's font, regular weight, sized in pixels so that points are drawing points.
+// Our interface font at the menu's size, regular weight, sized in pixels so that points are
+// drawing points.
 QFont readingsFont()
 {
-    QFont font = QApplication::font("QMenu");
-    font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
-    font.setWeight(QFont::Normal);
-    return font;
+    return systemFont(std::max(1, QFontInfo(QApplication::font("QMenu")).pixelSize()));
 }
 
 QString menuTitle(const StatusMenuEntry &entry)

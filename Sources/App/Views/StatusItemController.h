@@ -23,9 +23,9 @@ class QMenu;
 class QSystemTrayIcon;
 
 // The application's item in the system tray. It lives as long as the process; the item itself
-// exists only between show() and hide(). The tray shows the application's mark, or the first
-// shown reading's mark and weekly ring while limits are on; the readings' lines are the tooltip
-// and open the menu. One one-shot timer, 0.1 s after the next whole-minute change of a shown
+// exists only between show() and hide(). The tray shows the application's mark, or while limits
+// are on the shown readings' marks and percentages, as many as the icon's square has legible
+// rows for; the readings' lines are the tooltip and open the menu. One one-shot timer, 0.1 s after the next whole-minute change of a shown
 // countdown, keeps them current. It knows neither the store nor the preferences: start-up
 // assigns its inputs and installs its callbacks. Main thread only.
 class StatusItemController : public QObject

@@ -245,6 +245,14 @@ void ChromeRow::setIconWidget(QWidget *icon)
     updateGeometry();
 }
 
+void ChromeRow::setEnvironment(const ViewEnvironment &env)
+{
+    ChromeButtonBase::setEnvironment(env);
+    for (QObject *child : children())
+        if (child->isWidgetType())
+            pushEnvironment(static_cast<QWidget *>(child), env);
+}
+
 void ChromeRow::setAccessory(QWidget *accessory, Accessory update)
 {
     delete m_accessory;

@@ -86,6 +86,9 @@ public:
               const ViewEnvironment &env = {}, QWidget *parent = nullptr);
     ~ChromeRow() override;
 
+    // Takes the environment, and hands it on to the icon widget and the accessory.
+    void setEnvironment(const ViewEnvironment &env) override;
+
     QString title() const { return text(); }
     void setTitle(const QString &title);
     bool isSelected() const { return m_selected; }

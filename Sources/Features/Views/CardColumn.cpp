@@ -25,11 +25,28 @@ void CardColumn::line(const QString &text, const QColor &colour, const QFont &fo
     drawCardText(m_painter, take(m_line), text, colour, font, Qt::AlignLeft, elide);
 }
 
-void drawCardText(QPainter &painter, const QRectF &rect, const QString &text, const QColor &colour, const QFont &font,
+QFont cardTextFont(const QString &text, const QFont &font, double width)
+{
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+        return font;
+    // Small steps: text is drawn at whole pixel sizes, so the width changes only now and then.
+    const double original = font.pixelSize() > 0 ? font.pixelSize() * 72.0 / QFontMetricsF(font).fontDpi() : font.pointSizeF();
+    QFont shrunk = font;
+    for (double scale = 0.99; scale > cardTextMinimumScale; scale -= 0.01) {
+        shrunk.setPointSizeF(original * scale);
+        if (QFontMetricsF(shrunk).horizontalAdvance(text) <= width)
+            return shrunk;
+    }
+    shrunk.setPointSizeF(original * cardTextMinimumScale);
+    return shrunk;
+}
+
+void drawCardText(QPainter &painter, const QRectF &rect, const QString &text, const QColor &colour, const QFont &given,
                   Qt::Alignment alignment, Qt::TextElideMode elide)
 {
     if (text.isEmpty() || rect.width() <= 0)
         return;
+    const QFont font = elide == Qt::ElideNone ? given : cardTextFont(text, given, rect.width());
     const QFontMetricsF metrics(font);
     const QString shown = metrics.elidedText(text, elide, rect.width());
     painter.save();

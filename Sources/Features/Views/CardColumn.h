@@ -44,9 +44,14 @@ private:
     double m_line;
 };
 
-// One line of text in `rect`, vertically centred and elided to its width.
+// One line of text in `rect`, vertically centred; one too long is shrunk (down to
+// cardTextMinimumScale of its size) and then elided to the width, unless `elide` is none. A
+// longer translation so stays whole where a little room is missing.
 void drawCardText(QPainter &painter, const QRectF &rect, const QString &text, const QColor &colour, const QFont &font,
                   Qt::Alignment alignment = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
+inline constexpr double cardTextMinimumScale = 0.85;
+// The font drawCardText draws the text in, to fit `width`.
+QFont cardTextFont(const QString &text, const QFont &font, double width);
 // A chart's bars standing on a base rule along the bottom of `area`; bars are in the area's
 // coordinates, and one without height draws nothing. `fill(i)` colours bar i.
 void drawBarChart(QPainter &painter, const QRectF &area, const QList<QRectF> &bars, double radius,

@@ -46,7 +46,7 @@ void BlockedRow::paint(QPainter &painter, QPointF topLeft, double width, const V
     const double icon = Symbols::side(iconSize);
     Symbols::paint(painter, QStringLiteral("pause.circle.fill"), topLeft + QPointF(icon / 2, L / 2), iconSize,
                    QFont::Normal, colour);
-    const double x = icon + spacing;
+    const double x = NotchLayout::blockTextIndent; // icon + spacing
     CardText::wrapped(painter, text, Typography::cardBody(), colour, topLeft + QPointF(x, 0), width - x, L);
 }
 
@@ -102,7 +102,7 @@ double ProviderTooltip::height(const NotchLayout &layout) const
 {
     double height = CardHeight::headerHeight(layout, note().has_value());
     if (const std::optional<QString> block = blockText())
-        height += blockTop + layout.bodyTextHeight(*block);
+        height += blockTop + BlockedRow{*block}.height(layout);
     switch (body()) {
     case Body::status: return height + statusTop + layout.bodyTextHeight(statusLine());
     case Body::localModel:

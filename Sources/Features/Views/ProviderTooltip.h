@@ -22,7 +22,8 @@ struct BlockedRow
     static constexpr double spacing = 4.136752136752137;
     static constexpr double iconSize = 6.3931623931623935;
 
-    double height(const NotchLayout &layout) const { return layout.bodyTextHeight(text); }
+    // Wrapped where it is drawn: after the icon.
+    double height(const NotchLayout &layout) const { return layout.bodyTextHeight(text, NotchLayout::blockTextIndent); }
     void paint(QPainter &painter, QPointF topLeft, double width, const ViewEnvironment &env,
                const NotchLayout &layout) const;
 };

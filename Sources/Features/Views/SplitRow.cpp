@@ -44,9 +44,15 @@ SplitRow::Look SplitRow::look(const QRectF &row, const ViewEnvironment &env, con
     return look;
 }
 
+QFont SplitRow::fittedFont(const QRectF &row, QFont font) const
+{
+    const double accessoryWidth = accessory ? accessory->width + accessorySpacing : 0;
+    return cardTextFont(leading + trailing, font, std::max(row.width() - spacing - accessoryWidth, 0.0));
+}
+
 void SplitRow::paint(QPainter &painter, const QRectF &row, const ViewEnvironment &env) const
 {
-    const QFont &font = Typography::cardBody();
+    const QFont font = fittedFont(row, Typography::cardBody());
     const Look l = look(row, env, font);
     drawCardText(painter, l.leadingRect, l.leading, l.leadingColor, font, Qt::AlignLeft, Qt::ElideNone);
     drawCardText(painter, l.trailingRect, l.trailing, l.trailingColor, font, Qt::AlignRight, Qt::ElideNone);

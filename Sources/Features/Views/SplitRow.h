@@ -45,5 +45,9 @@ struct SplitRow
     // When both do not fit, the narrower side keeps its width up to half the row and the
     // other is truncated; the accessory always stays whole, next to the value.
     Look look(const QRectF &row, const ViewEnvironment &env, const QFont &font) const;
+    // The font shrunk as drawCardText shrinks a line, until both texts fit the row: a longer
+    // translation (a reset time in German) stays whole before anything is cut.
+    QFont fittedFont(const QRectF &row, QFont font) const;
+    // Looks with fittedFont(row, the card body font).
     void paint(QPainter &painter, const QRectF &row, const ViewEnvironment &env) const;
 };

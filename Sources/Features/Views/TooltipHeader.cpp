@@ -30,9 +30,19 @@ void TooltipHeader::paint(QPainter &painter, QPointF topLeft, double width, doub
     const double x = topLeft.x() + markSize + spacing;
     const double textWidth = width - markSize - spacing;
     const double top = topLeft.y() + (total - column) / 2;
-    // The title keeps its width first; the subtitle takes what is left after the gap.
-    const double titleWidth = std::min(cardTextWidth(title, Typography::cardTitle()), textWidth);
-    drawCardText(painter, QRectF(x, top, titleWidth + 1, titleLineHeight), title, ink, Typography::cardTitle());
+    // The title keeps its width first; the subtitle takes what is left after the gap. A title a
+    // little too long for both (a longer translation) shrinks instead, so the plan stays whole.
+    QFont titleFont = Typography::cardTitle();
+    double titleWidth = std::min(cardTextWidth(title, titleFont), textWidth);
+    if (subtitle) {
+        const double room = textWidth - subtitleGap - cardTextWidth(*subtitle, Typography::cardBody());
+        const QFont shrunk = cardTextFont(title, titleFont, room);
+        if (titleWidth > room && cardTextWidth(title, shrunk) <= room) {
+            titleFont = shrunk;
+            titleWidth = cardTextWidth(title, shrunk);
+        }
+    }
+    drawCardText(painter, QRectF(x, top, titleWidth + 1, titleLineHeight), title, ink, titleFont);
     if (subtitle) {
         const double left = x + titleWidth + subtitleGap;
         const double right = x + textWidth;

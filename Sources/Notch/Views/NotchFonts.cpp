@@ -4,8 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
 #include <cmath>
-#include <limits>
 
 namespace {
 double lineHeight(const QFont &font)
@@ -21,13 +21,26 @@ double bodyTextHeight(const QString &text, double width)
     const QPair<QString, double> key{text, width};
     if (const auto found = measured.constFind(key); found != measured.cend())
         return *found;
-    const QFontMetricsF metrics(Typography::cardBody());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, std::numeric_limits<int>::max()),
-                                               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    // Broken into lines as the cards draw it (CardText): at word boundaries, or anywhere in a
+    // word longer than the line.
+    const QFont &font = Typography::cardBody();
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    const QFontMetricsF metrics(font);
+    const double height = lines * (metrics.ascent() + metrics.descent() + metrics.leading());
     if (measured.size() > 512)
         measured.clear();
-    measured.insert(key, bounds.height());
-    return bounds.height();
+    measured.insert(key, height);
+    return height;
 }
 }
 

@@ -3,12 +3,29 @@
 #include "Providers/Views/CustomIconImages.h"
 #include "Providers/Views/GlyphShape.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QRectF>
 
+static void initGlyphResources()
+{
+    // The resources of a static library are only linked in when something asks for them.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(glyphs);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace {
+
+QString assetPath(ProviderGlyph glyph, const char *suffix)
+{
+    initGlyphResources();
+    return QStringLiteral(":/glyphs/") + assetName(glyph) + QLatin1String(suffix);
+}
 
 // The rectangle of that aspect that fits the frame, centred in it.
 QRectF fitted(const QSizeF &content, const QRectF &frame)
@@ -22,7 +39,7 @@ QRectF fitted(const QSizeF &content, const QRectF &frame)
 std::optional<QImage> assetImage(ProviderGlyph glyph, const QSize &pixels)
 {
     for (const char *suffix : {".svg", ".png"}) {
-        QImageReader reader(QStringLiteral(":/glyphs/") + assetName(glyph) + QLatin1String(suffix));
+        QImageReader reader(assetPath(glyph, suffix));
         if (!reader.canRead())
             continue;
         const QSize natural = reader.size();
@@ -47,6 +64,11 @@ QImage tinted(const QImage &image, const QColor &foreground)
     return result;
 }
 
+}
+
+bool ProviderGlyphView::hasMark(ProviderGlyph glyph)
+{
+    return !outline(glyph).isEmpty() || QFile::exists(assetPath(glyph, ".svg")) || QFile::exists(assetPath(glyph, ".png"));
 }
 
 void ProviderGlyphView::paint(QPainter &painter, QPointF origin, const QColor &foreground) const

@@ -24,5 +24,8 @@ struct ProviderGlyphView
     // Draws into the frame whose top-left corner is `origin`.
     void paint(QPainter &painter, QPointF origin, const QColor &foreground) const;
 
+    // Whether the mark has artwork or an outline to draw.
+    static bool hasMark(ProviderGlyph glyph);
+
     bool operator==(const ProviderGlyphView &) const = default;
 };

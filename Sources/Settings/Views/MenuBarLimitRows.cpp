@@ -22,14 +22,14 @@ MenuBarLimitRows::MenuBarLimitRows(SettingsState &state, const ViewEnvironment &
     : QWidget(parent), m_state(state), m_env(env)
 {
     Preferences &preferences = state.preferences();
-    m_limits = new ChromeSwitch(L10n::t("Show limit information in menu bar", L10n::locale()), false, env);
+    m_limits = new ChromeSwitch(L10n::t("Show limit information in the tray", L10n::locale()), false, env);
     m_limits->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_limits, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsLimitsInMenuBar.set(on); });
     auto *limitsNote = new SettingsText(
         L10n::t("Swaps the icon for each chosen provider's five-hour limit — how much is used and how long until it resets.", L10n::locale()),
         TextTone::secondary, 11, QFont::Normal, env);
 
-    m_weekly = new ChromeSwitch(L10n::t("Show weekly limit in menu bar", L10n::locale()), false, env);
+    m_weekly = new ChromeSwitch(L10n::t("Show weekly limit in the tray", L10n::locale()), false, env);
     m_weekly->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_weekly, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsWeeklyLimitInMenuBar.set(on); });
     auto *weeklyNote = new SettingsText(L10n::t("Adds a compact weekly-usage ring around each chosen provider that publishes it.", L10n::locale()),
@@ -74,7 +74,7 @@ void MenuBarLimitRows::rebuildChoices()
         row->addWidget(mark);
         auto *toggle = new ChromeSwitch(choice.name, false, m_env);
         toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        toggle->setToolTip(L10n::t("Shows %1's five-hour limit in the menu bar. Quibcrest reads it either way.", L10n::locale(), {choice.name}));
+        toggle->setToolTip(L10n::t("Shows %1's five-hour limit in the tray. Quibcrest reads it either way.", L10n::locale(), {choice.name}));
         const QString id = choice.id;
         connect(toggle, &QAbstractButton::clicked, this, [this, id](bool on) {
             QStringList ids;
@@ -105,7 +105,7 @@ void MenuBarLimitRows::refresh()
     }
     m_choicesNote->setText(offered.isEmpty()
                                ? L10n::t("Nothing Quibcrest reads has a five-hour limit to show yet. Claude and Codex do — switch one on in Accounts.", L10n::locale())
-                               : L10n::t("Leaving a provider out keeps it off the menu bar only — Quibcrest still reads it. With none chosen, the icon comes back.", L10n::locale()));
+                               : L10n::t("Leaving a provider out keeps it out of the tray only — Quibcrest still reads it. With none chosen, the icon comes back.", L10n::locale()));
     m_pastTwo->setVisible(chosen > 2);
 }
 

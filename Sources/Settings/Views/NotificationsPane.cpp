@@ -13,8 +13,10 @@
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
 
+#include <QCollator>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 SettingsText *note(const ViewEnvironment &env, const QString &text, TextTone tone = TextTone::secondary)
@@ -68,13 +70,21 @@ QStringList SoundRow::entryLabels() const
 void SoundRow::refresh()
 {
     const QString current = m_name();
-    m_play->setHelp(L10n::t("Play %1", L10n::locale(), {current}));
+    m_play->setHelp(L10n::t("Play %1", L10n::locale(), {SessionChime::label(current)}));
     const QStringList sounds = SessionChime::available();
     std::vector<ChromeDropdown::Option> options;
     if (!sounds.contains(current))
-        options.push_back({current, L10n::t("%1 (missing)", L10n::locale(), {current})});
+        options.push_back({current, L10n::t("%1 (missing)", L10n::locale(), {SessionChime::label(current)})});
+    // Listed by what they are called on screen, not by their stored names.
+    std::vector<ChromeDropdown::Option> listed;
     for (const QString &sound : sounds)
-        options.push_back({sound, sound});
+        listed.push_back({sound, SessionChime::label(sound)});
+    QCollator collator(L10n::locale().qlocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(listed.begin(), listed.end(), [&](const ChromeDropdown::Option &a, const ChromeDropdown::Option &b) {
+        return collator.compare(a.label, b.label) < 0;
+    });
+    options.insert(options.end(), listed.begin(), listed.end());
     QStringList keys;
     for (const ChromeDropdown::Option &option : options)
         keys.append(option.value.toString() + QLatin1Char('\n') + option.label);

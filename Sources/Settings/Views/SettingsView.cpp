@@ -2,6 +2,7 @@
 
 #include "DesignSystem/ChoiceColors.h"
 #include "DesignSystem/Palette.h"
+#include "DesignSystem/Typography.h"
 #include "DesignSystem/Views/ChromeSurfaceView.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -136,6 +137,7 @@ SettingsView::SettingsView(Preferences &preferences, SettingsActions actions, Us
 {
     m_env.colorScheme = ColorScheme::dark;
     m_env = environmentFor(m_env, preferences.accentColor());
+    setFont(systemFont(13)); // what sets no font of its own inherits the interface font
     m_paneArea = new QWidget;
     auto *paneColumn = new QVBoxLayout(m_paneArea);
     paneColumn->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "Providers/Views/ProviderGlyphView.h"
 
 #include "Model/CustomIconStore.h"
+#include "Model/LocalModelBrand.h"
 #include "Support/Installed.h"
 #include "Support/Printers.h"
 
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 static void PrintTo(ProviderGlyph glyph, std::ostream *out)
@@ -111,7 +113,7 @@ struct Row
     ProviderGlyph glyph;
     const char *raw;
     double scale;
-    // Polygons of the outline: 0 where the mark has none, -1 where ours may have any number.
+    // Polygons of the outline: 0 where the mark is drawn from its artwork, -1 where ours may have any number.
     int polygons;
 };
 
@@ -295,22 +297,46 @@ TEST(ProviderGlyphView, TheMarkIsScaledAboutTheCentreOfItsFrame)
     EXPECT_NEAR(cloud.center().y(), 110, 1.0);
 }
 
-TEST(ProviderGlyphView, MarksStayInTheirFrameAndThoseWithoutOutlineDrawNothing)
+TEST(ProviderGlyphView, EveryMarkAndEveryModelFamilyPaintsInkOfItsOwnInItsFrame)
 {
-    for (const Row &row : table) {
-        SCOPED_TRACE(row.raw);
-        const ProviderGlyphView view{row.glyph, std::nullopt, 40};
+    std::vector<ProviderGlyph> glyphs = allCases<ProviderGlyph>();
+    for (const LocalModelBrand brand : allCases<LocalModelBrand>())
+        EXPECT_NE(std::find(glyphs.begin(), glyphs.end(), brand.glyph()), glyphs.end()) << toRaw(brand).toStdString();
+
+    std::vector<std::pair<ProviderGlyph, QImage>> drawn;
+    for (const ProviderGlyph glyph : glyphs) {
+        SCOPED_TRACE(toRaw(glyph).toStdString());
+        EXPECT_TRUE(ProviderGlyphView::hasMark(glyph));
+        const ProviderGlyphView view{glyph, std::nullopt, 40};
         EXPECT_EQ(view.frameSize(), QSizeF(40, 40));
         const Canvas canvas = render(view, {10, 10}, {60, 60});
-        if (row.polygons == 0) {
-            EXPECT_TRUE(canvas.blank());
-            continue;
-        }
         const QRectF ink = canvas.ink();
-        EXPECT_FALSE(ink.isEmpty());
+        ASSERT_FALSE(ink.isEmpty()) << "an empty mark";
         EXPECT_TRUE(QRectF(9, 9, 42, 42).contains(ink)) << "ink stays in its frame";
+        EXPECT_GE(std::max(ink.width(), ink.height()), 40 * 0.7) << "the mark fills its frame";
+        int covered = 0;
+        for (int y = 0; y < canvas.image.height(); ++y)
+            for (int x = 0; x < canvas.image.width(); ++x) {
+                const QColor pixel = canvas.image.pixelColor(x, y);
+                covered += pixel.alpha() > 127;
+                if (pixel.alpha() == 255) {
+                    EXPECT_TRUE(sameColor(pixel, foreground)) << "drawn in the foreground colour";
+                }
+            }
+        EXPECT_GT(covered, 40 * 40 / 8) << "enough ink to be seen at ring size";
+        drawn.emplace_back(glyph, canvas.image);
     }
+    // No two providers look alike, except the local engine, which wears the cloud mark.
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            const bool sameArtwork = drawn[a].first == ProviderGlyph::ollama && drawn[b].first == ProviderGlyph::ollamaLocal;
+            if (!sameArtwork) {
+                EXPECT_NE(drawn[a].second, drawn[b].second) << toRaw(drawn[a].first).toStdString() << " and "
+                                                            << toRaw(drawn[b].first).toStdString();
+            }
+        }
     EXPECT_TRUE(render({ProviderGlyph::glm, std::nullopt, 0}, {}, {10, 10}).blank());
+    EXPECT_TRUE(render({ProviderGlyph::deepseek, std::nullopt, 0}, {}, {10, 10}).blank());
 }
 
 TEST(ProviderGlyphView, ACustomIconIsDrawnInItsOwnColours)

@@ -207,8 +207,8 @@ TEST_F(WindowTest, SoundRowsListTheSoundsHereAndKeepAMissingChoice)
     const std::vector<SoundRow *> &rows = notifications->soundRows();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0]->entryLabels(), QStringList({"beep", "Chime"}));
-    EXPECT_EQ(rows[1]->entryLabels(), QStringList({"Funk (missing)", "beep", "Chime"})) << "the stored name stays chosen";
-    EXPECT_EQ(rows[1]->picker()->label(), "Funk (missing)");
+    EXPECT_EQ(rows[1]->entryLabels(), QStringList({"Warning (missing)", "beep", "Chime"})) << "the stored name stays chosen, named for the user";
+    EXPECT_EQ(rows[1]->picker()->label(), "Warning (missing)");
     EXPECT_EQ(rows[0]->playButton()->help(), "Play beep");
 
     // With the sound off the pickers are disabled, the play buttons still play.
@@ -231,6 +231,37 @@ TEST_F(WindowTest, SoundRowsListTheSoundsHereAndKeepAMissingChoice)
     EXPECT_FALSE(notifications->peekPicker()->isEnabled());
     EXPECT_EQ(notifications->peekNote()->text(), "Long enough to read the session's name and reach for it.");
     SessionChime::setVoiceFactory({});
+    SessionChime::setFolders(std::nullopt);
+}
+
+TEST_F(WindowTest, SoundRowsNameTheSystemSoundsByWhatTheyAreForAndKeepTheirStoredNames)
+{
+    QTemporaryDir home, theme;
+    for (const char *file : {"complete.oga", "dialog-warning.oga", "bell.oga", "dialog-error.oga"}) {
+        QFile sound(theme.filePath(QString::fromLatin1(file)));
+        ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    }
+    QFile own(home.filePath("Ping.wav")); // the user's own "Ping" plays instead of the theme's bell
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    SessionChime::setFolders(SessionChime::Folders{{home.path()}, theme.path()});
+    preferences.sessionEndSoundName.set("Glass");
+    preferences.sessionBlockedSoundName.set("Sosumi"); // its theme file is not installed here
+    open(false);
+    select(SettingsSection::notifications);
+    const std::vector<SoundRow *> &rows = pane<NotificationsPane>()->soundRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->entryLabels(), QStringList({"Complete", "Error", "Ping", "Warning"}));
+    EXPECT_EQ(rows[0]->picker()->label(), "Complete");
+    EXPECT_EQ(rows[0]->playButton()->help(), "Play Complete");
+    EXPECT_EQ(rows[1]->entryLabels(), QStringList({"Question (missing)", "Complete", "Error", "Ping", "Warning"}));
+
+    // Choosing by the shown name stores the name the settings always stored.
+    rows[0]->picker()->setSelection("Funk");
+    emit rows[0]->picker()->selectionChanged("Funk");
+    settle();
+    EXPECT_EQ(preferences.sessionEndSoundName(), "Funk");
+    EXPECT_EQ(rows[0]->picker()->label(), "Warning");
     SessionChime::setFolders(std::nullopt);
 }
 

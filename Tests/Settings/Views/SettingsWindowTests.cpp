@@ -1,3 +1,8 @@
+#include "DesignSystem/Typography.h"
+#include "Support/Installed.h"
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScrollBar>
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "DesignSystem/Views/ChromeRow.h"
@@ -242,6 +247,25 @@ TEST_F(WindowTest, TabReachesEveryControlOfEveryPane)
                 continue;
             EXPECT_TRUE(wasReached(w)) << w->metaObject()->className() << " " << w->accessibleName().toStdString() << " "
                                        << w->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(WindowTest, EveryPaneSetsItsTextInTheInterfaceFont)
+{
+    QUIB_SKIP_UNLESS_INSTALLED(QFontDatabase::families().contains(QString::fromLatin1(interfaceFamily)),
+                               "the Inter font (package fonts-inter)");
+    open();
+    for (const SettingsSection section : {SettingsSection::accounts, SettingsSection::appearance,
+                                          SettingsSection::notifications, SettingsSection::general}) {
+        select(section);
+        for (QWidget *widget : view->findChildren<QWidget *>()) {
+            const QFontInfo font(widget->font());
+            // The readouts that are meant to be monospaced, and scroll bars, which show no text.
+            if (font.fixedPitch() || qobject_cast<QScrollBar *>(widget))
+                continue;
+            EXPECT_EQ(font.family().toStdString(), interfaceFamily)
+                << int(section) << " " << widget->metaObject()->className() << " " << widget->objectName().toStdString();
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "Features/Views/Cards/CardDemos.h"
 
+#include "L10n.h"
 #include "Model/ReferenceDate.h"
 #include "Platform/DateFormatter.h"
 
@@ -7,11 +8,17 @@
 
 namespace NotchCards {
 namespace {
-LimitWindow window(const char *id, const char *label, double used, const QDateTime &resetsAt, double duration)
+// Labels are looked up as the providers look theirs up, so the gallery shows each language.
+QString text(const char *english)
+{
+    return L10n::t(english, L10n::locale());
+}
+
+LimitWindow window(const char *id, const QString &label, double used, const QDateTime &resetsAt, double duration)
 {
     LimitWindow w;
     w.id = QString::fromUtf8(id);
-    w.label = QString::fromUtf8(label);
+    w.label = label;
     w.usedFraction = used;
     w.resetsAt = resetsAt;
     w.duration = duration;
@@ -44,8 +51,8 @@ ProviderSnapshot claude(const QDateTime &now)
     x.displayName = QStringLiteral("Claude");
     x.glyph = ProviderGlyph::claude;
     x.plan = QStringLiteral("Max");
-    x.windows = {window("five-hour", "Current session", 0.62, now.addSecs(2 * 3600 + 40 * 60), 5 * 3600),
-                 window("seven-day", "Weekly limit", 0.34, now.addDays(3).addSecs(5 * 3600), 7 * 86400)};
+    x.windows = {window("five-hour", text("Current session"), 0.62, now.addSecs(2 * 3600 + 40 * 60), 5 * 3600),
+                 window("seven-day", text("Weekly limit"), 0.34, now.addDays(3).addSecs(5 * 3600), 7 * 86400)};
     x.headlineID = QStringLiteral("five-hour");
     x.weeklyID = QStringLiteral("seven-day");
     return x;
@@ -90,8 +97,8 @@ ProviderSnapshot codex(const QDateTime &now)
     x.displayName = QStringLiteral("Codex");
     x.glyph = ProviderGlyph::openai;
     x.plan = QStringLiteral("Pro");
-    x.windows = {window("five-hour", "5h limit", 0.18, now.addSecs(3 * 3600 + 20 * 60), 5 * 3600),
-                 window("weekly", "Weekly limit", 0.71, now.addDays(4), 7 * 86400)};
+    x.windows = {window("five-hour", text("5h limit"), 0.18, now.addSecs(3 * 3600 + 20 * 60), 5 * 3600),
+                 window("weekly", text("Weekly limit"), 0.71, now.addDays(4), 7 * 86400)};
     nlohmann::json buckets = nlohmann::json::array();
     const QDate today = now.toTimeZone(Calendar::current().timeZone).date();
     for (int day = 29; day >= 0; --day) {
@@ -117,7 +124,7 @@ ProviderSnapshot deepSeek(const QDateTime &now)
     x.glyph = ProviderGlyph::deepseek;
     LimitWindow balance;
     balance.id = QStringLiteral("balance");
-    balance.label = QStringLiteral("Balance");
+    balance.label = L10n::t("Account usage (%1)", L10n::locale(), {QStringLiteral("USD")});
     balance.money = UsageMoneyBreakdown{QStringLiteral("USD"), 6.42, 13.58};
     x.windows = {balance};
     ProviderUsageDetail detail;
@@ -137,7 +144,7 @@ ProviderSnapshot deepSeek(const QDateTime &now)
     return x;
 }
 
-NotchCardRequest alert(UsageAlertKind kind, const char *provider, const char *label, ProviderGlyph glyph,
+NotchCardRequest alert(UsageAlertKind kind, const char *provider, const QString &label, ProviderGlyph glyph,
                        std::optional<QDateTime> resetsAt, const ProviderSnapshot &snapshot, const QDateTime &now)
 {
     NotchCardRequest request;
@@ -145,7 +152,7 @@ NotchCardRequest alert(UsageAlertKind kind, const char *provider, const char *la
     request.snapshot = snapshot;
     request.now = now;
     request.direction = TooltipDirection::leading;
-    request.event = UsageAlertEvent{kind, snapshot.id, QString::fromUtf8(provider), QString::fromUtf8(label), glyph,
+    request.event = UsageAlertEvent{kind, snapshot.id, QString::fromUtf8(provider), label, glyph,
                                     0.8, 0, resetsAt};
     request.onDismiss = [] {};
     return request;
@@ -167,8 +174,8 @@ QList<Demo> demos(const QDateTime &now)
     ProviderSnapshot stale = claudeReading;
     stale.status = ProviderStatus::stale(now.addSecs(-600));
     stale.block = UsageBlock{QStringLiteral("Usage paused by the organisation"), now.addSecs(3 * 3600)};
-    stale.windows[0].group = QStringLiteral("Opus");
-    stale.windows[1].group = QStringLiteral("Opus");
+    stale.windows[0].group = text("Opus");
+    stale.windows[1].group = text("Opus");
     out.append({QStringLiteral("Claude, stale and blocked, grouped"), tooltip(stale, now)});
 
     NotchCardRequest local = tooltip(localModel(now), now);
@@ -193,12 +200,12 @@ QList<Demo> demos(const QDateTime &now)
     signedOut.status = ProviderStatus::error(QStringLiteral("the server answered 502 Bad Gateway"));
     out.append({QStringLiteral("A reading that failed"), tooltip(signedOut, now)});
 
-    out.append({QStringLiteral("Reset"), alert(UsageAlertKind::reset, "Claude", "Current session", ProviderGlyph::claude,
+    out.append({QStringLiteral("Reset"), alert(UsageAlertKind::reset, "Claude", text("Current session"), ProviderGlyph::claude,
                                                 now.addSecs(5 * 3600), claudeReading, now)});
     out.append({QStringLiteral("Weekly limit reached"),
-                alert(UsageAlertKind::weeklyLimitReached, "Claude", "Weekly limit", ProviderGlyph::claude,
+                alert(UsageAlertKind::weeklyLimitReached, "Claude", text("Weekly limit"), ProviderGlyph::claude,
                       now.addDays(2), claudeReading, now)});
-    NotchCardRequest session = alert(UsageAlertKind::sessionLimitReached, "Claude", "5h limit", ProviderGlyph::claude,
+    NotchCardRequest session = alert(UsageAlertKind::sessionLimitReached, "Claude", text("5h limit"), ProviderGlyph::claude,
                                      std::nullopt, claudeReading, now);
     session.direction = TooltipDirection::down;
     session.onDismiss = {};

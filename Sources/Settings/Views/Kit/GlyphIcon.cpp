@@ -4,17 +4,13 @@
 #include "DesignSystem/Typography.h"
 #include "Providers/Views/ProviderGlyphView.h"
 
-#include <QFile>
-
 #include <QPainter>
 #include <cmath>
 
 void paintMark(QPainter &painter, ProviderGlyph glyph, const std::optional<QString> &customIconFilename, const QRectF &frame,
                const QColor &colour, const QString &name)
 {
-    const bool drawable = customIconFilename || !outline(glyph).isEmpty() ||
-                          QFile::exists(QStringLiteral(":/glyphs/") + assetName(glyph) + QStringLiteral(".svg")) ||
-                          QFile::exists(QStringLiteral(":/glyphs/") + assetName(glyph) + QStringLiteral(".png"));
+    const bool drawable = customIconFilename || ProviderGlyphView::hasMark(glyph);
     if (drawable || name.isEmpty()) {
         ProviderGlyphView{glyph, customIconFilename, frame.width()}.paint(painter, frame.topLeft(), colour);
         return;

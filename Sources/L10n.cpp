@@ -38,12 +38,18 @@ struct Made
     QStringList args;
 };
 QMutex madeLock;
-QHash<QString, Made> made;
+// Built on first use: texts may be looked up while other files' statics are made.
+QHash<QString, Made> &madeTexts()
+{
+    static QHash<QString, Made> texts;
+    return texts;
+}
 constexpr qsizetype madeLimit = 8192;
 
 void remember(const QString &text, const char *source, std::initializer_list<L10n::Arg> args)
 {
     QMutexLocker lock(&madeLock);
+    QHash<QString, Made> &made = madeTexts();
     if (made.contains(text))
         return;
     if (made.size() >= madeLimit)
@@ -55,19 +61,27 @@ void remember(const QString &text, const char *source, std::initializer_list<L10
 }
 
 QMutex bundlesLock;
-std::map<QString, std::shared_ptr<QTranslator>> bundles;
+std::map<QString, std::shared_ptr<QTranslator>> &loadedBundles()
+{
+    static std::map<QString, std::shared_ptr<QTranslator>> bundles;
+    return bundles;
+}
 
 std::shared_ptr<QTranslator> bundle(const Locale &locale)
 {
     QMutexLocker lock(&bundlesLock);
+    auto &bundles = loadedBundles();
     if (auto found = bundles.find(locale.identifier()); found != bundles.end())
         return found->second;
+    // English, and any language without a table, is remembered as no table, so a lookup does
+    // not list the tables again every time.
     const auto name = L10n::bestLocalisation(locale, L10n::availableLocalisations());
-    if (!name)
-        return nullptr;
-    auto translator = std::make_shared<QTranslator>();
-    if (!translator->load(QStringLiteral(":/l10n/%1/quibcrest.qm").arg(*name)))
-        return nullptr; // not remembered: the next lookup tries again
+    std::shared_ptr<QTranslator> translator;
+    if (name) {
+        translator = std::make_shared<QTranslator>();
+        if (!translator->load(QStringLiteral(":/l10n/%1/quibcrest.qm").arg(*name)))
+            translator.reset();
+    }
     bundles.emplace(locale.identifier(), translator);
     return translator;
 }
@@ -193,6 +207,7 @@ QString retranslated(const QString &text, const Locale &locale)
     Made found;
     {
         QMutexLocker lock(&madeLock);
+        const QHash<QString, Made> &made = madeTexts();
         const auto it = made.constFind(text);
         if (it == made.cend())
             return text;

@@ -7,6 +7,7 @@
 //
 //   DISPLAY=:N NotchIdleBench [seconds, 30] [program, ../Sources/quibcrest beside this one]
 //
+// It starts as at login ("--autostart"), so the notch is all it shows.
 // The program runs in a process namespace of its own (through unshare, where there is one),
 // so it neither sees nor asks to quit another running copy, and on a session bus of its own,
 // as on a desktop (without one, every keychain look-up starts a bus anew) but apart from the
@@ -113,6 +114,11 @@ int main(int argc, char **argv)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
     env.remove(QStringLiteral("QUIBCREST_DEMO"));
+    // A door of its own for later starts, apart from any running copy's.
+    const QString runtime = home.filePath(QStringLiteral(".runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
 
     QProcess bus;
     bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
@@ -141,9 +147,9 @@ int main(int argc, char **argv)
     if (!unshare.isEmpty())
         notch.start(unshare, {QStringLiteral("--user"), QStringLiteral("--map-current-user"), QStringLiteral("--pid"),
                               QStringLiteral("--fork"), QStringLiteral("--kill-child"), QStringLiteral("--mount"),
-                              QStringLiteral("--mount-proc"), program});
+                              QStringLiteral("--mount-proc"), program, QStringLiteral("--autostart")});
     else
-        notch.start(program, {});
+        notch.start(program, {QStringLiteral("--autostart")});
     if (!notch.waitForStarted()) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
         stop(server);

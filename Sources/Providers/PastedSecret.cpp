@@ -30,11 +30,19 @@ std::optional<QString> PastedSecret::value() const
 {
     if (auto fromEnvironment = environmentValue())
         return fromEnvironment;
+    // A search that found nothing holds for a while: a local engine is read every second, and
+    // would otherwise ask the keychain every second. A value saved through us is seen at once.
+    const qint64 absentAt = m_searchedAbsentAt.load();
+    if (absentAt != 0 && m_cache.knownPresence() == false &&
+        QDateTime::currentMSecsSinceEpoch() - absentAt < std::chrono::milliseconds(absentHolds).count())
+        return std::nullopt;
     try {
         return m_cache.value(
             [this] {
                 const auto match = KeychainItem::newest(m_service, m_account);
-                m_cache.notePresence(match && match->modifiedAt.has_value());
+                const bool saved = match && match->modifiedAt.has_value();
+                m_cache.notePresence(saved);
+                m_searchedAbsentAt = saved ? 0 : QDateTime::currentMSecsSinceEpoch();
                 return match ? match->modifiedAt : std::nullopt;
             },
             [this] {
@@ -53,6 +61,7 @@ bool PastedSecret::isSaved() const
     const auto match = KeychainItem::newest(m_service, m_account);
     const bool saved = match && match->modifiedAt.has_value();
     m_cache.notePresence(saved);
+    m_searchedAbsentAt = saved ? 0 : QDateTime::currentMSecsSinceEpoch();
     return saved;
 }
 
@@ -72,6 +81,7 @@ bool PastedSecret::store(const QString &text)
     if (trimmed.isEmpty())
         return false;
     m_cache.forget();
+    m_searchedAbsentAt = 0;
     if (KeychainItem::store(m_service, m_account, trimmed)) {
         m_cache.notePresence(true);
         return true;
@@ -84,8 +94,10 @@ Keychain::Status PastedSecret::remove()
 {
     m_cache.forget();
     const Keychain::Status status = Keychain::remove(Keychain::Query::byService(m_service, m_account), /*interactive=*/true);
-    if (status == Keychain::success || status == Keychain::itemNotFound)
+    if (status == Keychain::success || status == Keychain::itemNotFound) {
         m_cache.notePresence(false);
+        m_searchedAbsentAt = QDateTime::currentMSecsSinceEpoch();
+    }
     else
         isSaved();
     return status;
@@ -94,4 +106,5 @@ Keychain::Status PastedSecret::remove()
 void PastedSecret::forget()
 {
     m_cache.forget();
+    m_searchedAbsentAt = 0;
 }

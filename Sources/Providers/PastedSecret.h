@@ -4,6 +4,8 @@
 #include "Providers/CredentialCache.h"
 
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <optional>
 
 // A key or token the user pastes into the settings window or sets in the environment: the
@@ -39,4 +41,7 @@ private:
     QString m_service;
     QString m_account;
     mutable CredentialCache<QString> m_cache;
+    static constexpr std::chrono::seconds absentHolds{300};
+    // When the last search found nothing (ms since the epoch), 0 when it found one or was forgotten.
+    mutable std::atomic<qint64> m_searchedAbsentAt{0};
 };

@@ -69,6 +69,22 @@ TEST_F(LMStudioCredentialsTest, StoringOrRemovingIsSeenAtOnceAndAnnounced)
     EXPECT_EQ(posted.count(), 3) << "a failed write announces nothing";
 }
 
+// The local engine reads its token every second: with none saved, the keychain is searched
+// once, not at every read, and a token saved through us is read at once.
+TEST_F(LMStudioCredentialsTest, NoTokenSavedIsSearchedForOnceAWhile)
+{
+    EXPECT_EQ(LMStudioCredentials::token(), std::nullopt);
+    const int searches = keychain->findCount();
+    for (int second = 0; second < 10; ++second)
+        EXPECT_EQ(LMStudioCredentials::token(), std::nullopt);
+    EXPECT_EQ(keychain->findCount(), searches);
+
+    ASSERT_TRUE(LMStudioCredentials::store("sk-lm-abcdefgh:abcdefghijklmnopqrst"));
+    EXPECT_EQ(LMStudioCredentials::token(), "sk-lm-abcdefgh:abcdefghijklmnopqrst");
+    ASSERT_TRUE(LMStudioCredentials::remove());
+    EXPECT_EQ(LMStudioCredentials::token(), std::nullopt);
+}
+
 TEST(LMStudioCredentials, TokenParts)
 {
     const auto parts = LMStudioCredentials::parts("\n sk-lm-Ab3dEf7h:0123456789abcdefGHIJ \n");

@@ -185,7 +185,7 @@
         </message>
         <message>
             <source>API keys</source>
-            <translation>API-Schlüssel</translation>
+            <translation>API-Keys</translation>
         </message>
         <message>
             <source>Off-peak pricing · baseline</source>

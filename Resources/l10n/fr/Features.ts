@@ -257,7 +257,7 @@
         </message>
         <message>
             <source>%1 Weekly Limit</source>
-            <translation>%1 : limite hebdomadaire</translation>
+            <translation>%1 : limite hebdo</translation>
         </message>
         <message>
             <source>%1 limit refreshed</source>

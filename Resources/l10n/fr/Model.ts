@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>Resets %1</source>
-            <translation>Réinitialisation le %1</translation>
+            <translation>Réinit. %1</translation>
         </message>
         <message>
             <source>Resets in %1 Days %2h</source>

@@ -181,11 +181,11 @@
         </message>
         <message>
             <source>Requests</source>
-            <translation>Solicitações</translation>
+            <translation>Pedidos</translation>
         </message>
         <message>
             <source>API keys</source>
-            <translation>Chaves de API</translation>
+            <translation>Chaves API</translation>
         </message>
         <message>
             <source>Off-peak pricing · baseline</source>

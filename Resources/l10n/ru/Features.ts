@@ -273,11 +273,11 @@
         </message>
         <message>
             <source>Session limit reached (100% used)</source>
-            <translation>Лимит сессии достигнут (использовано 100%)</translation>
+            <translation>Лимит сессии исчерпан (100%)</translation>
         </message>
         <message>
             <source>Weekly limit reached (100% used)</source>
-            <translation>Недельный лимит достигнут (использовано 100%)</translation>
+            <translation>Недельный лимит исчерпан (100%)</translation>
         </message>
         <message>
             <source>Next reset</source>

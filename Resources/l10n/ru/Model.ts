@@ -233,7 +233,7 @@
         </message>
         <message>
             <source>%1% Used · %2% left</source>
-            <translation>Использовано %1% · осталось %2%</translation>
+            <translation>Исп. %1% · ост. %2%</translation>
         </message>
         <message>
             <source>%1 left</source>

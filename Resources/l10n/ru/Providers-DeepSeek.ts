@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Account usage (%1)</source>
-            <translation>Расходы по учётной записи (%1)</translation>
+            <translation>Расходы аккаунта (%1)</translation>
         </message>
         <message>
             <source>Available tokens (estimate)</source>

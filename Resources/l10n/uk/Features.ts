@@ -273,11 +273,11 @@
         </message>
         <message>
             <source>Session limit reached (100% used)</source>
-            <translation>Ліміт сесії досягнуто (використано 100%)</translation>
+            <translation>Ліміт сесії вичерпано (100%)</translation>
         </message>
         <message>
             <source>Weekly limit reached (100% used)</source>
-            <translation>Тижневий ліміт досягнуто (використано 100%)</translation>
+            <translation>Тижневий ліміт вичерпано (100%)</translation>
         </message>
         <message>
             <source>Next reset</source>

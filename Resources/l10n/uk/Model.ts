@@ -233,7 +233,7 @@
         </message>
         <message>
             <source>%1% Used · %2% left</source>
-            <translation>Використано %1% · лишилося %2%</translation>
+            <translation>Вик. %1% · зал. %2%</translation>
         </message>
         <message>
             <source>%1 left</source>

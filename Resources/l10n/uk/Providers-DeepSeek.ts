@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Account usage (%1)</source>
-            <translation>Витрати облікового запису (%1)</translation>
+            <translation>Витрати акаунта (%1)</translation>
         </message>
         <message>
             <source>Available tokens (estimate)</source>

@@ -45,14 +45,15 @@ int guardedOpen(const char *path, int flags, int mode)
     const int descriptor = reinterpret_cast<Open>(systemOpen)(path, flags | O_NONBLOCK, mode);
     if (descriptor < 0)
         return descriptor;
-    const Identity *expected = std::exchange(expectedDatabase, nullptr);
+    // SQLite seeds its random numbers from this device, perhaps while it opens a connection.
+    const bool randomness = std::strcmp(path, "/dev/urandom") == 0;
+    const Identity *expected = randomness ? nullptr : std::exchange(expectedDatabase, nullptr);
     struct stat info = {};
     bool kept = ::fstat(descriptor, &info) == 0;
     if (kept && expected)
         kept = S_ISREG(info.st_mode) && info.st_dev == expected->device && info.st_ino == expected->inode;
     else if (kept)
-        kept = S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)
-            || (S_ISCHR(info.st_mode) && std::strcmp(path, "/dev/urandom") == 0);
+        kept = S_ISREG(info.st_mode) || S_ISDIR(info.st_mode) || (randomness && S_ISCHR(info.st_mode));
     if (kept)
         return descriptor;
     ::close(descriptor);

@@ -12,7 +12,8 @@ struct sqlite3;
 // may be writing them right now, so they are only ever opened read-only and never changed.
 // Like any file of another program they are outside input: only a regular file at the path
 // itself (not a link there) is opened, no open of SQLite's blocks on a named pipe, and the
-// database SQLite reads is the file that was checked.
+// database SQLite reads is the file that was checked. (The first open puts that rule on every
+// open SQLite makes in this process: only regular files and folders, never waiting.)
 // Nothing here reports an error: a missing or unreadable file, SQL that does not prepare and
 // a busy or corrupt database all come back as absent or as fewer (or no) rows.
 // Stateless; any thread. A handle is used by one caller at a time.

@@ -1,6 +1,7 @@
 #include "App/SessionChime.h"
 
 #include "App/EventSoundPlayer.h"
+#include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
@@ -41,12 +42,13 @@ private:
 
 std::unique_ptr<Voice> eventVoice(const QString &path, VoiceFailed failed, QString &error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    // A sound theme may link its files; a pipe in their place would hold the player for ever.
+    const ForeignFile file = ForeignFile::open(path, ForeignFile::Links::follow);
+    if (!file.isOpen()) {
+        error = QString::fromLatin1(ForeignFile::describe(file.status()));
         return nullptr;
     }
-    if (!EventSoundPlayer::isDecodable(file.read(12))) {
+    if (!EventSoundPlayer::isDecodable(file.readAt(0, 12).value_or(QByteArray()))) {
         error = QStringLiteral("not an Ogg or WAV file");
         return nullptr;
     }

@@ -1,7 +1,8 @@
 #include "Model/LMStudioEndpoint.h"
 
+#include "Platform/ForeignFile.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -34,10 +35,11 @@ namespace LMStudioEndpoint {
 
 std::optional<QString> configuredAddress(const QString &home)
 {
-    QFile file(QDir(home).filePath(QStringLiteral(".lmstudio/.internal/http-server-config.json")));
-    if (!file.open(QIODevice::ReadOnly))
+    const ForeignFile::Contents contents =
+        ForeignFile::read(QDir(home).filePath(QStringLiteral(".lmstudio/.internal/http-server-config.json")), fileLimit);
+    if (!contents)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = contents.bytes;
     const nlohmann::json root = nlohmann::json::parse(bytes.cbegin(), bytes.cend(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "Platform/DesktopApplications.h"
 
+#include "Platform/ForeignFile.h"
 #include "Platform/Paths.h"
 
 #include <QDir>
@@ -20,13 +21,17 @@ QStringList applicationFolders()
     return folders;
 }
 
+// A desktop entry is a few kilobytes.
+constexpr qint64 entryLimit = 1024 * 1024;
+
 std::optional<QString> execLine(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Entries are often links into a package's folder; a pipe or device is no entry.
+    const ForeignFile::Contents contents = ForeignFile::read(path, entryLimit, ForeignFile::Links::follow);
+    if (!contents)
         return std::nullopt;
     bool inMainGroup = false;
-    for (const QByteArray &raw : file.readAll().split('\n')) {
+    for (const QByteArray &raw : contents.bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(QLatin1Char('[')))
             inMainGroup = line == QLatin1String("[Desktop Entry]");

@@ -1,10 +1,9 @@
 #include "Providers/VendorApi.h"
 
 #include "Model/UsageProviderError.h"
+#include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace VendorApi {
@@ -32,16 +31,10 @@ std::optional<QString> utf8Text(const QByteArray &body)
 
 std::optional<QByteArray> readFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > fileLimit)
+    ForeignFile::Contents contents = ForeignFile::read(path, fileLimit);
+    if (!contents)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(fileLimit + 1);
-    if (bytes.size() > fileLimit || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(contents.bytes);
 }
 
 ProviderSnapshot officialReading(const UsageProvider &provider, QList<LimitWindow> windows, QString headlineID,

@@ -4,6 +4,7 @@
 #include "Model/UsageProvider.h"
 #include "Platform/Cancellation.h"
 #include "Platform/HttpSession.h"
+#include "Providers/CredentialLimits.h"
 #include "Providers/RateLimitBackoff.h"
 
 #include <QByteArray>
@@ -23,8 +24,9 @@ namespace VendorApi {
 inline constexpr std::chrono::seconds timeout{15};
 // A usage answer is a few kilobytes of JSON; nothing near this is one.
 inline constexpr qint64 answerLimit = 1024 * 1024;
-// The same holds for the files in which other tools keep their keys.
-inline constexpr qint64 fileLimit = 1024 * 1024;
+// The files in which other tools keep their keys, and one key in them.
+inline constexpr qint64 fileLimit = CredentialLimits::fileBytes;
+inline constexpr qint64 keyLimit = CredentialLimits::tokenBytes;
 
 // A request that never follows a redirect: a 3xx answer is the response, so the credential the
 // request carries reaches no host but the one asked.
@@ -38,7 +40,8 @@ QCoro::Task<Async::HttpResponse> get(Async::HttpSession &session, QNetworkReques
 std::optional<QString> utf8Text(const QByteArray &body);
 
 // The bytes of a regular file of at most fileLimit bytes; absent when the file is missing,
-// unreadable, something else than a regular file (a FIFO would block) or larger.
+// unreadable, something else than a regular file (a FIFO would block; a link there is not
+// followed) or larger. Blocks on the disk: call it off the main thread.
 std::optional<QByteArray> readFile(const QString &path);
 
 // A good reading of the vendor's own usage service: the provider's identity, status ok, the

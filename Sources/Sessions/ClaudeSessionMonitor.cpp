@@ -1,5 +1,6 @@
 #include "Sessions/ClaudeSessionMonitor.h"
 
+#include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
@@ -83,38 +84,25 @@ qint64 nanoseconds(const timespec &time)
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-// The record in a file of the folder: one open, fstat, read and close.
+// The record in a file of the folder: one open, fstat, read and close. A link, a pipe or
+// anything else than a regular file is no record.
 std::optional<ClaudeSessionRecord> readRecord(int folder, const char *name, struct stat &status)
 {
-    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    const ForeignFile file = ForeignFile::openAt(folder, name);
+    if (!file.isOpen())
         return std::nullopt;
-    QByteArray bytes;
-    bool readable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= ClaudeSessionMonitor::recordSizeLimit;
-    if (readable) {
-        // What a rewrite in place adds meanwhile is not read: that record fails to parse
-        // once, and is read whole at the next scan since its date or size changed.
-        bytes.resize(qsizetype(status.st_size));
-        qsizetype filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t count = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0) {
-                readable = count == 0;
-                break;
-            }
-            filled += count;
-        }
-        bytes.truncate(filled);
-    }
-    ::close(fd);
-    if (!readable)
+    status = file.info();
+    if (file.size() > ClaudeSessionMonitor::recordSizeLimit)
+        return std::nullopt;
+    // What a rewrite in place adds meanwhile is not read: that record fails to parse once, and
+    // is read whole at the next scan since its date or size changed.
+    const std::optional<QByteArray> bytes = file.readAt(0, file.size());
+    if (!bytes)
         return std::nullopt;
     // A record that states no time at all gets its file's date: it stays the same from one
     // scan to the next, so the list does not change every scan.
     const QDateTime written = QDateTime::fromMSecsSinceEpoch(nanoseconds(status.st_mtim) / 1'000'000, Qt::UTC);
-    return ClaudeSessionRecord::decode(bytes, written);
+    return ClaudeSessionRecord::decode(*bytes, written);
 }
 
 }

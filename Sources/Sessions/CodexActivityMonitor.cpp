@@ -1,6 +1,7 @@
 #include "Sessions/CodexActivityMonitor.h"
 
 #include "L10n.h"
+#include "Platform/ForeignFile.h"
 #include "Sessions/FileTail.h"
 #include "Sessions/JsonLines.h"
 
@@ -82,8 +83,10 @@ std::optional<State> state(QIODevice &file)
 
 std::optional<State> state(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // The path comes from Codex's database: it may name anything.
+    ForeignFile opened = ForeignFile::open(path);
+    QFile file;
+    if (!opened.moveInto(file, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     return state(file);
 }

@@ -1,6 +1,6 @@
 #include "Sessions/FileTail.h"
 
-#include <QFile>
+#include "Platform/ForeignFile.h"
 
 std::optional<QByteArray> readAt(QIODevice &file, qint64 start, qint64 count)
 {
@@ -22,10 +22,10 @@ std::optional<QByteArray> readAt(QIODevice &file, qint64 start, qint64 count)
 
 std::optional<QByteArray> fileTail(const QString &path, qint64 bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const ForeignFile file = ForeignFile::open(path);
+    if (!file.isOpen())
         return std::nullopt;
     const qint64 length = file.size();
     const qint64 start = bytes < length ? length - bytes : 0;
-    return readAt(file, start, length - start);
+    return file.readAt(start, length - start);
 }

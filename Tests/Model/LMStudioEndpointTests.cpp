@@ -1,6 +1,7 @@
 #include "Model/LMStudioEndpoint.h"
 #include "Model/OllamaEndpoint.h"
 
+#include "Support/ForeignFiles.h"
 #include "Support/Printers.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -74,6 +77,44 @@ TEST_F(LMStudioHome, NoServerSettingsGiveNoAddress)
     EXPECT_EQ(LMStudioEndpoint::configuredAddress(home.path()), std::nullopt) << "a folder in the file's place";
 
     EXPECT_EQ(LMStudioEndpoint::configuredAddress(home.filePath(QStringLiteral("missing"))), std::nullopt);
+}
+
+// In place of the settings file: a pipe, a link, a file far larger than any settings. Each
+// gives no address, at once; the program then stays with its default.
+TEST_F(LMStudioHome, OnlyTheSettingsFileItselfWithinItsBoundNamesAnAddress)
+{
+    const QByteArray settings = R"({"port":5678})";
+    const QByteArray padded = R"({"padding":")" + QByteArray(LMStudioEndpoint::fileLimit, ' ') + R"(","port":5678})";
+    const QString elsewhere = home.filePath(QStringLiteral("settings.json"));
+    const struct
+    {
+        const char *what;
+        std::function<void()> plant;
+        std::optional<QString> address;
+    } cases[] = {
+        {"the settings", [&] { writeConfig(settings); }, QString("http://127.0.0.1:5678")},
+        {"a named pipe", [&] { Testing::makeFifo(configPath()); }, std::nullopt},
+        {"a link to settings",
+         [&] {
+             QFile file(elsewhere);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(settings);
+             file.close();
+             ASSERT_TRUE(QFile::link(elsewhere, configPath()));
+         },
+         std::nullopt},
+        {"settings padded past the bound", [&] { writeConfig(padded); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".lmstudio/.internal")));
+        QFile::remove(configPath());
+        c.plant();
+        const auto address =
+            Testing::withoutBlocking({configPath()}, [&] { return LMStudioEndpoint::configuredAddress(home.path()); });
+        ASSERT_TRUE(address) << "the read waited on what it found";
+        EXPECT_EQ(*address, c.address);
+    }
 }
 
 TEST_F(LMStudioHome, ConfiguredAddressPassesTheAddressRule)

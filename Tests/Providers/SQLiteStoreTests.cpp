@@ -1,5 +1,6 @@
 #include "Providers/SQLiteStore.h"
 
+#include "Support/ForeignFiles.h"
 #include "Support/Printers.h"
 
 #include <QCryptographicHash>
@@ -316,4 +317,73 @@ TEST_F(SQLiteStoreTest, ADatabaseHeldByAWriterIsReadOrFailsSoftly)
         // Only the main file can be read: what was checkpointed before the writer took the lock.
         EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t ORDER BY rowid"), QStringList{"committed"});
     }
+}
+
+// Another tool's database can be swapped for a pipe, a link or a folder; none of them is
+// opened, and none of SQLite's own opens waits on a pipe.
+TEST_F(SQLiteStoreTest, OnlyARegularFileAtThePathIsOpened)
+{
+    makeDatabase(path("real.db"), "CREATE TABLE t(v); INSERT INTO t VALUES('a')");
+    Testing::makeFifo(path("pipe.db"));
+    ASSERT_TRUE(QFile::link(path("real.db"), path("link.db")));
+    ASSERT_TRUE(QFile::link(path("pipe.db"), path("link-to-pipe.db")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.db"));
+
+    const struct
+    {
+        const char *name;
+        QStringList rows;
+    } cases[] = {
+        {"real.db", {"a"}}, {"pipe.db", {}}, {"link.db", {}}, {"link-to-pipe.db", {}}, {"folder.db", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rows = Testing::withoutBlocking({path("pipe.db")}, [&] {
+            const SQLiteStore::Handle db = SQLiteStore::open(path(c.name));
+            return SQLiteStore::rows(db, "SELECT v FROM t");
+        });
+        ASSERT_TRUE(rows) << "the open waited on the pipe";
+        EXPECT_EQ(*rows, c.rows);
+    }
+}
+
+TEST_F(SQLiteStoreTest, PipesBesideTheDatabaseDoNotHoldTheReader)
+{
+    const QString wal = path("wal.db");
+    makeDatabase(wal, "PRAGMA journal_mode=WAL; CREATE TABLE t(v); INSERT INTO t VALUES('committed')");
+    ASSERT_FALSE(QFileInfo::exists(wal + "-wal"));
+    Testing::makeFifo(wal + "-wal");
+    Testing::makeFifo(wal + "-shm");
+    const QString rollback = path("rollback.db");
+    makeDatabase(rollback, "CREATE TABLE t(v); INSERT INTO t VALUES('committed')");
+    Testing::makeFifo(rollback + "-journal");
+    const QStringList pipes{wal + "-wal", wal + "-shm", rollback + "-journal"};
+
+    const auto read = [&](const QString &file) {
+        return Testing::withoutBlocking(pipes, [&] { return SQLiteStore::rows(SQLiteStore::open(file), "SELECT v FROM t"); });
+    };
+    const auto walRows = read(wal);
+    ASSERT_TRUE(walRows) << "SQLite waited on the pipe in place of the log";
+    EXPECT_EQ(*walRows, QStringList{"committed"}) << "the main file is read alone";
+    const auto rollbackRows = read(rollback);
+    ASSERT_TRUE(rollbackRows) << "SQLite waited on the pipe in place of the journal";
+    EXPECT_EQ(*rollbackRows, QStringList()) << "a journal beside it means the main file may be half written";
+}
+
+TEST_F(SQLiteStoreTest, BoundsOnTheFileAndOnAValue)
+{
+    const QString huge = path("huge.db");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(SQLiteStore::databaseLimit + 1)); // sparse: takes no room
+    }
+    EXPECT_FALSE(SQLiteStore::open(huge));
+
+    const QString file = path("values.db");
+    makeDatabase(file, "CREATE TABLE t(k, v); INSERT INTO t VALUES('small', 'ok'), ('large', printf('%.100c', 'x'))");
+    const SQLiteStore::Handle db = SQLiteStore::open(file);
+    EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t WHERE k = ?", QString("small"), 64), QStringList{"ok"});
+    EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t WHERE k = ?", QString("large"), 64), QStringList());
+    EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t WHERE k = ?", QString("large"), 100).value(0).size(), 100);
 }

@@ -1,9 +1,12 @@
 #include "Sessions/ClaudeSessionMonitor.h"
 
 #include "SessionsTesting.h"
+#include "Support/ForeignFiles.h"
 #include "Support/SleepingChild.h"
 #include "Support/Testing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -256,4 +259,26 @@ TEST_F(ClaudeSessionMonitorTest, ARealProcessIsListedWhileItRunsAndTheRenewersRu
     EXPECT_TRUE(scan({qint32(child.pid())}).isEmpty());
     child.end();
     EXPECT_TRUE(scan({}).isEmpty());
+}
+
+// Pipes and links in the sessions folder and in place of a transcript: the scan passes over
+// them at once and lists what the real records say.
+TEST_F(ClaudeSessionMonitorTest, PipesAndLinksAmongTheFilesAreNoRecordsAndNoTranscripts)
+{
+    for (qint32 pid : {1, 2, 3})
+        processes.add(pid);
+    writeRecord("1.json", record(1, R"("sessionId": "s1", "updatedAt": )" + ms(started)));
+    writeRecord("elsewhere.txt", record(2, R"("updatedAt": )" + ms(started)));
+    ASSERT_TRUE(QFile::link(sessions() + "/elsewhere.txt", sessions() + "/2.json"));
+    Testing::makeFifo(sessions() + "/3.json");
+    QDir().mkpath(projects() + "/-w-app1");
+    const QString transcript = projects() + "/-w-app1/s1.jsonl";
+    Testing::makeFifo(transcript);
+    const QStringList pipes{sessions() + "/3.json", transcript};
+    const Testing::PipeRelease release(pipes);
+
+    const auto list = Testing::withoutBlocking(pipes, [&] { return read(); });
+    ASSERT_TRUE(list) << "the scan waited on a pipe";
+    ASSERT_EQ(ids(*list), QStringList{"claude.1"}) << "a linked record is not followed";
+    EXPECT_EQ((*list)[0].state, State::idle) << "a transcript that is a pipe tells nothing";
 }

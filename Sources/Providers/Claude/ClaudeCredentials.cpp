@@ -1,11 +1,12 @@
 #include "Providers/Claude/ClaudeCredentials.h"
 
 #include "Model/UsageProviderError.h"
+#include "Platform/ForeignFile.h"
 #include "Platform/KeychainItem.h"
 #include "Platform/Log.h"
+#include "Providers/CredentialLimits.h"
 #include "Providers/KeychainSecret.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
@@ -22,8 +23,9 @@ std::optional<QDateTime> fileModifiedAt(const std::optional<QString> &path)
 {
     if (!path)
         return std::nullopt;
+    // A link there is not read (readFile refuses it), so it does not count as a file.
     const QFileInfo info(*path);
-    if (!info.isFile())
+    if (!info.isFile() || info.isSymLink())
         return std::nullopt;
     const QDateTime modified = info.lastModified();
     return modified.isValid() ? std::optional(modified) : std::nullopt;
@@ -98,6 +100,11 @@ ClaudeCredentials ClaudeCredentials::decode(const QByteArray &secret, const QStr
     }
 
     const std::string &text = token->get_ref<const std::string &>();
+    if (qint64(text.size()) > CredentialLimits::tokenBytes) {
+        qCWarning(Log::usage(), "%s holds a token of %lld bytes, more than any login \u2014 not used",
+                  qPrintable(sources.join(u", ")), qlonglong(text.size()));
+        throw UsageProviderError::needsAuth();
+    }
     if (text.empty()) {
         qCWarning(Log::usage(), "%s holds an emptied credential \u2014 needs a fresh sign-in", qPrintable(sources.join(u", ")));
         throw UsageProviderError::signedOutByOwner();
@@ -130,16 +137,17 @@ ClaudeCredentials ClaudeCredentials::read(const std::optional<QString> &credenti
 
 ClaudeCredentials ClaudeCredentials::readFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    const ForeignFile::Contents contents = ForeignFile::read(path, CredentialLimits::fileBytes);
+    if (contents.status == ForeignFile::Status::absent) {
         qCWarning(Log::usage(), "credentials file %s is missing", qPrintable(path));
         throw UsageProviderError::needsAuth();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(Log::usage(), "credentials file %s could not be read: %s", qPrintable(path), qPrintable(file.errorString()));
+    if (!contents) {
+        qCWarning(Log::usage(), "credentials file %s could not be read: %s", qPrintable(path),
+                  ForeignFile::describe(contents.status));
         throw UsageProviderError::needsAuth();
     }
-    return decode(file.readAll(), {path});
+    return decode(contents.bytes, {path});
 }
 
 std::optional<QDateTime> ClaudeCredentials::modifiedAt(const std::optional<QString> &credentialsFile,

@@ -33,7 +33,8 @@ struct ClaudeCredentials
     // file on equal dates, and over an item without a date).
     static ClaudeCredentials read(const std::optional<QString> &credentialsFile, const QStringList &services,
                                   bool interactive);
-    // The credentials file alone: needsAuth when it is missing, unreadable or not a login.
+    // The credentials file alone: needsAuth when it is missing, unreadable, not a regular file
+    // (a link there is not followed), larger than a login file can be, or not a login.
     static ClaudeCredentials readFile(const QString &path);
     // When the login last changed, without reading a secret: the later of the file's
     // modification date and the newest keychain item's; absent when neither has one.
@@ -42,8 +43,9 @@ struct ClaudeCredentials
 
     // The one way in for the secret's bytes: JSON with the object "claudeAiOauth" holding
     // "accessToken" (string), "expiresAt" (milliseconds since 1970, a number) and an optional
-    // "subscriptionType" (string or null). Anything else fails with needsAuth; an empty token
-    // with signedOutByOwner, logged with `sources` (the service names or the file).
+    // "subscriptionType" (string or null). Anything else fails with needsAuth, and so does a
+    // token larger than any real one (CredentialLimits); an empty token fails with
+    // signedOutByOwner, logged with `sources` (the service names or the file).
     static ClaudeCredentials decode(const QByteArray &secret, const QStringList &sources);
 
     // A short English text of a keychain status, for log lines.

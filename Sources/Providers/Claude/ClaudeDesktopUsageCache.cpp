@@ -1,6 +1,7 @@
 #include "Providers/Claude/ClaudeDesktopUsageCache.h"
 #include "Platform/Text.h"
 
+#include "Platform/ForeignFile.h"
 #include "Platform/InternetDate.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
@@ -75,11 +76,12 @@ QStringList ClaudeDesktopUsageCache::recentEntries() const
 std::optional<ClaudeDesktopUsageCache::Contents> ClaudeDesktopUsageCache::contents(const QString &entry,
                                                                                    const QString &organization) const
 {
-    QFile file(entry);
-    if (!file.open(QIODevice::ReadOnly))
+    // The listing saw a regular file; what is opened now must be one too.
+    const ForeignFile file = ForeignFile::open(entry);
+    if (!file.isOpen())
         return std::nullopt;
     // Most entries are other requests: their key decides before the rest is read.
-    const QByteArray head = file.read(keyProbeSize);
+    const QByteArray head = file.readAt(0, keyProbeSize).value_or(QByteArray());
     if (head.isEmpty())
         return std::nullopt;
     const std::optional<QString> entryKey = key(head);
@@ -89,15 +91,10 @@ std::optional<ClaudeDesktopUsageCache::Contents> ClaudeDesktopUsageCache::conten
     if (!entryOrganization || *entryOrganization != organization)
         return std::nullopt;
 
-    file.seek(0);
-    const QByteArray bytes = file.read(maximumEntrySize);
+    const QByteArray bytes = file.readAt(0, maximumEntrySize).value_or(QByteArray());
     if (bytes.isEmpty())
         return std::nullopt;
-    Contents contents{bytes, std::nullopt};
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    if (modified.isValid())
-        contents.modified = modified;
-    return contents;
+    return Contents{bytes, file.modified()};
 }
 
 std::optional<QString> ClaudeDesktopUsageCache::key(QByteArrayView bytes)

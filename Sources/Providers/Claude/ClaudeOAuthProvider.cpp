@@ -32,6 +32,7 @@ bool asksForSignIn(const std::exception_ptr &failure, const QDateTime &now)
 ClaudeOAuthProvider::ClaudeOAuthProvider(ClaudeProfile profile, Async::HttpSession &session, UsageArchive archive,
                                          Options options, Async::Clock &clock)
     : m_profile(std::move(profile))
+    , m_profileAccount([profile = m_profile] { return profile.account(); })
     , m_session(session)
     , m_archive(std::move(archive))
     , m_options(std::move(options))
@@ -115,7 +116,7 @@ QCoro::Task<std::optional<QList<LimitWindow>>> ClaudeOAuthProvider::desktopWindo
     const QDateTime now = m_clock.now();
     if (m_lastDesktopMiss && secondsBetween(*m_lastDesktopMiss, now) < m_options.desktopRescanInterval)
         co_return std::nullopt;
-    const auto account = m_profile.account();
+    const auto account = co_await m_profileAccount.refreshed();
     if (!account || !account->organizationUuid || account->organizationUuid->isEmpty()) {
         m_lastDesktopMiss = now;
         co_return std::nullopt;
@@ -295,7 +296,7 @@ void ClaudeOAuthProvider::forgetCachedCredential()
 
 std::optional<ProviderAccount> ClaudeOAuthProvider::account() const
 {
-    const auto profileAccount = m_profile.account();
+    const auto profileAccount = m_profileAccount.value();
     const std::optional<QString> email = profileAccount && profileAccount->emailAddress && !profileAccount->emailAddress->isEmpty()
         ? profileAccount->emailAddress
         : std::nullopt;

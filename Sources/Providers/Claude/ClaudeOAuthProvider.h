@@ -10,6 +10,7 @@
 #include "Providers/Claude/ClaudeKeychain.h"
 #include "Providers/Claude/ClaudeProfile.h"
 #include "Providers/Claude/ClaudeUsageCLI.h"
+#include "Providers/LatestRead.h"
 
 #include <QUrl>
 #include <exception>
@@ -76,6 +77,8 @@ private:
     QCoro::Task<ClaudeCredentials> loadCredentials();
 
     ClaudeProfile m_profile;
+    // The account file as last read in the background, for the answers on the main thread.
+    LatestRead<std::optional<ClaudeProfile::AccountFile::Account>> m_profileAccount;
     QString m_id;
     QString m_displayName;
     Async::HttpSession &m_session; // Not owned.

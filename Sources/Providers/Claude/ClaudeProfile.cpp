@@ -1,5 +1,6 @@
 #include "Providers/Claude/ClaudeProfile.h"
 
+#include "Platform/ForeignFile.h"
 #include "Platform/KeychainItem.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
@@ -231,14 +232,14 @@ AccountFileCache &AccountFileCache::shared()
 
 std::optional<AccountFileCache::Account> AccountFileCache::account(const QString &path)
 {
-    const QFileInfo info(path);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    if (!modified.isValid()) {
+    const ForeignFile file = ForeignFile::open(path);
+    if (!file.isOpen()) {
         std::lock_guard lock(m_lock);
         m_entries.erase(path);
         return std::nullopt;
     }
-    const quint64 size = info.size() > 0 ? quint64(info.size()) : 0;
+    const QDateTime modified = file.modified();
+    const quint64 size = file.size() > 0 ? quint64(file.size()) : 0;
     {
         std::lock_guard lock(m_lock);
         const auto found = m_entries.find(path);
@@ -247,9 +248,8 @@ std::optional<AccountFileCache::Account> AccountFileCache::account(const QString
     }
 
     std::optional<Account> account;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (const auto decoded = ClaudeProfile::AccountFile::decode(file.readAll()))
+    if (const ForeignFile::Contents contents = file.readAll(ClaudeProfile::accountFileLimit)) {
+        if (const auto decoded = ClaudeProfile::AccountFile::decode(contents.bytes))
             account = decoded->oauthAccount;
     }
 

@@ -74,8 +74,13 @@ struct ClaudeProfile
     QString credentialsFilePath() const;
     QString accountFilePath() const;
     // The account of the profile's account file, through AccountFileCache::shared(). Blocks on
-    // one file-attribute read, and a file read when the file changed; any thread.
+    // one file-attribute read, and a file read when the file changed: call it off the main
+    // thread.
     std::optional<AccountFile::Account> account() const;
+
+    // Claude Code keeps its projects' state in the account file too, so it can be large; no
+    // real one comes near this.
+    static constexpr qint64 accountFileLimit = qint64(64) * 1024 * 1024;
 
 private:
     // The default profile in ~/.claude, where Claude Code runs with no `CLAUDE_CONFIG_DIR`.
@@ -104,7 +109,8 @@ public:
     // Created on first use and never released.
     static AccountFileCache &shared();
 
-    // The account in the file at `path`; absent when the file is missing, unreadable, not an
+    // The account in the file at `path`; absent when the file is missing, unreadable, not a
+    // regular file (a link there is not followed), larger than accountFileLimit, not an
     // account file, or holds no "oauthAccount". Never fails.
     std::optional<Account> account(const QString &path);
 

@@ -94,7 +94,9 @@ std::optional<GLMCredentials::Credential> GLMCredentials::load(const Locations &
     for (const auto &[path, reader] : sources)
         if (const std::optional<QByteArray> bytes = read(path))
             if (std::optional<Credential> found = reader(*bytes))
-                return found;
+                // A key larger than any real one makes the file as good as unreadable.
+                if (found->token.toUtf8().size() <= VendorApi::keyLimit)
+                    return found;
     return std::nullopt;
 }
 

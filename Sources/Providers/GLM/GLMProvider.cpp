@@ -17,6 +17,7 @@ GLMProvider::GLMProvider(Async::HttpSession &session, UsageArchive archive, Opti
     , m_archive(std::move(archive))
     , m_options(std::move(options))
     , m_clock(clock)
+    , m_account([locations = m_options.locations] { return accountOf(locations); })
 {
     m_backoff.emplace(m_archive, id(), m_clock);
 }
@@ -42,6 +43,7 @@ QCoro::Task<GLMProvider::Found> GLMProvider::findCredential() const
 
 QCoro::Task<ProviderSnapshot> GLMProvider::fetchSnapshot(Async::CancellationToken token)
 {
+    co_await m_account.refreshed();
     VendorApi::refuseWhileBackingOff(*m_backoff, id());
     const Found found = co_await findCredential();
     if (!found.credential) {
@@ -98,15 +100,23 @@ QCoro::Task<QByteArray> GLMProvider::fetch(GLMCredentials::Credential credential
     co_return response.body;
 }
 
-std::optional<ProviderAccount> GLMProvider::account() const
+std::optional<ProviderAccount> GLMProvider::accountOf(const GLMCredentials::Locations &locations)
 {
-    const std::optional<GLMCredentials::Credential> credential = GLMCredentials::load(m_options.locations);
+    const std::optional<GLMCredentials::Credential> credential = GLMCredentials::load(locations);
     if (!credential)
         return std::nullopt;
     const QUrl manage = credential->baseURL.host() == GLMCredentials::chinaAPIHost
         ? QUrl(QStringLiteral("https://%1/usage").arg(GLMCredentials::chinaAPIHost))
         : QUrl(QStringLiteral("https://%1/manage-apikey/apikey-list").arg(GLMCredentials::internationalDomain));
-    return ProviderAccount{std::nullopt, lastKnownPlan(), credential->source, manage};
+    return ProviderAccount{std::nullopt, std::nullopt, credential->source, manage};
+}
+
+std::optional<ProviderAccount> GLMProvider::account() const
+{
+    std::optional<ProviderAccount> account = m_account.value();
+    if (account)
+        account->plan = lastKnownPlan();
+    return account;
 }
 
 SignInRoute GLMProvider::signInRoute() const

@@ -4,6 +4,7 @@
 #include "Model/UsageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
+#include "Providers/LatestRead.h"
 #include "Providers/GLM/GLMCredentials.h"
 #include "Providers/RateLimitBackoff.h"
 
@@ -34,7 +35,8 @@ public:
     QString displayName() const override { return QStringLiteral("GLM"); }
     ProviderGlyph glyph() const override { return ProviderGlyph::glm; }
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken token) override;
-    // Reads the key files on the caller's thread.
+    // The key files as last read in the background (at construction, every fetch and every
+    // time this is asked), with the last known plan.
     std::optional<ProviderAccount> account() const override;
     SignInRoute signInRoute() const override;
 
@@ -50,6 +52,8 @@ private:
     };
 
     QCoro::Task<Found> findCredential() const;
+    // Reads the key files; the account without its plan.
+    static std::optional<ProviderAccount> accountOf(const GLMCredentials::Locations &locations);
     QCoro::Task<QByteArray> fetch(GLMCredentials::Credential credential, Async::CancellationToken token);
 
     Async::HttpSession &m_session; // Not owned.
@@ -60,4 +64,5 @@ private:
     // Written by a fetch, read by account() from any thread.
     mutable std::mutex m_planLock;
     std::optional<QString> m_lastKnownPlan;
+    LatestRead<std::optional<ProviderAccount>> m_account;
 };

@@ -63,7 +63,7 @@ GrokCredentials GrokCredentials::decode(QByteArrayView bytes, const QDateTime &n
         throw UsageProviderError::needsAuth();
     const Json *entry = pick(root, now);
     const std::optional<QString> key = entry ? text(*entry, "key") : std::nullopt;
-    if (!key || key->isEmpty())
+    if (!key || key->isEmpty() || key->toUtf8().size() > VendorApi::keyLimit)
         throw UsageProviderError::needsAuth();
     GrokCredentials credentials;
     credentials.accessToken = *key;

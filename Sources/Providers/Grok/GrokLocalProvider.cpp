@@ -13,11 +13,13 @@ GrokLocalProvider::GrokLocalProvider(Async::HttpSession &session, QString authPa
     , m_authPath(std::move(authPath))
     , m_creditsURL(std::move(creditsURL))
     , m_clock(clock)
+    , m_account([path = m_authPath](const QDateTime &now) { return GrokCredentials::account(path, now); }, m_clock.now())
 {
 }
 
 QCoro::Task<ProviderSnapshot> GrokLocalProvider::fetchSnapshot(Async::CancellationToken token)
 {
+    co_await m_account.refreshed(m_clock.now());
     auto load = [path = m_authPath, now = m_clock.now()] { return GrokCredentials::load(path, now); };
     const GrokCredentials credentials = co_await Async::runInBackground(std::move(load));
     if (credentials.expiresAt <= m_clock.now())
@@ -48,7 +50,7 @@ QCoro::Task<QByteArray> GrokLocalProvider::body(QString token, Async::Cancellati
 
 std::optional<ProviderAccount> GrokLocalProvider::account() const
 {
-    return GrokCredentials::account(m_authPath, m_clock.now());
+    return m_account.value(m_clock.now());
 }
 
 SignInRoute GrokLocalProvider::signInRoute() const

@@ -3,6 +3,7 @@
 #include "Model/UsageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
+#include "Providers/LatestRead.h"
 
 #include <QUrl>
 
@@ -33,4 +34,6 @@ private:
     QString m_authPath;
     QUrl m_creditsURL;
     Async::Clock &m_clock; // Not owned.
+    // The account of the file as last read in the background, at the time it was asked for.
+    LatestRead<std::optional<ProviderAccount>, QDateTime> m_account;
 };

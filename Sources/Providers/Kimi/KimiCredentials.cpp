@@ -34,7 +34,8 @@ KimiCredentials KimiCredentials::decode(QByteArrayView bytes)
         throw UsageProviderError::needsAuth();
     const auto token = root.find("access_token");
     const auto expires = root.find("expires_at");
-    if (token == root.end() || !token->is_string() || token->get_ref<const std::string &>().empty())
+    if (token == root.end() || !token->is_string() || token->get_ref<const std::string &>().empty()
+        || qint64(token->get_ref<const std::string &>().size()) > VendorApi::keyLimit)
         throw UsageProviderError::needsAuth();
     if (expires == root.end() || !expires->is_number() || !(expires->get<double>() > 0))
         throw UsageProviderError::needsAuth();

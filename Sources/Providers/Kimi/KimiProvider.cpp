@@ -12,11 +12,13 @@ KimiProvider::KimiProvider(Async::HttpSession &session, QString authPath, QUrl e
     , m_authPath(std::move(authPath))
     , m_endpoint(std::move(endpoint))
     , m_clock(clock)
+    , m_account([path = m_authPath] { return KimiCredentials::account(path); })
 {
 }
 
 QCoro::Task<ProviderSnapshot> KimiProvider::fetchSnapshot(Async::CancellationToken token)
 {
+    co_await m_account.refreshed();
     auto load = [path = m_authPath] { return KimiCredentials::load(path); };
     const KimiCredentials credentials = co_await Async::runInBackground(std::move(load));
     if (credentials.expiresAt <= m_clock.now())
@@ -51,7 +53,7 @@ QCoro::Task<QByteArray> KimiProvider::fetch(QString token, Async::CancellationTo
 
 std::optional<ProviderAccount> KimiProvider::account() const
 {
-    return KimiCredentials::account(m_authPath);
+    return m_account.value();
 }
 
 SignInRoute KimiProvider::signInRoute() const

@@ -3,6 +3,7 @@
 #include "Model/UsageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
+#include "Providers/LatestRead.h"
 #include "Providers/Kimi/KimiUsage.h"
 
 #include <QUrl>
@@ -32,4 +33,6 @@ private:
     QString m_authPath;
     QUrl m_endpoint;
     Async::Clock &m_clock; // Not owned.
+    // The account of the file as last read in the background.
+    LatestRead<std::optional<ProviderAccount>> m_account;
 };

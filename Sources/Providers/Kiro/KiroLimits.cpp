@@ -2,6 +2,7 @@
 
 #include "Model/UsageProviderError.h"
 #include "Platform/Paths.h"
+#include "Providers/CredentialLimits.h"
 #include "Providers/Kiro/KiroCLI.h"
 #include "Providers/SQLiteStore.h"
 
@@ -172,11 +173,14 @@ std::optional<QString> jsonValue(const QString &database, const QString &table, 
     if (!db || sqlite3_db_readonly(db.get(), "main") != 1)
         return std::nullopt;
     sqlite3_exec(db.get(), "PRAGMA query_only=ON;", nullptr, nullptr, nullptr);
-    const QStringList values =
-        SQLiteStore::rows(db, QStringLiteral("SELECT value FROM %1 WHERE key = ?").arg(table), key);
+    const QStringList values = SQLiteStore::rows(db, QStringLiteral("SELECT value FROM %1 WHERE key = ?").arg(table), key,
+                                                 CredentialLimits::fileBytes);
     if (values.isEmpty())
         return std::nullopt;
-    return jsonString(values.first(), fields);
+    std::optional<QString> value = jsonString(values.first(), fields);
+    if (value && value->toUtf8().size() > CredentialLimits::tokenBytes)
+        return std::nullopt;
+    return value;
 }
 
 std::optional<QString> jsonString(const QString &text, const QStringList &keys)

@@ -38,7 +38,8 @@ QString stateDatabasePath(const std::optional<QString> &home, const QMap<QString
 
 // The first non-blank string among `fields` of the JSON object stored under `key` in the
 // table "auth_kv" or "state" (no other table is read) of the database, opened read-only.
-// Absent on any failure.
+// Absent on any failure, and when the stored object or the string is larger than a login
+// can be (CredentialLimits): such a value is refused, not used.
 std::optional<QString> jsonValue(const QString &database, const QString &table, const QString &key,
                                  const QStringList &fields);
 // The first non-blank (trimmed) string value among `keys` of a JSON object text.

@@ -43,6 +43,7 @@ KiroProvider::KiroProvider(Async::HttpSession &session, QString database, UsageA
     , m_options(std::move(options))
     , m_clock(clock)
     , m_backoff(m_archive, QStringLiteral("kiro"), clock)
+    , m_login([database = m_database] { return KiroCredentials::account(std::nullopt, database); })
 {
     if (!m_options.locateBinary)
         m_options.locateBinary = [] { return KiroCLI::locateBinary(Executables::applicationEnvironment()); };
@@ -55,14 +56,23 @@ std::optional<QString> KiroProvider::toolLocation() const
     return m_options.locateBinary();
 }
 
+std::optional<ProviderAccount> KiroProvider::presence() const
+{
+    if (std::optional<ProviderAccount> login = m_login.value())
+        return login;
+    // Without a database path nothing is read: the account of the tool alone.
+    const std::optional<QString> tool = toolLocation();
+    return tool ? KiroCredentials::account(tool, QString()) : std::nullopt;
+}
+
 bool KiroProvider::isVisibleWhenAbsent() const
 {
-    return KiroCredentials::account(toolLocation(), m_database).has_value();
+    return presence().has_value();
 }
 
 std::optional<ProviderAccount> KiroProvider::account() const
 {
-    std::optional<ProviderAccount> account = KiroCredentials::account(toolLocation(), m_database);
+    std::optional<ProviderAccount> account = presence();
     if (!account)
         return std::nullopt;
     std::lock_guard lock(m_planLock);
@@ -78,6 +88,9 @@ SignInRoute KiroProvider::signInRoute() const
 
 QCoro::Task<ProviderSnapshot> KiroProvider::fetchSnapshot(Async::CancellationToken token)
 {
+    // After a failed fetch the store asks whether Kiro keeps its place: that answer follows
+    // the database as it is now.
+    co_await m_login.refreshed();
     const QString text = co_await readUsage();
     KiroUsage::Reading reading = KiroUsage::parseCLIOutput(text, m_clock.now());
 

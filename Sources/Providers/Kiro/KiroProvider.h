@@ -7,6 +7,7 @@
 #include "Providers/Kiro/KiroCLI.h"
 #include "Providers/Kiro/KiroLimits.h"
 #include "Providers/Kiro/KiroUsage.h"
+#include "Providers/LatestRead.h"
 #include "Providers/RateLimitBackoff.h"
 
 #include <QUrl>
@@ -18,7 +19,9 @@
 // Kiro's plan and credits, from the report of `kiro-cli`'s "/usage" command, made exact
 // with the usage-limits service when the tool's state database holds a login and a profile.
 // A rate-limited service call backs off (across restarts); the report is read every time.
-// Main thread; the tool runs and the database reads happen in the background.
+// Main thread; the tool runs and the database reads happen in the background. Whether the
+// database holds a login is the answer of the last such read (one runs at construction, at
+// every fetch and when asked), so asking never waits for the file.
 class KiroProvider : public UsageProvider
 {
 public:
@@ -60,6 +63,7 @@ private:
     struct LimitsRequest;
 
     std::optional<QString> toolLocation() const;
+    std::optional<ProviderAccount> presence() const;
     QCoro::Task<QString> readUsage();
     QCoro::Task<std::optional<KiroLimits::CreditLimits>> enrich(Async::CancellationToken token);
     QCoro::Task<std::optional<LimitsRequest>> limitsRequest();
@@ -70,6 +74,7 @@ private:
     Options m_options;
     Async::Clock &m_clock; // Not owned.
     RateLimitBackoff m_backoff;
+    LatestRead<std::optional<ProviderAccount>> m_login; // the account of a login in the database
 
     mutable std::mutex m_planLock; // account() may read it from another thread
     std::optional<QString> m_lastKnownPlan;

@@ -29,14 +29,21 @@ std::optional<Credential> decode(QByteArrayView bytes)
     const auto nonEmpty = [](const nlohmann::json &value) {
         return value.is_string() && !value.get_ref<const std::string &>().empty();
     };
+    // A key larger than any real one is refused, not passed over for another.
+    const auto credential = [](const nlohmann::json &value) -> std::optional<Credential> {
+        const std::string &key = value.get_ref<const std::string &>();
+        if (qint64(key.size()) > VendorApi::keyLimit)
+            return std::nullopt;
+        return Credential{QString::fromStdString(key)};
+    };
     if (nonEmpty(*entry))
-        return Credential{QString::fromStdString(entry->get<std::string>())};
+        return credential(*entry);
     if (!entry->is_object())
         return std::nullopt;
     for (const char *name : {"key", "apiKey", "api_key", "token", "accessToken"}) {
         const auto value = entry->find(name);
         if (value != entry->end() && nonEmpty(*value))
-            return Credential{QString::fromStdString(value->get<std::string>())};
+            return credential(*value);
     }
     return std::nullopt;
 }

@@ -11,12 +11,18 @@ OpenCodeProvider::OpenCodeProvider(Async::HttpSession &session, UsageArchive arc
     , m_archive(std::move(archive))
     , m_options(std::move(options))
     , m_clock(clock)
+    , m_account([path = m_options.authPath]() -> std::optional<ProviderAccount> {
+        if (!OpenCodeCredentials::load(path))
+            return std::nullopt;
+        return ProviderAccount{std::nullopt, QStringLiteral("Go"), QStringLiteral("OpenCode"), QUrl(QStringLiteral("https://opencode.ai"))};
+    })
 {
     m_backoff.emplace(m_archive, id(), m_clock);
 }
 
 QCoro::Task<ProviderSnapshot> OpenCodeProvider::fetchSnapshot(Async::CancellationToken token)
 {
+    co_await m_account.refreshed();
     VendorApi::refuseWhileBackingOff(*m_backoff, id());
     auto load = [path = m_options.authPath] { return OpenCodeCredentials::load(path); };
     const std::optional<OpenCodeCredentials::Credential> credential = co_await Async::runInBackground(std::move(load));
@@ -62,9 +68,7 @@ QCoro::Task<QByteArray> OpenCodeProvider::fetch(QString key, Async::Cancellation
 
 std::optional<ProviderAccount> OpenCodeProvider::account() const
 {
-    if (!OpenCodeCredentials::load(m_options.authPath))
-        return std::nullopt;
-    return ProviderAccount{std::nullopt, QStringLiteral("Go"), QStringLiteral("OpenCode"), QUrl(QStringLiteral("https://opencode.ai"))};
+    return m_account.value();
 }
 
 SignInRoute OpenCodeProvider::signInRoute() const

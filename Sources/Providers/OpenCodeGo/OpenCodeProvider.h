@@ -4,6 +4,7 @@
 #include "Model/UsageProvider.h"
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
+#include "Providers/LatestRead.h"
 #include "Providers/OpenCodeGo/OpenCodeCredentials.h"
 #include "Providers/OpenCodeGo/OpenCodeUsage.h"
 #include "Providers/RateLimitBackoff.h"
@@ -46,4 +47,6 @@ private:
     Options m_options;
     Async::Clock &m_clock; // Not owned.
     std::optional<RateLimitBackoff> m_backoff; // made once the archive is in place
+    // The account of the file as last read in the background.
+    LatestRead<std::optional<ProviderAccount>> m_account;
 };

@@ -1,5 +1,7 @@
 #include "Sessions/LMStudio/LMStudioLogTail.h"
 
+#include "Platform/ForeignFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -24,6 +26,12 @@ quint64 readToEnd(QFile &file, LMStudioServerLog &parser, const LMStudioLogTail:
         total += quint64(read);
     }
     return total;
+}
+
+// LM Studio's own log files only: a pipe, device or link put in their place is not read.
+bool openLog(const QString &path, QFile &file)
+{
+    return ForeignFile::open(path).moveInto(file);
 }
 
 std::optional<qint64> strictInteger(QStringView text)
@@ -100,8 +108,8 @@ void LMStudioLogTail::loadHistory(const Sink &sink, const std::atomic<bool> *sto
     const QStringList files = logFiles(m_directory);
     for (qsizetype i = 0; i < files.size(); ++i) {
         LMStudioServerLog parser(m_timeZone);
-        QFile file(files[i]);
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!openLog(files[i], file))
             continue;
         const quint64 read = file.seek(0) ? readToEnd(file, parser, sink, stop) : 0;
         file.close();
@@ -130,8 +138,8 @@ QList<LMStudioServerLog::Event> LMStudioLogTail::poll()
         m_offset = 0;
     }
 
-    QFile file(newest);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openLog(newest, file))
         return events;
     const qint64 length = file.size();
     if (length < 0) {

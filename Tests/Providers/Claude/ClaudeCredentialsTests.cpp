@@ -7,6 +7,7 @@
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
+#include "Support/ForeignFiles.h"
 #include "Support/UsageLogCapture.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
@@ -327,6 +328,55 @@ TEST_F(KeychainTest, BadOrEmptiedLoginFiles)
     Testing::UsageLogCapture log;
     EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(file, defaultServices, false); }), Failure::signedOutByOwner);
     EXPECT_EQ(log.lines(), (QStringList{file + " holds an emptied credential \u2014 needs a fresh sign-in"}));
+}
+
+// Whatever stands in place of the login file, or however large it is, the read ends at once
+// with "needs sign-in"; nothing far larger than any real login is held.
+TEST_F(KeychainTest, WhatIsNoLoginFileNeedsASignIn)
+{
+    const QString file = dir.filePath(".claude/.credentials.json");
+    const QString real = dir.filePath("real.json");
+    const QByteArray good = login("tok", start.addDays(1));
+    const QByteArray padded = QByteArray(good).insert(1, "\"padding\":\"" + QByteArray(2'000'000, 'p') + "\",");
+    const struct
+    {
+        const char *what;
+        std::function<void()> plant;
+        std::optional<Failure> failure;
+    } cases[] = {
+        {"a login file", [&] { writeFile(file, good); }, std::nullopt},
+        {"a named pipe", [&] { Testing::makeFifo(file); }, Failure::needsAuth},
+        {"a link to a login file",
+         [&] {
+             writeFile(real, good);
+             ASSERT_TRUE(QFile::link(real, file));
+         },
+         Failure::needsAuth},
+        {"a login padded past a megabyte", [&] { writeFile(file, padded); }, Failure::needsAuth},
+        {"a token of a hundred kilobytes", [&] { writeFile(file, login(QString(100'000, u'x'), start.addDays(1))); },
+         Failure::needsAuth},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        QDir().mkpath(QFileInfo(file).path());
+        c.plant();
+        const auto failure = Testing::withoutBlocking({file}, [&] {
+            return std::make_pair(failureOf([&] { ClaudeCredentials::readFile(file); }),
+                                  failureOf([&] { ClaudeCredentials::read(file, defaultServices, false); }));
+        });
+        ASSERT_TRUE(failure) << "the read waited on what it found";
+        EXPECT_EQ(failure->first, c.failure);
+        EXPECT_EQ(failure->second, c.failure);
+    }
+}
+
+TEST_F(KeychainTest, AKeychainItemWithAnOversizedTokenNeedsASignIn)
+{
+    insert(defaultServices.first(), login(QString(100'000, u'x'), start.addDays(1)));
+    Testing::UsageLogCapture log;
+    EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(defaultServices, false); }), Failure::needsAuth);
+    EXPECT_FALSE(log.all().contains("xxxxxxxx"));
 }
 
 TEST_F(KeychainTest, TheTokenNeverReachesALogLineOrAnError)

@@ -1,5 +1,6 @@
 #include "Providers/Claude/ClaudeDesktopUsageCache.h"
 #include "Support/AppLanguageScope.h"
+#include "Support/ForeignFiles.h"
 #include "Support/Printers.h"
 #include "Support/UsageLogCapture.h"
 
@@ -9,6 +10,7 @@
 #include <QTimeZone>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <zstd.h>
 
 namespace {
@@ -337,4 +339,21 @@ TEST_F(ClaudeDesktopCacheTest, TheLongestKeyIsReadFromTheFirstBlock)
     const auto reading = cache.reading(path, organization, now);
     ASSERT_TRUE(reading);
     EXPECT_EQ(reading->windows.size(), 2);
+}
+
+// The listing sees a regular file; if a pipe or a link stands there when the entry is opened,
+// it is passed over at once.
+TEST_F(ClaudeDesktopCacheTest, AnEntrySwappedForAPipeOrALinkIsPassedOver)
+{
+    const QString kept = write("0001_0", usageEntry(), utc(2025, 12, 14, 11, 0, 0));
+    const QString pipe = folder.filePath("0002_0");
+    Testing::makeFifo(pipe);
+    const QString link = folder.filePath("0003_0");
+    ASSERT_TRUE(QFile::link(kept, link));
+    const auto readings = Testing::withoutBlocking({pipe}, [&] {
+        return std::make_tuple(cache.reading(pipe, organization, now).has_value(), cache.reading(link, organization, now).has_value(),
+                               cache.reading(kept, organization, now).has_value());
+    });
+    ASSERT_TRUE(readings) << "the entry waited on the pipe";
+    EXPECT_EQ(*readings, std::make_tuple(false, false, true));
 }

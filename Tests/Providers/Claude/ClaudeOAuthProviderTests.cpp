@@ -2,13 +2,17 @@
 #include "Platform/UserDefaults.h"
 #include "Model/UsageStore.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
+#include "Support/ForeignFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
@@ -16,6 +20,13 @@ using Testing::CannedResponse;
 namespace {
 const QByteArray usageBody = R"({"five_hour": {"utilization": 42, "resets_at": "2030-01-01T15:30:00Z"},
                                  "seven_day": {"utilization": 10, "resets_at": "2030-01-05T09:00:00Z"}})";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
 
 class ClaudeOAuthProviderTest : public ::testing::Test
 {
@@ -80,6 +91,50 @@ TEST_F(ClaudeOAuthProviderTest, ReadsTheEndpointWithTheSavedLogin)
     fetch(*provider);
     EXPECT_EQ(loads, 1) << "the login stays in memory until it expires";
     EXPECT_EQ(make("work")->id(), "claude-work");
+}
+
+// The login file read for real: one far larger than any login, or a pipe in its place, is
+// refused as needing a sign-in before anything is sent.
+TEST_F(ClaudeOAuthProviderTest, ALoginFileThatIsNoLoginSendsNothing)
+{
+    server.setResponse("/api/oauth/usage", CannedResponse::json(200, usageBody));
+    const QString folder = dir.filePath(".claude");
+    const QString file = folder + "/.credentials.json";
+    const auto loginWith = [&](const QByteArray &token) {
+        return R"({"claudeAiOauth":{"accessToken":")" + token + R"(","expiresAt":)"
+            + QByteArray::number(clock.now().addDays(1).toMSecsSinceEpoch()) + "}}";
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> plant;
+        bool sent;
+    } cases[] = {
+        {"a login", [&] { writeFile(file, loginWith("secret-token")); }, true},
+        {"a token of a megabyte", [&] { writeFile(file, loginWith(QByteArray(1'000'000, 'x'))); }, false},
+        {"a named pipe", [&] { Testing::makeFifo(file); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.plant();
+        const Testing::PipeRelease release({file});
+        const int before = server.requestCount();
+
+        ClaudeProfile profile;
+        profile.configDirectory = folder;
+        ClaudeOAuthProvider::Options options;
+        options.endpoint = server.url("/api/oauth/usage");
+        options.refusals = &defaults;
+        ClaudeOAuthProvider provider(profile, session, UsageArchive(defaults), options, clock);
+        const auto result = fetch(provider);
+        EXPECT_EQ(std::holds_alternative<ProviderSnapshot>(result), c.sent);
+        EXPECT_EQ(server.requestCount(), before + (c.sent ? 1 : 0));
+        if (!c.sent) {
+            EXPECT_EQ(std::get<UsageProviderError>(result).kind(), UsageProviderError::Case::needsAuth);
+        }
+    }
 }
 
 TEST_F(ClaudeOAuthProviderTest, UnauthorisedIsRetriedOnceWithAFreshLogin)

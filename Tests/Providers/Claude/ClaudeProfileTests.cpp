@@ -3,6 +3,7 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/Paths.h"
 
+#include "Support/ForeignFiles.h"
 #include "Support/UsageLogCapture.h"
 #include "Support/Printers.h"
 
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -421,4 +424,45 @@ TEST_F(ClaudeProfileTest, AnUnreadableAccountFileIsRememberedUntilItChanges)
 
     setModified(path, stamp.addSecs(60));
     EXPECT_EQ(cache.account(path), (Account{"a@b.c", std::nullopt}));
+}
+
+// In place of the account file: a pipe, a link, a file past its bound. None is read, and
+// none holds the reader up.
+TEST_F(ClaudeProfileTest, OnlyTheAccountFileItselfWithinItsBoundIsRead)
+{
+    AccountFileCache cache;
+    const QString path = dir.filePath("odd/.claude.json");
+    const QString real = dir.filePath("odd/real.json");
+    const QByteArray good = R"({"oauthAccount":{"emailAddress":"a@b.c"}})";
+    const struct
+    {
+        const char *what;
+        std::function<void()> plant;
+        std::optional<Account> account;
+    } cases[] = {
+        {"the account file", [&] { writeFile(path, good); }, Account{"a@b.c", std::nullopt}},
+        {"a named pipe", [&] { Testing::makeFifo(path); }, std::nullopt},
+        {"a link to an account file",
+         [&] {
+             writeFile(real, good);
+             ASSERT_TRUE(QFile::link(real, path));
+         },
+         std::nullopt},
+        {"a file past the bound",
+         [&] {
+             writeFile(path, good);
+             QFile file(path);
+             ASSERT_TRUE(file.resize(ClaudeProfile::accountFileLimit + 1)); // sparse: takes no room
+         },
+         std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        QFile::remove(real);
+        c.plant();
+        const auto account = Testing::withoutBlocking({path}, [&] { return cache.account(path); });
+        ASSERT_TRUE(account) << "the read waited on what it found";
+        EXPECT_EQ(*account, c.account);
+    }
 }

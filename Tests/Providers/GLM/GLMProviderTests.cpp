@@ -45,6 +45,8 @@ TEST_F(GLMProviderTest, ReadsTheQuotaWithTheBorrowedKey)
 {
     server.setResponse(quotaPath, CannedResponse::json(200, workedAnswer));
     auto provider = make();
+    // The key files are read in the background; the account comes once that read is done.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return provider->account().has_value(); }));
     EXPECT_EQ(provider->account()->plan, std::nullopt) << "no plan before the first reading";
 
     const ProviderSnapshot snapshot = reading(fetch(*provider));

@@ -9,6 +9,7 @@
 #include "Support/UsageLogCapture.h"
 #include "Providers/Kiro/FakeKiroCLI.h"
 #include "Providers/Kiro/KiroStateDatabase.h"
+#include "Support/ForeignFiles.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Printers.h"
 #include "Support/TestCertificate.h"
@@ -299,11 +300,89 @@ TEST_F(KiroProviderTest, PresenceNeedsTheToolOrALogin)
     EXPECT_FALSE(provider->isVisibleWhenAbsent());
     EXPECT_EQ(provider->account(), std::nullopt);
 
+    // The database is read in the background; asking starts a read and answers at once.
     KiroStateDatabase::write(database, {{"auth_kv", "kirocli:odic:token", R"({"accessToken":"t"})"}});
-    EXPECT_TRUE(provider->isVisibleWhenAbsent());
+    EXPECT_TRUE(Testing::pumpUntil([&] { return provider->isVisibleWhenAbsent(); }));
     EXPECT_EQ(provider->account()->source, "Kiro CLI");
+
+    // A fetch reads it afresh before it ends, so the store's question after a failure sees
+    // the database as it is then.
+    QFile::remove(database);
     EXPECT_EQ(std::get<UsageProviderError>(fetch(*provider)),
               UsageProviderError::nothingMetered(L10n::t("Kiro CLI is not installed", L10n::locale())));
+    EXPECT_FALSE(provider->isVisibleWhenAbsent());
+}
+
+// A pipe in place of the state database held the main thread in open() at start-up, and with
+// the tool present a worker, so that no reading ever came.
+TEST_F(KiroProviderTest, APipeInPlaceOfTheDatabaseHoldsNothingUp)
+{
+    QFile::remove(database);
+    Testing::makeFifo(database);
+    const Testing::PipeRelease release({database});
+
+    const auto answers = Testing::withoutBlocking({database}, [&] {
+        auto absent = make(false);
+        return std::make_pair(absent->isVisibleWhenAbsent(), KiroLimits::accessToken(database));
+    });
+    ASSERT_TRUE(answers) << "waited on the pipe";
+    EXPECT_FALSE(answers->first);
+    EXPECT_EQ(answers->second, std::nullopt);
+
+    server.setResponse("/", CannedResponse::json(200, limitsAnswer));
+    auto provider = make();
+    const auto result = fetch(*provider);
+    ASSERT_TRUE(std::holds_alternative<ProviderSnapshot>(result)) << "the report alone makes the reading";
+    EXPECT_EQ(ids(std::get<ProviderSnapshot>(result)), (QStringList{"credits", "bonus"}));
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(KiroProviderTest, ALinkInPlaceOfTheDatabaseIsNotFollowed)
+{
+    const QString elsewhere = dir.filePath("elsewhere.sqlite3");
+    ASSERT_TRUE(QFile::rename(database, elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, database));
+    EXPECT_EQ(KiroLimits::accessToken(database), std::nullopt);
+    EXPECT_EQ(KiroLimits::accessToken(elsewhere), "tok-1");
+}
+
+// A 50 MB token was held and sent as a 50 MB header. A login far larger than any real one is
+// refused as unreadable: not held, not sent, and it makes no account.
+TEST_F(KiroProviderTest, ALoginFarLargerThanAnyRealOneIsNeitherHeldNorSent)
+{
+    const QString bigToken(1'000'000, u'x');
+    const QString fits(64 * 1024, u'y');
+    const struct
+    {
+        const char *what;
+        QString value;
+        std::optional<QString> token;
+    } cases[] = {
+        {"a token of a megabyte", R"({"access_token":")" + bigToken + R"("})", std::nullopt},
+        {"a small token in a row of two megabytes",
+         R"({"access_token":"tok-2","padding":")" + QString(2'000'000, u'p') + R"("})", std::nullopt},
+        {"a token of exactly the bound", R"({"access_token":")" + fits + R"("})", fits},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(database);
+        KiroStateDatabase::write(database, {{"auth_kv", "kirocli:odic:token", c.value},
+                                            {"state", "api.codewhisperer.profile", R"({"arn":")" + arn + R"("})"}});
+        EXPECT_EQ(KiroLimits::accessToken(database), c.token);
+
+        auto absent = make(false);
+        fetch(*absent);
+        EXPECT_EQ(absent->isVisibleWhenAbsent(), c.token.has_value()) << "a refused login is no account";
+
+        const int before = server.requestCount();
+        server.setResponse("/", CannedResponse::json(200, limitsAnswer));
+        auto provider = make();
+        ASSERT_TRUE(std::holds_alternative<ProviderSnapshot>(fetch(*provider)));
+        ASSERT_EQ(server.requestCount(), before + 1) << "the test service is asked even without a login";
+        const Testing::ReceivedRequest request = server.requests().last();
+        EXPECT_EQ(request.header("Authorization"),
+                  c.token ? std::optional<QByteArray>("Bearer " + c.token->toUtf8()) : std::nullopt);
+    }
 }
 
 // The real road: a fake `kiro-cli` found by the locator, run through the process engine, and

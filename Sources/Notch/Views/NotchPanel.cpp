@@ -32,13 +32,16 @@ QRect toQt(const QRectF &frame)
     return NotchScreen::coordinates().toQt(frame).toRect();
 }
 
-void fill(QMenu *menu, const QList<NotchMenuItem> &items)
+// `panel` runs the chosen action once the menu's own click has returned: an action may close
+// this panel and the menu with it (quitting stops every notch), which must not happen while
+// the menu is still handling the click.
+void fill(QMenu *menu, QWidget *panel, const QList<NotchMenuItem> &items)
 {
     for (const NotchMenuItem &item : items) {
         if (item.isSeparator()) {
             menu->addSeparator();
         } else if (!item.submenu.isEmpty()) {
-            fill(menu->addMenu(item.title), item.submenu);
+            fill(menu->addMenu(item.title), panel, item.submenu);
         } else {
             QAction *action = menu->addAction(item.title);
             if (item.shortcut == QStringLiteral("✓")) {
@@ -47,10 +50,13 @@ void fill(QMenu *menu, const QList<NotchMenuItem> &items)
             } else if (!item.shortcut.isEmpty()) {
                 action->setShortcut(QKeySequence(item.shortcut));
             }
-            QObject::connect(action, &QAction::triggered, menu, [action = item.action] {
-                if (action)
-                    action();
-            });
+            QObject::connect(
+                action, &QAction::triggered, panel,
+                [action = item.action] {
+                    if (action)
+                        action();
+                },
+                Qt::QueuedConnection);
         }
     }
 }
@@ -196,7 +202,7 @@ void NotchPanel::popUpMenu(const QList<NotchMenuItem> &items, QPointF panelPoint
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    fill(menu, items);
+    fill(menu, this, items);
     menu->popup(mapToGlobal(panelPoint.toPoint()));
 }
 

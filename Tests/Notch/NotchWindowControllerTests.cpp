@@ -1,8 +1,12 @@
+#include "Features/Views/RoundHandle.h"
 #include "Notch/Views/NotchWindowController.h"
 #include "NotchWindowTesting.h"
 #include "Support/UsageLogCapture.h"
 
 #include <QCoreApplication>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace NotchTesting;
@@ -460,4 +464,37 @@ TEST(NotchWindowController, TheMoveHandleDropsTheNotchOnAnotherEdge)
     notch.panel().onPress(press, false);
     notch.panel().onRelease({1435, 450});
     EXPECT_EQ(moves.size(), 1u);
+}
+
+// A press anywhere on the drawn move handle starts a move: the resting band's outer half
+// included, at any size, and the panel takes the press there instead of passing it below.
+TEST(NotchWindowController, TheWholeDrawnMoveHandleTakesThePress)
+{
+    const double rim = NotchViewModel::orbReach + RoundHandleLook::bandWidth / 2;
+    for (const double scale : {1.0, 1.5}) {
+        Notch notch;
+        notch.model().sizeScale.set(scale);
+        notch.controller->relocate();
+        notch.point(notch.pill());
+        ASSERT_TRUE(notch.model().isExpanded());
+        const QPointF handle = notch.model().moveHandlePoints().first();
+        const QPointF centre(notch.panel().frame().width() - handle.y() * scale, handle.x() * scale + notch.model().slack(3));
+        for (const double degrees : {0, 45, 90, 135, 180, 225, 270, 315}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << degrees << "°");
+            const double radians = qDegreesToRadians(degrees);
+            const QPointF direction(std::cos(radians), std::sin(radians));
+            const QPointF onBand = centre + direction * (rim - 0.5) * scale;
+            EXPECT_TRUE(std::any_of(notch.panel().region.begin(), notch.panel().region.end(),
+                                    [&](const QRectF &r) { return r.contains(onBand); }));
+            notch.point(onBand);
+            EXPECT_TRUE(notch.model().isHoveringMove());
+            EXPECT_TRUE(notch.panel().pointing);
+            notch.panel().onPress(onBand, false);
+            EXPECT_TRUE(notch.controller->isMoving());
+            notch.panel().onRelease({1435, 450});
+            EXPECT_FALSE(notch.controller->isMoving());
+            EXPECT_FALSE(notch.controller->isOverHandle(centre + direction * (rim + 1) * scale,
+                                                        notch.model().moveHandlePoints()));
+        }
+    }
 }

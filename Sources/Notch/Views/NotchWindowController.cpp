@@ -1,5 +1,6 @@
 #include "Notch/Views/NotchWindowController.h"
 
+#include "Features/Views/RoundHandle.h"
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
@@ -13,7 +14,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr double handleSide = 57.16239316239316;
+// From a handle's point out to the rim of its drawn resting band: a press anywhere on what
+// is drawn takes the handle, not only on the band's inner half.
+constexpr double handleReach = NotchViewModel::orbReach + RoundHandleLook::bandWidth / 2;
 constexpr double sideCardDepth = NotchLayout::sideCardReach;
 constexpr double sideResetLength = NotchLayout::sideAlertLength;
 constexpr double flatResetLength = NotchLayout::wideCardLength;
@@ -320,7 +323,8 @@ QRectF NotchWindowController::handleRect() const
         const double along = point.x() * scale + s;
         const double depth = point.y() * scale;
         const QRectF centre = edgeRect(p.edge, p.size, along, depth, 0, 0);
-        const QRectF square(centre.x() - handleSide / 2, centre.y() - handleSide / 2, handleSide, handleSide);
+        const double half = handleReach * scale;
+        const QRectF square(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
         united = united.isNull() ? square : united.united(square);
     }
     return united;

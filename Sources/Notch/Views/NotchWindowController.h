@@ -40,7 +40,6 @@ public:
     static constexpr std::chrono::milliseconds relocateInterval{100};
     static constexpr std::chrono::milliseconds edgeFade{160};
     static constexpr std::chrono::milliseconds reexpandDelay{50};
-    static constexpr double handleReach = 28.58119658119658;
 
     NotchWindowController(NotchDesktop &desktop, NotchTextMetrics metrics, Async::Clock &clock = Async::Clock::system(),
                           QObject *parent = nullptr);

@@ -7,6 +7,7 @@
 #include "Notch/Views/SideNotchShape.h"
 #include "Platform/Gui/X11Panel.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
@@ -173,6 +174,9 @@ bool NotchPanel::event(QEvent *event)
         applyShape();
     if ((event->type() == QEvent::Enter || event->type() == QEvent::HoverMove) && onPointerMoved)
         onPointerMoved();
+    // Hidden, or its mouse grab taken away: no release will come for a press.
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse) && m_pressed)
+        losePress();
     return handled;
 }
 
@@ -233,8 +237,12 @@ void NotchPanel::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_pressed)
+        losePress();
     m_pressed = true;
     m_lastGlobal = event->globalPosition();
+    // The panel never has the focus: Escape reaches it during a press only through a grab.
+    grabKeyboard();
     if (onPress)
         onPress(event->position(), event->modifiers().testFlag(Qt::AltModifier));
 }
@@ -254,9 +262,32 @@ void NotchPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_pressed || event->button() != Qt::LeftButton)
         return;
-    m_pressed = false;
+    endPress();
     if (onRelease)
         onRelease(NotchScreen::coordinates().fromQt(event->globalPosition()));
+}
+
+void NotchPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_pressed && event->key() == Qt::Key_Escape) {
+        losePress();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NotchPanel::endPress()
+{
+    m_pressed = false;
+    if (keyboardGrabber() == this)
+        releaseKeyboard();
+}
+
+void NotchPanel::losePress()
+{
+    endPress();
+    if (onPressLost)
+        onPressLost();
 }
 
 // Drop zones

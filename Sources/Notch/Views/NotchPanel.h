@@ -46,8 +46,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void endPress();
+    // The press ends without its release, which went elsewhere or will not come.
+    void losePress();
     void applyShape();
     // Without a compositor: the window cut to what the notch paints, once its motion settled.
     void cutToPainting();

@@ -49,6 +49,7 @@ NotchWindowController::~NotchWindowController()
         m_panel->onPress = nullptr;
         m_panel->onPressedMove = nullptr;
         m_panel->onRelease = nullptr;
+        m_panel->onPressLost = nullptr;
         m_panel->onContextMenu = nullptr;
         m_panel->onPointerMoved = nullptr;
     }
@@ -62,8 +63,10 @@ void NotchWindowController::show()
     relocate();
     QPointer<NotchWindowController> self(this);
     m_cursorTimer = std::make_unique<Async::RepeatingTimer>(m_clock, cursorInterval, [self] {
-        if (self)
-            self->cursorMoved();
+        if (!self)
+            return;
+        self->checkDragHeld();
+        self->cursorMoved();
     });
     m_cursorTimer->start();
     m_fullScreenTimer = std::make_unique<Async::RepeatingTimer>(m_clock, fullScreenInterval, [self] {
@@ -154,6 +157,10 @@ void NotchWindowController::createPanel(const QRectF &frame)
     m_panel->onRelease = [self](QPointF point) {
         if (self)
             self->released(point);
+    };
+    m_panel->onPressLost = [self] {
+        if (self)
+            self->pressLost();
     };
     m_panel->onPointerMoved = [self] {
         if (self)
@@ -808,6 +815,7 @@ void NotchWindowController::beginMove()
     if (!m_panel || !currentScreen())
         return;
     m_moving = true;
+    m_buttonSeenUp = false;
     m_model->isMoving.set(true);
     m_model->moveTarget.set(m_model->edge());
     showDropZones();
@@ -838,6 +846,11 @@ void NotchWindowController::trackMove(QPointF screenPoint, bool release)
     }
     if (edge != m_model->edge() && onMoveToEdge)
         onMoveToEdge(edge);
+    endMove();
+}
+
+void NotchWindowController::endMove()
+{
     m_moving = false;
     m_model->isMoving.set(false);
     m_model->moveTarget.set(std::nullopt);
@@ -861,11 +874,44 @@ void NotchWindowController::released(QPointF screenPoint)
         endOptionDrag();
 }
 
+void NotchWindowController::pressLost()
+{
+    if (m_moving) {
+        qCDebug(Log::usage(), "move lost its release");
+        endMove();
+    } else if (m_isOptionDragging) {
+        qCDebug(Log::usage(), "drag lost its release");
+        m_isOptionDragging = false;
+        if (m_model->alongOffset() != m_dragStartOffset) {
+            m_model->alongOffset.set(m_dragStartOffset);
+            relocate();
+        }
+    } else {
+        return;
+    }
+    cursorMoved();
+}
+
+void NotchWindowController::checkDragHeld()
+{
+    if (!m_moving && !m_isOptionDragging) {
+        m_buttonSeenUp = false;
+        return;
+    }
+    // A release already on its way is handled before the next poll.
+    if (m_desktop.isPrimaryButtonDown())
+        m_buttonSeenUp = false;
+    else if (std::exchange(m_buttonSeenUp, true))
+        pressLost();
+}
+
 void NotchWindowController::beginOptionDrag()
 {
     if (m_isOptionDragging)
         return;
     m_isOptionDragging = true;
+    m_buttonSeenUp = false;
+    m_dragStartOffset = m_model->alongOffset();
     m_clearHoverWork.reset();
     m_foldWork.reset();
     m_model->hoveredIndex.update(std::nullopt);

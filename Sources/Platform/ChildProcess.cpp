@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +140,26 @@ public:
 
 }
 
+ChildProcessStop::ChildProcessStop()
+    : m_event(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
+
+ChildProcessStop::~ChildProcessStop()
+{
+    if (m_event >= 0)
+        ::close(m_event);
+}
+
+void ChildProcessStop::request()
+{
+    if (m_requested.exchange(true) || m_event < 0)
+        return;
+    const eventfd_t one = 1;
+    while (::write(m_event, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
 class ChildProcess::Run
 {
 public:
@@ -148,6 +169,8 @@ public:
         , m_killGrace(spec.killGrace)
         , m_maxBytes(spec.outputLimit)
         , m_input(spec.input)
+        , m_onOutput(spec.onOutput)
+        , m_stop(spec.stop)
     {
     }
 
@@ -241,8 +264,9 @@ private:
             m_exited = true;
     }
 
-    void collect(QByteArray &into, const char *chunk, qsizetype size, SteadyClock::time_point now)
+    void collect(ChildProcessSpec::Stream stream, const char *chunk, qsizetype size, SteadyClock::time_point now)
     {
+        QByteArray &into = stream == ChildProcessSpec::Stream::standardOutput ? m_stdout : m_stderr;
         if (m_overflow)
             return;
         if (qint64(m_stdout.size()) + qint64(m_stderr.size()) + qint64(size) > m_maxBytes) {
@@ -252,14 +276,17 @@ private:
             return;
         }
         into.append(chunk, size);
+        if (m_onOutput)
+            m_onOutput(stream, QByteArray(chunk, size));
     }
 
     // One chunk per turn, so a flooding tool cannot keep the clock from being checked.
-    void readFrom(FileDescriptor &fd, QByteArray &into, std::vector<char> &chunk, SteadyClock::time_point now)
+    void readFrom(FileDescriptor &fd, ChildProcessSpec::Stream stream, std::vector<char> &chunk,
+                  SteadyClock::time_point now)
     {
         const ssize_t count = ::read(fd.get(), chunk.data(), chunk.size());
         if (count > 0)
-            collect(into, chunk.data(), count, now);
+            collect(stream, chunk.data(), count, now);
         else if (count == 0 || (errno != EAGAIN && errno != EINTR))
             fd.reset();
     }
@@ -289,10 +316,19 @@ private:
             const SteadyClock::time_point now = SteadyClock::now();
             const bool outputOpen = m_out.isOpen() || m_err.isOpen();
 
-            if (!m_exited && !m_timedOut && now >= deadline) {
+            if (!m_exited && !m_timedOut && !m_cancelled && now >= deadline) {
                 m_timedOut = true;
                 signalGroup(SIGTERM);
                 stopKillAt = now + m_killGrace;
+            }
+            if (m_stop && !m_stopSeen && m_stop->isRequested()) {
+                m_stopSeen = true;
+                // An end already seen stands; a group still running is asked to go either way.
+                m_cancelled = !m_exited && !m_timedOut;
+                if (!m_timedOut && !stopKillAt) {
+                    signalGroup(SIGTERM);
+                    stopKillAt = now + m_killGrace;
+                }
             }
             if (m_overflowKillAt && now >= *m_overflowKillAt) {
                 if (!m_exited)
@@ -325,7 +361,7 @@ private:
                 if (moment && (!next || *moment < *next))
                     next = moment;
             };
-            if (!m_exited && !m_timedOut)
+            if (!m_exited && !m_timedOut && !m_cancelled)
                 consider(deadline);
             consider(m_overflowKillAt);
             consider(stopKillAt);
@@ -335,7 +371,7 @@ private:
             const auto untilNext = next ? std::chrono::ceil<std::chrono::milliseconds>(*next - now) : 1000ms;
             const int pollTimeout = int(std::clamp<std::chrono::milliseconds::rep>(untilNext.count(), 0, 1000));
 
-            pollfd fds[4];
+            pollfd fds[5];
             nfds_t count = 0;
             const auto watch = [&fds, &count](const FileDescriptor &fd, short events) -> pollfd * {
                 if (!fd.isOpen())
@@ -346,6 +382,8 @@ private:
             const pollfd *outReady = watch(m_out, POLLIN);
             const pollfd *errReady = watch(m_err, POLLIN);
             const pollfd *inReady = watch(m_in, POLLOUT);
+            if (m_stop && !m_stopSeen && m_stop->descriptor() >= 0)
+                fds[count++] = pollfd{m_stop->descriptor(), POLLIN, 0};
             const pollfd *exitReady = nullptr;
             if (!m_exited && holdsPidfd()) {
                 fds[count] = pollfd{m_handle->descriptor(), POLLIN, 0};
@@ -361,9 +399,9 @@ private:
             }
             const SteadyClock::time_point polled = SteadyClock::now();
             if (outReady && outReady->revents)
-                readFrom(m_out, m_stdout, chunk, polled);
+                readFrom(m_out, ChildProcessSpec::Stream::standardOutput, chunk, polled);
             if (errReady && errReady->revents)
-                readFrom(m_err, m_stderr, chunk, polled);
+                readFrom(m_err, ChildProcessSpec::Stream::standardError, chunk, polled);
             if (inReady && inReady->revents)
                 writeInput();
             if (!m_exited && (!holdsPidfd() || (exitReady && exitReady->revents)))
@@ -406,7 +444,9 @@ private:
         ChildProcessResult outcome;
         outcome.stdout = std::move(m_stdout);
         outcome.stderr = std::move(m_stderr);
-        if (m_timedOut) {
+        if (m_cancelled) {
+            outcome.end = ChildProcessResult::End::cancelled;
+        } else if (m_timedOut) {
             outcome.end = ChildProcessResult::End::timedOut;
         } else if (m_overflow) {
             outcome.end = ChildProcessResult::End::tooMuchOutput;
@@ -428,6 +468,8 @@ private:
     const std::chrono::milliseconds m_killGrace;
     const qint64 m_maxBytes;
     const std::optional<QByteArray> m_input;
+    const std::function<void(ChildProcessSpec::Stream, const QByteArray &)> m_onOutput;
+    const std::shared_ptr<ChildProcessStop> m_stop;
 
     pid_t m_pid = 0;
     SteadyClock::time_point m_launched;
@@ -443,6 +485,8 @@ private:
     std::optional<SteadyClock::time_point> m_overflowKillAt;
     bool m_exited = false;
     bool m_timedOut = false;
+    bool m_stopSeen = false;
+    bool m_cancelled = false;
     std::optional<int> m_exitStatus;
     std::optional<int> m_signal;
 };

@@ -138,6 +138,63 @@ public:
     posix_spawnattr_t attributes;
 };
 
+enum class Grouping { ownGroup, ownSession };
+
+// Starts spec's program with the given standard streams; throws std::system_error.
+pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grouping grouping)
+{
+    std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
+    for (const QString &argument : spec.arguments)
+        argumentBytes.push_back(argument.toUtf8());
+    std::vector<QByteArray> environmentBytes;
+    for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
+        environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
+    std::vector<char *> argv = pointers(argumentBytes);
+    std::vector<char *> envp = pointers(environmentBytes);
+
+    Spawner spawner;
+    posix_spawn_file_actions_adddup2(&spawner.actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&spawner.actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&spawner.actions, error, STDERR_FILENO);
+    const QByteArray directory = QFile::encodeName(spec.workingDirectory);
+    if (!spec.workingDirectory.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&spawner.actions, directory.constData());
+
+    // Signals the application ignores or blocks are the tool's business again, and its
+    // own group lets a time-out end everything it started; a program started for the user
+    // leads a session of its own, apart from ours.
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&spawner.attributes, &all);
+    posix_spawnattr_setsigmask(&spawner.attributes, &none);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (grouping == Grouping::ownGroup) {
+        posix_spawnattr_setpgroup(&spawner.attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    } else {
+        flags |= POSIX_SPAWN_SETSID; // a new session is a new group too
+    }
+    posix_spawnattr_setflags(&spawner.attributes, flags);
+
+    pid_t pid = 0;
+    const int result = ::posix_spawn(&pid, argumentBytes.front().constData(), &spawner.actions, &spawner.attributes,
+                                     argv.data(), envp.data());
+    if (result != 0)
+        throw std::system_error(result, std::generic_category());
+    return pid;
+}
+
+// Waits for a child on a thread of its own, so that it never stays a zombie of ours.
+void reapWhenItEnds(pid_t pid)
+{
+    std::thread([pid] {
+        siginfo_t info = {};
+        while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
 }
 
 ChildProcessStop::ChildProcessStop()
@@ -176,15 +233,6 @@ public:
 
     void launch(const ChildProcessSpec &spec)
     {
-        std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
-        for (const QString &argument : spec.arguments)
-            argumentBytes.push_back(argument.toUtf8());
-        std::vector<QByteArray> environmentBytes;
-        for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
-            environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
-        std::vector<char *> argv = pointers(argumentBytes);
-        std::vector<char *> envp = pointers(environmentBytes);
-
         const bool feedsInput = m_input.has_value();
         Pipe out, err, in;
         const auto refused = [] { return std::system_error(errno, std::generic_category()); };
@@ -196,28 +244,9 @@ public:
         if (!nullDevice.isOpen())
             throw refused();
 
-        Spawner spawner;
-        posix_spawn_file_actions_adddup2(&spawner.actions, feedsInput ? in.read.get() : nullDevice.get(), STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? out.write.get() : nullDevice.get(), STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? err.write.get() : nullDevice.get(), STDERR_FILENO);
-        const QByteArray directory = QFile::encodeName(spec.workingDirectory);
-        if (!spec.workingDirectory.isEmpty())
-            posix_spawn_file_actions_addchdir_np(&spawner.actions, directory.constData());
-
-        // Signals the application ignores or blocks are the tool's business again, and its
-        // own group lets a time-out end everything it started.
-        sigset_t all, none;
-        sigfillset(&all);
-        sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&spawner.attributes, &all);
-        posix_spawnattr_setsigmask(&spawner.attributes, &none);
-        posix_spawnattr_setpgroup(&spawner.attributes, 0);
-        posix_spawnattr_setflags(&spawner.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-
-        const int error = ::posix_spawn(&m_pid, argumentBytes.front().constData(), &spawner.actions,
-                                        &spawner.attributes, argv.data(), envp.data());
-        if (error != 0)
-            throw std::system_error(error, std::generic_category());
+        m_pid = spawn(spec, feedsInput ? in.read.get() : nullDevice.get(),
+                      spec.capturesOutput ? out.write.get() : nullDevice.get(),
+                      spec.capturesOutput ? err.write.get() : nullDevice.get(), Grouping::ownGroup);
         m_launched = SteadyClock::now();
 
         // Without a pidfd (an old kernel, valgrind) the exit is polled; still safe, since
@@ -418,12 +447,7 @@ private:
         if (!m_exited) {
             // Stuck in the kernel even after SIGKILL: reaped whenever it finally goes.
             qCWarning(Log::console()) << m_name << "did not end after SIGKILL";
-            const pid_t pid = m_pid;
-            std::thread([pid] {
-                siginfo_t info = {};
-                while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
-                }
-            }).detach();
+            reapWhenItEnds(m_pid);
             return;
         }
         siginfo_t info = {};
@@ -497,6 +521,16 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessSpec &spec)
     auto run = std::make_unique<Run>(spec);
     run->launch(spec);
     return std::unique_ptr<ChildProcess>(new ChildProcess(std::move(run)));
+}
+
+qint64 ChildProcess::startDetached(const ChildProcessSpec &spec)
+{
+    FileDescriptor nullDevice(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!nullDevice.isOpen())
+        throw std::system_error(errno, std::generic_category());
+    const pid_t pid = spawn(spec, nullDevice.get(), nullDevice.get(), nullDevice.get(), Grouping::ownSession);
+    reapWhenItEnds(pid);
+    return pid;
 }
 
 ChildProcess::ChildProcess(std::unique_ptr<Run> run)

@@ -90,6 +90,12 @@ class ChildProcess
 public:
     // Starts it on the calling thread; throws std::system_error when the system refuses.
     static std::unique_ptr<ChildProcess> start(const ChildProcessSpec &spec);
+    // Starts a program that lives on its own (an application the user opens): spec's path,
+    // arguments, working directory and environment, standard streams on the null device, in
+    // a session (and so a group) of its own, never waited for, signalled or limited. A thread
+    // reaps it when it ends, so it never stays a zombie of ours. Returns its pid; throws
+    // std::system_error when the system refuses.
+    static qint64 startDetached(const ChildProcessSpec &spec);
     ~ChildProcess();
 
     qint64 pid() const;

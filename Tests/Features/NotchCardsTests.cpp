@@ -11,7 +11,7 @@
 #include "Model/LocalModelBrand.h"
 #include "Notch/CardHeight.h"
 #include "Notch/ScreenDescribing.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
 #include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Support/AppLanguageScope.h"

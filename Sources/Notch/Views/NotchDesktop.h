@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notch/NotchEdges.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 #include "Notch/ScreenDescribing.h"
 #include "Platform/Gui/DesktopWindows.h"
 

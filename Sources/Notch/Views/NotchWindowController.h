@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notch/NotchViewModel.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 #include "Notch/Views/NotchDesktop.h"
 #include "Platform/Clock.h"
 #include "Settings/SettingEnumerations.h"

@@ -72,6 +72,13 @@ function(quib_library name)
   file(GLOB sources CONFIGURE_DEPENDS
        ${QUIBCREST_ROOT}/Sources/${ARG_FOLDER}/*.cpp
        ${QUIBCREST_ROOT}/Sources/${ARG_FOLDER}/*.h)
+  # A folder whose first file has not been written yet is a library of headers only.
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${QUIBCREST_ROOT}/Sources)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)

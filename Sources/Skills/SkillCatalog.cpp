@@ -1,0 +1,46 @@
+#include "Skills/SkillCatalog.h"
+
+#include "Platform/Paths.h"
+
+namespace SkillCatalog {
+
+std::optional<QString> setting(const char *name)
+{
+    const QString value = qEnvironmentVariable(name);
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+QString home()
+{
+    return Paths::home();
+}
+
+QString dataDirectory()
+{
+    if (const std::optional<QString> given = setting("QUIB_USER_DATA_DIR"))
+        return *given;
+    return Paths::joined(Paths::dataHome(), QStringLiteral("Quibdeck"));
+}
+
+QString configDirectory(Agent agent)
+{
+    switch (agent) {
+    case Agent::claude:
+        return setting("CLAUDE_CONFIG_DIR").value_or(Paths::joined(home(), QStringLiteral(".claude")));
+    case Agent::codex:
+        return setting("CODEX_HOME").value_or(Paths::joined(home(), QStringLiteral(".codex")));
+    }
+    return {};
+}
+
+QList<QString> skillRoots(Agent agent)
+{
+    QList<QString> roots{Paths::joined(configDirectory(agent), QStringLiteral("skills"))};
+    if (agent == Agent::codex)
+        roots.append(Paths::joined(home(), QStringLiteral(".agents/skills")));
+    return roots;
+}
+
+}

@@ -25,7 +25,8 @@ using State = QuitSequence::State;
 
 namespace {
 
-// A quit sequence whose steps and exit only record what happened.
+// A quit sequence whose steps and exit only record what happened. The application's own
+// steps, their order and what each stops are tested on the real assemblies (StartupWiring).
 struct Recorder
 {
     QStringList events;
@@ -33,15 +34,12 @@ struct Recorder
 
     Recorder()
     {
-        for (const char *name : {"ollamaRelay", "lmstudioMetrics", "tokenRefresher", "store", "activityCoordinator", "notchFleet"})
+        for (const char *name : {"first", "second", "third"})
             quit.addStep(QString::fromLatin1(name), [this, name] { events.append(QString::fromLatin1(name)); });
         quit.setExit([this] { events.append(QStringLiteral("exit")); });
     }
 
-    static QStringList ended()
-    {
-        return {"ollamaRelay", "lmstudioMetrics", "tokenRefresher", "store", "activityCoordinator", "notchFleet", "exit"};
-    }
+    static QStringList ended() { return {"first", "second", "third", "exit"}; }
 };
 
 // The console's question, answered by the test.
@@ -89,8 +87,7 @@ private:
 TEST(QuitSequence, ListsItsStepsInTheOrderTheyWereAdded)
 {
     Recorder r;
-    EXPECT_EQ(r.quit.stepNames(),
-              QStringList({"ollamaRelay", "lmstudioMetrics", "tokenRefresher", "store", "activityCoordinator", "notchFleet"}));
+    EXPECT_EQ(r.quit.stepNames(), QStringList({"first", "second", "third"}));
     EXPECT_TRUE(r.events.isEmpty());
     EXPECT_EQ(r.quit.state(), State::running);
 }
@@ -373,7 +370,7 @@ class QuitSequenceSignal : public ::testing::TestWithParam<int>
 void runAsSignalledChild()
 {
     QuitSequence quit;
-    for (const char *name : {"ollamaRelay", "store", "notchFleet"})
+    for (const char *name : {"first", "second", "third"})
         quit.addStep(QString::fromLatin1(name), [name] {
             std::printf("stopped %s\n", name);
             std::fflush(stdout);
@@ -423,7 +420,7 @@ TEST_P(QuitSequenceSignal, EndsTheProcessThroughTheSequence)
     ASSERT_TRUE(finished) << output.toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    const QByteArray steps = "stopped ollamaRelay\nstopped store\nstopped notchFleet\n";
+    const QByteArray steps = "stopped first\nstopped second\nstopped third\n";
     EXPECT_EQ(output.count(steps), 1) << output.toStdString();
     EXPECT_EQ(output.count("stopped "), 3) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();

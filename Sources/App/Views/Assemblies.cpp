@@ -1,0 +1,29 @@
+#include "App/Views/Assemblies.h"
+
+#include "App/QuitSequence.h"
+
+#include <QPointer>
+
+namespace {
+// A step that stops one assembly's service, when the assembly was built; nothing once it is gone.
+template <typename Assembly>
+void addStep(QuitSequence &quit, const char *name, const std::unique_ptr<Assembly> &assembly, void (Assembly::*stop)())
+{
+    if (!assembly)
+        return;
+    quit.addStep(QString::fromLatin1(name), [weak = QPointer<Assembly>(assembly.get()), stop] {
+        if (weak)
+            (weak.data()->*stop)();
+    });
+}
+}
+
+void Assemblies::registerQuitSteps(QuitSequence &quit)
+{
+    addStep(quit, "ollama relay", localEngines, &LocalEnginesAssembly::stopRelay);
+    addStep(quit, "LM Studio metrics", localEngines, &LocalEnginesAssembly::stopLMStudio);
+    addStep(quit, "login renewer", agents, &AgentsAssembly::stopRenewer);
+    addStep(quit, "store", store, &StoreAssembly::stop);
+    addStep(quit, "activity monitors", agents, &AgentsAssembly::stopMonitors);
+    addStep(quit, "notch windows", notch, &NotchAssembly::stop);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class Announcements;
+class LMStudioMetrics;
+class NotchFleet;
+class OllamaActivityRelay;
+class Preferences;
+class QuitSequence;
+class SettingsWindowController;
+class UsageStore;
+
+// The settings window's controller and the actions its panes reach the rest of the program
+// through: the store's accounts, the notch's position, the alert previews, quit. The notch's
+// settings control toggles the window. Main thread.
+class SettingsAssembly : public QObject
+{
+    Q_OBJECT
+public:
+    // Not owned: everything given outlives this object. No window exists until the first show.
+    SettingsAssembly(Preferences &preferences, QuitSequence &quit, UsageStore &store, OllamaActivityRelay &ollamaRelay,
+                     LMStudioMetrics &lmStudioMetrics, NotchFleet &fleet, Announcements &announcements,
+                     QObject *parent = nullptr);
+    ~SettingsAssembly() override;
+
+    SettingsWindowController &controller() { return *m_controller; }
+    void show();
+
+private:
+    std::unique_ptr<SettingsWindowController> m_controller;
+};

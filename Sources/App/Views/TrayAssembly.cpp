@@ -1,0 +1,116 @@
+#include "App/Views/TrayAssembly.h"
+
+#include "App/QuitSequence.h"
+#include "App/Views/StatusItemController.h"
+#include "Features/DailyPace.h"
+#include "Model/SignOutError.h"
+#include "Model/UsageStore.h"
+#include "Notch/Views/NotchFleet.h"
+#include "Platform/Gui/DesktopAppearance.h"
+#include "Platform/Log.h"
+#include "Settings/Preferences.h"
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageStore &store, NotchFleet &fleet,
+                           std::function<void()> openSettings, QList<WebConsoleSignIn> consoles,
+                           DesktopAppearance *appearance, Async::Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_store(store)
+    , m_clock(clock)
+    , m_consoles(std::move(consoles))
+    , m_statusItem(std::make_unique<StatusItemController>(std::move(openSettings), clock))
+{
+    Preferences &p = preferences;
+    StatusItemController &item = *m_statusItem;
+    item.onQuit = [&quit] { quit.requestQuit(); };
+    if (appearance) {
+        item.setColorScheme(appearance->colorScheme());
+        connect(appearance, &DesktopAppearance::colorSchemeChanged, &item, &StatusItemController::setColorScheme);
+    }
+    item.onRefreshProvider = [&store](const QString &id) { store.refresh(id); };
+    item.onRefreshAll = [&store] { store.refreshNow(); };
+    item.onToggleLimits = [&p](bool on) { p.showsLimitsInMenuBar.set(on); };
+    // The tray shows what the notch shows: its cells, local speeds and activity included.
+    item.cells = [&fleet] { return fleet.menuModel().snapshots(); };
+    item.activity = [&fleet](const ProviderSnapshot &cell) { return fleet.menuModel().activity(cell); };
+    item.setLimits(MenuBarLimits{p.showsLimitsInMenuBar(), p.menuBarProviders()});
+    item.setResetTimeFormat(p.resetTimeFormat());
+    item.setShowsWeeklyLimit(p.showsWeeklyLimitInMenuBar());
+
+    const Delivery queued = Delivery::queued;
+    keep(p.appPresence.subscribe(
+        this,
+        [this, &item](const AppPresence &presence) {
+            if (presence != AppPresence::menuBar) {
+                item.hide();
+                return;
+            }
+            item.show();
+            attachSignInItems();
+        },
+        queued));
+    const auto limits = [&p, &item] { item.setLimits(MenuBarLimits{p.showsLimitsInMenuBar(), p.menuBarProviders()}); };
+    keep(p.showsLimitsInMenuBar.subscribe(this, [limits](const bool &) { limits(); }, queued));
+    keep(p.menuBarProviders.subscribe(this, [limits](const auto &) { limits(); }, queued));
+    keep(p.showsWeeklyLimitInMenuBar.subscribe(this, [&item](const bool &on) { item.setShowsWeeklyLimit(on); }, queued));
+    keep(p.resetTimeFormat.subscribe(this, [&item](const ResetTimeFormat &f) { item.setResetTimeFormat(f); }, queued));
+
+    // Claude's daily pace is derived from every list the store publishes, before anyone sees it.
+    const auto paced = [this](const QList<ProviderSnapshot> &readings) {
+        return DailyPace::apply(readings, m_preferences.claudeDailyPaceRing(), m_clock.now());
+    };
+    keep(p.claudeDailyPaceRing.subscribe(
+        this, [&item, &store, paced](const bool &) { item.setSnapshots(paced(store.snapshots.value())); }, queued));
+    keep(store.snapshots.subscribe(
+        this, [&item, paced](const QList<ProviderSnapshot> &published) { item.setSnapshots(paced(published)); }, queued));
+}
+
+TrayAssembly::~TrayAssembly() = default;
+
+void TrayAssembly::showMessage(const QString &title, const QString &body)
+{
+    if (QSystemTrayIcon *item = m_statusItem->item())
+        item->showMessage(title, body);
+}
+
+// Until the notch's sign-in menu and the settings window's accounts exist, the tray's menu is
+// the only place to sign in to a web console or out of it.
+void TrayAssembly::attachSignInItems()
+{
+    QMenu *menu = m_statusItem->menu();
+    if (!menu || menu == m_signInMenu)
+        return;
+    m_signInMenu = menu;
+    // After the tray's own refill of the menu, which was connected first.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->addSeparator();
+        for (const WebConsoleSignIn &console : std::as_const(m_consoles))
+            connect(menu->addAction(console.signInTitle()), &QAction::triggered, this, console.presentSignIn);
+        for (const WebConsoleSignIn &console : std::as_const(m_consoles)) {
+            if (!console.isSignedIn())
+                continue;
+            QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {console.name}));
+            connect(signOut, &QAction::triggered, this,
+                    [this, id = console.id, name = console.name] { reportFailedSignOut(name, m_store.signOut(id)); });
+        }
+    });
+}
+
+void TrayAssembly::reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut)
+{
+    Async::spawn(this, Log::usage(), [this, name, signOut](Async::Guard guard) -> QCoro::Task<void> {
+        std::exception_ptr failure;
+        try {
+            co_await signOut;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure || !guard.ownerAlive() || !m_statusItem->item())
+            co_return;
+        m_statusItem->item()->showMessage(L10n::t("Could not sign out of %1", L10n::locale(), {name}),
+                                          SignOutError::message(failure), QSystemTrayIcon::Warning);
+    });
+}

@@ -1,0 +1,378 @@
+// The assemblies of a normal start, built in start-up's order against fakes of the outside
+// world (providers, LM Studio's link, an agent tool, the desktop, the clock), and the wiring
+// between them that matters: what keeps the store refreshing, what reaches the notch and the
+// tray, and the order in which quitting stops everything.
+
+#include "App/QuitSequence.h"
+#include "App/Views/Assemblies.h"
+#include "App/Views/StatusItemController.h"
+#include "Model/UsageAlertTesting.h"
+#include "Notch/NotchWindowTesting.h"
+#include "Notch/Views/NotchFleet.h"
+#include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/FakeProvider.h"
+#include "Support/Testing.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using namespace std::chrono_literals;
+using NotchTesting::FakeDesktop;
+
+namespace {
+
+const QDateTime launchedAt(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
+
+// LM Studio's link with one loaded language model, generating or idle as the test says.
+class FakeLMStudio final : public LMStudioCalling
+{
+public:
+    bool generating = false;
+
+    QCoro::Task<nlohmann::json> call(QString endpoint, std::optional<nlohmann::json>) override
+    {
+        co_await Async::nextTurn();
+        if (endpoint == QLatin1String("listLoaded")) {
+            nlohmann::json loaded = nlohmann::json::parse(R"([{"identifier": "qwen", "instanceReference": "ref", "type": "llm"}])");
+            co_return loaded;
+        }
+        nlohmann::json state = {{"status", generating ? "generating" : "idle"}, {"queued", 0}};
+        co_return state;
+    }
+    void close() override {}
+};
+
+// An agent tool whose sessions the test sets.
+class FakeAgentMonitor final : public AgentActivityMonitor
+{
+public:
+    void start() override { running = true; }
+    void stop() override
+    {
+        running = false;
+        if (onStop)
+            onStop();
+    }
+
+    bool running = false;
+    std::function<void()> onStop;
+};
+
+AgentSession busySession()
+{
+    AgentSession session;
+    session.id = QStringLiteral("claude:1");
+    session.name = QStringLiteral("fix the build");
+    session.state = AgentSession::State::busy;
+    session.since = launchedAt;
+    return session;
+}
+
+quint16 unusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class StartupWiring : public ::testing::Test
+{
+protected:
+    Testing::AppLanguageScope english{"en"};
+    QTemporaryDir folder;
+    UserDefaults defaults{folder.filePath("defaults.json")};
+    std::unique_ptr<Preferences> preferences = std::make_unique<Preferences>(defaults);
+    Async::ManualClock clock{launchedAt};
+    FakeDesktop desktop;
+    QuitSequence quit;
+    int exits = 0;
+
+    std::shared_ptr<Testing::FakeProvider> claude = std::make_shared<Testing::FakeProvider>(QStringLiteral("claude"));
+    std::shared_ptr<FakeLMStudio> lmStudio = std::make_shared<FakeLMStudio>();
+    std::shared_ptr<FakeAgentMonitor> agent = std::make_shared<FakeAgentMonitor>();
+    int expiryAsked = 0;
+    AlertTesting::RecordingNotifications notifications;
+    QStringList played;
+    Assemblies assemblies;
+
+    void SetUp() override
+    {
+        desktop.active = desktop.add(QStringLiteral("main"), QRectF(0, 0, 1512, 982));
+        quit.setExit([this] { ++exits; });
+    }
+
+    void TearDown() override
+    {
+        claude->settleAll();
+        assemblies = Assemblies();
+        // Coroutines that were waiting for a turn of the loop end now.
+        Testing::drain();
+    }
+
+    // What AppDelegate builds for a normal start, in its order, with fakes for the outside world.
+    void build()
+    {
+        Preferences &p = *preferences;
+        Assemblies &a = assemblies;
+        a.notch = std::make_unique<NotchAssembly>(p, quit, desktop, NotchTesting::metrics(), clock);
+        NotchFleet &fleet = a.notch->fleet();
+        a.announcements = std::make_unique<Announcements>(
+            &p, &notifications,
+            [this](const QString &sound) {
+                played.append(sound);
+                return true;
+            },
+            [this] { return clock.now(); });
+        a.announcements->setNotch(a.notch->announcementEntry());
+
+        a.store = std::make_unique<StoreAssembly>(p, QList<UsageStore::ProviderPointer>{claude}, clock);
+        UsageStore &store = a.store->store();
+        LocalEnginesAssembly::Options engines;
+        engines.relay.port = unusedPort();
+        engines.lmStudio.makeLink = [this](const QUrl &) { return lmStudio; };
+        engines.lmStudio.logsDirectory = folder.filePath("lmstudio-logs");
+        a.localEngines = std::make_unique<LocalEnginesAssembly>(p, store, fleet, engines, clock);
+        a.settings = std::make_unique<SettingsAssembly>(p, quit, store, a.localEngines->ollamaRelay(),
+                                                        a.localEngines->lmStudioMetrics(), fleet, *a.announcements);
+        a.tray = std::make_unique<TrayAssembly>(p, quit, store, fleet, [] {}, QList<WebConsoleSignIn>{}, nullptr, clock);
+        a.notch->installPipelines();
+        a.notch->connectStore(store);
+        a.store->watchAlerts(*a.announcements);
+        a.store->start();
+
+        AgentsAssembly::Monitors monitors;
+        monitors.byProvider.insert(QStringLiteral("claude"), agent);
+        auto expiry = [this]() -> QCoro::Task<std::optional<QDateTime>> {
+            ++expiryAsked;
+            co_return std::nullopt;
+        };
+        auto renewer = std::make_unique<ClaudeTokenRefresher>(expiry, expiry, std::nullopt, ClaudeTokenRefresher::Settings(),
+                                                              ClaudeTokenRefresher::Launcher(), clock);
+        a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements, std::move(monitors),
+                                                    AgentsAssembly::Renewer{std::move(renewer), QStringLiteral("claude")}, &store);
+        a.notch->place();
+        a.registerQuitSteps(quit);
+        // The pipelines' first values arrive once start-up has returned to the event loop.
+        Testing::drain();
+    }
+
+    UsageStore &store() { return assemblies.store->store(); }
+    NotchFleet &fleet() { return assemblies.notch->fleet(); }
+    StatusItemController &tray() { return assemblies.tray->statusItem(); }
+    QList<NotchWindowController *> windows()
+    {
+        QList<NotchWindowController *> found;
+        for (const auto &[key, controller] : fleet().controllers())
+            found.append(controller.get());
+        return found;
+    }
+    // Answers the fetch the store starts now or has started.
+    void answer(const ProviderSnapshot &reading)
+    {
+        ASSERT_TRUE(Testing::pumpUntil([&] { return claude->isWaiting(); }));
+        claude->answer(reading);
+    }
+    // Moves the clock on a minute at a time, as the store's timer ticks.
+    void tick()
+    {
+        clock.advance(60s);
+        Testing::drain();
+    }
+};
+
+} // namespace
+
+struct BusyCase
+{
+    const char *what;
+    bool lmStudioGenerating;
+    bool agentWorking;
+    int refreshesAfter; // seconds after the first reading
+};
+
+void PrintTo(const BusyCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class BusySources : public StartupWiring, public ::testing::WithParamInterface<BusyCase>
+{
+};
+
+// Live LM Studio activity and a working agent each make every tick of the store refresh;
+// with neither, it waits for the idle interval.
+TEST_P(BusySources, DecideWhetherTheStoresTickRefreshes)
+{
+    const BusyCase &c = GetParam();
+    lmStudio->generating = c.lmStudioGenerating;
+    if (c.agentWorking)
+        agent->sessions.set({busySession()});
+    build();
+    preferences->setConnected(true, QStringLiteral("lmstudio"));
+    ASSERT_EQ(claude->fetchCount, 1) << "the start reads at once";
+    claude->answer(0.3);
+    if (c.lmStudioGenerating)
+        ASSERT_TRUE(Testing::pumpUntil([&] { return !assemblies.localEngines->lmStudioMetrics().activities.value().isEmpty(); }));
+    else
+        ASSERT_TRUE(Testing::pumpUntil([&] { return assemblies.localEngines->lmStudioMetrics().linked.value(); }));
+    EXPECT_EQ(store().busySourceNames(), QStringList({"LM Studio", "agents"}));
+
+    int seconds = 0;
+    while (claude->fetchCount == 1 && seconds < 600) {
+        tick();
+        seconds += 60;
+    }
+    EXPECT_EQ(seconds, c.refreshesAfter);
+    EXPECT_EQ(claude->fetchCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BusySources,
+                         ::testing::Values(BusyCase{"nothing busy", false, false, 300},
+                                           BusyCase{"LM Studio generating", true, false, 60},
+                                           BusyCase{"an agent working", false, true, 60},
+                                           BusyCase{"both", true, true, 60}),
+                         [](const ::testing::TestParamInfo<BusyCase> &info) {
+                             std::string name = info.param.what;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(StartupWiring, TheStoresReadingsReachTheNotchTheTrayAndTheAlerts)
+{
+    preferences->appPresence.set(AppPresence::menuBar);
+    preferences->showsLimitsInMenuBar.set(true);
+    build();
+    ASSERT_EQ(windows().size(), 1);
+    ASSERT_NE(tray().item(), nullptr) << "shown for the stored presence";
+
+    using AlertTesting::single;
+    ProviderSnapshot reading = single("claude", 0.4, launchedAt.addSecs(7200), "5-hour");
+    answer(reading);
+    const auto usedOf = [](const QList<ProviderSnapshot> &list) {
+        return list.size() == 1 && list[0].id == "claude" ? list[0].windows.value(0).usedFraction : std::nullopt;
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return usedOf(tray().snapshots()) == 0.4; }));
+    EXPECT_EQ(usedOf(windows()[0]->model().snapshots()), 0.4);
+    EXPECT_EQ(usedOf(fleet().menuModel().snapshots()), 0.4) << "the tray's menu reads the notch's cells";
+    ASSERT_TRUE(tray().summary());
+    ASSERT_EQ(tray().summary()->entries.size(), 1);
+    EXPECT_EQ(tray().summary()->entries[0].id, "claude");
+
+    // The next reading reaches the limit: its sound plays and the notch shows the card.
+    store().refreshNow();
+    reading.windows[0].usedFraction = 1.0;
+    answer(reading);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return windows()[0]->model().activeResetAlert().has_value(); }));
+    EXPECT_EQ(windows()[0]->model().activeResetAlert()->kind, UsageAlertKind::sessionLimitReached);
+    EXPECT_EQ(played, QStringList({"Funk"}));
+    // The thresholds crossed on the way are notifications; the limit itself is not, since a
+    // notch showed its card.
+    QStringList posted;
+    for (const UserNotification &note : notifications.posted)
+        posted << note.identifier.section(QLatin1Char('.'), 0, 1);
+    EXPECT_EQ(posted, QStringList({"claude.80", "claude.100"}));
+    EXPECT_EQ(usedOf(tray().snapshots()), 1.0);
+}
+
+TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
+{
+    preferences->appPresence.set(AppPresence::menuBar);
+    build();
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::right);
+    EXPECT_EQ(tray().limits(), (MenuBarLimits{false, std::nullopt}));
+
+    preferences->notchEdge.set(NotchEdge::left);
+    preferences->showsLimitsInMenuBar.set(true);
+    preferences->menuBarProviders.set(QSet<QString>{"claude"});
+    preferences->resetTimeFormat.set(ResetTimeFormat::remaining);
+    preferences->watchLimit.set(0.3);
+    Testing::drain();
+    clock.advance(1s); // a notch fades out before it moves to another edge
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::left);
+    EXPECT_EQ(windows()[0]->model().resetTimeFormat(), ResetTimeFormat::remaining);
+    EXPECT_EQ(windows()[0]->model().watchLimit(), 0.3);
+    EXPECT_EQ(tray().limits(), (MenuBarLimits{true, QSet<QString>{"claude"}}));
+    EXPECT_EQ(tray().resetTimeFormat(), ResetTimeFormat::remaining);
+
+    // The user's choices in the notch and the tray go back into the preferences, and from
+    // there to both again.
+    fleet().onMoveToEdge(NotchEdge::top);
+    tray().toggleLimits();
+    Testing::drain();
+    clock.advance(1s);
+    EXPECT_EQ(preferences->notchEdge(), NotchEdge::top);
+    EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::top);
+    EXPECT_FALSE(preferences->showsLimitsInMenuBar());
+    EXPECT_FALSE(tray().limits().isOn);
+
+    preferences->appPresence.set(AppPresence::hidden);
+    Testing::drain();
+    EXPECT_EQ(tray().item(), nullptr);
+}
+
+// Quitting runs the steps the assemblies registered, in their order, and each stops its own
+// service: what still runs is noted as each service reports that it stopped.
+TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
+{
+    preferences->ollamaMetricsEnabled.set(true);
+    build();
+    preferences->setConnected(true, QStringLiteral("ollama-local"));
+    preferences->setConnected(true, QStringLiteral("lmstudio"));
+    OllamaActivityRelay &relay = assemblies.localEngines->ollamaRelay();
+    LMStudioMetrics &metrics = assemblies.localEngines->lmStudioMetrics();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return relay.ready.value() && metrics.linked.value(); }, 20s)) << relay.status.value().toStdString();
+    ASSERT_TRUE(agent->running);
+    ASSERT_TRUE(claude->isWaiting()) << "the start's reading is under way";
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "store", "activity monitors",
+                                             "notch windows"}));
+
+    const auto running = [&] {
+        QStringList names;
+        if (relay.status.value() != OllamaActivityRelay::offText())
+            names << "relay";
+        if (metrics.isRunning())
+            names << "LM Studio";
+        if (!claude->lastToken.isCancelled())
+            names << "store";
+        if (agent->running)
+            names << "monitors";
+        if (!fleet().controllers().empty())
+            names << "windows";
+        return names.join(", ");
+    };
+    QStringList log;
+    const auto note = [&](const QString &event) { log << event + ": " + running(); };
+    QObject context;
+    Subscription relayOff = relay.status.subscribe(&context, [&](const QString &status) {
+        if (status == OllamaActivityRelay::offText())
+            note("relay off");
+    });
+    Subscription lmStudioOff = metrics.status.subscribe(&context, [&](const QString &) { note("LM Studio off"); });
+    Testing::drain(); // the values present when subscribing
+    log.clear();
+    Async::Registration storeStopped = claude->lastToken.onCancel([&] { note("store stopped"); });
+    agent->onStop = [&] { note("monitors stopped"); };
+    quit.setExit([&] { note("exit"); });
+
+    quit.requestQuit();
+    EXPECT_EQ(log, QStringList({"relay off: LM Studio, store, monitors, windows", "LM Studio off: store, monitors, windows",
+                                "store stopped: monitors, windows", "monitors stopped: windows", "exit: "}));
+    EXPECT_EQ(quit.state(), QuitSequence::State::ended);
+
+    // Nothing ticks any more: no reading, no renewal.
+    clock.advance(30min);
+    Testing::drain();
+    EXPECT_EQ(claude->fetchCount, 1);
+    EXPECT_EQ(expiryAsked, 0);
+    Testing::runSync(relay.configuration(), 20s);
+    EXPECT_FALSE(relay.ready.value());
+    EXPECT_TRUE(fleet().controllers().empty());
+}

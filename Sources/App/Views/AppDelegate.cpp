@@ -1,7 +1,6 @@
 #include "App/Views/AppDelegate.h"
 
 #include "App/Announcements.h"
-#include "App/AppInfo.h"
 #include "App/ProviderRoster.h"
 #include "App/QuitSequence.h"
 #include "App/Reopen.h"
@@ -111,7 +110,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_channel = std::make_unique<InstanceChannel>();
     connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::applicationShouldHandleReopen);
     m_channel->listen();
-    Preferences::migrateFromPreviousName(UserDefaults::standard(), QString::fromLatin1(AppInfo::previousIdentifier));
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
     buildAppearance();
     buildNotchFleet();

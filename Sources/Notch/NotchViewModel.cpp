@@ -27,7 +27,7 @@ NotchViewModel::NotchViewModel(NotchTextMetrics metrics, Async::Clock &clock, QO
     hook(m_snapshots, thinkingModels, localActivities, sessions, hoveredIndex, now, resetTimeFormat, activeResetAlert,
          isExpanded, isPinned, isAlwaysOn, refreshing, settingsSpins, refreshingCells, isHoveringSettings,
          isHoveringMove, moveSpins, isMoving, moveTarget, edge, alongOffset, sizeScale, accentColor, weeklyRing,
-         weeklyRingDashed, watchLimit, criticalLimit, showsMoveHandle, surfaceStyle, deepSeekPricingEnabled,
+         weeklyRingDashed, watchLimit, criticalLimit, showsMoveHandle, deepSeekPricingEnabled,
          deepSeekPricingSchedule, hardwareNotch, screenSize, visibleAlongRange);
     // A new language redraws every text: the clock tick is what views redraw on.
     NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this,

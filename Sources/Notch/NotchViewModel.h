@@ -93,7 +93,6 @@ public:
     Published<double> watchLimit{0.5};
     Published<double> criticalLimit{0.7};
     Published<bool> showsMoveHandle{true};
-    Published<NotchSurfaceStyle> surfaceStyle{NotchSurfaceStyle::glass};
     Published<bool> deepSeekPricingEnabled{true};
     Published<DeepSeekPricing::Schedule> deepSeekPricingSchedule{DeepSeekPricing::Schedule::current()};
 

@@ -1,7 +1,5 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Features/Views/MoveHandle.h"
-#include "Features/Views/NotchGlass.h"
-#include "Features/Views/TooltipGlassContrast.h"
 #include "Features/Views/SettingsOrb.h"
 #include "Support/Render.h"
 
@@ -139,18 +137,4 @@ TEST(ArcBand, AQuarterBandInsideItsRectangle)
     EXPECT_TRUE(band.contains(FeaturesTesting::onClock({20, 20}, 17, 135)));
     EXPECT_FALSE(band.contains(QPointF(3, 20)));
     EXPECT_FALSE(band.contains(QPointF(20, 20)));
-}
-
-TEST(TooltipGlassContrast, WithoutGlassNoCardIsDimmedOrInkedForGlass)
-{
-    Palette::resetHostColorsForTesting();
-    for (NotchSurfaceStyle style : allCases<NotchSurfaceStyle>())
-        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
-            for (bool reduced : {false, true}) {
-                EXPECT_FALSE(TooltipGlassContrast::needsReadableDim(style, scheme, reduced));
-                EXPECT_EQ(TooltipGlassContrast::dim(style, scheme, reduced), std::nullopt);
-            }
-    // And the panel draws dark wherever it is opaque, whatever the desktop's scheme.
-    EXPECT_EQ(NotchGlass::panelColorScheme(NotchSurfaceStyle::glass, false, ColorScheme::light), ColorScheme::dark);
-    EXPECT_FALSE(NotchGlass::isUsed(NotchSurfaceStyle::glass, false));
 }

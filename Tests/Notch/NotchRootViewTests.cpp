@@ -177,8 +177,7 @@ TEST(NotchRootView, DrawsTheBodyOpaqueAndNothingElsewhere)
     EXPECT_EQ(Render::at(folded, {host.view.width() / 2.0, 40}).alpha(), 0);
     EXPECT_EQ(Render::at(folded, host.view.targetLook().orbCentre).alpha(), 0); // the orb has merged away
 
-    // Under a console theme the body takes the theme's surface, whatever the style.
-    model->surfaceStyle.set(NotchSurfaceStyle::darkGlass);
+    // Under a console theme the body takes the theme's surface.
     Palette::hostSurface = QColor(40, 44, 52);
     host.view.setEnvironment(environment());
     Palette::hostSurface = QColor(40, 44, 52); // the environment above starts from no theme
@@ -394,26 +393,21 @@ TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
     EXPECT_EQ(outside.usageWatchLimit, 0.5);
     EXPECT_EQ(outside.usageCriticalLimit, 0.7);
     EXPECT_FALSE(outside.weeklyRingDashed);
-    EXPECT_EQ(outside.notchSurfaceStyle, NotchSurfaceStyle::glass);
 
     model->watchLimit.set(0.3);
     model->criticalLimit.set(0.6);
     model->weeklyRingDashed.set(true);
-    model->surfaceStyle.set(NotchSurfaceStyle::solid);
     model->accentColor.set(AccentColorChoice::red);
-    ViewEnvironment env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    ViewEnvironment env = notchEnvironment(*model, outside, ColorScheme::dark);
     EXPECT_EQ(env.usageWatchLimit, 0.3);
     EXPECT_EQ(env.usageCriticalLimit, 0.6);
     EXPECT_TRUE(env.weeklyRingDashed);
-    EXPECT_EQ(env.notchSurfaceStyle, NotchSurfaceStyle::solid);
     EXPECT_EQ(env.quibcrestAccentColor, QColor(0xeb, 0x42, 0x36));
-    // No glass here: the cards' ink is the plain secondary text colour.
-    model->surfaceStyle.set(NotchSurfaceStyle::glass);
-    env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    // The cards' ink is the plain secondary text colour.
     EXPECT_EQ(env.tooltipSecondaryInk(), Palette::textSecondary());
     // A console theme's accent wins over the choice.
     Palette::hostAccent = QColor(1, 2, 3);
-    EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
+    EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark).quibcrestAccentColor, QColor(1, 2, 3));
     Palette::resetHostColorsForTesting();
 }
 

@@ -1,7 +1,6 @@
 #include "Features/Views/SettingsOrb.h"
 
 #include "DesignSystem/Palette.h"
-#include "Features/Views/NotchGlass.h"
 
 #include <cmath>
 
@@ -35,7 +34,7 @@ RoundHandleLook restingHandleLook(double arcRadius, double trimStart, QSizeF arc
                                   const ViewEnvironment &env)
 {
     RoundHandleLook look;
-    const QColor surface = NotchGlass::surface();
+    const QColor surface = Palette::hostSurface.value_or(QColor(Qt::black));
     look.side = 2 * arcRadius + RoundHandleLook::bandWidth;
     look.band = {arcRadius, trimStart, trimStart + 0.25, 0, RoundHandleLook::bandWidth, surface, Qt::RoundCap, {}};
     look.bandOffset = QPointF(arcOffset.width(), arcOffset.height());

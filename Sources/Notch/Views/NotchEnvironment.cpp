@@ -1,7 +1,6 @@
 #include "Notch/Views/NotchEnvironment.h"
 
 #include "DesignSystem/ChoiceColors.h"
-#include "Features/Views/TooltipGlassContrast.h"
 
 QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme)
 {
@@ -10,13 +9,10 @@ QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme)
     return color(choice, colorScheme == ColorScheme::dark);
 }
 
-ViewEnvironment notchEnvironment(const NotchViewModel &model, ViewEnvironment env, ColorScheme colorScheme,
-                                 bool reduceTransparency)
+ViewEnvironment notchEnvironment(const NotchViewModel &model, ViewEnvironment env, ColorScheme colorScheme)
 {
     env.quibcrestAccentColor = notchAccentColor(model.accentColor(), colorScheme);
-    env.notchSurfaceStyle = model.surfaceStyle();
-    const bool readable = TooltipGlassContrast::needsReadableDim(model.surfaceStyle(), colorScheme, reduceTransparency);
-    env.setTooltipSecondaryInk(readable ? Palette::readableTooltipTextSecondary : Palette::textSecondary());
+    env.setTooltipSecondaryInk(Palette::textSecondary());
     env.weeklyRingDashed = model.weeklyRingDashed();
     env.usageWatchLimit = model.watchLimit();
     env.usageCriticalLimit = model.criticalLimit();

@@ -2,7 +2,6 @@
 
 #include "DesignSystem/NotchMotion.h"
 #include "DesignSystem/Typography.h"
-#include "Features/Views/NotchGlass.h"
 #include "Model/Fixtures.h"
 #include "Notch/NotchPlacement.h"
 #include "Notch/Views/NotchEnvironment.h"
@@ -158,7 +157,7 @@ QRegion NotchPresentedLook::paintedRegion() const
 bool NotchRootLook::drawsSameBody(const NotchRootLook &o) const
 {
     return panel == o.panel && edge == o.edge && scale == o.scale && bodySize == o.bodySize && anchor == o.anchor &&
-           nudge == o.nudge && shape == o.shape && surface == o.surface && surfaceOpacity == o.surfaceOpacity &&
+           nudge == o.nudge && shape == o.shape && surface == o.surface &&
            cameraFillerHeight == o.cameraFillerHeight;
 }
 
@@ -182,8 +181,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.anchor = anchorOf(edge);
     look.nudge = outward * nudge;
     look.shape = {edge, camera, curlRadius, cornerRadius};
-    look.surface = NotchGlass::surface();
-    look.surfaceOpacity = NotchGlass::isUsed(model.surfaceStyle(), env.quibcrestReduceTransparency()) ? 0 : 1;
+    look.surface = Palette::hostSurface.value_or(QColor(Qt::black));
     if (camera)
         look.cameraFillerHeight = camera->height + 2 / s;
 
@@ -321,10 +319,10 @@ void NotchRootView::setEnvironment(const ViewEnvironment &env)
 
 ViewEnvironment NotchRootView::notchEnvironment() const
 {
+    // Every surface of the notch is opaque and dark, whatever the desktop's scheme.
     ViewEnvironment env = m_base;
-    const bool reduced = env.quibcrestReduceTransparency();
-    env.colorScheme = NotchGlass::panelColorScheme(m_model.surfaceStyle(), reduced, env.colorScheme);
-    return ::notchEnvironment(m_model, env, env.colorScheme, reduced);
+    env.colorScheme = ColorScheme::dark;
+    return ::notchEnvironment(m_model, env, env.colorScheme);
 }
 
 namespace {
@@ -338,7 +336,7 @@ ViewEnvironment still(ViewEnvironment env)
 
 NotchRootView::BodyInputs NotchRootView::bodyInputs() const
 {
-    return {m_model.isExpanded(), m_model.edge(), m_model.hardwareNotch(), m_model.sizeScale(), m_model.surfaceStyle()};
+    return {m_model.isExpanded(), m_model.edge(), m_model.hardwareNotch(), m_model.sizeScale()};
 }
 
 void NotchRootView::modelChanged()
@@ -722,8 +720,7 @@ void NotchRootView::paintEvent(QPaintEvent *)
     painter.setTransform(t.bodyTransform(size), true);
     const QPainterPath outline = t.shape.path(QRectF(QPointF(), size));
     painter.setClipPath(outline);
-    if (t.surfaceOpacity > 0)
-        painter.fillPath(outline, withOpacity(t.surface, t.surfaceOpacity));
+    painter.fillPath(outline, t.surface);
     if (t.cameraFillerHeight)
         painter.fillRect(QRectF(0, 0, size.width(), *t.cameraFillerHeight), t.surface);
     const QPointF overlay((t.overlayAlignment & Qt::AlignRight) ? size.width() - t.overlaySize.width() : 0,

@@ -14,20 +14,18 @@ TEST(RoundHandles, WhereTheRestingBandLies)
     struct Case
     {
         NotchEdge edge;
-        double orb, orbConvex, handle, handleConvex;
+        double orb, handle;
     };
     const Case cases[] = {
-        {NotchEdge::right, 0.75, 0.25, 0, 0.5},
-        {NotchEdge::left, 0.5, 0, 0.25, 0.75},
-        {NotchEdge::top, 0.5, 0, 0.75, 0.25},
-        {NotchEdge::bottom, 0.25, 0.75, 0, 0.5},
+        {NotchEdge::right, 0.75, 0},
+        {NotchEdge::left, 0.5, 0.25},
+        {NotchEdge::top, 0.5, 0.75},
+        {NotchEdge::bottom, 0.25, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(toRaw(c.edge).toStdString());
-        EXPECT_EQ(SettingsOrb::trimStart(c.edge, false), c.orb);
-        EXPECT_EQ(SettingsOrb::trimStart(c.edge, true), c.orbConvex);
-        EXPECT_EQ(MoveHandle::trimStart(c.edge, false), c.handle);
-        EXPECT_EQ(MoveHandle::trimStart(c.edge, true), c.handleConvex);
+        EXPECT_EQ(SettingsOrb::trimStart(c.edge), c.orb);
+        EXPECT_EQ(MoveHandle::trimStart(c.edge), c.handle);
     }
     EXPECT_DOUBLE_EQ((SettingsOrb{.arcRadius = 20}.side()), 40 + 88.0 / 13);
 }

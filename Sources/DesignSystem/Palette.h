@@ -44,10 +44,6 @@ namespace Palette {
 inline const DynamicColor ample{QColor(0, 255, 136), QColor(0, 163, 86)};
 inline const QColor generationFast{10, 132, 255};
 inline const QColor generationSlow{255, 69, 58};
-inline const QColor darkGlassDim = QColor::fromRgbF(0, 0, 0, 0.6f);
-inline const QColor darkGlassTooltipDim = QColor::fromRgbF(0, 0, 0, 0.8f);
-inline const QColor liquidGlassTooltipDim = QColor::fromRgbF(0, 0, 0, 0.35f);
-inline const DynamicColor readableTooltipTextSecondary{QColor(194, 194, 194), QColor(107, 107, 107)};
 
 // Built-in colours of the roles a host theme can override; read them through the derived
 // tokens below.

@@ -23,10 +23,8 @@ struct ViewEnvironment
 
     // Reading values.
     std::optional<DynamicColor> tooltipSecondaryInkValue{};
-    bool quibcrestHeadlessGlass = false;
     bool quibcrestReduceTransparencyStored = false;
     QColor quibcrestAccentColor = defaultAccentColor();
-    NotchSurfaceStyle notchSurfaceStyle = NotchSurfaceStyle::glass;
     // The used shares at which a reading turns to the watch and the critical colour, and
     // whether the weekly ring is dashed; the notch sets them from its settings.
     double usageWatchLimit = defaultWatchLimit;

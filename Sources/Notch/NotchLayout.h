@@ -33,9 +33,8 @@ public:
     // The width card body texts wrap at.
     static constexpr double cardTextWidth = 201.57264957264957;
 
-    // The lead-in at each end of the cell row, with and without a camera notch to join.
-    static constexpr double leadInJoined = 10.52991452991453;
-    static constexpr double leadInPlain = 38.73504273504273;
+    // The lead-in at each end of the cell row.
+    static constexpr double leadIn = 38.73504273504273;
     // Cards beside the notch: the gap between them, the hover card's tail, and their sizes.
     static constexpr double cardGap = 10.52991452991453;
     static constexpr double cardTail = 28.205128205128204;

@@ -27,8 +27,8 @@ NotchViewModel::NotchViewModel(NotchTextMetrics metrics, Async::Clock &clock, QO
     hook(m_snapshots, thinkingModels, localActivities, sessions, hoveredIndex, now, resetTimeFormat, activeResetAlert,
          isExpanded, isPinned, isAlwaysOn, refreshing, settingsSpins, refreshingCells, isHoveringSettings,
          isHoveringMove, moveSpins, isMoving, moveTarget, edge, alongOffset, sizeScale, accentColor, weeklyRing,
-         weeklyRingDashed, watchLimit, criticalLimit, showsMoveHandle, surfaceStyle, deepSeekPricingEnabled,
-         deepSeekPricingSchedule, hardwareNotch, screenSize, visibleAlongRange);
+         weeklyRingDashed, watchLimit, criticalLimit, showsMoveHandle, deepSeekPricingEnabled,
+         deepSeekPricingSchedule, screenSize, visibleAlongRange);
     // A new language redraws every text: the clock tick is what views redraw on.
     NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this,
                                                 [this] { now.set(m_clock.now()); });
@@ -82,7 +82,6 @@ void NotchViewModel::setLocalMetricsEnabled(bool enabled)
 
 void NotchViewModel::adopt(const ScreenDescribing &screen)
 {
-    hardwareNotch.update(edge() == NotchEdge::top ? screen.hardwareNotch() : std::nullopt);
     screenSize.update(screen.frame().size());
 }
 

@@ -7,7 +7,6 @@
 #include "Model/ProviderSnapshot.h"
 #include "Model/ResetCopy.h"
 #include "Model/UsageAlertEvent.h"
-#include "Notch/HardwareNotch.h"
 #include "Notch/NotchGeometry.h"
 #include "Notch/NotchLayout.h"
 #include "Notch/NotchPlacement.h"
@@ -93,13 +92,11 @@ public:
     Published<double> watchLimit{0.5};
     Published<double> criticalLimit{0.7};
     Published<bool> showsMoveHandle{true};
-    Published<NotchSurfaceStyle> surfaceStyle{NotchSurfaceStyle::glass};
     Published<bool> deepSeekPricingEnabled{true};
     Published<DeepSeekPricing::Schedule> deepSeekPricingSchedule{DeepSeekPricing::Schedule::current()};
 
-    // Where it stands: the display's camera notch (only on the top edge), the display's size
-    // (0 × 0 while unknown) and the part of the panel along the edge that is on screen.
-    Published<std::optional<HardwareNotch>> hardwareNotch;
+    // Where it stands: the display's size (0 × 0 while unknown) and the part of the panel
+    // along the edge that is on screen.
     Published<QSizeF> screenSize{QSizeF(0, 0)};
     Published<std::optional<AlongRange>> visibleAlongRange;
 
@@ -114,7 +111,7 @@ public:
     void updatePerformances(const QMap<QString, LocalModelPerformance> &byModelKey, const QString &source);
     void updateLedger(const LocalTokenLedger &ledger);
     void setLocalMetricsEnabled(bool enabled);
-    // The notch's display: its camera notch on the top edge, and its size.
+    // The notch's display: its size.
     void adopt(const ScreenDescribing &screen);
 
     // A snapshot's provider: the engine of a local-model cell, else the snapshot itself.
@@ -133,7 +130,6 @@ public:
     // it is scaled; `cellCount` stands for the number of cells.
     int cellCount() const { return int(m_snapshots().size()); }
     double cellSpacing(int cellCount) const;
-    double endSpread(int cellCount) const;
     double shapeLength(int cellCount) const;
     double cellPitch() const;
     // The centre of ring `index` along the shape.
@@ -162,14 +158,10 @@ public:
     double notchDrawnDepth() const;
     double wakeLength() const;
     double wakeDepth() const;
-    // The radius where the bar meets a camera notch.
     double cornerRadius() const;
-    double cornerCentreAlong() const;
     double orbAlong() const;
     double orbInset() const;
     double orbArcRadius() const;
-    QSizeF orbArcOffset() const;
-    QSizeF moveArcOffset() const;
     // Hit points as (along, inset) pairs.
     QList<QPointF> orbHandlePoints() const;
     QList<QPointF> moveHandlePoints() const;
@@ -179,16 +171,13 @@ public:
 
     // The fixed lengths of the geometry.
     static constexpr double maximumCellSpacing = 31.4017094017094;
-    static constexpr double cameraOverlap = 59.268376068376064;
     static constexpr double ringCentreInCell = 22;
-    static constexpr double orbArcGap = 10.153846153846153;
-    static constexpr double orbDistanceExtra = 23.316239316239315;
     static constexpr double orbReach = 28.58119658119658;
-    static constexpr double orbInsetWithoutCamera = 38.73504273504273;
+    static constexpr double restingOrbInset = 38.73504273504273;
     static constexpr double sideCardBudgetMargin = 37.23076923076923;
-    static constexpr double foldedLengthWithoutCamera = 78.97435897435898;
-    static constexpr double foldedDepthWithoutCamera = 9.777777777777779;
-    static constexpr double wakeExtraWithoutCamera = 33.84615384615385;
+    static constexpr double foldedLength = 78.97435897435898;
+    static constexpr double foldedDepth = 9.777777777777779;
+    static constexpr double wakeExtra = 33.84615384615385;
     static constexpr double largestCornerRadius = 29.634188034188032;
 
 signals:
@@ -198,7 +187,6 @@ signals:
 private:
     ProviderSnapshot decorated(ProviderSnapshot snapshot) const;
     void redecorate();
-    double orbDistance() const;
 
     NotchLayout m_layout;
     Async::Clock &m_clock;

@@ -6,15 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-namespace {
-constexpr double sqrt2 = std::numbers::sqrt2;
-}
 
 double NotchViewModel::leadIn() const
 {
-    return hardwareNotch() ? NotchLayout::leadInJoined : NotchLayout::leadInPlain;
+    return NotchLayout::leadIn;
 }
 
 double NotchViewModel::cellSpacing(int n) const
@@ -31,25 +26,13 @@ double NotchViewModel::cellSpacing(int n) const
     return std::min(spacing, maximumCellSpacing);
 }
 
-double NotchViewModel::endSpread(int n) const
-{
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    if (!camera)
-        return 0;
-    const NotchEdge e = edge();
-    double base = NotchLayout::padEnd(e) + NotchLayout::padStart(e) + 2 * leadIn();
-    if (n >= 1)
-        base += n * m_layout.cellAlong(e) + (n - 1) * maximumCellSpacing;
-    return std::max(0.0, (camera->width + cameraOverlap - base) * 0.5);
-}
-
 double NotchViewModel::shapeLength(int n) const
 {
     const NotchEdge e = edge();
     double length = NotchLayout::padEnd(e) + NotchLayout::padStart(e) + 2 * leadIn();
     if (n >= 1)
         length += n * m_layout.cellAlong(e) + (n - 1) * cellSpacing(n);
-    return length + 2 * endSpread(n);
+    return length;
 }
 
 double NotchViewModel::cellPitch() const
@@ -60,7 +43,7 @@ double NotchViewModel::cellPitch() const
 double NotchViewModel::ringCenter(int index) const
 {
     const int n = cellCount();
-    return endSpread(n) + NotchLayout::padStart(edge()) + leadIn() + ringCentreInCell +
+    return NotchLayout::padStart(edge()) + leadIn() + ringCentreInCell +
            index * (m_layout.cellAlong(edge()) + cellSpacing(n));
 }
 
@@ -89,8 +72,7 @@ double NotchViewModel::cardBudget(int n) const
     const double height = screenSize().height() / sizeScale();
     if (NotchEdges::isVertical(e))
         return height - shapeLength(n) - sideCardBudgetMargin;
-    const double camera = hardwareNotch() ? hardwareNotch()->height : 0;
-    return height - camera - m_layout.bodyDepth(e) - NotchLayout::cardTail - NotchLayout::cardGap;
+    return height - m_layout.bodyDepth(e) - NotchLayout::cardTail - NotchLayout::cardGap;
 }
 
 double NotchViewModel::cardHeight(const ProviderSnapshot &x, int sessionCount, int cap) const
@@ -159,8 +141,7 @@ QSizeF NotchViewModel::panelSize(int n) const
     const NotchEdge e = edge();
     const double cardHeight = placementCardHeight(n);
     const double length = shapeLength(n) * sizeScale() + 2 * NotchLayout::slack(e, cardHeight, sizeScale());
-    const double camera = hardwareNotch() ? hardwareNotch()->height : 0;
-    const double depth = (camera + m_layout.bodyDepth(e)) * sizeScale() + NotchLayout::tooltipDepth(e, cardHeight);
+    const double depth = m_layout.bodyDepth(e) * sizeScale() + NotchLayout::tooltipDepth(e, cardHeight);
     return NotchPlacement::panelSize(e, length, depth);
 }
 
@@ -177,129 +158,59 @@ double NotchViewModel::tooltipAlong(int index, double length) const
 
 double NotchViewModel::notchLength() const
 {
-    if (isExpanded())
-        return shapeLength(cellCount());
-    return hardwareNotch() ? hardwareNotch()->width : foldedLengthWithoutCamera;
+    return isExpanded() ? shapeLength(cellCount()) : foldedLength;
 }
 
 double NotchViewModel::notchDepth() const
 {
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    if (isExpanded())
-        return (camera ? camera->height : 0) + m_layout.bodyDepth(edge());
-    return camera ? camera->height : foldedDepthWithoutCamera;
+    return isExpanded() ? m_layout.bodyDepth(edge()) : foldedDepth;
 }
 
 double NotchViewModel::notchDrawnDepth() const
 {
-    const double camera = hardwareNotch() ? hardwareNotch()->height : 0;
-    return (camera + m_layout.bodyDepth(edge())) * sizeScale();
+    return m_layout.bodyDepth(edge()) * sizeScale();
 }
 
 double NotchViewModel::wakeLength() const
 {
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    return std::max((camera ? camera->width : foldedLengthWithoutCamera) * sizeScale(),
-                    camera ? 0 : wakeExtraWithoutCamera);
+    return std::max(foldedLength * sizeScale(), wakeExtra);
 }
 
 double NotchViewModel::wakeDepth() const
 {
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    return (camera ? camera->height : foldedDepthWithoutCamera) * sizeScale() + (camera ? 0 : wakeExtraWithoutCamera);
+    return foldedDepth * sizeScale() + wakeExtra;
 }
 
 double NotchViewModel::cornerRadius() const
 {
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    return camera ? std::min(camera->height * 0.5, largestCornerRadius) : largestCornerRadius;
-}
-
-double NotchViewModel::cornerCentreAlong() const
-{
-    return shapeLength(cellCount()) - leadIn() - cornerRadius();
-}
-
-double NotchViewModel::orbDistance() const
-{
-    return cornerRadius() + orbArcGap + orbDistanceExtra;
+    return largestCornerRadius;
 }
 
 double NotchViewModel::orbAlong() const
 {
-    if (!hardwareNotch())
-        return shapeLength(cellCount());
-    return cornerCentreAlong() + orbDistance() / sqrt2;
+    return shapeLength(cellCount());
 }
 
 double NotchViewModel::orbInset() const
 {
-    const std::optional<HardwareNotch> camera = hardwareNotch();
-    if (!camera)
-        return orbInsetWithoutCamera;
-    return camera->height + m_layout.bodyDepth(edge()) - cornerRadius() + orbDistance() / sqrt2;
+    return restingOrbInset;
 }
 
 double NotchViewModel::orbArcRadius() const
 {
-    return hardwareNotch() ? cornerRadius() + orbArcGap : orbReach;
-}
-
-QSizeF NotchViewModel::orbArcOffset() const
-{
-    if (!hardwareNotch())
-        return {0, 0};
-    const QPointF a = NotchEdges::alongDirection(edge()), o = NotchEdges::outwardDirection(edge());
-    const double d = orbDistance();
-    return {(a.x() - o.x()) * d / -sqrt2, (a.y() - o.y()) * d / -sqrt2};
-}
-
-QSizeF NotchViewModel::moveArcOffset() const
-{
-    if (!hardwareNotch())
-        return {0, 0};
-    const QPointF a = NotchEdges::alongDirection(edge()), o = NotchEdges::outwardDirection(edge());
-    const double d = orbDistance();
-    return {(o.x() + a.x()) * d / sqrt2, (o.y() + a.y()) * d / sqrt2};
-}
-
-namespace {
-// The point where the arc band around `centre` meets the line from its centre to `point`.
-std::optional<QPointF> onArc(QPointF point, QPointF centre, double radius)
-{
-    const QPointF v = point - centre;
-    const double length = std::hypot(v.x(), v.y());
-    if (!(length > 0))
-        return std::nullopt;
-    return centre + v * (radius / length);
-}
-
-QPointF moved(QPointF point, QSizeF offset)
-{
-    return point + QPointF(offset.width(), offset.height());
-}
+    return orbReach;
 }
 
 QList<QPointF> NotchViewModel::orbHandlePoints() const
 {
-    const QPointF orb(orbAlong(), orbInset());
-    if (!hardwareNotch())
-        return {orb};
-    if (const std::optional<QPointF> arc = onArc(orb, moved(orb, orbArcOffset()), orbArcRadius()))
-        return {*arc, orb};
-    return {orb};
+    return {QPointF(orbAlong(), orbInset())};
 }
 
 QList<QPointF> NotchViewModel::moveHandlePoints() const
 {
     if (!showsMoveHandle())
         return {};
-    const QPointF handle(shapeLength(cellCount()) - orbAlong(), orbInset());
-    if (!hardwareNotch())
-        return {handle};
-    if (const std::optional<QPointF> arc = onArc(handle, moved(handle, moveArcOffset()), orbArcRadius()))
-        return {handle, *arc};
-    return {handle};
+    return {QPointF(shapeLength(cellCount()) - orbAlong(), orbInset())};
 }
 
 double NotchViewModel::trailingExtent() const

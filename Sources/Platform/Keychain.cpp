@@ -15,28 +15,12 @@ bool isRefusal(Status status)
 
 QString statusName(Status status)
 {
-    switch (status) {
-    case success:
-        return QStringLiteral("success");
-    case itemNotFound:
-        return QStringLiteral("item not found");
-    case interactionNotAllowed:
-        return QStringLiteral("interaction not allowed");
-    case authorizationFailed:
-        return QStringLiteral("authorisation failed");
-    case userCancelled:
-        return QStringLiteral("user cancelled");
-    case notAvailable:
-        return QStringLiteral("keychain not available");
-    case duplicateItem:
-        return QStringLiteral("duplicate item");
-    case invalidParameter:
-        return QStringLiteral("invalid parameter");
-    case ioFailure:
-        return QStringLiteral("keychain failure");
-    default:
-        return QStringLiteral("status %1").arg(status);
-    }
+    return toRaw(status);
+}
+
+const char *sentence(Status status)
+{
+    return enumCase(status).explanation;
 }
 
 Query Query::byReference(const QByteArray &reference)

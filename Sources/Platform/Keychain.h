@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Platform/RawEnum.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QMap>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,38 +16,45 @@
 //
 // An item has a service, an account, other text attributes, a label, secret data (bytes),
 // a modification date and an opaque persistent reference that addresses exactly that item
-// later (on the Secret Service, the item's D-Bus object path). Outcomes are the classic
-// keychain status codes, so callers read the same on every backend.
+// later (on the Secret Service, the item's D-Bus object path). Outcomes are a Status, the same
+// on every backend.
 //
 // Every operation is synchronous, may be called from any thread, and answers within a
 // bounded time: with no Secret Service reachable it answers `notAvailable` quickly. It never
 // throws. Secrets never reach a log line or an error text.
 namespace Keychain {
 
-using Status = std::int32_t;
-
-inline constexpr Status success = 0;
-inline constexpr Status itemNotFound = -25300;
-// The collection is locked (or the item's access needs the user) and the read was
-// not allowed to show a prompt.
-inline constexpr Status interactionNotAllowed = -25308;
-// The service refused access.
-inline constexpr Status authorizationFailed = -25293;
-// The user dismissed the unlock prompt (or an interactive operation ran out of time).
-inline constexpr Status userCancelled = -128;
-// No keychain service could be reached (no session bus, no Secret Service, a time-out).
-inline constexpr Status notAvailable = -25291;
-// `add` found an item with the same service and account.
-inline constexpr Status duplicateItem = -25299;
-// A malformed request (for instance a persistent reference that cannot name an item).
-inline constexpr Status invalidParameter = -50;
-// Any other failure of the service.
-inline constexpr Status ioFailure = -36;
+// What the keychain answers: what the Secret Service (and the in-memory keychain of the tests)
+// can say. Each status has a raw name for log lines (statusName) and one sentence for the user
+// (sentence).
+enum class Status {
+    success,
+    itemNotFound,
+    // The collection is locked (or the item's access needs the user) and the operation was
+    // not allowed to show a prompt, or the prompt could not be shown.
+    interactionNotAllowed,
+    // The service refused access (the D-Bus policy, or a denied prompt).
+    authorizationFailed,
+    // The user dismissed the unlock prompt (or it was still open at the time limit).
+    userCancelled,
+    // No keychain service could be reached (no session bus, no Secret Service, a time-out).
+    notAvailable,
+    // `add` found an item with the same service and account.
+    duplicateItem,
+    // A malformed request (for instance a persistent reference that cannot name an item).
+    invalidParameter,
+    // Any other failure of the service.
+    serviceFailure,
+};
+using enum Status;
 
 // The three statuses that mean the keychain would not hand a secret over without the user.
 bool isRefusal(Status status);
-// A short English name of a status, for log lines ("item not found").
+// The status's raw name, for log lines ("itemNotFound").
 QString statusName(Status status);
+// The status as one sentence for the user, in English: the source text of the translation
+// tables, to be shown through L10n::t. It never carries a number.
+const char *sentence(Status status);
 
 // What a search returns about one item; never the secret.
 struct Item
@@ -149,3 +157,22 @@ Status update(const Query &query, const QByteArray &data, bool interactive);
 Status remove(const Query &query, bool interactive);
 
 } // namespace Keychain
+
+// Raw names for log lines; the sentences are what a user reads.
+template <>
+struct EnumTable<Keychain::Status>
+{
+    using enum Keychain::Status;
+    static constexpr EnumCase<Keychain::Status> cases[] = {
+        {success, "success", nullptr, L10N_NOOP("The keyring did what was asked.")},
+        {itemNotFound, "itemNotFound", nullptr, L10N_NOOP("The keyring holds no such item.")},
+        {interactionNotAllowed, "interactionNotAllowed", nullptr, L10N_NOOP("The keyring is locked. Unlock it and try again.")},
+        {authorizationFailed, "authorizationFailed", nullptr, L10N_NOOP("The keyring refused access.")},
+        {userCancelled, "userCancelled", nullptr, L10N_NOOP("The keyring's unlock prompt was dismissed.")},
+        {notAvailable, "notAvailable", nullptr,
+         L10N_NOOP("No keyring is available: no Secret Service answers on the session bus.")},
+        {duplicateItem, "duplicateItem", nullptr, L10N_NOOP("The keyring already holds this item.")},
+        {invalidParameter, "invalidParameter", nullptr, L10N_NOOP("The keyring could not make sense of the request.")},
+        {serviceFailure, "serviceFailure", nullptr, L10N_NOOP("The keyring service failed.")},
+    };
+};

@@ -3,11 +3,6 @@
 #include <QUtf8StringView>
 
 namespace {
-std::string errorText(Keychain::Status status)
-{
-    return QStringLiteral("The keychain answered %1 (%2).").arg(status).arg(Keychain::statusName(status)).toStdString();
-}
-
 // Absent dates count as the distant past.
 bool isEarlier(const std::optional<QDateTime> &candidate, const std::optional<QDateTime> &later)
 {
@@ -20,7 +15,7 @@ bool isEarlier(const std::optional<QDateTime> &candidate, const std::optional<QD
 }
 
 KeychainError::KeychainError(Keychain::Status status)
-    : std::runtime_error(errorText(status))
+    : std::runtime_error(Keychain::sentence(status))
     , m_status(status)
 {
 }
@@ -101,7 +96,9 @@ std::optional<QString> KeychainItem::lookup(const QString &service, const QStrin
     const Keychain::DataResult result = Keychain::read(Keychain::Query::byService(service, account), /*interactive=*/true);
     if (result.status == Keychain::itemNotFound)
         return std::nullopt;
-    if (result.status != Keychain::success || !result.data)
+    if (result.status != Keychain::success)
         throw KeychainError(result.status);
+    if (!result.data) // the service answered without the secret
+        throw KeychainError(Keychain::serviceFailure);
     return decodeUtf8(*result.data);
 }

@@ -12,7 +12,8 @@
 #include <vector>
 
 // The failure of KeychainItem::lookup: a keychain status other than success or item not found
-// (or success without data, status 0). Its text names the status, never the item's secret.
+// (success without data counts as serviceFailure). Its text is the status's English sentence,
+// never the item's secret; show the user L10n::t of Keychain::sentence(status()).
 class KeychainError : public std::runtime_error
 {
 public:

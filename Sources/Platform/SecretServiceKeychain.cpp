@@ -349,6 +349,33 @@ bool isMissingObject(const GError *error)
 
 } // namespace
 
+Status SecretServiceKeychain::statusOf(const GError *error, Step step, bool timeLimitPassed)
+{
+    if (step == Step::unlock && (timeLimitPassed || !error))
+        return userCancelled; // dismissed by the user, or by libsecret at the time limit
+    if (!error)
+        return serviceFailure; // an answer without what was asked for
+    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) // the time limit passed
+        return notAvailable;
+    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
+        return interactionNotAllowed;
+    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_ALREADY_EXISTS))
+        return duplicateItem;
+    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED)
+        || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_AUTH_FAILED))
+        return authorizationFailed;
+    if (step == Step::byPath && isMissingObject(error))
+        return itemNotFound;
+    if (isUnreachable(error))
+        return notAvailable;
+    // A prompt that could not be shown: the keychain needed the user and got none.
+    if (step == Step::unlock)
+        return interactionNotAllowed;
+    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS))
+        return invalidParameter;
+    return serviceFailure;
+}
+
 // ---- The backend ---------------------------------------------------------------------------
 
 struct SecretServiceKeychain::Private
@@ -445,7 +472,7 @@ public:
             GObjectRef<SecretItem> item(
                 secret_item_new_for_dbus_path_sync(service(), path.constData(), SECRET_ITEM_NONE, cancellable(), error.out()));
             if (!item)
-                return fail(error.get(), /*addressedByPath=*/true);
+                return fail(error.get(), SecretServiceKeychain::Step::byPath);
             out.append(std::move(item));
             return success;
         }
@@ -481,48 +508,25 @@ public:
         const gint done = secret_service_unlock_sync(service(), locked, cancellable(), &unlocked, error.out());
         g_list_free(locked);
         g_list_free_full(unlocked, g_object_unref);
-        if (error) {
-            // A prompt that could not be shown: the keychain needed the user and got none.
-            if (!m_deadline.passed() && !isUnreachable(error.get()))
-                return report(interactionNotAllowed, error.get());
-            // At the time limit libsecret dismisses the prompt: the user did not answer.
-            if (m_deadline.passed())
-                return report(userCancelled, error.get());
-            return fail(error.get());
-        }
-        if (done < count) {
-            qCInfo(Log::usage(), "keychain: %s: the unlock prompt was dismissed", m_name);
-            return userCancelled;
-        }
+        if (error || done < count)
+            return fail(error.get(), SecretServiceKeychain::Step::unlock);
         return success;
     }
 
     // Maps a failure to a status and logs it (never with a secret: GLib's messages name
     // methods, object paths and buses only).
-    Status fail(const GError *error, bool addressedByPath = false)
+    Status fail(const GError *error, SecretServiceKeychain::Step step = SecretServiceKeychain::Step::any)
     {
-        if (!error)
-            return report(ioFailure, nullptr);
-        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) // the time limit passed
-            return report(notAvailable, error);
-        if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
-            return report(interactionNotAllowed, error);
-        if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_ALREADY_EXISTS))
-            return report(duplicateItem, error);
-        if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED)
-            || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_AUTH_FAILED))
-            return report(authorizationFailed, error);
-        if (addressedByPath && isMissingObject(error))
-            return itemNotFound;
-        if (isUnreachable(error))
-            return report(notAvailable, error);
-        return report(ioFailure, error);
+        const Status status = SecretServiceKeychain::statusOf(error, step, m_deadline.passed());
+        if (status == itemNotFound)
+            return status;
+        return report(status, error);
     }
 
 private:
     Status report(Status status, const GError *error)
     {
-        const QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("no answer");
+        const QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("no error");
         if (status == notAvailable) {
             if (!m_d.reportedUnavailable.exchange(true))
                 qCInfo(Log::usage(), "keychain: the Secret Service is not available (%s: %s)", m_name, qPrintable(message));
@@ -608,7 +612,7 @@ DataResult SecretServiceKeychain::read(const Query &query, bool interactive)
         return {status, std::nullopt};
     ErrorHolder error;
     if (!secret_item_load_secret_sync(item, operation.cancellable(), error.out()))
-        return {operation.fail(error.get(), query.persistentRef.has_value()), std::nullopt};
+        return {operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any), std::nullopt};
     Value value(secret_item_get_secret(item));
     if (!value) // the service withheld it: still locked
         return {interactive ? operation.fail(nullptr) : interactionNotAllowed, std::nullopt};
@@ -679,7 +683,7 @@ Status SecretServiceKeychain::update(const Query &query, const QByteArray &data,
     for (const auto &item : found.items()) {
         ErrorHolder error;
         if (!secret_item_set_secret_sync(item.get(), value.get(), operation.cancellable(), error.out()))
-            return operation.fail(error.get(), query.persistentRef.has_value());
+            return operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any);
     }
     return success;
 }
@@ -700,7 +704,7 @@ Status SecretServiceKeychain::remove(const Query &query, bool interactive)
     for (const auto &item : found.items()) {
         ErrorHolder error;
         if (!secret_item_delete_sync(item.get(), operation.cancellable(), error.out()))
-            return operation.fail(error.get(), query.persistentRef.has_value());
+            return operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any);
     }
     return success;
 }

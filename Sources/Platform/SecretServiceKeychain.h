@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+struct _GError; // GLib's GError
+
 // The user's keychain on Linux: the freedesktop Secret Service (GNOME Keyring, KeePassXC,
 // KWallet's bridge…) on the D-Bus session bus, through libsecret.
 //
@@ -42,6 +44,17 @@ public:
     Keychain::Status add(const Keychain::NewItem &item, bool interactive) override;
     Keychain::Status update(const Keychain::Query &query, const QByteArray &data, bool interactive) override;
     Keychain::Status remove(const Keychain::Query &query, bool interactive) override;
+
+    // Where in an operation libsecret answered; some answers mean different things there.
+    enum class Step {
+        any,
+        byPath, // addressing an item by its object path: a path that names nothing is no item
+        unlock, // unlocking, where a prompt may be shown
+    };
+    // The status of libsecret's answer at `step`: its error (null when it gave none; while
+    // unlocking that means the prompt was dismissed), and whether the operation's time limit
+    // had passed by then.
+    static Keychain::Status statusOf(const _GError *error, Step step, bool timeLimitPassed);
 
     // Test hook: locks every collection, as a screen lock or a timeout would. Returns success
     // when the service locked them.

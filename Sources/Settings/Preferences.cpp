@@ -43,11 +43,6 @@ QSet<QString> onlyModels(const QSet<QString> &set)
             models.insert(id);
     return models;
 }
-
-QString previousDomainPath(const QString &identifier)
-{
-    return Paths::configHome() + QLatin1Char('/') + identifier + QStringLiteral("/defaults.json");
-}
 }
 
 Preferences::Preferences(UserDefaults &defaults, QObject *parent)
@@ -476,15 +471,4 @@ QHash<QString, QString> Preferences::movingLegacyKeysToKeychain(const QList<Cust
         moved.insert(endpoint.id, *endpoint.legacyAPIKey);
     }
     return moved;
-}
-
-void Preferences::migrateFromPreviousName(UserDefaults &into, const QString &from)
-{
-    if (into.contains(QStringLiteral("hasLaunchedBefore")))
-        return;
-    const std::optional<QVariantMap> previous = UserDefaults::readFile(previousDomainPath(from));
-    if (!previous || previous->isEmpty())
-        return;
-    into.merge(*previous);
-    qCInfo(Log::usage(), "migrated %lld settings from the previous app name", qlonglong(previous->size()));
 }

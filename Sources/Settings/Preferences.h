@@ -152,10 +152,6 @@ public:
     // only once the keychain took it. Gives the ids of the endpoints whose records changed.
     Async::SharedTask<QStringList> legacyKeysMoved() const { return m_legacyKeysMoved; }
 
-    // Copies the settings of the application's previous identifier once, into a store that has
-    // never launched. The previous settings are <config>/<identifier>/defaults.json.
-    static void migrateFromPreviousName(UserDefaults &into, const QString &from);
-
 
 signals:
     // Any setting was assigned.

@@ -34,8 +34,6 @@ QString title(NotchScreenScope choice) { return localisedTitle(choice); }
 QString explanation(NotchScreenScope choice) { return localisedExplanation(choice); }
 QString title(NotchSize choice) { return localisedTitle(choice); }
 QString explanation(NotchSize choice) { return localisedExplanation(choice); }
-QString title(NotchSurfaceStyle choice) { return localisedTitle(choice); }
-QString explanation(NotchSurfaceStyle choice) { return localisedExplanation(choice); }
 QString title(NotchVisibility choice) { return localisedTitle(choice); }
 QString explanation(NotchVisibility choice) { return localisedExplanation(choice); }
 QString title(PeekDuration choice) { return localisedTitle(choice); }

@@ -93,18 +93,17 @@ struct EnumTable<NotchSize>
     };
 };
 
+// Stored only, so a settings file that holds a style keeps it: Linux has no glass material,
+// every style draws the same opaque notch and no pane offers the choice.
 enum class NotchSurfaceStyle { glass, darkGlass, solid };
 
 template <>
 struct EnumTable<NotchSurfaceStyle>
 {
     static constexpr EnumCase<NotchSurfaceStyle> cases[] = {
-        {NotchSurfaceStyle::glass, "glass", L10N_NOOP("Liquid Glass"),
-         L10N_NOOP("System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.")},
-        {NotchSurfaceStyle::darkGlass, "darkGlass", L10N_NOOP("Dark glass"),
-         L10N_NOOP("Liquid Glass tinted black. Always dark, whatever this computer's appearance.")},
-        {NotchSurfaceStyle::solid, "solid", L10N_NOOP("Solid black"),
-         L10N_NOOP("The original opaque black notch. Always dark, whatever this computer's appearance.")},
+        {NotchSurfaceStyle::glass, "glass"},
+        {NotchSurfaceStyle::darkGlass, "darkGlass"},
+        {NotchSurfaceStyle::solid, "solid"},
     };
 };
 
@@ -162,8 +161,6 @@ QString title(NotchScreenScope choice);
 QString explanation(NotchScreenScope choice);
 QString title(NotchSize choice);
 QString explanation(NotchSize choice);
-QString title(NotchSurfaceStyle choice);
-QString explanation(NotchSurfaceStyle choice);
 QString title(NotchVisibility choice);
 QString explanation(NotchVisibility choice);
 QString title(PeekDuration choice);

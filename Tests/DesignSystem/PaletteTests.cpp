@@ -53,7 +53,6 @@ TEST(Palette, FixedColoursLookTheSameInBothAppearances)
                                   DynamicColor::fixed(Palette::generationSlow)})
         EXPECT_EQ(c.dark, c.light);
     EXPECT_EQ(Palette::generationFast, QColor(10, 132, 255));
-    EXPECT_EQ(Palette::darkGlassDim, QColor::fromRgbF(0, 0, 0, 0.6f));
 }
 
 TEST(Palette, AnAppearanceThatIsNotPlainlyDarkDrawsLight)
@@ -98,11 +97,9 @@ TEST(Palette, AChangeOfAppearanceIsAnnounced)
 TEST(ViewEnvironment, Defaults)
 {
     const ViewEnvironment env;
-    EXPECT_EQ(env.notchSurfaceStyle, NotchSurfaceStyle::glass);
     EXPECT_EQ(env.quibcrestAccentColor, QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight));
     EXPECT_EQ(env.chromePalette, ChromePalette::settings());
     EXPECT_FALSE(env.chromePalette.isTranslucent);
-    EXPECT_FALSE(env.quibcrestHeadlessGlass);
     EXPECT_FALSE(env.insideChromeSurface);
     EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
 }

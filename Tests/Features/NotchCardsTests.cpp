@@ -145,7 +145,6 @@ class Screen final : public ScreenDescribing
 {
 public:
     std::optional<QString> displayIdentifier() const override { return std::nullopt; }
-    std::optional<HardwareNotch> hardwareNotch() const override { return std::nullopt; }
     QRectF frame() const override { return {0, 0, 1512, 982}; }
 };
 }

@@ -1,7 +1,5 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Features/Views/MoveHandle.h"
-#include "Features/Views/NotchGlass.h"
-#include "Features/Views/TooltipGlassContrast.h"
 #include "Features/Views/SettingsOrb.h"
 #include "Support/Render.h"
 
@@ -16,20 +14,18 @@ TEST(RoundHandles, WhereTheRestingBandLies)
     struct Case
     {
         NotchEdge edge;
-        double orb, orbConvex, handle, handleConvex;
+        double orb, handle;
     };
     const Case cases[] = {
-        {NotchEdge::right, 0.75, 0.25, 0, 0.5},
-        {NotchEdge::left, 0.5, 0, 0.25, 0.75},
-        {NotchEdge::top, 0.5, 0, 0.75, 0.25},
-        {NotchEdge::bottom, 0.25, 0.75, 0, 0.5},
+        {NotchEdge::right, 0.75, 0},
+        {NotchEdge::left, 0.5, 0.25},
+        {NotchEdge::top, 0.5, 0.75},
+        {NotchEdge::bottom, 0.25, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(toRaw(c.edge).toStdString());
-        EXPECT_EQ(SettingsOrb::trimStart(c.edge, false), c.orb);
-        EXPECT_EQ(SettingsOrb::trimStart(c.edge, true), c.orbConvex);
-        EXPECT_EQ(MoveHandle::trimStart(c.edge, false), c.handle);
-        EXPECT_EQ(MoveHandle::trimStart(c.edge, true), c.handleConvex);
+        EXPECT_EQ(SettingsOrb::trimStart(c.edge), c.orb);
+        EXPECT_EQ(MoveHandle::trimStart(c.edge), c.handle);
     }
     EXPECT_DOUBLE_EQ((SettingsOrb{.arcRadius = 20}.side()), 40 + 88.0 / 13);
 }
@@ -139,18 +135,4 @@ TEST(ArcBand, AQuarterBandInsideItsRectangle)
     EXPECT_TRUE(band.contains(FeaturesTesting::onClock({20, 20}, 17, 135)));
     EXPECT_FALSE(band.contains(QPointF(3, 20)));
     EXPECT_FALSE(band.contains(QPointF(20, 20)));
-}
-
-TEST(TooltipGlassContrast, WithoutGlassNoCardIsDimmedOrInkedForGlass)
-{
-    const HostColors none;
-    for (NotchSurfaceStyle style : allCases<NotchSurfaceStyle>())
-        for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
-            for (bool reduced : {false, true}) {
-                EXPECT_FALSE(TooltipGlassContrast::needsReadableDim(style, scheme, reduced, none));
-                EXPECT_EQ(TooltipGlassContrast::dim(style, scheme, reduced, none), std::nullopt);
-            }
-    // And the panel draws dark wherever it is opaque, whatever the desktop's scheme.
-    EXPECT_EQ(NotchGlass::panelColorScheme(NotchSurfaceStyle::glass, false, ColorScheme::light, none), ColorScheme::dark);
-    EXPECT_FALSE(NotchGlass::isUsed(NotchSurfaceStyle::glass, false, none));
 }

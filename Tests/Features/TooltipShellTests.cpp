@@ -89,7 +89,6 @@ TEST(TooltipShell, SolidSurfaceBorderOnlyUnderReducedTransparency)
     for (bool reduced : {false, true}) {
         SCOPED_TRACE(reduced);
         const TooltipShellLook look = shell.look(environment(false, reduced));
-        EXPECT_FALSE(look.glassy);
         EXPECT_EQ(look.surfaceFill, QColor(Qt::black));
         EXPECT_EQ(look.border.has_value(), reduced);
         const QImage image = Render::paint(look.size, [&](QPainter &p) { look.paint(p, {}); });

@@ -59,19 +59,10 @@ TEST(NotchPlacement, PanelSizeAndAlongCoordinate)
         EXPECT_EQ((NotchPlacement{edge, {}}.along({10, 20})), NotchEdges::isVertical(edge) ? 20 : 10);
 }
 
-TEST(HardwareNotch, OnlyADisplayWithBothTopAreasAndAnInsetHasOne)
-{
-    EXPECT_EQ(HardwareNotch::from(1512, 650, 662, 32), (HardwareNotch{200, 32}));
-    EXPECT_EQ(HardwareNotch::from(1920, std::nullopt, std::nullopt, 0), std::nullopt); // any plain display
-    EXPECT_EQ(HardwareNotch::from(1512, 650, std::nullopt, 32), std::nullopt);
-    EXPECT_EQ(HardwareNotch::from(1512, 756, 756, 32), std::nullopt); // the areas fill the width
-    EXPECT_EQ(HardwareNotch::from(1512, 650, 662, 0), std::nullopt);  // no top inset
-}
-
 TEST(NotchGeometry, PreferredScreen)
 {
-    FakeScreen a({0, 0, 100, 100}, std::nullopt, QStringLiteral("A")), b({100, 0, 100, 100}),
-        c({200, 0, 100, 100}, std::nullopt, QStringLiteral("C"));
+    FakeScreen a({0, 0, 100, 100}, QStringLiteral("A")), b({100, 0, 100, 100}),
+        c({200, 0, 100, 100}, QStringLiteral("C"));
     const QList<FakeScreen *> screens{&a, &b, &c};
     const auto pinned = [](const char *id) { return DisplayPreference::display(QString::fromLatin1(id)); };
     EXPECT_EQ(NotchGeometry::preferredScreen(screens, pinned("C"), &a), &c);

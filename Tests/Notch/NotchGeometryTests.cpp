@@ -21,14 +21,13 @@ QList<ProviderSnapshot> readings(int n)
     return list;
 }
 
-std::unique_ptr<NotchViewModel> notch(NotchEdge edge, int cells, QSizeF screen = {0, 0},
-                                      std::optional<HardwareNotch> camera = std::nullopt)
+std::unique_ptr<NotchViewModel> notch(NotchEdge edge, int cells, QSizeF screen = {0, 0})
 {
     auto model = NotchTesting::model();
     model->edge.set(edge);
     model->updateSnapshots(readings(cells));
     if (!screen.isEmpty())
-        model->adopt(FakeScreen({0, 0, screen.width(), screen.height()}, camera));
+        model->adopt(FakeScreen({0, 0, screen.width(), screen.height()}));
     return model;
 }
 
@@ -39,7 +38,6 @@ TEST(NotchGeometry, TopEdgeRowWithoutACameraNotch)
 {
     auto model = notch(NotchEdge::top, 5, {1440, 900});
     EXPECT_EQ(model->cellSpacing(5), 31.4017094017094);
-    EXPECT_EQ(model->endSpread(5), 0);
     EXPECT_NEAR(model->shapeLength(5), 468.0547, 1e-4);
     EXPECT_NEAR(model->cellPitch(), 44 + 31.4017094017094, 1e-9);
     EXPECT_NEAR(model->ringCenter(0), 22.488888888888887 + 38.73504273504273 + 22, 1e-9);
@@ -62,19 +60,6 @@ TEST(NotchGeometry, SideSpacingShrinksToFitTheDisplayButNeverBelowZero)
     EXPECT_NEAR(squeezed->shapeLength(8), 1000 - 2 * slack0, 1e-9);
 
     EXPECT_EQ(notch(NotchEdge::right, 8, {1440, 400})->cellSpacing(8), 0);
-}
-
-TEST(NotchGeometry, EndSpreadWidensAShortBarPastTheCameraNotch)
-{
-    const HardwareNotch camera{200, 32};
-    auto shortRow = notch(NotchEdge::top, 1, {1512, 982}, camera);
-    ASSERT_TRUE(shortRow->hardwareNotch());
-    EXPECT_GT(shortRow->endSpread(1), 0);
-    EXPECT_NEAR(shortRow->shapeLength(1), 200 + 59.268376068376064, 1e-9);
-    EXPECT_EQ(shortRow->leadIn(), 10.52991452991453);
-    auto longRow = notch(NotchEdge::top, 6, {1512, 982}, camera);
-    EXPECT_EQ(longRow->endSpread(6), 0);
-    EXPECT_GT(longRow->shapeLength(6), 259.268);
 }
 
 TEST(NotchGeometry, SessionCap)
@@ -197,15 +182,6 @@ TEST(NotchGeometry, FoldedNotchAndItsWakeArea)
     plain->isExpanded.set(true);
     EXPECT_EQ(plain->notchLength(), plain->shapeLength(3));
     EXPECT_EQ(plain->notchDepth(), 69.94871794871794);
-
-    auto joined = notch(NotchEdge::top, 3, {1512, 982}, HardwareNotch{200, 32});
-    EXPECT_EQ(joined->notchLength(), 200);
-    EXPECT_EQ(joined->notchDepth(), 32);
-    EXPECT_EQ(joined->wakeLength(), 200);
-    EXPECT_EQ(joined->wakeDepth(), 32);
-    joined->isExpanded.set(true);
-    EXPECT_EQ(joined->notchDepth(), 32 + joined->layout().bodyDepth(NotchEdge::top));
-    EXPECT_EQ(joined->notchDrawnDepth(), joined->notchDepth());
 }
 
 TEST(NotchGeometry, HandlesWithoutACameraNotch)
@@ -216,7 +192,6 @@ TEST(NotchGeometry, HandlesWithoutACameraNotch)
     EXPECT_EQ(model->orbAlong(), length);
     EXPECT_EQ(model->orbInset(), 38.73504273504273);
     EXPECT_EQ(model->orbArcRadius(), 28.58119658119658);
-    EXPECT_EQ(model->orbArcOffset(), QSizeF(0, 0));
     EXPECT_EQ(model->orbHandlePoints(), (QList<QPointF>{{length, 38.73504273504273}}));
     EXPECT_EQ(model->moveHandlePoints(), (QList<QPointF>{{0, 38.73504273504273}}));
     EXPECT_EQ(model->trailingExtent(), std::ceil(28.58119658119658 * 1.25));
@@ -224,32 +199,4 @@ TEST(NotchGeometry, HandlesWithoutACameraNotch)
     model->showsMoveHandle.set(false);
     EXPECT_TRUE(model->moveHandlePoints().isEmpty());
     EXPECT_EQ(model->leadingExtent(), 0);
-}
-
-TEST(NotchGeometry, HandlesBesideACameraNotch)
-{
-    auto model = notch(NotchEdge::top, 3, {1512, 982}, HardwareNotch{200, 32});
-    const double r = 16; // half the camera notch's depth
-    EXPECT_EQ(model->cornerRadius(), r);
-    const double d = r + 10.153846153846153 + 23.316239316239315;
-    const double k = d / std::sqrt(2.0);
-    EXPECT_NEAR(model->orbAlong(), model->shapeLength(3) - 10.52991452991453 - r + k, 1e-9);
-    EXPECT_NEAR(model->orbInset(), 32 + model->layout().bodyDepth(NotchEdge::top) - r + k, 1e-9);
-    EXPECT_EQ(model->orbArcRadius(), r + 10.153846153846153);
-    EXPECT_NEAR(model->orbArcOffset().width(), -k, 1e-9);
-    EXPECT_NEAR(model->orbArcOffset().height(), -k, 1e-9);
-    EXPECT_NEAR(model->moveArcOffset().width(), k, 1e-9);
-    EXPECT_NEAR(model->moveArcOffset().height(), -k, 1e-9);
-
-    // The first hit point lies on the arc band, on the line from the arc's centre to the orb.
-    const QList<QPointF> orb = model->orbHandlePoints();
-    ASSERT_EQ(orb.size(), 2);
-    const QPointF centre = orb[1] + QPointF(-k, -k);
-    EXPECT_NEAR(std::hypot(orb[0].x() - centre.x(), orb[0].y() - centre.y()), model->orbArcRadius(), 1e-9);
-    const QList<QPointF> move = model->moveHandlePoints();
-    ASSERT_EQ(move.size(), 2);
-    EXPECT_NEAR(move[0].x(), model->shapeLength(3) - model->orbAlong(), 1e-9);
-    // Mirror images of each other across the middle of the shape.
-    EXPECT_NEAR(move[1].x(), model->shapeLength(3) - orb[0].x(), 1e-9);
-    EXPECT_NEAR(move[1].y(), orb[0].y(), 1e-9);
 }

@@ -27,11 +27,11 @@ ViewEnvironment environment(bool reduceMotion = false)
     return env;
 }
 
-std::unique_ptr<NotchViewModel> notch(NotchEdge edge, int cells, std::optional<HardwareNotch> camera = std::nullopt)
+std::unique_ptr<NotchViewModel> notch(NotchEdge edge, int cells)
 {
     auto model = NotchTesting::model();
     model->edge.set(edge);
-    model->adopt(FakeScreen({QPointF(), screenSize}, camera));
+    model->adopt(FakeScreen({QPointF(), screenSize}));
     QList<ProviderSnapshot> list;
     for (int i = 0; i < cells; ++i)
         list << reading(QStringLiteral("p%1").arg(i), {0.1 * (i + 1)});
@@ -134,52 +134,39 @@ TEST(NotchRootView, WhichCardShows)
     EXPECT_FALSE(card()->snapshot.id.isEmpty());
 }
 
-TEST(NotchRootView, JoiningACameraNotch)
+TEST(NotchRootView, TheFoldedHandlesGrowOutOfThePill)
 {
-    auto model = notch(NotchEdge::top, 3, HardwareNotch{200, 32});
+    auto model = notch(NotchEdge::top, 3);
     model->isExpanded.set(true);
-    const NotchRootLook look = NotchRootView::look(*model, panelOf(*model), environment());
-    ASSERT_TRUE(look.cameraFillerHeight);
-    EXPECT_EQ(*look.cameraFillerHeight, 34);
-    EXPECT_EQ(look.shape.joining, (HardwareNotch{200, 32}));
-    const double depth = model->layout().bodyDepth(NotchEdge::top);
-    const double column = NotchTesting::P + 54.116239316239316;
-    EXPECT_NEAR(look.cellFrames[0].top(), 32 + (depth - column) / 2, 1e-9); // pushed down by the camera notch
-    EXPECT_NEAR(look.cellFrames[0].left(), NotchLayout::padStart(NotchEdge::top) + 10.52991452991453 + model->endSpread(3),
-                1e-9);
-    EXPECT_TRUE(look.orb.convex);
-    EXPECT_EQ(look.foldedHandleScale, 1);
-    model->isExpanded.set(false);
-    EXPECT_EQ(NotchRootView::look(*model, panelOf(*model), environment()).foldedHandleScale, 0.6);
+    EXPECT_EQ(NotchRootView::look(*model, panelOf(*model), environment()).foldedHandleScale, 1);
     EXPECT_EQ(NotchRootView::look(*notch(NotchEdge::left, 1), {400, 400}, environment()).foldedHandleScale, 121.0 / 76);
 }
 
 TEST(NotchRootView, DrawsTheBodyOpaqueAndNothingElsewhere)
 {
     ManualAnimationDriver clock;
-    auto model = notch(NotchEdge::top, 3, HardwareNotch{200, 32});
+    auto model = notch(NotchEdge::top, 3);
     Host host(*model);
     model->isExpanded.set(true);
     clock.run(2000);
     const NotchRootLook &look = host.view.targetLook();
     const QImage image = Render::grab(host.view, Qt::transparent, 2);
     const QRectF body = look.bodyFrame(look.bodySize).translated(look.nudge);
-    // Inside the body between two rings, and in the camera strip: the opaque black surface.
+    // Inside the body near the edge and between two rings: the opaque black surface.
     EXPECT_TRUE(Render::sameColor(Render::at(image, {body.center().x(), body.top() + 20}), Qt::black));
     const double gap = (look.cellFrames[0].right() + look.cellFrames[1].left()) / 2;
     EXPECT_TRUE(Render::sameColor(Render::at(image, body.topLeft() + QPointF(gap, body.height() / 2)), Qt::black));
     // Far below the notch, in the room kept for cards: see-through.
     EXPECT_EQ(Render::at(image, {body.center().x(), body.bottom() + 150}).alpha(), 0);
-    // The folded notch is the camera notch's own size: below it, nothing.
+    // The folded notch is a thin pill at the edge: below it, nothing.
     model->isExpanded.set(false);
     clock.run(2000);
     const QImage folded = Render::grab(host.view, Qt::transparent, 2);
-    EXPECT_TRUE(Render::sameColor(Render::at(folded, {host.view.width() / 2.0, 20}), Qt::black));
+    EXPECT_TRUE(Render::sameColor(Render::at(folded, {host.view.width() / 2.0, 4}), Qt::black));
     EXPECT_EQ(Render::at(folded, {host.view.width() / 2.0, 40}).alpha(), 0);
     EXPECT_EQ(Render::at(folded, host.view.targetLook().orbCentre).alpha(), 0); // the orb has merged away
 
-    // Under a console theme the body takes the theme's surface, whatever the style.
-    model->surfaceStyle.set(NotchSurfaceStyle::darkGlass);
+    // Under a console theme the body takes the theme's surface.
     ViewEnvironment themedEnvironment = environment();
     themedEnvironment.hostColors.surface = QColor(40, 44, 52);
     host.view.setEnvironment(themedEnvironment);
@@ -393,27 +380,22 @@ TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
     EXPECT_EQ(outside.usageWatchLimit, 0.5);
     EXPECT_EQ(outside.usageCriticalLimit, 0.7);
     EXPECT_FALSE(outside.weeklyRingDashed);
-    EXPECT_EQ(outside.notchSurfaceStyle, NotchSurfaceStyle::glass);
 
     model->watchLimit.set(0.3);
     model->criticalLimit.set(0.6);
     model->weeklyRingDashed.set(true);
-    model->surfaceStyle.set(NotchSurfaceStyle::solid);
     model->accentColor.set(AccentColorChoice::red);
-    ViewEnvironment env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    ViewEnvironment env = notchEnvironment(*model, outside, ColorScheme::dark);
     EXPECT_EQ(env.usageWatchLimit, 0.3);
     EXPECT_EQ(env.usageCriticalLimit, 0.6);
     EXPECT_TRUE(env.weeklyRingDashed);
-    EXPECT_EQ(env.notchSurfaceStyle, NotchSurfaceStyle::solid);
     EXPECT_EQ(env.quibcrestAccentColor, QColor(0xeb, 0x42, 0x36));
-    // No glass here: the cards' ink is the plain secondary text colour.
-    model->surfaceStyle.set(NotchSurfaceStyle::glass);
-    env = notchEnvironment(*model, outside, ColorScheme::dark, false);
+    // The cards' ink is the plain secondary text colour.
     EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
     // A console theme's accent wins over the choice.
     ViewEnvironment themed = outside;
     themed.hostColors.accent = QColor(1, 2, 3);
-    EXPECT_EQ(notchEnvironment(*model, themed, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
+    EXPECT_EQ(notchEnvironment(*model, themed, ColorScheme::dark).quibcrestAccentColor, QColor(1, 2, 3));
 }
 
 namespace {

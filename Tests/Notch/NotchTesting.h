@@ -25,22 +25,19 @@ inline std::unique_ptr<NotchViewModel> model(Async::Clock &clock = Async::Clock:
     return std::make_unique<NotchViewModel>(metrics(), clock);
 }
 
-// A display described by the test, with a camera notch when it is given one.
+// A display described by the test.
 class FakeScreen final : public ScreenDescribing
 {
 public:
-    FakeScreen(QRectF frame, std::optional<HardwareNotch> notch = std::nullopt,
-               std::optional<QString> identifier = std::nullopt)
-        : m_frame(frame), m_notch(notch), m_identifier(std::move(identifier))
+    explicit FakeScreen(QRectF frame, std::optional<QString> identifier = std::nullopt)
+        : m_frame(frame), m_identifier(std::move(identifier))
     {
     }
     std::optional<QString> displayIdentifier() const override { return m_identifier; }
-    std::optional<HardwareNotch> hardwareNotch() const override { return m_notch; }
     QRectF frame() const override { return m_frame; }
 
 private:
     QRectF m_frame;
-    std::optional<HardwareNotch> m_notch;
     std::optional<QString> m_identifier;
 };
 

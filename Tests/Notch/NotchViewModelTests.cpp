@@ -188,16 +188,12 @@ TEST(NotchViewModel, ALocalCellRefreshesOnceAndSpinsAtLeastItsLeastTime)
     EXPECT_EQ(calls, (QStringList{"lmstudio", "claude"}));
 }
 
-TEST(NotchViewModel, AdoptsTheCameraNotchOnlyOnTheTopEdge)
+TEST(NotchViewModel, AdoptsTheDisplaysSize)
 {
     auto model = NotchTesting::model();
-    const FakeScreen laptop({0, 0, 1512, 982}, HardwareNotch{200, 32});
+    const FakeScreen laptop({0, 0, 1512, 982});
     model->adopt(laptop);
-    EXPECT_EQ(model->hardwareNotch(), std::nullopt); // right edge
     EXPECT_EQ(model->screenSize(), QSizeF(1512, 982));
-    model->edge.set(NotchEdge::top);
-    model->adopt(laptop);
-    EXPECT_EQ(model->hardwareNotch(), (HardwareNotch{200, 32}));
     QSignalSpy changed(model.get(), &NotchViewModel::changed);
     model->adopt(laptop);
     EXPECT_EQ(changed.count(), 0); // nothing differs, nothing written

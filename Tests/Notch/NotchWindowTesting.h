@@ -72,7 +72,7 @@ public:
 
     ScreenDescribing *add(const QString &key, QRectF frame, std::optional<QString> identifier = std::nullopt)
     {
-        auto screen = std::make_unique<FakeScreen>(frame, std::nullopt, std::move(identifier));
+        auto screen = std::make_unique<FakeScreen>(frame, std::move(identifier));
         ScreenDescribing *raw = screen.get();
         m_screens.push_back({key, std::move(screen)});
         return raw;

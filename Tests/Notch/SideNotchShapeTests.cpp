@@ -61,14 +61,14 @@ TEST(SideNotchShape, OneOutlineForEveryEdge)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(toRaw(c.edge).toStdString());
-        const QPainterPath path = SideNotchShape{c.edge, std::nullopt, 10, 20}.path(c.rect);
+        const QPainterPath path = SideNotchShape{c.edge, 10, 20}.path(c.rect);
         EXPECT_TRUE(passesThrough(path, c.points));
         EXPECT_EQ(path.boundingRect(), c.rect);
         EXPECT_TRUE(path.contains(c.rect.center()));
     }
     // The attached side is the one the ears touch: on the right edge, not the rectangle's corner
     // inside the ear.
-    const QPainterPath right = SideNotchShape{NotchEdge::right, std::nullopt, 10, 20}.path({0, 0, 60, 200});
+    const QPainterPath right = SideNotchShape{NotchEdge::right, 10, 20}.path({0, 0, 60, 200});
     EXPECT_FALSE(right.contains(QPointF(1, 1)));
     EXPECT_TRUE(right.contains(QPointF(59, 5)));
 }
@@ -76,26 +76,15 @@ TEST(SideNotchShape, OneOutlineForEveryEdge)
 TEST(SideNotchShape, RadiiGiveWayToSmallRectangles)
 {
     // No ears: the far corners alone are rounded.
-    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, std::nullopt, 0, 20}.path({0, 0, 60, 200}),
+    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, 0, 20}.path({0, 0, 60, 200}),
                               {{60, 0}, {20, 0}, {0, 20}, {0, 180}, {20, 200}, {60, 200}}));
     // A corner beyond half the depth: half the depth.
-    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, std::nullopt, 10, 100}.path({0, 0, 60, 200}),
+    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, 10, 100}.path({0, 0, 60, 200}),
                               {{30, 10}, {0, 40}}));
     // Too shallow for corner and ear: the ear takes what the corner leaves.
-    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, std::nullopt, 15, 20}.path({0, 0, 25, 200}),
+    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, 15, 20}.path({0, 0, 25, 200}),
                               {{25, 0}, {12.5, 12.5}, {0, 25}}));
     // Too short: ears of half the length, no far corners.
-    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, std::nullopt, 10, 20}.path({0, 0, 60, 16}),
+    EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, 10, 20}.path({0, 0, 60, 16}),
                               {{52, 8}, {0, 8}}));
-}
-
-TEST(SideNotchShape, JoiningACameraNotch)
-{
-    const HardwareNotch camera{200, 32};
-    const double flare = 1232.0 / 117;
-    // The ears take the joined radius whatever the curl says, the corners at most half the
-    // camera notch's depth. Canonically (depth 60, length 300), then turned to the top edge.
-    const QPainterPath path = SideNotchShape{NotchEdge::top, camera, 99, 29.634188034188032}.path({0, 0, 300, 60});
-    EXPECT_TRUE(passesThrough(path, {{0, 0}, {flare, flare}, {flare, 60 - 16}, {flare + 16, 60}, {300 - flare - 16, 60},
-                                     {300, 0}}));
 }

@@ -196,7 +196,7 @@ TEST_F(KeychainItemTest, LookupSeparatesMissingFromFailed)
         ADD_FAILURE() << "no error";
     } catch (const KeychainError &error) {
         EXPECT_EQ(error.status(), authorizationFailed);
-        EXPECT_STREQ(error.what(), "The keychain answered -25293 (authorisation failed).");
+        EXPECT_STREQ(error.what(), "The keyring refused access.");
     }
     keychain->setReadRefusal(std::nullopt);
 

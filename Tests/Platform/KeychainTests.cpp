@@ -30,18 +30,12 @@ protected:
 
 TEST(KeychainStatus, TheRefusalsAreExactlyTheThreeThatNeedTheUser)
 {
-    EXPECT_EQ(success, 0);
-    EXPECT_EQ(itemNotFound, -25300);
-    EXPECT_EQ(interactionNotAllowed, -25308);
-    EXPECT_EQ(authorizationFailed, -25293);
-    EXPECT_EQ(userCancelled, -128);
     EXPECT_TRUE(isRefusal(interactionNotAllowed));
     EXPECT_TRUE(isRefusal(authorizationFailed));
     EXPECT_TRUE(isRefusal(userCancelled));
-    for (Status other : {success, itemNotFound, notAvailable, duplicateItem, invalidParameter, ioFailure, Status(1)})
-        EXPECT_FALSE(isRefusal(other)) << other;
-    EXPECT_EQ(statusName(interactionNotAllowed), "interaction not allowed");
-    EXPECT_EQ(statusName(42), "status 42");
+    for (Status other : {success, itemNotFound, notAvailable, duplicateItem, invalidParameter, serviceFailure})
+        EXPECT_FALSE(isRefusal(other)) << statusName(other).toStdString();
+    EXPECT_EQ(statusName(interactionNotAllowed), "interactionNotAllowed");
 }
 
 TEST_F(InMemoryKeychainTest, AddFindReadUpdateRemove)

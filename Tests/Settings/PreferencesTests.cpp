@@ -211,32 +211,6 @@ TEST_F(PreferencesTest, EngineAddressesAreNormalisedOnLoad)
     QFile::remove(config);
 }
 
-TEST_F(PreferencesTest, ThePreviousIdentifiersSettingsAreCopiedOnce)
-{
-    const QString previous = Paths::configHome() + "/com.quibdeck.quibcrest/defaults.json";
-    {
-        UserDefaults old(previous);
-        old.set("watchLimit", 0.4);
-        old.set("notchEdge", "left");
-    }
-    Preferences::migrateFromPreviousName(*store, "com.quibdeck.quibcrest");
-    EXPECT_EQ(store->doubleValue("watchLimit"), 0.4);
-    auto prefs = make();
-    EXPECT_EQ(prefs->notchEdge(), NotchEdge::left);
-    EXPECT_TRUE(prefs->isFirstLaunch());
-
-    QTemporaryDir here;
-    UserDefaults launched(here.filePath("d.json"));
-    launched.set("hasLaunchedBefore", false);
-    Preferences::migrateFromPreviousName(launched, "com.quibdeck.quibcrest");
-    EXPECT_FALSE(launched.contains("watchLimit")) << "a store that has launched, even as false, is left alone";
-
-    UserDefaults fresh(here.filePath("e.json"));
-    Preferences::migrateFromPreviousName(fresh, "com.quibdeck.nothing-here");
-    EXPECT_TRUE(fresh.keys().isEmpty());
-    QFile::remove(previous);
-}
-
 TEST_F(PreferencesTest, LaunchAtLoginWritesTheAutostartEntryAndReportsARefusal)
 {
     LoginItem::setExecutableForTesting("/opt/Quib crest/quibcrest");

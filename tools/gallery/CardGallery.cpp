@@ -6,7 +6,6 @@
 
 #include "Features/Views/Cards/CardDemos.h"
 #include "Features/Views/Cards/NotchCards.h"
-#include "Features/Views/NotchGlass.h"
 #include "L10n.h"
 
 #include <QDir>
@@ -60,7 +59,7 @@ void writeCardSheets(const QString &folder)
                 env.hostColors.textSecondary = QColor(110, 110, 118);
             }
             // As the notch draws them: its opaque surfaces are dark whatever the desktop's scheme.
-            env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, reduced, desktop.scheme, env.hostColors);
+            env.colorScheme = ColorScheme::dark;
             env.quibcrestAccentColor = QColor(54, 168, 235);
             env.setQuibcrestReduceTransparency(reduced);
             if (hosted)
@@ -89,7 +88,7 @@ void writeCardLanguageSheets(const QString &folder)
     QStringList languages{QStringLiteral("en")};
     languages << L10n::availableLocalisations();
     ViewEnvironment env;
-    env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, false, ColorScheme::dark, env.hostColors);
+    env.colorScheme = ColorScheme::dark;
     env.quibcrestAccentColor = QColor(54, 168, 235);
     for (const QString &language : std::as_const(languages)) {
         // The demo readings take their texts in the language, as the providers' readings do.

@@ -1,6 +1,6 @@
 // The notch's sheets of the gallery: the notch on each edge, folded and expanded, with the demo
-// readings, the hover card closed and open; the notch joined to a camera notch; the rings and cells
-// in their states; the round handles. Written beside the design system's sheets.
+// readings, the hover card closed and open; the notch under some of its settings; the rings and
+// cells in their states; the round handles. Written beside the design system's sheets.
 
 #include "NotchGallery.h"
 #include "Sheet.h"
@@ -27,18 +27,16 @@ namespace {
 
 constexpr double sheetScale = 2;
 
-// A display of the gallery's own, with a camera notch when it is given one.
+// A display of the gallery's own.
 class GalleryScreen final : public ScreenDescribing
 {
 public:
-    GalleryScreen(QSizeF size, std::optional<HardwareNotch> notch) : m_size(size), m_notch(notch) {}
+    explicit GalleryScreen(QSizeF size) : m_size(size) {}
     std::optional<QString> displayIdentifier() const override { return std::nullopt; }
-    std::optional<HardwareNotch> hardwareNotch() const override { return m_notch; }
     QRectF frame() const override { return {QPointF(), m_size}; }
 
 private:
     QSizeF m_size;
-    std::optional<HardwareNotch> m_notch;
 };
 
 struct Desktop
@@ -63,7 +61,6 @@ struct NotchState
     QString caption;
     NotchEdge edge = NotchEdge::right;
     bool expanded = false;
-    std::optional<HardwareNotch> camera{};
     std::function<void(NotchViewModel &)> setUp{};
 };
 
@@ -79,7 +76,7 @@ QImage renderNotch(const NotchState &state, const Desktop &desktop, ManualAnimat
 {
     NotchViewModel model(NotchFonts::metrics());
     model.edge.set(state.edge);
-    model.adopt(GalleryScreen({1512, 982}, state.camera));
+    model.adopt(GalleryScreen({1512, 982}));
     const QDateTime now = model.now();
     model.updateSnapshots(Fixtures::snapshots(now, Calendar::current()));
     model.sessions.set({{QStringLiteral("claude"), demoSessions(now)}});
@@ -179,7 +176,7 @@ std::vector<ShotRow> edges(const Desktop &desktop, ManualAnimationDriver &clock)
             const NotchState state{expanded ? QStringLiteral("expanded") : QStringLiteral("folded"), edge, expanded};
             row.shots.push_back({state.caption, renderNotch(state, desktop, clock)});
         }
-        const NotchState hovered{QStringLiteral("first cell hovered"), edge, true, std::nullopt,
+        const NotchState hovered{QStringLiteral("first cell hovered"), edge, true,
                                  [](NotchViewModel &model) { model.hoveredIndex.set(0); }};
         row.shots.push_back({hovered.caption, renderNotch(hovered, desktop, clock)});
         rows.push_back(std::move(row));
@@ -187,23 +184,12 @@ std::vector<ShotRow> edges(const Desktop &desktop, ManualAnimationDriver &clock)
     return rows;
 }
 
-std::vector<ShotRow> joined(const Desktop &desktop, ManualAnimationDriver &clock)
+std::vector<ShotRow> settings(const Desktop &desktop, ManualAnimationDriver &clock)
 {
-    const HardwareNotch camera{200, 32};
-    const auto shot = [&](const char *caption, bool expanded, std::function<void(NotchViewModel &)> setUp = {}) {
-        const NotchState state{QString::fromUtf8(caption), NotchEdge::top, expanded, camera, std::move(setUp)};
-        return Shot{state.caption, renderNotch(state, desktop, clock)};
-    };
     std::vector<ShotRow> rows;
-    rows.push_back({QStringLiteral("Top, joined to a camera notch"),
-                    {shot("folded", false), shot("expanded", true),
-                     shot("orb hovered, move armed", true, [](NotchViewModel &m) {
-                         m.isHoveringSettings.set(true);
-                         m.isMoving.set(true);
-                     })}});
     rows.push_back({QStringLiteral("Right, settings"),
                     {Shot{QStringLiteral("scale 0.8, weekly ring outside"),
-                          renderNotch({QString(), NotchEdge::right, true, std::nullopt,
+                          renderNotch({QString(), NotchEdge::right, true,
                                        [](NotchViewModel &m) {
                                            m.sizeScale.set(0.8);
                                            m.weeklyRing.set(WeeklyRing::outside);
@@ -213,7 +199,7 @@ std::vector<ShotRow> joined(const Desktop &desktop, ManualAnimationDriver &clock
                                        }},
                                       desktop, clock)},
                      Shot{QStringLiteral("no move handle, stale reading"),
-                          renderNotch({QString(), NotchEdge::right, true, std::nullopt,
+                          renderNotch({QString(), NotchEdge::right, true,
                                        [](NotchViewModel &m) {
                                            m.showsMoveHandle.set(false);
                                            QList<ProviderSnapshot> readings = m.snapshots();
@@ -324,7 +310,6 @@ std::vector<ShotRow> handles(const Desktop &desktop)
     rows.push_back({QStringLiteral("Settings orb"),
                     {shot("right, resting", SettingsOrb{.edge = NotchEdge::right, .arcRadius = radius}.look(env)),
                      shot("top, resting", SettingsOrb{.edge = NotchEdge::top, .arcRadius = radius}.look(env)),
-                     shot("top, convex", SettingsOrb{.edge = NotchEdge::top, .convex = true, .arcRadius = 26.15}.look(env)),
                      shot("hovered", SettingsOrb{.isHovered = true, .arcRadius = radius}.look(env))}});
     rows.push_back({QStringLiteral("Move handle"),
                     {shot("right, resting", MoveHandle{.edge = NotchEdge::right, .arcRadius = radius}.look(env)),
@@ -344,7 +329,7 @@ void writeNotchSheets(const QString &folder, ManualAnimationDriver &clock)
     for (const Desktop &desktop : desktops) {
         const QString suffix = QLatin1Char('-') + desktop.name + QStringLiteral(".png");
         writeSheet(QDir(folder).filePath(QStringLiteral("notch-edges") + suffix), edges(desktop, clock), desktop);
-        writeSheet(QDir(folder).filePath(QStringLiteral("notch-joined") + suffix), joined(desktop, clock), desktop);
+        writeSheet(QDir(folder).filePath(QStringLiteral("notch-settings") + suffix), settings(desktop, clock), desktop);
         writeSheet(QDir(folder).filePath(QStringLiteral("notch-readings") + suffix), readings(desktop, clock), desktop);
         writeSheet(QDir(folder).filePath(QStringLiteral("notch-handles") + suffix), handles(desktop), desktop);
     }

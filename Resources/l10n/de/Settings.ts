@@ -88,30 +88,6 @@
             <translation>Auf einen Blick leichter lesbar und schwerer zu übersehen.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Liquid Glass des Systems. Folgt dem Erscheinungsbild dieses Computers, einschließlich klarem oder getöntem Glas und hellem oder dunklem Modus.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Dunkles Glas</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Schwarz getöntes Liquid Glass. Immer dunkel, unabhängig vom Erscheinungsbild dieses Computers.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Deckendes Schwarz</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>Die ursprüngliche, deckend schwarze Notch. Immer dunkel, unabhängig vom Erscheinungsbild dieses Computers.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Immer anzeigen</translation>
         </message>

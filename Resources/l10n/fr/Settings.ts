@@ -88,30 +88,6 @@
             <translation>Plus facile à lire d’un coup d’œil, et plus difficile à ignorer.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Liquid Glass du système. Suit les réglages d’apparence de cet ordinateur, y compris le verre transparent ou teinté et le mode clair ou sombre.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Verre sombre</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Liquid Glass teinté de noir. Toujours sombre, quelle que soit l’apparence de cet ordinateur.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Noir uni</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>L’encoche noire opaque d’origine. Toujours sombre, quelle que soit l’apparence de cet ordinateur.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Toujours afficher</translation>
         </message>

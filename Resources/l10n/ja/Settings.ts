@@ -88,30 +88,6 @@
             <translation>ひと目で読みやすく、見逃しにくくなります。</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>システムのLiquid Glass。クリア／色付きのガラスやライト／ダークモードなど、このコンピュータの外観設定に従います。</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>ダークガラス</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>黒く色付けしたLiquid Glass。このコンピュータの外観にかかわらず、常にダーク表示です。</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>ソリッドブラック</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>元の不透明な黒いノッチ。このコンピュータの外観にかかわらず、常にダーク表示です。</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>常に表示</translation>
         </message>

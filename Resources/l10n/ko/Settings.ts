@@ -88,30 +88,6 @@
             <translation>한눈에 읽기 쉽고 놓치기도 어렵습니다.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>시스템 Liquid Glass. 투명 또는 색조 유리, 라이트 또는 다크 모드를 포함해 이 컴퓨터의 화면 모드 설정을 따릅니다.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>어두운 유리</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>검은색 색조를 입힌 Liquid Glass. 이 컴퓨터의 화면 모드와 관계없이 항상 어둡게 표시됩니다.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>불투명 검정</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>원래의 불투명한 검은색 노치. 이 컴퓨터의 화면 모드와 관계없이 항상 어둡게 표시됩니다.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>항상 표시</translation>
         </message>

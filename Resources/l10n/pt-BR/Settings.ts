@@ -88,30 +88,6 @@
             <translation>Mais fácil de ler de relance e mais difícil de ignorar.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Liquid Glass do sistema. Segue as configurações de aparência deste computador, incluindo vidro transparente ou tingido e modo claro ou escuro.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Vidro escuro</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Liquid Glass tingido de preto. Sempre escuro, independentemente da aparência deste computador.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Preto sólido</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>O notch preto opaco original. Sempre escuro, independentemente da aparência deste computador.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Sempre mostrar</translation>
         </message>

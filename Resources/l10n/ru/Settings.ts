@@ -88,30 +88,6 @@
             <translation>Легче прочитать с первого взгляда и сложнее не заметить.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Системное Liquid Glass. Следует настройкам оформления этого компьютера, включая прозрачное или тонированное стекло и светлый или тёмный режим.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Тёмное стекло</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Liquid Glass с чёрным оттенком. Всегда тёмное, независимо от оформления этого компьютера.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Сплошной чёрный</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>Исходный непрозрачный чёрный вырез. Всегда тёмный, независимо от оформления этого компьютера.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Показывать всегда</translation>
         </message>

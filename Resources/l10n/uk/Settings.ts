@@ -88,30 +88,6 @@
             <translation>Легше прочитати з першого погляду й важче не помітити.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Системне Liquid Glass. Відповідає налаштуванням вигляду цього комп’ютера, зокрема прозорому чи тонованому склу та світлому чи темному режиму.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Темне скло</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Liquid Glass із чорним тонуванням. Завжди темне, незалежно від вигляду цього комп’ютера.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Суцільний чорний</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>Оригінальний непрозорий чорний виріз. Завжди темний, незалежно від вигляду цього комп’ютера.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Показувати завжди</translation>
         </message>

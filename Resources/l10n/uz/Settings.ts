@@ -88,30 +88,6 @@
             <translation>Bir qarashda oʻqish osonroq, eʼtiborsiz qoldirish esa qiyinroq.</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>Liquid Glass</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>Tizimning Liquid Glass effekti. Kompyuterning koʻrinish sozlamalariga, jumladan tiniq yoki tusli shisha hamda yorugʻ yoki qorongʻi rejimga amal qiladi.</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>Toʻq shisha</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>Qora tusli Liquid Glass. Kompyuterning koʻrinishidan qatʼi nazar, doim toʻq rangda.</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>Yaxlit qora</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>Asl, shaffof boʻlmagan qora notch. Kompyuterning koʻrinishidan qatʼi nazar, doim toʻq rangda.</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>Doim koʻrsatish</translation>
         </message>

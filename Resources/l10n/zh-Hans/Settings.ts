@@ -88,30 +88,6 @@
             <translation>一眼就能看清，也更难被忽略。</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>液态玻璃</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>系统液态玻璃。跟随这台电脑的外观设置，包括透明或着色玻璃，以及浅色或深色模式。</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>深色玻璃</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>着黑色的液态玻璃。无论这台电脑的外观如何，始终为深色。</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>纯黑</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>原始的不透明黑色刘海。无论这台电脑的外观如何，始终为深色。</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>始终显示</translation>
         </message>

@@ -88,30 +88,6 @@
             <translation>一眼就能看清，也更難忽略。</translation>
         </message>
         <message>
-            <source>Liquid Glass</source>
-            <translation>液態玻璃</translation>
-        </message>
-        <message>
-            <source>System Liquid Glass. Follows this computer's Appearance settings, including Clear or Tinted glass and light or dark mode.</source>
-            <translation>系統液態玻璃。跟隨這部電腦的外觀設定，包括透明或染色玻璃，以及淺色或深色模式。</translation>
-        </message>
-        <message>
-            <source>Dark glass</source>
-            <translation>深色玻璃</translation>
-        </message>
-        <message>
-            <source>Liquid Glass tinted black. Always dark, whatever this computer's appearance.</source>
-            <translation>染成黑色的液態玻璃。無論這部電腦的外觀為何，一律為深色。</translation>
-        </message>
-        <message>
-            <source>Solid black</source>
-            <translation>純黑</translation>
-        </message>
-        <message>
-            <source>The original opaque black notch. Always dark, whatever this computer's appearance.</source>
-            <translation>原始的不透明黑色瀏海。無論這部電腦的外觀為何，一律為深色。</translation>
-        </message>
-        <message>
             <source>Always show</source>
             <translation>永遠顯示</translation>
         </message>

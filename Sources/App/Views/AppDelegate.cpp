@@ -47,7 +47,6 @@ void AppDelegate::applicationDidFinishLaunching()
     m_channel = std::make_unique<InstanceChannel>();
     connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::applicationShouldHandleReopen);
     m_channel->listen();
-    Preferences::migrateFromPreviousName(UserDefaults::standard(), QString::fromLatin1(AppInfo::previousIdentifier));
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
     buildAppearance();
     m_notchDesktop = std::make_unique<QtNotchDesktop>();

@@ -72,7 +72,6 @@ void NotchAssembly::installPipelines()
     keep(p.weeklyRingDashed.subscribe(this, [&fleet](const bool &on) { fleet.applyWeeklyRingDashed(on); }));
     keep(p.weeklyRing.subscribe(this, [&fleet](const WeeklyRing &ring) { fleet.apply(ring); }));
     keep(p.showsMoveHandle.subscribe(this, [&fleet](const bool &on) { fleet.applyShowsMoveHandle(on); }));
-    keep(p.notchSurfaceStyle.subscribe(this, [&fleet](const NotchSurfaceStyle &style) { fleet.apply(style); }));
 }
 
 void NotchAssembly::connectStore(UsageStore &store)
@@ -124,7 +123,6 @@ void NotchAssembly::place()
     fleet.applyWeeklyRingDashed(p.weeklyRingDashed());
     fleet.applyShowsMoveHandle(p.showsMoveHandle());
     fleet.applyFoldsForFullScreen(p.foldsForFullScreen());
-    fleet.apply(p.notchSurfaceStyle());
     fleet.applyDeepSeekPricingEnabled(p.deepSeekPricingEnabled());
     fleet.apply(p.deepSeekPricingSchedule());
     // A hidden notch stays hidden from its first window on.

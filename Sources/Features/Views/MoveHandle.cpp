@@ -5,30 +5,27 @@
 
 #include <cmath>
 
-double MoveHandle::trimStart(NotchEdge edge, bool convex)
+double MoveHandle::trimStart(NotchEdge edge)
 {
-    double a = 0.75, b = 1.25;
+    double a = 0.75;
     switch (edge) {
     case NotchEdge::right:
         break;
     case NotchEdge::left:
     case NotchEdge::top:
         a = 0.5;
-        b = 1.0;
         break;
     case NotchEdge::bottom:
         a = 0.25;
-        b = 0.75;
         break;
     }
-    const double d = convex ? std::fmod(b, 1.0) : a;
     const double from = NotchEdges::isVertical(edge) ? 0.75 : 1.25;
-    return std::fmod(from - d + 1.0, 1.0);
+    return std::fmod(from - a + 1.0, 1.0);
 }
 
 RoundHandleLook MoveHandle::look(const ViewEnvironment &env) const
 {
-    RoundHandleLook look = restingHandleLook(arcRadius, trimStart(edge, convex), arcOffset, isHovered, env);
+    RoundHandleLook look = restingHandleLook(arcRadius, trimStart(edge), isHovered, env);
     look.hasArmedRing = true;
     // Stroked inside its frame.
     look.armedRing = {armedDiameter / 2 - armedWidth / 2,

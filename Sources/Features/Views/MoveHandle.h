@@ -13,9 +13,7 @@ struct MoveHandle
     bool isHovered = false;
     bool isArmed = false;
     NotchEdge edge = NotchEdge::right;
-    bool convex = false;
     double arcRadius = 0;
-    QSizeF arcOffset{};
     qint64 spins = 0;
 
     static constexpr double armedWidth = 3.3846153846153846;
@@ -24,7 +22,7 @@ struct MoveHandle
     bool operator==(const MoveHandle &) const = default;
 
     // Where the resting band starts; it runs a quarter on.
-    static double trimStart(NotchEdge edge, bool convex);
+    static double trimStart(NotchEdge edge);
     double side() const { return 2 * arcRadius + RoundHandleLook::bandWidth; }
 
     RoundHandleLook look(const ViewEnvironment &env) const;

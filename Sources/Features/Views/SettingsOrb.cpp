@@ -1,7 +1,6 @@
 #include "Features/Views/SettingsOrb.h"
 
 #include "DesignSystem/Palette.h"
-#include "Features/Views/NotchGlass.h"
 
 #include <cmath>
 
@@ -13,7 +12,7 @@ QPainterPath ArcBand::path(const QRectF &rect) const
     return strokedBand(line.path(inset.center()), lineWidth);
 }
 
-double SettingsOrb::trimStart(NotchEdge edge, bool convex)
+double SettingsOrb::trimStart(NotchEdge edge)
 {
     double start = 0.75;
     switch (edge) {
@@ -28,17 +27,15 @@ double SettingsOrb::trimStart(NotchEdge edge, bool convex)
         start = 0.25;
         break;
     }
-    return convex ? std::fmod(start + 0.5, 1.0) : start;
+    return start;
 }
 
-RoundHandleLook restingHandleLook(double arcRadius, double trimStart, QSizeF arcOffset, bool isHovered,
-                                  const ViewEnvironment &env)
+RoundHandleLook restingHandleLook(double arcRadius, double trimStart, bool isHovered, const ViewEnvironment &env)
 {
     RoundHandleLook look;
-    const QColor surface = NotchGlass::surface(env.hostColors);
+    const QColor surface = env.hostColors.surface.value_or(QColor(Qt::black));
     look.side = 2 * arcRadius + RoundHandleLook::bandWidth;
     look.band = {arcRadius, trimStart, trimStart + 0.25, 0, RoundHandleLook::bandWidth, surface, Qt::RoundCap, {}};
-    look.bandOffset = QPointF(arcOffset.width(), arcOffset.height());
     look.bandOpacity = isHovered ? 0 : 1;
     look.bandScale = isHovered ? 0.86 : 1;
     look.discColor = surface;
@@ -52,7 +49,7 @@ RoundHandleLook restingHandleLook(double arcRadius, double trimStart, QSizeF arc
 
 RoundHandleLook SettingsOrb::look(const ViewEnvironment &env) const
 {
-    RoundHandleLook look = restingHandleLook(arcRadius, trimStart(edge, convex), arcOffset, isHovered, env);
+    RoundHandleLook look = restingHandleLook(arcRadius, trimStart(edge), isHovered, env);
     look.glyph = QStringLiteral("gearshape");
     look.glyphRotation = spins * 360.0 + (isHovered ? 0 : -60);
     return look;

@@ -27,15 +27,13 @@ struct SettingsOrb
 {
     bool isHovered = false;
     NotchEdge edge = NotchEdge::right;
-    bool convex = false; // the other quarter, beside a camera notch
     double arcRadius = 0;
-    QSizeF arcOffset{};
     qint64 spins = 0;
 
     bool operator==(const SettingsOrb &) const = default;
 
     // Where the resting band starts, as a fraction of its circle; it runs a quarter on.
-    static double trimStart(NotchEdge edge, bool convex);
+    static double trimStart(NotchEdge edge);
     // The orb's square frame.
     double side() const { return 2 * arcRadius + RoundHandleLook::bandWidth; }
 
@@ -43,5 +41,4 @@ struct SettingsOrb
 };
 
 // The band and the hover disc of a round handle, in the plain (opaque) drawing.
-RoundHandleLook restingHandleLook(double arcRadius, double trimStart, QSizeF arcOffset, bool isHovered,
-                                  const ViewEnvironment &env);
+RoundHandleLook restingHandleLook(double arcRadius, double trimStart, bool isHovered, const ViewEnvironment &env);

@@ -1,7 +1,5 @@
 #include "Features/Views/TooltipShell.h"
 
-#include "Features/Views/NotchGlass.h"
-#include "Features/Views/TooltipGlassContrast.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -74,15 +72,8 @@ QPainterPath TooltipSilhouette::path(const QRectF &r) const
 }
 
 namespace TooltipSurface {
-bool glassy(const ViewEnvironment &env)
-{
-    return NotchGlass::isUsed(env.notchSurfaceStyle, env.quibcrestReduceTransparency(), env.hostColors);
-}
-
 QColor fill(const ViewEnvironment &env)
 {
-    if (glassy(env))
-        return Qt::transparent;
     return env.hostColors.card.value_or(QColor(Qt::black));
 }
 
@@ -109,10 +100,6 @@ void TooltipShellLook::paint(QPainter &painter, const std::function<void(QPainte
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    if (glassy && glassDim) {
-        painter.setBrush(*glassDim);
-        painter.drawPath(silhouette());
-    }
     painter.setBrush(surfaceFill);
     painter.drawRoundedRect(card, cornerRadius, cornerRadius);
     if (tail) {
@@ -183,11 +170,7 @@ TooltipShellLook TooltipShell::look(const ViewEnvironment &env) const
         }
     }
     look.content = look.card.adjusted(contentPadding, contentPadding, -contentPadding, -contentPadding);
-    look.glassy = TooltipSurface::glassy(env);
     look.surfaceFill = TooltipSurface::fill(env);
-    if (look.glassy)
-        look.glassDim =
-            TooltipGlassContrast::dim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency(), env.hostColors);
     look.border = TooltipSurface::border(env);
     return look;
 }

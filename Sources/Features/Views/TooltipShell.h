@@ -52,9 +52,7 @@ struct TooltipSilhouette
 
 // The surface rules shared by the hover card and the reset card.
 namespace TooltipSurface {
-// Glass is never available here, so this is false at run time; the rule is kept whole.
-bool glassy(const ViewEnvironment &env);
-// Clear under glass, else the host theme's card colour, else black.
+// The host theme's card colour, else black.
 QColor fill(const ViewEnvironment &env);
 // The border drawn under reduced transparency, absent otherwise.
 std::optional<QColor> border(const ViewEnvironment &env);
@@ -69,12 +67,10 @@ struct TooltipShellLook
     QRectF content{};
     TooltipDirection direction = TooltipDirection::leading;
     double clampedTailOffset = 0;
-    bool glassy = false;
     QColor surfaceFill{};
-    std::optional<QColor> glassDim{};
     std::optional<QColor> border{};
 
-    // The outline glass takes: silhouette with a tail, rounded card without.
+    // The whole outline: silhouette with a tail, rounded card without.
     QPainterPath silhouette() const;
     // Draws the surface, then the content clipped to the card's rounded outline, then the
     // border. `content` gets the padded content rectangle.

@@ -3,7 +3,6 @@
 #include "DesignSystem/Symbols.h"
 #include "DesignSystem/Typography.h"
 #include "Features/Views/CardColumn.h"
-#include "Features/Views/TooltipGlassContrast.h"
 #include "L10n.h"
 #include "Providers/Views/ProviderGlyphView.h"
 
@@ -83,9 +82,6 @@ QColor UsageResetCard::statusColor(const ViewEnvironment &env) const
 
 QColor UsageResetCard::secondaryColor(const ViewEnvironment &env) const
 {
-    if (TooltipGlassContrast::needsReadableDim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency(),
-                                               env.hostColors))
-        return Palette::readableTooltipTextSecondary.resolved(env.colorScheme);
     return Palette::textSecondary(env);
 }
 

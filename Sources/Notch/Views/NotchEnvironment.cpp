@@ -1,7 +1,6 @@
 #include "Notch/Views/NotchEnvironment.h"
 
 #include "DesignSystem/ChoiceColors.h"
-#include "Features/Views/TooltipGlassContrast.h"
 
 QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme, const HostColors &host)
 {
@@ -10,15 +9,10 @@ QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme, const
     return color(choice, colorScheme == ColorScheme::dark);
 }
 
-ViewEnvironment notchEnvironment(const NotchViewModel &model, ViewEnvironment env, ColorScheme colorScheme,
-                                 bool reduceTransparency)
+ViewEnvironment notchEnvironment(const NotchViewModel &model, ViewEnvironment env, ColorScheme colorScheme)
 {
     env.quibcrestAccentColor = notchAccentColor(model.accentColor(), colorScheme, env.hostColors);
-    env.notchSurfaceStyle = model.surfaceStyle();
-    const bool readable = TooltipGlassContrast::needsReadableDim(model.surfaceStyle(), colorScheme, reduceTransparency,
-                                                                 env.hostColors);
-    env.setTooltipSecondaryInk(readable ? Palette::readableTooltipTextSecondary
-                                          : Palette::textSecondary(env.hostColors));
+    env.setTooltipSecondaryInk(Palette::textSecondary(env.hostColors));
     env.weeklyRingDashed = model.weeklyRingDashed();
     env.usageWatchLimit = model.watchLimit();
     env.usageCriticalLimit = model.criticalLimit();

@@ -161,7 +161,6 @@ void NotchFleet::configure(NotchViewModel &model)
     model.weeklyRing.set(m_weeklyRing);
     model.weeklyRingDashed.set(m_weeklyRingDashed);
     model.showsMoveHandle.set(m_showsMoveHandle);
-    model.surfaceStyle.set(m_surfaceStyle);
     model.deepSeekPricingEnabled.set(m_deepSeekPricingEnabled);
     model.deepSeekPricingSchedule.set(m_deepSeekPricingSchedule);
     model.onOpenSettings = onOpenSettings;
@@ -267,7 +266,6 @@ void NotchFleet::applyWeeklyRingDashed(bool dashed)
 {
     store(m_weeklyRingDashed, dashed, ringModels(), &NotchViewModel::weeklyRingDashed);
 }
-void NotchFleet::apply(NotchSurfaceStyle style) { store(m_surfaceStyle, style, ringModels(), &NotchViewModel::surfaceStyle); }
 void NotchFleet::applyDeepSeekPricingEnabled(bool enabled)
 {
     store(m_deepSeekPricingEnabled, enabled, ringModels(), &NotchViewModel::deepSeekPricingEnabled);

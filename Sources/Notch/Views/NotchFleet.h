@@ -64,7 +64,6 @@ public:
     void apply(double watchLimit, double criticalLimit);
     void apply(WeeklyRing ring);
     void applyWeeklyRingDashed(bool dashed);
-    void apply(NotchSurfaceStyle style);
     void applyDeepSeekPricingEnabled(bool enabled);
     void apply(const DeepSeekPricing::Schedule &schedule);
 
@@ -127,7 +126,6 @@ private:
     bool m_weeklyRingDashed = false;
     bool m_showsMoveHandle = true;
     bool m_foldsForFullScreen = true;
-    NotchSurfaceStyle m_surfaceStyle = NotchSurfaceStyle::glass;
     bool m_deepSeekPricingEnabled = true;
     DeepSeekPricing::Schedule m_deepSeekPricingSchedule = DeepSeekPricing::Schedule::current();
     double m_alongOffset = 0;

@@ -326,7 +326,7 @@ void NotchDropZones::paintEvent(QPaintEvent *)
         if (isTarget)
             r = QRectF(0, 0, r.width() * 1.06, r.height() * 1.06);
         r.moveCenter(centre);
-        const SideNotchShape shape{edge, std::nullopt, SideNotchShape::notchCurlRadius, SideNotchShape::notchCornerRadius};
+        const SideNotchShape shape{edge, SideNotchShape::notchCurlRadius, SideNotchShape::notchCornerRadius};
         QPainterPath path = shape.path(QRectF(QPointF(0, 0), r.size()));
         path.translate(r.topLeft());
         QColor surface(Qt::black);

@@ -2,7 +2,6 @@
 
 #include "DesignSystem/NotchMotion.h"
 #include "DesignSystem/Typography.h"
-#include "Features/Views/NotchGlass.h"
 #include "Model/Fixtures.h"
 #include "Notch/NotchPlacement.h"
 #include "Notch/Views/NotchEnvironment.h"
@@ -28,8 +27,7 @@ constexpr double wideAlertDepth = NotchLayout::wideAlertDepth;
 constexpr double cardSlide = 9.025641025641026;
 constexpr double cellSlide = 10.52991452991453;
 constexpr double nudge = 2;
-// The folded handles: smaller into a camera notch, larger out of a plain pill.
-constexpr double foldedIntoCamera = 0.6;
+// The folded handles grow out of the folded pill.
 constexpr double foldedIntoPill = 121.0 / 76;
 constexpr double staggerStep = 0.045;
 constexpr double staggerCap = 0.18;
@@ -158,8 +156,7 @@ QRegion NotchPresentedLook::paintedRegion() const
 bool NotchRootLook::drawsSameBody(const NotchRootLook &o) const
 {
     return panel == o.panel && edge == o.edge && scale == o.scale && bodySize == o.bodySize && anchor == o.anchor &&
-           nudge == o.nudge && shape == o.shape && surface == o.surface && surfaceOpacity == o.surfaceOpacity &&
-           cameraFillerHeight == o.cameraFillerHeight;
+           nudge == o.nudge && shape == o.shape && surface == o.surface;
 }
 
 NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, const ViewEnvironment &env)
@@ -167,7 +164,6 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     NotchRootLook look;
     const NotchEdge edge = model.edge();
     const bool side = NotchEdges::isVertical(edge);
-    const std::optional<HardwareNotch> camera = model.hardwareNotch();
     const NotchLayout &layout = model.layout();
     const QList<ProviderSnapshot> &snapshots = model.snapshots();
     const int n = model.cellCount();
@@ -181,24 +177,20 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.bodySize = NotchPlacement::panelSize(edge, model.notchLength(), model.notchDepth());
     look.anchor = anchorOf(edge);
     look.nudge = outward * nudge;
-    look.shape = {edge, camera, curlRadius, cornerRadius};
-    look.surface = NotchGlass::surface(env.hostColors);
-    look.surfaceOpacity = NotchGlass::isUsed(model.surfaceStyle(), env.quibcrestReduceTransparency(), env.hostColors) ? 0 : 1;
-    if (camera)
-        look.cameraFillerHeight = camera->height + 2 / s;
+    look.shape = {edge, curlRadius, cornerRadius};
+    look.surface = env.hostColors.surface.value_or(QColor(Qt::black));
 
-    // The cells: a row or column after the lead-in, in an overlay as deep as the body's cells
-    // plus the camera notch, aligned to the corner where the row starts at the edge.
+    // The cells: a row or column after the lead-in, in an overlay as deep as the body's cells,
+    // aligned to the corner where the row starts at the edge.
     const double depth = layout.bodyDepth(edge);
     const double along = layout.cellAlong(edge);
     const double spacing = model.cellSpacing(n);
-    const double leadIn = NotchLayout::padStart(edge) + model.leadIn() + model.endSpread(n);
-    const double cameraDepth = camera ? camera->height : 0;
+    const double leadIn = NotchLayout::padStart(edge) + model.leadIn();
     const double column = layout.percentLineHeight() + columnExtra;
     const double length = leadIn + n * along + std::max(n - 1, 0) * spacing;
     look.percentLineHeight = layout.percentLineHeight();
     look.overlayAlignment = overlayAlignmentOf(edge);
-    look.overlaySize = side ? QSizeF(depth + cameraDepth, length) : QSizeF(length, depth + cameraDepth);
+    look.overlaySize = side ? QSizeF(depth, length) : QSizeF(length, depth);
     for (int i = 0; i < n; ++i) {
         const double start = leadIn + i * (along + spacing);
         switch (edge) {
@@ -206,10 +198,10 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
             look.cellFrames.emplace_back(0, start, depth, along);
             break;
         case NotchEdge::left:
-            look.cellFrames.emplace_back(cameraDepth, start, depth, along);
+            look.cellFrames.emplace_back(0, start, depth, along);
             break;
         case NotchEdge::top:
-            look.cellFrames.emplace_back(start, cameraDepth + (depth - column) / 2, along, column);
+            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
             break;
         case NotchEdge::bottom:
             look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
@@ -218,15 +210,14 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     }
     look.cellSlide = outward * cellSlide;
 
-    look.orb = {model.isHoveringSettings(), edge,           camera.has_value(), model.orbArcRadius(),
-                model.orbArcOffset(),       model.settingsSpins()};
+    look.orb = {model.isHoveringSettings(), edge, model.orbArcRadius(), model.settingsSpins()};
     look.orbCentre = look.mapped(model.slack(n) + model.orbAlong() * s, model.orbInset() * s);
     look.showsMoveHandle = model.showsMoveHandle();
-    look.move = {model.isHoveringMove() || model.isMoving(), model.isMoving(),   edge, camera.has_value(),
-                 model.orbArcRadius(),                       model.moveArcOffset(), model.moveSpins()};
+    look.move = {model.isHoveringMove() || model.isMoving(), model.isMoving(), edge, model.orbArcRadius(),
+                 model.moveSpins()};
     look.moveCentre =
         look.mapped(model.slack(n) + (model.shapeLength(n) - model.orbAlong()) * s, model.orbInset() * s);
-    look.foldedHandleScale = look.isExpanded ? 1 : (camera ? foldedIntoCamera : foldedIntoPill);
+    look.foldedHandleScale = look.isExpanded ? 1 : foldedIntoPill;
 
     // The card: an alert while no cell is hovered, else the hovered cell's card; none folded.
     const double drawnDepth = model.notchDrawnDepth();
@@ -321,10 +312,10 @@ void NotchRootView::setEnvironment(const ViewEnvironment &env)
 
 ViewEnvironment NotchRootView::notchEnvironment() const
 {
+    // Every surface of the notch is opaque and dark, whatever the desktop's scheme.
     ViewEnvironment env = m_base;
-    const bool reduced = env.quibcrestReduceTransparency();
-    env.colorScheme = NotchGlass::panelColorScheme(m_model.surfaceStyle(), reduced, env.colorScheme, env.hostColors);
-    return ::notchEnvironment(m_model, env, env.colorScheme, reduced);
+    env.colorScheme = ColorScheme::dark;
+    return ::notchEnvironment(m_model, env, env.colorScheme);
 }
 
 namespace {
@@ -338,7 +329,7 @@ ViewEnvironment still(ViewEnvironment env)
 
 NotchRootView::BodyInputs NotchRootView::bodyInputs() const
 {
-    return {m_model.isExpanded(), m_model.edge(), m_model.hardwareNotch(), m_model.sizeScale(), m_model.surfaceStyle()};
+    return {m_model.isExpanded(), m_model.edge(), m_model.sizeScale()};
 }
 
 void NotchRootView::modelChanged()
@@ -722,10 +713,7 @@ void NotchRootView::paintEvent(QPaintEvent *)
     painter.setTransform(t.bodyTransform(size), true);
     const QPainterPath outline = t.shape.path(QRectF(QPointF(), size));
     painter.setClipPath(outline);
-    if (t.surfaceOpacity > 0)
-        painter.fillPath(outline, withOpacity(t.surface, t.surfaceOpacity));
-    if (t.cameraFillerHeight)
-        painter.fillRect(QRectF(0, 0, size.width(), *t.cameraFillerHeight), t.surface);
+    painter.fillPath(outline, t.surface);
     const QPointF overlay((t.overlayAlignment & Qt::AlignRight) ? size.width() - t.overlaySize.width() : 0,
                           (t.overlayAlignment & Qt::AlignBottom) ? size.height() - t.overlaySize.height() : 0);
     for (const auto &[id, entry] : m_cells) {

@@ -51,9 +51,6 @@ struct NotchRootLook
     QPointF nudge{};
     SideNotchShape shape{};
     QColor surface{};
-    double surfaceOpacity = 1;
-    // The opaque strip where the body meets a camera notch, pinned to the body's top.
-    std::optional<double> cameraFillerHeight{};
 
     // The cells, in the order of the model's snapshots: frames in an overlay of `overlaySize`
     // that is aligned to the body frame by `overlayAlignment`.
@@ -167,7 +164,7 @@ private:
     struct CardEntry;
 
     // What of the model a folded notch at rest draws.
-    using BodyInputs = std::tuple<bool, NotchEdge, std::optional<HardwareNotch>, double, NotchSurfaceStyle>;
+    using BodyInputs = std::tuple<bool, NotchEdge, double>;
     BodyInputs bodyInputs() const;
     void modelChanged();
     void evaluate();

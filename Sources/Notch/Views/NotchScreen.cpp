@@ -9,14 +9,6 @@ std::optional<QString> NotchScreen::displayIdentifier() const
     return m_screen ? Screens::displayIdentifier(m_screen.data()) : std::nullopt;
 }
 
-std::optional<HardwareNotch> NotchScreen::hardwareNotch() const
-{
-    if (!m_screen)
-        return std::nullopt;
-    // No top areas beside a camera housing are ever reported here.
-    return HardwareNotch::from(m_screen->geometry().width(), std::nullopt, std::nullopt, 0);
-}
-
 QRectF NotchScreen::frame() const
 {
     return m_screen ? coordinates().fromQt(QRectF(m_screen->geometry())) : QRectF();

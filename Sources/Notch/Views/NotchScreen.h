@@ -6,9 +6,8 @@
 #include <QPointer>
 #include <QScreen>
 
-// A connected screen as the notch reads it. Linux reports no camera housing, so no screen
-// here has a camera notch and the notch-less rules apply. Frames are in the notch's screen
-// coordinates (bottom-left origin, y up), reckoned from the primary screen. Main thread.
+// A connected screen as the notch reads it. Frames are in the notch's screen coordinates
+// (bottom-left origin, y up), reckoned from the primary screen. Main thread.
 class NotchScreen final : public ScreenDescribing
 {
 public:
@@ -17,7 +16,6 @@ public:
     QScreen *screen() const { return m_screen; }
 
     std::optional<QString> displayIdentifier() const override;
-    std::optional<HardwareNotch> hardwareNotch() const override;
     QRectF frame() const override;
 
     // Between the notch's screen coordinates and Qt's, from the primary screen.

@@ -828,8 +828,7 @@ void NotchWindowController::showDropZones()
     if (!screen || !m_panel)
         return;
     const double scale = m_model->sizeScale();
-    const auto camera = m_model->hardwareNotch();
-    const double depth = (camera ? camera->height : foldedZoneDepth) * scale;
+    const double depth = foldedZoneDepth * scale;
     const double length = m_model->shapeLength(m_model->cellCount()) * scale;
     m_panel->showDropZones(screen->frame(), m_model->moveTarget(), depth, length);
 }

@@ -2,16 +2,13 @@
 
 #include <QTransform>
 #include <algorithm>
-#include <limits>
 
 QPainterPath SideNotchShape::path(const QRectF &rect) const
 {
     const bool side = NotchEdges::isVertical(edge);
     const double depth = side ? rect.width() : rect.height();
     const double length = side ? rect.height() : rect.width();
-    const double flare = joining ? joinedFlare : curlRadius;
-    const double cap = joining ? joining->height / 2 : std::numeric_limits<double>::max();
-    const QPainterPath canonical = canonicalPath(QRectF(0, 0, depth, length), flare, cap);
+    const QPainterPath canonical = canonicalPath(QRectF(0, 0, depth, length));
     // x' = m11·x + m21·y + dx, y' = m12·x + m22·y + dy.
     QTransform turn;
     switch (edge) {
@@ -30,10 +27,10 @@ QPainterPath SideNotchShape::path(const QRectF &rect) const
     return (turn * QTransform::fromTranslate(rect.x(), rect.y())).map(canonical);
 }
 
-QPainterPath SideNotchShape::canonicalPath(const QRectF &r, double flare, double cornerCap) const
+QPainterPath SideNotchShape::canonicalPath(const QRectF &r) const
 {
-    const double r0 = std::max(0.0, std::min(r.width() / 2, std::min(cornerCap, cornerRadius)));
-    const double f = std::max(0.0, std::min(r.width() - r0, std::min(r.height() / 2, flare)));
+    const double r0 = std::max(0.0, std::min(r.width() / 2, cornerRadius));
+    const double f = std::max(0.0, std::min(r.width() - r0, std::min(r.height() / 2, curlRadius)));
     const double corner = std::max(0.0, std::min((r.height() - 2 * f) / 2, r0));
     const double top = r.top() + f;
     const double bottom = r.bottom() - f;

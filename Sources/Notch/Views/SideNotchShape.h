@@ -1,25 +1,19 @@
 #pragma once
 
-#include "Notch/HardwareNotch.h"
 #include "Notch/NotchEdges.h"
 
 #include <QPainterPath>
 #include <QRectF>
-#include <optional>
 
 // The outline of a notch: a slab out of one screen edge with its two far corners rounded and,
-// at the edge, two concave ears that let it grow out of the edge in one line. Joining a camera
-// notch, its ears and corners take that notch's measure so the two read as one shape. Drawn
-// afresh for each rectangle; nothing is kept.
+// at the edge, two concave ears that let it grow out of the edge in one line. Drawn afresh for
+// each rectangle; nothing is kept.
 struct SideNotchShape
 {
     NotchEdge edge = NotchEdge::right;
-    std::optional<HardwareNotch> joining{};
     double curlRadius = 0;
     double cornerRadius = 0;
 
-    // The ears' radius beside a camera notch.
-    static constexpr double joinedFlare = 1232.0 / 117;
     // The notch's own curls and corners, also drawn by the drop zones of a move.
     static constexpr double notchCurlRadius = 38.73504273504273;
     static constexpr double notchCornerRadius = 29.634188034188032;
@@ -31,5 +25,5 @@ struct SideNotchShape
 
 private:
     // The outline attached to the right side of a rectangle at the origin.
-    QPainterPath canonicalPath(const QRectF &r, double flare, double cornerCap) const;
+    QPainterPath canonicalPath(const QRectF &r) const;
 };

@@ -44,17 +44,7 @@ std::optional<qint64> milliseconds(const nlohmann::json &value)
 
 UsageProviderError failureOf(Keychain::Status status)
 {
-    switch (status) {
-    case Keychain::interactionNotAllowed:
-    case Keychain::authorizationFailed:
-    case Keychain::userCancelled:
-        return UsageProviderError::accessDenied();
-    case -60008: // internal authorisation failure
-    case -25320: // keychain unavailable in dark wake
-        return UsageProviderError::credentialExpired();
-    default:
-        return UsageProviderError::needsAuth();
-    }
+    return Keychain::isRefusal(status) ? UsageProviderError::accessDenied() : UsageProviderError::needsAuth();
 }
 
 ClaudeCredentials readItem(const KeychainItem::Match &match, const QStringList &services, bool interactive)
@@ -62,8 +52,8 @@ ClaudeCredentials readItem(const KeychainItem::Match &match, const QStringList &
     // Not built: reading the secret through another program after a refusal.
     const KeychainSecret::Result result = KeychainSecret::read(Keychain::Query::byReference(match.persistentRef), interactive);
     if (result.status != Keychain::success || !result.data) {
-        qCWarning(Log::usage(), "keychain read of %s failed: OSStatus %d (%s)", qPrintable(services.join(u", ")),
-                  int(result.status), qPrintable(ClaudeCredentials::explain(result.status)));
+        qCWarning(Log::usage(), "keychain read of %s failed: %s", qPrintable(services.join(u", ")),
+                  qPrintable(ClaudeCredentials::explain(result.status)));
         throw failureOf(result.status);
     }
     return ClaudeCredentials::decode(*result.data, services);

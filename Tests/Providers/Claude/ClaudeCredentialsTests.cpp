@@ -171,12 +171,11 @@ TEST(ClaudeCredentialsDecode, AnEmptiedTokenMeansSignedOutAndIsLoggedWithoutSecr
 
 TEST(ClaudeCredentialsExplain, NamesTheStatusesOfARefusalOrAMissingItem)
 {
-    EXPECT_EQ(ClaudeCredentials::explain(-25300), "no such item \u2014 Claude Code has not signed in");
-    EXPECT_EQ(ClaudeCredentials::explain(-25308), "access not permitted without interaction");
-    EXPECT_EQ(ClaudeCredentials::explain(-25293), "authorisation failed");
-    EXPECT_EQ(ClaudeCredentials::explain(-128), "the access prompt was dismissed or denied");
-    EXPECT_EQ(ClaudeCredentials::explain(Keychain::notAvailable), Keychain::statusName(Keychain::notAvailable));
-    EXPECT_FALSE(ClaudeCredentials::explain(-60008).isEmpty());
+    EXPECT_EQ(ClaudeCredentials::explain(Keychain::itemNotFound), "no such item \u2014 Claude Code has not signed in");
+    EXPECT_EQ(ClaudeCredentials::explain(Keychain::interactionNotAllowed), "access not permitted without interaction");
+    EXPECT_EQ(ClaudeCredentials::explain(Keychain::authorizationFailed), "authorisation failed");
+    EXPECT_EQ(ClaudeCredentials::explain(Keychain::userCancelled), "the access prompt was dismissed or denied");
+    EXPECT_EQ(ClaudeCredentials::explain(Keychain::notAvailable), "notAvailable");
 }
 
 TEST_F(KeychainTest, TheItemModifiedLastIsReadWhicheverNameItHas)
@@ -212,13 +211,12 @@ TEST_F(KeychainTest, KeychainStatusesMapToFailures)
         Failure expected;
     };
     const std::vector<Case> cases = {
-        {"locked, no prompt allowed", Setup::locked, -25308, false, Failure::accessDenied},
-        {"prompt dismissed", Setup::dismissed, -128, true, Failure::accessDenied},
-        {"prompt denied", Setup::denied, -25293, true, Failure::accessDenied},
-        {"refused outright", Setup::refused, -25293, false, Failure::accessDenied},
-        {"internal authorisation failure", Setup::refused, -60008, false, Failure::credentialExpired},
-        {"dark wake", Setup::refused, -25320, false, Failure::credentialExpired},
-        {"service failure", Setup::refused, Keychain::ioFailure, false, Failure::needsAuth},
+        {"locked, no prompt allowed", Setup::locked, Keychain::interactionNotAllowed, false, Failure::accessDenied},
+        {"prompt dismissed", Setup::dismissed, Keychain::userCancelled, true, Failure::accessDenied},
+        {"prompt denied", Setup::denied, Keychain::authorizationFailed, true, Failure::accessDenied},
+        {"refused outright", Setup::refused, Keychain::authorizationFailed, false, Failure::accessDenied},
+        {"service failure", Setup::refused, Keychain::serviceFailure, false, Failure::needsAuth},
+        {"invalid request", Setup::refused, Keychain::invalidParameter, false, Failure::needsAuth},
         {"not available", Setup::refused, Keychain::notAvailable, false, Failure::needsAuth},
         {"gone meanwhile", Setup::refused, Keychain::itemNotFound, false, Failure::needsAuth},
     };
@@ -236,10 +234,8 @@ TEST_F(KeychainTest, KeychainStatusesMapToFailures)
         }
         Testing::UsageLogCapture log;
         EXPECT_EQ(failureOf([&] { ClaudeCredentials::read(defaultServices, c.interactive); }), c.expected);
-        EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("keychain read of %1 failed: OSStatus %2 (%3)")
-                                                .arg(defaultServices.join(", "))
-                                                .arg(c.status)
-                                                .arg(ClaudeCredentials::explain(c.status))}));
+        EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("keychain read of %1 failed: %2")
+                                                .arg(defaultServices.join(", "), ClaudeCredentials::explain(c.status))}));
     }
 }
 
@@ -396,7 +392,7 @@ TEST_F(KeychainTest, TheTokenNeverReachesALogLineOrAnError)
         }
     };
     attempt([&] { ClaudeCredentials::read(file, defaultServices, false); });
-    keychain->setReadRefusal(-25308);
+    keychain->setReadRefusal(Keychain::interactionNotAllowed);
     attempt([&] { ClaudeCredentials::read(file, defaultServices, false); });
     keychain->setReadRefusal(std::nullopt);
     writeFile(file, QByteArray(R"({"claudeAiOauth":{"accessToken":")") + token.toUtf8() + R"(","expiresAt":"x"}})",

@@ -476,7 +476,7 @@ TEST_F(MiniMaxProviderTest, TheKeychainIsLeftToOtherThreadsAndAFailedSignOutKeep
     EXPECT_EQ(internationalAPI.requests().last().header("Authorization"), "Bearer saved-key");
     ASSERT_TRUE(store.providerSummaries().first().account) << "the fetch found the saved key";
 
-    keychain->setRemoveFailure(Keychain::ioFailure);
+    keychain->setRemoveFailure(Keychain::serviceFailure);
     try {
         Testing::runSync(store.signOut("minimax"));
         ADD_FAILURE() << "the failed deletion went unreported";

@@ -368,8 +368,9 @@ TEST(StatusItemArtwork, TheSquareShowsAsManyReadingsAsItHasLegibleRows)
                 EXPECT_TRUE(band.contains(glyph.rect));
                 EXPECT_TRUE(ink.left() >= glyph.rect.right() || ink.top() >= glyph.rect.bottom()) << "beside it or below it";
             }
-            if (figure.text.count(QRegularExpression("[0-9]")) <= 2) // two figures stand out, as large as the room allows
+            if (figure.text.count(QRegularExpression("[0-9]")) <= 2) { // two figures stand out, as large as the room allows
                 EXPECT_GE(metrics.capHeight(), std::min(0.45 * height, 0.45 * row.side / 2));
+            }
         }
     }
     // A hundred does not fit beside a mark in a row of 11 pt: every row goes without its mark.

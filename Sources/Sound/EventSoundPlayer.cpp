@@ -1,4 +1,4 @@
-#include "App/EventSoundPlayer.h"
+#include "Sound/EventSoundPlayer.h"
 
 #include "App/AppInfo.h"
 #include "Platform/Log.h"

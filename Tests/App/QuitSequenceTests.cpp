@@ -1,5 +1,6 @@
 #include "App/QuitSequence.h"
 #include "App/Reopen.h"
+#include "App/Views/DesktopQuit.h"
 
 #include "Platform/TerminationSignals.h"
 #include "Support/Printers.h"
@@ -255,7 +256,7 @@ TEST(QuitSequence, ApplicationQuitGoesThroughTheSequence)
         }
     };
     quit.setSaveQuestion(question);
-    quit.attach(*qGuiApp);
+    DesktopQuit::attach(quit, *qGuiApp);
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -270,7 +271,7 @@ TEST(QuitSequence, ApplicationQuitGoesThroughTheSequence)
 TEST(QuitSequence, ClosingTheLastWindowDoesNotQuit)
 {
     Recorder r;
-    r.quit.attach(*qGuiApp);
+    DesktopQuit::attach(r.quit, *qGuiApp);
     QWindow window;
     QTimer::singleShot(0, [&window] {
         window.show();
@@ -378,7 +379,7 @@ void runAsSignalledChild()
             std::printf("stopped %s\n", name);
             std::fflush(stdout);
         });
-    quit.attach(*qGuiApp);
+    DesktopQuit::attach(quit, *qGuiApp);
     QTimer::singleShot(0, [] {
         std::printf("ready\n");
         std::fflush(stdout);

@@ -55,6 +55,8 @@ pkg_check_modules(XCB_PANEL REQUIRED IMPORTED_TARGET xcb-shape xcb-ewmh)
 
 qcoro_enable_coroutines()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
+
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
@@ -65,5 +67,6 @@ function(quib_library name)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
 endfunction()
 

@@ -1,7 +1,7 @@
-#include "App/AppInfo.h"
 #include "App/QuitSequence.h"
 #include "App/Views/AppDelegate.h"
 #include "App/Views/DesktopQuit.h"
+#include "Platform/AppInfo.h"
 #include "Providers/WebSession/WebEngineProcess.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 #include "App/Views/AppDelegate.h"
 
 #include "App/Announcements.h"
-#include "App/AppInfo.h"
 #include "App/ProviderRoster.h"
 #include "App/QuitSequence.h"
 #include "App/Reopen.h"
@@ -23,6 +22,7 @@
 #include "Notch/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/Gui/DesktopAppearance.h"
+#include "Platform/AppInfo.h"
 #include "Platform/Background.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/DesktopNotifications.h"

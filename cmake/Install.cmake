@@ -43,7 +43,9 @@ foreach(size ${quibcrest_icon_sizes})
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-if(BUILD_TESTING)
+# Part of the full test run; a build limited to some test programs (QUIBCREST_TEST_FOLDERS)
+# builds no program to install.
+if(BUILD_TESTING AND NOT QUIBCREST_TEST_FOLDERS)
   add_test(NAME Install.DesktopProgram
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
                    -DPREFIX=${CMAKE_INSTALL_PREFIX} -DBINDIR=${CMAKE_INSTALL_BINDIR}

@@ -68,6 +68,14 @@ bool AppearanceCenter::reduceTransparency() const
     return m_reduceTransparency && m_reduceTransparency();
 }
 
+void AppearanceCenter::setHostColors(const HostColors &colors)
+{
+    if (colors == m_hostColors)
+        return;
+    m_hostColors = colors;
+    announceChange();
+}
+
 ViewEnvironment AppearanceCenter::environment() const
 {
     return updated(ViewEnvironment{});
@@ -78,6 +86,7 @@ ViewEnvironment AppearanceCenter::updated(ViewEnvironment env) const
     env.colorScheme = colorScheme();
     env.accessibilityReduceMotion = reduceMotion();
     env.accessibilityReduceTransparency = reduceTransparency();
+    env.hostColors = m_hostColors;
     return env;
 }
 

@@ -7,10 +7,11 @@
 #include <optional>
 
 // Where the environment's desktop values come from: the colour scheme, the animations switch
-// and reduced transparency. Each comes from a source the application installs (the desktop
-// portal's readers); a colour scheme source that says nothing falls back to the lightness of
-// the application palette. Whoever learns of a change calls announceChange(); windows then
-// rebuild their environment and redraw. Main thread.
+// and reduced transparency, and the host theme's colours. Each desktop value comes from a
+// source the application installs (the desktop portal's readers); a colour scheme source that
+// says nothing falls back to the lightness of the application palette. Whoever learns of a
+// change calls announceChange() (setHostColors() does it itself); windows then rebuild their
+// environment and redraw. Main thread.
 class AppearanceCenter : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     ColorScheme colorScheme() const;
     bool reduceMotion() const;
     bool reduceTransparency() const;
+
+    // A host theme's colours (none by default); a change is announced.
+    void setHostColors(const HostColors &colors);
+    const HostColors &hostColors() const { return m_hostColors; }
 
     // A fresh environment with the desktop's values and every other value at its default.
     ViewEnvironment environment() const;
@@ -51,4 +56,5 @@ private:
     ColorSchemeSource m_colorScheme;
     SwitchSource m_reduceMotion;
     SwitchSource m_reduceTransparency;
+    HostColors m_hostColors;
 };

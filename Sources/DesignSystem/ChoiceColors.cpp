@@ -15,19 +15,19 @@ QColor color(AccentColorChoice choice, bool isDark)
     }
 }
 
-DynamicColor color(LocalModelPerformance::Band band)
+DynamicColor color(LocalModelPerformance::Band band, const HostColors &host)
 {
     using Band = LocalModelPerformance::Band;
     const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
     switch (band) {
     case Band::veryFast:
-        return fixed(Palette::hostInfo.value_or(Palette::generationFast));
+        return fixed(host.info.value_or(Palette::generationFast));
     case Band::smooth:
-        return Palette::hostSuccess ? fixed(*Palette::hostSuccess) : Palette::ample;
+        return host.success ? fixed(*host.success) : Palette::ample;
     case Band::slow:
-        return Palette::watch();
+        return Palette::watch(host);
     case Band::verySlow:
-        return fixed(Palette::hostCritical.value_or(Palette::generationSlow));
+        return fixed(host.critical.value_or(Palette::generationSlow));
     }
     return Palette::ample;
 }

@@ -14,4 +14,4 @@
 QColor color(AccentColorChoice choice, bool isDark = true);
 
 // A generation speed band's colour; a host theme's colour of the same role wins.
-DynamicColor color(LocalModelPerformance::Band band);
+DynamicColor color(LocalModelPerformance::Band band, const HostColors &host);

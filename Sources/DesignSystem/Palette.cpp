@@ -16,30 +16,23 @@ DynamicColor hostOr(const std::optional<QColor> &host, const DynamicColor &built
     return host ? DynamicColor::fixed(*host) : builtIn;
 }
 
-DynamicColor track(double opacity, const DynamicColor &builtIn)
+DynamicColor track(const HostColors &host, double opacity, const DynamicColor &builtIn)
 {
-    return hostText ? DynamicColor::fixed(withOpacity(*hostText, opacity)) : builtIn;
+    return host.text ? DynamicColor::fixed(withOpacity(*host.text, opacity)) : builtIn;
 }
 }
 
-DynamicColor watch() { return hostOr(hostWatch, BuiltIn::watch); }
-DynamicColor critical() { return hostOr(hostCritical, DynamicColor::fixed(BuiltIn::critical)); }
-DynamicColor text() { return hostOr(hostText, BuiltIn::text); }
-DynamicColor textSecondary() { return hostOr(hostTextSecondary, BuiltIn::textSecondary); }
-DynamicColor ringTrack() { return track(0.18, BuiltIn::ringTrack); }
-DynamicColor barTrack() { return track(0.16, BuiltIn::barTrack); }
+DynamicColor watch(const HostColors &host) { return hostOr(host.watch, BuiltIn::watch); }
+DynamicColor critical(const HostColors &host) { return hostOr(host.critical, DynamicColor::fixed(BuiltIn::critical)); }
+DynamicColor text(const HostColors &host) { return hostOr(host.text, BuiltIn::text); }
+DynamicColor textSecondary(const HostColors &host) { return hostOr(host.textSecondary, BuiltIn::textSecondary); }
+DynamicColor ringTrack(const HostColors &host) { return track(host, 0.18, BuiltIn::ringTrack); }
+DynamicColor barTrack(const HostColors &host) { return track(host, 0.16, BuiltIn::barTrack); }
 
-QColor watch(const ViewEnvironment &env) { return watch().resolved(env.colorScheme); }
-QColor critical(const ViewEnvironment &env) { return critical().resolved(env.colorScheme); }
-QColor text(const ViewEnvironment &env) { return text().resolved(env.colorScheme); }
-QColor textSecondary(const ViewEnvironment &env) { return textSecondary().resolved(env.colorScheme); }
-QColor ringTrack(const ViewEnvironment &env) { return ringTrack().resolved(env.colorScheme); }
-QColor barTrack(const ViewEnvironment &env) { return barTrack().resolved(env.colorScheme); }
-
-void resetHostColorsForTesting()
-{
-    for (std::optional<QColor> *host : {&hostAccent, &hostWatch, &hostCritical, &hostSurface, &hostCard, &hostText,
-                                        &hostTextSecondary, &hostSuccess, &hostInfo})
-        host->reset();
-}
+QColor watch(const ViewEnvironment &env) { return watch(env.hostColors).resolved(env.colorScheme); }
+QColor critical(const ViewEnvironment &env) { return critical(env.hostColors).resolved(env.colorScheme); }
+QColor text(const ViewEnvironment &env) { return text(env.hostColors).resolved(env.colorScheme); }
+QColor textSecondary(const ViewEnvironment &env) { return textSecondary(env.hostColors).resolved(env.colorScheme); }
+QColor ringTrack(const ViewEnvironment &env) { return ringTrack(env.hostColors).resolved(env.colorScheme); }
+QColor barTrack(const ViewEnvironment &env) { return barTrack(env.hostColors).resolved(env.colorScheme); }
 }

@@ -20,9 +20,26 @@ struct DynamicColor
 
 struct ViewEnvironment;
 
-// The colour tokens of the readings. Host colours are optional overrides supplied by a host
-// theme (the console's); where present they win over the built-in colour of the same role.
-// Readers pick them up the next time they draw: the palette announces nothing. Main thread.
+// The colours a host theme (the console's) sets for roles of the readings; where present they
+// win over the built-in colour of the same role. They reach views inside their environment
+// (ViewEnvironment::hostColors, set through AppearanceCenter), so a new theme redraws every
+// window as a change of the colour scheme does.
+struct HostColors
+{
+    std::optional<QColor> accent{};
+    std::optional<QColor> watch{};
+    std::optional<QColor> critical{};
+    std::optional<QColor> surface{};
+    std::optional<QColor> card{};
+    std::optional<QColor> text{};
+    std::optional<QColor> textSecondary{};
+    std::optional<QColor> success{};
+    std::optional<QColor> info{};
+
+    bool operator==(const HostColors &) const = default;
+};
+
+// The colour tokens of the readings.
 namespace Palette {
 inline const DynamicColor ample{QColor(0, 255, 136), QColor(0, 163, 86)};
 inline const QColor generationFast{10, 132, 255};
@@ -43,36 +60,22 @@ inline const DynamicColor ringTrack{QColor::fromRgbF(1, 1, 1, 0.188f), QColor::f
 inline const DynamicColor barTrack{QColor::fromRgbF(1, 1, 1, 0.176f), QColor::fromRgbF(0, 0, 0, 0.15f)};
 }
 
-// Absent until the console theme first refreshes; set in this order by each refresh.
-inline std::optional<QColor> hostAccent;
-inline std::optional<QColor> hostWatch;
-inline std::optional<QColor> hostCritical;
-inline std::optional<QColor> hostSurface;
-inline std::optional<QColor> hostCard;
-inline std::optional<QColor> hostText;
-inline std::optional<QColor> hostTextSecondary;
-inline std::optional<QColor> hostSuccess;
-inline std::optional<QColor> hostInfo;
-
-// Host override if present, else the built-in colour; decided at every read.
-DynamicColor watch();
-DynamicColor critical();
-DynamicColor text();
-DynamicColor textSecondary();
+// Host colour if present, else the built-in colour.
+DynamicColor watch(const HostColors &host);
+DynamicColor critical(const HostColors &host);
+DynamicColor text(const HostColors &host);
+DynamicColor textSecondary(const HostColors &host);
 // Under a host theme the tracks are tints of the host's text colour.
-DynamicColor ringTrack();
-DynamicColor barTrack();
+DynamicColor ringTrack(const HostColors &host);
+DynamicColor barTrack(const HostColors &host);
 
-// The same, resolved for an environment's appearance.
+// The same with the environment's host colours, resolved for its appearance.
 QColor watch(const ViewEnvironment &env);
 QColor critical(const ViewEnvironment &env);
 QColor text(const ViewEnvironment &env);
 QColor textSecondary(const ViewEnvironment &env);
 QColor ringTrack(const ViewEnvironment &env);
 QColor barTrack(const ViewEnvironment &env);
-
-// Clears the nine overrides (tests, and nothing else: the application never clears them).
-void resetHostColorsForTesting();
 }
 
 // A colour at an opacity multiplied into its alpha.

@@ -15,6 +15,5 @@ DynamicColor ViewEnvironment::tooltipSecondaryInk() const
 {
     if (tooltipSecondaryInkValue)
         return *tooltipSecondaryInkValue;
-    static const DynamicColor first = Palette::textSecondary();
-    return first;
+    return Palette::BuiltIn::textSecondary;
 }

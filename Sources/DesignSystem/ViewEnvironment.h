@@ -18,6 +18,8 @@ struct ViewEnvironment
     // The desktop's switches: animations off, transparency off.
     bool accessibilityReduceMotion = false;
     bool accessibilityReduceTransparency = false;
+    // The host theme's colours, from AppearanceCenter like the desktop's values.
+    HostColors hostColors{};
 
     // Reading values.
     std::optional<DynamicColor> tooltipSecondaryInkValue{};
@@ -37,8 +39,8 @@ struct ViewEnvironment
 
     bool operator==(const ViewEnvironment &) const = default;
 
-    // The secondary ink of tooltip cards; by default what Palette::textSecondary() was when
-    // the default was first needed.
+    // The secondary ink of tooltip cards; by default the built-in secondary text colour, which
+    // no host theme changes (a container sets it from the theme where it wants it).
     DynamicColor tooltipSecondaryInk() const;
     void setTooltipSecondaryInk(const DynamicColor &ink) { tooltipSecondaryInkValue = ink; }
 

@@ -1,6 +1,7 @@
 #include "Model/CodexResetCredits.h"
 
 #include "Model/ReferenceDate.h"
+#include "Platform/JsonRead.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,25 +10,6 @@
 #include <stdexcept>
 
 using nlohmann::json;
-
-namespace {
-qint64 wholeNumber(const json &value)
-{
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u <= std::uint64_t(std::numeric_limits<qint64>::max()))
-            return qint64(u);
-    } else if (value.is_number_integer()) {
-        return value.get<qint64>();
-    } else if (value.is_number_float()) {
-        // "2.0" is still a whole number.
-        const double d = value.get<double>();
-        if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-            return qint64(d);
-    }
-    throw std::invalid_argument("availableCount is not a 64-bit integer");
-}
-}
 
 void to_json(json &out, const CodexResetCredits &resetCredits)
 {
@@ -40,7 +22,7 @@ void from_json(const json &in, CodexResetCredits &resetCredits)
 {
     if (!in.is_object())
         throw std::invalid_argument("reset credits are not an object");
-    const qint64 availableCount = wholeNumber(in.at("availableCount"));
+    const qint64 availableCount = JsonRead::requiredWholeNumber(in, "availableCount");
     const json &credits = in.at("credits");
     if (!credits.is_array())
         throw std::invalid_argument("credits is not an array");
@@ -53,20 +35,15 @@ QList<CodexResetCredits::Credit> CodexResetCredits::creditList() const
     const nlohmann::json &list = credits.value();
     if (!list.is_array())
         return out;
-    const auto text = [](const nlohmann::json &object, const char *key) {
-        const auto found = object.find(key);
-        return found != object.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
-                                                           : QString();
-    };
     for (const nlohmann::json &entry : list) {
         if (!entry.is_object())
             continue;
-        Credit credit{text(entry, "id"), text(entry, "status"), std::nullopt};
-        const auto expires = entry.find("expiresAt");
+        Credit credit{JsonRead::text(entry, "id").value_or(QString()), JsonRead::text(entry, "status").value_or(QString()),
+                      std::nullopt};
+        const std::optional<double> expires = JsonRead::number(entry, "expiresAt");
         // Dates far outside any calendar are treated as missing.
-        if (expires != entry.end() && expires->is_number() && std::isfinite(expires->get<double>()) &&
-            std::abs(expires->get<double>()) < 1.0e11)
-            credit.expiresAt = ReferenceDate::date(expires->get<double>());
+        if (expires && std::abs(*expires) < 1.0e11)
+            credit.expiresAt = ReferenceDate::date(*expires);
         out.append(credit);
     }
     return out;

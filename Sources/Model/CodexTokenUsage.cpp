@@ -1,5 +1,7 @@
 #include "Model/CodexTokenUsage.h"
 
+#include "Platform/JsonRead.h"
+
 #include <QHash>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -28,28 +30,15 @@ void from_json(const json &in, CodexTokenUsage &usage)
 }
 
 namespace {
-std::optional<qint64> integer(const json &object, const char *key)
+// A count; a figure sent with a fraction counts without it.
+std::optional<qint64> count(const json &object, const char *key)
 {
-    const auto found = object.find(key);
-    if (found == object.end())
-        return std::nullopt;
-    if (found->is_number_integer())
-        return found->get<qint64>();
-    if (found->is_number_float()) {
-        const double value = found->get<double>();
-        if (std::isfinite(value) && std::abs(value) < 9.0e18)
-            return qint64(value);
-    }
+    if (const std::optional<qint64> whole = JsonRead::integer(object, key))
+        return whole;
+    const std::optional<double> number = JsonRead::number(object, key);
+    if (number && std::abs(*number) < 9.0e18)
+        return qint64(*number);
     return std::nullopt;
-}
-
-std::optional<double> number(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_number())
-        return std::nullopt;
-    const double value = found->get<double>();
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 QString dayKey(const QDateTime &date, const Calendar &calendar)
@@ -63,8 +52,9 @@ std::optional<CodexTokenUsage::Summary> CodexTokenUsage::summaryFigures() const
     const json &s = summary.value();
     if (!s.is_object())
         return std::nullopt;
-    return Summary{integer(s, "lifetimeTokens"), integer(s, "peakDailyTokens"), number(s, "longestRunningTurnSeconds"),
-                   integer(s, "currentStreakDays"), integer(s, "longestStreakDays")};
+    return Summary{count(s, "lifetimeTokens"), count(s, "peakDailyTokens"),
+                   JsonRead::number(s, "longestRunningTurnSeconds"), count(s, "currentStreakDays"),
+                   count(s, "longestStreakDays")};
 }
 
 QList<CodexTokenUsage::DailyBucket> CodexTokenUsage::buckets() const
@@ -76,10 +66,10 @@ QList<CodexTokenUsage::DailyBucket> CodexTokenUsage::buckets() const
     for (const json &entry : list) {
         if (!entry.is_object())
             continue;
-        const auto day = entry.find("startDate");
-        if (day == entry.end() || !day->is_string())
+        const std::optional<QString> day = JsonRead::text(entry, "startDate");
+        if (!day)
             continue;
-        out.append({QString::fromStdString(day->get<std::string>()), integer(entry, "tokens").value_or(0)});
+        out.append({*day, count(entry, "tokens").value_or(0)});
     }
     return out;
 }

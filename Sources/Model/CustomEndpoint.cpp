@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Model/ReferenceDate.h"
 #include "Platform/KeychainItem.h"
+#include "Platform/JsonRead.h"
 
 #include <QTimeZone>
 #include <QUrl>
@@ -19,50 +20,10 @@ QString trimmedBlanks(const QString &text)
     return text.trimmed();
 }
 
-const json *member(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return nullptr;
-    return &*found;
-}
-
-QString requiredString(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        throw std::invalid_argument(std::string("missing ") + key);
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<QString> optionalString(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<double> optionalNumber(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_number())
-        throw std::invalid_argument(std::string("not a number: ") + key);
-    return value->get<double>();
-}
-
-bool flag(const json &object, const char *key, bool fallback)
-{
-    const json *value = member(object, key);
-    return value ? value->get<bool>() : fallback;
-}
-
 template <typename E>
 E rawCase(const json &object, const char *key, E fallback)
 {
-    const auto raw = optionalString(object, key);
+    const auto raw = JsonRead::strictText(object, key);
     if (!raw)
         return fallback;
     const auto value = fromRaw<E>(*raw);
@@ -92,31 +53,31 @@ void from_json(const json &in, CustomEndpoint &e)
     if (!in.is_object())
         throw std::invalid_argument("not an object");
     e = CustomEndpoint{};
-    e.id = requiredString(in, "id");
-    e.name = requiredString(in, "name");
-    e.baseURL = requiredString(in, "baseURL");
-    e.headerKey = optionalString(in, "headerKey").value_or(QStringLiteral("Authorization"));
-    e.selectedModel = optionalString(in, "selectedModel").value_or(QString());
-    if (const json *models = member(in, "availableModels")) {
+    e.id = JsonRead::requiredText(in, "id");
+    e.name = JsonRead::requiredText(in, "name");
+    e.baseURL = JsonRead::requiredText(in, "baseURL");
+    e.headerKey = JsonRead::strictText(in, "headerKey").value_or(QStringLiteral("Authorization"));
+    e.selectedModel = JsonRead::strictText(in, "selectedModel").value_or(QString());
+    if (const json *models = JsonRead::member(in, "availableModels")) {
         for (const json &model : models->get<std::vector<json>>())
             e.availableModels.append(QString::fromStdString(model.get<std::string>()));
     }
-    e.isEnabled = flag(in, "isEnabled", true);
-    e.accentColorHex = optionalString(in, "accentColorHex").value_or(QStringLiteral("#6366F1"));
-    e.iconPreset = optionalString(in, "iconPreset");
-    e.customIconFilename = optionalString(in, "customIconFilename");
+    e.isEnabled = JsonRead::strictBoolean(in, "isEnabled").value_or(true);
+    e.accentColorHex = JsonRead::strictText(in, "accentColorHex").value_or(QStringLiteral("#6366F1"));
+    e.iconPreset = JsonRead::strictText(in, "iconPreset");
+    e.customIconFilename = JsonRead::strictText(in, "customIconFilename");
     e.trackingUnit = rawCase(in, "trackingUnit", CustomEndpointTrackingUnit::currency);
-    e.monthlyBudgetUSD = optionalNumber(in, "monthlyBudgetUSD");
+    e.monthlyBudgetUSD = JsonRead::strictNumber(in, "monthlyBudgetUSD");
     if (!e.monthlyBudgetUSD)
-        e.monthlyBudgetUSD = optionalNumber(in, "budgetMonthlyUSD");
-    e.currentSpendUSD = optionalNumber(in, "currentSpendUSD");
+        e.monthlyBudgetUSD = JsonRead::strictNumber(in, "budgetMonthlyUSD");
+    e.currentSpendUSD = JsonRead::strictNumber(in, "currentSpendUSD");
     if (!e.currentSpendUSD)
-        e.currentSpendUSD = optionalNumber(in, "directSpendUSD");
-    e.monthlyBudgetTokensM = optionalNumber(in, "monthlyBudgetTokensM");
-    e.currentTokensUsedM = optionalNumber(in, "currentTokensUsedM");
-    e.displayRemaining = flag(in, "displayRemaining", false);
-    e.showCurrency = flag(in, "showCurrency", false);
-    if (const json *latency = member(in, "lastLatencyMs")) {
+        e.currentSpendUSD = JsonRead::strictNumber(in, "directSpendUSD");
+    e.monthlyBudgetTokensM = JsonRead::strictNumber(in, "monthlyBudgetTokensM");
+    e.currentTokensUsedM = JsonRead::strictNumber(in, "currentTokensUsedM");
+    e.displayRemaining = JsonRead::strictBoolean(in, "displayRemaining").value_or(false);
+    e.showCurrency = JsonRead::strictBoolean(in, "showCurrency").value_or(false);
+    if (const json *latency = JsonRead::member(in, "lastLatencyMs")) {
         if (latency->is_number_integer())
             e.lastLatencyMs = latency->get<qint64>();
         else if (latency->is_number_float() && std::trunc(latency->get<double>()) == latency->get<double>())
@@ -125,9 +86,9 @@ void from_json(const json &in, CustomEndpoint &e)
             throw std::invalid_argument("lastLatencyMs is not an integer");
     }
     e.lastHealthStatus = rawCase(in, "lastHealthStatus", CustomEndpointHealth::idle);
-    if (const auto seconds = optionalNumber(in, "lastCheckedAt"))
+    if (const auto seconds = JsonRead::strictNumber(in, "lastCheckedAt"))
         e.lastCheckedAt = ReferenceDate::date(*seconds);
-    if (const auto key = optionalString(in, "apiKey")) {
+    if (const auto key = JsonRead::strictText(in, "apiKey")) {
         const QString trimmed = trimmedBlanks(*key);
         if (!trimmed.isEmpty())
             e.legacyAPIKey = trimmed;

@@ -1,4 +1,5 @@
 #include "Model/DeepSeekPricing.h"
+#include "Platform/JsonRead.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,27 +57,6 @@ Phase phaseAt(qint64 msSinceEpoch, const Schedule &schedule)
     return Phase::offPeak;
 }
 
-std::optional<qint64> integer(const nlohmann::json &value)
-{
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > std::uint64_t(std::numeric_limits<qint64>::max()))
-            return std::nullopt;
-        return qint64(number);
-    }
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    return std::nullopt;
-}
-
-std::optional<qint64> integerMember(const nlohmann::json &object, const char *name)
-{
-    const auto member = object.find(name);
-    if (member == object.end())
-        return std::nullopt;
-    return integer(*member);
-}
-
 }
 
 const Schedule &Schedule::current()
@@ -126,14 +106,14 @@ std::optional<Schedule> Schedule::decode(const QByteArray &json)
     const nlohmann::json root = nlohmann::json::parse(json.cbegin(), json.cend(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
         return std::nullopt;
-    const auto weekdays = root.find("peakWeekdays");
-    const auto windows = root.find("windows");
-    if (weekdays == root.end() || !weekdays->is_array() || windows == root.end() || !windows->is_array())
+    const nlohmann::json *weekdays = JsonRead::array(root, "peakWeekdays");
+    const nlohmann::json *windows = JsonRead::array(root, "windows");
+    if (!weekdays || !windows)
         return std::nullopt;
 
     Schedule schedule;
     for (const nlohmann::json &value : *weekdays) {
-        const std::optional<qint64> weekday = integer(value);
+        const std::optional<qint64> weekday = JsonRead::asInteger(value);
         if (!weekday)
             return std::nullopt;
         schedule.peakWeekdays.insert(*weekday);
@@ -141,8 +121,8 @@ std::optional<Schedule> Schedule::decode(const QByteArray &json)
     for (const nlohmann::json &value : *windows) {
         if (!value.is_object())
             return std::nullopt;
-        const std::optional<qint64> start = integerMember(value, "startMinute");
-        const std::optional<qint64> end = integerMember(value, "endMinute");
+        const std::optional<qint64> start = JsonRead::integer(value, "startMinute");
+        const std::optional<qint64> end = JsonRead::integer(value, "endMinute");
         if (!start || !end)
             return std::nullopt;
         schedule.windows.push_back({*start, *end});

@@ -1,55 +1,13 @@
 #include "Model/LimitWindow.h"
 
 #include "Model/ReferenceDate.h"
+#include "Platform/JsonRead.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 using nlohmann::json;
-
-namespace {
-const json *member(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return nullptr;
-    return &*found;
-}
-
-std::optional<QString> text(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
-}
-
-std::optional<double> number(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_number())
-        throw std::invalid_argument(std::string(key) + " is not a number");
-    return value->get<double>();
-}
-
-std::optional<qint64> integer(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (value->is_number_integer())
-        return value->get<qint64>();
-    if (value->is_number_float()) {
-        const double d = value->get<double>();
-        if (std::trunc(d) == d && std::abs(d) < 9.2e18)
-            return qint64(d);
-    }
-    throw std::invalid_argument(std::string(key) + " is not an integer");
-}
-}
 
 bool LimitWindow::lastsFiveHours() const
 {
@@ -65,11 +23,9 @@ void from_json(const json &in, UsageMoneyBreakdown &money)
 {
     if (!in.is_object())
         throw std::invalid_argument("money is not an object");
-    money.currency = QString::fromStdString(in.at("currency").get<std::string>());
-    if (!in.at("spent").is_number() || !in.at("remaining").is_number())
-        throw std::invalid_argument("money amounts are not numbers");
-    money.spent = in.at("spent").get<double>();
-    money.remaining = in.at("remaining").get<double>();
+    money.currency = JsonRead::requiredText(in, "currency");
+    money.spent = JsonRead::requiredNumber(in, "spent");
+    money.remaining = JsonRead::requiredNumber(in, "remaining");
 }
 
 void to_json(json &out, const LimitWindow &w)
@@ -106,24 +62,24 @@ void from_json(const json &in, LimitWindow &w)
     if (!in.is_object())
         throw std::invalid_argument("a window is not an object");
     w = LimitWindow{};
-    w.id = QString::fromStdString(in.at("id").get<std::string>());
-    w.label = QString::fromStdString(in.at("label").get<std::string>());
-    w.group = text(in, "group");
-    w.usedFraction = number(in, "usedFraction");
-    w.remaining = integer(in, "remaining");
-    w.used = integer(in, "used");
-    w.detail = text(in, "detail");
-    if (const json *money = member(in, "money"))
+    w.id = JsonRead::requiredText(in, "id");
+    w.label = JsonRead::requiredText(in, "label");
+    w.group = JsonRead::strictText(in, "group");
+    w.usedFraction = JsonRead::strictNumber(in, "usedFraction");
+    w.remaining = JsonRead::strictWholeNumber(in, "remaining");
+    w.used = JsonRead::strictWholeNumber(in, "used");
+    w.detail = JsonRead::strictText(in, "detail");
+    if (const json *money = JsonRead::member(in, "money"))
         w.money = money->get<UsageMoneyBreakdown>();
-    w.usedText = text(in, "usedText");
-    if (const auto seconds = number(in, "resetsAt"))
+    w.usedText = JsonRead::strictText(in, "usedText");
+    if (const auto seconds = JsonRead::strictNumber(in, "resetsAt"))
         w.resetsAt = ReferenceDate::date(*seconds);
-    w.duration = number(in, "duration");
-    if (const auto band = text(in, "bandOverride")) {
+    w.duration = JsonRead::strictNumber(in, "duration");
+    if (const auto band = JsonRead::strictText(in, "bandOverride")) {
         w.bandOverride = fromRaw<UsageBand>(*band);
         if (!w.bandOverride)
             throw std::invalid_argument("unknown band");
     }
-    if (const json *prefers = member(in, "prefersUsedText"))
-        w.prefersUsedText = prefers->get<bool>();
+    if (const auto prefers = JsonRead::strictBoolean(in, "prefersUsedText"))
+        w.prefersUsedText = *prefers;
 }

@@ -1,6 +1,7 @@
 #include "Model/ProviderUsageDetail.h"
 
 #include "Model/ReferenceDate.h"
+#include "Platform/JsonRead.h"
 
 #include <QSet>
 #include <cmath>
@@ -45,42 +46,9 @@ const json &required(const json &object, const char *key)
     return object.at(key); // throws out_of_range when missing
 }
 
-QString text(const json &object, const char *key)
-{
-    return QString::fromStdString(required(object, key).get<std::string>());
-}
-
-qint64 integer(const json &object, const char *key)
-{
-    const json &value = required(object, key);
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
-            throw std::invalid_argument(std::string(key) + " is out of range");
-        return qint64(u);
-    }
-    if (value.is_number_integer())
-        return value.get<qint64>();
-    if (value.is_number_float()) {
-        // A whole number written with a fraction part ("3.0") still counts.
-        const double d = value.get<double>();
-        if (std::trunc(d) == d && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
-            return qint64(d);
-    }
-    throw std::invalid_argument(std::string(key) + " is not an integer");
-}
-
-double number(const json &object, const char *key)
-{
-    const json &value = required(object, key);
-    if (!value.is_number())
-        throw std::invalid_argument(std::string(key) + " is not a number");
-    return value.get<double>();
-}
-
 QDateTime date(const json &object, const char *key)
 {
-    const double seconds = number(object, key);
+    const double seconds = JsonRead::requiredNumber(object, key);
     // Keeps the millisecond count inside 64 bits.
     if (!std::isfinite(seconds) || std::abs(seconds) > 9.0e15)
         throw std::invalid_argument(std::string(key) + " is out of range");
@@ -191,11 +159,11 @@ void from_json(const json &in, UsageDetailDay &day)
     requireObject(in, "a day");
     UsageDetailDay read;
     read.date = date(in, "date");
-    read.cacheHitTokens = integer(in, "cacheHitTokens");
-    read.cacheMissTokens = integer(in, "cacheMissTokens");
-    read.outputTokens = integer(in, "outputTokens");
-    read.requests = integer(in, "requests");
-    read.cost = number(in, "cost");
+    read.cacheHitTokens = JsonRead::requiredWholeNumber(in, "cacheHitTokens");
+    read.cacheMissTokens = JsonRead::requiredWholeNumber(in, "cacheMissTokens");
+    read.outputTokens = JsonRead::requiredWholeNumber(in, "outputTokens");
+    read.requests = JsonRead::requiredWholeNumber(in, "requests");
+    read.cost = JsonRead::requiredNumber(in, "cost");
     day = read;
 }
 
@@ -216,9 +184,9 @@ void from_json(const json &in, UsageDetailGroup &group)
 {
     requireObject(in, "a group");
     UsageDetailGroup read;
-    read.apiKeyID = text(in, "apiKeyID");
-    read.apiKeyLabel = text(in, "apiKeyLabel");
-    read.model = text(in, "model");
+    read.apiKeyID = JsonRead::requiredText(in, "apiKeyID");
+    read.apiKeyLabel = JsonRead::requiredText(in, "apiKeyLabel");
+    read.model = JsonRead::requiredText(in, "model");
     for (const json &day : array(in, "days"))
         read.days.append(day.get<UsageDetailDay>());
     group = read;
@@ -244,8 +212,8 @@ void from_json(const json &in, ProviderUsageDetail &detail)
     ProviderUsageDetail read;
     read.start = date(in, "start");
     read.end = date(in, "end");
-    read.timeZoneSeconds = integer(in, "timeZoneSeconds");
-    read.currency = text(in, "currency");
+    read.timeZoneSeconds = JsonRead::requiredWholeNumber(in, "timeZoneSeconds");
+    read.currency = JsonRead::requiredText(in, "currency");
     for (const json &group : array(in, "groups"))
         read.groups.append(group.get<UsageDetailGroup>());
     detail = read;

@@ -3,6 +3,7 @@
 #include "Model/ReferenceDate.h"
 #include "Platform/Log.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -22,13 +23,6 @@ bool keepsCodexWindow(const LimitWindow &window)
         || window.id.startsWith(QLatin1String("spark")) || window.id.startsWith(QLatin1String("code-review"));
 }
 
-std::optional<QString> optionalText(const json &entry, const char *key)
-{
-    const auto found = entry.find(key);
-    if (found == entry.end() || found->is_null())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
 }
 
 UsageArchive::UsageArchive(UserDefaults &defaults, QString key, QString backoffKey)
@@ -87,10 +81,10 @@ UsageArchive::Mapping UsageArchive::load() const
             if (!entry.is_object())
                 throw std::invalid_argument("an entry is not an object");
             ProviderSnapshot s;
-            s.id = QString::fromStdString(entry.at("id").get<std::string>());
-            s.displayName = QString::fromStdString(entry.at("displayName").get<std::string>());
+            s.id = JsonRead::requiredText(entry, "id");
+            s.displayName = JsonRead::requiredText(entry, "displayName");
             s.glyph = entry.at("glyph").get<ProviderGlyph>();
-            const auto fidelity = fromRaw<Fidelity>(QString::fromStdString(entry.at("fidelity").get<std::string>()));
+            const auto fidelity = fromRaw<Fidelity>(JsonRead::requiredText(entry, "fidelity"));
             if (!fidelity)
                 throw std::invalid_argument("unknown fidelity");
             s.fidelity = *fidelity;
@@ -98,16 +92,13 @@ UsageArchive::Mapping UsageArchive::load() const
                 throw std::invalid_argument("windows is not a list");
             for (const json &window : entry.at("windows"))
                 s.windows.append(window.get<LimitWindow>());
-            const json &fetched = entry.at("fetchedAt");
-            if (!fetched.is_number())
-                throw std::invalid_argument("fetchedAt is not a number");
-            const QDateTime fetchedAt = ReferenceDate::date(fetched.get<double>());
-            s.headlineID = optionalText(entry, "headlineID");
-            s.weeklyID = optionalText(entry, "weeklyID");
-            if (entry.contains("tokenUsage") && !entry["tokenUsage"].is_null())
-                s.tokenUsage = entry["tokenUsage"].get<CodexTokenUsage>();
-            if (entry.contains("usageDetail") && !entry["usageDetail"].is_null())
-                s.usageDetail = entry["usageDetail"].get<ProviderUsageDetail>();
+            const QDateTime fetchedAt = ReferenceDate::date(JsonRead::requiredNumber(entry, "fetchedAt"));
+            s.headlineID = JsonRead::strictText(entry, "headlineID");
+            s.weeklyID = JsonRead::strictText(entry, "weeklyID");
+            if (const json *tokenUsage = JsonRead::member(entry, "tokenUsage"))
+                s.tokenUsage = tokenUsage->get<CodexTokenUsage>();
+            if (const json *usageDetail = JsonRead::member(entry, "usageDetail"))
+                s.usageDetail = usageDetail->get<ProviderUsageDetail>();
 
             if (isCodex(s.id)) {
                 s.windows.removeIf([](const LimitWindow &window) { return !keepsCodexWindow(window); });

@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/eventfd.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -137,6 +138,83 @@ public:
     posix_spawnattr_t attributes;
 };
 
+enum class Grouping { ownGroup, ownSession };
+
+// Starts spec's program with the given standard streams; throws std::system_error.
+pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grouping grouping)
+{
+    std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
+    for (const QString &argument : spec.arguments)
+        argumentBytes.push_back(argument.toUtf8());
+    std::vector<QByteArray> environmentBytes;
+    for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
+        environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
+    std::vector<char *> argv = pointers(argumentBytes);
+    std::vector<char *> envp = pointers(environmentBytes);
+
+    Spawner spawner;
+    posix_spawn_file_actions_adddup2(&spawner.actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&spawner.actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&spawner.actions, error, STDERR_FILENO);
+    const QByteArray directory = QFile::encodeName(spec.workingDirectory);
+    if (!spec.workingDirectory.isEmpty())
+        posix_spawn_file_actions_addchdir_np(&spawner.actions, directory.constData());
+
+    // Signals the application ignores or blocks are the tool's business again, and its
+    // own group lets a time-out end everything it started; a program started for the user
+    // leads a session of its own, apart from ours.
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&spawner.attributes, &all);
+    posix_spawnattr_setsigmask(&spawner.attributes, &none);
+    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+    if (grouping == Grouping::ownGroup) {
+        posix_spawnattr_setpgroup(&spawner.attributes, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    } else {
+        flags |= POSIX_SPAWN_SETSID; // a new session is a new group too
+    }
+    posix_spawnattr_setflags(&spawner.attributes, flags);
+
+    pid_t pid = 0;
+    const int result = ::posix_spawn(&pid, argumentBytes.front().constData(), &spawner.actions, &spawner.attributes,
+                                     argv.data(), envp.data());
+    if (result != 0)
+        throw std::system_error(result, std::generic_category());
+    return pid;
+}
+
+// Waits for a child on a thread of its own, so that it never stays a zombie of ours.
+void reapWhenItEnds(pid_t pid)
+{
+    std::thread([pid] {
+        siginfo_t info = {};
+        while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+}
+
+ChildProcessStop::ChildProcessStop()
+    : m_event(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
+
+ChildProcessStop::~ChildProcessStop()
+{
+    if (m_event >= 0)
+        ::close(m_event);
+}
+
+void ChildProcessStop::request()
+{
+    if (m_requested.exchange(true) || m_event < 0)
+        return;
+    const eventfd_t one = 1;
+    while (::write(m_event, &one, sizeof one) < 0 && errno == EINTR) {
+    }
 }
 
 class ChildProcess::Run
@@ -148,20 +226,13 @@ public:
         , m_killGrace(spec.killGrace)
         , m_maxBytes(spec.outputLimit)
         , m_input(spec.input)
+        , m_onOutput(spec.onOutput)
+        , m_stop(spec.stop)
     {
     }
 
     void launch(const ChildProcessSpec &spec)
     {
-        std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
-        for (const QString &argument : spec.arguments)
-            argumentBytes.push_back(argument.toUtf8());
-        std::vector<QByteArray> environmentBytes;
-        for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
-            environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
-        std::vector<char *> argv = pointers(argumentBytes);
-        std::vector<char *> envp = pointers(environmentBytes);
-
         const bool feedsInput = m_input.has_value();
         Pipe out, err, in;
         const auto refused = [] { return std::system_error(errno, std::generic_category()); };
@@ -173,28 +244,9 @@ public:
         if (!nullDevice.isOpen())
             throw refused();
 
-        Spawner spawner;
-        posix_spawn_file_actions_adddup2(&spawner.actions, feedsInput ? in.read.get() : nullDevice.get(), STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? out.write.get() : nullDevice.get(), STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&spawner.actions, spec.capturesOutput ? err.write.get() : nullDevice.get(), STDERR_FILENO);
-        const QByteArray directory = QFile::encodeName(spec.workingDirectory);
-        if (!spec.workingDirectory.isEmpty())
-            posix_spawn_file_actions_addchdir_np(&spawner.actions, directory.constData());
-
-        // Signals the application ignores or blocks are the tool's business again, and its
-        // own group lets a time-out end everything it started.
-        sigset_t all, none;
-        sigfillset(&all);
-        sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&spawner.attributes, &all);
-        posix_spawnattr_setsigmask(&spawner.attributes, &none);
-        posix_spawnattr_setpgroup(&spawner.attributes, 0);
-        posix_spawnattr_setflags(&spawner.attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-
-        const int error = ::posix_spawn(&m_pid, argumentBytes.front().constData(), &spawner.actions,
-                                        &spawner.attributes, argv.data(), envp.data());
-        if (error != 0)
-            throw std::system_error(error, std::generic_category());
+        m_pid = spawn(spec, feedsInput ? in.read.get() : nullDevice.get(),
+                      spec.capturesOutput ? out.write.get() : nullDevice.get(),
+                      spec.capturesOutput ? err.write.get() : nullDevice.get(), Grouping::ownGroup);
         m_launched = SteadyClock::now();
 
         // Without a pidfd (an old kernel, valgrind) the exit is polled; still safe, since
@@ -241,8 +293,9 @@ private:
             m_exited = true;
     }
 
-    void collect(QByteArray &into, const char *chunk, qsizetype size, SteadyClock::time_point now)
+    void collect(ChildProcessSpec::Stream stream, const char *chunk, qsizetype size, SteadyClock::time_point now)
     {
+        QByteArray &into = stream == ChildProcessSpec::Stream::standardOutput ? m_stdout : m_stderr;
         if (m_overflow)
             return;
         if (qint64(m_stdout.size()) + qint64(m_stderr.size()) + qint64(size) > m_maxBytes) {
@@ -252,14 +305,17 @@ private:
             return;
         }
         into.append(chunk, size);
+        if (m_onOutput)
+            m_onOutput(stream, QByteArray(chunk, size));
     }
 
     // One chunk per turn, so a flooding tool cannot keep the clock from being checked.
-    void readFrom(FileDescriptor &fd, QByteArray &into, std::vector<char> &chunk, SteadyClock::time_point now)
+    void readFrom(FileDescriptor &fd, ChildProcessSpec::Stream stream, std::vector<char> &chunk,
+                  SteadyClock::time_point now)
     {
         const ssize_t count = ::read(fd.get(), chunk.data(), chunk.size());
         if (count > 0)
-            collect(into, chunk.data(), count, now);
+            collect(stream, chunk.data(), count, now);
         else if (count == 0 || (errno != EAGAIN && errno != EINTR))
             fd.reset();
     }
@@ -289,10 +345,19 @@ private:
             const SteadyClock::time_point now = SteadyClock::now();
             const bool outputOpen = m_out.isOpen() || m_err.isOpen();
 
-            if (!m_exited && !m_timedOut && now >= deadline) {
+            if (!m_exited && !m_timedOut && !m_cancelled && now >= deadline) {
                 m_timedOut = true;
                 signalGroup(SIGTERM);
                 stopKillAt = now + m_killGrace;
+            }
+            if (m_stop && !m_stopSeen && m_stop->isRequested()) {
+                m_stopSeen = true;
+                // An end already seen stands; a group still running is asked to go either way.
+                m_cancelled = !m_exited && !m_timedOut;
+                if (!m_timedOut && !stopKillAt) {
+                    signalGroup(SIGTERM);
+                    stopKillAt = now + m_killGrace;
+                }
             }
             if (m_overflowKillAt && now >= *m_overflowKillAt) {
                 if (!m_exited)
@@ -325,7 +390,7 @@ private:
                 if (moment && (!next || *moment < *next))
                     next = moment;
             };
-            if (!m_exited && !m_timedOut)
+            if (!m_exited && !m_timedOut && !m_cancelled)
                 consider(deadline);
             consider(m_overflowKillAt);
             consider(stopKillAt);
@@ -335,7 +400,7 @@ private:
             const auto untilNext = next ? std::chrono::ceil<std::chrono::milliseconds>(*next - now) : 1000ms;
             const int pollTimeout = int(std::clamp<std::chrono::milliseconds::rep>(untilNext.count(), 0, 1000));
 
-            pollfd fds[4];
+            pollfd fds[5];
             nfds_t count = 0;
             const auto watch = [&fds, &count](const FileDescriptor &fd, short events) -> pollfd * {
                 if (!fd.isOpen())
@@ -346,6 +411,8 @@ private:
             const pollfd *outReady = watch(m_out, POLLIN);
             const pollfd *errReady = watch(m_err, POLLIN);
             const pollfd *inReady = watch(m_in, POLLOUT);
+            if (m_stop && !m_stopSeen && m_stop->descriptor() >= 0)
+                fds[count++] = pollfd{m_stop->descriptor(), POLLIN, 0};
             const pollfd *exitReady = nullptr;
             if (!m_exited && holdsPidfd()) {
                 fds[count] = pollfd{m_handle->descriptor(), POLLIN, 0};
@@ -361,9 +428,9 @@ private:
             }
             const SteadyClock::time_point polled = SteadyClock::now();
             if (outReady && outReady->revents)
-                readFrom(m_out, m_stdout, chunk, polled);
+                readFrom(m_out, ChildProcessSpec::Stream::standardOutput, chunk, polled);
             if (errReady && errReady->revents)
-                readFrom(m_err, m_stderr, chunk, polled);
+                readFrom(m_err, ChildProcessSpec::Stream::standardError, chunk, polled);
             if (inReady && inReady->revents)
                 writeInput();
             if (!m_exited && (!holdsPidfd() || (exitReady && exitReady->revents)))
@@ -380,12 +447,7 @@ private:
         if (!m_exited) {
             // Stuck in the kernel even after SIGKILL: reaped whenever it finally goes.
             qCWarning(Log::console()) << m_name << "did not end after SIGKILL";
-            const pid_t pid = m_pid;
-            std::thread([pid] {
-                siginfo_t info = {};
-                while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
-                }
-            }).detach();
+            reapWhenItEnds(m_pid);
             return;
         }
         siginfo_t info = {};
@@ -406,7 +468,9 @@ private:
         ChildProcessResult outcome;
         outcome.stdout = std::move(m_stdout);
         outcome.stderr = std::move(m_stderr);
-        if (m_timedOut) {
+        if (m_cancelled) {
+            outcome.end = ChildProcessResult::End::cancelled;
+        } else if (m_timedOut) {
             outcome.end = ChildProcessResult::End::timedOut;
         } else if (m_overflow) {
             outcome.end = ChildProcessResult::End::tooMuchOutput;
@@ -428,6 +492,8 @@ private:
     const std::chrono::milliseconds m_killGrace;
     const qint64 m_maxBytes;
     const std::optional<QByteArray> m_input;
+    const std::function<void(ChildProcessSpec::Stream, const QByteArray &)> m_onOutput;
+    const std::shared_ptr<ChildProcessStop> m_stop;
 
     pid_t m_pid = 0;
     SteadyClock::time_point m_launched;
@@ -443,6 +509,8 @@ private:
     std::optional<SteadyClock::time_point> m_overflowKillAt;
     bool m_exited = false;
     bool m_timedOut = false;
+    bool m_stopSeen = false;
+    bool m_cancelled = false;
     std::optional<int> m_exitStatus;
     std::optional<int> m_signal;
 };
@@ -453,6 +521,16 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessSpec &spec)
     auto run = std::make_unique<Run>(spec);
     run->launch(spec);
     return std::unique_ptr<ChildProcess>(new ChildProcess(std::move(run)));
+}
+
+qint64 ChildProcess::startDetached(const ChildProcessSpec &spec)
+{
+    FileDescriptor nullDevice(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!nullDevice.isOpen())
+        throw std::system_error(errno, std::generic_category());
+    const pid_t pid = spawn(spec, nullDevice.get(), nullDevice.get(), nullDevice.get(), Grouping::ownSession);
+    reapWhenItEnds(pid);
+    return pid;
 }
 
 ChildProcess::ChildProcess(std::unique_ptr<Run> run)

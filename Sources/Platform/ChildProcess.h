@@ -5,9 +5,31 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+
+// Asks a running child to end, from any thread: its whole group gets SIGTERM, then SIGKILL
+// after the kill grace. A request made before the child is waited for ends it at once.
+class ChildProcessStop
+{
+public:
+    ChildProcessStop();
+    ~ChildProcessStop();
+    ChildProcessStop(const ChildProcessStop &) = delete;
+    ChildProcessStop &operator=(const ChildProcessStop &) = delete;
+
+    void request();
+    bool isRequested() const noexcept { return m_requested.load(); }
+    // Readable once requested; for the waiting thread's poll.
+    int descriptor() const noexcept { return m_event; }
+
+private:
+    std::atomic<bool> m_requested = false;
+    int m_event = -1;
+};
 
 // What to start: an executable path (never through a shell), its arguments and the whole
 // environment it gets. It has a constructor, so it can be built inside a co_await expression.
@@ -28,6 +50,13 @@ struct ChildProcessSpec
     std::chrono::milliseconds killGrace = std::chrono::seconds(5);
     // Standard output and error together.
     qint64 outputLimit = 64 * 1024 * 1024;
+
+    enum class Stream { standardOutput, standardError };
+    // Told of each piece of output as it arrives, in order, on the thread that waits; only
+    // what stays within the output limit (all of which is in the result as well).
+    std::function<void(Stream stream, const QByteArray &chunk)> onOutput;
+    // Ends the child early; the result is then `cancelled`.
+    std::shared_ptr<ChildProcessStop> stop;
 };
 
 struct ChildProcessResult
@@ -37,6 +66,7 @@ struct ChildProcessResult
         signalled,     // status is the signal
         timedOut,
         tooMuchOutput,
+        cancelled,     // stopped through the spec's ChildProcessStop before it ended
         unknown,       // reaped elsewhere (SIGCHLD ignored, say)
     };
 
@@ -49,16 +79,23 @@ struct ChildProcessResult
 // A child process in a process group of its own, started with posix_spawn and default signal
 // dispositions, held through a pidfd. The application's only way of starting a process.
 //
-// At the time limit the whole group gets SIGTERM, then SIGKILL after the kill grace. Output
-// beyond the limit gets the group SIGTERM at once and SIGKILL after the grace. Once the child
-// has exited, its output is awaited for at most 2 s more; then whatever is left of its group
-// (a background child that holds the pipes or was simply left behind) is killed. The child is
-// reaped last, so its group id cannot be reused while the group is being signalled.
+// At the time limit, or when stopped, the whole group gets SIGTERM, then SIGKILL after the
+// kill grace. Output beyond the limit gets the group SIGTERM at once and SIGKILL after the
+// grace. Once the child has exited, its output is awaited for at most 2 s more; then whatever
+// is left of its group (a background child that holds the pipes or was simply left behind) is
+// killed. The child is reaped last, so its group id cannot be reused while the group is being
+// signalled.
 class ChildProcess
 {
 public:
     // Starts it on the calling thread; throws std::system_error when the system refuses.
     static std::unique_ptr<ChildProcess> start(const ChildProcessSpec &spec);
+    // Starts a program that lives on its own (an application the user opens): spec's path,
+    // arguments, working directory and environment, standard streams on the null device, in
+    // a session (and so a group) of its own, never waited for, signalled or limited. A thread
+    // reaps it when it ends, so it never stays a zombie of ours. Returns its pid; throws
+    // std::system_error when the system refuses.
+    static qint64 startDetached(const ChildProcessSpec &spec);
     ~ChildProcess();
 
     qint64 pid() const;

@@ -1,5 +1,6 @@
 #include "Platform/UserDefaults.h"
 
+#include "Platform/FileStore.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -106,42 +106,6 @@ std::optional<QVariantMap> parse(const QByteArray &bytes)
     return fromJson(document).toMap();
 }
 
-QString backupName(const QString &path, int n)
-{
-    return path + QStringLiteral(".backup") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
-}
-
-// Keeps every corrupt copy: "<file>.backup", then "<file>.backup.2", "<file>.backup.3"…
-// unless one of them already holds the same bytes.
-void keepCorruptCopy(const QString &path, const QByteArray &bytes)
-{
-    for (int n = 1;; ++n) {
-        const QString candidate = backupName(path, n);
-        QFile existing(candidate);
-        if (existing.exists()) {
-            if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
-                return;
-            continue;
-        }
-        if (!QFile::copy(path, candidate))
-            qCWarning(Log::usage(), "defaults: could not keep a copy of the unreadable file at %s", qPrintable(candidate));
-        return;
-    }
-}
-
-// A file we cannot even read is moved aside whole, under the first free backup name, so the
-// next save cannot overwrite it.
-void moveAside(const QString &path)
-{
-    for (int n = 1;; ++n) {
-        const QString candidate = backupName(path, n);
-        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
-            continue;
-        if (!QFile::rename(path, candidate))
-            qCWarning(Log::usage(), "defaults: could not move the unreadable file aside to %s", qPrintable(candidate));
-        return;
-    }
-}
 }
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
@@ -184,7 +148,7 @@ void UserDefaults::load()
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(Log::usage(), "defaults: cannot read %s (%s); moved it aside as a .backup and started empty",
                   qPrintable(m_path), qPrintable(file.errorString()));
-        moveAside(m_path);
+        FileStore::moveAside(m_path);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -194,7 +158,7 @@ void UserDefaults::load()
         return;
     }
     qCWarning(Log::usage(), "defaults: %s is not a settings file; kept it as a .backup copy and started empty", qPrintable(m_path));
-    keepCorruptCopy(m_path, bytes);
+    FileStore::keepCorruptCopy(m_path, bytes);
 }
 
 void UserDefaults::scheduleSave()
@@ -216,15 +180,10 @@ bool UserDefaults::synchronize()
     const std::string text = document.dump(2);
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(Log::usage(), "defaults: cannot write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(text.data(), qint64(text.size()));
-    if (!file.commit()) {
-        qCWarning(Log::usage(), "defaults: cannot write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+    try {
+        FileStore::writeAtomically(QByteArray::fromStdString(text), m_path);
+    } catch (const FileStoreError &) {
+        qCWarning(Log::usage(), "defaults: cannot write %s", qPrintable(m_path));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "L10n.h"
 #include "Sessions/JsonLines.h"
+#include "Platform/JsonRead.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -13,23 +14,9 @@
 
 namespace {
 
-std::optional<QString> text(const nlohmann::json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
-
-const nlohmann::json *member(const nlohmann::json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
 std::optional<QDateTime> date(const nlohmann::json &object, const char *key)
 {
-    const nlohmann::json *value = member(object, key);
+    const nlohmann::json *value = JsonRead::member(object, key);
     return value ? JsonLines::millisecondsDate(*value) : std::nullopt;
 }
 
@@ -50,8 +37,8 @@ std::optional<ClaudeSessionRecord> ClaudeSessionRecord::decode(const QByteArray 
     const std::optional<nlohmann::json> json = JsonLines::object(bytes);
     if (!json)
         return std::nullopt;
-    const nlohmann::json *pid = member(*json, "pid");
-    const std::optional<QString> cwd = text(*json, "cwd");
+    const nlohmann::json *pid = JsonRead::member(*json, "pid");
+    const std::optional<QString> cwd = JsonRead::text(*json, "cwd");
     if (!pid || !pid->is_number() || !cwd)
         return std::nullopt;
     const double number = std::trunc(pid->get<double>());
@@ -63,8 +50,8 @@ std::optional<ClaudeSessionRecord> ClaudeSessionRecord::decode(const QByteArray 
     record.pid = qint32(number);
     record.cwd = *cwd;
 
-    const std::optional<QString> status = text(*json, "status");
-    const std::optional<QString> tempo = text(*json, "tempo");
+    const std::optional<QString> status = JsonRead::text(*json, "status");
+    const std::optional<QString> tempo = JsonRead::text(*json, "tempo");
     const auto is = [](const std::optional<QString> &value, const char *word) { return value && *value == QLatin1String(word); };
     AgentSession::State state = AgentSession::State::idle;
     record.reportsStatus = true;
@@ -80,22 +67,22 @@ std::optional<ClaudeSessionRecord> ClaudeSessionRecord::decode(const QByteArray 
     std::optional<QDateTime> statusTime = date(*json, "statusUpdatedAt");
     if (!statusTime)
         statusTime = date(*json, "updatedAt");
-    record.sessionID = text(*json, "sessionId");
-    const nlohmann::json *started = member(*json, "startedAt");
+    record.sessionID = JsonRead::text(*json, "sessionId");
+    const nlohmann::json *started = JsonRead::member(*json, "startedAt");
     if (started && started->is_number())
         record.startedAt = JsonLines::millisecondsDate(*started);
-    else if (const std::optional<QString> procStart = text(*json, "procStart"))
+    else if (const std::optional<QString> procStart = JsonRead::text(*json, "procStart"))
         record.startedAt = parseProcStart(*procStart);
 
     const QString folder = lastComponent(record.cwd);
     AgentSession &session = record.session;
     session.id = QStringLiteral("claude.") + QString::number(record.pid);
-    session.name = text(*json, "name").value_or(folder);
-    session.detail = surface(text(*json, "entrypoint")) + QStringLiteral(" · ") + folder;
+    session.name = JsonRead::text(*json, "name").value_or(folder);
+    session.detail = surface(JsonRead::text(*json, "entrypoint")) + QStringLiteral(" · ") + folder;
     session.state = state;
-    session.waitingFor = text(*json, "waitingFor");
+    session.waitingFor = JsonRead::text(*json, "waitingFor");
     if (!session.waitingFor)
-        session.waitingFor = text(*json, "needs");
+        session.waitingFor = JsonRead::text(*json, "needs");
     session.since = statusTime ? *statusTime : record.startedAt ? *record.startedAt : now;
     session.processID = record.pid;
     return record;

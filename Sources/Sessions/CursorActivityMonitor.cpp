@@ -4,6 +4,7 @@
 #include "Platform/Paths.h"
 #include "Providers/SQLiteStore.h"
 #include "Sessions/JsonLines.h"
+#include "Platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,15 +35,9 @@ bool jsonBoolean(const nlohmann::json *value)
     return value->is_number() && value->get<double>() == 1;
 }
 
-const nlohmann::json *member(const nlohmann::json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
 std::optional<QDateTime> timestamp(const nlohmann::json &object, const char *key)
 {
-    const nlohmann::json *value = member(object, key);
+    const nlohmann::json *value = JsonRead::member(object, key);
     return value ? JsonLines::millisecondsDate(*value) : std::nullopt;
 }
 
@@ -121,11 +116,12 @@ std::optional<AgentSession> CursorActivityMonitor::session(const QByteArray &hea
     const std::optional<nlohmann::json> json = JsonLines::object(header);
     if (!json)
         return std::nullopt;
-    const nlohmann::json *composerID = member(*json, "composerId");
-    if (!composerID || !composerID->is_string() || jsonFlag(member(*json, "isSubagent")))
+    const nlohmann::json *composerID = JsonRead::member(*json, "composerId");
+    if (!composerID || !composerID->is_string() || jsonFlag(JsonRead::member(*json, "isSubagent")))
         return std::nullopt;
 
-    const bool pending = jsonBoolean(member(*json, "hasBlockingPendingActions")) || jsonBoolean(member(*json, "hasPendingPlan"));
+    const bool pending = jsonBoolean(JsonRead::member(*json, "hasBlockingPendingActions"))
+        || jsonBoolean(JsonRead::member(*json, "hasPendingPlan"));
     const std::optional<QDateTime> unfinished = timestamp(*json, "unfinishedRunAt");
     std::optional<QDateTime> updated = timestamp(*json, "conversationCheckpointLastUpdatedAt");
     if (!updated)
@@ -167,10 +163,10 @@ std::optional<AgentSession> CursorActivityMonitor::session(const QByteArray &hea
 
     AgentSession session;
     session.id = QStringLiteral("cursor.") + QString::fromStdString(composerID->get<std::string>());
-    const nlohmann::json *name = member(*json, "name");
+    const nlohmann::json *name = JsonRead::member(*json, "name");
     session.name = name && name->is_string() ? QString::fromStdString(name->get<std::string>())
                                              : L10n::t("Untitled chat", L10n::locale());
-    const nlohmann::json *subtitle = member(*json, "subtitle");
+    const nlohmann::json *subtitle = JsonRead::member(*json, "subtitle");
     session.detail = subtitle && subtitle->is_string() ? QString::fromStdString(subtitle->get<std::string>()) : QStringLiteral("Cursor");
     session.state = state;
     if (state == AgentSession::State::waiting)

@@ -39,6 +39,12 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text.left(units);
 }
 
+Subprocess::Chunk::Stream streamOf(ChildProcessSpec::Stream stream)
+{
+    return stream == ChildProcessSpec::Stream::standardOutput ? Subprocess::Chunk::Stream::standardOutput
+                                                              : Subprocess::Chunk::Stream::standardError;
+}
+
 ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const QString &workingDirectory,
                         std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options)
 {
@@ -55,21 +61,32 @@ ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const
     spec.timeLimit = timeout;
     spec.killGrace = options.killGrace;
     spec.outputLimit = maxBytes;
+    if (options.onOutput)
+        spec.onOutput = [told = options.onOutput](ChildProcessSpec::Stream stream, const QByteArray &bytes) {
+            told(Subprocess::Chunk{streamOf(stream), bytes});
+        };
     return spec;
 }
 
 Subprocess::Output runExecutable(const QString &path, const QStringList &arguments, const QString &workingDirectory,
-                                 std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options)
+                                 std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options,
+                                 std::shared_ptr<ChildProcessStop> stop = {})
 {
     const QString name = QFileInfo(path).fileName();
+    if (options.cancellation.isCancelled() || (stop && stop->isRequested()))
+        throw Async::Cancelled();
     ChildProcessResult ended;
     try {
-        ended = ChildProcess::start(specOf(path, arguments, workingDirectory, timeout, maxBytes, options))->wait();
+        ChildProcessSpec spec = specOf(path, arguments, workingDirectory, timeout, maxBytes, options);
+        spec.stop = std::move(stop);
+        ended = ChildProcess::start(spec)->wait();
     } catch (const std::system_error &refused) {
         throw SubprocessError::couldNotStart(name, QString::fromLocal8Bit(refused.code().message().c_str()));
     }
     Subprocess::Output output{decode(ended.stdout), decode(ended.stderr), ended.stdout};
     switch (ended.end) {
+    case ChildProcessResult::End::cancelled:
+        throw Async::Cancelled();
     case ChildProcessResult::End::timedOut:
         throw SubprocessError::timedOut(name, qint64(timeout.count() / 1000), output.stdout, output.stderr);
     case ChildProcessResult::End::tooMuchOutput:
@@ -150,9 +167,22 @@ QCoro::Task<Subprocess::Output> Subprocess::run(QString name, QStringList argume
     const std::optional<QString> executable = Executables::find(name);
     if (!executable)
         throw SubprocessError::notFound(name);
+    options.cancellation.throwIfCancelled();
+
+    // The pool thread posts each piece to the caller's thread, ahead of the run's own end.
+    std::unique_ptr<QObject> receiver;
+    if (options.onOutput) {
+        receiver = std::make_unique<QObject>();
+        options.onOutput = [context = receiver.get(), told = std::move(options.onOutput)](const Chunk &chunk) {
+            QMetaObject::invokeMethod(context, [told, chunk] { told(chunk); }, Qt::QueuedConnection);
+        };
+    }
+    auto stop = std::make_shared<ChildProcessStop>();
+    const Async::Registration cancelling = options.cancellation.onCancel([stop] { stop->request(); });
+    options.cancellation = {}; // observed here, on the caller's thread, only
     auto work = [path = *executable, arguments = std::move(arguments), workingDirectory = std::move(workingDirectory),
-                 timeout, maxBytes, options = std::move(options)] {
-        return runExecutable(path, arguments, workingDirectory, timeout, maxBytes, options);
+                 timeout, maxBytes, options = std::move(options), stop] {
+        return runExecutable(path, arguments, workingDirectory, timeout, maxBytes, options, stop);
     };
     co_return co_await Async::runInBackground(std::move(work), pool());
 }

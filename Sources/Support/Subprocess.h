@@ -5,8 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "Platform/Cancellation.h"
+
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -86,6 +89,16 @@ struct Output
     bool operator==(const Output &) const = default;
 };
 
+// A piece of a tool's output as it arrived.
+struct Chunk
+{
+    enum class Stream { standardOutput, standardError };
+    Stream stream = Stream::standardOutput;
+    QByteArray bytes;
+
+    bool operator==(const Chunk &) const = default;
+};
+
 // What a caller may add to a run. It has a constructor, not aggregate initialisation, so it
 // can be built inside a co_await expression (GCC 12 destroys such aggregates twice).
 struct Options
@@ -102,10 +115,18 @@ struct Options
     QStringList unsetEnvironment;
     // Between SIGTERM and SIGKILL.
     std::chrono::milliseconds killGrace = 5s;
+    // Cancelling ends the tool's whole group (SIGTERM, then SIGKILL after the grace) and the
+    // run throws Async::Cancelled; a tool that had already ended keeps its result. run() only:
+    // runBlocking() looks at it once, before starting.
+    Async::CancellationToken cancellation;
+    // Each piece of output while the tool runs, in order, on the caller's thread (for run(),
+    // through its event loop), all before the run returns or throws. Only output within the
+    // limit is told, and all of it is in the result too.
+    std::function<void(const Chunk &chunk)> onOutput;
 };
 
 // Resolves name, then runs the tool on pool() and resumes the caller on its own thread.
-// Cancelling the caller does not end the tool; only the time-out or the output limit do.
+// Only options.cancellation, the time-out and the output limit end the tool early.
 // An empty working directory keeps the application's own.
 // Name the argument list before the co_await: GCC 12 rejects a braced list inside it.
 QCoro::Task<Output> run(QString name, QStringList arguments, QString workingDirectory,

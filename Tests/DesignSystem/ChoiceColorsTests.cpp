@@ -6,19 +6,6 @@
 
 using Band = LocalModelPerformance::Band;
 
-namespace {
-struct HostColoursScope
-{
-    ~HostColoursScope()
-    {
-        Palette::hostInfo.reset();
-        Palette::hostSuccess.reset();
-        Palette::hostWatch.reset();
-        Palette::hostCritical.reset();
-    }
-};
-}
-
 TEST(ChoiceColors, AccentColours)
 {
     EXPECT_EQ(color(AccentColorChoice::pink), QColor(0xFF, 0x33, 0xE1));
@@ -32,19 +19,20 @@ TEST(ChoiceColors, AccentColours)
 
 TEST(ChoiceColors, GenerationBandsPreferTheHostTheme)
 {
-    HostColoursScope restore;
     const auto fixed = [](const QColor &colour) { return DynamicColor{colour, colour}; };
-    EXPECT_EQ(color(Band::veryFast), fixed(QColor(10, 132, 255)));
-    EXPECT_EQ(color(Band::smooth), Palette::ample);
-    EXPECT_EQ(color(Band::slow), Palette::BuiltIn::watch);
-    EXPECT_EQ(color(Band::verySlow), fixed(QColor(255, 69, 58)));
+    const HostColors none;
+    EXPECT_EQ(color(Band::veryFast, none), fixed(QColor(10, 132, 255)));
+    EXPECT_EQ(color(Band::smooth, none), Palette::ample);
+    EXPECT_EQ(color(Band::slow, none), Palette::BuiltIn::watch);
+    EXPECT_EQ(color(Band::verySlow, none), fixed(QColor(255, 69, 58)));
 
-    Palette::hostInfo = QColor(1, 1, 1);
-    Palette::hostSuccess = QColor(2, 2, 2);
-    Palette::hostWatch = QColor(3, 3, 3);
-    Palette::hostCritical = QColor(4, 4, 4);
-    EXPECT_EQ(color(Band::veryFast), fixed(QColor(1, 1, 1)));
-    EXPECT_EQ(color(Band::smooth), fixed(QColor(2, 2, 2)));
-    EXPECT_EQ(color(Band::slow), fixed(QColor(3, 3, 3)));
-    EXPECT_EQ(color(Band::verySlow), fixed(QColor(4, 4, 4)));
+    HostColors host;
+    host.info = QColor(1, 1, 1);
+    host.success = QColor(2, 2, 2);
+    host.watch = QColor(3, 3, 3);
+    host.critical = QColor(4, 4, 4);
+    EXPECT_EQ(color(Band::veryFast, host), fixed(QColor(1, 1, 1)));
+    EXPECT_EQ(color(Band::smooth, host), fixed(QColor(2, 2, 2)));
+    EXPECT_EQ(color(Band::slow, host), fixed(QColor(3, 3, 3)));
+    EXPECT_EQ(color(Band::verySlow, host), fixed(QColor(4, 4, 4)));
 }

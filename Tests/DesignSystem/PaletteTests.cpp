@@ -11,49 +11,45 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct HostColoursScope
-{
-    ~HostColoursScope() { Palette::resetHostColorsForTesting(); }
-};
-
 QColor white(double alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
 }
 
 TEST(Palette, WithoutAHostThemeEveryDerivedTokenIsItsBuiltInOne)
 {
-    HostColoursScope restore;
-    EXPECT_EQ(Palette::watch(), Palette::BuiltIn::watch);
-    EXPECT_EQ(Palette::critical(), DynamicColor::fixed(QColor(255, 63, 0)));
-    EXPECT_EQ(Palette::text(), Palette::BuiltIn::text);
-    EXPECT_EQ(Palette::textSecondary(), Palette::BuiltIn::textSecondary);
-    EXPECT_EQ(Palette::ringTrack().dark, white(0.188));
-    EXPECT_EQ(Palette::barTrack().dark, white(0.176));
-    EXPECT_EQ(Palette::watch().dark, QColor(242, 255, 0));
-    EXPECT_EQ(Palette::watch().light, QColor(176, 136, 0));
+    const HostColors none;
+    EXPECT_EQ(Palette::watch(none), Palette::BuiltIn::watch);
+    EXPECT_EQ(Palette::critical(none), DynamicColor::fixed(QColor(255, 63, 0)));
+    EXPECT_EQ(Palette::text(none), Palette::BuiltIn::text);
+    EXPECT_EQ(Palette::textSecondary(none), Palette::BuiltIn::textSecondary);
+    EXPECT_EQ(Palette::ringTrack(none).dark, white(0.188));
+    EXPECT_EQ(Palette::barTrack(none).dark, white(0.176));
+    EXPECT_EQ(Palette::watch(none).dark, QColor(242, 255, 0));
+    EXPECT_EQ(Palette::watch(none).light, QColor(176, 136, 0));
     EXPECT_EQ(Palette::ample.light, QColor(0, 163, 86));
 }
 
-TEST(Palette, HostColoursWinAtEveryRead)
+TEST(Palette, HostColoursWinOverTheBuiltInOnes)
 {
-    HostColoursScope restore;
-    Palette::hostText = QColor(Qt::white);
-    EXPECT_EQ(Palette::ringTrack(), DynamicColor::fixed(white(0.18)));
-    EXPECT_EQ(Palette::barTrack(), DynamicColor::fixed(white(0.16)));
+    HostColors host;
+    host.text = QColor(Qt::white);
+    EXPECT_EQ(Palette::ringTrack(host), DynamicColor::fixed(white(0.18)));
+    EXPECT_EQ(Palette::barTrack(host), DynamicColor::fixed(white(0.16)));
 
     // A theme without "warning" hands over its grey fallback, which then wins.
     const QColor grey(142, 142, 147);
-    Palette::hostWatch = grey;
-    EXPECT_EQ(Palette::watch(), DynamicColor::fixed(grey));
+    host.watch = grey;
+    EXPECT_EQ(Palette::watch(host), DynamicColor::fixed(grey));
     ViewEnvironment env;
     env.colorScheme = ColorScheme::dark;
+    env.hostColors = host;
     EXPECT_EQ(Palette::watch(env), grey);
-    Palette::resetHostColorsForTesting();
+    env.hostColors = {};
     EXPECT_EQ(Palette::watch(env), QColor(242, 255, 0)) << "nothing is cached";
 }
 
 TEST(Palette, FixedColoursLookTheSameInBothAppearances)
 {
-    for (const DynamicColor &c : {Palette::critical(), DynamicColor::fixed(Palette::generationFast),
+    for (const DynamicColor &c : {Palette::critical(HostColors{}), DynamicColor::fixed(Palette::generationFast),
                                   DynamicColor::fixed(Palette::generationSlow)})
         EXPECT_EQ(c.dark, c.light);
     EXPECT_EQ(Palette::generationFast, QColor(10, 132, 255));
@@ -111,14 +107,12 @@ TEST(ViewEnvironment, Defaults)
     EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
 }
 
-TEST(ViewEnvironment, TooltipInkDefaultIsFixedAtItsFirstRead)
+TEST(ViewEnvironment, TooltipInkDefaultIsTheBuiltInOneWhateverTheHost)
 {
-    HostColoursScope restore;
-    const DynamicColor first = ViewEnvironment{}.tooltipSecondaryInk();
-    Palette::hostTextSecondary = QColor(1, 2, 3);
-    EXPECT_EQ(ViewEnvironment{}.tooltipSecondaryInk(), first);
     ViewEnvironment env;
-    env.setTooltipSecondaryInk(Palette::textSecondary());
+    env.hostColors.textSecondary = QColor(1, 2, 3);
+    EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
+    env.setTooltipSecondaryInk(Palette::textSecondary(env.hostColors));
     EXPECT_EQ(env.tooltipSecondaryInk(), DynamicColor::fixed(QColor(1, 2, 3)));
 }
 

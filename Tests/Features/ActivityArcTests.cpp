@@ -45,7 +45,7 @@ TEST(ActivityArc, WhatEachStateDraws)
     EXPECT_EQ(turning.kind, Kind::spinning);
     EXPECT_EQ(turning.stroke.trimEnd, 0.25);
     EXPECT_TRUE(turning.turns);
-    EXPECT_EQ(turning.stroke.color, ActivityColor::of(ActivitySummary::State::working, true));
+    EXPECT_EQ(turning.stroke.color, ActivityColor::of(ActivitySummary::State::working, env));
     const ActivityArcLook queued = ActivityArc{summary(AgentSession::State::busy, 2)}.look(env);
     EXPECT_EQ(queued.stroke.trimEnd, 1);
     EXPECT_EQ(queued.stroke.dash, (QList<qreal>{0.01, ActivityArc::dotSpacing}));

@@ -20,7 +20,6 @@ inline const QColor accent{54, 168, 235};
 // The dark notch environment with a fixed accent and no host theme.
 inline ViewEnvironment environment(bool reduceMotion = false, bool reduceTransparency = false)
 {
-    Palette::resetHostColorsForTesting();
     ViewEnvironment env;
     env.colorScheme = ColorScheme::dark;
     env.quibcrestAccentColor = accent;

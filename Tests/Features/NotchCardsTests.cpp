@@ -12,7 +12,7 @@
 #include "Model/OllamaModelKey.h"
 #include "Notch/CardHeight.h"
 #include "Notch/ScreenDescribing.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/DrawnText.h"

@@ -51,9 +51,9 @@ TEST(RoundHandles, RestingAndHovered)
     EXPECT_EQ(hovered.discScale, 1);
     EXPECT_EQ(hovered.glyphRotation, 720);
 
-    Palette::hostSurface = QColor(30, 40, 50);
-    EXPECT_EQ(SettingsOrb{.arcRadius = 28.6}.look(env).band.color, QColor(30, 40, 50));
-    Palette::resetHostColorsForTesting();
+    ViewEnvironment themed = env;
+    themed.hostColors.surface = QColor(30, 40, 50);
+    EXPECT_EQ(SettingsOrb{.arcRadius = 28.6}.look(themed).band.color, QColor(30, 40, 50));
 
     const RoundHandleLook armed = MoveHandle{.isHovered = true, .isArmed = true, .arcRadius = 28.6, .spins = 1}.look(env);
     EXPECT_EQ(armed.armedOpacity, 1);
@@ -143,14 +143,14 @@ TEST(ArcBand, AQuarterBandInsideItsRectangle)
 
 TEST(TooltipGlassContrast, WithoutGlassNoCardIsDimmedOrInkedForGlass)
 {
-    Palette::resetHostColorsForTesting();
+    const HostColors none;
     for (NotchSurfaceStyle style : allCases<NotchSurfaceStyle>())
         for (ColorScheme scheme : {ColorScheme::light, ColorScheme::dark})
             for (bool reduced : {false, true}) {
-                EXPECT_FALSE(TooltipGlassContrast::needsReadableDim(style, scheme, reduced));
-                EXPECT_EQ(TooltipGlassContrast::dim(style, scheme, reduced), std::nullopt);
+                EXPECT_FALSE(TooltipGlassContrast::needsReadableDim(style, scheme, reduced, none));
+                EXPECT_EQ(TooltipGlassContrast::dim(style, scheme, reduced, none), std::nullopt);
             }
     // And the panel draws dark wherever it is opaque, whatever the desktop's scheme.
-    EXPECT_EQ(NotchGlass::panelColorScheme(NotchSurfaceStyle::glass, false, ColorScheme::light), ColorScheme::dark);
-    EXPECT_FALSE(NotchGlass::isUsed(NotchSurfaceStyle::glass, false));
+    EXPECT_EQ(NotchGlass::panelColorScheme(NotchSurfaceStyle::glass, false, ColorScheme::light, none), ColorScheme::dark);
+    EXPECT_FALSE(NotchGlass::isUsed(NotchSurfaceStyle::glass, false, none));
 }

@@ -84,7 +84,7 @@ TEST(RuntimeModelDetails, SpeedBandAndColour)
         const LocalModelPerformance performance{tokens, 10, now.addSecs(-120), false};
         const auto details = RuntimeModelDetails{model(), performance, true, std::nullopt, now}.rows(env);
         EXPECT_EQ(details[0].value, performance.speedText());
-        EXPECT_EQ(details[0].valueColor, color(band).resolved(ColorScheme::dark));
+        EXPECT_EQ(details[0].valueColor, color(band, HostColors{}).resolved(ColorScheme::dark));
         EXPECT_EQ(details[1].value, QString::fromUtf8(text));
         EXPECT_EQ(details[6].value, QStringLiteral("2 min ago"));
     }

@@ -99,10 +99,9 @@ TEST(TooltipShell, SolidSurfaceBorderOnlyUnderReducedTransparency)
         const QColor edge = Render::at(image, {112, look.card.bottom() - 0.5});
         EXPECT_EQ(Render::sameColor(edge, Qt::black), !reduced);
     }
-    const ViewEnvironment env = environment();
-    Palette::hostCard = QColor(30, 40, 50);
+    ViewEnvironment env = environment();
+    env.hostColors.card = QColor(30, 40, 50);
     EXPECT_EQ(shell.look(env).surfaceFill, QColor(30, 40, 50));
-    Palette::resetHostColorsForTesting();
 }
 
 TEST(TooltipShell, ContentIsCutAtTheRoundedOutline)

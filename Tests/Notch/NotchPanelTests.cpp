@@ -10,8 +10,10 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace NotchTesting;
@@ -142,4 +144,52 @@ TEST(NotchPanel, EveryFrameIsCutToWhatItPaints)
     // A compositor takes the cut away.
     panel.setCutsToPainting(false);
     EXPECT_TRUE(panel.mask().isEmpty());
+}
+
+// A press on the real window whose release never comes: each way it can end reports the
+// press as lost once, gives the keyboard back, and a late release then reports nothing.
+TEST(NotchPanel, APressThatLosesItsReleaseIsReported)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(NotchPanel &)> lose;
+    };
+    const QPoint at(20, 20);
+    const Case cases[] = {
+        {"Escape", [](NotchPanel &panel) { QTest::keyClick(&panel, Qt::Key_Escape); }},
+        {"mouse grab taken away",
+         [](NotchPanel &panel) {
+             QEvent ungrab(QEvent::UngrabMouse);
+             QCoreApplication::sendEvent(&panel, &ungrab);
+         }},
+        {"window hidden", [](NotchPanel &panel) { panel.orderOut(); }},
+        {"a new press",
+         [at](NotchPanel &panel) {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), panel.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(&panel, &press);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = NotchTesting::model();
+        NotchPanel panel(*model, QRectF(0, 0, 200, 100), {});
+        panel.setInputRegion({QRectF(0, 0, 200, 100)});
+        panel.orderFront();
+        int presses = 0, lost = 0, releases = 0;
+        panel.onPress = [&](QPointF, bool) { ++presses; };
+        panel.onPressLost = [&] { ++lost; };
+        panel.onRelease = [&](QPointF) { ++releases; };
+
+        QTest::mousePress(&panel, Qt::LeftButton, {}, at);
+        EXPECT_EQ(QWidget::keyboardGrabber(), &panel);
+        c.lose(panel);
+        EXPECT_EQ(lost, 1);
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, at);
+        EXPECT_EQ(releases, presses - 1); // only a press made after the lost one is released
+        EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        EXPECT_EQ(lost, 1);
+    }
 }

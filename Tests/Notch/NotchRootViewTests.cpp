@@ -1,4 +1,6 @@
+#include "DesignSystem/AppearanceCenter.h"
 #include "DesignSystem/ManualAnimationDriver.h"
+#include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "DesignSystem/NotchMotion.h"
 #include "Notch/Views/NotchEnvironment.h"
 #include "Notch/Views/NotchRootView.h"
@@ -19,7 +21,6 @@ const QSizeF screenSize(1512, 982);
 
 ViewEnvironment environment(bool reduceMotion = false)
 {
-    Palette::resetHostColorsForTesting();
     ViewEnvironment env;
     env.colorScheme = ColorScheme::light;
     env.accessibilityReduceMotion = reduceMotion;
@@ -179,14 +180,13 @@ TEST(NotchRootView, DrawsTheBodyOpaqueAndNothingElsewhere)
 
     // Under a console theme the body takes the theme's surface, whatever the style.
     model->surfaceStyle.set(NotchSurfaceStyle::darkGlass);
-    Palette::hostSurface = QColor(40, 44, 52);
-    host.view.setEnvironment(environment());
-    Palette::hostSurface = QColor(40, 44, 52); // the environment above starts from no theme
+    ViewEnvironment themedEnvironment = environment();
+    themedEnvironment.hostColors.surface = QColor(40, 44, 52);
+    host.view.setEnvironment(themedEnvironment);
     model->isExpanded.set(true);
     clock.run(2000);
     const QImage themed = Render::grab(host.view, Qt::transparent, 2);
     EXPECT_TRUE(Render::sameColor(Render::at(themed, {body.center().x(), body.top() + 20}), QColor(40, 44, 52)));
-    Palette::resetHostColorsForTesting();
 }
 
 TEST(NotchRootView, UnfoldingMovesEveryPartWithItsOwnMotion)
@@ -388,7 +388,6 @@ TEST(NotchRootView, TheAlertCardDismissesItself)
 
 TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
 {
-    Palette::resetHostColorsForTesting();
     auto model = NotchTesting::model();
     const ViewEnvironment outside;
     EXPECT_EQ(outside.usageWatchLimit, 0.5);
@@ -410,11 +409,11 @@ TEST(NotchEnvironment, TheModelsSettingsReachTheReadings)
     // No glass here: the cards' ink is the plain secondary text colour.
     model->surfaceStyle.set(NotchSurfaceStyle::glass);
     env = notchEnvironment(*model, outside, ColorScheme::dark, false);
-    EXPECT_EQ(env.tooltipSecondaryInk(), Palette::textSecondary());
+    EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
     // A console theme's accent wins over the choice.
-    Palette::hostAccent = QColor(1, 2, 3);
-    EXPECT_EQ(notchEnvironment(*model, outside, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
-    Palette::resetHostColorsForTesting();
+    ViewEnvironment themed = outside;
+    themed.hostColors.accent = QColor(1, 2, 3);
+    EXPECT_EQ(notchEnvironment(*model, themed, ColorScheme::dark, false).quibcrestAccentColor, QColor(1, 2, 3));
 }
 
 namespace {
@@ -433,6 +432,34 @@ protected:
         return false;
     }
 };
+}
+
+// A host theme given to the appearance centre reaches a shown notch as a change of the desktop's
+// scheme does: the window follows it, repaints, and paints the theme's colours.
+TEST(NotchRootView, AHostThemeReachesAShownNotchThroughTheAppearanceCentre)
+{
+    ManualAnimationDriver clock;
+    auto model = notch(NotchEdge::top, 3);
+    model->isExpanded.set(true);
+    Host host(*model);
+    new AppearanceFollower(&host.view, environment());
+    clock.run(2000);
+    const NotchRootLook &look = host.view.targetLook();
+    const QRectF body = look.bodyFrame(look.bodySize).translated(look.nudge);
+    const double gap = (look.cellFrames[0].right() + look.cellFrames[1].left()) / 2;
+    const QPointF inside = body.topLeft() + QPointF(gap, body.height() / 2); // between two rings
+    EXPECT_TRUE(Render::sameColor(Render::at(Render::grab(host.view, Qt::transparent, 2), inside), Qt::black));
+
+    PaintCounter counter(host.view);
+    HostColors theme;
+    theme.surface = QColor(40, 44, 52);
+    AppearanceCenter::shared().setHostColors(theme);
+    EXPECT_TRUE(Testing::pumpUntil([&counter] { return counter.paints > 0; })) << "the shown window did not repaint";
+    EXPECT_EQ(host.view.targetLook().surface, QColor(40, 44, 52));
+    EXPECT_TRUE(Render::sameColor(Render::at(Render::grab(host.view, Qt::transparent, 2), inside), QColor(40, 44, 52)));
+
+    AppearanceCenter::shared().setHostColors({});
+    EXPECT_EQ(host.view.targetLook().surface, QColor(Qt::black));
 }
 
 // A folded notch shows its body alone: a local model's live activity, its speed, new readings

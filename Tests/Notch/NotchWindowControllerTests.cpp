@@ -1,8 +1,12 @@
+#include "Features/Views/RoundHandle.h"
 #include "Notch/Views/NotchWindowController.h"
 #include "NotchWindowTesting.h"
 #include "Support/UsageLogCapture.h"
 
 #include <QCoreApplication>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace NotchTesting;
@@ -460,4 +464,100 @@ TEST(NotchWindowController, TheMoveHandleDropsTheNotchOnAnotherEdge)
     notch.panel().onPress(press, false);
     notch.panel().onRelease({1435, 450});
     EXPECT_EQ(moves.size(), 1u);
+}
+
+// A press anywhere on the drawn move handle starts a move: the resting band's outer half
+// included, at any size, and the panel takes the press there instead of passing it below.
+TEST(NotchWindowController, TheWholeDrawnMoveHandleTakesThePress)
+{
+    const double rim = NotchViewModel::orbReach + RoundHandleLook::bandWidth / 2;
+    for (const double scale : {1.0, 1.5}) {
+        Notch notch;
+        notch.model().sizeScale.set(scale);
+        notch.controller->relocate();
+        notch.point(notch.pill());
+        ASSERT_TRUE(notch.model().isExpanded());
+        const QPointF handle = notch.model().moveHandlePoints().first();
+        const QPointF centre(notch.panel().frame().width() - handle.y() * scale, handle.x() * scale + notch.model().slack(3));
+        for (const double degrees : {0, 45, 90, 135, 180, 225, 270, 315}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << degrees << "°");
+            const double radians = qDegreesToRadians(degrees);
+            const QPointF direction(std::cos(radians), std::sin(radians));
+            const QPointF onBand = centre + direction * (rim - 0.5) * scale;
+            EXPECT_TRUE(std::any_of(notch.panel().region.begin(), notch.panel().region.end(),
+                                    [&](const QRectF &r) { return r.contains(onBand); }));
+            notch.point(onBand);
+            EXPECT_TRUE(notch.model().isHoveringMove());
+            EXPECT_TRUE(notch.panel().pointing);
+            notch.panel().onPress(onBand, false);
+            EXPECT_TRUE(notch.controller->isMoving());
+            notch.panel().onRelease({1435, 450});
+            EXPECT_FALSE(notch.controller->isMoving());
+            EXPECT_FALSE(notch.controller->isOverHandle(centre + direction * (rim + 1) * scale,
+                                                        notch.model().moveHandlePoints()));
+        }
+    }
+}
+
+// A move or an Alt-drag that ends without a release, however it was lost, changes nothing:
+// no edge or offset is reported, the drop zones go away, the notch is back where it was, and
+// hover tracking resumes. The cursor poll finds a release that never reached the panel once
+// the button was up in two polls running; a release still on its way after one poll lands.
+TEST(NotchWindowController, ADragThatLosesItsReleaseChangesNothing)
+{
+    enum class Loss { panelReports, buttonUpInThePoll, releaseAfterOnePoll };
+    for (const bool alt : {false, true}) {
+        for (const Loss loss : {Loss::panelReports, Loss::buttonUpInThePoll, Loss::releaseAfterOnePoll}) {
+            SCOPED_TRACE(testing::Message() << (alt ? "Alt-drag" : "move") << ", loss " << int(loss));
+            Notch notch;
+            std::vector<NotchEdge> moves;
+            std::vector<double> offsets;
+            notch.controller->onMoveToEdge = [&](NotchEdge edge) { moves.push_back(edge); };
+            notch.controller->onReposition = [&](double offset) { offsets.push_back(offset); };
+            notch.point(notch.pill());
+            const QRectF before = notch.panel().frame();
+            const QPointF handle = notch.model().moveHandlePoints().first();
+            const QPointF press = alt ? notch.cell(1) : QPointF(before.width() - handle.y(), handle.x() + notch.model().slack(3));
+            notch.panel().onPress(press, alt);
+            notch.panel().onPressedMove({700, 890}, 0, 40); // towards the top edge, or 40 down it
+            ASSERT_TRUE(alt ? notch.model().alongOffset() == 40 : notch.panel().zonesTarget == NotchEdge::top);
+
+            notch.desktop.buttonDown = false;
+            switch (loss) {
+            case Loss::panelReports:
+                notch.panel().onPressLost();
+                break;
+            case Loss::buttonUpInThePoll:
+                notch.clock.advance(NotchWindowController::cursorInterval);
+                EXPECT_TRUE(alt || notch.controller->isMoving());
+                notch.clock.advance(NotchWindowController::cursorInterval);
+                break;
+            case Loss::releaseAfterOnePoll:
+                notch.clock.advance(NotchWindowController::cursorInterval);
+                notch.panel().onRelease({700, 890});
+                break;
+            }
+            const bool landed = loss == Loss::releaseAfterOnePoll;
+            EXPECT_EQ(moves, landed && !alt ? std::vector<NotchEdge>{NotchEdge::top} : std::vector<NotchEdge>{});
+            EXPECT_EQ(offsets, landed && alt ? std::vector<double>{40} : std::vector<double>{});
+            EXPECT_FALSE(notch.controller->isMoving());
+            EXPECT_FALSE(notch.model().isMoving());
+            EXPECT_FALSE(notch.model().moveTarget());
+            EXPECT_FALSE(notch.panel().zonesTarget);
+            if (!landed) {
+                EXPECT_EQ(notch.model().alongOffset(), 0);
+                EXPECT_EQ(notch.panel().frame(), before);
+            }
+
+            // Hover tracking is back: the cell under the cursor is marked, and leaving folds.
+            notch.point(notch.cell(2));
+            EXPECT_EQ(notch.model().hoveredIndex(), 2);
+            notch.away();
+            notch.clock.advance(1s);
+            EXPECT_FALSE(notch.model().isExpanded());
+            // A late release changes nothing either.
+            notch.panel().onRelease({700, 890});
+            EXPECT_EQ(moves.size() + offsets.size(), landed ? 1u : 0u);
+        }
+    }
 }

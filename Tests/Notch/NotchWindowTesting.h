@@ -102,6 +102,7 @@ public:
         return {};
     }
     QPointF cursor() const override { return cursorAt; }
+    bool isPrimaryButtonDown() const override { return buttonDown; }
     std::unique_ptr<NotchPanelSurface> makePanel(NotchViewModel &, const QRectF &frame, const NotchCardFactory &cards) override
     {
         auto panel = std::make_unique<RecordingPanel>(frame);
@@ -120,6 +121,7 @@ public:
 
     ScreenDescribing *active = nullptr;
     QPointF cursorAt{-10000, -10000};
+    bool buttonDown = true;
     TableWindows table;
     std::vector<RecordingPanel *> panels;
     std::vector<bool> factories;

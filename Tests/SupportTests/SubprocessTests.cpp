@@ -19,6 +19,7 @@
 #include <csignal>
 #include <optional>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -465,4 +466,125 @@ TEST(SubprocessError, SentencesFollowTheApplicationLanguage)
               QStringLiteral("Befehl nicht gefunden: git"));
     EXPECT_EQ(SubprocessError::timedOut(QStringLiteral("git"), 30, {}, {}).errorDescription(),
               QStringLiteral("git hat nach 30 Sekunden das Zeitlimit überschritten."));
+}
+
+namespace {
+
+// Runs a tool, noting when the caller resumed, so that a test can tell what came before.
+QCoro::Task<Subprocess::Output> runNotingTheEnd(QString tool, QString directory, qint64 maxBytes,
+                                                Subprocess::Options options, bool *ended)
+{
+    const QStringList arguments{directory + QStringLiteral("/gate")};
+    Subprocess::Output output;
+    try {
+        output = co_await Subprocess::run(tool, arguments, directory, 30s, maxBytes, options);
+    } catch (...) {
+        *ended = true;
+        throw;
+    }
+    *ended = true;
+    co_return output;
+}
+
+}
+
+TEST_F(SubprocessTest, CancellingEndsTheWholeGroupAndTheRunThrowsCancelled)
+{
+    struct Row { const char *name; QByteArray body; };
+    const Row rows[] = {
+        {"sleeps", "echo $$\nexec sleep 30"},
+        {"deaf", "echo $$\ntrap '' TERM\nwhile :; do sleep 1; done"},
+        {"leaves a child", "echo $$\n(trap '' TERM; exec sleep 30) &\nwait"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Async::CancellationSource source;
+        QByteArray printed;
+        Subprocess::Options options = withGrace(300ms);
+        options.cancellation = source.token();
+        options.onOutput = [&printed](const Subprocess::Chunk &chunk) { printed += chunk.bytes; };
+        bool ended = false;
+        auto run = Async::share(runNotingTheEnd(tool(QStringLiteral("cancelled"), row.body), dir.path(), 1024, options, &ended));
+        ASSERT_TRUE(Testing::pumpUntil([&printed] { return printed.endsWith('\n'); }));
+        const qint64 group = printed.trimmed().toLongLong();
+        ASSERT_GT(group, 0);
+        EXPECT_FALSE(ended);
+        EXPECT_GT(livingMembers(group), 0);
+
+        source.cancel();
+        ASSERT_TRUE(Testing::pumpUntil([&run] { return run.isDone(); }, 20s));
+        EXPECT_THROW(run.result(), Async::Cancelled);
+        EXPECT_TRUE(groupEnds(group));
+    }
+
+    // Cancelled before it starts: nothing runs.
+    Async::CancellationSource early;
+    early.cancel();
+    Subprocess::Options options;
+    options.cancellation = early.token();
+    const QString marker = dir.filePath(QStringLiteral("started"));
+    EXPECT_THROW(Testing::runSync(Subprocess::run(tool(QStringLiteral("never"), "touch \"$1\""), {marker}, dir.path(), 30s,
+                                                  1024, options)),
+                 Async::Cancelled);
+    EXPECT_THROW(run(QStringLiteral("never"), "touch \"$1\"", {marker}, 30s, 1024, options), Async::Cancelled);
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(SubprocessTest, OutputStreamsInOrderWhileTheToolRunsAndBeforeTheEnd)
+{
+    const QString gate = dir.filePath(QStringLiteral("gate"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gate).constData(), 0600), 0);
+    // The tool waits at the gate until the test has seen its first line.
+    const QString talker = tool(QStringLiteral("talker"),
+                                "echo first\necho 'to error' >&2\nread -r word < \"$1\"\necho \"$word\"\nseq 1 20000\necho last >&2");
+    std::vector<Subprocess::Chunk> chunks;
+    bool ended = false;
+    bool toldAfterTheEnd = false;
+    Subprocess::Options options;
+    options.onOutput = [&](const Subprocess::Chunk &chunk) {
+        toldAfterTheEnd = toldAfterTheEnd || ended;
+        chunks.push_back(chunk);
+    };
+    const auto joined = [&chunks](Subprocess::Chunk::Stream stream) {
+        QByteArray all;
+        for (const Subprocess::Chunk &chunk : chunks)
+            if (chunk.stream == stream)
+                all += chunk.bytes;
+        return all;
+    };
+    auto run = Async::share(runNotingTheEnd(talker, dir.path(), 1 << 20, options, &ended));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return joined(Subprocess::Chunk::Stream::standardOutput) == "first\n"; }));
+    EXPECT_FALSE(ended);
+    {
+        QFile opening(gate);
+        ASSERT_TRUE(opening.open(QIODevice::WriteOnly));
+        opening.write("opened\n");
+    }
+    ASSERT_TRUE(Testing::pumpUntil([&run] { return run.isDone(); }, 20s));
+    const Subprocess::Output output = run.result();
+    EXPECT_FALSE(toldAfterTheEnd);
+    EXPECT_GT(chunks.size(), 2u);
+    EXPECT_EQ(joined(Subprocess::Chunk::Stream::standardOutput), output.data);
+    EXPECT_TRUE(output.data.startsWith("first\nopened\n1\n2\n"));
+    EXPECT_TRUE(output.data.endsWith("\n19999\n20000\n"));
+    EXPECT_EQ(joined(Subprocess::Chunk::Stream::standardError), "to error\nlast\n");
+}
+
+TEST_F(SubprocessTest, StreamedOutputStaysWithinTheLimit)
+{
+    qint64 told = 0;
+    Subprocess::Options options = withGrace(300ms);
+    options.onOutput = [&told](const Subprocess::Chunk &chunk) { told += chunk.bytes.size(); };
+    const std::optional<SubprocessError> failure = failureOf([&] {
+        Testing::runSync(Subprocess::run(tool(QStringLiteral("flood"), "yes"), {}, dir.path(), 30s, 100'000, options));
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), SubprocessError::Case::tooMuchOutput);
+    EXPECT_GT(told, 0);
+    EXPECT_LE(told, 100'000);
+
+    // Blocking runs tell the pieces on the calling thread as they come.
+    told = 0;
+    const Subprocess::Output output = run(QStringLiteral("count"), "seq 1 1000", {}, 30s, 1 << 20, options);
+    EXPECT_EQ(told, output.data.size());
 }

@@ -53,18 +53,18 @@ void writeCardSheets(const QString &folder)
             const bool reduced = variant == 1, hosted = variant == 2;
             if (hosted && desktop.scheme == ColorScheme::dark)
                 continue;
-            if (hosted) {
-                Palette::hostCard = QColor(250, 250, 252);
-                Palette::hostText = QColor(28, 28, 32);
-                Palette::hostTextSecondary = QColor(110, 110, 118);
-            }
             ViewEnvironment env;
+            if (hosted) {
+                env.hostColors.card = QColor(250, 250, 252);
+                env.hostColors.text = QColor(28, 28, 32);
+                env.hostColors.textSecondary = QColor(110, 110, 118);
+            }
             // As the notch draws them: its opaque surfaces are dark whatever the desktop's scheme.
-            env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, reduced, desktop.scheme);
+            env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, reduced, desktop.scheme, env.hostColors);
             env.quibcrestAccentColor = QColor(54, 168, 235);
             env.setQuibcrestReduceTransparency(reduced);
             if (hosted)
-                env.setTooltipSecondaryInk(Palette::textSecondary());
+                env.setTooltipSecondaryInk(Palette::textSecondary(env.hostColors));
             const QString suffix = reduced ? QStringLiteral(", reduced transparency")
                                    : hosted ? QStringLiteral(", light host theme")
                                             : QString();
@@ -76,7 +76,6 @@ void writeCardSheets(const QString &folder)
             }
             rows.push_back(std::move(tooltips));
             rows.push_back(std::move(alerts));
-            Palette::resetHostColorsForTesting();
         }
         const QColor background = desktop.scheme == ColorScheme::dark ? QColor(30, 31, 34) : QColor(246, 246, 247);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("notch-cards-") + desktop.name + QStringLiteral(".png")), rows,
@@ -90,7 +89,7 @@ void writeCardLanguageSheets(const QString &folder)
     QStringList languages{QStringLiteral("en")};
     languages << L10n::availableLocalisations();
     ViewEnvironment env;
-    env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, false, ColorScheme::dark);
+    env.colorScheme = NotchGlass::panelColorScheme(env.notchSurfaceStyle, false, ColorScheme::dark, env.hostColors);
     env.quibcrestAccentColor = QColor(54, 168, 235);
     for (const QString &language : std::as_const(languages)) {
         // The demo readings take their texts in the language, as the providers' readings do.

@@ -9,7 +9,7 @@
 #include "Features/Views/RuntimeModelDetails.h"
 #include "Features/Views/SplitRow.h"
 #include "Model/ReferenceDate.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 #include "Sheet.h"
 
 #include <QDir>

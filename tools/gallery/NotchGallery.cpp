@@ -13,7 +13,7 @@
 #include "Features/Views/SettingsOrb.h"
 #include "Model/Fixtures.h"
 #include "Notch/NotchViewModel.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
 
 #include <QDir>

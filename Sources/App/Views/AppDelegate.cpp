@@ -19,7 +19,7 @@
 #include "Features/DailyPace.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Notch/Views/NotchFleet.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/AppInfo.h"

@@ -59,7 +59,7 @@ void ChromeTabStrip::setTabs(const std::vector<std::pair<QString, ChromeTab *>> 
 {
     const bool hadTabs = !m_tabs.empty();
     for (const auto &[id, old] : m_tabs) {
-        const bool kept = std::any_of(tabs.begin(), tabs.end(), [old](const auto &t) { return t.second == old; });
+        const bool kept = std::any_of(tabs.begin(), tabs.end(), [tab = old](const auto &t) { return t.second == tab; });
         if (!kept) {
             m_positions.erase(old);
             old->hide();

@@ -7,7 +7,7 @@
 ActivityArcLook ActivityArc::look(const ViewEnvironment &env, bool pulsing) const
 {
     ActivityArcLook look;
-    const QColor colour = ActivityColor::of(summary, env.colorScheme == ColorScheme::dark);
+    const QColor colour = ActivityColor::of(summary, env);
     const double radius = frame / 2 - inset;
     switch (summary.state) {
     case ActivitySummary::State::working: {

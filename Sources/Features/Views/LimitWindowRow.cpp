@@ -72,7 +72,7 @@ LimitWindowRow::Look LimitWindowRow::look(const ViewEnvironment &env) const
     if (showsUsagePace) {
         if (const auto pace = usagePace(window, now)) {
             look.pace = QStringLiteral(" · ") + pace->summary();
-            look.paceColor = pace->points > 0 ? Palette::hostWatch.value_or(QColor(255, 149, 0)) : ink.secondary;
+            look.paceColor = pace->points > 0 ? env.hostColors.watch.value_or(QColor(255, 149, 0)) : ink.secondary;
         }
     }
     return look;

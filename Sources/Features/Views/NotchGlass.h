@@ -12,24 +12,25 @@ inline constexpr bool isAvailable = false;
 
 // Glass is drawn when no host theme sets a surface, the style is a glass one, the platform
 // has the material and transparency is not reduced.
-inline bool isUsed(NotchSurfaceStyle style, bool reduceTransparency)
+inline bool isUsed(NotchSurfaceStyle style, bool reduceTransparency, const HostColors &host)
 {
     const bool glassStyle = style == NotchSurfaceStyle::glass || style == NotchSurfaceStyle::darkGlass;
-    return !Palette::hostSurface && glassStyle && isAvailable && !reduceTransparency;
+    return !host.surface && glassStyle && isAvailable && !reduceTransparency;
 }
 
 // The opaque surface: the host theme's, else black.
-inline QColor surface()
+inline QColor surface(const HostColors &host)
 {
-    return Palette::hostSurface.value_or(QColor(Qt::black));
+    return host.surface.value_or(QColor(Qt::black));
 }
 }
 
 namespace NotchGlass {
 // The appearance the notch's panel draws in: the desktop's own only under glass, else dark,
 // since every opaque surface of the notch is dark.
-inline ColorScheme panelColorScheme(NotchSurfaceStyle style, bool reduceTransparency, ColorScheme desktop)
+inline ColorScheme panelColorScheme(NotchSurfaceStyle style, bool reduceTransparency, ColorScheme desktop,
+                                    const HostColors &host)
 {
-    return isUsed(style, reduceTransparency) && style == NotchSurfaceStyle::glass ? desktop : ColorScheme::dark;
+    return isUsed(style, reduceTransparency, host) && style == NotchSurfaceStyle::glass ? desktop : ColorScheme::dark;
 }
 }

@@ -74,7 +74,7 @@ ProviderRingLook ProviderRing::look(const ViewEnvironment &env, double spin) con
         QColor colour = Palette::textSecondary(env);
         if (localPerformance) {
             look.speedBand = localPerformance->band();
-            colour = color(*look.speedBand).resolved(env.colorScheme);
+            colour = color(*look.speedBand, env.hostColors).resolved(env.colorScheme);
         }
         look.primary = {half - localInset, 0, share, -90, arcWidth, colour, Qt::RoundCap, {}};
     } else if (usedFraction) {

@@ -53,7 +53,7 @@ QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment 
     if (showsPerformance) {
         if (performance)
             rows.append({L10n::t("Last speed (derived)", locale), performance->speedText(locale),
-                         color(performance->band()).resolved(env.colorScheme)});
+                         color(performance->band(), env.hostColors).resolved(env.colorScheme)});
         else
             rows.append({L10n::t("Last speed (derived)", locale), L10n::t("Not measured", locale), {}});
         rows.append({L10n::t("Speed band", locale), performance ? bandText(performance->band()) : dash, {}});

@@ -38,9 +38,9 @@ QString SessionRow::stateWord() const
 QColor SessionRow::stateColor(const ViewEnvironment &env) const
 {
     switch (session.state) {
-    case AgentSession::State::busy: return Palette::hostInfo.value_or(Palette::text(env));
+    case AgentSession::State::busy: return env.hostColors.info.value_or(Palette::text(env));
     case AgentSession::State::waiting: return Palette::watch(env);
-    case AgentSession::State::success: return Palette::hostSuccess.value_or(Palette::ample.resolved(env.colorScheme));
+    case AgentSession::State::success: return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
     case AgentSession::State::idle: return env.tooltipSecondaryInk().resolved(env.colorScheme);
     }
     return {};

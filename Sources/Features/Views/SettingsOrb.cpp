@@ -35,7 +35,7 @@ RoundHandleLook restingHandleLook(double arcRadius, double trimStart, QSizeF arc
                                   const ViewEnvironment &env)
 {
     RoundHandleLook look;
-    const QColor surface = NotchGlass::surface();
+    const QColor surface = NotchGlass::surface(env.hostColors);
     look.side = 2 * arcRadius + RoundHandleLook::bandWidth;
     look.band = {arcRadius, trimStart, trimStart + 0.25, 0, RoundHandleLook::bandWidth, surface, Qt::RoundCap, {}};
     look.bandOffset = QPointF(arcOffset.width(), arcOffset.height());

@@ -4,17 +4,17 @@
 
 namespace TooltipGlassContrast {
 
-bool needsReadableDim(NotchSurfaceStyle style, ColorScheme scheme, bool reduceTransparency)
+bool needsReadableDim(NotchSurfaceStyle style, ColorScheme scheme, bool reduceTransparency, const HostColors &host)
 {
-    return !Palette::hostSurface && style == NotchSurfaceStyle::glass && NotchGlass::isAvailable &&
+    return !host.surface && style == NotchSurfaceStyle::glass && NotchGlass::isAvailable &&
            scheme == ColorScheme::dark && !reduceTransparency;
 }
 
-std::optional<QColor> dim(NotchSurfaceStyle style, ColorScheme scheme, bool reduceTransparency)
+std::optional<QColor> dim(NotchSurfaceStyle style, ColorScheme scheme, bool reduceTransparency, const HostColors &host)
 {
-    if (!Palette::hostSurface && style == NotchSurfaceStyle::darkGlass && NotchGlass::isAvailable)
+    if (!host.surface && style == NotchSurfaceStyle::darkGlass && NotchGlass::isAvailable)
         return Palette::darkGlassTooltipDim;
-    if (needsReadableDim(style, scheme, reduceTransparency))
+    if (needsReadableDim(style, scheme, reduceTransparency, host))
         return Palette::liquidGlassTooltipDim;
     return std::nullopt;
 }

@@ -76,14 +76,14 @@ QPainterPath TooltipSilhouette::path(const QRectF &r) const
 namespace TooltipSurface {
 bool glassy(const ViewEnvironment &env)
 {
-    return NotchGlass::isUsed(env.notchSurfaceStyle, env.quibcrestReduceTransparency());
+    return NotchGlass::isUsed(env.notchSurfaceStyle, env.quibcrestReduceTransparency(), env.hostColors);
 }
 
 QColor fill(const ViewEnvironment &env)
 {
     if (glassy(env))
         return Qt::transparent;
-    return Palette::hostCard.value_or(QColor(Qt::black));
+    return env.hostColors.card.value_or(QColor(Qt::black));
 }
 
 std::optional<QColor> border(const ViewEnvironment &env)
@@ -187,7 +187,7 @@ TooltipShellLook TooltipShell::look(const ViewEnvironment &env) const
     look.surfaceFill = TooltipSurface::fill(env);
     if (look.glassy)
         look.glassDim =
-            TooltipGlassContrast::dim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency());
+            TooltipGlassContrast::dim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency(), env.hostColors);
     look.border = TooltipSurface::border(env);
     return look;
 }

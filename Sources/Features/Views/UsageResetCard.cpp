@@ -77,13 +77,14 @@ std::optional<QString> UsageResetCard::resetLine() const
 QColor UsageResetCard::statusColor(const ViewEnvironment &env) const
 {
     if (event.kind == UsageAlertKind::reset)
-        return Palette::hostSuccess.value_or(Palette::ample.resolved(env.colorScheme));
+        return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
     return Palette::critical(env);
 }
 
 QColor UsageResetCard::secondaryColor(const ViewEnvironment &env) const
 {
-    if (TooltipGlassContrast::needsReadableDim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency()))
+    if (TooltipGlassContrast::needsReadableDim(env.notchSurfaceStyle, env.colorScheme, env.quibcrestReduceTransparency(),
+                                               env.hostColors))
         return Palette::readableTooltipTextSecondary.resolved(env.colorScheme);
     return Palette::textSecondary(env);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notch/NotchEdges.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 #include "Notch/ScreenDescribing.h"
 #include "Platform/Gui/DesktopWindows.h"
 
@@ -70,6 +70,9 @@ public:
     // step since the last report (x right, y down).
     std::function<void(QPointF screenPoint, double dx, double dy)> onPressedMove;
     std::function<void(QPointF screenPoint)> onRelease;
+    // The press ended without a release: the panel lost its pointer grab (it was hidden, or
+    // the grab was taken away) or Escape was pressed.
+    std::function<void()> onPressLost;
     std::function<void(QPointF panelPoint)> onContextMenu;
     // The pointer entered or moved over the panel's input region.
     std::function<void()> onPointerMoved;
@@ -92,6 +95,8 @@ public:
     virtual QString key(const ScreenDescribing *screen) const = 0;
     // In screen coordinates.
     virtual QPointF cursor() const = 0;
+    // Whether the left button is held now, wherever its release went.
+    virtual bool isPrimaryButtonDown() const = 0;
     // A panel hosting the notch's root view, which takes its cards from `cards`.
     virtual std::unique_ptr<NotchPanelSurface> makePanel(NotchViewModel &model, const QRectF &frame,
                                                          const NotchCardFactory &cards) = 0;

@@ -12,4 +12,4 @@ ViewEnvironment notchEnvironment(const NotchViewModel &model, ViewEnvironment en
                                  bool reduceTransparency);
 
 // A host theme's accent, else the colour of the chosen accent.
-QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme);
+QColor notchAccentColor(AccentColorChoice choice, ColorScheme colorScheme, const HostColors &host);

@@ -7,6 +7,7 @@
 #include "Notch/Views/SideNotchShape.h"
 #include "Platform/Gui/X11Panel.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,13 +32,16 @@ QRect toQt(const QRectF &frame)
     return NotchScreen::coordinates().toQt(frame).toRect();
 }
 
-void fill(QMenu *menu, const QList<NotchMenuItem> &items)
+// `panel` runs the chosen action once the menu's own click has returned: an action may close
+// this panel and the menu with it (quitting stops every notch), which must not happen while
+// the menu is still handling the click.
+void fill(QMenu *menu, QWidget *panel, const QList<NotchMenuItem> &items)
 {
     for (const NotchMenuItem &item : items) {
         if (item.isSeparator()) {
             menu->addSeparator();
         } else if (!item.submenu.isEmpty()) {
-            fill(menu->addMenu(item.title), item.submenu);
+            fill(menu->addMenu(item.title), panel, item.submenu);
         } else {
             QAction *action = menu->addAction(item.title);
             if (item.shortcut == QStringLiteral("✓")) {
@@ -46,10 +50,13 @@ void fill(QMenu *menu, const QList<NotchMenuItem> &items)
             } else if (!item.shortcut.isEmpty()) {
                 action->setShortcut(QKeySequence(item.shortcut));
             }
-            QObject::connect(action, &QAction::triggered, menu, [action = item.action] {
-                if (action)
-                    action();
-            });
+            QObject::connect(
+                action, &QAction::triggered, panel,
+                [action = item.action] {
+                    if (action)
+                        action();
+                },
+                Qt::QueuedConnection);
         }
     }
 }
@@ -151,6 +158,9 @@ bool NotchPanel::event(QEvent *event)
         applyShape();
     if ((event->type() == QEvent::Enter || event->type() == QEvent::HoverMove) && onPointerMoved)
         onPointerMoved();
+    // Hidden, or its mouse grab taken away: no release will come for a press.
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse) && m_pressed)
+        losePress();
     return handled;
 }
 
@@ -180,7 +190,7 @@ void NotchPanel::popUpMenu(const QList<NotchMenuItem> &items, QPointF panelPoint
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    fill(menu, items);
+    fill(menu, this, items);
     menu->popup(mapToGlobal(panelPoint.toPoint()));
 }
 
@@ -211,8 +221,12 @@ void NotchPanel::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_pressed)
+        losePress();
     m_pressed = true;
     m_lastGlobal = event->globalPosition();
+    // The panel never has the focus: Escape reaches it during a press only through a grab.
+    grabKeyboard();
     if (onPress)
         onPress(event->position(), event->modifiers().testFlag(Qt::AltModifier));
 }
@@ -232,9 +246,32 @@ void NotchPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_pressed || event->button() != Qt::LeftButton)
         return;
-    m_pressed = false;
+    endPress();
     if (onRelease)
         onRelease(NotchScreen::coordinates().fromQt(event->globalPosition()));
+}
+
+void NotchPanel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_pressed && event->key() == Qt::Key_Escape) {
+        losePress();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void NotchPanel::endPress()
+{
+    m_pressed = false;
+    if (keyboardGrabber() == this)
+        releaseKeyboard();
+}
+
+void NotchPanel::losePress()
+{
+    endPress();
+    if (onPressLost)
+        onPressLost();
 }
 
 // Drop zones

@@ -48,8 +48,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void endPress();
+    // The press ends without its release, which went elsewhere or will not come.
+    void losePress();
     void applyShape();
     // The window cut to what the frame about to be painted paints.
     void cutToPainting();

@@ -182,8 +182,8 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.anchor = anchorOf(edge);
     look.nudge = outward * nudge;
     look.shape = {edge, camera, curlRadius, cornerRadius};
-    look.surface = NotchGlass::surface();
-    look.surfaceOpacity = NotchGlass::isUsed(model.surfaceStyle(), env.quibcrestReduceTransparency()) ? 0 : 1;
+    look.surface = NotchGlass::surface(env.hostColors);
+    look.surfaceOpacity = NotchGlass::isUsed(model.surfaceStyle(), env.quibcrestReduceTransparency(), env.hostColors) ? 0 : 1;
     if (camera)
         look.cameraFillerHeight = camera->height + 2 / s;
 
@@ -323,7 +323,7 @@ ViewEnvironment NotchRootView::notchEnvironment() const
 {
     ViewEnvironment env = m_base;
     const bool reduced = env.quibcrestReduceTransparency();
-    env.colorScheme = NotchGlass::panelColorScheme(m_model.surfaceStyle(), reduced, env.colorScheme);
+    env.colorScheme = NotchGlass::panelColorScheme(m_model.surfaceStyle(), reduced, env.colorScheme, env.hostColors);
     return ::notchEnvironment(m_model, env, env.colorScheme, reduced);
 }
 

@@ -7,7 +7,7 @@
 #include "Features/Views/ProviderCell.h"
 #include "Features/Views/SettingsOrb.h"
 #include "Notch/NotchViewModel.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 #include "Notch/Views/SideNotchShape.h"
 
 #include <QPainterPath>

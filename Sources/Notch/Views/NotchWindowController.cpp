@@ -1,5 +1,6 @@
 #include "Notch/Views/NotchWindowController.h"
 
+#include "Features/Views/RoundHandle.h"
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
@@ -13,7 +14,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr double handleSide = 57.16239316239316;
+// From a handle's point out to the rim of its drawn resting band: a press anywhere on what
+// is drawn takes the handle, not only on the band's inner half.
+constexpr double handleReach = NotchViewModel::orbReach + RoundHandleLook::bandWidth / 2;
 constexpr double sideCardDepth = NotchLayout::sideCardReach;
 constexpr double sideResetLength = NotchLayout::sideAlertLength;
 constexpr double flatResetLength = NotchLayout::wideCardLength;
@@ -46,6 +49,7 @@ NotchWindowController::~NotchWindowController()
         m_panel->onPress = nullptr;
         m_panel->onPressedMove = nullptr;
         m_panel->onRelease = nullptr;
+        m_panel->onPressLost = nullptr;
         m_panel->onContextMenu = nullptr;
         m_panel->onPointerMoved = nullptr;
     }
@@ -59,8 +63,10 @@ void NotchWindowController::show()
     relocate();
     QPointer<NotchWindowController> self(this);
     m_cursorTimer = std::make_unique<Async::RepeatingTimer>(m_clock, cursorInterval, [self] {
-        if (self)
-            self->cursorMoved();
+        if (!self)
+            return;
+        self->checkDragHeld();
+        self->cursorMoved();
     });
     m_cursorTimer->start();
     m_fullScreenTimer = std::make_unique<Async::RepeatingTimer>(m_clock, fullScreenInterval, [self] {
@@ -151,6 +157,10 @@ void NotchWindowController::createPanel(const QRectF &frame)
     m_panel->onRelease = [self](QPointF point) {
         if (self)
             self->released(point);
+    };
+    m_panel->onPressLost = [self] {
+        if (self)
+            self->pressLost();
     };
     m_panel->onPointerMoved = [self] {
         if (self)
@@ -320,7 +330,8 @@ QRectF NotchWindowController::handleRect() const
         const double along = point.x() * scale + s;
         const double depth = point.y() * scale;
         const QRectF centre = edgeRect(p.edge, p.size, along, depth, 0, 0);
-        const QRectF square(centre.x() - handleSide / 2, centre.y() - handleSide / 2, handleSide, handleSide);
+        const double half = handleReach * scale;
+        const QRectF square(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
         united = united.isNull() ? square : united.united(square);
     }
     return united;
@@ -805,6 +816,7 @@ void NotchWindowController::beginMove()
     if (!m_panel || !currentScreen())
         return;
     m_moving = true;
+    m_buttonSeenUp = false;
     m_model->isMoving.set(true);
     m_model->moveTarget.set(m_model->edge());
     showDropZones();
@@ -835,6 +847,11 @@ void NotchWindowController::trackMove(QPointF screenPoint, bool release)
     }
     if (edge != m_model->edge() && onMoveToEdge)
         onMoveToEdge(edge);
+    endMove();
+}
+
+void NotchWindowController::endMove()
+{
     m_moving = false;
     m_model->isMoving.set(false);
     m_model->moveTarget.set(std::nullopt);
@@ -858,11 +875,44 @@ void NotchWindowController::released(QPointF screenPoint)
         endOptionDrag();
 }
 
+void NotchWindowController::pressLost()
+{
+    if (m_moving) {
+        qCDebug(Log::usage(), "move lost its release");
+        endMove();
+    } else if (m_isOptionDragging) {
+        qCDebug(Log::usage(), "drag lost its release");
+        m_isOptionDragging = false;
+        if (m_model->alongOffset() != m_dragStartOffset) {
+            m_model->alongOffset.set(m_dragStartOffset);
+            relocate();
+        }
+    } else {
+        return;
+    }
+    cursorMoved();
+}
+
+void NotchWindowController::checkDragHeld()
+{
+    if (!m_moving && !m_isOptionDragging) {
+        m_buttonSeenUp = false;
+        return;
+    }
+    // A release already on its way is handled before the next poll.
+    if (m_desktop.isPrimaryButtonDown())
+        m_buttonSeenUp = false;
+    else if (std::exchange(m_buttonSeenUp, true))
+        pressLost();
+}
+
 void NotchWindowController::beginOptionDrag()
 {
     if (m_isOptionDragging)
         return;
     m_isOptionDragging = true;
+    m_buttonSeenUp = false;
+    m_dragStartOffset = m_model->alongOffset();
     m_clearHoverWork.reset();
     m_foldWork.reset();
     m_model->hoveredIndex.update(std::nullopt);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notch/NotchViewModel.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 #include "Notch/Views/NotchDesktop.h"
 #include "Platform/Clock.h"
 #include "Settings/SettingEnumerations.h"
@@ -41,7 +41,6 @@ public:
     static constexpr std::chrono::milliseconds relocateInterval{100};
     static constexpr std::chrono::milliseconds edgeFade{160};
     static constexpr std::chrono::milliseconds reexpandDelay{50};
-    static constexpr double handleReach = 28.58119658119658;
 
     NotchWindowController(NotchDesktop &desktop, NotchTextMetrics metrics, Async::Clock &clock = Async::Clock::system(),
                           QObject *parent = nullptr);
@@ -141,8 +140,13 @@ private:
     void pressed(QPointF panelPoint, bool alt);
     void pressedMove(QPointF screenPoint, double dx, double dy);
     void released(QPointF screenPoint);
+    // A move or Alt-drag that ended without a release changes nothing.
+    void pressLost();
+    // From the cursor poll: a drag whose button is up in two polls running lost its release.
+    void checkDragHeld();
     void beginMove();
     void trackMove(QPointF screenPoint, bool release);
+    void endMove();
     void showDropZones();
     double depthFromEdge(QPointF point) const;
 
@@ -172,7 +176,9 @@ private:
     std::optional<QDateTime> m_peekUntil;
     bool m_isPointing = false;
     bool m_isOptionDragging = false;
+    double m_dragStartOffset = 0;
     bool m_moving = false;
+    bool m_buttonSeenUp = false;
     bool m_stopped = false;
     struct FullScreenReading
     {

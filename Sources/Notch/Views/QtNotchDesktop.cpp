@@ -1,6 +1,7 @@
 #include "Notch/Views/QtNotchDesktop.h"
 
 #include "Notch/Views/NotchPanel.h"
+#include "Platform/Gui/X11Panel.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -81,6 +82,13 @@ QString QtNotchDesktop::key(const ScreenDescribing *screen) const
 QPointF QtNotchDesktop::cursor() const
 {
     return NotchScreen::coordinates().fromQt(QPointF(QCursor::pos()));
+}
+
+bool QtNotchDesktop::isPrimaryButtonDown() const
+{
+    if (const std::optional<bool> down = X11Panel::primaryButtonDown())
+        return *down;
+    return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 
 std::unique_ptr<NotchPanelSurface> QtNotchDesktop::makePanel(NotchViewModel &model, const QRectF &frame,

@@ -22,6 +22,7 @@ public:
     ScreenDescribing *activeScreen() const override;
     QString key(const ScreenDescribing *screen) const override;
     QPointF cursor() const override;
+    bool isPrimaryButtonDown() const override;
     std::unique_ptr<NotchPanelSurface> makePanel(NotchViewModel &model, const QRectF &frame,
                                                  const NotchCardFactory &cards) override;
     DesktopWindows &windows() override { return *m_windows; }

@@ -62,4 +62,16 @@ bool compositorRuns()
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
+std::optional<bool> primaryButtonDown()
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr), &std::free);
+    if (!pointer)
+        return std::nullopt;
+    return (pointer->mask & XCB_BUTTON_MASK_1) != 0;
+}
+
 }

@@ -4,6 +4,7 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
+#include "Platform/JsonRead.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -72,12 +73,13 @@ bool slugLess(const QString &a, const QString &b)
 // Absent: the value is of another type. Present but empty: absent or null.
 std::optional<std::optional<QString>> optionalText(const nlohmann::json &object, const char *key)
 {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
+    const nlohmann::json *value = JsonRead::member(object, key);
+    if (!value)
         return std::optional<QString>();
-    if (!found->is_string())
+    std::optional<QString> text = JsonRead::asText(*value);
+    if (!text)
         return std::nullopt;
-    return std::optional<QString>(QString::fromStdString(found->get_ref<const std::string &>()));
+    return std::optional<std::optional<QString>>(std::move(text));
 }
 
 } // namespace

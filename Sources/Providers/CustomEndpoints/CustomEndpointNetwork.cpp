@@ -1,6 +1,7 @@
 #include "Providers/CustomEndpoints/CustomEndpointNetwork.h"
 
 #include "L10n.h"
+#include "Platform/JsonRead.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -21,14 +22,6 @@ CustomEndpointProbe unreachable(qint64 latencyMs, const QString &error, int stat
 bool allObjects(const json &array)
 {
     return array.is_array() && std::all_of(array.begin(), array.end(), [](const json &e) { return e.is_object(); });
-}
-
-std::optional<QString> text(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get_ref<const std::string &>());
 }
 
 // Never a redirect: its 3xx answer is the result.
@@ -94,12 +87,12 @@ QStringList CustomEndpointNetwork::modelIDs(QByteArrayView body)
     QStringList ids;
     if (const auto data = document.find("data"); data != document.end() && allObjects(*data)) {
         for (const json &entry : *data)
-            if (const auto id = text(entry, "id"))
+            if (const auto id = JsonRead::text(entry, "id"))
                 ids << *id;
     } else if (const auto models = document.find("models"); models != document.end() && allObjects(*models)) {
         for (const json &entry : *models)
-            if (const auto name = text(entry, "name").value_or(text(entry, "id").value_or(QString())); !name.isNull())
-                ids << name;
+            if (const auto name = JsonRead::text(entry, "name") ? JsonRead::text(entry, "name") : JsonRead::text(entry, "id"))
+                ids << *name;
     }
     std::stable_sort(ids.begin(), ids.end());
     ids.removeIf([](const QString &id) { return id.isEmpty() || id.size() > 200; });

@@ -3,6 +3,7 @@
 #include "Platform/Paths.h"
 #include "Providers/Claude/ClaudeProfile.h"
 #include "Providers/VendorApi.h"
+#include "Platform/JsonRead.h"
 
 #include <QDir>
 #include <nlohmann/json.hpp>
@@ -21,13 +22,8 @@ std::optional<Json> object(QByteArrayView bytes)
 // A member holding a text of at least one character.
 std::optional<QString> text(const Json &object, const char *name)
 {
-    const auto found = object.find(name);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    const std::string &value = found->get_ref<const std::string &>();
-    if (value.empty())
-        return std::nullopt;
-    return QString::fromStdString(value);
+    std::optional<QString> value = JsonRead::text(object, name);
+    return value && !value->isEmpty() ? value : std::nullopt;
 }
 
 std::optional<QString> urlHost(const QString &text)

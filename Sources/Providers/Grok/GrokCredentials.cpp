@@ -4,6 +4,7 @@
 #include "Platform/InternetDate.h"
 #include "Platform/Paths.h"
 #include "Providers/VendorApi.h"
+#include "Platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,17 +13,9 @@ using Json = nlohmann::ordered_json; // entries in the file's order
 
 constexpr qint64 defaultLifetime = 2'592'000; // 30 days
 
-std::optional<QString> text(const Json &object, const char *name)
-{
-    const auto found = object.find(name);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
-
 std::optional<QDateTime> expiry(const Json &entry)
 {
-    const std::optional<QString> value = text(entry, "expires_at");
+    const std::optional<QString> value = JsonRead::text(entry, "expires_at");
     return value ? GrokCredentials::date(*value) : std::nullopt;
 }
 
@@ -31,7 +24,8 @@ const Json *pick(const Json &root, const QDateTime &now)
 {
     const Json *first = nullptr;
     for (auto it = root.begin(); it != root.end(); ++it) {
-        if (!it->is_object() || !GrokCredentials::isTrusted(QString::fromStdString(it.key()), text(*it, "oidc_issuer")))
+        if (!it->is_object()
+            || !GrokCredentials::isTrusted(QString::fromStdString(it.key()), JsonRead::text(*it, "oidc_issuer")))
             continue;
         const std::optional<QDateTime> expires = expiry(*it);
         if (!expires || *expires > now)
@@ -62,13 +56,13 @@ GrokCredentials GrokCredentials::decode(QByteArrayView bytes, const QDateTime &n
     if (!root.is_object())
         throw UsageProviderError::needsAuth();
     const Json *entry = pick(root, now);
-    const std::optional<QString> key = entry ? text(*entry, "key") : std::nullopt;
+    const std::optional<QString> key = entry ? JsonRead::text(*entry, "key") : std::nullopt;
     if (!key || key->isEmpty() || key->toUtf8().size() > VendorApi::keyLimit)
         throw UsageProviderError::needsAuth();
     GrokCredentials credentials;
     credentials.accessToken = *key;
     credentials.expiresAt = expiry(*entry).value_or(now.addSecs(defaultLifetime));
-    credentials.email = text(*entry, "email");
+    credentials.email = JsonRead::text(*entry, "email");
     return credentials;
 }
 

@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Model/UsageProviderError.h"
 #include "Providers/Grok/GrokCredentials.h"
+#include "Platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 #include <algorithm>
@@ -10,43 +11,24 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-const Json *member(const Json &object, const char *name)
-{
-    if (!object.is_object())
-        return nullptr;
-    const auto found = object.find(name);
-    return found == object.end() ? nullptr : &*found;
-}
-
 std::optional<QDateTime> date(const Json &object, const char *name)
 {
-    const Json *value = member(object, name);
-    if (!value || !value->is_string())
-        return std::nullopt;
-    return GrokCredentials::date(QString::fromStdString(value->get<std::string>()));
+    const std::optional<QString> value = JsonRead::text(object, name);
+    return value ? GrokCredentials::date(*value) : std::nullopt;
 }
 
 // A JSON number in percent, as a fraction; anything else is absent. Not clamped.
-std::optional<double> percent(const Json *value)
+std::optional<double> percent(const Json &object, const char *name)
 {
-    if (!value || !value->is_number())
-        return std::nullopt;
-    return value->get<double>() / 100;
-}
-
-std::optional<QString> text(const Json &object, const char *name)
-{
-    const Json *value = member(object, name);
-    if (!value || !value->is_string())
-        return std::nullopt;
-    return QString::fromStdString(value->get<std::string>());
+    const std::optional<double> value = JsonRead::number(object, name);
+    return value ? std::optional(*value / 100) : std::nullopt;
 }
 
 // "productUsage" when it is an array whose elements are all objects.
 const Json *products(const Json &config)
 {
-    const Json *list = member(config, "productUsage");
-    if (!list || !list->is_array() || !std::all_of(list->begin(), list->end(), [](const Json &e) { return e.is_object(); }))
+    const Json *list = JsonRead::array(config, "productUsage");
+    if (!list || !std::all_of(list->begin(), list->end(), [](const Json &e) { return e.is_object(); }))
         return nullptr;
     return list;
 }
@@ -56,7 +38,7 @@ std::optional<QString> productLabel(const Json &config)
     const Json *list = products(config);
     if (!list || list->empty())
         return std::nullopt;
-    const std::optional<QString> code = text(list->front(), "product");
+    const std::optional<QString> code = JsonRead::text(list->front(), "product");
     return code ? std::optional(GrokUsage::humanize(*code)) : std::nullopt;
 }
 
@@ -76,15 +58,13 @@ LimitWindow window(QString id, QString label, std::optional<double> fraction, st
 QList<LimitWindow> GrokUsage::windows(QByteArrayView creditsJSON)
 {
     const Json root = Json::parse(creditsJSON.begin(), creditsJSON.end(), nullptr, false);
-    const Json *configMember = member(root, "config");
-    if (!configMember || !configMember->is_object())
+    const Json *configMember = JsonRead::object(root, "config");
+    if (!configMember)
         throw UsageProviderError::badResponse(0);
     const Json &config = *configMember;
     const Locale locale = L10n::locale();
 
-    const Json *current = member(config, "currentPeriod");
-    if (current && !current->is_object())
-        current = nullptr;
+    const Json *current = JsonRead::object(config, "currentPeriod");
     const std::optional<QDateTime> currentEnd = current ? date(*current, "end") : std::nullopt;
     const std::optional<QDateTime> periodEnd = currentEnd ? currentEnd : date(config, "billingPeriodEnd");
     // A current period without an end never supplies the start either.
@@ -94,7 +74,7 @@ QList<LimitWindow> GrokUsage::windows(QByteArrayView creditsJSON)
         : std::nullopt;
 
     QList<LimitWindow> result;
-    if (const std::optional<double> overall = percent(member(config, "creditUsagePercent"))) {
+    if (const std::optional<double> overall = percent(config, "creditUsagePercent")) {
         const QString label = productLabel(config).value_or(L10n::t("Grok Build", locale));
         result.append(window(QStringLiteral("credits"), label, overall, periodEnd, length));
         return result;
@@ -102,10 +82,10 @@ QList<LimitWindow> GrokUsage::windows(QByteArrayView creditsJSON)
 
     if (const Json *list = products(config)) {
         for (const Json &product : *list) {
-            const std::optional<double> share = percent(member(product, "usagePercent"));
+            const std::optional<double> share = percent(product, "usagePercent");
             if (!share)
                 continue;
-            const std::optional<QString> code = text(product, "product");
+            const std::optional<QString> code = JsonRead::text(product, "product");
             const QString label = code ? humanize(*code) : L10n::t("Usage", locale);
             const QString id = result.isEmpty() ? QStringLiteral("credits") : code.value_or(label);
             result.append(window(id, label, share, periodEnd, length));
@@ -114,7 +94,7 @@ QList<LimitWindow> GrokUsage::windows(QByteArrayView creditsJSON)
     if (!result.isEmpty())
         return result;
 
-    const std::optional<QString> type = current ? text(*current, "type") : std::nullopt;
+    const std::optional<QString> type = current ? JsonRead::text(*current, "type") : std::nullopt;
     if (type && type->contains(QLatin1String("WEEKLY"))) {
         const std::optional<QDateTime> end = date(*current, "end");
         result.append(window(QStringLiteral("credits"), L10n::t("Weekly limit", locale), 0.0, end ? end : periodEnd, std::nullopt));

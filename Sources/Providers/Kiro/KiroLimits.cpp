@@ -5,6 +5,7 @@
 #include "Providers/CredentialLimits.h"
 #include "Providers/Kiro/KiroCLI.h"
 #include "Providers/SQLiteStore.h"
+#include "Platform/JsonRead.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -25,7 +26,8 @@ const QString tokenKey = QStringLiteral("kirocli:odic:token");
 const QString profileTable = QStringLiteral("state");
 const QString profileKey = QStringLiteral("api.codewhisperer.profile");
 
-// The answer does not have the shape of a GetUsageLimits answer.
+// The answer does not have the shape of a GetUsageLimits answer (and neither does one with a
+// member of the wrong type, JsonRead::WrongType).
 struct Rejected
 {
 };
@@ -41,24 +43,12 @@ const json *optionalMember(const json &object, const char *key, bool (json::*has
     return &*found;
 }
 
-std::optional<double> optionalNumber(const json &object, const char *key)
-{
-    const json *value = optionalMember(object, key, &json::is_number);
-    return value ? std::optional<double>(value->get<double>()) : std::nullopt;
-}
-
-std::optional<QString> optionalString(const json &object, const char *key)
-{
-    const json *value = optionalMember(object, key, &json::is_string);
-    return value ? std::optional<QString>(QString::fromStdString(value->get<std::string>())) : std::nullopt;
-}
-
 // The preferred member when present, else the fallback; a present preferred one is never
 // replaced, even by a valid fallback. Both must have the right type.
 std::optional<double> preferred(const json &object, const char *first, const char *fallback)
 {
-    const std::optional<double> preferredValue = optionalNumber(object, first);
-    const std::optional<double> fallbackValue = optionalNumber(object, fallback);
+    const std::optional<double> preferredValue = JsonRead::strictNumber(object, first);
+    const std::optional<double> fallbackValue = JsonRead::strictNumber(object, fallback);
     return preferredValue ? preferredValue : fallbackValue;
 }
 
@@ -84,13 +74,13 @@ Breakdown breakdown(const json &element)
     if (!element.is_object())
         throw Rejected();
     Breakdown b;
-    b.resourceType = optionalString(element, "resourceType");
+    b.resourceType = JsonRead::strictText(element, "resourceType");
     b.used = preferred(element, "currentUsageWithPrecision", "currentUsage");
     b.limit = preferred(element, "usageLimitWithPrecision", "usageLimit");
     b.overages = preferred(element, "currentOveragesWithPrecision", "currentOverages");
     b.cap = preferred(element, "overageCapWithPrecision", "overageCap");
-    b.charges = optionalNumber(element, "overageCharges");
-    b.reset = optionalNumber(element, "nextDateReset");
+    b.charges = JsonRead::strictNumber(element, "overageCharges");
+    b.reset = JsonRead::strictNumber(element, "nextDateReset");
     if (const json *bonuses = optionalMember(element, "bonuses", &json::is_array))
         b.hasBonuses = !bonuses->empty();
     return b;
@@ -106,8 +96,8 @@ CreditLimits decode(const QByteArray &body)
         throw Rejected();
     std::optional<QString> overageStatus;
     if (const json *configuration = optionalMember(root, "overageConfiguration", &json::is_object))
-        overageStatus = optionalString(*configuration, "overageStatus");
-    const std::optional<double> topReset = optionalNumber(root, "nextDateReset");
+        overageStatus = JsonRead::strictText(*configuration, "overageStatus");
+    const std::optional<double> topReset = JsonRead::strictNumber(root, "nextDateReset");
 
     std::optional<Breakdown> credit;
     for (const json &element : *list) {
@@ -245,6 +235,7 @@ CreditLimits parse(const QByteArray &body)
     try {
         return decode(body);
     } catch (const Rejected &) {
+    } catch (const JsonRead::WrongType &) {
     } catch (const json::exception &) {
     }
     throw UsageProviderError::badResponse(0);

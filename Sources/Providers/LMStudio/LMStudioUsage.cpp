@@ -1,6 +1,7 @@
 #include "Providers/LMStudio/LMStudioUsage.h"
 
 #include "Model/LMStudioError.h"
+#include "Platform/JsonRead.h"
 
 #include <QSet>
 #include <algorithm>
@@ -10,43 +11,15 @@ using nlohmann::json;
 
 namespace {
 
-// Thrown inside the decoding; becomes invalidResponse.
+// Thrown inside the decoding, as is JsonRead::WrongType; becomes invalidResponse.
 struct Unreadable
 {
 };
 
-// A present member; JSON null counts as absent, as an optional key does.
-const json *member(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return nullptr;
-    return &*found;
-}
-
-std::optional<QString> text(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_string())
-        throw Unreadable();
-    return QString::fromStdString(value->get_ref<const std::string &>());
-}
-
-std::optional<qint64> integer(const json &object, const char *key)
-{
-    const json *value = member(object, key);
-    if (!value)
-        return std::nullopt;
-    if (value->is_number_integer() && !(value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX)))
-        return value->get<qint64>();
-    throw Unreadable();
-}
-
+// A member that must be an object, or an array, when present.
 const json *object(const json &in, const char *key)
 {
-    const json *value = member(in, key);
+    const json *value = JsonRead::member(in, key);
     if (value && !value->is_object())
         throw Unreadable();
     return value;
@@ -54,7 +27,7 @@ const json *object(const json &in, const char *key)
 
 const json *array(const json &in, const char *key)
 {
-    const json *value = member(in, key);
+    const json *value = JsonRead::member(in, key);
     if (value && !value->is_array())
         throw Unreadable();
     return value;
@@ -81,25 +54,25 @@ Model decodeModel(const json &in)
     if (!in.is_object())
         throw Unreadable();
     Model model;
-    model.type = text(in, "type");
-    const std::optional<QString> key = text(in, "key");
+    model.type = JsonRead::strictText(in, "type");
+    const std::optional<QString> key = JsonRead::strictText(in, "key");
     if (!key)
         throw Unreadable();
     model.key = *key;
-    model.sizeBytes = integer(in, "size_bytes");
+    model.sizeBytes = JsonRead::strictInteger(in, "size_bytes");
     if (const json *quantization = object(in, "quantization"))
-        model.quantization = text(*quantization, "name");
-    model.maxContextLength = integer(in, "max_context_length");
+        model.quantization = JsonRead::strictText(*quantization, "name");
+    model.maxContextLength = JsonRead::strictInteger(in, "max_context_length");
     if (const json *instances = array(in, "loaded_instances")) {
         for (const json &entry : *instances) {
             if (!entry.is_object())
                 throw Unreadable();
-            const std::optional<QString> id = text(entry, "id");
+            const std::optional<QString> id = JsonRead::strictText(entry, "id");
             if (!id)
                 throw Unreadable();
             Instance instance{*id, std::nullopt};
             if (const json *config = object(entry, "config"))
-                instance.contextLength = integer(*config, "context_length");
+                instance.contextLength = JsonRead::strictInteger(*config, "context_length");
             model.instances.append(instance);
         }
     }
@@ -111,7 +84,7 @@ QList<Model> decode(QByteArrayView body)
     const json document = json::parse(body.begin(), body.end(), nullptr, false);
     if (document.is_discarded() || !document.is_object())
         throw Unreadable();
-    const json *models = member(document, "models");
+    const json *models = JsonRead::member(document, "models");
     if (!models || !models->is_array())
         throw Unreadable();
     QList<Model> decoded;
@@ -128,6 +101,8 @@ LocalRuntimeReading LMStudioUsage::parse(QByteArrayView body)
     try {
         models = decode(body);
     } catch (const Unreadable &) {
+        throw LMStudioError::invalidResponse();
+    } catch (const JsonRead::WrongType &) {
         throw LMStudioError::invalidResponse();
     } catch (const json::exception &) {
         throw LMStudioError::invalidResponse();

@@ -1,4 +1,5 @@
 #include "Providers/LMStudio/LMStudioWire.h"
+#include "Platform/JsonRead.h"
 
 #include <QRandomGenerator>
 #include <cmath>
@@ -7,30 +8,6 @@
 using nlohmann::json;
 
 namespace {
-
-std::optional<QString> textMember(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get_ref<const std::string &>());
-}
-
-const json *objectMember(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_object() ? &*found : nullptr;
-}
-
-std::optional<qint64> integerMember(const json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_number_integer())
-        return std::nullopt;
-    if (found->is_number_unsigned() && found->get<std::uint64_t>() > std::uint64_t(INT64_MAX))
-        return std::nullopt;
-    return found->get<qint64>();
-}
 
 }
 
@@ -43,14 +20,14 @@ std::optional<LMStudioWire::Inbound> LMStudioWire::decode(QByteArrayView text)
     if (const auto success = frame.find("success"); success != frame.end() && success->is_boolean()) {
         inbound.kind = Inbound::Kind::authReply;
         inbound.success = success->get<bool>();
-        if (const json *error = objectMember(frame, "error"))
-            inbound.message = textMember(*error, "title");
+        if (const json *error = JsonRead::object(frame, "error"))
+            inbound.message = JsonRead::text(*error, "title");
         if (!inbound.message)
-            inbound.message = textMember(frame, "error");
+            inbound.message = JsonRead::text(frame, "error");
         return inbound;
     }
-    const std::optional<QString> type = textMember(frame, "type");
-    const std::optional<qint64> callId = integerMember(frame, "callId");
+    const std::optional<QString> type = JsonRead::text(frame, "type");
+    const std::optional<qint64> callId = JsonRead::integer(frame, "callId");
     if (type == QLatin1String("rpcResult") && callId) {
         inbound.kind = Inbound::Kind::rpcResult;
         inbound.callId = *callId;
@@ -59,14 +36,14 @@ std::optional<LMStudioWire::Inbound> LMStudioWire::decode(QByteArrayView text)
     } else if (type == QLatin1String("rpcError") && callId) {
         inbound.kind = Inbound::Kind::rpcError;
         inbound.callId = *callId;
-        const json *error = objectMember(frame, "error");
-        std::optional<QString> message = error ? textMember(*error, "title") : std::nullopt;
+        const json *error = JsonRead::object(frame, "error");
+        std::optional<QString> message = error ? JsonRead::text(*error, "title") : std::nullopt;
         if (!message && error)
-            message = textMember(*error, "message");
+            message = JsonRead::text(*error, "message");
         inbound.message = message.value_or(QStringLiteral("error"));
     } else if (type == QLatin1String("communicationWarning")) {
         inbound.kind = Inbound::Kind::warning;
-        inbound.message = textMember(frame, "warning").value_or(QStringLiteral("communication warning"));
+        inbound.message = JsonRead::text(frame, "warning").value_or(QStringLiteral("communication warning"));
     }
     return inbound;
 }
@@ -116,11 +93,11 @@ QList<LMStudioLoadedInstance> LMStudioLoadedInstance::parse(const json &value)
             return {};
     QList<LMStudioLoadedInstance> instances;
     for (const json &entry : value) {
-        const std::optional<QString> identifier = textMember(entry, "identifier");
-        const std::optional<QString> reference = textMember(entry, "instanceReference");
+        const std::optional<QString> identifier = JsonRead::text(entry, "identifier");
+        const std::optional<QString> reference = JsonRead::text(entry, "instanceReference");
         if (!identifier || identifier->isEmpty() || !reference || reference->isEmpty())
             continue;
-        instances.append({*identifier, *reference, textMember(entry, "type"), textMember(entry, "modelKey")});
+        instances.append({*identifier, *reference, JsonRead::text(entry, "type"), JsonRead::text(entry, "modelKey")});
     }
     return instances;
 }
@@ -129,7 +106,7 @@ std::optional<LMStudioProcessingState> LMStudioProcessingState::from(const json 
 {
     if (!value.is_object())
         return std::nullopt;
-    const std::optional<QString> status = textMember(value, "status");
+    const std::optional<QString> status = JsonRead::text(value, "status");
     if (!status)
         return std::nullopt;
     LMStudioProcessingState state;

@@ -1,4 +1,5 @@
 #include "Sessions/LMStudio/LMStudioServerLog.h"
+#include "Platform/JsonRead.h"
 
 #include <cmath>
 #include <cstring>
@@ -85,11 +86,8 @@ std::optional<qint64> integer(const json &object, const char *key)
 // A finite JSON number above zero; never a boolean.
 std::optional<double> positive(const json &object, const char *key)
 {
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_number())
-        return std::nullopt;
-    const double d = found->get<double>();
-    return std::isfinite(d) && d > 0 ? std::optional<double>(d) : std::nullopt;
+    const std::optional<double> number = JsonRead::number(object, key);
+    return number && *number > 0 ? number : std::nullopt;
 }
 
 template <typename T>

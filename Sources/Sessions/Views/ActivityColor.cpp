@@ -1,22 +1,22 @@
 #include "Sessions/Views/ActivityColor.h"
 
-#include "DesignSystem/Palette.h"
+#include "DesignSystem/ViewEnvironment.h"
 
 namespace ActivityColor {
 
-QColor of(ActivitySummary::State state, bool isDark)
+QColor of(ActivitySummary::State state, const ViewEnvironment &env)
 {
     switch (state) {
     case ActivitySummary::State::working:
-        return Palette::hostInfo.value_or(Palette::text().resolved(isDark));
+        return env.hostColors.info.value_or(Palette::text(env));
     case ActivitySummary::State::waiting:
-        return Palette::watch().resolved(isDark);
+        return Palette::watch(env);
     case ActivitySummary::State::success:
-        return Palette::hostSuccess.value_or(Palette::ample.resolved(isDark));
+        return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
     case ActivitySummary::State::idle:
         break;
     }
-    return Palette::ringTrack().resolved(isDark);
+    return Palette::ringTrack(env);
 }
 
 }

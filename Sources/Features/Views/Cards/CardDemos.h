@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 
 // The cards the notch shows beside its cells: a provider's hover card and the card of a
 // usage reset or a reached limit.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Views/UsageResetCard.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 
 // The reset or limit card as the notch hosts it. The close button calls the request's
 // dismissal.

@@ -1,7 +1,7 @@
 #include "Features/Views/Cards/TooltipCardWidget.h"
 
 #include "DesignSystem/NotchMotion.h"
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

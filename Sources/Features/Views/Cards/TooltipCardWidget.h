@@ -3,7 +3,7 @@
 #include "DesignSystem/Animated.h"
 #include "Features/Views/TooltipCard.h"
 #include "Notch/NotchLayout.h"
-#include "Notch/Views/NotchCard.h"
+#include "Features/Views/CardContract.h"
 
 #include <QTimer>
 

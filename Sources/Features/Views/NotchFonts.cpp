@@ -1,4 +1,4 @@
-#include "Notch/Views/NotchFonts.h"
+#include "Features/Views/NotchFonts.h"
 
 #include "DesignSystem/Typography.h"
 

@@ -15,6 +15,9 @@
 #include <functional>
 #include <optional>
 
+// The contract between a host of cards (the notch's root view) and the cards themselves,
+// which come in through a factory, so that neither includes the other.
+//
 // What the root view asks of a card beside the notch: the hover card of one provider, or the
 // card of a usage reset or a reached limit. The root view places the card (centre and size,
 // from the model's arithmetic estimate, never from the card's own layout), slides and fades

@@ -66,6 +66,8 @@ pkg_check_modules(XCB_PANEL REQUIRED IMPORTED_TARGET xcb-shape xcb-ewmh)
 
 qcoro_enable_coroutines()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
+
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
@@ -77,11 +79,13 @@ function(quib_library name)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${QUIBCREST_ROOT}/Sources)
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
     return()
   endif()
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
 endfunction()
 

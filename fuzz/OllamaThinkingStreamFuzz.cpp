@@ -1,3 +1,4 @@
+#include "Model/OllamaModelKey.h"
 #include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 
 #include <cstddef>
@@ -24,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         stream.append(answer.substr(at, piece), changes);
     stream.finish();
     (void)stream.takePerformance();
-    (void)OllamaThinkingStream::modelKey(QString::fromStdString(stream.model()));
+    (void)OllamaModelKey::of(QString::fromStdString(stream.model()));
     return 0;
 }

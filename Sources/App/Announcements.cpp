@@ -1,12 +1,12 @@
 #include "App/Announcements.h"
 
-#include "App/SessionChime.h"
 #include "L10n.h"
 #include "Model/ThresholdAlerts.h"
 #include "Model/UsageAlertNotifications.h"
 #include "Platform/UserNotifying.h"
 #include "Platform/Log.h"
 #include "Settings/Preferences.h"
+#include "Sound/SessionChime.h"
 
 namespace {
 constexpr double resetCardSeconds = 5;

@@ -6,9 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QSessionManager>
 
 #include <exception>
 #include <utility>
@@ -43,25 +41,13 @@ void QuitSequence::setExit(std::function<void()> exit)
     m_exit = std::move(exit);
 }
 
-void QuitSequence::attach(QGuiApplication &application)
+bool QuitSequence::attach(QCoreApplication &application)
 {
     if (m_attached)
-        return;
+        return false;
     m_attached = true;
-    QGuiApplication::setQuitOnLastWindowClosed(false);
     // QCoreApplication::quit() and the platform's own quit arrive as a Quit event.
     application.installEventFilter(this);
-    connect(&application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
-        bool granted = false;
-        const bool goOn = commitData([&manager, &granted] {
-            granted = manager.allowsInteraction();
-            return granted;
-        });
-        if (granted)
-            manager.release();
-        if (!goOn)
-            manager.cancel();
-    }, Qt::DirectConnection);
     connect(&application, &QCoreApplication::aboutToQuit, this, [this] { stopServices(); });
 
     m_signals = std::make_unique<TerminationSignals>();
@@ -69,6 +55,7 @@ void QuitSequence::attach(QGuiApplication &application)
         qCInfo(Log::usage()) << "quit requested by signal" << number;
         requestQuit();
     });
+    return true;
 }
 
 void QuitSequence::requestQuit()

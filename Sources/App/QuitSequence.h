@@ -9,14 +9,14 @@
 #include <memory>
 #include <optional>
 
-class QGuiApplication;
+class QCoreApplication;
 class TerminationSignals;
 
 // The one way the application ends. Every quit path (the menu, the tray, QCoreApplication::
 // quit(), SIGTERM, SIGINT, SIGHUP, the end of the session) comes to requestQuit(): when the
 // console has modified editors, its save question runs first, on the next turn of the event
 // loop, and may cancel the quit; then the stop steps run once, in the order start-up added
-// them, and the process leaves its event loop. Closing the last window never quits.
+// them, and the process leaves its event loop. Closing the last window never quits (DesktopQuit).
 // Main thread only.
 class QuitSequence : public QObject
 {
@@ -52,10 +52,11 @@ public:
     // What leaves the event loop once the steps ran; QCoreApplication::exit(0) by default.
     void setExit(std::function<void()> exit);
 
-    // Routes the application's quit paths here: Quit events, the session manager's commit
-    // request, aboutToQuit (the steps run even when something else ends the event loop)
-    // and the termination signals. Also keeps the last closed window from quitting.
-    void attach(QGuiApplication &application);
+    // Routes the application's quit paths here: Quit events, aboutToQuit (the steps run even
+    // when something else ends the event loop) and the termination signals. A sequence is
+    // attached once: whether this call attached it. DesktopQuit::attach adds the paths of the
+    // window system (the session manager's commit request, the last closed window).
+    bool attach(QCoreApplication &application);
 
     // A quit request from any path. While a question is open or the steps run, further
     // requests are ignored.

@@ -1,6 +1,6 @@
 #include "App/SingleInstance.h"
 
-#include "App/AppInfo.h"
+#include "Platform/AppInfo.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
 

@@ -1,9 +1,9 @@
 #include "Notch/NotchViewModel.h"
 
 #include "L10n.h"
+#include "Model/OllamaModelKey.h"
 #include "Model/ProviderOrder.h"
 #include "Platform/NotificationCenter.h"
-#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -102,7 +102,7 @@ ProviderSnapshot NotchViewModel::decorated(ProviderSnapshot snapshot) const
     snapshot.localPerformance.reset();
     if (snapshot.showsLocalPerformance) {
         const QString source = providerID(snapshot);
-        const QString key = source == ollamaLocalID ? OllamaThinkingStream::modelKey(model.name) : snapshot.id;
+        const QString key = source == ollamaLocalID ? OllamaModelKey::of(model.name) : snapshot.id;
         const auto readings = m_performances.constFind(source);
         if (readings != m_performances.cend()) {
             if (const auto reading = readings->constFind(key); reading != readings->cend())
@@ -149,7 +149,7 @@ std::optional<ActivitySummary> NotchViewModel::activity(const ProviderSnapshot &
     };
     if (const auto live = localActivities().constFind(snapshot.id); live != localActivities().cend())
         return ActivitySummary::make({busy(live->label(), live->since)}, live->queued, live->note());
-    const QString key = OllamaThinkingStream::modelKey(snapshot.localModel->name);
+    const QString key = OllamaModelKey::of(snapshot.localModel->name);
     if (const auto thinking = thinkingModels().constFind(key); thinking != thinkingModels().cend())
         return ActivitySummary::make({busy(L10n::t("Thinking", L10n::locale()), *thinking)});
     return std::nullopt;

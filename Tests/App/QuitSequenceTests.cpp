@@ -1,5 +1,6 @@
 #include "App/QuitSequence.h"
 #include "App/Reopen.h"
+#include "App/Views/DesktopQuit.h"
 
 #include "Platform/TerminationSignals.h"
 #include "Support/Printers.h"
@@ -252,7 +253,7 @@ TEST(QuitSequence, ApplicationQuitGoesThroughTheSequence)
         }
     };
     quit.setSaveQuestion(question);
-    quit.attach(*qGuiApp);
+    DesktopQuit::attach(quit, *qGuiApp);
     EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
@@ -267,7 +268,7 @@ TEST(QuitSequence, ApplicationQuitGoesThroughTheSequence)
 TEST(QuitSequence, ClosingTheLastWindowDoesNotQuit)
 {
     Recorder r;
-    r.quit.attach(*qGuiApp);
+    DesktopQuit::attach(r.quit, *qGuiApp);
     QWindow window;
     QTimer::singleShot(0, [&window] {
         window.show();
@@ -375,7 +376,7 @@ void runAsSignalledChild()
             std::printf("stopped %s\n", name);
             std::fflush(stdout);
         });
-    quit.attach(*qGuiApp);
+    DesktopQuit::attach(quit, *qGuiApp);
     QTimer::singleShot(0, [] {
         std::printf("ready\n");
         std::fflush(stdout);

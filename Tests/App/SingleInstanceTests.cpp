@@ -1,6 +1,6 @@
 #include "App/SingleInstance.h"
 
-#include "App/AppInfo.h"
+#include "Platform/AppInfo.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 #include "Support/UsageLogCapture.h"

@@ -1,4 +1,4 @@
-#include "App/StatusItemArtwork.h"
+#include "App/Views/StatusItemArtwork.h"
 #include "Support/AppLanguageScope.h"
 #include "StatusItemTesting.h"
 

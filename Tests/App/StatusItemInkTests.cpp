@@ -1,6 +1,6 @@
-#include "App/MenuBarIcon.h"
-#include "App/StatusItemArtwork.h"
-#include "App/StatusItemInk.h"
+#include "App/Views/MenuBarIcon.h"
+#include "App/Views/StatusItemArtwork.h"
+#include "App/Views/StatusItemInk.h"
 #include "StatusItemTesting.h"
 
 #include <QPainter>

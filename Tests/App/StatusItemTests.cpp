@@ -1,5 +1,5 @@
-#include "App/StatusItemArtwork.h"
 #include "App/StatusItemMenu.h"
+#include "App/Views/StatusItemArtwork.h"
 #include "App/Views/StatusItemController.h"
 #include "DesignSystem/Typography.h"
 #include "L10n.h"

@@ -9,11 +9,11 @@
 #include "Features/Views/Cards/TooltipCardWidget.h"
 #include "Model/Fixtures.h"
 #include "Model/LocalModelBrand.h"
+#include "Model/OllamaModelKey.h"
 #include "Notch/CardHeight.h"
 #include "Notch/ScreenDescribing.h"
 #include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
-#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/DrawnText.h"
 #include "Support/Render.h"
@@ -248,7 +248,7 @@ TEST(NotchCards, ALocalModelAtWorkIsPlacedAtTheHeightItsCardDraws)
          }},
         {"thinking",
          [](NotchViewModel &m, const ProviderSnapshot &cell) {
-             m.thinkingModels.set({{OllamaThinkingStream::modelKey(cell.localModel->name), now.addSecs(-2)}});
+             m.thinkingModels.set({{OllamaModelKey::of(cell.localModel->name), now.addSecs(-2)}});
          }},
     };
     for (const Case &c : cases) {

@@ -1,8 +1,17 @@
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// A program that tests views runs a QApplication; one that tests models only a
+// QCoreApplication, so nothing it runs can reach the window system.
+#ifdef QUIBCREST_TESTS_OF_VIEWS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 // Every test program runs headless, marked as hosted by the test runner, and with a
 // home and XDG folders of its own so that no test can touch the user's real files.
@@ -28,7 +37,7 @@ int main(int argc, char **argv)
     qunsetenv("CODEX_HOME");
     qunsetenv("QUIB_USER_DATA_DIR");
 
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,9 +4,9 @@
 #include "TrayGallery.h"
 #include "Sheet.h"
 
-#include "App/MenuBarIcon.h"
-#include "App/StatusItemArtwork.h"
-#include "App/StatusItemInk.h"
+#include "App/Views/MenuBarIcon.h"
+#include "App/Views/StatusItemArtwork.h"
+#include "App/Views/StatusItemInk.h"
 #include "DesignSystem/Typography.h"
 
 #include <QDir>

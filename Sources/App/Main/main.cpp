@@ -1,6 +1,7 @@
-#include "App/AppInfo.h"
 #include "App/QuitSequence.h"
 #include "App/Views/AppDelegate.h"
+#include "App/Views/DesktopQuit.h"
+#include "Platform/AppInfo.h"
 #include "Providers/WebSession/WebEngineProcess.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QString::fromLatin1(AppInfo::executable)); // its desktop entry
 
     QuitSequence quit;
-    quit.attach(app);
+    DesktopQuit::attach(quit, app);
     // The autostart entry marks a start at login; any other start is the user's.
     const bool atLogin = QApplication::arguments().contains(QStringLiteral("--autostart"));
     AppDelegate delegate(quit, atLogin ? AppDelegate::StartedBy::login : AppDelegate::StartedBy::user);

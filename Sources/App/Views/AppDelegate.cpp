@@ -1,6 +1,5 @@
 #include "App/Views/AppDelegate.h"
 
-#include "App/AppInfo.h"
 #include "App/QuitSequence.h"
 #include "App/Reopen.h"
 #include "App/SingleInstance.h"
@@ -10,6 +9,7 @@
 #include "Notch/Views/NotchFleet.h"
 #include "Features/Views/NotchFonts.h"
 #include "Notch/Views/QtNotchDesktop.h"
+#include "Platform/AppInfo.h"
 #include "Platform/Background.h"
 #include "Platform/DesktopNotifications.h"
 #include "Platform/Gui/DesktopAppearance.h"

@@ -1,8 +1,8 @@
 #include "App/Views/StatusItemController.h"
 
-#include "App/MenuBarIcon.h"
-#include "App/StatusItemArtwork.h"
-#include "App/StatusItemInk.h"
+#include "App/Views/MenuBarIcon.h"
+#include "App/Views/StatusItemArtwork.h"
+#include "App/Views/StatusItemInk.h"
 #include "DesignSystem/Typography.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"

@@ -2,10 +2,10 @@
 
 #include "L10n.h"
 #include "Model/OllamaEndpoint.h"
+#include "Model/OllamaModelKey.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Sessions/OllamaRelay/OllamaRelayServer.h"
-#include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 
 #include <mutex>
 
@@ -163,7 +163,7 @@ std::shared_ptr<OllamaRelayServer> OllamaActivityRelay::makeServer(const QUrl &u
 void OllamaActivityRelay::observe(std::uint64_t request, const QString &model, bool thinking, const QDateTime &now)
 {
     if (thinking && !model.isEmpty()) {
-        const QString key = OllamaThinkingStream::modelKey(model);
+        const QString key = OllamaModelKey::of(model);
         const auto found = m_requests.constFind(request);
         const QDateTime start = found != m_requests.cend() && found->key == key ? found->start : now;
         m_requests.insert(request, Request{key, start});
@@ -190,7 +190,7 @@ void OllamaActivityRelay::recordPerformance(const LocalModelPerformance &perform
 {
     if (model.isEmpty())
         return;
-    const QString key = OllamaThinkingStream::modelKey(model);
+    const QString key = OllamaModelKey::of(model);
     QHash<QString, LocalModelPerformance> readings = performances.value();
     if (const auto found = readings.constFind(key); found != readings.cend() && found->measuredAt > performance.measuredAt)
         return;

@@ -20,7 +20,7 @@ class OllamaRelayServer;
 // server, starts and stops it as the user's Ollama settings change, and turns the server's
 // reports into published values: a status line and a ready flag for the settings row, the
 // models thinking right now and the newest generation speed of each model. Models are keyed
-// by OllamaThinkingStream::modelKey. Each value is assigned only when it changes.
+// by OllamaModelKey::of. Each value is assigned only when it changes.
 // Main thread only; the server's reports arrive as queued calls.
 class OllamaActivityRelay : public QObject
 {

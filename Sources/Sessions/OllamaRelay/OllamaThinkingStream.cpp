@@ -1,7 +1,6 @@
 #include "Sessions/OllamaRelay/OllamaThinkingStream.h"
 
 #include <QDateTime>
-#include <QStringList>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -507,13 +506,4 @@ void OllamaThinkingStream::apply(const Facts &facts, std::string_view text)
         m_isThinking = false;
     else if (thinking)
         m_isThinking = true;
-}
-
-QString OllamaThinkingStream::modelKey(const QString &name)
-{
-    const QString trimmedName = name.trimmed();
-    const QStringList pieces = trimmedName.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (!pieces.isEmpty() && pieces.last().contains(QLatin1Char(':')))
-        return trimmedName;
-    return trimmedName + QStringLiteral(":latest");
 }

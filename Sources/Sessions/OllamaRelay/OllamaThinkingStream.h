@@ -54,10 +54,6 @@ public:
     bool isObserving() const { return m_observing; }
     bool isStreaming() const { return m_streaming; }
 
-    // The name a model is matched by: trimmed, with ":latest" added when its last path piece
-    // carries no tag ("qwen3" → "qwen3:latest", "qwen3:8b" stays).
-    static QString modelKey(const QString &name);
-
     // What one answer object says, whichever reader read it.
     struct Facts;
 

@@ -3,19 +3,15 @@
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Typography.h"
 #include "DesignSystem/Views/ChromeButton.h"
-#include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
-#include "DesignSystem/Views/ChromeField.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeLinkButton.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
-#include "Providers/MiniMax/MiniMaxCredentials.h"
-#include "Providers/Ollama/OllamaCredentials.h"
 #include "Providers/Views/ProviderGlyphView.h"
 #include "Settings/Preferences.h"
-#include "Settings/Views/Kit/CredentialEntry.h"
+#include "Settings/Views/AccountExtras.h"
 #include "Settings/Views/Kit/GlyphIcon.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
@@ -24,7 +20,6 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,11 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ollamaID = QStringLiteral("ollama");
-const QString antigravityID = QStringLiteral("gemini");
-const QString geminiAPIID = QStringLiteral("gemini-api");
-const QString minimaxID = QStringLiteral("minimax");
-
 // What a drag of the row shows under the pointer: the mark and the name.
 QPixmap dragPreview(const ProviderSummary &provider, const ViewEnvironment &env)
 {
@@ -194,120 +184,13 @@ void AccountRow::buildDetail()
     signIn->addWidget(m_signIn, 0, Qt::AlignVCenter);
     stack->addWidget(m_signInBlock);
 
-    Preferences &preferences = m_state.preferences();
-    if (m_provider.id == antigravityID) {
-        std::vector<ChromeDropdown::Option> limits;
-        for (AntigravityHeadlineLimit limit : allCases<AntigravityHeadlineLimit>())
-            limits.push_back({toRaw(limit), title(limit)});
-        std::vector<ChromeDropdown::Option> models;
-        for (AntigravityHeadlineModel model : allCases<AntigravityHeadlineModel>())
-            models.push_back({toRaw(model), explanation(model)});
-        m_limitPicker = new ChromeDropdown(L10n::t("Notch reads", L10n::locale()), limits, toRaw(preferences.antigravityHeadlineLimit()), m_env);
-        m_modelPicker = new ChromeDropdown(L10n::t("Model data", L10n::locale()), models, toRaw(preferences.antigravityHeadlineModel()), m_env);
-        connect(m_limitPicker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
-            const auto limit = fromRaw<AntigravityHeadlineLimit>(value.toString());
-            if (!limit || *limit == m_state.preferences().antigravityHeadlineLimit())
-                return;
-            m_state.preferences().antigravityHeadlineLimit.set(*limit);
-            m_state.refresh(m_provider.id);
-        });
-        connect(m_modelPicker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
-            const auto model = fromRaw<AntigravityHeadlineModel>(value.toString());
-            if (!model || *model == m_state.preferences().antigravityHeadlineModel())
-                return;
-            m_state.preferences().antigravityHeadlineModel.set(*model);
-            m_state.refresh(m_provider.id);
-        });
-        const auto pickerLine = [this](const QString &label, ChromeDropdown *picker) {
-            auto *text = new SettingsText(label, TextTone::secondary, 11, QFont::Normal, m_env);
-            text->setWordWrap(false);
-            text->setFixedWidth(80);
-            return hstack({text, picker, nullptr}, 8);
-        };
-        m_pickers = vstack({pickerLine(L10n::t("Notch reads", L10n::locale()), m_limitPicker), pickerLine(L10n::t("Model data", L10n::locale()), m_modelPicker)}, 8);
-        m_pickers->setToolTip(L10n::t("Choose which limit appears in the main notch for Antigravity.", L10n::locale()));
-        m_pickers->setContentsMargins(0, 2, 0, 0);
-        stack->addWidget(m_pickers);
-    }
-
-    if (m_provider.id == geminiAPIID) {
-        m_budgetField = new QLineEdit;
-        m_budgetField->setPlaceholderText(L10n::t("None", L10n::locale()));
-        m_budgetField->setAccessibleName(L10n::t("Monthly budget", L10n::locale()));
-        auto *field = new ChromeField(m_budgetField, m_env);
-        field->setFixedWidth(130);
-        connect(m_budgetField, &QLineEdit::editingFinished, this, [this] { commitBudget(); });
-        auto *tokens = new SettingsText(L10n::t("tokens", L10n::locale()), TextTone::secondary, 11, QFont::Normal, m_env);
-        tokens->setWordWrap(false);
-        m_budget = vstack({new SettingsText(L10n::t("Monthly budget", L10n::locale()), TextTone::secondary, 11, QFont::Normal, m_env),
-                           hstack({field, tokens, nullptr}, 8)},
-                          4);
-        m_budget->setToolTip(L10n::t("Fills the ring against a ceiling you choose; Google publishes none for an API key.", L10n::locale()));
-        m_budget->setContentsMargins(0, 2, 0, 0);
-        stack->addWidget(m_budget);
-    }
-
-    if (m_provider.id == ollamaID) {
-        m_ollamaKey = new CredentialEntry(
-            L10n::t("Ollama API key", L10n::locale()), L10n::t("Paste your key", L10n::locale()),
-            [](const QString &text) {
-                using Outcome = CredentialEntry::Outcome;
-                if (text.trimmed().isEmpty())
-                    return CredentialEntry::Result{Outcome::blank, {}};
-                return CredentialEntry::Result{OllamaCredentials::store(text) ? Outcome::saved : Outcome::failed, {}};
-            },
-            m_env);
-        m_ollamaKey->onSaved = [this] { m_state.actions().signIn(m_provider.id); };
-        m_ollamaBlock = m_ollamaKey;
-        m_ollamaBlock->setContentsMargins(0, 2, 0, 0);
-        stack->addWidget(m_ollamaBlock);
-    }
-    if (m_provider.id == minimaxID) {
-        std::vector<ChromeDropdown::Option> regions{
-            {toRaw(MiniMaxRegion::international), L10n::t("International", L10n::locale())},
-            {toRaw(MiniMaxRegion::china), L10n::t("China mainland", L10n::locale())},
-        };
-        m_regionPicker = new ChromeDropdown(L10n::t("Region", L10n::locale()), regions, toRaw(preferences.minimaxRegion()), m_env);
-        connect(m_regionPicker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
-            const MiniMaxRegion region = fromRaw<MiniMaxRegion>(value.toString()).value_or(MiniMaxRegion::international);
-            if (region != m_state.preferences().minimaxRegion())
-                m_state.preferences().minimaxRegion.set(region);
-        });
-        const auto minimaxStore = [](MiniMaxCredentials::StoreResult (*store)(const QString &)) {
-            return [store](const QString &text) {
-                using Outcome = CredentialEntry::Outcome;
-                if (text.trimmed().isEmpty())
-                    return CredentialEntry::Result{Outcome::blank, {}};
-                const MiniMaxCredentials::StoreResult result = store(text);
-                switch (result.outcome) {
-                case MiniMaxCredentials::StoreResult::Outcome::saved:
-                    return CredentialEntry::Result{Outcome::saved, {}};
-                case MiniMaxCredentials::StoreResult::Outcome::nothingToSave:
-                    return CredentialEntry::Result{result.message.isEmpty() ? Outcome::blank : Outcome::nothingFound,
-                                                   result.message};
-                case MiniMaxCredentials::StoreResult::Outcome::failed:
-                    break;
-                }
-                return CredentialEntry::Result{Outcome::failed, result.message};
-            };
-        };
-        m_minimaxKey = new CredentialEntry(L10n::t("MiniMax Coding Plan key", L10n::locale()),
-                                           L10n::t("Paste your key", L10n::locale()),
-                                           minimaxStore(&MiniMaxCredentials::storeAPIKey), m_env);
-        m_minimaxCookie = new CredentialEntry(L10n::t("Cookie header (optional)", L10n::locale()),
-                                              L10n::t("Cookie: …", L10n::locale()),
-                                              minimaxStore(&MiniMaxCredentials::storeCookieHeader), m_env);
-        for (CredentialEntry *entry : {m_minimaxKey, m_minimaxCookie})
-            entry->onSaved = [this] { m_state.actions().signIn(m_provider.id); };
-        auto *regionLabel = new SettingsText(L10n::t("Region", L10n::locale()), TextTone::secondary, 11, QFont::Normal, m_env);
-        m_regionPicker->setMinimumWidth(160);
-        auto *note = new SettingsText(L10n::t("Sign in to MiniMax in Quibcrest, or paste a Coding Plan key. A Cookie header is "
-                                              "optional. Quibcrest never reads a browser's cookies.",
-                                              L10n::locale()),
-                                      TextTone::tertiary, 11, QFont::Normal, m_env);
-        m_minimaxBlock = vstack({vstack({regionLabel, hstack({m_regionPicker, nullptr})}, 4), m_minimaxKey, m_minimaxCookie, note}, 6);
-        m_minimaxBlock->setContentsMargins(0, 2, 0, 0);
-        stack->addWidget(m_minimaxBlock);
+    // What only this provider needs.
+    const AccountExtra::Context context{m_state.preferences(), [this] { m_state.actions().signIn(m_provider.id); },
+                                        [this] { m_state.refresh(m_provider.id); }, m_env};
+    m_extra = AccountExtras::make(m_provider.id, context);
+    if (m_extra) {
+        m_extra->setContentsMargins(0, 2, 0, 0);
+        stack->addWidget(m_extra);
     }
 
     layout()->addWidget(indented(detail));
@@ -454,20 +337,8 @@ void AccountRow::refresh()
             m_signIn->setText(*action);
     }
 
-    if (m_pickers) {
-        m_pickers->setVisible(on);
-        m_limitPicker->setSelection(toRaw(preferences.antigravityHeadlineLimit()));
-        m_modelPicker->setSelection(toRaw(preferences.antigravityHeadlineModel()));
-    }
-    if (m_regionPicker)
-        m_regionPicker->setSelection(toRaw(preferences.minimaxRegion()));
-    if (m_budget) {
-        m_budget->setVisible(on);
-        if (!m_budgetField->hasFocus()) {
-            const std::optional<qint64> budget = preferences.geminiAPIMonthlyTokenBudget();
-            m_budgetField->setText(budget ? L10n::locale().qlocale().toString(*budget) : QString());
-        }
-    }
+    if (m_extra)
+        m_extra->refresh(on);
     m_renewal->setVisible(on && m_provider.needsSignInRenewal);
     m_renewal->setText(L10n::t("%1 usage needs its sign-in renewed — run `claude` once in a terminal.", L10n::locale(), {name}));
     const std::optional<QString> signOutFailure = m_state.signOutFailure(m_provider.id);
@@ -512,23 +383,6 @@ void AccountRow::toggleMute()
 {
     Preferences &preferences = m_state.preferences();
     preferences.setAlertsMuted(!preferences.mutedAlertProviders().contains(m_provider.id), m_provider.id);
-}
-
-void AccountRow::commitBudget()
-{
-    const QString text = m_budgetField->text().trimmed();
-    std::optional<qint64> budget;
-    if (!text.isEmpty()) {
-        bool ok = false;
-        const qint64 value = L10n::locale().qlocale().toLongLong(text, &ok);
-        if (!ok) {
-            refresh(); // the field goes back to what is stored
-            return;
-        }
-        budget = value;
-    }
-    if (budget != m_state.preferences().geminiAPIMonthlyTokenBudget())
-        m_state.preferences().geminiAPIMonthlyTokenBudget.set(budget);
 }
 
 void AccountRow::startDrag()

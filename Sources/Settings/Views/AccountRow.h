@@ -8,14 +8,12 @@
 #include <functional>
 #include <optional>
 
+class AccountExtra;
 class ChromeButton;
-class ChromeDropdown;
 class ChromeIconButton;
 class ChromeLinkButton;
 class ChromeSwitch;
-class CredentialEntry;
 class GlyphIcon;
-class QLineEdit;
 class QMimeData;
 class SettingsState;
 class SettingsText;
@@ -24,9 +22,9 @@ class SymbolView;
 // One row of the accounts pane: a provider or a model loaded in a local engine. The top line
 // holds the drag handle (rows of the "Connected" list only), the mark and name, the alert bell,
 // "Allow access…", the button to the vendor's application or page and the on/off switch;
-// under it the details: what is read, sign-in, "Switch…", the pickers and fields a few
-// providers need, a warning when a saved sign-in must be renewed, and why the last sign-out
-// failed.
+// under it the details: what is read, sign-in, "Switch…", what only this provider needs (its
+// AccountExtra, made by AccountExtras), a warning when a saved sign-in must be renewed, and why
+// the last sign-out failed.
 //
 // The row writes the preferences directly and reaches the store only through the window's
 // closures. It rebuilds nothing while it lives: refresh() shows and hides its pieces, so
@@ -84,17 +82,8 @@ public:
     SettingsText *signInExplanation() const { return m_signInExplanation; }
     SettingsText *renewalWarning() const { return m_renewal; }
     SettingsText *signOutProblem() const { return m_signOutProblem; }
-    ChromeDropdown *headlineLimitPicker() const { return m_limitPicker; }
-    ChromeDropdown *headlineModelPicker() const { return m_modelPicker; }
-    QLineEdit *budgetField() const { return m_budgetField; }
-    CredentialEntry *ollamaKeyEntry() const { return m_ollamaKey; }
-    QWidget *ollamaEntry() const { return m_ollamaBlock; }
-    QWidget *antigravityPickers() const { return m_pickers; }
-    QWidget *minimaxEntry() const { return m_minimaxBlock; }
-    ChromeDropdown *regionPicker() const { return m_regionPicker; }
-    CredentialEntry *minimaxKeyEntry() const { return m_minimaxKey; }
-    CredentialEntry *minimaxCookieEntry() const { return m_minimaxCookie; }
-    QWidget *budget() const { return m_budget; }
+    // What only this provider's row holds; null for most.
+    AccountExtra *extra() const { return m_extra; }
 
     void setEnvironment(const ViewEnvironment &env) override;
 
@@ -111,7 +100,6 @@ private:
     void buildDetail();
     void switchTurned(bool on);
     void toggleMute();
-    void commitBudget();
     void applyColours();
     QString switchHelp() const;
     QString engineName() const;
@@ -141,17 +129,7 @@ private:
     QWidget *m_signInBlock = nullptr;
     SettingsText *m_signInExplanation = nullptr;
     ChromeButton *m_signIn = nullptr;
-    QWidget *m_pickers = nullptr;
-    ChromeDropdown *m_limitPicker = nullptr;
-    ChromeDropdown *m_modelPicker = nullptr;
-    QWidget *m_budget = nullptr;
-    QLineEdit *m_budgetField = nullptr;
-    QWidget *m_ollamaBlock = nullptr;
-    CredentialEntry *m_ollamaKey = nullptr;
-    QWidget *m_minimaxBlock = nullptr;
-    ChromeDropdown *m_regionPicker = nullptr;
-    CredentialEntry *m_minimaxKey = nullptr;
-    CredentialEntry *m_minimaxCookie = nullptr;
+    AccountExtra *m_extra = nullptr;
     SettingsText *m_renewal = nullptr;
     SettingsText *m_signOutProblem = nullptr;
 };

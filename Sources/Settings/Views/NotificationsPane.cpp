@@ -1,6 +1,5 @@
 #include "Settings/Views/NotificationsPane.h"
 
-#include "App/SessionChime.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
@@ -12,6 +11,7 @@
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsState.h"
+#include "Sound/SessionChime.h"
 
 #include <QCollator>
 #include <QHBoxLayout>

@@ -221,20 +221,3 @@ TEST(OllamaThinkingStream, TheFinalObjectGivesTheGenerationSpeed)
     EXPECT_DOUBLE_EQ(outcome.performance->generationSeconds, 2.0);
     EXPECT_EQ(outcome.model, "qwen3:8b");
 }
-
-TEST(OllamaThinkingStream, ModelKeysCarryATag)
-{
-    const std::pair<QString, QString> cases[] = {
-        {"qwen3", "qwen3:latest"},
-        {"library/qwen3", "library/qwen3:latest"},
-        {"qwen3:8b", "qwen3:8b"},
-        {"registry.example:5000/team/qwen3:8b", "registry.example:5000/team/qwen3:8b"},
-        {"registry.example:5000/team/qwen3", "registry.example:5000/team/qwen3:latest"},
-        {"  qwen3 \n", "qwen3:latest"},
-        {"", ":latest"},
-        {"   ", ":latest"},
-        {"///", "///:latest"},
-    };
-    for (const auto &[name, key] : cases)
-        EXPECT_EQ(OllamaThinkingStream::modelKey(name), key) << name.toStdString();
-}

@@ -7,9 +7,12 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "Platform/KeychainItem.h"
 #include "Providers/MiniMax/MiniMaxCredentials.h"
+#include "Providers/MiniMax/Views/MiniMaxAccountExtra.h"
 #include "Providers/Ollama/OllamaCredentials.h"
+#include "Providers/Ollama/Views/OllamaAccountExtra.h"
 #include "Settings/Views/AccountRow.h"
 #include "Settings/Views/AccountsPane.h"
+#include "Settings/Views/GeminiAPIAccountExtra.h"
 #include "Settings/Views/Kit/CredentialEntry.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "SettingsWindowTesting.h"
@@ -203,7 +206,9 @@ TEST_F(AccountsPaneTest, TheSetupNoteShowsWhileNoToolIsSignedIn)
 
 TEST_F(AccountsPaneTest, AnOllamaKeyIsSavedTrimmedOnlyWhenTheKeyringTakesIt)
 {
-    CredentialEntry *entry = row("ollama")->ollamaKeyEntry();
+    auto *ollama = qobject_cast<OllamaAccountExtra *>(row("ollama")->extra());
+    ASSERT_NE(ollama, nullptr);
+    CredentialEntry *entry = ollama->keyEntry();
     ASSERT_NE(entry, nullptr);
     EXPECT_FALSE(entry->saveButton()->isEnabled());
     entry->field()->setText(" ");
@@ -246,15 +251,15 @@ TEST_F(AccountsPaneTest, MiniMaxTakesTheCookieOutOfAPastedCommandAndKeepsTheRegi
     recorder.rows.append(usage("minimax"));
     view->state().reloadAccounts();
     settle();
-    AccountRow *minimax = row("minimax");
-    ASSERT_NE(minimax->minimaxEntry(), nullptr);
-    save(minimax->minimaxCookieEntry(), "curl 'https://www.minimax.io/x' -H 'Cookie: session=abc; t=1' -H 'Accept: */*'");
+    auto *minimax = qobject_cast<MiniMaxAccountExtra *>(row("minimax")->extra());
+    ASSERT_NE(minimax, nullptr);
+    save(minimax->cookieEntry(), "curl 'https://www.minimax.io/x' -H 'Cookie: session=abc; t=1' -H 'Accept: */*'");
     EXPECT_EQ(KeychainItem::read(MiniMaxCredentials::cookieService, MiniMaxCredentials::keychainAccount),
               QStringLiteral("session=abc; t=1"));
-    save(minimax->minimaxCookieEntry(), "curl 'https://www.minimax.io/x' -H 'Accept: */*'");
-    EXPECT_EQ(minimax->minimaxCookieEntry()->lastOutcome(), CredentialEntry::Outcome::nothingFound);
-    EXPECT_FALSE(minimax->minimaxCookieEntry()->field()->text().isEmpty());
-    save(minimax->minimaxKeyEntry(), "\tmm-key \n");
+    save(minimax->cookieEntry(), "curl 'https://www.minimax.io/x' -H 'Accept: */*'");
+    EXPECT_EQ(minimax->cookieEntry()->lastOutcome(), CredentialEntry::Outcome::nothingFound);
+    EXPECT_FALSE(minimax->cookieEntry()->field()->text().isEmpty());
+    save(minimax->keyEntry(), "\tmm-key \n");
     EXPECT_EQ(KeychainItem::read(MiniMaxCredentials::apiKeyService, MiniMaxCredentials::keychainAccount), QStringLiteral("mm-key"));
     EXPECT_EQ(recorder.calls, QStringList({"signIn minimax", "signIn minimax"}));
 
@@ -328,8 +333,9 @@ TEST_F(AccountsPaneTest, TheGeminiAPIBudgetStoresOnlyAPositiveWholeNumber)
     recorder.rows.append(usage("gemini-api"));
     view->state().reloadAccounts();
     settle();
-    QLineEdit *field = row("gemini-api")->budgetField();
-    ASSERT_NE(field, nullptr);
+    auto *budget = qobject_cast<GeminiAPIAccountExtra *>(row("gemini-api")->extra());
+    ASSERT_NE(budget, nullptr);
+    QLineEdit *field = budget->budgetField();
     const auto enter = [&](const QString &text) {
         field->setFocus();
         field->setText(text);

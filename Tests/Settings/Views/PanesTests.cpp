@@ -1,4 +1,3 @@
-#include "App/SessionChime.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
@@ -14,6 +13,7 @@
 #include "Settings/Views/MenuBarLimitRows.h"
 #include "Settings/Views/NotificationsPane.h"
 #include "Settings/Views/SettingsView.h"
+#include "Sound/SessionChime.h"
 #include "SettingsWindowTesting.h"
 
 #include <QFile>

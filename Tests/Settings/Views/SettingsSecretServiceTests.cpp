@@ -1,6 +1,7 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/SecretServiceKeychain.h"
 #include "Providers/Ollama/OllamaCredentials.h"
+#include "Providers/Ollama/Views/OllamaAccountExtra.h"
 #include "Settings/Views/AccountRow.h"
 #include "Settings/Views/AccountsPane.h"
 #include "Settings/Views/Kit/CredentialEntry.h"
@@ -28,8 +29,9 @@ protected:
         recorder.rows = {usage("ollama")};
         open();
         settle();
-        CredentialEntry *entry = pane<AccountsPane>()->row("ollama")->ollamaKeyEntry();
-        ASSERT_NE(entry, nullptr);
+        auto *ollama = qobject_cast<OllamaAccountExtra *>(pane<AccountsPane>()->row("ollama")->extra());
+        ASSERT_NE(ollama, nullptr);
+        CredentialEntry *entry = ollama->keyEntry();
         entry->field()->setText("  ollama-key-\xC3\xAB\n");
         QTest::mouseClick(entry->saveButton(), Qt::LeftButton);
         ASSERT_TRUE(Testing::pumpUntil([entry] { return !entry->isSaving(); }, std::chrono::seconds(30)));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DesignSystem/Views/EnvironmentReceiver.h"
-#include "Providers/Ollama/Views/OllamaSettingsRowModel.h"
+#include "Sessions/OllamaRelay/OllamaSettingsRowModel.h"
 
 #include <QWidget>
 

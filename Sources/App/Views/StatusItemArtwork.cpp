@@ -1,4 +1,4 @@
-#include "App/StatusItemArtwork.h"
+#include "App/Views/StatusItemArtwork.h"
 
 #include "L10n.h"
 #include "Model/ResetCopy.h"

@@ -1,6 +1,6 @@
-#include "App/EventSoundPlayer.h"
+#include "Sound/EventSoundPlayer.h"
 
-#include "App/AppInfo.h"
+#include "Platform/AppInfo.h"
 #include "Platform/Log.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "App/SessionChime.h"
+#include "Sound/SessionChime.h"
 
-#include "App/EventSoundPlayer.h"
 #include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
+#include "Sound/EventSoundPlayer.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "App/StatusItemInk.h"
+#include "App/Views/StatusItemInk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "App/SessionChime.h"
+#include "Sound/SessionChime.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Installed.h"
 #include "Support/Printers.h"

@@ -1,4 +1,4 @@
-#include "App/MenuBarIcon.h"
+#include "App/Views/MenuBarIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

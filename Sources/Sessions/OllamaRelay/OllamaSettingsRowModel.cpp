@@ -1,4 +1,4 @@
-#include "Providers/Ollama/Views/OllamaSettingsRowModel.h"
+#include "Sessions/OllamaRelay/OllamaSettingsRowModel.h"
 
 #include "L10n.h"
 #include "Model/OllamaEndpoint.h"

@@ -33,11 +33,6 @@ QString temporaryDirectory()
     return temporaryOverride.isEmpty() ? QDir::tempPath() : temporaryOverride;
 }
 
-QString sentence(const char *source, std::initializer_list<L10n::Arg> args = {})
-{
-    return L10n::t(source, L10n::locale(), args);
-}
-
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -95,19 +90,19 @@ QString create()
 {
     const QString root = dropsRoot();
     if (root.isEmpty())
-        throw FilesError(sentence("Could not create a folder for the drop (%1).", {systemError(ENOENT)}));
+        throw FilesError(L10n::t("Could not create a folder for the drop (%1).", L10n::locale(), {systemError(ENOENT)}));
     QDir().mkpath(QFileInfo(root).path());
     const QByteArray rootPath = QFile::encodeName(root);
     if (::mkdir(rootPath.constData(), 0700) != 0 && errno != EEXIST)
-        throw FilesError(sentence("Could not create a folder for the drop (%1).", {systemError(errno)}));
+        throw FilesError(L10n::t("Could not create a folder for the drop (%1).", L10n::locale(), {systemError(errno)}));
     // The temporary directory may be shared with other users: a folder of that name that is
     // not ours, or that others may enter, is never written into.
     if (!isPrivateFolder(rootPath))
-        throw FilesError(sentence("The folder %1 is not private to you, so nothing was dropped into it.", {root}));
+        throw FilesError(L10n::t("The folder %1 is not private to you, so nothing was dropped into it.", L10n::locale(), {root}));
 
     const QString folder = root + QStringLiteral("/drop-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
-        throw FilesError(sentence("Could not create a folder for the drop (%1).", {systemError(errno)}));
+        throw FilesError(L10n::t("Could not create a folder for the drop (%1).", L10n::locale(), {systemError(errno)}));
     return folder;
 }
 
@@ -117,7 +112,7 @@ QUrl writeNewFile(const QString &folder, const QString &name, const QByteArray &
     const QByteArray encoded = QFile::encodeName(path);
     const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw FilesError(sentence("Could not write %1 (%2).", {name, systemError(errno)}));
+        throw FilesError(L10n::t("Could not write %1 (%2).", L10n::locale(), {name, systemError(errno)}));
     const char *next = data.constData();
     qint64 left = data.size();
     int failure = 0;
@@ -137,7 +132,7 @@ QUrl writeNewFile(const QString &folder, const QString &name, const QByteArray &
     if (failure != 0) {
         // Half a file would be typed into the terminal as if it were whole.
         ::unlink(encoded.constData());
-        throw FilesError(sentence("Could not write %1 (%2).", {name, systemError(failure)}));
+        throw FilesError(L10n::t("Could not write %1 (%2).", L10n::locale(), {name, systemError(failure)}));
     }
     return QUrl::fromLocalFile(path);
 }
@@ -152,9 +147,9 @@ QUrl saveInNewFolder(const QString &name, const QByteArray &data)
 QCoro::Task<QUrl> save(QByteArray data, std::optional<QString> name)
 {
     if (data.isEmpty())
-        throw FilesError(sentence("Empty file"));
+        throw FilesError(L10n::t("Empty file", L10n::locale()));
     if (data.size() > maximumDropSize)
-        throw FilesError(sentence("Dropped file too large"));
+        throw FilesError(L10n::t("Dropped file too large", L10n::locale()));
     const QString fileName = sanitizeFilename(name, QStringLiteral("dropped-file"));
     auto work = [data = std::move(data), fileName] { return DropFolder::saveInNewFolder(fileName, data); };
     co_return co_await Async::runInBackground(std::move(work));

@@ -17,11 +17,6 @@ namespace DroppedFiles {
 
 namespace {
 
-QString downloadSentence(const char *source, std::initializer_list<L10n::Arg> args = {})
-{
-    return L10n::t(source, L10n::locale(), args);
-}
-
 // Blocking; on a pool thread.
 QStringList lookup(const QString &host)
 {
@@ -31,7 +26,7 @@ QStringList lookup(const QString &host)
     addrinfo *found = nullptr;
     const QByteArray name = host.toLatin1();
     if (host.isEmpty() || ::getaddrinfo(name.constData(), nullptr, &hints, &found) != 0 || !found)
-        throw FilesError(downloadSentence("Could not resolve %1", {host}));
+        throw FilesError(L10n::t("Could not resolve %1", L10n::locale(), {host}));
     QStringList addresses;
     for (const addrinfo *entry = found; entry; entry = entry->ai_next) {
         char text[1025] = {};
@@ -69,7 +64,7 @@ QCoro::Task<QUrl> GuardedDownload::run(QString text)
 {
     static const QRegularExpression httpLink(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
     if (!httpLink.match(text).hasMatch())
-        throw FilesError(downloadSentence("Only http(s) URLs are supported"));
+        throw FilesError(L10n::t("Only http(s) URLs are supported", L10n::locale()));
 
     const QDateTime deadline = m_clock.now().addMSecs(timeLimit.count());
     QString current = text;
@@ -79,14 +74,14 @@ QCoro::Task<QUrl> GuardedDownload::run(QString text)
         const Hop hop = co_await m_transport.fetch(link.url, link.address, timeLeft(deadline));
         if (!hop.redirect) {
             if (hop.data.isEmpty())
-                throw FilesError(downloadSentence("Empty download"));
+                throw FilesError(L10n::t("Empty download", L10n::locale()));
             const QString name = filename(current, hop.contentType);
             auto work = [name, data = hop.data] { return DropFolder::saveInNewFolder(name, data); };
             co_return co_await Async::runInBackground(std::move(work));
         }
         current = hop.redirect->toString(QUrl::FullyEncoded);
         if (redirects == maximumRedirects)
-            throw FilesError(downloadSentence("Too many redirects"));
+            throw FilesError(L10n::t("Too many redirects", L10n::locale()));
         ++redirects;
     }
 }
@@ -96,10 +91,10 @@ QCoro::Task<GuardedDownload::CheckedLink> GuardedDownload::check(QString link, R
 {
     const QUrl url(link, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
-        throw FilesError(downloadSentence("Invalid URL"));
+        throw FilesError(L10n::t("Invalid URL", L10n::locale()));
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        throw FilesError(downloadSentence("Only http(s) URLs are supported"));
+        throw FilesError(L10n::t("Only http(s) URLs are supported", L10n::locale()));
 
     QString host = url.host(QUrl::EncodeUnicode).toLower();
     while (host.startsWith(u'['))
@@ -110,11 +105,11 @@ QCoro::Task<GuardedDownload::CheckedLink> GuardedDownload::check(QString link, R
         host.chop(1);
     if (host.isEmpty() || host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")) ||
         host.endsWith(QLatin1String(".local")))
-        throw FilesError(downloadSentence("Blocked host"));
+        throw FilesError(L10n::t("Blocked host", L10n::locale()));
 
     if (const std::optional<QString> literal = ipLiteral(host)) {
         if (isPrivateAddress(*literal))
-            throw FilesError(downloadSentence("Blocked host"));
+            throw FilesError(L10n::t("Blocked host", L10n::locale()));
         CheckedLink checked{url, *literal};
         co_return checked;
     }
@@ -123,12 +118,12 @@ QCoro::Task<GuardedDownload::CheckedLink> GuardedDownload::check(QString link, R
     const Async::SharedTask<QStringList> lookingUp = Async::share(resolveWith(std::move(resolver), host));
     const std::optional<QStringList> addresses = co_await Async::withDeadline(lookingUp, timeLeft, clock);
     if (!addresses)
-        throw FilesError(downloadSentence("Download timed out"));
+        throw FilesError(L10n::t("Download timed out", L10n::locale()));
     if (addresses->isEmpty())
-        throw FilesError(downloadSentence("Blocked host"));
+        throw FilesError(L10n::t("Blocked host", L10n::locale()));
     for (const QString &address : *addresses)
         if (isPrivateAddress(address))
-            throw FilesError(downloadSentence("Blocked host"));
+            throw FilesError(L10n::t("Blocked host", L10n::locale()));
     CheckedLink checked{url, addresses->first()};
     co_return checked;
 }

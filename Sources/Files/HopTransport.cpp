@@ -21,11 +21,6 @@ HopTransport::~HopTransport() = default;
 
 namespace {
 
-QString hopSentence(const char *source, std::initializer_list<L10n::Arg> args = {})
-{
-    return L10n::t(source, L10n::locale(), args);
-}
-
 // Keeps nothing and offers nothing.
 class NoCookies final : public QNetworkCookieJar
 {
@@ -105,12 +100,12 @@ private:
             return;
         }
         if (status < 200 || status > 299) {
-            fail(hopSentence("Download failed (HTTP %1)", {status}));
+            fail(L10n::t("Download failed (HTTP %1)", L10n::locale(), {status}));
             return;
         }
         const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid() && announced.toLongLong() > maximumDownloadSize) {
-            fail(hopSentence("Download too large"));
+            fail(L10n::t("Download too large", L10n::locale()));
             return;
         }
         const QByteArray type = m_reply->rawHeader("Content-Type");
@@ -124,7 +119,7 @@ private:
             return;
         m_data += m_reply->read(maximumDownloadSize + 1 - m_data.size());
         if (m_data.size() > maximumDownloadSize)
-            fail(hopSentence("Download too large"));
+            fail(L10n::t("Download too large", L10n::locale()));
     }
 
     void onFinished()
@@ -140,7 +135,7 @@ private:
         } else if (m_failure) {
             error = std::make_exception_ptr(FilesError(*m_failure));
         } else if (m_timedOut) {
-            error = std::make_exception_ptr(FilesError(hopSentence("Download timed out")));
+            error = std::make_exception_ptr(FilesError(L10n::t("Download timed out", L10n::locale())));
         } else if (m_reply->error() != QNetworkReply::NoError) {
             // Refused connections, TLS failures and the like, in the network layer's words.
             error = std::make_exception_ptr(FilesError(m_reply->errorString()));

@@ -1,4 +1,5 @@
 #include "Files/ShellEscape.h"
+#include "Support/Installed.h"
 #include "Support/Printers.h"
 
 #include <QProcess>
@@ -16,6 +17,7 @@ const QStringList hardPaths = {
     QStringLiteral("/back\\slash\\"),
     QStringLiteral("/trailing\\"),
     QStringLiteral("/x\\'; touch pwned; '"),
+    QStringLiteral("/x\\' ; echo INJECTED #"),
     QStringLiteral("/$(touch pwned)/`touch pwned`/${HOME}"),
     QStringLiteral("/new\nline\ttab"),
     QStringLiteral("/; rm -rf nothing & | > < *?[a] ~ #"),
@@ -53,12 +55,13 @@ QString expected(const QStringList &paths)
 
 TEST(ShellEscape, RealPosixShellsReadEveryPathBackUnchanged)
 {
+    const QString zsh = QStandardPaths::findExecutable(QStringLiteral("zsh"));
+    QUIB_SKIP_UNLESS_INSTALLED(!zsh.isEmpty(), "zsh (package zsh)");
     const QString typed = ShellEscape::paths(urlsOf(hardPaths));
     EXPECT_TRUE(typed.endsWith(QStringLiteral("' "))) << "one space to type on";
     for (const QString &shell : {QStringLiteral("sh"), QStringLiteral("bash"), QStringLiteral("dash"), QStringLiteral("zsh")}) {
         const QString program = QStandardPaths::findExecutable(shell);
-        if (program.isEmpty())
-            continue;
+        ASSERT_FALSE(program.isEmpty()) << shell.toStdString();
         EXPECT_EQ(echoed(program, {QStringLiteral("-c")}, typed), expected(hardPaths)) << shell.toStdString();
     }
 }
@@ -80,30 +83,33 @@ TEST(ShellEscape, QuotesAreWrittenAsTheShellNeedsThem)
     EXPECT_EQ(ShellEscape::shellFor(QStringLiteral("/bin/bash")), ShellEscape::Shell::posix);
 }
 
-// Run where the shells are installed; the exact texts above hold everywhere.
-TEST(ShellEscape, FishAndNushellReadEveryPathBackUnchanged)
+// Quoted for POSIX, a path holding a backslash and a quote runs a command in fish.
+TEST(ShellEscape, FishReadsEveryPathBackUnchanged)
 {
     const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
-    if (!fish.isEmpty()) {
-        EXPECT_EQ(echoed(fish, {QStringLiteral("--no-config"), QStringLiteral("-c")},
-                         ShellEscape::paths(urlsOf(hardPaths), ShellEscape::Shell::fish)),
-                  expected(hardPaths));
-    }
+    QUIB_SKIP_UNLESS_INSTALLED(!fish.isEmpty(), "fish (package fish)");
+    EXPECT_EQ(echoed(fish, {QStringLiteral("--no-config"), QStringLiteral("-c")},
+                     ShellEscape::paths(urlsOf(hardPaths), ShellEscape::Shell::fish)),
+              expected(hardPaths));
+}
+
+// Nushell has no Debian package: this runs where it is installed; the exact text above holds
+// everywhere.
+TEST(ShellEscape, NushellReadsEveryPathBackUnchangedWhereInstalled)
+{
     const QString nu = QStandardPaths::findExecutable(QStringLiteral("nu"));
-    if (!nu.isEmpty()) {
-        QStringList printable = hardPaths;
-        printable.removeAll(QStringLiteral("/new\nline\ttab"));
-        QString typed;
-        for (const QString &path : printable)
-            typed += QStringLiteral("print -n ('<' + ") + ShellEscape::quoted(path, ShellEscape::Shell::nushell) +
-                     QStringLiteral(" + '>'); ");
-        QProcess process;
-        process.start(nu, {QStringLiteral("--no-config-file"), QStringLiteral("-c"), typed});
-        ASSERT_TRUE(process.waitForFinished(-1));
-        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected(printable));
-    }
-    if (fish.isEmpty() && nu.isEmpty())
-        GTEST_SKIP() << "neither fish nor nu is installed";
+    if (nu.isEmpty())
+        GTEST_SKIP() << "nu is not installed";
+    QStringList printable = hardPaths;
+    printable.removeAll(QStringLiteral("/new\nline\ttab"));
+    QString typed;
+    for (const QString &path : printable)
+        typed += QStringLiteral("print -n ('<' + ") + ShellEscape::quoted(path, ShellEscape::Shell::nushell) +
+                 QStringLiteral(" + '>'); ");
+    QProcess process;
+    process.start(nu, {QStringLiteral("--no-config-file"), QStringLiteral("-c"), typed});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected(printable));
 }
 
 } // namespace ShellEscapeTests

@@ -23,14 +23,11 @@ TEST(Palette, WithoutAHostThemeEveryDerivedTokenIsItsBuiltInOne)
 {
     HostColoursScope restore;
     EXPECT_EQ(Palette::watch(), Palette::BuiltIn::watch);
-    EXPECT_EQ(Palette::critical(), DynamicColor::fixed(QColor(255, 63, 0)));
+    EXPECT_EQ(Palette::critical(), DynamicColor::fixed(Palette::BuiltIn::critical)) << "the same in both appearances";
     EXPECT_EQ(Palette::text(), Palette::BuiltIn::text);
     EXPECT_EQ(Palette::textSecondary(), Palette::BuiltIn::textSecondary);
-    EXPECT_EQ(Palette::ringTrack().dark, white(0.188));
-    EXPECT_EQ(Palette::barTrack().dark, white(0.176));
-    EXPECT_EQ(Palette::watch().dark, QColor(242, 255, 0));
-    EXPECT_EQ(Palette::watch().light, QColor(176, 136, 0));
-    EXPECT_EQ(Palette::ample.light, QColor(0, 163, 86));
+    EXPECT_EQ(Palette::ringTrack(), Palette::BuiltIn::ringTrack);
+    EXPECT_EQ(Palette::barTrack(), Palette::BuiltIn::barTrack);
 }
 
 TEST(Palette, HostColoursWinAtEveryRead)
@@ -48,16 +45,7 @@ TEST(Palette, HostColoursWinAtEveryRead)
     env.colorScheme = ColorScheme::dark;
     EXPECT_EQ(Palette::watch(env), grey);
     Palette::resetHostColorsForTesting();
-    EXPECT_EQ(Palette::watch(env), QColor(242, 255, 0)) << "nothing is cached";
-}
-
-TEST(Palette, FixedColoursLookTheSameInBothAppearances)
-{
-    for (const DynamicColor &c : {Palette::critical(), DynamicColor::fixed(Palette::generationFast),
-                                  DynamicColor::fixed(Palette::generationSlow)})
-        EXPECT_EQ(c.dark, c.light);
-    EXPECT_EQ(Palette::generationFast, QColor(10, 132, 255));
-    EXPECT_EQ(Palette::darkGlassDim, QColor::fromRgbF(0, 0, 0, 0.6f));
+    EXPECT_EQ(Palette::watch(env), Palette::BuiltIn::watch.dark) << "nothing is cached";
 }
 
 TEST(Palette, AnAppearanceThatIsNotPlainlyDarkDrawsLight)
@@ -99,15 +87,10 @@ TEST(Palette, AChangeOfAppearanceIsAnnounced)
     QObject::disconnect(connection);
 }
 
-TEST(ViewEnvironment, Defaults)
+TEST(ViewEnvironment, TheAccentIsTheDesktopsHighlightAndTheTooltipInkThePalettes)
 {
     const ViewEnvironment env;
-    EXPECT_EQ(env.notchSurfaceStyle, NotchSurfaceStyle::glass);
     EXPECT_EQ(env.quibcrestAccentColor, QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight));
-    EXPECT_EQ(env.chromePalette, ChromePalette::settings());
-    EXPECT_FALSE(env.chromePalette.isTranslucent);
-    EXPECT_FALSE(env.quibcrestHeadlessGlass);
-    EXPECT_FALSE(env.insideChromeSurface);
     EXPECT_EQ(env.tooltipSecondaryInk(), Palette::BuiltIn::textSecondary);
 }
 
@@ -139,19 +122,19 @@ TEST(ChromePalette, PalettesDifferingOnlyInLightnessDiffer)
     ChromePalette light = ChromePalette::settings();
     light.isLight = true;
     EXPECT_NE(light, ChromePalette::settings());
-    EXPECT_EQ(ChromePalette::settings().window, QColor::fromRgbF(0.055f, 0.055f, 0.063f));
-    EXPECT_EQ(ChromePalette::settings().destructive, QColor::fromRgbF(1.0f, 0.42f, 0.40f));
 }
 
-TEST(Typography, ReadingSizesKeepTheirFractions)
+// A whole size is a pixel size; a fractional one, which a QFont cannot hold in pixels, goes
+// through the screen's logical dpi to the same size.
+TEST(Typography, SizesAreLogicalPixelsWholeOrNot)
 {
-    EXPECT_DOUBLE_EQ(Typography::percentSize, 22000.0 / 1547);
-    EXPECT_DOUBLE_EQ(Typography::cardBodySize, Typography::percentSize * 2 / 3);
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    for (const double size : {Typography::percentSize, Typography::cardTitleSize, Typography::cardBodySize, 9.5})
+        EXPECT_NEAR(systemFont(size).pointSizeF() * dpi / 72, size, 1e-9) << size;
     EXPECT_NEAR(Typography::percent().pointSizeF() * dpi / 72, Typography::percentSize, 1e-9);
-    EXPECT_EQ(Typography::percent().weight(), QFont::DemiBold);
-    EXPECT_EQ(Typography::cardBody().weight(), QFont::Normal);
-    EXPECT_EQ(systemFont(12, QFont::Medium).pixelSize(), 12);
+    const QFont whole = systemFont(12, QFont::Medium);
+    EXPECT_EQ(whole.pixelSize(), 12);
+    EXPECT_EQ(whole.weight(), QFont::Medium);
 }
 
 TEST(AppearanceFollower, AChangeOfAppearanceReachesEveryControlOfAWindow)

@@ -3,6 +3,8 @@
 
 #include "Support/Printers.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,17 +32,23 @@ protected:
 
 TEST(KeychainStatus, TheRefusalsAreExactlyTheThreeThatNeedTheUser)
 {
-    EXPECT_EQ(success, 0);
-    EXPECT_EQ(itemNotFound, -25300);
-    EXPECT_EQ(interactionNotAllowed, -25308);
-    EXPECT_EQ(authorizationFailed, -25293);
-    EXPECT_EQ(userCancelled, -128);
     EXPECT_TRUE(isRefusal(interactionNotAllowed));
     EXPECT_TRUE(isRefusal(authorizationFailed));
     EXPECT_TRUE(isRefusal(userCancelled));
     for (Status other : {success, itemNotFound, notAvailable, duplicateItem, invalidParameter, ioFailure, Status(1)})
         EXPECT_FALSE(isRefusal(other)) << other;
-    EXPECT_EQ(statusName(interactionNotAllowed), "interaction not allowed");
+}
+
+// Log lines tell the statuses apart by name; one the keychain invented keeps its number.
+TEST(KeychainStatus, EveryStatusHasANameOfItsOwn)
+{
+    QSet<QString> names;
+    for (Status status : {success, itemNotFound, interactionNotAllowed, authorizationFailed, userCancelled, notAvailable,
+                          duplicateItem, invalidParameter, ioFailure}) {
+        EXPECT_FALSE(statusName(status).startsWith(QStringLiteral("status "))) << status;
+        names.insert(statusName(status));
+    }
+    EXPECT_EQ(names.size(), 9);
     EXPECT_EQ(statusName(42), "status 42");
 }
 

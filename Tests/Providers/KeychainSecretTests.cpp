@@ -215,8 +215,8 @@ QString outcome(ClaudeKeychain &owner)
 // The one owner of prompted reads, the Claude login, reading through KeychainSecret from a
 // locked keychain whose prompt plays each answer. A quiet read never prompts and is never
 // remembered as a refusal; the user's refusal of a granted prompt is remembered, and the
-// source is then left alone until the user asks again; a read the user let through unlocks
-// the keychain for quiet reads.
+// source is then left alone until the user asks again and lets a read through; a read the
+// user let through unlocks the keychain for quiet reads.
 TEST_F(KeychainSecretTest, OnlyTheUsersAnswerToAGrantedPromptIsRemembered)
 {
     const struct
@@ -270,5 +270,12 @@ TEST_F(KeychainSecretTest, OnlyTheUsersAnswerToAGrantedPromptIsRemembered)
             EXPECT_EQ(outcome(owner), "sk-secret") << "unlocked now: the quiet read succeeds";
         }
         EXPECT_EQ(locked->promptCount(), row.prompts) << "no prompt without the user asking again";
+
+        // The user asks again and lets the read through: whatever was remembered is forgotten.
+        locked->setPromptAnswer(InMemoryKeychain::PromptAnswer::unlock);
+        locked->setReadRefusal(std::nullopt);
+        owner.askAgain();
+        EXPECT_EQ(outcome(owner), "sk-secret");
+        EXPECT_FALSE(owner.isRefused());
     }
 }

@@ -191,6 +191,33 @@ TEST(DroppedFilesNames, LongNamesKeepTheirExtensionWithinTheLimits)
     EXPECT_TRUE(cut.chopped(4).toUcs4().size() * 2 == cut.chopped(4).size()) << "no character is split";
 }
 
+TEST(DroppedFilesNames, ADownloadIsNamedFromItsLinkAndContentType)
+{
+    const std::optional<QString> png = QStringLiteral("image/png");
+    const struct
+    {
+        const char *link;
+        std::optional<QString> type;
+        QString name;
+    } cases[] = {
+        {"https://example.com", png, QStringLiteral("download.png")},
+        {"https://example.com/", png, QStringLiteral("download.png")},
+        {"https://example.com/images/", png, QStringLiteral("images.png")},
+        {"https://example.com/photo", QStringLiteral(" Image/JPEG ; charset=binary"), QStringLiteral("photo.jpg")},
+        {"https://example.com/pic.PNG", png, QStringLiteral("pic.PNG")},
+        {"https://example.com/archive.tar", png, QStringLiteral("archive.tar")},
+        {"https://example.com/data", QStringLiteral("text/plain"), QStringLiteral("data")},
+        {"https://example.com/doc", QStringLiteral("application/pdf"), QStringLiteral("doc.pdf")},
+        {"https://example.com/a/my%20photo%C3%A9.jpg?x=1#f", std::nullopt, QStringLiteral("my photo\u00e9.jpg")},
+        {"https://example.com/..%2F..%2Fetc%2Fpasswd", std::nullopt, QStringLiteral("passwd")},
+        {"https://example.com/%2E%2E", std::nullopt, QStringLiteral("download")},
+        {"https://example.com/bad%FFbyte", std::nullopt, QStringLiteral("bad%FFbyte")},
+        {"not a link", png, QStringLiteral("download.png")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DroppedFiles::filename(QString::fromLatin1(c.link), c.type), c.name) << c.link;
+}
+
 TEST(DroppedFilesText, OnlyTextMadeWhollyOfFileUrlsIsAList)
 {
     const auto urls = DroppedFiles::fileURLs(

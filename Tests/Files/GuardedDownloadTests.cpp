@@ -215,6 +215,7 @@ TEST_F(GuardedDownloadTest, ARedirectThatFailsItsCheckSendsNothingThere)
         {"http://localhost./secret", QStringLiteral("Blocked host")},
         {"ftp://files.example.com/secret", QStringLiteral("Only http(s) URLs are supported")},
         {"file:///etc/passwd", QStringLiteral("Only http(s) URLs are supported")},
+        {"http://exa mple.com/", QStringLiteral("Invalid URL")},
     };
     files.setResponse("/secret", CannedResponse::text(200, "secret"));
     for (const auto &c : cases) {

@@ -39,7 +39,8 @@ std::optional<int> decimal(QStringView text);
 // The folders a relative path may be taken from, nearest first.
 struct Origin
 {
-    std::optional<QString> shellFolder;   // where the terminal's shell is now
+    // Where the terminal's shell is now: workingFolder(its pid) while it runs, else absent.
+    std::optional<QString> shellFolder;
     std::optional<QString> projectFolder; // the session's project
 };
 

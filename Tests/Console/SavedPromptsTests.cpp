@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 namespace SavedPromptsTests {
 
 using Json = nlohmann::ordered_json;
@@ -76,6 +78,9 @@ TEST_F(PromptFiles, FirstStartMakesTheGlobalFileAndAProjectFileOnlyWithItsFirstP
     EXPECT_EQ(prompts->project(), QList<SavedPrompt>{*added});
     EXPECT_TRUE(prompts->global().isEmpty());
     EXPECT_EQ(parsed(projectFile())["prompts"][0]["id"], added->id.toStdString());
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(projectFile()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u) << "written through the atomic writer";
 
     const auto blank = Testing::runSync(prompts->add(Scope::global, "  ", "x", "ops"));
     ASSERT_TRUE(blank);

@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 #include "Support/ForeignFiles.h"
 #include "Support/Testing.h"
+#include "ConsoleDataFolder.h"
 #include "StateFiles.h"
 
 #include <QDir>
@@ -40,12 +41,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(root.isValid());
-        data = root.filePath("data");
+        data = dataFolder.path();
         project = root.filePath("project");
         QDir().mkpath(project);
-        qputenv("QUIB_USER_DATA_DIR", QFile::encodeName(data));
     }
-    void TearDown() override { qunsetenv("QUIB_USER_DATA_DIR"); }
 
     std::unique_ptr<SavedPrompts> start(std::optional<QString> projectPath = std::nullopt)
     {
@@ -55,6 +54,7 @@ protected:
     }
     QString projectFile() const { return project + "/.quibdeck/saved-prompts.json"; }
 
+    ConsoleDataFolder dataFolder;
     QTemporaryDir root;
     QString data;
     QString project;

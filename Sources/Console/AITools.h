@@ -52,8 +52,8 @@ public:
     Observable<int> trackedCount{0};
     // Set by the application from the local engines' readings.
     Observable<QList<LocalModelLaunch>> localModels;
-    // Starts a local model's command in a terminal: installed by the console window, which
-    // owns the terminals; does nothing until then.
+    // Starts a local model's command in a terminal. A seam: start-up installs it once the
+    // terminal store (a later piece) exists; until then it does nothing.
     std::function<void(const QString &command)> startLocal = [](const QString &) {};
 
     // Follows the switched-on accounts and their order; once, unless the user chose an agent

@@ -104,18 +104,28 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
     const qsizetype close = contents.lastIndexOf(')');
     if (open < 0 || close < open || close + 2 > contents.size())
         return std::nullopt;
-    const QList<QByteArray> fields = contents.mid(close + 2).trimmed().split(' ');
-    // fields[0] is the third field of the line (state); the start time is the 22nd.
-    constexpr qsizetype startIndex = 22 - 3;
-    if (fields.size() <= startIndex || fields[0].size() != 1)
+    // The fields after it, walked in place: this runs for every process of a table.
+    const QByteArrayView rest = QByteArrayView(contents).sliced(close + 2).trimmed();
+    // The state is the third field of the line, the parent the fourth, the start time the 22nd.
+    constexpr qsizetype stateIndex = 0, parentIndex = 1, startIndex = 22 - 3;
+    QByteArrayView fields[startIndex + 1];
+    qsizetype count = 0;
+    for (qsizetype from = 0; from <= rest.size() && count <= startIndex;) {
+        qsizetype to = rest.indexOf(' ', from);
+        if (to < 0)
+            to = rest.size();
+        fields[count++] = rest.sliced(from, to - from);
+        from = to + 1;
+    }
+    if (count <= startIndex || fields[stateIndex].size() != 1)
         return std::nullopt;
-    const std::optional<quint64> start = parseUnsigned(fields[startIndex]);
-    const std::optional<quint64> parent = parseUnsigned(fields[1]);
+    const std::optional<quint64> start = parseUnsigned(fields[startIndex].toByteArray());
+    const std::optional<quint64> parent = parseUnsigned(fields[parentIndex].toByteArray());
     if (!start || !parent || *parent > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     Stat stat;
     stat.comm = contents.mid(open + 1, close - open - 1);
-    stat.state = fields[0].at(0);
+    stat.state = fields[stateIndex].at(0);
     stat.startTicks = *start;
     stat.parentPid = qint64(*parent);
     return stat;

@@ -55,5 +55,53 @@
             <source>Project path must be a directory</source>
             <translation>项目路径必须是文件夹</translation>
         </message>
+        <message>
+            <source>Claude Commands</source>
+            <translation>Claude 命令</translation>
+        </message>
+        <message>
+            <source>Codex Commands</source>
+            <translation>Codex 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js and npm</source>
+            <translation>需要 Node.js 和 npm</translation>
+        </message>
+        <message>
+            <source>Grok Commands</source>
+            <translation>Grok 命令</translation>
+        </message>
+        <message>
+            <source>Gemini Commands</source>
+            <translation>Gemini 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 20+ and npm</source>
+            <translation>需要 Node.js 20+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Copilot Commands</source>
+            <translation>Copilot 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22+ and npm</source>
+            <translation>需要 Node.js 22+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Cursor Commands</source>
+            <translation>Cursor 命令</translation>
+        </message>
+        <message>
+            <source>Qwen Commands</source>
+            <translation>Qwen 命令</translation>
+        </message>
+        <message>
+            <source>Kimi Commands</source>
+            <translation>Kimi 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22.19+ and npm</source>
+            <translation>需要 Node.js 22.19+ 和 npm</translation>
+        </message>
     </context>
 </TS>

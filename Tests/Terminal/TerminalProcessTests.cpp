@@ -189,9 +189,12 @@ TEST(TerminalProcess, LeavesNoDescriptorBehindWhetherClosedOrDestroyedRunning)
 TEST(TerminalProcess, TheChildInheritsNoDescriptorOfTheApplication)
 {
     // Opened without close-on-exec, as a library might.
-    const int leaky = ::open("/dev/null", O_RDONLY);
-    ASSERT_GE(leaky, 0);
-    Terminal run(shell(QStringLiteral("ls /proc/$$/fd | sort -n | tr '\\n' ' '")));
+    const int opened = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(opened, 0);
+    const int leaky = ::fcntl(opened, F_DUPFD, 100);
+    ::close(opened);
+    ASSERT_GE(leaky, 100);
+    Terminal run(shell(QStringLiteral("for fd in 0 1 2 %1; do test -e /proc/$$/fd/$fd && printf '%s ' $fd; done").arg(leaky)));
     ASSERT_TRUE(run.waitForExit());
     ::close(leaky);
     EXPECT_EQ(run.output.trimmed(), "0 1 2") << run.output.constData();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <csignal>
 #include <system_error>
 #include <thread>
@@ -18,6 +20,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -34,8 +37,8 @@ namespace TerminalProcessDetail {
 namespace {
 
 constexpr qsizetype readChunk = 65536;
-// Once the child has ended, what is still in the PTY is delivered at once, up to this much.
-constexpr qsizetype finalReadLimit = 4 * 1024 * 1024;
+// What the reader holds before the child has to wait.
+constexpr qsizetype readerCapacity = 1024 * 1024;
 
 std::system_error systemError(int code)
 {
@@ -190,6 +193,169 @@ void reapInBackground(qint64 pid, int pidfd, std::chrono::milliseconds grace)
 
 using namespace TerminalProcessDetail;
 
+// Reads the master on a thread of its own and hands what it read to the owner's thread.
+class TerminalProcess::Reader
+{
+public:
+    struct Taken
+    {
+        QByteArray bytes;
+        // All the output written before the drain was asked for is in `bytes` or was taken.
+        bool drained = false;
+    };
+
+    explicit Reader(int master)
+        : m_master(master)
+        , m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+        , m_ready(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    {
+        if (m_wake < 0 || m_ready < 0) {
+            const int error = errno;
+            closeEvents();
+            throw systemError(error);
+        }
+        m_thread = std::thread([this] { run(); });
+    }
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    ~Reader()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_space.notify_all();
+        wake();
+        m_thread.join();
+        closeEvents();
+    }
+
+    // Readable while output waits to be taken.
+    int readyDescriptor() const { return m_ready; }
+    // Keeps it readable, for output left for a later turn.
+    void markReady() { ::eventfd_write(m_ready, 1); }
+    void clearReady()
+    {
+        eventfd_t ignored;
+        ::eventfd_read(m_ready, &ignored);
+    }
+
+    // Once the child has ended: read what is there, then say so.
+    void requestDrain()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_drainRequested = true;
+        }
+        wake();
+    }
+
+    // `spare` is a buffer the caller is done with, kept for its room.
+    Taken take(QByteArray &&spare)
+    {
+        Taken taken;
+        spare.resize(0);
+        {
+            const std::lock_guard lock(m_mutex);
+            taken.bytes = std::exchange(m_pending, std::move(spare));
+            taken.drained = m_drained;
+            m_notified = false;
+        }
+        m_space.notify_all();
+        return taken;
+    }
+
+private:
+    void wake() { ::eventfd_write(m_wake, 1); }
+
+    void closeEvents()
+    {
+        if (m_wake >= 0)
+            ::close(m_wake);
+        if (m_ready >= 0)
+            ::close(m_ready);
+        m_wake = m_ready = -1;
+    }
+
+    // With the lock held. The owner's thread sees the descriptor among its timers and input
+    // (a posted call would come before them, turn after turn).
+    void notify()
+    {
+        if (m_notified)
+            return;
+        m_notified = true;
+        markReady();
+    }
+
+    void run()
+    {
+        std::vector<char> buffer(static_cast<std::size_t>(readChunk));
+        for (;;) {
+            bool draining = false;
+            {
+                std::unique_lock lock(m_mutex);
+                m_space.wait(lock, [this] { return m_stopping || m_pending.size() < readerCapacity; });
+                if (m_stopping)
+                    return;
+                draining = m_drainRequested && !m_drained;
+            }
+            if (!draining) {
+                pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake, POLLIN, 0}};
+                if (::poll(fds, 2, -1) < 0)
+                    continue; // EINTR
+                if (fds[1].revents) {
+                    eventfd_t ignored;
+                    ::eventfd_read(m_wake, &ignored);
+                }
+                const std::lock_guard lock(m_mutex);
+                if (m_stopping)
+                    return;
+                draining = m_drainRequested && !m_drained;
+                if (!fds[0].revents && !draining)
+                    continue;
+            }
+            for (;;) {
+                const ssize_t count = ::read(m_master, buffer.data(), buffer.size());
+                if (count > 0) {
+                    const std::lock_guard lock(m_mutex);
+                    m_pending.append(buffer.data(), count);
+                    notify();
+                    if (!draining || m_pending.size() >= readerCapacity)
+                        break;
+                    continue;
+                }
+                if (count < 0 && errno == EINTR)
+                    continue;
+                const std::lock_guard lock(m_mutex);
+                if (count < 0 && errno == EAGAIN) {
+                    if (draining) {
+                        m_drained = true;
+                        notify();
+                    }
+                    break;
+                }
+                // EIO: nothing holds the slave side any more, and all it wrote was read.
+                m_drained = true;
+                notify();
+                return;
+            }
+        }
+    }
+
+    const int m_master;
+    int m_wake;
+    int m_ready;
+    std::mutex m_mutex;
+    std::condition_variable m_space;
+    QByteArray m_pending;
+    bool m_notified = false;
+    bool m_stopping = false;
+    bool m_drainRequested = false;
+    bool m_drained = false;
+    std::thread m_thread;
+};
+
 TerminalProcess::TerminalProcess(QObject *parent)
     : QObject(parent)
 {
@@ -197,6 +363,7 @@ TerminalProcess::TerminalProcess(QObject *parent)
 
 TerminalProcess::~TerminalProcess()
 {
+    stopReader();
     if (isRunning()) {
         signalGroups(SIGHUP);
         closeMaster();
@@ -281,8 +448,9 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
     m_master = master.release();
     ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
 
-    m_readNotifier = new QSocketNotifier(qintptr(m_master), QSocketNotifier::Read, this);
-    connect(m_readNotifier, &QSocketNotifier::activated, this, [this] { readOutput(false); });
+    m_reader = std::make_unique<Reader>(m_master);
+    m_readyNotifier = new QSocketNotifier(qintptr(m_reader->readyDescriptor()), QSocketNotifier::Read, this);
+    connect(m_readyNotifier, &QSocketNotifier::activated, this, [this] { takeOutput(); });
     m_writeNotifier = new QSocketNotifier(qintptr(m_master), QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, [this] { writePending(); });
@@ -301,34 +469,39 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
     }
 }
 
-void TerminalProcess::readOutput(bool toTheEnd)
+void TerminalProcess::takeOutput()
 {
-    if (m_master < 0)
+    if (!m_reader)
         return;
     QPointer<TerminalProcess> alive(this);
     QElapsedTimer slice;
     slice.start();
-    qsizetype total = 0;
-    char buffer[readChunk];
+    bool drained = false;
+    // Cleared before taking, so output that comes after the take marks it again.
+    m_reader->clearReady();
     for (;;) {
-        const ssize_t count = ::read(m_master, buffer, sizeof buffer);
-        if (count > 0) {
-            total += count;
-            emit received(QByteArray(buffer, count));
-            if (!alive || m_master < 0)
-                return;
-            if (toTheEnd ? total >= finalReadLimit : slice.elapsed() >= m_readSlice.count())
-                return; // the notifier calls again on the next turn
-            continue;
+        if (m_backlogOffset >= m_backlog.size()) {
+            Reader::Taken taken = m_reader->take(std::move(m_backlog));
+            m_backlog = std::move(taken.bytes);
+            m_backlogOffset = 0;
+            drained = taken.drained;
+            if (m_backlog.isEmpty())
+                break;
         }
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count == 0 || errno != EAGAIN) {
-            // EIO: nothing holds the slave side any more; it stays so.
-            if (m_readNotifier)
-                m_readNotifier->setEnabled(false);
+        const qsizetype size = std::min(readChunk, m_backlog.size() - m_backlogOffset);
+        emit received(m_backlog.mid(m_backlogOffset, size));
+        if (!alive || !m_reader)
+            return;
+        m_backlogOffset += size;
+        if (slice.elapsed() >= m_readSlice.count()) {
+            // The rest on a later turn, after what else waits (input, timers, paints).
+            m_reader->markReady();
+            return;
         }
-        return;
+    }
+    if (m_reaped && drained && !m_exitDelivered) {
+        m_exitDelivered = true;
+        emit exited();
     }
 }
 
@@ -403,10 +576,14 @@ void TerminalProcess::childEnded()
     if (m_escalation)
         m_escalation->stop();
 
-    QPointer<TerminalProcess> alive(this);
-    readOutput(true);
-    if (alive)
-        emit exited();
+    // Output the child wrote before it ended comes first.
+    if (m_reader) {
+        m_reader->requestDrain();
+        takeOutput();
+        return;
+    }
+    m_exitDelivered = true;
+    emit exited();
 }
 
 void TerminalProcess::signalGroups(int signal) const
@@ -453,10 +630,18 @@ void TerminalProcess::escalate()
         m_escalation->stop();
 }
 
+void TerminalProcess::stopReader()
+{
+    delete m_readyNotifier;
+    m_readyNotifier = nullptr;
+    m_reader.reset();
+    m_backlog.clear();
+    m_backlogOffset = 0;
+}
+
 void TerminalProcess::closeMaster()
 {
-    delete m_readNotifier;
-    m_readNotifier = nullptr;
+    stopReader();
     delete m_writeNotifier;
     m_writeNotifier = nullptr;
     m_pending.clear();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class QSocketNotifier;
@@ -27,8 +28,11 @@ struct TerminalProcessSpec
 
 // A child process on a pseudo-terminal of its own: it leads a new session whose controlling
 // terminal is the PTY's slave side, with default signal dispositions and no descriptor of ours
-// but the terminal. Output is read off the non-blocking master on the thread that owns this
-// object, in bounded slices per turn of the event loop, so a flood never holds that thread.
+// but the terminal. A reader thread takes output off the master as fast as the kernel hands it
+// over (a PTY gives 4 KiB a read, and refills it a moment later) and holds up to 1 MiB of it;
+// the thread that owns this object gets it in chunks, for a bounded slice of time per turn of
+// its event loop, so a flood never holds that thread, and a child that writes faster than the
+// output is taken waits, as at a real terminal.
 // Its end is seen through a pidfd; it is reaped at once, so it never stays a zombie.
 //
 // close() hangs the terminal up: the child's group and the terminal's foreground group get
@@ -75,7 +79,9 @@ signals:
     void exited();
 
 private:
-    void readOutput(bool toTheEnd);
+    class Reader;
+    void takeOutput();
+    void stopReader();
     void writePending();
     void childEnded();
     void closeMaster();
@@ -88,7 +94,11 @@ private:
     bool m_reaped = false;
     bool m_closing = false;
     int m_closeStage = 0;
-    QSocketNotifier *m_readNotifier = nullptr;
+    std::unique_ptr<Reader> m_reader;
+    QSocketNotifier *m_readyNotifier = nullptr;
+    QByteArray m_backlog; // taken from the reader, not yet delivered
+    qsizetype m_backlogOffset = 0;
+    bool m_exitDelivered = false;
     QSocketNotifier *m_writeNotifier = nullptr;
     QSocketNotifier *m_exitNotifier = nullptr;
     QTimer *m_exitPoll = nullptr;  // without a pidfd

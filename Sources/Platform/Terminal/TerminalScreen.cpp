@@ -12,14 +12,8 @@ namespace {
 
 constexpr char32_t wideContinuation = 0xffffffff;
 
-enum StoredAttribute : std::uint8_t {
-    storedBold = 1,
-    storedItalic = 2,
-    storedBlink = 4,
-    storedReverse = 8,
-    storedStrike = 16,
-    storedUnderlineShift = 5, // two bits
-};
+static_assert(sizeof(VTermColor) == 4);
+static_assert(sizeof(VTermScreenCellAttrs) == 4);
 
 TerminalColor colorOf(const VTermColor &color, bool background)
 {
@@ -28,22 +22,6 @@ TerminalColor colorOf(const VTermColor &color, bool background)
     if (VTERM_COLOR_IS_INDEXED(&color))
         return TerminalColor::indexedColor(color.indexed.idx);
     return TerminalColor::rgbColor(color.rgb.red, color.rgb.green, color.rgb.blue);
-}
-
-VTermColor vtermColor(const TerminalColor &color, const VTermColor &defaultColor)
-{
-    VTermColor result = defaultColor;
-    switch (color.kind) {
-    case TerminalColor::Kind::defaultColor:
-        break;
-    case TerminalColor::Kind::indexed:
-        vterm_color_indexed(&result, color.index);
-        break;
-    case TerminalColor::Kind::rgb:
-        vterm_color_rgb(&result, color.red, color.green, color.blue);
-        break;
-    }
-    return result;
 }
 
 TerminalCell cellOf(const VTermScreenCell &source)
@@ -253,28 +231,35 @@ struct TerminalScreenAccess
                 break;
             --used;
         }
+        // At the limit the oldest line goes, and its room serves the new one.
         TerminalScreen::StoredLine line;
-        line.cells.reserve(std::size_t(used));
+        if (int(screen.m_scrollback.size()) >= screen.m_scrollbackLimit) {
+            line = std::move(screen.m_scrollback.front());
+            screen.m_scrollback.pop_front();
+            ++screen.m_droppedLines;
+            line.cells.clear();
+            line.marks.clear();
+        }
+        // Room in steps of 64 cells, so that a recycled line mostly fits the next one.
+        if (line.cells.capacity() < std::size_t(used))
+            line.cells.reserve((std::size_t(used) + 63) / 64 * 64);
+        line.cells.resize(std::size_t(used));
         for (int column = 0; column < used; ++column) {
             const VTermScreenCell &source = cells[column];
-            TerminalScreen::StoredCell stored;
+            TerminalScreen::StoredCell &stored = line.cells[std::size_t(column)];
             stored.character = source.chars[0];
-            stored.width = std::uint8_t(source.chars[0] == wideContinuation ? 0 : std::max(1, int(source.width)));
-            stored.foreground = colorOf(source.fg, false);
-            stored.background = colorOf(source.bg, true);
-            stored.attributes = std::uint8_t((source.attrs.bold ? storedBold : 0) | (source.attrs.italic ? storedItalic : 0)
-                                             | (source.attrs.blink ? storedBlink : 0)
-                                             | (source.attrs.reverse ? storedReverse : 0)
-                                             | (source.attrs.strike ? storedStrike : 0)
-                                             | (std::min<unsigned>(source.attrs.underline, 3) << storedUnderlineShift));
-            if (source.chars[0] && source.chars[0] != wideContinuation && source.chars[1]) {
+            stored.width = std::uint8_t(source.width);
+            std::memcpy(stored.foreground.data(), &source.fg, 4);
+            std::memcpy(stored.background.data(), &source.bg, 4);
+            std::memcpy(&stored.attributes, &source.attrs, 4);
+            stored.combining = 0;
+            if (source.chars[1] && source.chars[0] != wideContinuation) [[unlikely]] {
                 stored.markOffset = std::uint16_t(line.marks.size());
                 for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && source.chars[i]; ++i) {
                     line.marks.push_back(source.chars[i]);
                     ++stored.combining;
                 }
             }
-            line.cells.push_back(stored);
         }
         screen.m_scrollback.push_back(std::move(line));
         ++screen.m_linesScrolled;
@@ -287,25 +272,18 @@ struct TerminalScreenAccess
 
     static TerminalCell cellOf(const TerminalScreen::StoredLine &line, std::size_t column)
     {
-        TerminalCell cell;
         if (column >= line.cells.size())
-            return cell;
+            return {};
         const TerminalScreen::StoredCell &stored = line.cells[column];
-        cell.width = stored.width;
-        if (stored.width != 0 && stored.character) {
-            cell.characters[0] = stored.character;
-            for (int i = 0; i < stored.combining && i + 1 < TerminalCell::maxCharacters; ++i)
-                cell.characters[std::size_t(i + 1)] = line.marks[stored.markOffset + std::size_t(i)];
-        }
-        cell.bold = stored.attributes & storedBold;
-        cell.italic = stored.attributes & storedItalic;
-        cell.blink = stored.attributes & storedBlink;
-        cell.reverse = stored.attributes & storedReverse;
-        cell.strike = stored.attributes & storedStrike;
-        cell.underline = TerminalUnderline((stored.attributes >> storedUnderlineShift) & 3);
-        cell.foreground = stored.foreground;
-        cell.background = stored.background;
-        return cell;
+        VTermScreenCell source = {};
+        source.chars[0] = stored.character;
+        for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
+            source.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
+        source.width = char(stored.width);
+        std::memcpy(&source.fg, stored.foreground.data(), 4);
+        std::memcpy(&source.bg, stored.background.data(), 4);
+        std::memcpy(&source.attrs, &stored.attributes, 4);
+        return TerminalScreenDetail::cellOf(source);
     }
 
     static int popLine(int columns, VTermScreenCell *cells, void *user)
@@ -317,24 +295,22 @@ struct TerminalScreenAccess
         vterm_state_get_default_colors(screen.m_state, &defaultForeground, &defaultBackground);
         const TerminalScreen::StoredLine &line = screen.m_scrollback.back();
         for (int column = 0; column < columns; ++column) {
-            const TerminalCell cell = cellOf(line, std::size_t(column));
             VTermScreenCell &target = cells[column];
             std::memset(&target, 0, sizeof target);
-            if (cell.width == 0) {
-                target.chars[0] = wideContinuation;
-            } else {
-                for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && i < TerminalCell::maxCharacters; ++i)
-                    target.chars[i] = cell.characters[std::size_t(i)];
+            if (std::size_t(column) >= line.cells.size()) {
+                target.width = 1;
+                target.fg = defaultForeground;
+                target.bg = defaultBackground;
+                continue;
             }
-            target.width = char(std::max<int>(1, cell.width));
-            target.attrs.bold = cell.bold;
-            target.attrs.italic = cell.italic;
-            target.attrs.blink = cell.blink;
-            target.attrs.reverse = cell.reverse;
-            target.attrs.strike = cell.strike;
-            target.attrs.underline = unsigned(cell.underline);
-            target.fg = vtermColor(cell.foreground, defaultForeground);
-            target.bg = vtermColor(cell.background, defaultBackground);
+            const TerminalScreen::StoredCell &stored = line.cells[std::size_t(column)];
+            target.chars[0] = stored.character;
+            for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
+                target.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
+            target.width = char(stored.width);
+            std::memcpy(&target.fg, stored.foreground.data(), 4);
+            std::memcpy(&target.bg, stored.background.data(), 4);
+            std::memcpy(&target.attrs, &stored.attributes, 4);
         }
         screen.m_scrollback.pop_back();
         --screen.m_linesScrolled;

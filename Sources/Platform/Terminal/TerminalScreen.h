@@ -134,13 +134,15 @@ public:
     void mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers);
 
 private:
+    // A cell as libvterm keeps it, less its combining marks: lines scroll off by the million
+    // in a flood, so they are copied, not converted; reading one back converts it.
     struct StoredCell
     {
         char32_t character = 0;
-        TerminalColor foreground;
-        TerminalColor background;
+        std::array<std::uint8_t, 4> foreground{}; // libvterm's colour
+        std::array<std::uint8_t, 4> background{};
+        std::uint32_t attributes = 0;             // libvterm's attribute bits
         std::uint8_t width = 1;
-        std::uint8_t attributes = 0;
         std::uint8_t combining = 0; // marks in the line's `marks`, from `markOffset`
         std::uint16_t markOffset = 0;
     };

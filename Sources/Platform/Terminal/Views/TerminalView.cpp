@@ -238,6 +238,19 @@ void TerminalView::updateMetrics()
     m_cellHeight = std::max<qreal>(1, std::ceil(metrics.height()));
     m_ascent = metrics.ascent();
     m_underlinePosition = std::max<qreal>(1, metrics.underlinePos());
+    QString printable;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        printable.append(QChar(c));
+    const QFont *faces[4] = {&m_font, &m_boldFont, &m_italicFont, &m_boldItalicFont};
+    for (int i = 0; i < 4; ++i) {
+        AsciiGlyphs &table = m_ascii[std::size_t(i)];
+        table.font = QRawFont::fromFont(*faces[i]);
+        const QList<quint32> indexes = table.font.isValid() ? table.font.glyphIndexesForString(printable) : QList<quint32>();
+        table.complete = indexes.size() == qsizetype(table.glyphs.size())
+                         && std::all_of(indexes.begin() + 1, indexes.end(), [](quint32 glyph) { return glyph != 0; });
+        if (table.complete)
+            std::copy(indexes.begin(), indexes.end(), table.glyphs.begin());
+    }
     if (m_frameInterval <= 0)
         m_frameInterval = 16;
 }
@@ -405,8 +418,27 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
         const qreal x = column * m_cellWidth;
         const qreal width = (end - column) * m_cellWidth;
         painter.setPen(foreground);
-        const bool blank = run.trimmed().isEmpty();
-        if (!blank) {
+        const AsciiGlyphs &ascii = asciiGlyphs(cell.bold, cell.italic);
+        bool drawn = false;
+        if (ascii.complete && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
+            m_runGlyphs.clear();
+            m_runPositions.clear();
+            for (qsizetype i = 0; i < run.size(); ++i) {
+                if (run.at(i) == u' ')
+                    continue;
+                m_runGlyphs.append(ascii.glyphs[std::size_t(run.at(i).unicode() - 0x20)]);
+                m_runPositions.append(QPointF(qreal(i) * m_cellWidth, 0));
+            }
+            if (!m_runGlyphs.isEmpty()) {
+                QGlyphRun glyphs;
+                glyphs.setRawFont(ascii.font);
+                glyphs.setGlyphIndexes(m_runGlyphs);
+                glyphs.setPositions(m_runPositions);
+                painter.drawGlyphRun(QPointF(x, baseline), glyphs);
+            }
+            drawn = true;
+        }
+        if (!drawn && !run.trimmed().isEmpty()) {
             painter.setFont(font);
             painter.drawText(QPointF(x, baseline), run);
         }

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -155,6 +157,16 @@ private:
     void paintCursor(QPainter &painter);
     QRectF cursorRect() const;
 
+    // Glyphs of printable ASCII in one of the four faces, drawn without shaping: a flood
+    // repaints the whole screen every frame.
+    struct AsciiGlyphs
+    {
+        QRawFont font;
+        std::array<quint32, 95> glyphs{};
+        bool complete = false;
+    };
+    const AsciiGlyphs &asciiGlyphs(bool bold, bool italic) const { return m_ascii[(bold ? 1 : 0) + (italic ? 2 : 0)]; }
+
     TerminalProcess m_process;
     TerminalScreen m_screen;
     TerminalColors m_colors;
@@ -181,4 +193,7 @@ private:
     QTimer m_blinkTimer;
     bool m_blinkOn = true;
     std::vector<TerminalCell> m_lineCells;
+    std::array<AsciiGlyphs, 4> m_ascii;
+    QList<quint32> m_runGlyphs;
+    QList<QPointF> m_runPositions;
 };

@@ -147,6 +147,12 @@ TEST(TerminalScreen, AnswersTheProgramsQueriesThroughTheOneSendPath)
     Screen s;
     s.write("ab\x1b[6n");
     EXPECT_EQ(s.take(), "\x1b[1;3R");
+    s.screen.setFocused(false);
+    EXPECT_TRUE(s.take().isEmpty()); // focus is reported only when asked for
+    s.write("\x1b[?1004h");
+    s.screen.setFocused(false);
+    s.screen.setFocused(true);
+    EXPECT_EQ(s.take(), "\x1b[O\x1b[I");
 }
 
 TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)

@@ -610,3 +610,11 @@ void TerminalScreen::mouseButton(int button, bool pressed, Qt::KeyboardModifiers
         return;
     vterm_mouse_button(m_vterm, button, pressed, vtermModifiers(modifiers));
 }
+
+void TerminalScreen::setFocused(bool focused)
+{
+    if (focused)
+        vterm_state_focus_in(m_state);
+    else
+        vterm_state_focus_out(m_state);
+}

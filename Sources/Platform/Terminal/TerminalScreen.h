@@ -132,6 +132,8 @@ public:
     // left, middle, right; 4 and 5 the wheel up and down. Rows and columns count from 0.
     void mouseMove(int row, int column, Qt::KeyboardModifiers modifiers);
     void mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers);
+    // Focus changes, reported to a program that asked for them.
+    void setFocused(bool focused);
 
 private:
     // A cell as libvterm keeps it, less its combining marks: lines scroll off by the million

@@ -730,6 +730,7 @@ void TerminalView::wheelEvent(QWheelEvent *event)
 void TerminalView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    m_screen.setFocused(true);
     m_blinkOn = true;
     m_blinkTimer.start();
     update(cursorRect().toAlignedRect());
@@ -738,6 +739,7 @@ void TerminalView::focusInEvent(QFocusEvent *event)
 void TerminalView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    m_screen.setFocused(false);
     m_blinkTimer.stop();
     m_blinkOn = true;
     update(cursorRect().toAlignedRect());

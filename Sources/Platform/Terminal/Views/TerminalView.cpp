@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -238,6 +239,7 @@ void TerminalView::updateMetrics()
     m_cellHeight = std::max<qreal>(1, std::ceil(metrics.height()));
     m_ascent = metrics.ascent();
     m_underlinePosition = std::max<qreal>(1, metrics.underlinePos());
+    m_shaped.clear();
     QString printable;
     for (char16_t c = 0x20; c < 0x7f; ++c)
         printable.append(QChar(c));
@@ -439,8 +441,9 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
             drawn = true;
         }
         if (!drawn && !run.trimmed().isEmpty()) {
-            painter.setFont(font);
-            painter.drawText(QPointF(x, baseline), run);
+            const ShapedText &text = shaped(run, font, (cell.bold ? 1 : 0) + (cell.italic ? 2 : 0));
+            for (const QGlyphRun &glyphs : text.runs)
+                painter.drawGlyphRun(QPointF(x, baseline - text.ascent), glyphs);
         }
         if (cell.underline != TerminalUnderline::none) {
             const qreal y = std::min(baseline + m_underlinePosition, top + m_cellHeight - 1) + 0.5;
@@ -473,6 +476,23 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
         }
         column = end;
     }
+}
+
+const TerminalView::ShapedText &TerminalView::shaped(const QString &text, const QFont &font, int face)
+{
+    const QString key = QChar(u'0' + face) + text;
+    if (const auto found = m_shaped.constFind(key); found != m_shaped.cend())
+        return *found;
+    if (m_shaped.size() > 4096)
+        m_shaped.clear();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    ShapedText shapedText;
+    shapedText.runs = layout.glyphRuns();
+    shapedText.ascent = line.isValid() ? line.ascent() : m_ascent;
+    return *m_shaped.insert(key, shapedText);
 }
 
 QRectF TerminalView::cursorRect() const

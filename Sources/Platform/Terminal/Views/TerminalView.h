@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTimer>
 #include <QWidget>
@@ -167,6 +168,14 @@ private:
     };
     const AsciiGlyphs &asciiGlyphs(bool bold, bool italic) const { return m_ascii[(bold ? 1 : 0) + (italic ? 2 : 0)]; }
 
+    // Any other text of a cell (wide, combining, from a fallback font), shaped once.
+    struct ShapedText
+    {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;
+    };
+    const ShapedText &shaped(const QString &text, const QFont &font, int face);
+
     TerminalProcess m_process;
     TerminalScreen m_screen;
     TerminalColors m_colors;
@@ -196,4 +205,5 @@ private:
     std::array<AsciiGlyphs, 4> m_ascii;
     QList<quint32> m_runGlyphs;
     QList<QPointF> m_runPositions;
+    QHash<QString, ShapedText> m_shaped;
 };

@@ -26,6 +26,7 @@
 #include <functional>
 #include <cstdio>
 #include <thread>
+#include <ctime>
 #include <vector>
 
 extern "C" {
@@ -145,7 +146,15 @@ private:
     double m_longest = 0;
 };
 
-// The longest time between two ticks of a 1 ms timer, beyond the 1 ms.
+double threadCpuMilliseconds()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The longest time between two ticks of a 1 ms timer, beyond the 1 ms, and how much of it the
+// UI thread spent on the CPU (on a loaded machine the rest is waiting for a CPU).
 class StallMeter : public QObject
 {
 public:
@@ -154,18 +163,32 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_clock.isValid())
-                m_longest = std::max(m_longest, m_clock.nsecsElapsed() / 1e6 - 1.0);
+            const double cpu = threadCpuMilliseconds();
+            if (m_clock.isValid()) {
+                const double gap = m_clock.nsecsElapsed() / 1e6 - 1.0;
+                if (gap > m_longest) {
+                    m_longest = gap;
+                    m_longestCpu = cpu - m_lastCpu;
+                }
+                m_longestCpuGap = std::max(m_longestCpuGap, cpu - m_lastCpu);
+            }
+            m_lastCpu = cpu;
             m_clock.restart();
         });
         m_timer.start();
     }
     double longest() const { return std::max(0.0, m_longest); }
+    double longestOnCpu() const { return m_longestCpu; }
+    // The most CPU time the UI thread spent between two ticks.
+    double longestCpuGap() const { return m_longestCpuGap; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     double m_longest = 0;
+    double m_longestCpu = 0;
+    double m_longestCpuGap = 0;
+    double m_lastCpu = 0;
 };
 
 QMap<QString, QString> environment()
@@ -183,6 +206,8 @@ struct ViewFigures
     int frames = 0;
     qint64 bytes = 0;
     qint64 chunks = 0;
+    double stallOnCpu = 0;
+    double longestCpuGap = 0;
     double paintTotal = 0;
     double paintLongest = 0;
 };
@@ -222,6 +247,8 @@ ViewFigures viewRate(const QString &file, qint64 size)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     figures.rate = received / 1e6 / (timer.nsecsElapsed() / 1e9);
     figures.stall = stalls.longest();
+    figures.stallOnCpu = stalls.longestOnCpu();
+    figures.longestCpuGap = stalls.longestCpuGap();
     figures.paintTotal = paints.total();
     figures.paintLongest = paints.longest();
     figures.bytes = received;
@@ -358,8 +385,9 @@ int main(int argc, char **argv)
         std::printf("screen model without a view: %.1f MB/s\n", screenRate(data));
         std::printf("PTY and reader alone (nothing parsed or drawn): %.1f MB/s\n", ptyRate(file));
         const ViewFigures view = viewRate(file, size);
-        std::printf("view through a PTY: %.1f MB/s (%.0f %% of bare libvterm), longest UI stall %.1f ms\n", view.rate,
-                    100.0 * view.rate / bare, view.stall);
+        std::printf("view through a PTY: %.1f MB/s (%.0f %% of bare libvterm), longest UI stall %.1f ms (%.1f ms of it on the "
+                    "CPU; the most CPU between two turns %.1f ms)\n",
+                    view.rate, 100.0 * view.rate / bare, view.stall, view.stallOnCpu, view.longestCpuGap);
         std::printf("  %d frames painted in %.0f ms (longest %.1f ms); %lld chunks of %lld bytes on average\n", view.frames,
                     view.paintTotal, view.paintLongest, view.chunks, view.bytes / std::max<qint64>(1, view.chunks));
     }

@@ -107,5 +107,5 @@ private:
     std::optional<int> m_exitCode;
     std::optional<int> m_exitSignal;
     std::chrono::milliseconds m_closeGrace = std::chrono::seconds(2);
-    std::chrono::milliseconds m_readSlice = std::chrono::milliseconds(8);
+    std::chrono::milliseconds m_readSlice = std::chrono::milliseconds(5);
 };

@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "NotchGallery.h"
+#include "TerminalGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
 
@@ -528,5 +529,6 @@ int main(int argc, char **argv)
     writeCardSheets(folder);
     writeCardLanguageSheets(folder);
     writeTraySheet(folder);
+    writeTerminalSheet(folder);
     return 0;
 }

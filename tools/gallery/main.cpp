@@ -24,6 +24,7 @@
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
+#include "ConsoleGallery.h"
 #include "NotchGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
@@ -528,5 +529,6 @@ int main(int argc, char **argv)
     writeCardSheets(folder);
     writeCardLanguageSheets(folder);
     writeTraySheet(folder);
+    writeConsoleSheets(folder, clock);
     return 0;
 }

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Close panel</source>
+            <translation>パネルを閉じる</translation>
+        </message>
+    </context>
+</TS>

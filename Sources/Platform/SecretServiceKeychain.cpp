@@ -106,10 +106,10 @@ private:
 
 // ---- Time limits ---------------------------------------------------------------------------
 
-// Cancels registered GCancellables when their deadlines pass, from one thread of its own.
+// Calls the expiries of time limits when their deadlines pass, from one thread of its own.
 // libsecret's blocking calls iterate a private main context, so no timer of the calling
-// thread could fire meanwhile; a cancellable is the one thing they all honour.
-class Watchdog
+// thread could fire meanwhile.
+class Watchdog final : public SecretServiceKeychain::TimeLimits
 {
 public:
     static Watchdog &instance()
@@ -118,32 +118,19 @@ public:
         return watchdog;
     }
 
-    quint64 arm(std::chrono::steady_clock::time_point deadline, GCancellable *cancellable)
+    Async::Registration arm(std::chrono::milliseconds limit, std::function<void()> expire) override
     {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
         std::lock_guard lock(m_lock);
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
         const quint64 id = m_nextId++;
-        m_entries.emplace(id, Entry{deadline, G_CANCELLABLE(g_object_ref(cancellable))});
+        m_entries.emplace(id, Entry{deadline, std::move(expire)});
         m_wake.notify_one();
-        return id;
+        return Async::Registration([this, id] { disarm(id); });
     }
 
-    void disarm(quint64 id)
-    {
-        GCancellable *cancellable = nullptr;
-        {
-            std::lock_guard lock(m_lock);
-            if (auto found = m_entries.find(id); found != m_entries.end()) {
-                cancellable = found->second.cancellable;
-                m_entries.erase(found);
-            }
-        }
-        if (cancellable)
-            g_object_unref(cancellable);
-    }
-
-    ~Watchdog()
+    ~Watchdog() override
     {
         {
             std::lock_guard lock(m_lock);
@@ -152,18 +139,26 @@ public:
         }
         if (m_thread.joinable())
             m_thread.join();
-        for (auto &entry : m_entries)
-            g_object_unref(entry.second.cancellable);
     }
 
 private:
     struct Entry
     {
         std::chrono::steady_clock::time_point deadline;
-        GCancellable *cancellable; // Owned.
+        std::function<void()> expire;
     };
 
     Watchdog() = default;
+
+    void disarm(quint64 id)
+    {
+        std::function<void()> dropped; // destroyed outside the lock
+        std::lock_guard lock(m_lock);
+        if (auto found = m_entries.find(id); found != m_entries.end()) {
+            dropped = std::move(found->second.expire);
+            m_entries.erase(found);
+        }
+    }
 
     void run()
     {
@@ -180,21 +175,20 @@ private:
                 m_wake.wait_until(lock, earliest);
                 continue;
             }
-            std::vector<GCancellable *> due;
+            std::vector<std::function<void()>> due;
             const auto now = std::chrono::steady_clock::now();
             for (auto it = m_entries.begin(); it != m_entries.end();) {
                 if (it->second.deadline <= now) {
-                    due.push_back(it->second.cancellable);
+                    due.push_back(std::move(it->second.expire));
                     it = m_entries.erase(it);
                 } else {
                     ++it;
                 }
             }
             lock.unlock();
-            for (GCancellable *cancellable : due) {
-                g_cancellable_cancel(cancellable);
-                g_object_unref(cancellable);
-            }
+            for (const std::function<void()> &expire : due)
+                expire();
+            due.clear();
             lock.lock();
         }
     }
@@ -207,20 +201,23 @@ private:
     std::thread m_thread;
 };
 
-// One operation's cancellable, cancelled by the watchdog at the time limit.
+// One operation's cancellable, cancelled when its time limit passes: a cancellable is the
+// one thing all of libsecret's blocking calls honour.
 class Deadline
 {
 public:
-    explicit Deadline(std::chrono::milliseconds limit)
+    Deadline(SecretServiceKeychain::TimeLimits &limits, std::chrono::milliseconds limit)
         : m_cancellable(g_cancellable_new())
-        , m_id(Watchdog::instance().arm(std::chrono::steady_clock::now() + limit, m_cancellable))
     {
+        // The expiry keeps a reference of its own: it may run while this ends.
+        std::shared_ptr<GCancellable> held(G_CANCELLABLE(g_object_ref(m_cancellable)), g_object_unref);
+        m_expiry = limits.arm(limit, [held] { g_cancellable_cancel(held.get()); });
     }
     Deadline(const Deadline &) = delete;
     Deadline &operator=(const Deadline &) = delete;
     ~Deadline()
     {
-        Watchdog::instance().disarm(m_id);
+        m_expiry.reset();
         g_object_unref(m_cancellable);
     }
     GCancellable *cancellable() const { return m_cancellable; }
@@ -228,7 +225,7 @@ public:
 
 private:
     GCancellable *m_cancellable; // Owned.
-    quint64 m_id;
+    Async::Registration m_expiry;
 };
 
 // ---- Conversions -----------------------------------------------------------------------------
@@ -440,7 +437,8 @@ public:
         : m_d(d)
         , m_name(name)
         , m_interactive(interactive)
-        , m_deadline(interactive ? d.options.interactiveTimeLimit : d.options.timeLimit)
+        , m_deadline(d.options.timeLimits ? *d.options.timeLimits : Watchdog::instance(),
+                     interactive ? d.options.interactiveTimeLimit : d.options.timeLimit)
     {
     }
 
@@ -570,6 +568,8 @@ private:
 };
 
 } // namespace
+
+SecretServiceKeychain::TimeLimits::~TimeLimits() = default;
 
 SecretServiceKeychain::SecretServiceKeychain()
     : SecretServiceKeychain(Options{})

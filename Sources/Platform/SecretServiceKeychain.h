@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Platform/Keychain.h"
+#include "Platform/Registration.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 struct _GError; // GLib's GError
@@ -29,10 +31,22 @@ struct _GError; // GLib's GError
 class SecretServiceKeychain final : public Keychain::Backend
 {
 public:
+    // Where the time limits run out. The operations block their caller in libsecret's own
+    // main context, so a limit expires on another thread. Any thread.
+    class TimeLimits
+    {
+    public:
+        virtual ~TimeLimits();
+        // Calls `expire` once, from another thread, when `limit` has passed, unless the
+        // registration was dropped first.
+        virtual Async::Registration arm(std::chrono::milliseconds limit, std::function<void()> expire) = 0;
+    };
+
     struct Options
     {
         std::chrono::milliseconds timeLimit = std::chrono::seconds(5);
         std::chrono::milliseconds interactiveTimeLimit = std::chrono::seconds(120);
+        std::shared_ptr<TimeLimits> timeLimits = {}; // empty: real time, on a thread of its own
     };
 
     SecretServiceKeychain();

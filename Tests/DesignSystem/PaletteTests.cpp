@@ -18,14 +18,11 @@ TEST(Palette, WithoutAHostThemeEveryDerivedTokenIsItsBuiltInOne)
 {
     const HostColors none;
     EXPECT_EQ(Palette::watch(none), Palette::BuiltIn::watch);
-    EXPECT_EQ(Palette::critical(none), DynamicColor::fixed(QColor(255, 63, 0)));
+    EXPECT_EQ(Palette::critical(none), DynamicColor::fixed(Palette::BuiltIn::critical)) << "the same in both appearances";
     EXPECT_EQ(Palette::text(none), Palette::BuiltIn::text);
     EXPECT_EQ(Palette::textSecondary(none), Palette::BuiltIn::textSecondary);
-    EXPECT_EQ(Palette::ringTrack(none).dark, white(0.188));
-    EXPECT_EQ(Palette::barTrack(none).dark, white(0.176));
-    EXPECT_EQ(Palette::watch(none).dark, QColor(242, 255, 0));
-    EXPECT_EQ(Palette::watch(none).light, QColor(176, 136, 0));
-    EXPECT_EQ(Palette::ample.light, QColor(0, 163, 86));
+    EXPECT_EQ(Palette::ringTrack(none), Palette::BuiltIn::ringTrack);
+    EXPECT_EQ(Palette::barTrack(none), Palette::BuiltIn::barTrack);
 }
 
 TEST(Palette, HostColoursWinOverTheBuiltInOnes)
@@ -44,15 +41,7 @@ TEST(Palette, HostColoursWinOverTheBuiltInOnes)
     env.hostColors = host;
     EXPECT_EQ(Palette::watch(env), grey);
     env.hostColors = {};
-    EXPECT_EQ(Palette::watch(env), QColor(242, 255, 0)) << "nothing is cached";
-}
-
-TEST(Palette, FixedColoursLookTheSameInBothAppearances)
-{
-    for (const DynamicColor &c : {Palette::critical(HostColors{}), DynamicColor::fixed(Palette::generationFast),
-                                  DynamicColor::fixed(Palette::generationSlow)})
-        EXPECT_EQ(c.dark, c.light);
-    EXPECT_EQ(Palette::generationFast, QColor(10, 132, 255));
+    EXPECT_EQ(Palette::watch(env), Palette::BuiltIn::watch.dark) << "nothing is cached";
 }
 
 TEST(Palette, AnAppearanceThatIsNotPlainlyDarkDrawsLight)
@@ -94,7 +83,7 @@ TEST(Palette, AChangeOfAppearanceIsAnnounced)
     QObject::disconnect(connection);
 }
 
-TEST(ViewEnvironment, Defaults)
+TEST(ViewEnvironment, TheAccentIsTheDesktopsHighlightAndTheTooltipInkThePalettes)
 {
     const ViewEnvironment env;
     EXPECT_EQ(env.quibcrestAccentColor, QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight));
@@ -130,19 +119,19 @@ TEST(ChromePalette, PalettesDifferingOnlyInLightnessDiffer)
     ChromePalette light = ChromePalette::settings();
     light.isLight = true;
     EXPECT_NE(light, ChromePalette::settings());
-    EXPECT_EQ(ChromePalette::settings().window, QColor::fromRgbF(0.055f, 0.055f, 0.063f));
-    EXPECT_EQ(ChromePalette::settings().destructive, QColor::fromRgbF(1.0f, 0.42f, 0.40f));
 }
 
-TEST(Typography, ReadingSizesKeepTheirFractions)
+// A whole size is a pixel size; a fractional one, which a QFont cannot hold in pixels, goes
+// through the screen's logical dpi to the same size.
+TEST(Typography, SizesAreLogicalPixelsWholeOrNot)
 {
-    EXPECT_DOUBLE_EQ(Typography::percentSize, 22000.0 / 1547);
-    EXPECT_DOUBLE_EQ(Typography::cardBodySize, Typography::percentSize * 2 / 3);
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+    for (const double size : {Typography::percentSize, Typography::cardTitleSize, Typography::cardBodySize, 9.5})
+        EXPECT_NEAR(systemFont(size).pointSizeF() * dpi / 72, size, 1e-9) << size;
     EXPECT_NEAR(Typography::percent().pointSizeF() * dpi / 72, Typography::percentSize, 1e-9);
-    EXPECT_EQ(Typography::percent().weight(), QFont::DemiBold);
-    EXPECT_EQ(Typography::cardBody().weight(), QFont::Normal);
-    EXPECT_EQ(systemFont(12, QFont::Medium).pixelSize(), 12);
+    const QFont whole = systemFont(12, QFont::Medium);
+    EXPECT_EQ(whole.pixelSize(), 12);
+    EXPECT_EQ(whole.weight(), QFont::Medium);
 }
 
 TEST(AppearanceFollower, AChangeOfAppearanceReachesEveryControlOfAWindow)

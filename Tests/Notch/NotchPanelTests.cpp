@@ -23,6 +23,7 @@ using NotchTesting::FakeScreen;
 // where clicks are taken and see-through elsewhere.
 TEST(NotchPanel, TheFleetPutsARealWindowOnTheScreen)
 {
+    ManualAnimationDriver animation;
     QtNotchDesktop desktop;
     NotchFleet fleet(desktop, metrics(), NotchScreenScope::allDisplays, NotchEdge::right);
     fleet.setSnapshots({reading(QStringLiteral("claude"), {0.3, 0.8}), reading(QStringLiteral("codex"))});
@@ -43,7 +44,7 @@ TEST(NotchPanel, TheFleetPutsARealWindowOnTheScreen)
 
     controller.setExpanded(true);
     controller.updateInteractiveRects();
-    QTest::qWait(600); // the unfold runs on Qt's animation clock
+    animation.run(2000); // the unfold, to its end
     const QImage shot = panel->grab().toImage();
     const QPointF inside = controller.notchRect().center();
     EXPECT_GT(qAlpha(shot.pixel(inside.toPoint())), 200);

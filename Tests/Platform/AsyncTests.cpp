@@ -353,8 +353,11 @@ TEST(RepeatingTimer, MayDestroyItselfFromItsCallback)
 TEST(SystemClock, RunsCallbacksOnLaterTurnsAndHonoursDisarming)
 {
     Async::Clock &clock = Async::Clock::system();
-    EXPECT_EQ(clock.now().timeSpec(), Qt::UTC);
-    EXPECT_LE(std::abs(clock.now().msecsTo(QDateTime::currentDateTimeUtc())), 1000);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    const QDateTime now = clock.now();
+    EXPECT_EQ(now.timeSpec(), Qt::UTC);
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, QDateTime::currentDateTimeUtc());
 
     QStringList fired;
     Registration soon = clock.schedule(0ms, [&] { fired << "soon"; });

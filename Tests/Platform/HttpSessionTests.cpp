@@ -270,13 +270,17 @@ TEST_F(HttpSessionTest, TheTimeLimitIsExactOnAnInjectedClock)
     EXPECT_EQ(clock.pendingCount(), 0);
 }
 
-TEST_F(HttpSessionTest, ADelayedAnswerWithinTheLimitArrives)
+TEST_F(HttpSessionTest, AnAnswerJustWithinTheLimitArrives)
 {
-    CannedResponse delayed = CannedResponse::text(200, "eventually");
-    delayed.delay = 50ms;
-    server.setResponse("/delayed", delayed);
-    const HttpResponse response = Testing::runSync(session.send(request(QStringLiteral("/delayed")), "GET", {}, 10s));
+    Async::ManualClock clock;
+    HttpSession timed(clock);
+    server.setHandler("/delayed", [&](const Testing::ReceivedRequest &) {
+        clock.advance(9'999ms); // the server takes all but the last millisecond
+        return CannedResponse::text(200, "eventually");
+    });
+    const HttpResponse response = Testing::runSync(timed.send(request(QStringLiteral("/delayed")), "GET", {}, 10s));
     EXPECT_EQ(response.body, "eventually");
+    EXPECT_EQ(clock.pendingCount(), 0) << "the time limit was disarmed";
 }
 
 TEST_F(HttpSessionTest, CancellationAbortsTheRequestAndThrowsCancelled)

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <future>
+#include <map>
+#include <mutex>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -50,6 +53,102 @@ struct EnvScope
     }
 };
 
+// Time limits that pass only when the test says so. Safe from any thread.
+class ManualTimeLimits final : public SecretServiceKeychain::TimeLimits
+{
+public:
+    Async::Registration arm(std::chrono::milliseconds limit, std::function<void()> expire) override
+    {
+        std::lock_guard lock(m_lock);
+        const quint64 id = m_nextId++;
+        m_armed.emplace(id, Entry{limit, m_elapsed + limit, std::move(expire)});
+        m_changed.notify_all();
+        return Async::Registration([this, id] {
+            std::function<void()> dropped; // destroyed outside the lock
+            std::lock_guard lock(m_lock);
+            if (auto found = m_armed.find(id); found != m_armed.end()) {
+                dropped = std::move(found->second.expire);
+                m_armed.erase(found);
+            }
+        });
+    }
+
+    // Moves time on by `by`: every limit that passes expires, in due order.
+    void advance(std::chrono::milliseconds by)
+    {
+        std::vector<std::function<void()>> due;
+        {
+            std::lock_guard lock(m_lock);
+            m_elapsed += by;
+            std::multimap<std::chrono::milliseconds, quint64> order;
+            for (const auto &[id, entry] : m_armed)
+                if (entry.due <= m_elapsed)
+                    order.emplace(entry.due, id);
+            for (const auto &[at, id] : order) {
+                due.push_back(std::move(m_armed.at(id).expire));
+                m_armed.erase(id);
+            }
+        }
+        for (const std::function<void()> &expire : due)
+            expire();
+    }
+
+    // Whether `count` limits are armed at once (the wait only guards against a hang).
+    bool waitUntilArmed(std::size_t count)
+    {
+        std::unique_lock lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_armed.size() >= count; });
+    }
+    // The limits armed now, as they were asked for, oldest first.
+    std::vector<std::chrono::milliseconds> armed()
+    {
+        std::lock_guard lock(m_lock);
+        std::vector<std::chrono::milliseconds> limits;
+        for (const auto &[id, entry] : m_armed)
+            limits.push_back(entry.limit);
+        return limits;
+    }
+
+private:
+    struct Entry
+    {
+        std::chrono::milliseconds limit;
+        std::chrono::milliseconds due;
+        std::function<void()> expire;
+    };
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::map<quint64, Entry> m_armed;
+    std::chrono::milliseconds m_elapsed{0};
+    quint64 m_nextId = 1;
+};
+
+// A keychain call on a thread of its own, since it blocks its caller.
+template<typename F>
+auto onItsOwnThread(F call)
+{
+    return std::async(std::launch::async, std::move(call));
+}
+
+template<typename T>
+bool hasEnded(const std::future<T> &call)
+{
+    return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// What a call came to, once it ended without any more time passing. The wait only guards
+// against a hang: past it, every limit passes so that the call ends and the test can report.
+template<typename T>
+T outcomeOf(std::future<T> &call, ManualTimeLimits &limits)
+{
+    if (call.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        ADD_FAILURE() << "the call waits for a time limit that has not passed";
+        limits.advance(std::chrono::hours(24));
+    }
+    return call.get();
+}
+
 NewItem newItem(const QString &service, const QString &account, const QByteArray &data)
 {
     NewItem item;
@@ -59,7 +158,40 @@ NewItem newItem(const QString &service, const QString &account, const QByteArray
     return item;
 }
 
-// Every operation of a backend that cannot reach a Secret Service: absent and failure, fast.
+// A socket that accepts connections (into its backlog) and never says a word.
+class SilentBus
+{
+public:
+    SilentBus()
+    {
+        const QByteArray path = m_dir.filePath("silent-bus").toUtf8();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof(address.sun_path))
+            return;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0
+            && ::listen(m_listener, 16) == 0)
+            m_address = "unix:path=" + path;
+    }
+    SilentBus(const SilentBus &) = delete;
+    SilentBus &operator=(const SilentBus &) = delete;
+    ~SilentBus()
+    {
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    bool isListening() const { return !m_address.isEmpty(); }
+    QByteArray address() const { return m_address; }
+
+private:
+    QTemporaryDir m_dir;
+    int m_listener = -1;
+    QByteArray m_address;
+};
+
+// Every operation of a backend that cannot reach a Secret Service: absent and failure.
 void expectEverythingUnavailable(SecretServiceKeychain &keychain)
 {
     const Query query = Query::byService("quibcrest-test", QStringLiteral("quibcrest"));
@@ -77,22 +209,14 @@ void expectEverythingUnavailable(SecretServiceKeychain &keychain)
     }
 }
 
-} // namespace
-
-TEST(SecretServiceKeychain, WithNoSessionBusReadsAreAbsentAndWritesFailQuickly)
+// Each operation, on the backend and through the layer above, with no bus to reach.
+void expectNoBusReached(const std::shared_ptr<ManualTimeLimits> &limits)
 {
-    QTemporaryDir dir;
-    EnvScope env;
-    env.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.filePath("no-bus-here").toUtf8());
-    env.unset("DISPLAY"); // no autolaunch of a bus either
-
-    QElapsedTimer timer;
-    timer.start();
-    SecretServiceKeychain keychain;
+    SecretServiceKeychain keychain({.timeLimits = limits});
     expectEverythingUnavailable(keychain);
 
     // The layer above: absent, false, and the one throwing lookup.
-    ScopedBackend scope(std::make_shared<SecretServiceKeychain>());
+    ScopedBackend scope(std::make_shared<SecretServiceKeychain>(SecretServiceKeychain::Options{.timeLimits = limits}));
     EXPECT_FALSE(KeychainItem::newest("quibcrest-test"));
     EXPECT_FALSE(KeychainItem::read("quibcrest-test", QStringLiteral("quibcrest")));
     EXPECT_FALSE(KeychainItem::store("quibcrest-test", "quibcrest", "value"));
@@ -116,36 +240,64 @@ TEST(SecretServiceKeychain, WithNoSessionBusReadsAreAbsentAndWritesFailQuickly)
     for (auto &thread : threads)
         thread.join();
     EXPECT_EQ(wrong, 0);
-    EXPECT_LT(timer.elapsed(), 3000);
+}
+} // namespace
+
+// Every answer comes at once: no time limit passes while the test runs.
+TEST(SecretServiceKeychain, WithNoSessionBusReadsAreAbsentAndWritesFailAtOnce)
+{
+    QTemporaryDir dir;
+    EnvScope env;
+    env.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir.filePath("no-bus-here").toUtf8());
+    env.unset("DISPLAY"); // no autolaunch of a bus either
+    const auto limits = std::make_shared<ManualTimeLimits>();
+    auto call = onItsOwnThread([limits] { expectNoBusReached(limits); });
+    outcomeOf(call, *limits);
 }
 
 TEST(SecretServiceKeychain, ABusThatNeverAnswersEndsAtTheTimeLimit)
 {
-    // A socket that accepts connections (into its backlog) and never says a word.
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath("silent-bus").toUtf8();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(size_t(path.size()), sizeof(address.sun_path));
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-    ASSERT_EQ(::listen(listener, 16), 0);
-
+    SilentBus bus;
+    ASSERT_TRUE(bus.isListening());
     EnvScope env;
-    env.set("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path);
-    SecretServiceKeychain keychain({.timeLimit = 300ms, .interactiveTimeLimit = 400ms});
+    env.set("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    const auto limits = std::make_shared<ManualTimeLimits>();
+    SecretServiceKeychain keychain({.timeLimit = 300ms, .interactiveTimeLimit = 400ms, .timeLimits = limits});
 
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(keychain.find(Query::byService("quibcrest-test")).status, notAvailable);
-    EXPECT_LT(timer.elapsed(), 2000);
-    timer.restart();
-    EXPECT_EQ(keychain.read(Query::byService("quibcrest-test"), true).status, notAvailable);
-    EXPECT_EQ(keychain.add(newItem("quibcrest-test", "quibcrest", "x"), false), notAvailable);
-    EXPECT_LT(timer.elapsed(), 3000);
-    ::close(listener);
+    // Each call waits on the silent bus until exactly its own limit passes.
+    const struct
+    {
+        const char *name;
+        std::function<Status()> call;
+        std::chrono::milliseconds limit;
+    } rows[] = {
+        {"find", [&] { return keychain.find(Query::byService("quibcrest-test")).status; }, 300ms},
+        {"prompted read", [&] { return keychain.read(Query::byService("quibcrest-test"), true).status; }, 400ms},
+        {"quiet add", [&] { return keychain.add(newItem("quibcrest-test", "quibcrest", "x"), false); }, 300ms},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto call = onItsOwnThread(row.call);
+        ASSERT_TRUE(limits->waitUntilArmed(1));
+        EXPECT_EQ(limits->armed(), std::vector<std::chrono::milliseconds>{row.limit});
+        limits->advance(row.limit - 1ms);
+        EXPECT_FALSE(hasEnded(call)) << "ended before its limit";
+        limits->advance(1ms);
+        EXPECT_EQ(outcomeOf(call, *limits), notAvailable);
+    }
+}
+
+// The same on real time: the limit ends the wait (the guard is far beyond it).
+TEST(SecretServiceKeychain, RealTimeLimitsEndTheWaitToo)
+{
+    SilentBus bus;
+    ASSERT_TRUE(bus.isListening());
+    EnvScope env;
+    env.set("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    SecretServiceKeychain keychain({.timeLimit = 100ms, .interactiveTimeLimit = 100ms});
+    auto call = onItsOwnThread([&] { return keychain.read(Query::byService("quibcrest-test"), true).status; });
+    ASSERT_EQ(call.wait_for(60s), std::future_status::ready) << "the time limit never passed";
+    EXPECT_EQ(call.get(), notAvailable);
 }
 
 // ---- Without any session bus -------------------------------------------------------------
@@ -222,10 +374,12 @@ void exerciseTheRealService()
     const Query mine = Query::byService(liveService, QStringLiteral("quibcrest"));
 
     ASSERT_EQ(keychain.find(Query::byService(liveService)).status, itemNotFound);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
     ASSERT_EQ(keychain.add(newItem(liveService, "quibcrest", "s\xC3\xAB" "cret-1"), false), success);
     EXPECT_EQ(keychain.add(newItem(liveService, "quibcrest", "again"), false), duplicateItem);
 
     const FindResult found = keychain.find(mine);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
     ASSERT_EQ(found.status, success);
     ASSERT_EQ(found.items.size(), 1u);
     const Item item = found.items.front();
@@ -234,7 +388,10 @@ void exerciseTheRealService()
     EXPECT_EQ(item.label, liveService);
     EXPECT_TRUE(item.attributes.isEmpty()) << item.attributes.keys().join(",").toStdString();
     ASSERT_TRUE(item.modifiedAt);
-    EXPECT_LE(qAbs(item.modifiedAt->secsTo(QDateTime::currentDateTimeUtc())), 60);
+    EXPECT_EQ(item.modifiedAt->timeSpec(), Qt::UTC);
+    // The service keeps whole seconds.
+    EXPECT_GE(item.modifiedAt->toSecsSinceEpoch(), before);
+    EXPECT_LE(item.modifiedAt->toSecsSinceEpoch(), after);
     ASSERT_TRUE(item.persistentRef);
     EXPECT_TRUE(item.persistentRef->startsWith("/org/freedesktop/secrets/")) << item.persistentRef->constData();
 
@@ -294,30 +451,28 @@ void exerciseTheRealService()
         EXPECT_EQ(KeychainItem::read(liveService, QStringLiteral("item")), std::nullopt);
     }
 
-    // A locked keyring: finds still answer, quiet reads are refused at once, and a prompt
-    // that nobody can answer ends in a refusal instead of a hang.
+    // A locked keyring: finds still answer, quiet calls are refused without waiting for any
+    // time limit, and a prompt that nobody can answer ends in a refusal instead of a hang.
     ASSERT_EQ(keychain.lockAll(), success);
     const FindResult whileLocked = keychain.find(mine);
     EXPECT_EQ(whileLocked.status, success);
     ASSERT_EQ(whileLocked.items.size(), 1u);
     EXPECT_EQ(whileLocked.items.front().service, liveService);
     EXPECT_EQ(whileLocked.items.front().persistentRef, item.persistentRef);
-    QElapsedTimer timer;
-    timer.start();
-    const DataResult quiet = keychain.read(mine, false);
-    EXPECT_EQ(quiet.status, interactionNotAllowed);
-    EXPECT_FALSE(quiet.data);
-    EXPECT_EQ(keychain.update(mine, "x", false), interactionNotAllowed);
-    EXPECT_EQ(keychain.remove(mine, false), interactionNotAllowed);
-    EXPECT_EQ(keychain.add(newItem(liveService, "third", "x"), false), interactionNotAllowed);
-    EXPECT_LT(timer.elapsed(), 3000);
+    const auto limits = std::make_shared<ManualTimeLimits>();
+    SecretServiceKeychain quietly({.timeLimits = limits});
+    auto quiet = onItsOwnThread([&] {
+        const DataResult read = quietly.read(mine, false);
+        return std::vector<Status>{read.data ? success : read.status, quietly.update(mine, "x", false),
+                                   quietly.remove(mine, false), quietly.add(newItem(liveService, "third", "x"), false)};
+    });
+    EXPECT_EQ(outcomeOf(quiet, *limits), std::vector<Status>(4, interactionNotAllowed));
 
+    // Whether the prompt fails at once or stays open until its limit, it ends in a refusal.
     SecretServiceKeychain impatient({.timeLimit = 5s, .interactiveTimeLimit = 3s});
-    timer.restart();
     const DataResult prompted = impatient.read(mine, true);
     EXPECT_TRUE(isRefusal(prompted.status)) << statusName(prompted.status).toStdString();
     EXPECT_FALSE(prompted.data);
-    EXPECT_LT(timer.elapsed(), 10000);
 }
 } // namespace
 

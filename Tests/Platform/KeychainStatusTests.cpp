@@ -118,8 +118,9 @@ TEST(KeychainStatus, NoTextAUserReadsCarriesANumber)
             const QString shown = L10n::t(sentence(status), L10n::locale());
             EXPECT_FALSE(shown.isEmpty());
             EXPECT_FALSE(shown.contains(digit)) << shown.toStdString();
-            if (language != "en")
+            if (language != "en") {
                 EXPECT_NE(shown, QString::fromUtf8(sentence(status))) << "untranslated: " << shown.toStdString();
+            }
         }
     }
     for (const Status status : everyStatus) {

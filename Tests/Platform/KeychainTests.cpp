@@ -3,6 +3,8 @@
 
 #include "Support/Printers.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -30,13 +30,16 @@ TEST(ProcessInfo, SeesARealChildWithItsStartParentAndArguments)
 {
     const QDateTime before = QDateTime::currentDateTimeUtc();
     Testing::SleepingChild child;
+    const QDateTime after = QDateTime::currentDateTimeUtc();
     ASSERT_GT(child.pid(), 0);
     const ProcessInfo &system = ProcessInfo::system();
     EXPECT_TRUE(system.exists(child.pid()));
     const std::optional<QDateTime> started = system.startTime(child.pid());
     ASSERT_TRUE(started);
-    // The boot time is kept in whole seconds, the start in clock ticks.
-    EXPECT_LE(std::llabs(started->secsTo(before)), 2);
+    // Between the clock read before and after the start, give or take the rounding: the boot
+    // time is kept in whole seconds, the start in clock ticks.
+    EXPECT_GE(*started, before.addSecs(-2));
+    EXPECT_LE(*started, after.addSecs(1));
     EXPECT_EQ(system.parent(child.pid()), qint64(::getpid()));
     const QList<qint64> ancestry = system.ancestry(child.pid());
     ASSERT_GE(ancestry.size(), 2);

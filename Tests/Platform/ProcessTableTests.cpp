@@ -220,11 +220,11 @@ TEST(ProcessTable, SeesAChildStartAndEnd)
     EXPECT_LE(entry->startTicks, ProcessTable::ticksSinceBoot());
 
     ::kill(child.pid(), SIGKILL);
-    // Ended but not yet reaped: still listed, as a zombie.
-    for (int i = 0; i < 1000 && entry && entry->state != 'Z'; ++i) {
-        ::usleep(5000);
-        entry = ProcessTable::read(child.pid());
+    // Ended but not yet reaped (waitid without taking it): still listed, as a zombie.
+    siginfo_t ended{};
+    while (::waitid(P_PID, id_t(child.pid()), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
     }
+    entry = ProcessTable::read(child.pid());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->state, 'Z');
     child.wait();

@@ -1,5 +1,6 @@
 #include "Platform/Gui/X11Windows.h"
 
+#include "Support/Installed.h"
 #include "Support/SleepingChild.h"
 #include "Support/Testing.h"
 
@@ -89,8 +90,8 @@ TEST(X11Windows, WithoutADisplayThereAreNoWindowsAndNothingFails)
 
 TEST(X11Windows, TheWindowManagerBringsTheWindowOfAProcessForward)
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("openbox").isEmpty())
-        GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
+    QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable("Xvfb").isEmpty(), "Xvfb (package xvfb)");
+    QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable("openbox").isEmpty(), "openbox (package openbox)");
 
     // Xvfb picks a free display and writes its number to the pipe.
     int pipe[2];
@@ -110,6 +111,7 @@ TEST(X11Windows, TheWindowManagerBringsTheWindowOfAProcessForward)
     ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb did not start";
     const QByteArray display = ':' + number.trimmed();
     Program manager({"openbox", "--sm-disable"}, display);
+    ASSERT_TRUE(manager.started());
 
     // Two windows that say which process they belong to.
     Testing::SleepingChild terminal;

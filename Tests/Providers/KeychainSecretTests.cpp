@@ -1,9 +1,8 @@
 #include "Providers/KeychainSecret.h"
 
+#include "Model/UsageProviderError.h"
 #include "Platform/InMemoryKeychain.h"
-#include "Platform/KeychainItem.h"
-#include "Providers/KeychainRefusal.h"
-#include "Providers/PromptPermission.h"
+#include "Providers/Claude/ClaudeKeychain.h"
 
 #include "Support/Printers.h"
 
@@ -11,6 +10,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace Keychain;
@@ -36,33 +37,70 @@ protected:
     ScopedBackend scope{keychain};
 };
 
-// Answers every read with a fixed result; counts how many reads overlap.
+// Answers every read with a fixed result.
 class ScriptedKeychain final : public Backend
 {
 public:
     DataResult answer{success, QByteArray("data")};
-    std::chrono::milliseconds hold{0};
-    std::atomic<int> inside{0};
-    std::atomic<int> mostInside{0};
-    std::atomic<int> reads{0};
     std::atomic<bool> lastInteractive{false};
 
     FindResult find(const Query &) override { return {itemNotFound, {}}; }
     DataResult read(const Query &, bool interactive) override
     {
-        ++reads;
         lastInteractive = interactive;
-        const int now = ++inside;
-        int seen = mostInside;
-        while (now > seen && !mostInside.compare_exchange_weak(seen, now)) {
-        }
-        std::this_thread::sleep_for(hold);
-        --inside;
         return answer;
     }
     Status add(const NewItem &, bool) override { return notAvailable; }
     Status update(const Query &, const QByteArray &, bool) override { return notAvailable; }
     Status remove(const Query &, bool) override { return notAvailable; }
+};
+
+// Holds every secret read inside the keychain until the test lets one go, as a prompt on
+// screen would, and notes how many were inside at once.
+class GatedKeychain final : public Backend
+{
+public:
+    FindResult find(const Query &) override { return {itemNotFound, {}}; }
+    DataResult read(const Query &, bool) override
+    {
+        std::unique_lock lock(m_lock);
+        ++m_entered;
+        m_mostInside = std::max(m_mostInside, ++m_inside);
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_releases > 0; });
+        --m_releases;
+        --m_inside;
+        return {success, QByteArray("data")};
+    }
+    Status add(const NewItem &, bool) override { return notAvailable; }
+    Status update(const Query &, const QByteArray &, bool) override { return notAvailable; }
+    Status remove(const Query &, bool) override { return notAvailable; }
+
+    // Whether `count` reads have come in (the limit only guards against a hang).
+    bool waitUntilEntered(int count)
+    {
+        std::unique_lock lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_entered >= count; });
+    }
+    void release(int count = 1)
+    {
+        std::lock_guard lock(m_lock);
+        m_releases += count;
+        m_changed.notify_all();
+    }
+    int mostInside() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_mostInside;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_entered = 0;
+    int m_inside = 0;
+    int m_mostInside = 0;
+    int m_releases = 0;
 };
 }
 
@@ -123,60 +161,121 @@ TEST(KeychainSecret, DataIsAbsentWheneverTheStatusIsNotSuccess)
 
 TEST(KeychainSecret, EverySecretReadInTheProcessTakesItsTurn)
 {
-    auto scripted = std::make_shared<ScriptedKeychain>();
-    scripted->hold = std::chrono::milliseconds(20);
-    ScopedBackend scope(scripted);
+    auto gated = std::make_shared<GatedKeychain>();
+    ScopedBackend scope(gated);
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] { KeychainSecret::read(Query::byService("svc"), t % 2 == 0); });
+    for (int turn = 1; turn <= 4; ++turn) {
+        const bool entered = gated->waitUntilEntered(turn);
+        EXPECT_TRUE(entered) << "read " << turn << " never reached the keychain";
+        // The read inside holds the process-wide lock, so every other read waits behind it.
+        const bool free = KeychainSecret::interactionLock().try_lock();
+        if (free)
+            KeychainSecret::interactionLock().unlock();
+        EXPECT_FALSE(free) << "read " << turn << " runs outside the lock";
+        if (!entered || free)
+            break;
+        gated->release();
+    }
+    gated->release(4); // whatever is left, so that a failure does not hang
     for (auto &thread : threads)
         thread.join();
-    EXPECT_EQ(scripted->reads, 4);
-    EXPECT_EQ(scripted->mostInside, 1);
+    EXPECT_EQ(gated->mostInside(), 1);
 }
 
-// The prompted-read flow of an owner, as the Claude keychain reader does it.
-TEST_F(KeychainSecretTest, ThePromptedReadFlowOfAnOwner)
+namespace {
+
+// The Claude login as its tool stores it, valid for an hour after `now`.
+QByteArray login(const QDateTime &now)
 {
-    QDateTime now(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
-    PromptPermission permission([&now] { return now; });
-    KeychainRefusal refusal(QStringLiteral("keychainRefused.") + service);
+    return R"({"claudeAiOauth":{"accessToken":"sk-secret","expiresAt":)"
+        + QByteArray::number(now.addSecs(3600).toMSecsSinceEpoch()) + "}}";
+}
 
-    auto readOnce = [&]() -> std::optional<QByteArray> {
-        if (refusal.isRefused() && !permission.isOwed())
-            return std::nullopt; // refused: not read at all
-        const auto match = KeychainItem::newest(service);
-        if (!match)
-            return std::nullopt;
-        const bool interactive = permission.take();
-        const auto result = KeychainSecret::read(Query::byReference(match->persistentRef), interactive);
-        if (interactive && isRefusal(result.status))
-            refusal.record();
-        if (interactive && result.status == success)
-            refusal.clear();
-        return result.data;
+// What a load of the login came to: its token or the failure's case.
+QString outcome(ClaudeKeychain &owner)
+{
+    try {
+        return owner.load().accessToken;
+    } catch (const UsageProviderError &error) {
+        switch (error.kind()) {
+        case UsageProviderError::Case::accessDenied:
+            return QStringLiteral("access denied");
+        case UsageProviderError::Case::needsAuth:
+            return QStringLiteral("needs sign-in");
+        default:
+            return QStringLiteral("other failure");
+        }
+    }
+}
+
+} // namespace
+
+// The one owner of prompted reads, the Claude login, reading through KeychainSecret from a
+// locked keychain whose prompt plays each answer. A quiet read never prompts and is never
+// remembered as a refusal; the user's refusal of a granted prompt is remembered, and the
+// source is then left alone until the user asks again and lets a read through; a read the
+// user let through unlocks the keychain for quiet reads.
+TEST_F(KeychainSecretTest, OnlyTheUsersAnswerToAGrantedPromptIsRemembered)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(InMemoryKeychain &)> answer;
+        QString result;
+        bool remembered;
+        int prompts;
+    } rows[] = {
+        {"dismissed", [](InMemoryKeychain &k) { k.setPromptAnswer(InMemoryKeychain::PromptAnswer::dismiss); },
+         "access denied", true, 1},
+        {"denied", [](InMemoryKeychain &k) { k.setPromptAnswer(InMemoryKeychain::PromptAnswer::deny); }, "access denied",
+         true, 1},
+        {"unlocked, then refused", [](InMemoryKeychain &k) { k.setReadRefusal(authorizationFailed); }, "access denied",
+         true, 1},
+        {"keychain gone", [](InMemoryKeychain &k) { k.setUnavailable(true); }, "needs sign-in", false, 0},
+        {"unlocked", [](InMemoryKeychain &) {}, "sk-secret", false, 1},
     };
+    const QDateTime now(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        auto locked = std::make_shared<InMemoryKeychain>();
+        ScopedBackend scoped(locked);
+        Item item;
+        item.service = service;
+        item.account = account;
+        item.modifiedAt = now;
+        item.persistentRef = "ref-1";
+        locked->insert(item, login(now));
+        locked->setLocked(true);
+        ClaudeKeychain owner({service}, {.now = [now] { return now; }});
 
-    keychain->setLocked(true);
-    keychain->setPromptAnswer(InMemoryKeychain::PromptAnswer::dismiss);
-    EXPECT_FALSE(readOnce());
-    EXPECT_FALSE(refusal.isRefused()) << "a quiet refusal is not recorded";
-    EXPECT_EQ(keychain->promptCount(), 0);
+        EXPECT_EQ(outcome(owner), "access denied") << "locked, and no prompt allowed";
+        EXPECT_FALSE(owner.isRefused()) << "a quiet refusal is not the user's";
+        EXPECT_EQ(locked->promptCount(), 0);
 
-    permission.grant(); // the user asked for the credential again
-    EXPECT_FALSE(readOnce());
-    EXPECT_TRUE(refusal.isRefused()) << "the dismissed prompt is";
-    EXPECT_EQ(keychain->promptCount(), 1);
+        row.answer(*locked);
+        owner.askAgain();
+        EXPECT_EQ(outcome(owner), row.result);
+        EXPECT_EQ(owner.isRefused(), row.remembered);
+        EXPECT_EQ(locked->promptCount(), row.prompts);
 
-    const int findsBefore = keychain->findCount();
-    EXPECT_FALSE(readOnce());
-    EXPECT_EQ(keychain->findCount(), findsBefore) << "a refused source is not touched";
+        locked->setUnavailable(false);
+        const int finds = locked->findCount();
+        owner.cache().forget();
+        if (row.remembered) {
+            EXPECT_EQ(outcome(owner), "access denied");
+            EXPECT_EQ(locked->findCount(), finds) << "a refused source is not touched";
+        } else if (row.result == "sk-secret") {
+            EXPECT_EQ(outcome(owner), "sk-secret") << "unlocked now: the quiet read succeeds";
+        }
+        EXPECT_EQ(locked->promptCount(), row.prompts) << "no prompt without the user asking again";
 
-    permission.grant();
-    keychain->setPromptAnswer(InMemoryKeychain::PromptAnswer::unlock);
-    EXPECT_EQ(readOnce(), QByteArray(R"({"accessToken":"sk-secret"})"));
-    EXPECT_FALSE(refusal.isRefused());
-    EXPECT_EQ(keychain->promptCount(), 2);
-    EXPECT_TRUE(readOnce()) << "unlocked now: the quiet read succeeds";
-    EXPECT_EQ(keychain->promptCount(), 2);
+        // The user asks again and lets the read through: whatever was remembered is forgotten.
+        locked->setPromptAnswer(InMemoryKeychain::PromptAnswer::unlock);
+        locked->setReadRefusal(std::nullopt);
+        owner.askAgain();
+        EXPECT_EQ(outcome(owner), "sk-secret");
+        EXPECT_FALSE(owner.isRefused());
+    }
 }

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -230,17 +229,17 @@ TEST_F(SubprocessTest, TheTimeOutEndsTheWholeGroupEvenWhenItResists)
     const Row rows[] = {
         {"hangs", "echo $$\necho working >&2\nexec sleep 30", 500ms, "0"},
         {"stubborn", "echo $$\ntrap '' TERM\nwhile :; do sleep 1; done", 500ms, "0"},
-        // The script itself ends on SIGTERM; its child ignores it and keeps the output open.
-        {"parent", "echo $$\n(trap '' TERM; exec sleep 30) &\nwait", 1500ms, "1"},
+        // The script itself ends on SIGTERM; its child ignores it and keeps the output open,
+        // marking the end of its sleep should it live that long.
+        {"parent", "echo $$\n(trap '' TERM; sleep 30; touch \"$1\") &\nwait", 1500ms, "1"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const QString slept = dir.filePath(QStringLiteral("slept-") + QString::fromUtf8(row.name));
         const std::optional<SubprocessError> failure = failureOf(
-            [&] { run(QString::fromUtf8(row.name), row.body, {}, row.timeout, 1 << 20, withGrace(300ms)); });
+            [&] { run(QString::fromUtf8(row.name), row.body, {slept}, row.timeout, 1 << 20, withGrace(300ms)); });
         ASSERT_TRUE(failure);
-        EXPECT_LT(elapsed.elapsed(), 20'000) << "the answer did not wait for the 30-second sleep";
+        EXPECT_FALSE(QFile::exists(slept)) << "the answer waited for the 30-second sleep";
         EXPECT_EQ(failure->kind(), SubprocessError::Case::timedOut);
         const QString message = QString::fromUtf8(row.name) + QStringLiteral(" timed out after ")
             + QLatin1String(row.seconds) + QStringLiteral(" seconds.");
@@ -309,16 +308,16 @@ TEST_F(SubprocessTest, TheTimeOutWinsOverTooMuchOutput)
 TEST_F(SubprocessTest, WhatTheToolLeavesBehindEndsWithIt)
 {
     struct Row { const char *name; QByteArray body; };
+    // Each child marks the end of its sleep, should it live that long.
     const Row rows[] = {
-        {"a child that holds the output", "echo $$\nsleep 30 &\necho done"},
-        {"a child that let go of it", "echo $$\nsleep 30 </dev/null >/dev/null 2>&1 &\necho done"},
+        {"a child that holds the output", "echo $$\n(sleep 30; touch \"$1\") &\necho done"},
+        {"a child that let go of it", "echo $$\n(sleep 30; touch \"$1\") </dev/null >/dev/null 2>&1 &\necho done"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        QElapsedTimer elapsed;
-        elapsed.start();
-        const Subprocess::Output output = run(QStringLiteral("detach"), row.body);
-        EXPECT_LT(elapsed.elapsed(), 20'000) << "the child does not hold the answer";
+        const QString slept = dir.filePath(QStringLiteral("slept-") + QString::fromUtf8(row.name));
+        const Subprocess::Output output = run(QStringLiteral("detach"), row.body, {slept});
+        EXPECT_FALSE(QFile::exists(slept)) << "the answer waited for the child";
         EXPECT_EQ(output.stdout.section(u'\n', 1), QStringLiteral("done"));
         const qint64 group = firstLineNumber(output.stdout);
         ASSERT_GT(group, 0);
@@ -449,10 +448,15 @@ TEST_F(SubprocessTest, AnAwaitedRunResumesTheCallerOnItsOwnThread)
 
 TEST_F(SubprocessTest, RunsProceedSideBySide)
 {
-    const QString slow = tool(QStringLiteral("slow"), "sleep 0.3\necho \"$1\"");
+    // Each run answers only once all eight have started: one at a time, none would.
+    const QString arrivals = dir.filePath(QStringLiteral("arrivals"));
+    ASSERT_TRUE(QDir().mkpath(arrivals));
+    const QString together = tool(QStringLiteral("together"),
+                                  "touch \"$2/$1\"\nwhile [ \"$(ls \"$2\" | wc -l)\" -lt 8 ]; do sleep 0.01; done\n"
+                                  "echo \"$1\"");
     std::vector<Async::SharedTask<Subprocess::Output>> runs;
     for (int i = 0; i < 8; ++i)
-        runs.push_back(Async::share(Subprocess::run(slow, {QString::number(i)}, dir.path(), 60s, 1024)));
+        runs.push_back(Async::share(Subprocess::run(together, {QString::number(i), arrivals}, dir.path(), 60s, 1024)));
     ASSERT_TRUE(Testing::pumpUntil(
         [&runs] { return std::all_of(runs.begin(), runs.end(), [](const auto &run) { return run.isDone(); }); }, 60s));
     for (int i = 0; i < 8; ++i)

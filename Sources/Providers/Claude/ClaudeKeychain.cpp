@@ -77,6 +77,12 @@ ClaudeCredentials ClaudeKeychain::load()
                          [this] { return reload(); });
 }
 
+void ClaudeKeychain::askAgain()
+{
+    m_prompt.grant();
+    m_cache.forget();
+}
+
 ClaudeCredentials ClaudeKeychain::reload()
 {
     const bool interactive = m_prompt.take();

@@ -57,6 +57,9 @@ public:
     // through the cache, which reads again only when the held login expired and the login
     // changed or 300 s passed. Blocks while it reads.
     ClaudeCredentials load();
+    // The user asked for the login again: one prompt is allowed for the next minute, and the
+    // held login or failure is forgotten, so the next `load` reads.
+    void askAgain();
     // `load` on the thread pool; resumes on the calling thread.
     static QCoro::Task<ClaudeCredentials> loadInBackground(std::shared_ptr<ClaudeKeychain> keychain);
 

@@ -290,8 +290,7 @@ QCoro::Task<std::optional<QDateTime>> ClaudeOAuthProvider::reloadTokenExpiry()
 
 void ClaudeOAuthProvider::forgetCachedCredential()
 {
-    m_keychain->prompt().grant();
-    m_keychain->cache().forget();
+    m_keychain->askAgain();
 }
 
 std::optional<ProviderAccount> ClaudeOAuthProvider::account() const

@@ -3,7 +3,6 @@
 #include "L10n.h"
 #include "Platform/JsonRead.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkRequest>
 #include <algorithm>
@@ -34,8 +33,11 @@ QNetworkRequest request(const QUrl &url)
 
 }
 
-CustomEndpointNetwork::CustomEndpointNetwork(QObject *parent)
+CustomEndpointNetwork::CustomEndpointNetwork(Async::Clock &clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
+    , m_session(clock)
+    , m_scanSession(clock)
 {
     m_scanSession.setRedirectPolicy([](const QUrl &, const QUrl &target) { return staysOnLoopback(target); });
 }
@@ -123,8 +125,7 @@ QCoro::Task<CustomEndpointProbe> CustomEndpointNetwork::testEndpoint(QString bas
             probe.setRawHeader(header.isEmpty() ? QByteArray("Authorization") : header.toUtf8(), key.toUtf8());
     }
 
-    QElapsedTimer timer;
-    timer.start();
+    const QDateTime sent = m_clock.now();
     Async::HttpResponse response;
     std::optional<QString> failure;
     try {
@@ -134,7 +135,7 @@ QCoro::Task<CustomEndpointProbe> CustomEndpointNetwork::testEndpoint(QString bas
                       ? L10n::t("The endpoint did not answer in time", L10n::locale())
                       : L10n::t("Could not reach the endpoint", L10n::locale());
     }
-    const qint64 elapsed = timer.nsecsElapsed() / 1000000;
+    const qint64 elapsed = std::max<qint64>(sent.msecsTo(m_clock.now()), 0);
     if (failure)
         co_return unreachable(elapsed, *failure);
     const qint64 latency = std::max<qint64>(elapsed, 1);

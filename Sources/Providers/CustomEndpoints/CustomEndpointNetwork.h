@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/CustomEndpoint.h"
+#include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
 
 #include <QByteArrayView>
@@ -45,7 +46,8 @@ public:
         QString accentColorHex;
     };
 
-    explicit CustomEndpointNetwork(QObject *parent = nullptr);
+    // The clock times the probes and the scan, and measures latency; it must outlive this.
+    explicit CustomEndpointNetwork(Async::Clock &clock = Async::Clock::system(), QObject *parent = nullptr);
     // The application's one instance, made on first use and kept for the process.
     static CustomEndpointNetwork &shared();
 
@@ -72,6 +74,7 @@ public:
     std::chrono::milliseconds scanTimeout{1200};
 
 private:
+    Async::Clock &m_clock; // Not owned.
     Async::HttpSession m_session;
     Async::HttpSession m_scanSession;
 };

@@ -28,7 +28,8 @@ void LMStudioSettingsRowModel::appear()
 QCoro::Task<void> LMStudioSettingsRowModel::lookForToken()
 {
     QPointer<LMStudioSettingsRowModel> self(this);
-    const quint64 news = m_tokenNews;
+    // A look-up that begins is news too: an older one that ends later changes nothing.
+    const quint64 news = ++m_tokenNews;
     auto look = [] { return LMStudioCredentials::isPresent(); };
     const bool stored = co_await Async::runInBackground(std::move(look));
     if (self && news == m_tokenNews)

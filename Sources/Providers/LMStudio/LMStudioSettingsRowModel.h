@@ -70,7 +70,8 @@ public:
 private:
     void refreshIfConnected();
     QCoro::Task<void> lookForToken();
-    // Newer news of the stored token wins over a look-up that began before it.
+    // Newer news of the stored token, a newer look-up included, wins over a look-up that
+    // began before it.
     void setTokenStored(bool stored);
 
     Preferences &m_preferences;

@@ -12,7 +12,6 @@
 #include "Support/Testing.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,8 +28,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include <signal.h>
 
@@ -475,18 +474,18 @@ TEST(ClaudeUsageRead, FailuresOfTheOutputAndOfTheParserReachTheCaller)
 
 TEST(ClaudeUsageRead, TheValueMayGoAwayWhileItsRunGoesOn)
 {
-    auto released = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
     auto cli = std::make_unique<ClaudeUsageCLI>();
     cli->binary = QStringLiteral("/nowhere/claude");
     cli->output = [released](const ClaudeProfile &) {
-        while (!released->load())
-            std::this_thread::sleep_for(5ms);
+        released.wait();
         return goodReport;
     };
 
     QCoro::Task<ClaudeUsageCLI::Reading> task = cli->readWithPlan(defaultProfile, reportNow);
     cli.reset();
-    released->store(true);
+    release.set_value();
 
     EXPECT_EQ(Testing::runSync(std::move(task)).windows, goodWindows);
 }
@@ -748,11 +747,10 @@ TEST_F(ClaudeUsageRun, AToolThatHangsOrIgnoresSIGTERMIsEndedWithItsWholeGroup)
         SCOPED_TRACE(c.name);
         QFile::remove(out("pid"));
         const QString claude = fake(c.body);
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // Left alone each would end after a minute, with or without a report, or never: only
+        // the limit makes it a time-out.
         EXPECT_EQ(providerError(failureOf([&] { ClaudeUsageCLI::run(claude, defaultProfile, shortLimits()); })),
                   UsageProviderError::timedOut());
-        EXPECT_LT(elapsed.elapsed(), 20'000); // the limit is 1 s, the grace 0.5 s
 
         const pid_t group = written("pid").trimmed().toInt();
         ASSERT_GT(group, 0);
@@ -763,14 +761,12 @@ TEST_F(ClaudeUsageRun, AToolThatHangsOrIgnoresSIGTERMIsEndedWithItsWholeGroup)
 
 TEST_F(ClaudeUsageRun, ABackgroundChildHoldingTheOutputDoesNotHoldTheCaller)
 {
+    // The child holds the output for a minute; the wait for the reading gives up long before.
     const QString claude = fake("sleep 60 &\necho $! > @OUT@/child\n" + printing(goodReport));
     ClaudeUsageCLI cli{claude, [claude](const ClaudeProfile &profile) { return ClaudeUsageCLI::run(claude, profile); }};
-    QElapsedTimer elapsed;
-    elapsed.start();
 
     const ClaudeUsageCLI::Reading reading = Testing::runSync(cli.readWithPlan(defaultProfile, reportNow), 30s);
 
-    EXPECT_LT(elapsed.elapsed(), 30'000);
     EXPECT_EQ(reading.windows, goodWindows);
     // Ours to clean up when it is still there.
     const pid_t child = written("child").trimmed().toInt();

@@ -14,7 +14,8 @@ class CustomEndpointNetworkTest : public ::testing::Test
 {
 protected:
     Testing::LoopbackHttpServer server;
-    CustomEndpointNetwork network;
+    Async::ManualClock clock; // time passes only where a test says so
+    CustomEndpointNetwork network{clock};
 
     CustomEndpointProbe probe(const QString &base, const QString &key = {}, const QString &header = QStringLiteral("Authorization"))
     {
@@ -22,6 +23,12 @@ protected:
     }
     QString base(const char *path = "/v1") const { return server.url(QString::fromLatin1(path)).toString(); }
 };
+
+CustomEndpointNetwork::ScanRow row(const char *name, const Testing::LoopbackHttpServer &server, const char *icon)
+{
+    return CustomEndpointNetwork::ScanRow{QString::fromLatin1(name), server.port(), {}, QString::fromLatin1(icon),
+                                          QStringLiteral("#14B8A6")};
+}
 
 }
 
@@ -101,10 +108,43 @@ TEST_F(CustomEndpointNetworkTest, EveryProblemIsAnAnswerAndNothingIsFollowed)
 
     network.probeTimeout = 200ms;
     server.setResponse("/v1/models", CannedResponse::silent());
-    EXPECT_EQ(probe(base()).error, "The endpoint did not answer in time");
+    const Async::SharedTask<CustomEndpointProbe> silent = Async::share(network.testEndpoint(base(), {}, {}));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return server.requestCount() == 3; }));
+    clock.advance(199ms);
+    Testing::drain();
+    EXPECT_FALSE(silent.isDone());
+    clock.advance(1ms);
+    ASSERT_TRUE(silent.isDone());
+    EXPECT_EQ(silent.result().error, "The endpoint did not answer in time");
+    EXPECT_EQ(silent.result().latencyMs, 200);
     const QString gone = base();
     server.close();
     EXPECT_EQ(probe(gone).error, "Could not reach the endpoint");
+}
+
+// The latency runs from the request to its answer; past 800 ms the endpoint is slow.
+TEST_F(CustomEndpointNetworkTest, TheLatencyOfTheAnswerDecidesOnlineOrSlow)
+{
+    const struct
+    {
+        std::chrono::milliseconds takes;
+        qint64 latency;
+        CustomEndpointHealth health;
+    } cases[] = {
+        {0ms, 1, CustomEndpointHealth::online},
+        {800ms, 800, CustomEndpointHealth::online},
+        {801ms, 801, CustomEndpointHealth::slow},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.takes.count());
+        server.setHandler("/v1/models", [&](const Testing::ReceivedRequest &) {
+            clock.advance(c.takes); // the time the endpoint takes to answer
+            return CannedResponse::json(200, "{}");
+        });
+        const CustomEndpointProbe result = probe(base());
+        EXPECT_EQ(result.latencyMs, c.latency);
+        EXPECT_EQ(result.health, c.health);
+    }
 }
 
 TEST(CustomEndpointModels, ReadsEitherListShapeSortedAndBounded)
@@ -136,12 +176,8 @@ TEST(CustomEndpointScan, ListsTheServersThatAnswerOnTheirPortsOnly)
     lmstudio.setResponse("/v1/models", CannedResponse::json(200, "garbage"));
     moved.setResponse("/v1/models", CannedResponse::redirect(302, target.url("/v1/models").toString().toUtf8()));
     target.setResponse("/v1/models", CannedResponse::json(200, "{}"));
-    const auto row = [](const char *name, const Testing::LoopbackHttpServer &server, const char *icon) {
-        return CustomEndpointNetwork::ScanRow{QString::fromLatin1(name), server.port(), {}, QString::fromLatin1(icon),
-                                              QStringLiteral("#14B8A6")};
-    };
-    CustomEndpointNetwork network;
-    network.scanTimeout = 500ms;
+    Async::ManualClock clock; // no port times out
+    CustomEndpointNetwork network(clock);
     const QList<CustomEndpointPreset> found = Testing::runSync(network.scan({row("Local Ollama", ollama, "ollama-local"),
                                                                              row("Local AI Server", missing, "openai"),
                                                                              row("Local LM Studio / Proxy", lmstudio, "lmstudio"),
@@ -187,12 +223,28 @@ TEST(CustomEndpointScan, FollowsRedirectsOnlyWhileTheyStayOnLoopback)
     Testing::LoopbackHttpServer moved, target;
     target.setResponse("/v1/models", CannedResponse::json(200, "{}"));
     moved.setResponse("/v1/models", CannedResponse::redirect(302, "http://0.0.0.0:" + QByteArray::number(target.port()) + "/v1/models"));
-    CustomEndpointNetwork network;
-    network.scanTimeout = 500ms;
-    const QList<CustomEndpointPreset> found = Testing::runSync(
-        network.scan({CustomEndpointNetwork::ScanRow{QStringLiteral("Local vLLM"), moved.port(), {}, QStringLiteral("ollama"),
-                                                     QStringLiteral("#10B981")}}));
+    Async::ManualClock clock; // no port times out
+    CustomEndpointNetwork network(clock);
+    const QList<CustomEndpointPreset> found = Testing::runSync(network.scan({row("Local vLLM", moved, "ollama")}));
     EXPECT_TRUE(found.isEmpty());
     EXPECT_EQ(moved.requestCount(), 1);
     EXPECT_EQ(target.requestCount(), 0);
+}
+
+// A port that never answers holds the scan until its time-out, and not a moment longer.
+TEST(CustomEndpointScan, APortThatNeverAnswersEndsAtTheTimeOut)
+{
+    Testing::LoopbackHttpServer silent;
+    silent.setResponse("/v1/models", CannedResponse::silent());
+    Async::ManualClock clock;
+    CustomEndpointNetwork network(clock);
+    const Async::SharedTask<QList<CustomEndpointPreset>> scan =
+        Async::share(network.scan({row("Local AI Server", silent, "openai")}));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return silent.requestCount() == 1; }));
+    clock.advance(network.scanTimeout - 1ms);
+    Testing::drain();
+    EXPECT_FALSE(scan.isDone());
+    clock.advance(1ms);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return scan.isDone(); }));
+    EXPECT_TRUE(scan.result().isEmpty());
 }

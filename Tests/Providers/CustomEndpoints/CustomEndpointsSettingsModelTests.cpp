@@ -25,7 +25,8 @@ protected:
     UserDefaults defaults{dir.filePath("defaults.json")};
     Preferences preferences{defaults};
     Testing::LoopbackHttpServer server;
-    CustomEndpointNetwork network;
+    Async::ManualClock clock; // an answer takes no time: the endpoint is never slow
+    CustomEndpointNetwork network{clock};
     Model page{preferences, &network};
 
     std::optional<QString> storedKey(const QString &id) const

@@ -8,7 +8,6 @@
 #include "Support/Testing.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -172,10 +171,9 @@ TEST_F(KiroCLIRun, AToolThatHangsIsEndedWithItsWholeGroup)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString kiro = fake(c.body);
-        QElapsedTimer elapsed;
-        elapsed.start();
+        // Left alone each would end after a minute, with or without a report, or never: only
+        // the limit makes it a time-out.
         EXPECT_EQ(runError(kiro, shortLimits()), UsageProviderError::timedOut());
-        EXPECT_LT(elapsed.elapsed(), 20'000); // the limit is 1 s, the grace 0.5 s
 
         const QList<QByteArray> pids = written("pids").trimmed().split(' ');
         ASSERT_EQ(pids.size(), 2);

@@ -11,7 +11,11 @@
 #include "Support/Testing.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 using namespace std::chrono_literals;
 using Tone = LMStudioSettingsRowModel::Tone;
@@ -102,6 +106,103 @@ TEST_F(LMStudioSettingsRowModelTest, WhatTheRowShowsOfTheTokenIsLookedUpOffTheMa
     Testing::runSync(row.removeToken());
     EXPECT_FALSE(row.showsRemove());
     EXPECT_EQ(keychain->mainThreadCallCount(), onMainThread) << "the row never waits for the keychain";
+}
+
+namespace {
+
+// Searches that answer what the keychain held when they began, each held until the test lets
+// it go, as a slow keyring would hold them.
+class HeldSearches final : public Keychain::Backend
+{
+public:
+    explicit HeldSearches(std::shared_ptr<InMemoryKeychain> keychain) : m_keychain(std::move(keychain)) {}
+
+    Keychain::FindResult find(const Keychain::Query &query) override
+    {
+        const Keychain::FindResult answer = m_keychain->find(query);
+        std::unique_lock lock(m_lock);
+        const int turn = m_begun++;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_released > turn; });
+        return answer;
+    }
+    Keychain::DataResult read(const Keychain::Query &query, bool interactive) override
+    {
+        return m_keychain->read(query, interactive);
+    }
+    Keychain::Status add(const Keychain::NewItem &item, bool interactive) override
+    {
+        return m_keychain->add(item, interactive);
+    }
+    Keychain::Status update(const Keychain::Query &query, const QByteArray &data, bool interactive) override
+    {
+        return m_keychain->update(query, data, interactive);
+    }
+    Keychain::Status remove(const Keychain::Query &query, bool interactive) override
+    {
+        return m_keychain->remove(query, interactive);
+    }
+
+    // Whether `count` searches have begun (the wait only guards against a hang).
+    bool waitUntilBegun(int count)
+    {
+        std::unique_lock lock(m_lock);
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_begun >= count; });
+    }
+    // Lets the first `count` searches answer.
+    void release(int count)
+    {
+        std::lock_guard lock(m_lock);
+        m_released = std::max(m_released, count);
+        m_changed.notify_all();
+    }
+
+private:
+    std::shared_ptr<InMemoryKeychain> m_keychain;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_begun = 0;
+    int m_released = 0;
+};
+
+}
+
+// The row looks for the token twice, the token is saved in between, and the first look-up
+// ends first: the newer answer is the one that stays.
+TEST(LMStudioSettingsRow, TheNewerLookForTheTokenWins)
+{
+    qunsetenv("LM_API_TOKEN");
+    LMStudioCredentials::resetCacheForTesting();
+    auto memory = std::make_shared<InMemoryKeychain>();
+    auto held = std::make_shared<HeldSearches>(memory);
+    Keychain::ScopedBackend scope(held);
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath("defaults.json"));
+    Preferences preferences(defaults);
+    auto provider = std::make_shared<LMStudioLocalProvider>(QUrl(preferences.lmstudioEndpoint()), nullptr,
+                                                            [] { return std::nullopt; });
+    UsageStore store({provider}, UsageStore::Intervals{}, UsageArchive(defaults), {"lmstudio"}, {});
+    LMStudioSettingsRowModel row(preferences, store);
+
+    row.appear();
+    ASSERT_TRUE(held->waitUntilBegun(1));
+    Keychain::Item saved;
+    saved.service = QStringLiteral("lmstudio-api-token");
+    saved.account = QStringLiteral("quibcrest");
+    saved.modifiedAt = QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
+    saved.persistentRef = "ref-1";
+    memory->insert(saved, "sk-lm-abcdefgh:abcdefghij0123456789");
+    row.appear();
+    ASSERT_TRUE(held->waitUntilBegun(2));
+
+    // The first look-up (nothing stored) ends and its answer reaches the main thread first.
+    held->release(1);
+    ASSERT_TRUE(Testing::pumpUntil([] { return QThreadPool::globalInstance()->activeThreadCount() <= 1; }));
+    Testing::drain();
+    held->release(2);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return row.tokenStored.value(); })) << "the older answer stayed";
+    EXPECT_TRUE(row.showsRemove());
+    LMStudioCredentials::resetCacheForTesting();
 }
 
 TEST_F(LMStudioSettingsRowModelTest, ATokenIsSavedTrimmedAndOnlyThenReportedSaved)

@@ -1,6 +1,7 @@
 #include "Model/OllamaError.h"
 #include "RelayTesting.h"
 #include "Sessions/OllamaRelay/OllamaRelayServer.h"
+#include "Support/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +94,7 @@ protected:
 
     bool noExchangeLeft()
     {
-        for (int i = 0; i < 200; ++i) {
-            if (relay->openExchanges() == 0)
-                return true;
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
+        return Testing::pumpUntil([this] { return relay->openExchanges() == 0; });
     }
 };
 

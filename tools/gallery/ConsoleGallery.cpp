@@ -1,7 +1,11 @@
 #include "ConsoleGallery.h"
 #include "Sheet.h"
 
+#include "Console/AppearanceSettings.h"
+#include "Console/ConsoleAppearance.h"
 #include "Console/Toaster.h"
+#include "Console/Views/ConsoleAppearanceSections.h"
+#include "DesignSystem/Views/DisclosureChevron.h"
 #include "Console/Views/SidePanel.h"
 #include "Console/Views/SplitButtonView.h"
 #include "Console/Views/ToasterView.h"
@@ -12,7 +16,9 @@
 #include "DesignSystem/Views/ChromeRow.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -85,6 +91,11 @@ QImage render(const Cell &cell, bool dark, ManualAnimationDriver &clock)
     if (cell.state)
         cell.state(control);
     clock.run(cell.settle);
+    if (!cell.host.isValid()) {
+        // What the state unfolded gets its room.
+        host.adjustSize();
+        QCoreApplication::processEvents();
+    }
     QImage image(host.size() * sheetScale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(sheetScale);
     image.fill(l.env.chromePalette.window);
@@ -246,6 +257,51 @@ std::function<QWidget *(const Look &)> panel(QString title, std::optional<Toaste
     };
 }
 
+// The appearance sections over a model of the default appearance file in a folder of their own.
+std::function<QWidget *(const Look &)> sections(std::function<void(ConsoleAppearance &)> prepare = {})
+{
+    return [=](const Look &l) -> QWidget * {
+        static Async::ManualClock still;
+        QFile::remove(AppearanceSettings::filePath()); // every cell starts from the defaults
+        auto *model = new ConsoleAppearance(still, QStringLiteral("1.0"));
+        if (prepare)
+            prepare(*model);
+        auto *view = new ConsoleAppearanceSections(model, l.env);
+        model->setParent(view);
+        view->setFixedWidth(520);
+        return view;
+    };
+}
+
+std::vector<ShotRow> sectionRows(bool dark, ManualAnimationDriver &clock)
+{
+    const std::vector<std::pair<QString, std::vector<Cell>>> table{
+        {"appearance sections",
+         {Cell{"stored defaults", sections(), {}, QSize(540, 640)},
+          Cell{"editing the light palette", sections([](ConsoleAppearance &m) { m.setEditingPalette(QStringLiteral("light")); }), {},
+               QSize(540, 640)},
+          Cell{"a change failed", sections([](ConsoleAppearance &m) { m.chooseTheme(QStringLiteral("no-such-theme")); }), {},
+               QSize(540, 640)}}},
+        {"appearance sections, unfolded",
+         {Cell{"all interface colors", sections(),
+               [](QWidget *w) { static_cast<ConsoleAppearanceSections *>(w)->interfaceDisclosure()->click(); }},
+          Cell{"terminal palette, light mode",
+               sections([](ConsoleAppearance &m) {
+                   m.setMode(QStringLiteral("light"));
+                   m.chooseTheme(QStringLiteral("paper"));
+               }),
+               [](QWidget *w) { static_cast<ConsoleAppearanceSections *>(w)->terminalDisclosure()->click(); }}}},
+    };
+    std::vector<ShotRow> rows;
+    for (const auto &[title, cells] : table) {
+        ShotRow row{title, {}};
+        for (const Cell &cell : cells)
+            row.shots.push_back({cell.caption, render(cell, dark, clock)});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
 {
     const std::vector<std::pair<QString, std::vector<Cell>>> table{
@@ -277,6 +333,10 @@ std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
 void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
 {
     using namespace ConsoleGallery;
+    // The sections read and write appearance.json: a folder of their own, never the user's.
+    QTemporaryDir data;
+    const QByteArray previous = qgetenv("QUIB_USER_DATA_DIR");
+    qputenv("QUIB_USER_DATA_DIR", data.path().toLocal8Bit());
     for (bool dark : {true, false}) {
         const Look l = look(dark);
         const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
@@ -284,5 +344,11 @@ void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-side-panel") + suffix), panelRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-appearance-sections") + suffix), sectionRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
     }
+    if (previous.isNull())
+        qunsetenv("QUIB_USER_DATA_DIR");
+    else
+        qputenv("QUIB_USER_DATA_DIR", previous);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <map>
 
+class ConsoleTheme;
+
 // The console theme's colours as the console's controls draw them: one colour per key of the
 // resolved colour set ("bg-primary", "accent-shadow"…) and whether the resolved mode is dark.
 // The console window fills it from the console theme every time the theme publishes and hands
@@ -16,8 +18,9 @@ struct ConsoleColors
 
     QColor color(const QString &key) const;
     static QColor fallback();
-    // The default dark or light colours of the keys the controls read, for previews and tests:
-    // the console window takes its colours from the theme.
+    // The theme's colours now; the console window calls it whenever the theme publishes.
+    static ConsoleColors of(const ConsoleTheme &theme);
+    // The default dark or light appearance, for previews and tests.
     static ConsoleColors preview(bool dark);
 
     bool operator==(const ConsoleColors &) const = default;

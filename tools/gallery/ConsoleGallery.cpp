@@ -107,6 +107,20 @@ QImage render(const Cell &cell, bool dark, ManualAnimationDriver &clock)
     return image;
 }
 
+using Table = std::vector<std::pair<QString, std::vector<Cell>>>;
+
+std::vector<ShotRow> shots(const Table &table, bool dark, ManualAnimationDriver &clock)
+{
+    std::vector<ShotRow> rows;
+    for (const auto &[title, cells] : table) {
+        ShotRow row{title, {}};
+        for (const Cell &cell : cells)
+            row.shots.push_back({cell.caption, render(cell, dark, clock)});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 SplitButtonItem item(const char *id, const char *title, std::optional<ProviderGlyph> glyph, bool checked = false,
                      bool enabled = true, std::optional<QString> section = std::nullopt)
 {
@@ -173,7 +187,7 @@ std::vector<ShotRow> splitRows(bool dark, ManualAnimationDriver &clock)
     };
     const auto hoverTrigger = [](QWidget *w) { findSplit(w)->trigger()->setPointerInside(true); };
     const auto open = [](QWidget *w) { findSplit(w)->setOpen(true); };
-    const std::vector<std::pair<QString, std::vector<Cell>>> table{
+    const Table table{
         {"split button",
          {Cell{"normal", split(value())},
           Cell{"face hovered", split(value()), hoverFace},
@@ -221,14 +235,7 @@ std::vector<ShotRow> splitRows(bool dark, ManualAnimationDriver &clock)
                              QSize(330, 380), QPoint(90, 0)),
                open}}},
     };
-    std::vector<ShotRow> rows;
-    for (const auto &[title, cells] : table) {
-        ShotRow row{title, {}};
-        for (const Cell &cell : cells)
-            row.shots.push_back({cell.caption, render(cell, dark, clock)});
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return shots(table, dark, clock);
 }
 
 // A side panel as the console shows one: an action, a few rows and a button.
@@ -275,7 +282,7 @@ std::function<QWidget *(const Look &)> sections(std::function<void(ConsoleAppear
 
 std::vector<ShotRow> sectionRows(bool dark, ManualAnimationDriver &clock)
 {
-    const std::vector<std::pair<QString, std::vector<Cell>>> table{
+    const Table table{
         {"appearance sections",
          {Cell{"stored defaults", sections(), {}, QSize(540, 640)},
           Cell{"editing the light palette", sections([](ConsoleAppearance &m) { m.setEditingPalette(QStringLiteral("light")); }), {},
@@ -292,19 +299,12 @@ std::vector<ShotRow> sectionRows(bool dark, ManualAnimationDriver &clock)
                }),
                [](QWidget *w) { static_cast<ConsoleAppearanceSections *>(w)->terminalDisclosure()->click(); }}}},
     };
-    std::vector<ShotRow> rows;
-    for (const auto &[title, cells] : table) {
-        ShotRow row{title, {}};
-        for (const Cell &cell : cells)
-            row.shots.push_back({cell.caption, render(cell, dark, clock)});
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return shots(table, dark, clock);
 }
 
 std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
 {
-    const std::vector<std::pair<QString, std::vector<Cell>>> table{
+    const Table table{
         {"side panel",
          {Cell{"arrived", panel(QStringLiteral("Saved prompts"), std::nullopt)},
           Cell{"fading in (0.08 s + 0.1 s)", panel(QStringLiteral("Saved prompts"), std::nullopt), {}, {}, 180},
@@ -318,14 +318,7 @@ std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
           Cell{"close button hovered", panel(QStringLiteral("Skills"), std::nullopt),
                [](QWidget *w) { static_cast<SidePanel *>(w)->closeButton()->setPointerInside(true); }}}},
     };
-    std::vector<ShotRow> rows;
-    for (const auto &[title, cells] : table) {
-        ShotRow row{title, {}};
-        for (const Cell &cell : cells)
-            row.shots.push_back({cell.caption, render(cell, dark, clock)});
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    return shots(table, dark, clock);
 }
 }
 }

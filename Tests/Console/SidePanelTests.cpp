@@ -170,6 +170,22 @@ TEST_F(Panel, ALongTitleIsCutToOneLineAndTheButtonsKeepTheirPlaces)
     EXPECT_EQ(panel->content()->mapTo(panel, QPoint(0, 0)).y(), int(SidePanel::barHeight));
 }
 
+TEST_F(Panel, ContentKeepsItsHeightAtTheTopUnlessItWantsToGrow)
+{
+    make("Saved prompts");
+    EXPECT_EQ(panel->content()->geometry().top(), 0);
+    EXPECT_EQ(panel->content()->height(), 40) << "its own height, not the panel's";
+    EXPECT_EQ(panel->content()->width(), int(SidePanel::width));
+
+    auto *list = new QWidget;
+    list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto *growing = new SidePanel("Skills", &toaster, [] {}, {}, list, environment(false), &window);
+    growing->setGeometry(0, 0, int(SidePanel::width), 500);
+    growing->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->height(), 500 - int(SidePanel::barHeight));
+}
+
 TEST_F(Panel, TheToastersMessageShowsAtTheFootAndGoesWithIt)
 {
     ManualAnimationDriver clock;

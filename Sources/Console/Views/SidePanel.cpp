@@ -92,9 +92,14 @@ SidePanel::SidePanel(const QString &title, Toaster *toaster, std::function<void(
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The content takes the whole height when it grows, else it sits at the top.
-    if (m_content)
-        column->addWidget(m_content, 1);
+    // Content that wants to grow (a list) takes the whole height; other content keeps its
+    // own height at the top.
+    if (m_content) {
+        if (m_content->sizePolicy().verticalPolicy() & QSizePolicy::ExpandFlag)
+            column->addWidget(m_content, 1);
+        else
+            column->addWidget(m_content, 0, Qt::AlignTop);
+    }
     column->addStretch(0);
 
     m_header = new QWidget(this);

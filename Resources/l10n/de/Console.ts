@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Auf diesem Computer gespeichert. Bleibt bei App-Updates erhalten.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Ein gültiger absoluter Projektpfad ist erforderlich</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Der Projektpfad muss ein Ordner sein</translation>
+        </message>
     </context>
 </TS>

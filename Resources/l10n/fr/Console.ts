@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Enregistré sur cet ordinateur. Conservé lors des mises à jour de l’app.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Un chemin de projet absolu valide est requis</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Le chemin du projet doit être un dossier</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>このコンピュータに保存されます。アプリをアップデートしても保持されます。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>有効な絶対パスのプロジェクトパスが必要です</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>プロジェクトパスはフォルダである必要があります</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>이 컴퓨터에 저장됩니다. 앱을 업데이트해도 유지됩니다.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>유효한 절대 프로젝트 경로가 필요합니다</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>프로젝트 경로는 폴더여야 합니다</translation>
+        </message>
     </context>
 </TS>

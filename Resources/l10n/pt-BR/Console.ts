@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Salvo neste computador. Mantido nas atualizações do app.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>É necessário um caminho de projeto absoluto válido</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>O caminho do projeto deve ser uma pasta</translation>
+        </message>
     </context>
 </TS>

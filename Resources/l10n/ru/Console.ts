@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Сохранено на этом компьютере. Сохраняется при обновлениях приложения.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Требуется корректный абсолютный путь к проекту</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Путь к проекту должен указывать на папку</translation>
+        </message>
     </context>
 </TS>

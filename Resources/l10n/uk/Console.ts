@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Збережено на цьому комп’ютері. Зберігається під час оновлень застосунку.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Потрібен коректний абсолютний шлях до проєкту</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Шлях до проєкту має вказувати на теку</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>Shu kompyuterda saqlanadi. Ilova yangilanganda ham saqlanib qoladi.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Loyihaning yaroqli mutlaq yoʻli talab qilinadi</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Loyiha yoʻli jild boʻlishi kerak</translation>
+        </message>
     </context>
 </TS>

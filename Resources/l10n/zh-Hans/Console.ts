@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>已保存在这台电脑上。应用更新后仍会保留。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>需要有效的项目绝对路径</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>项目路径必须是文件夹</translation>
+        </message>
     </context>
 </TS>

@@ -271,5 +271,13 @@
             <source>Saved on this computer. Kept across app updates.</source>
             <translation>已儲存在這台電腦上。App 更新後仍會保留。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>需要有效的專案絕對路徑</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>專案路徑必須是資料夾</translation>
+        </message>
     </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
+#include "ConsoleGallery.h"
 #include "NotchGallery.h"
 #include "TerminalGallery.h"
 #include "TrayGallery.h"
@@ -530,5 +531,6 @@ int main(int argc, char **argv)
     writeCardLanguageSheets(folder);
     writeTraySheet(folder);
     writeTerminalSheet(folder);
+    writeConsoleSheets(folder, clock);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFile>
@@ -231,6 +232,32 @@ TEST(ConsoleTerminalView, TheDefaultLinkHookOpensOnlyWebLinks)
     view.onOpenLink = [&](const QString &link) { links.append(link); };
     view.activateLink(QStringLiteral("src/app.c:12"));
     EXPECT_EQ(links, QStringList{QStringLiteral("src/app.c:12")});
+}
+
+TEST(ConsoleTerminalView, CtrlClickOnALinkHandsItsTextToTheLinkHook)
+{
+    Terminal terminal(QStringLiteral("stty raw -echo; printf 'see https://example.com/a?b=1. now\\r\\n(src/app.c:12:5:) 漢字x\\r\\nready'; exec cat"));
+    QStringList links;
+    terminal.view.onOpenLink = [&](const QString &link) { links.append(link); };
+    QCursor::setPos(1000, 1000);
+    terminal.view.resize(640, 320);
+    terminal.view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&terminal.view));
+    ASSERT_TRUE(terminal.waitForOutput("ready"));
+    const QSizeF cell = terminal.view.cellSize();
+    const auto at = [&](int row, int column) {
+        return QPointF((column + 0.5) * cell.width(), (row + 0.5) * cell.height()).toPoint();
+    };
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(0, 12));
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(1, 3));
+    // The right half of a wide character, blanks, a plain word, and a click without Ctrl.
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(1, 21));
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(0, 3));
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(1, 30));
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::ControlModifier, at(0, 1));
+    QTest::mouseClick(&terminal.view, Qt::LeftButton, Qt::NoModifier, at(0, 12));
+    EXPECT_EQ(links, (QStringList{QStringLiteral("https://example.com/a?b=1"), QStringLiteral("src/app.c:12:5:"),
+                                  QStringLiteral("漢字x"), QStringLiteral("see")}));
 }
 
 // Drops, sent to the view as the window system would deliver them.

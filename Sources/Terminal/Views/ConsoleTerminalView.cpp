@@ -11,9 +11,11 @@
 #include <QDragEnterEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ConsoleTerminalViewDetail {
 namespace {
@@ -44,6 +46,11 @@ std::shared_ptr<const QMimeData> snapshotOf(const QMimeData *source)
             copy->setData(format, bytes);
     }
     return copy;
+}
+
+bool isBlank(const TerminalCell &cell)
+{
+    return cell.width != 0 && (cell.characters[0] == 0 || cell.characters[0] == U' ');
 }
 
 QList<QUrl> localFiles(const QMimeData &data)
@@ -160,6 +167,58 @@ void ConsoleTerminalView::activateLink(const QString &link)
 {
     if (onOpenLink)
         onOpenLink(link);
+}
+
+QString ConsoleTerminalView::linkAt(QPointF position) const
+{
+    const QSizeF cell = cellSize();
+    const int viewRow = int(std::floor(position.y() / cell.height()));
+    int column = int(std::floor(position.x() / cell.width()));
+    if (viewRow < 0 || viewRow >= rows() || column < 0 || column >= columns())
+        return {};
+    std::vector<TerminalCell> cells;
+    screen().readLine(viewRow - scrollOffset(), cells);
+    if (column >= int(cells.size()))
+        return {};
+    // The right half of a wide character belongs to the cell before it.
+    while (column > 0 && cells[std::size_t(column)].width == 0)
+        --column;
+    if (isBlank(cells[std::size_t(column)]))
+        return {};
+    int first = column;
+    int last = column;
+    while (first > 0 && !isBlank(cells[std::size_t(first - 1)]))
+        --first;
+    while (last + 1 < int(cells.size()) && !isBlank(cells[std::size_t(last + 1)]))
+        ++last;
+    QString text;
+    for (int i = first; i <= last; ++i) {
+        if (cells[std::size_t(i)].width != 0)
+            text += cells[std::size_t(i)].text();
+    }
+    const QString opening = QStringLiteral("\"'(<[{");
+    const QString closing = QStringLiteral("\"')>]},.;!?");
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && opening.contains(text.at(start)))
+        ++start;
+    while (end > start && closing.contains(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+void ConsoleTerminalView::mousePressEvent(QMouseEvent *event)
+{
+    // Ctrl+click follows a link, unless the program takes the mouse.
+    if (event->button() == Qt::LeftButton && event->modifiers() == Qt::ControlModifier
+        && screen().mouseMode() == TerminalMouseMode::none) {
+        if (const QString link = linkAt(event->position()); !link.isEmpty()) {
+            activateLink(link);
+            event->accept();
+            return;
+        }
+    }
+    TerminalView::mousePressEvent(event);
 }
 
 void ConsoleTerminalView::runWhenSettled(const QString &command)

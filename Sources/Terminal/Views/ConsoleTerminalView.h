@@ -62,8 +62,11 @@ public:
     void runWhenSettled(const QString &command);
     // Empties the scrollback and sends Ctrl-L, so the shell redraws its prompt at the top.
     void clear();
-    // A link in the terminal was activated.
+    // A link in the terminal was activated (Ctrl+click on it).
     void activateLink(const QString &link);
+    // The text offered as a link at a point of the view: the run of non-blank characters there,
+    // without the quotes or brackets around it or a full stop or comma after it. Empty on a blank.
+    QString linkAt(QPointF position) const;
 
     void send(QByteArrayView bytes) override;
 
@@ -82,6 +85,7 @@ public:
 protected:
     void dataReceived(const QByteArray &bytes) override;
     void processEnded(std::optional<int> exitCode) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

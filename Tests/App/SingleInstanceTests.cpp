@@ -24,6 +24,8 @@
 
 extern char **environ;
 
+namespace SingleInstanceTests {
+
 using Outcome = SingleInstance::Outcome;
 
 static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
@@ -309,3 +311,5 @@ TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
     EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
     EXPECT_TRUE(running.isRunning());
 }
+
+} // namespace SingleInstanceTests

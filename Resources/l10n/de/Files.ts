@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>Für das Abgelegte konnte kein Ordner angelegt werden (%1).</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>Der Ordner %1 gehört nicht dir allein, darum wurde nichts darin abgelegt.</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>%1 konnte nicht geschrieben werden (%2).</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>Leere Datei</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>Abgelegte Datei zu groß</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>%1 konnte nicht aufgelöst werden</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>Nur http(s)-URLs werden unterstützt</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>Leerer Download</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>Zu viele Weiterleitungen</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>Ungültige URL</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>Gesperrter Host</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>Zeitüberschreitung beim Download</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>Download fehlgeschlagen (HTTP %1)</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>Download zu groß</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>ドロップ用のフォルダを作成できませんでした（%1）。</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>フォルダ %1 はあなた専用ではないため、何も置きませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>%1 を書き込めませんでした（%2）。</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>空のファイル</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>ドロップしたファイルが大きすぎます</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>%1 の名前を解決できませんでした</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>http(s) の URL のみ対応しています</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>ダウンロードが空です</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>リダイレクトが多すぎます</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>無効な URL</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>ブロックされたホスト</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>ダウンロードがタイムアウトしました</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>ダウンロードに失敗しました（HTTP %1）</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>ダウンロードが大きすぎます</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>드롭용 폴더를 만들 수 없습니다(%1).</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>%1 폴더는 나만 쓰는 폴더가 아니어서 아무것도 넣지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>%1을(를) 쓸 수 없습니다(%2).</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>빈 파일</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>드롭한 파일이 너무 큽니다</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>%1의 주소를 찾을 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>http(s) URL만 지원됩니다</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>다운로드한 내용이 비어 있습니다</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>리디렉션이 너무 많습니다</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>잘못된 URL</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>차단된 호스트</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>다운로드 시간이 초과되었습니다</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>다운로드 실패(HTTP %1)</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>다운로드가 너무 큽니다</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>Не удалось создать папку для перетащенного (%1).</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>Папка %1 доступна не только вам, поэтому в неё ничего не положено.</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>Не удалось записать %1 (%2).</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>Пустой файл</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>Перетащенный файл слишком велик</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>Не удалось разрешить имя %1</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>Поддерживаются только URL http(s)</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>Пустая загрузка</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>Слишком много перенаправлений</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>Недопустимый URL</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>Заблокированный хост</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>Время загрузки истекло</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>Ошибка загрузки (HTTP %1)</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>Загрузка слишком велика</translation>
+        </message>
+    </context>
+</TS>

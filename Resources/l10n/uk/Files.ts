@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>Не вдалося створити теку для перетягнутого (%1).</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>Тека %1 доступна не лише вам, тому в неї нічого не покладено.</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>Не вдалося записати %1 (%2).</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>Порожній файл</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>Перетягнутий файл завеликий</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>Не вдалося розпізнати ім’я %1</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>Підтримуються лише URL http(s)</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>Порожнє завантаження</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>Забагато переспрямувань</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>Недійсна URL-адреса</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>Заблокований хост</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>Час завантаження вичерпано</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>Помилка завантаження (HTTP %1)</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>Завантаження завелике</translation>
+        </message>
+    </context>
+</TS>

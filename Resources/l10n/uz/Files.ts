@@ -1,0 +1,63 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Could not create a folder for the drop (%1).</source>
+            <translation>Tashlangan narsa uchun jild yaratib bo‘lmadi (%1).</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to you, so nothing was dropped into it.</source>
+            <translation>%1 jildi faqat sizniki emas, shuning uchun unga hech narsa qo‘yilmadi.</translation>
+        </message>
+        <message>
+            <source>Could not write %1 (%2).</source>
+            <translation>%1 yozib bo‘lmadi (%2).</translation>
+        </message>
+        <message>
+            <source>Empty file</source>
+            <translation>Bo‘sh fayl</translation>
+        </message>
+        <message>
+            <source>Dropped file too large</source>
+            <translation>Tashlangan fayl juda katta</translation>
+        </message>
+        <message>
+            <source>Could not resolve %1</source>
+            <translation>%1 manzilini aniqlab bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Only http(s) URLs are supported</source>
+            <translation>Faqat http(s) URL manzillari qo‘llab-quvvatlanadi</translation>
+        </message>
+        <message>
+            <source>Empty download</source>
+            <translation>Yuklab olingan fayl bo‘sh</translation>
+        </message>
+        <message>
+            <source>Too many redirects</source>
+            <translation>Qayta yo‘naltirishlar juda ko‘p</translation>
+        </message>
+        <message>
+            <source>Invalid URL</source>
+            <translation>Noto‘g‘ri URL</translation>
+        </message>
+        <message>
+            <source>Blocked host</source>
+            <translation>Bloklangan xost</translation>
+        </message>
+        <message>
+            <source>Download timed out</source>
+            <translation>Yuklab olish vaqti tugadi</translation>
+        </message>
+        <message>
+            <source>Download failed (HTTP %1)</source>
+            <translation>Yuklab olib bo‘lmadi (HTTP %1)</translation>
+        </message>
+        <message>
+            <source>Download too large</source>
+            <translation>Yuklab olinadigan fayl juda katta</translation>
+        </message>
+    </context>
+</TS>

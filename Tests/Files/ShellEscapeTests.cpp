@@ -1,0 +1,115 @@
+#include "Files/ShellEscape.h"
+#include "Support/Installed.h"
+#include "Support/Printers.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace ShellEscapeTests {
+
+// Paths that break naive quoting: quotes, backslashes (also last), substitutions, globs,
+// separators, line breaks and text outside ASCII.
+const QStringList hardPaths = {
+    QStringLiteral("/plain/file.png"),
+    QStringLiteral("/it's/a'b'c"),
+    QStringLiteral("/back\\slash\\"),
+    QStringLiteral("/trailing\\"),
+    QStringLiteral("/x\\'; touch pwned; '"),
+    QStringLiteral("/x\\' ; echo INJECTED #"),
+    QStringLiteral("/$(touch pwned)/`touch pwned`/${HOME}"),
+    QStringLiteral("/new\nline\ttab"),
+    QStringLiteral("/; rm -rf nothing & | > < *?[a] ~ #"),
+    QStringLiteral("/\"double\" (paren) {brace}"),
+    QStringLiteral("/ünï 字 ✓"),
+};
+
+// What the shell hands to printf for the typed text, one "<…>" per word.
+QString echoed(const QString &shell, const QStringList &prefix, const QString &typed)
+{
+    QProcess process;
+    process.setProgram(shell);
+    process.setArguments(prefix + QStringList{QStringLiteral("printf '<%s>' ") + typed});
+    process.start();
+    EXPECT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<QUrl> urlsOf(const QStringList &paths)
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls += QUrl::fromLocalFile(path);
+    return urls;
+}
+
+QString expected(const QStringList &paths)
+{
+    QString out;
+    for (const QString &path : paths)
+        out += u'<' + path + u'>';
+    return out;
+}
+
+TEST(ShellEscape, RealPosixShellsReadEveryPathBackUnchanged)
+{
+    const QString zsh = QStandardPaths::findExecutable(QStringLiteral("zsh"));
+    QUIB_SKIP_UNLESS_INSTALLED(!zsh.isEmpty(), "zsh (package zsh)");
+    const QString typed = ShellEscape::paths(urlsOf(hardPaths));
+    EXPECT_TRUE(typed.endsWith(QStringLiteral("' "))) << "one space to type on";
+    for (const QString &shell : {QStringLiteral("sh"), QStringLiteral("bash"), QStringLiteral("dash"), QStringLiteral("zsh")}) {
+        const QString program = QStandardPaths::findExecutable(shell);
+        ASSERT_FALSE(program.isEmpty()) << shell.toStdString();
+        EXPECT_EQ(echoed(program, {QStringLiteral("-c")}, typed), expected(hardPaths)) << shell.toStdString();
+    }
+}
+
+TEST(ShellEscape, QuotesAreWrittenAsTheShellNeedsThem)
+{
+    const QString path = QStringLiteral("/a'b\\");
+    EXPECT_EQ(ShellEscape::quoted(path, ShellEscape::Shell::posix), QStringLiteral("'/a'\\''b\\'"));
+    // Fish reads \' and \\ inside single quotes: both are escaped, so a final backslash cannot
+    // swallow the closing quote.
+    EXPECT_EQ(ShellEscape::quoted(path, ShellEscape::Shell::fish), QStringLiteral("'/a\\'b\\\\'"));
+    EXPECT_EQ(ShellEscape::quoted(QStringLiteral("/a\"b\\c$(x)\n\x01"), ShellEscape::Shell::nushell),
+              QStringLiteral("\"/a\\\"b\\\\c$(x)\\n\\u{1}\""));
+    EXPECT_EQ(ShellEscape::paths({}), QStringLiteral(" "));
+
+    EXPECT_EQ(ShellEscape::shellFor(QStringLiteral("/usr/bin/fish")), ShellEscape::Shell::fish);
+    EXPECT_EQ(ShellEscape::shellFor(QStringLiteral("/home/me/.cargo/bin/nu")), ShellEscape::Shell::nushell);
+    EXPECT_EQ(ShellEscape::shellFor(QStringLiteral("/bin/zsh")), ShellEscape::Shell::posix);
+    EXPECT_EQ(ShellEscape::shellFor(QStringLiteral("/bin/bash")), ShellEscape::Shell::posix);
+}
+
+// Quoted for POSIX, a path holding a backslash and a quote runs a command in fish.
+TEST(ShellEscape, FishReadsEveryPathBackUnchanged)
+{
+    const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
+    QUIB_SKIP_UNLESS_INSTALLED(!fish.isEmpty(), "fish (package fish)");
+    EXPECT_EQ(echoed(fish, {QStringLiteral("--no-config"), QStringLiteral("-c")},
+                     ShellEscape::paths(urlsOf(hardPaths), ShellEscape::Shell::fish)),
+              expected(hardPaths));
+}
+
+// Nushell has no Debian package: this runs where it is installed; the exact text above holds
+// everywhere.
+TEST(ShellEscape, NushellReadsEveryPathBackUnchangedWhereInstalled)
+{
+    const QString nu = QStandardPaths::findExecutable(QStringLiteral("nu"));
+    if (nu.isEmpty())
+        GTEST_SKIP() << "nu is not installed";
+    QStringList printable = hardPaths;
+    printable.removeAll(QStringLiteral("/new\nline\ttab"));
+    QString typed;
+    for (const QString &path : printable)
+        typed += QStringLiteral("print -n ('<' + ") + ShellEscape::quoted(path, ShellEscape::Shell::nushell) +
+                 QStringLiteral(" + '>'); ");
+    QProcess process;
+    process.start(nu, {QStringLiteral("--no-config-file"), QStringLiteral("-c"), typed});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected(printable));
+}
+
+} // namespace ShellEscapeTests

@@ -231,7 +231,7 @@ protected:
 
     static std::string fetchFailure(MiniMaxProvider &provider)
     {
-        return ::failureOf([&] { read(provider); });
+        return MiniMaxSiteTests::failureOf([&] { read(provider); });
     }
 
     Keychain::ScopedBackend keychain{std::make_shared<InMemoryKeychain>()};

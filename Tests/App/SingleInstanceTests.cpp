@@ -24,15 +24,15 @@
 
 extern char **environ;
 
-namespace SingleInstanceTests {
-
-using Outcome = SingleInstance::Outcome;
-
 static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
 {
     static const char *const names[] = {"asked", "forced", "gone", "failed"};
     *out << "{pid " << r.pid << ", " << names[int(r.outcome)] << '}';
 }
+
+namespace SingleInstanceTests {
+
+using Outcome = SingleInstance::Outcome;
 
 namespace {
 

@@ -55,7 +55,9 @@ QString quoted(const QString &path, Shell shell)
                 out += QLatin1String("\\r");
             } else if (u == u'\t') {
                 out += QLatin1String("\\t");
-            } else if (u < 0x20 || u == 0x7f) {
+            } else if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029) {
+                // No control character or separator raw: a paste that drops or changes one
+                // cannot move where the string ends.
                 out += QLatin1String("\\u{") + QString::number(u, 16) + u'}';
             } else {
                 out += c;

@@ -112,4 +112,22 @@ TEST(ShellEscape, NushellReadsEveryPathBackUnchangedWhereInstalled)
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), expected(printable));
 }
 
+// A paste into a terminal drops control characters (and turns line breaks into spaces when the
+// program did not ask for bracketed paste). Whatever it drops from a Nushell string, the string
+// still ends where it did, because none of them is written raw.
+TEST(ShellEscape, NushellWritesNoControlCharacterRaw)
+{
+    const QStringList paths = hardPaths + QStringList{QStringLiteral("escape \x1b[31m, bell \x07, DEL \x7f"),
+                                                      QStringLiteral("next line \u0085, separators \u2028\u2029")};
+    for (const QString &path : paths) {
+        const QString quoted = ShellEscape::quoted(path, ShellEscape::Shell::nushell);
+        for (const QChar c : quoted) {
+            const char16_t u = c.unicode();
+            EXPECT_FALSE(u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+                << "raw U+" << std::hex << int(u) << " in " << quoted.toStdString();
+        }
+    }
+    EXPECT_EQ(ShellEscape::quoted(QStringLiteral("x'\x1b#"), ShellEscape::Shell::nushell), QStringLiteral("\"x'\\u{1b}#\""));
+}
+
 } // namespace ShellEscapeTests

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Unbekannte Farbe.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Ein gültiger absoluter Projektpfad ist erforderlich</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Der Projektpfad muss ein Ordner sein</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Couleur inconnue.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Un chemin de projet absolu valide est requis</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Le chemin du projet doit être un dossier</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>不明な色です。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>有効な絶対パスのプロジェクトパスが必要です</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>プロジェクトパスはフォルダである必要があります</translation>
+        </message>
     </context>
 </TS>

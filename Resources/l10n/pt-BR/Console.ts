@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Cor desconhecida.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>É necessário um caminho de projeto absoluto válido</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>O caminho do projeto deve ser uma pasta</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Неизвестный цвет.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Требуется корректный абсолютный путь к проекту</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Путь к проекту должен указывать на папку</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Невідомий колір.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Потрібен коректний абсолютний шлях до проєкту</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Шлях до проєкту має вказувати на теку</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>Nomaʼlum rang.</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>Loyihaning yaroqli mutlaq yoʻli talab qilinadi</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>Loyiha yoʻli jild boʻlishi kerak</translation>
+        </message>
     </context>
 </TS>

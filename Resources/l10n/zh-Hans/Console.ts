@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>未知的颜色。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>需要有效的项目绝对路径</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>项目路径必须是文件夹</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,13 @@
             <source>Unknown color.</source>
             <translation>未知的顏色。</translation>
         </message>
+        <message>
+            <source>A valid absolute project path is required</source>
+            <translation>需要有效的專案絕對路徑</translation>
+        </message>
+        <message>
+            <source>Project path must be a directory</source>
+            <translation>專案路徑必須是資料夾</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Shell not allowed: %1</source>
+            <translation>Shell nicht erlaubt: %1</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Shell not allowed: %1</source>
+            <translation>許可されていないシェル: %1</translation>
+        </message>
+    </context>
+</TS>

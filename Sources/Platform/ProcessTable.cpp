@@ -1,6 +1,8 @@
 #include "Platform/ProcessTable.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
 
 #include <cerrno>
 #include <csignal>
@@ -15,10 +17,11 @@ namespace {
 
 // Files of /proc report a size of 0, so they are read until the end; the few read here are
 // far below the limit.
-std::optional<QByteArray> readSmallFile(const QByteArray &path)
+// `path` is relative to the open folder `folder` unless absolute.
+std::optional<QByteArray> readSmallFile(const QByteArray &path, int folder = AT_FDCWD)
 {
     constexpr qsizetype limit = 64 * 1024;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     QByteArray contents;
@@ -43,10 +46,10 @@ std::optional<QByteArray> readSmallFile(const QByteArray &path)
     return contents;
 }
 
-std::optional<QByteArray> readLink(const QByteArray &path)
+std::optional<QByteArray> readLink(const QByteArray &path, int folder = AT_FDCWD)
 {
     char buffer[4096];
-    const ssize_t count = ::readlink(path.constData(), buffer, sizeof buffer);
+    const ssize_t count = ::readlinkat(folder, path.constData(), buffer, sizeof buffer);
     if (count <= 0 || size_t(count) >= sizeof buffer)
         return std::nullopt;
     return QByteArray(buffer, count);
@@ -59,6 +62,25 @@ std::optional<quint64> parseUnsigned(const QByteArray &text, int base = 10)
     if (!ok)
         return std::nullopt;
     return value;
+}
+
+// The kernel adds " (deleted)" to an exe link once the file was replaced (an update
+// installed while the program runs).
+QByteArray withoutDeletedMark(QByteArray path)
+{
+    constexpr char deleted[] = " (deleted)";
+    if (path.endsWith(deleted))
+        path.chop(qsizetype(sizeof deleted) - 1);
+    return path;
+}
+
+// cmdline holds the arguments each ended by a NUL.
+QByteArrayList splitArguments(const QByteArray &contents)
+{
+    QByteArrayList arguments = contents.split('\0');
+    if (contents.endsWith('\0'))
+        arguments.removeLast();
+    return arguments;
 }
 
 bool isProcessDirectory(const char *name)
@@ -82,18 +104,28 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
     const qsizetype close = contents.lastIndexOf(')');
     if (open < 0 || close < open || close + 2 > contents.size())
         return std::nullopt;
-    const QList<QByteArray> fields = contents.mid(close + 2).trimmed().split(' ');
-    // fields[0] is the third field of the line (state); the start time is the 22nd.
-    constexpr qsizetype startIndex = 22 - 3;
-    if (fields.size() <= startIndex || fields[0].size() != 1)
+    // The fields after it, walked in place: this runs for every process of a table.
+    const QByteArrayView rest = QByteArrayView(contents).sliced(close + 2).trimmed();
+    // The state is the third field of the line, the parent the fourth, the start time the 22nd.
+    constexpr qsizetype stateIndex = 0, parentIndex = 1, startIndex = 22 - 3;
+    QByteArrayView fields[startIndex + 1];
+    qsizetype count = 0;
+    for (qsizetype from = 0; from <= rest.size() && count <= startIndex;) {
+        qsizetype to = rest.indexOf(' ', from);
+        if (to < 0)
+            to = rest.size();
+        fields[count++] = rest.sliced(from, to - from);
+        from = to + 1;
+    }
+    if (count <= startIndex || fields[stateIndex].size() != 1)
         return std::nullopt;
-    const std::optional<quint64> start = parseUnsigned(fields[startIndex]);
-    const std::optional<quint64> parent = parseUnsigned(fields[1]);
+    const std::optional<quint64> start = parseUnsigned(fields[startIndex].toByteArray());
+    const std::optional<quint64> parent = parseUnsigned(fields[parentIndex].toByteArray());
     if (!start || !parent || *parent > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     Stat stat;
     stat.comm = contents.mid(open + 1, close - open - 1);
-    stat.state = fields[0].at(0);
+    stat.state = fields[stateIndex].at(0);
     stat.startTicks = *start;
     stat.parentPid = qint64(*parent);
     return stat;
@@ -124,19 +156,18 @@ std::optional<ProcessTable::Status> ProcessTable::parseStatus(const QByteArray &
 
 QString ProcessTable::executableName(const QByteArray &linkTarget)
 {
-    QByteArray path = linkTarget;
-    constexpr char deleted[] = " (deleted)";
-    if (path.endsWith(deleted))
-        path.chop(qsizetype(sizeof deleted) - 1);
+    const QByteArray path = withoutDeletedMark(linkTarget);
     return QString::fromLocal8Bit(path.mid(path.lastIndexOf('/') + 1));
 }
 
-std::optional<ProcessTable::Stat> ProcessTable::readStat(qint64 pid, const QString &root)
+namespace {
+
+// The line is far shorter than the buffer and the kernel hands it over in one read, which
+// saves a second read for the end of the file: this runs for every session record and, in
+// the agent detector, for every process.
+std::optional<ProcessTable::Stat> readStatAt(const QByteArray &path, int folder)
 {
-    // The line is far shorter than the buffer and the kernel hands it over in one read, which
-    // saves a second read for the end of the file: this runs for every session record.
-    const QByteArray path = QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/stat";
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     char buffer[2048];
@@ -148,10 +179,17 @@ std::optional<ProcessTable::Stat> ProcessTable::readStat(qint64 pid, const QStri
     if (count <= 0)
         return std::nullopt;
     if (size_t(count) == sizeof buffer) {
-        const std::optional<QByteArray> text = readSmallFile(path);
-        return text ? parseStat(*text) : std::nullopt;
+        const std::optional<QByteArray> text = readSmallFile(path, folder);
+        return text ? ProcessTable::parseStat(*text) : std::nullopt;
     }
-    return parseStat(QByteArray(buffer, count));
+    return ProcessTable::parseStat(QByteArray(buffer, count));
+}
+
+}
+
+std::optional<ProcessTable::Stat> ProcessTable::readStat(qint64 pid, const QString &root)
+{
+    return readStatAt(QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/stat", AT_FDCWD);
 }
 
 std::optional<ProcessTable::Entry> ProcessTable::read(qint64 pid, const QString &root)
@@ -201,6 +239,57 @@ QList<ProcessTable::Entry> ProcessTable::scan(const QString &root)
     return entries;
 }
 
+std::optional<QList<ProcessTable::CommandLine>> ProcessTable::commandLines(const QList<qint64> &roots, int depth,
+                                                                           const QString &root)
+{
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return std::nullopt;
+    // Names relative to the open folder save walking the root's path for every file.
+    const int folder = ::dirfd(directory);
+    QList<CommandLine> lines;
+    QHash<qint64, QList<qsizetype>> children;
+    while (const dirent *item = ::readdir(directory)) {
+        if (!isProcessDirectory(item->d_name))
+            continue;
+        bool ok = false;
+        const qint64 pid = QByteArray(item->d_name).toLongLong(&ok);
+        if (!ok)
+            continue;
+        const std::optional<Stat> stat = readStatAt(QByteArray(item->d_name) + "/stat", folder);
+        if (!stat)
+            continue;
+        children[stat->parentPid].append(lines.size());
+        lines.append({pid, stat->parentPid, stat->comm, {}, {}});
+    }
+
+    // Breadth first below the roots; a pid met twice (reused while the folder was listed) is
+    // read once.
+    QSet<qint64> visited;
+    QList<qint64> level = roots;
+    for (int below = 0; below < depth && !level.isEmpty(); ++below) {
+        QList<qint64> next;
+        for (const qint64 parent : std::as_const(level)) {
+            for (const qsizetype index : children.value(parent)) {
+                CommandLine &line = lines[index];
+                if (visited.contains(line.pid))
+                    continue;
+                visited.insert(line.pid);
+                const QByteArray name = QByteArray::number(line.pid);
+                if (const std::optional<QByteArray> exe = readLink(name + "/exe", folder))
+                    line.executable = QFile::decodeName(withoutDeletedMark(*exe));
+                if (const std::optional<QByteArray> contents = readSmallFile(name + "/cmdline", folder);
+                    contents && !contents->isEmpty())
+                    line.arguments = splitArguments(*contents);
+                next.append(line.pid);
+            }
+        }
+        level = std::move(next);
+    }
+    ::closedir(directory);
+    return lines;
+}
+
 quint64 ProcessTable::ticksSinceBoot()
 {
     // The kernel counts start times on the boot-time clock, in the ticks of _SC_CLK_TCK.
@@ -236,8 +325,5 @@ std::optional<QByteArrayList> ProcessTable::arguments(qint64 pid, const QString 
         readSmallFile(QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/cmdline");
     if (!contents || contents->isEmpty())
         return std::nullopt;
-    QByteArrayList arguments = contents->split('\0');
-    if (contents->endsWith('\0'))
-        arguments.removeLast();
-    return arguments;
+    return splitArguments(*contents);
 }

@@ -65,6 +65,26 @@ public:
     };
     static std::optional<Status> parseStatus(const QByteArray &contents);
 
+    // What a process runs, for telling which program it is: its parent, the kernel's short
+    // name, the executable file (links resolved, as the exe link shows it; empty when it
+    // cannot be read: another user's process, a kernel thread) and the arguments exactly as
+    // given (empty for a kernel thread).
+    struct CommandLine
+    {
+        qint64 pid = 0;
+        qint64 parentPid = 0;
+        QByteArray shortName;
+        QString executable;
+        QByteArrayList arguments;
+
+        bool operator==(const CommandLine &) const = default;
+    };
+    // Every process whose stat could be read, with its parent and short name; the executable
+    // and arguments (two more files each) only of the descendants of `roots`, at most `depth`
+    // levels below them. Absent when `root` cannot be listed at all.
+    static std::optional<QList<CommandLine>> commandLines(const QList<qint64> &roots, int depth,
+                                                          const QString &root = QStringLiteral("/proc"));
+
     // The file name in the target of an exe link, without the " (deleted)" the kernel adds
     // once the file was replaced (an update installed while the program runs).
     static QString executableName(const QByteArray &linkTarget);

@@ -192,6 +192,64 @@ TEST(ProcessTable, ScanSkipsWhatCannotBeRead)
     EXPECT_TRUE(ProcessTable::scan(dir.filePath("missing")).isEmpty());
 }
 
+TEST(ProcessTable, CommandLinesGiveParentsAndWhatRunsBelowTheRoots)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    for (const char *name : {"200", "201", "202", "203", "204"})
+        ASSERT_TRUE(dir.mkdir(name));
+    // Below 1: arguments with a blank inside one, an executable replaced on disk.
+    ASSERT_TRUE(write(dir.filePath("200/stat"), statLine(200, "node", 'S', 1)));
+    ASSERT_TRUE(QFile::link("/opt/node/bin/node (deleted)", dir.filePath("200/exe")));
+    ASSERT_TRUE(write(dir.filePath("200/cmdline"), QByteArray("node\0/my scripts/cli.js\0--fast\0", 31)));
+    // Another user's process: neither link nor arguments readable.
+    ASSERT_TRUE(write(dir.filePath("201/stat"), statLine(201, "sshd", 'S', 1)));
+    // A kernel thread, under 2.
+    ASSERT_TRUE(write(dir.filePath("202/stat"), statLine(202, "kworker/0:1", 'I', 1).replace(" I 1 ", " I 2 ")));
+    ASSERT_TRUE(write(dir.filePath("202/cmdline"), ""));
+    // Malformed: left out.
+    ASSERT_TRUE(write(dir.filePath("203/stat"), "203 (x"));
+    // Two levels below 1.
+    ASSERT_TRUE(write(dir.filePath("204/stat"), statLine(204, "claude", 'S', 1).replace(" S 1 ", " S 200 ")));
+    ASSERT_TRUE(QFile::link("/opt/claude/2.0.1", dir.filePath("204/exe")));
+    ASSERT_TRUE(write(dir.filePath("204/cmdline"), QByteArray("claude\0", 7)));
+
+    auto sorted = [&](int depth) {
+        std::optional<QList<ProcessTable::CommandLine>> lines = ProcessTable::commandLines({1}, depth, root.path());
+        if (lines)
+            std::sort(lines->begin(), lines->end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+        return lines;
+    };
+    const QList<ProcessTable::CommandLine> deep = {
+        {200, 1, "node", "/opt/node/bin/node", {"node", "/my scripts/cli.js", "--fast"}},
+        {201, 1, "sshd", {}, {}},
+        {202, 2, "kworker/0:1", {}, {}},
+        {204, 200, "claude", "/opt/claude/2.0.1", {"claude"}},
+    };
+    EXPECT_EQ(sorted(2), deep);
+    // One level: what runs two levels down is not read.
+    QList<ProcessTable::CommandLine> shallow = deep;
+    shallow[3].executable.clear();
+    shallow[3].arguments.clear();
+    EXPECT_EQ(sorted(1), shallow);
+    EXPECT_FALSE(ProcessTable::commandLines({1}, 2, dir.filePath("missing"))) << "no table, not an empty one";
+}
+
+TEST(ProcessTable, CommandLinesListAChildWithItsArguments)
+{
+    Child child({"/bin/sleep", "60"});
+    ASSERT_GT(child.pid(), 0);
+    const std::optional<QList<ProcessTable::CommandLine>> lines = ProcessTable::commandLines({::getpid()}, 1);
+    ASSERT_TRUE(lines);
+    const auto found = std::find_if(lines->begin(), lines->end(), [&child](const auto &line) { return line.pid == child.pid(); });
+    ASSERT_NE(found, lines->end());
+    EXPECT_EQ(found->parentPid, ::getpid());
+    EXPECT_EQ(found->shortName, "sleep");
+    EXPECT_EQ(QFileInfo(found->executable).fileName(), QFileInfo(QFileInfo("/bin/sleep").canonicalFilePath()).fileName());
+    EXPECT_EQ(found->arguments, (QByteArrayList{"/bin/sleep", "60"}));
+}
+
 TEST(ProcessTable, ReadsThisProcess)
 {
     const std::optional<ProcessTable::Entry> self = ProcessTable::read(::getpid());

@@ -24,7 +24,9 @@
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
+#include "ConsoleGallery.h"
 #include "NotchGallery.h"
+#include "TerminalGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
 
@@ -528,5 +530,7 @@ int main(int argc, char **argv)
     writeCardSheets(folder);
     writeCardLanguageSheets(folder);
     writeTraySheet(folder);
+    writeTerminalSheet(folder);
+    writeConsoleSheets(folder, clock);
     return 0;
 }

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Close panel</source>
+            <translation>关闭面板</translation>
+        </message>
+        <message>
             <source>Unsupported appearance settings. The saved file was preserved.</source>
             <translation>不支持的外观设置。已保留保存的文件。</translation>
         </message>
@@ -48,12 +52,280 @@
             <translation>未知的颜色。</translation>
         </message>
         <message>
+            <source>%1 colour</source>
+            <translation>%1颜色</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>强调色</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <translation>文件夹</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>面板</translation>
+        </message>
+        <message>
+            <source>Deep background</source>
+            <translation>深层背景</translation>
+        </message>
+        <message>
+            <source>Cards</source>
+            <translation>卡片</translation>
+        </message>
+        <message>
+            <source>Menus</source>
+            <translation>菜单</translation>
+        </message>
+        <message>
+            <source>Hover</source>
+            <translation>悬停</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文本</translation>
+        </message>
+        <message>
+            <source>Secondary text</source>
+            <translation>次要文本</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>标签</translation>
+        </message>
+        <message>
+            <source>Muted text</source>
+            <translation>弱化文本</translation>
+        </message>
+        <message>
+            <source>Terminal background</source>
+            <translation>终端背景</translation>
+        </message>
+        <message>
+            <source>Terminal text</source>
+            <translation>终端文本</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Git branches</source>
+            <translation>Git 分支</translation>
+        </message>
+        <message>
+            <source>Added lines</source>
+            <translation>新增行</translation>
+        </message>
+        <message>
+            <source>Removed lines</source>
+            <translation>删除行</translation>
+        </message>
+        <message>
+            <source>JavaScript files</source>
+            <translation>JavaScript 文件</translation>
+        </message>
+        <message>
+            <source>JSON files</source>
+            <translation>JSON 文件</translation>
+        </message>
+        <message>
+            <source>Markdown files</source>
+            <translation>Markdown 文件</translation>
+        </message>
+        <message>
+            <source>black</source>
+            <translation>黑</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>红</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>绿</translation>
+        </message>
+        <message>
+            <source>yellow</source>
+            <translation>黄</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>蓝</translation>
+        </message>
+        <message>
+            <source>magenta</source>
+            <translation>品红</translation>
+        </message>
+        <message>
+            <source>cyan</source>
+            <translation>青</translation>
+        </message>
+        <message>
+            <source>white</source>
+            <translation>白</translation>
+        </message>
+        <message>
+            <source>Bright Black</source>
+            <translation>亮黑</translation>
+        </message>
+        <message>
+            <source>Bright Red</source>
+            <translation>亮红</translation>
+        </message>
+        <message>
+            <source>Bright Green</source>
+            <translation>亮绿</translation>
+        </message>
+        <message>
+            <source>Bright Yellow</source>
+            <translation>亮黄</translation>
+        </message>
+        <message>
+            <source>Bright Blue</source>
+            <translation>亮蓝</translation>
+        </message>
+        <message>
+            <source>Bright Magenta</source>
+            <translation>亮品红</translation>
+        </message>
+        <message>
+            <source>Bright Cyan</source>
+            <translation>亮青</translation>
+        </message>
+        <message>
+            <source>Bright White</source>
+            <translation>亮白</translation>
+        </message>
+        <message>
+            <source>Quibdeck</source>
+            <translation>Quibdeck</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>浅色</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系统</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Light themes</source>
+            <translation>浅色主题</translation>
+        </message>
+        <message>
+            <source>Dark themes</source>
+            <translation>深色主题</translation>
+        </message>
+        <message>
+            <source>Glass</source>
+            <translation>玻璃</translation>
+        </message>
+        <message>
+            <source>Let the desktop show through the window, the terminal included.</source>
+            <translation>让桌面透过窗口显示，终端也包括在内。</translation>
+        </message>
+        <message>
+            <source>Quibdeck colors</source>
+            <translation>Quibdeck 颜色</translation>
+        </message>
+        <message>
+            <source>Edit palette</source>
+            <translation>编辑调色板</translation>
+        </message>
+        <message>
+            <source>All interface colors</source>
+            <translation>所有界面颜色</translation>
+        </message>
+        <message>
+            <source>Terminal palette</source>
+            <translation>终端调色板</translation>
+        </message>
+        <message>
+            <source>Reset appearance</source>
+            <translation>重置外观</translation>
+        </message>
+        <message>
+            <source>Reset all appearance settings to the defaults?</source>
+            <translation>要将所有外观设置恢复为默认值吗？</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重置</translation>
+        </message>
+        <message>
+            <source>Saved on this computer. Kept across app updates.</source>
+            <translation>已保存在这台电脑上。应用更新后仍会保留。</translation>
+        </message>
+        <message>
             <source>A valid absolute project path is required</source>
             <translation>需要有效的项目绝对路径</translation>
         </message>
         <message>
             <source>Project path must be a directory</source>
             <translation>项目路径必须是文件夹</translation>
+        </message>
+        <message>
+            <source>Claude Commands</source>
+            <translation>Claude 命令</translation>
+        </message>
+        <message>
+            <source>Codex Commands</source>
+            <translation>Codex 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js and npm</source>
+            <translation>需要 Node.js 和 npm</translation>
+        </message>
+        <message>
+            <source>Grok Commands</source>
+            <translation>Grok 命令</translation>
+        </message>
+        <message>
+            <source>Gemini Commands</source>
+            <translation>Gemini 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 20+ and npm</source>
+            <translation>需要 Node.js 20+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Copilot Commands</source>
+            <translation>Copilot 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22+ and npm</source>
+            <translation>需要 Node.js 22+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Cursor Commands</source>
+            <translation>Cursor 命令</translation>
+        </message>
+        <message>
+            <source>Qwen Commands</source>
+            <translation>Qwen 命令</translation>
+        </message>
+        <message>
+            <source>Kimi Commands</source>
+            <translation>Kimi 命令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22.19+ and npm</source>
+            <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Close panel</source>
+            <translation>關閉面板</translation>
+        </message>
+        <message>
             <source>Unsupported appearance settings. The saved file was preserved.</source>
             <translation>不支援的外觀設定。已保留儲存的檔案。</translation>
         </message>
@@ -48,12 +52,280 @@
             <translation>未知的顏色。</translation>
         </message>
         <message>
+            <source>%1 colour</source>
+            <translation>%1顏色</translation>
+        </message>
+        <message>
+            <source>Accent</source>
+            <translation>強調色</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <translation>檔案夾</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>背景</translation>
+        </message>
+        <message>
+            <source>Panels</source>
+            <translation>面板</translation>
+        </message>
+        <message>
+            <source>Deep background</source>
+            <translation>深層背景</translation>
+        </message>
+        <message>
+            <source>Cards</source>
+            <translation>卡片</translation>
+        </message>
+        <message>
+            <source>Menus</source>
+            <translation>選單</translation>
+        </message>
+        <message>
+            <source>Hover</source>
+            <translation>懸停</translation>
+        </message>
+        <message>
+            <source>Text</source>
+            <translation>文字</translation>
+        </message>
+        <message>
+            <source>Secondary text</source>
+            <translation>次要文字</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>標籤</translation>
+        </message>
+        <message>
+            <source>Muted text</source>
+            <translation>淡化文字</translation>
+        </message>
+        <message>
+            <source>Terminal background</source>
+            <translation>終端機背景</translation>
+        </message>
+        <message>
+            <source>Terminal text</source>
+            <translation>終端機文字</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Git branches</source>
+            <translation>Git 分支</translation>
+        </message>
+        <message>
+            <source>Added lines</source>
+            <translation>新增行</translation>
+        </message>
+        <message>
+            <source>Removed lines</source>
+            <translation>刪除行</translation>
+        </message>
+        <message>
+            <source>JavaScript files</source>
+            <translation>JavaScript 檔案</translation>
+        </message>
+        <message>
+            <source>JSON files</source>
+            <translation>JSON 檔案</translation>
+        </message>
+        <message>
+            <source>Markdown files</source>
+            <translation>Markdown 檔案</translation>
+        </message>
+        <message>
+            <source>black</source>
+            <translation>黑</translation>
+        </message>
+        <message>
+            <source>red</source>
+            <translation>紅</translation>
+        </message>
+        <message>
+            <source>green</source>
+            <translation>綠</translation>
+        </message>
+        <message>
+            <source>yellow</source>
+            <translation>黃</translation>
+        </message>
+        <message>
+            <source>blue</source>
+            <translation>藍</translation>
+        </message>
+        <message>
+            <source>magenta</source>
+            <translation>洋紅</translation>
+        </message>
+        <message>
+            <source>cyan</source>
+            <translation>青</translation>
+        </message>
+        <message>
+            <source>white</source>
+            <translation>白</translation>
+        </message>
+        <message>
+            <source>Bright Black</source>
+            <translation>亮黑</translation>
+        </message>
+        <message>
+            <source>Bright Red</source>
+            <translation>亮紅</translation>
+        </message>
+        <message>
+            <source>Bright Green</source>
+            <translation>亮綠</translation>
+        </message>
+        <message>
+            <source>Bright Yellow</source>
+            <translation>亮黃</translation>
+        </message>
+        <message>
+            <source>Bright Blue</source>
+            <translation>亮藍</translation>
+        </message>
+        <message>
+            <source>Bright Magenta</source>
+            <translation>亮洋紅</translation>
+        </message>
+        <message>
+            <source>Bright Cyan</source>
+            <translation>亮青</translation>
+        </message>
+        <message>
+            <source>Bright White</source>
+            <translation>亮白</translation>
+        </message>
+        <message>
+            <source>Quibdeck</source>
+            <translation>Quibdeck</translation>
+        </message>
+        <message>
+            <source>Light</source>
+            <translation>淺色</translation>
+        </message>
+        <message>
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>系統</translation>
+        </message>
+        <message>
+            <source>Mode</source>
+            <translation>模式</translation>
+        </message>
+        <message>
+            <source>Light themes</source>
+            <translation>淺色主題</translation>
+        </message>
+        <message>
+            <source>Dark themes</source>
+            <translation>深色主題</translation>
+        </message>
+        <message>
+            <source>Glass</source>
+            <translation>玻璃</translation>
+        </message>
+        <message>
+            <source>Let the desktop show through the window, the terminal included.</source>
+            <translation>讓桌面透過視窗顯示，終端機也包括在內。</translation>
+        </message>
+        <message>
+            <source>Quibdeck colors</source>
+            <translation>Quibdeck 顏色</translation>
+        </message>
+        <message>
+            <source>Edit palette</source>
+            <translation>編輯調色盤</translation>
+        </message>
+        <message>
+            <source>All interface colors</source>
+            <translation>所有介面顏色</translation>
+        </message>
+        <message>
+            <source>Terminal palette</source>
+            <translation>終端機調色盤</translation>
+        </message>
+        <message>
+            <source>Reset appearance</source>
+            <translation>重設外觀</translation>
+        </message>
+        <message>
+            <source>Reset all appearance settings to the defaults?</source>
+            <translation>要將所有外觀設定重設為預設值嗎？</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>重設</translation>
+        </message>
+        <message>
+            <source>Saved on this computer. Kept across app updates.</source>
+            <translation>已儲存在這台電腦上。App 更新後仍會保留。</translation>
+        </message>
+        <message>
             <source>A valid absolute project path is required</source>
             <translation>需要有效的專案絕對路徑</translation>
         </message>
         <message>
             <source>Project path must be a directory</source>
             <translation>專案路徑必須是資料夾</translation>
+        </message>
+        <message>
+            <source>Claude Commands</source>
+            <translation>Claude 指令</translation>
+        </message>
+        <message>
+            <source>Codex Commands</source>
+            <translation>Codex 指令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js and npm</source>
+            <translation>需要 Node.js 和 npm</translation>
+        </message>
+        <message>
+            <source>Grok Commands</source>
+            <translation>Grok 指令</translation>
+        </message>
+        <message>
+            <source>Gemini Commands</source>
+            <translation>Gemini 指令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 20+ and npm</source>
+            <translation>需要 Node.js 20+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Copilot Commands</source>
+            <translation>Copilot 指令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22+ and npm</source>
+            <translation>需要 Node.js 22+ 和 npm</translation>
+        </message>
+        <message>
+            <source>Cursor Commands</source>
+            <translation>Cursor 指令</translation>
+        </message>
+        <message>
+            <source>Qwen Commands</source>
+            <translation>Qwen 指令</translation>
+        </message>
+        <message>
+            <source>Kimi Commands</source>
+            <translation>Kimi 指令</translation>
+        </message>
+        <message>
+            <source>Requires Node.js 22.19+ and npm</source>
+            <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
     </context>
 </TS>

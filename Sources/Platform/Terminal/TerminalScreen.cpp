@@ -1,0 +1,620 @@
+#include "Platform/Terminal/TerminalScreen.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <vterm.h>
+}
+
+namespace TerminalScreenDetail {
+namespace {
+
+constexpr char32_t wideContinuation = 0xffffffff;
+
+static_assert(sizeof(VTermColor) == 4);
+static_assert(sizeof(VTermScreenCellAttrs) == 4);
+
+TerminalColor colorOf(const VTermColor &color, bool background)
+{
+    if (background ? VTERM_COLOR_IS_DEFAULT_BG(&color) : VTERM_COLOR_IS_DEFAULT_FG(&color))
+        return {};
+    if (VTERM_COLOR_IS_INDEXED(&color))
+        return TerminalColor::indexedColor(color.indexed.idx);
+    return TerminalColor::rgbColor(color.rgb.red, color.rgb.green, color.rgb.blue);
+}
+
+TerminalCell cellOf(const VTermScreenCell &source)
+{
+    TerminalCell cell;
+    if (source.chars[0] == wideContinuation) {
+        cell.width = 0;
+    } else {
+        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && i < TerminalCell::maxCharacters && source.chars[i]; ++i)
+            cell.characters[std::size_t(i)] = source.chars[i];
+        cell.width = std::uint8_t(std::max(1, int(source.width)));
+    }
+    cell.bold = source.attrs.bold;
+    cell.italic = source.attrs.italic;
+    cell.blink = source.attrs.blink;
+    cell.reverse = source.attrs.reverse;
+    cell.strike = source.attrs.strike;
+    cell.underline = TerminalUnderline(std::min<unsigned>(source.attrs.underline, 3));
+    cell.foreground = colorOf(source.fg, false);
+    cell.background = colorOf(source.bg, true);
+    return cell;
+}
+
+// Keypad keys as libvterm names them, for keys Qt marks as the keypad's.
+VTermKey keypadKey(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return VTermKey(VTERM_KEY_KP_0 + (key - Qt::Key_0));
+    switch (key) {
+    case Qt::Key_Asterisk: return VTERM_KEY_KP_MULT;
+    case Qt::Key_Plus: return VTERM_KEY_KP_PLUS;
+    case Qt::Key_Comma: return VTERM_KEY_KP_COMMA;
+    case Qt::Key_Minus: return VTERM_KEY_KP_MINUS;
+    case Qt::Key_Period: return VTERM_KEY_KP_PERIOD;
+    case Qt::Key_Slash: return VTERM_KEY_KP_DIVIDE;
+    case Qt::Key_Equal: return VTERM_KEY_KP_EQUAL;
+    default: return VTERM_KEY_NONE;
+    }
+}
+
+// Keys whose sequences depend on the program's modes (application cursor keys, say), which
+// libvterm tracks and encodes as xterm does.
+VTermKey editingKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return VTERM_KEY_UP;
+    case Qt::Key_Down: return VTERM_KEY_DOWN;
+    case Qt::Key_Left: return VTERM_KEY_LEFT;
+    case Qt::Key_Right: return VTERM_KEY_RIGHT;
+    case Qt::Key_Insert: return VTERM_KEY_INS;
+    case Qt::Key_Delete: return VTERM_KEY_DEL;
+    case Qt::Key_Home: return VTERM_KEY_HOME;
+    case Qt::Key_End: return VTERM_KEY_END;
+    case Qt::Key_PageUp: return VTERM_KEY_PAGEUP;
+    case Qt::Key_PageDown: return VTERM_KEY_PAGEDOWN;
+    default:
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+            return VTermKey(VTERM_KEY_FUNCTION(key - Qt::Key_F1 + 1));
+        return VTERM_KEY_NONE;
+    }
+}
+
+// Ctrl with a key, as the Linux console and xterm send it; -1 when Ctrl changes nothing.
+int controlCode(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_At:
+    case Qt::Key_2:
+        return 0x00;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_3:
+        return 0x1b;
+    case Qt::Key_Backslash:
+    case Qt::Key_4:
+        return 0x1c;
+    case Qt::Key_BracketRight:
+    case Qt::Key_5:
+        return 0x1d;
+    case Qt::Key_AsciiCircum:
+    case Qt::Key_6:
+        return 0x1e;
+    case Qt::Key_Underscore:
+    case Qt::Key_Slash:
+    case Qt::Key_Minus:
+    case Qt::Key_7:
+        return 0x1f;
+    case Qt::Key_Question:
+    case Qt::Key_8:
+        return 0x7f;
+    default:
+        return -1;
+    }
+}
+
+VTermModifier vtermModifiers(Qt::KeyboardModifiers modifiers)
+{
+    int mod = VTERM_MOD_NONE;
+    if (modifiers & Qt::ShiftModifier)
+        mod |= VTERM_MOD_SHIFT;
+    if (modifiers & Qt::AltModifier)
+        mod |= VTERM_MOD_ALT;
+    if (modifiers & Qt::ControlModifier)
+        mod |= VTERM_MOD_CTRL;
+    return VTermModifier(mod);
+}
+
+}
+}
+
+using namespace TerminalScreenDetail;
+
+QString TerminalCell::text() const
+{
+    QString text;
+    for (char32_t character : characters) {
+        if (!character)
+            break;
+        text.append(QString::fromUcs4(&character, 1));
+    }
+    return text;
+}
+
+// libvterm's callbacks, with the screen as their user data.
+struct TerminalScreenAccess
+{
+    static TerminalScreen &of(void *user) { return *static_cast<TerminalScreen *>(user); }
+
+    static int damage(VTermRect rect, void *user)
+    {
+        of(user).markDirty(rect.start_row, rect.end_row - 1);
+        return 1;
+    }
+
+    static int moveCursor(VTermPos pos, VTermPos old, int visible, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        screen.markDirty(old.row, old.row);
+        screen.markDirty(pos.row, pos.row);
+        screen.m_cursorRow = pos.row;
+        screen.m_cursorColumn = pos.col;
+        screen.m_cursorVisible = visible;
+        return 1;
+    }
+
+    static int property(VTermProp prop, VTermValue *value, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        switch (prop) {
+        case VTERM_PROP_CURSORVISIBLE:
+            screen.m_cursorVisible = value->boolean;
+            break;
+        case VTERM_PROP_CURSORBLINK:
+            screen.m_cursorBlink = value->boolean;
+            break;
+        case VTERM_PROP_CURSORSHAPE:
+            screen.m_cursorShape = value->number == VTERM_PROP_CURSORSHAPE_UNDERLINE ? TerminalCursorShape::underline
+                                   : value->number == VTERM_PROP_CURSORSHAPE_BAR_LEFT ? TerminalCursorShape::bar
+                                                                                      : TerminalCursorShape::block;
+            break;
+        case VTERM_PROP_ALTSCREEN:
+            screen.m_altScreen = value->boolean;
+            screen.markDirty(0, screen.m_rows - 1);
+            break;
+        case VTERM_PROP_REVERSE:
+            screen.m_reverseVideo = value->boolean;
+            screen.markDirty(0, screen.m_rows - 1);
+            break;
+        case VTERM_PROP_MOUSE:
+            screen.m_mouseMode = TerminalMouseMode(std::clamp(value->number, 0, 3));
+            break;
+        case VTERM_PROP_TITLE:
+            screen.m_title = QString::fromUtf8(value->string ? value->string : "");
+            if (screen.onTitle)
+                screen.onTitle(screen.m_title);
+            break;
+        default:
+            return 0;
+        }
+        screen.markDirty(screen.m_cursorRow, screen.m_cursorRow);
+        return 1;
+    }
+
+    static int bell(void *user)
+    {
+        if (of(user).onBell)
+            of(user).onBell();
+        return 1;
+    }
+
+    static int pushLine(int columns, const VTermScreenCell *cells, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        if (screen.m_scrollbackLimit <= 0) {
+            ++screen.m_droppedLines;
+            return 1;
+        }
+        // Trailing blanks of the default colours are not kept.
+        int used = columns;
+        while (used > 0) {
+            const VTermScreenCell &cell = cells[used - 1];
+            if (cell.chars[0] && cell.chars[0] != ' ')
+                break;
+            if (!VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) || cell.attrs.reverse || cell.attrs.underline)
+                break;
+            --used;
+        }
+        // At the limit the oldest line goes, and its room serves the new one.
+        TerminalScreen::StoredLine line;
+        if (int(screen.m_scrollback.size()) >= screen.m_scrollbackLimit) {
+            line = std::move(screen.m_scrollback.front());
+            screen.m_scrollback.pop_front();
+            ++screen.m_droppedLines;
+            line.cells.clear();
+            line.marks.clear();
+        }
+        // Room in steps of 64 cells, so that a recycled line mostly fits the next one.
+        if (line.cells.capacity() < std::size_t(used))
+            line.cells.reserve((std::size_t(used) + 63) / 64 * 64);
+        line.cells.resize(std::size_t(used));
+        for (int column = 0; column < used; ++column) {
+            const VTermScreenCell &source = cells[column];
+            TerminalScreen::StoredCell &stored = line.cells[std::size_t(column)];
+            stored.character = source.chars[0];
+            stored.width = std::uint8_t(source.width);
+            std::memcpy(stored.foreground.data(), &source.fg, 4);
+            std::memcpy(stored.background.data(), &source.bg, 4);
+            std::memcpy(&stored.attributes, &source.attrs, 4);
+            stored.combining = 0;
+            if (source.chars[1] && source.chars[0] != wideContinuation) [[unlikely]] {
+                stored.markOffset = std::uint16_t(line.marks.size());
+                for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && source.chars[i]; ++i) {
+                    line.marks.push_back(source.chars[i]);
+                    ++stored.combining;
+                }
+            }
+        }
+        screen.m_scrollback.push_back(std::move(line));
+        ++screen.m_linesScrolled;
+        while (int(screen.m_scrollback.size()) > screen.m_scrollbackLimit) {
+            screen.m_scrollback.pop_front();
+            ++screen.m_droppedLines;
+        }
+        return 1;
+    }
+
+    static TerminalCell cellOf(const TerminalScreen::StoredLine &line, std::size_t column)
+    {
+        if (column >= line.cells.size())
+            return {};
+        const TerminalScreen::StoredCell &stored = line.cells[column];
+        VTermScreenCell source = {};
+        source.chars[0] = stored.character;
+        for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
+            source.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
+        source.width = char(stored.width);
+        std::memcpy(&source.fg, stored.foreground.data(), 4);
+        std::memcpy(&source.bg, stored.background.data(), 4);
+        std::memcpy(&source.attrs, &stored.attributes, 4);
+        return TerminalScreenDetail::cellOf(source);
+    }
+
+    static int popLine(int columns, VTermScreenCell *cells, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        if (screen.m_scrollback.empty())
+            return 0;
+        VTermColor defaultForeground, defaultBackground;
+        vterm_state_get_default_colors(screen.m_state, &defaultForeground, &defaultBackground);
+        const TerminalScreen::StoredLine &line = screen.m_scrollback.back();
+        for (int column = 0; column < columns; ++column) {
+            VTermScreenCell &target = cells[column];
+            std::memset(&target, 0, sizeof target);
+            if (std::size_t(column) >= line.cells.size()) {
+                target.width = 1;
+                target.fg = defaultForeground;
+                target.bg = defaultBackground;
+                continue;
+            }
+            const TerminalScreen::StoredCell &stored = line.cells[std::size_t(column)];
+            target.chars[0] = stored.character;
+            for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
+                target.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
+            target.width = char(stored.width);
+            std::memcpy(&target.fg, stored.foreground.data(), 4);
+            std::memcpy(&target.bg, stored.background.data(), 4);
+            std::memcpy(&target.attrs, &stored.attributes, 4);
+        }
+        screen.m_scrollback.pop_back();
+        --screen.m_linesScrolled;
+        return 1;
+    }
+
+    static void output(const char *bytes, size_t size, void *user) { of(user).emitOutput(bytes, size); }
+};
+
+namespace TerminalScreenDetail {
+namespace {
+
+int propertyThunk(VTermProp prop, VTermValue *value, void *user)
+{
+    return TerminalScreenAccess::property(prop, value, user);
+}
+
+const VTermScreenCallbacks screenCallbacks = {
+    TerminalScreenAccess::damage,
+    nullptr, // moved rectangles come as damage
+    TerminalScreenAccess::moveCursor,
+    propertyThunk,
+    TerminalScreenAccess::bell,
+    nullptr,
+    TerminalScreenAccess::pushLine,
+    TerminalScreenAccess::popLine,
+};
+
+}
+}
+
+TerminalScreen::TerminalScreen(int rows, int columns)
+    : m_rows(std::max(rows, 1))
+    , m_columns(std::max(columns, 1))
+{
+    m_vterm = vterm_new(m_rows, m_columns);
+    vterm_set_utf8(m_vterm, 1);
+    vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
+    m_state = vterm_obtain_state(m_vterm);
+    m_screen = vterm_obtain_screen(m_vterm);
+    vterm_screen_set_callbacks(m_screen, &screenCallbacks, this);
+    // Damage is merged per write: what a view needs is which rows changed since it painted.
+    vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
+    vterm_screen_enable_altscreen(m_screen, 1);
+    vterm_screen_reset(m_screen, 1);
+    markDirty(0, m_rows - 1);
+}
+
+TerminalScreen::~TerminalScreen()
+{
+    vterm_free(m_vterm);
+}
+
+void TerminalScreen::write(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    vterm_input_write(m_vterm, bytes.data(), std::size_t(bytes.size()));
+    vterm_screen_flush_damage(m_screen);
+}
+
+void TerminalScreen::resize(int rows, int columns)
+{
+    rows = std::max(rows, 1);
+    columns = std::max(columns, 1);
+    if (rows == m_rows && columns == m_columns)
+        return;
+    m_rows = rows;
+    m_columns = columns;
+    vterm_set_size(m_vterm, rows, columns);
+    vterm_screen_flush_damage(m_screen);
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    m_cursorRow = cursor.row;
+    m_cursorColumn = cursor.col;
+    markDirty(0, m_rows - 1);
+}
+
+void TerminalScreen::readLine(int row, std::vector<TerminalCell> &cells) const
+{
+    cells.resize(std::size_t(m_columns));
+    if (row >= 0) {
+        VTermScreenCell source;
+        for (int column = 0; column < m_columns; ++column) {
+            if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
+                cells[std::size_t(column)] = cellOf(source);
+            else
+                cells[std::size_t(column)] = TerminalCell();
+        }
+        return;
+    }
+    const int index = int(m_scrollback.size()) + row;
+    if (index < 0) {
+        std::fill(cells.begin(), cells.end(), TerminalCell());
+        return;
+    }
+    const StoredLine &line = m_scrollback[std::size_t(index)];
+    for (int column = 0; column < m_columns; ++column)
+        cells[std::size_t(column)] = TerminalScreenAccess::cellOf(line, std::size_t(column));
+}
+
+TerminalCell TerminalScreen::cell(int row, int column) const
+{
+    if (column < 0 || column >= m_columns)
+        return {};
+    if (row >= 0) {
+        VTermScreenCell source;
+        if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
+            return cellOf(source);
+        return {};
+    }
+    const int index = int(m_scrollback.size()) + row;
+    if (index < 0)
+        return {};
+    return TerminalScreenAccess::cellOf(m_scrollback[std::size_t(index)], std::size_t(column));
+}
+
+QString TerminalScreen::lineText(int row) const
+{
+    std::vector<TerminalCell> cells;
+    readLine(row, cells);
+    QString text;
+    for (const TerminalCell &cell : cells) {
+        if (cell.width == 0)
+            continue;
+        if (!cell.characters[0])
+            text.append(u' ');
+        else
+            text.append(cell.text());
+    }
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+void TerminalScreen::setScrollbackLimit(int lines)
+{
+    m_scrollbackLimit = std::max(lines, 0);
+    while (int(m_scrollback.size()) > m_scrollbackLimit) {
+        m_scrollback.pop_front();
+        ++m_droppedLines;
+    }
+}
+
+void TerminalScreen::clearScrollback()
+{
+    m_droppedLines += qint64(m_scrollback.size());
+    m_scrollback.clear();
+}
+
+int TerminalScreen::cursorRow() const
+{
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    return cursor.row;
+}
+
+int TerminalScreen::cursorColumn() const
+{
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    return cursor.col;
+}
+
+bool TerminalScreen::bracketedPaste() const
+{
+    // libvterm keeps the mode to itself; its start-of-paste sequence is sent only in that mode.
+    m_probing = true;
+    m_probed = 0;
+    vterm_keyboard_start_paste(m_vterm);
+    m_probing = false;
+    return m_probed > 0;
+}
+
+TerminalScreen::Damage TerminalScreen::takeDamage()
+{
+    return std::exchange(m_damage, Damage{});
+}
+
+void TerminalScreen::markDirty(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, m_rows - 1);
+    if (first > last)
+        return;
+    if (!m_damage.any()) {
+        m_damage = {first, last};
+        return;
+    }
+    m_damage.first = std::min(m_damage.first, first);
+    m_damage.last = std::max(m_damage.last, last);
+}
+
+void TerminalScreen::emitOutput(const char *bytes, std::size_t size)
+{
+    if (m_probing) {
+        m_probed += size;
+        return;
+    }
+    if (onOutput && size > 0)
+        onOutput(bytes, size);
+}
+
+bool TerminalScreen::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool altIsMeta)
+{
+    const bool alt = modifiers & Qt::AltModifier;
+    const bool control = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const QByteArray meta = alt && altIsMeta ? QByteArray("\x1b") : QByteArray();
+    VTermModifier mod = vtermModifiers(modifiers);
+    if (!altIsMeta)
+        mod = VTermModifier(mod & ~VTERM_MOD_ALT);
+
+    if (modifiers & Qt::KeypadModifier) {
+        if (const VTermKey keypad = keypadKey(key); keypad != VTERM_KEY_NONE) {
+            vterm_keyboard_key(m_vterm, keypad, mod);
+            return true;
+        }
+    }
+    if (const VTermKey editing = editingKey(key); editing != VTERM_KEY_NONE) {
+        vterm_keyboard_key(m_vterm, editing, mod);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emitOutput(meta + "\r");
+        return true;
+    case Qt::Key_Backtab:
+        emitOutput(QByteArray("\x1b[Z"));
+        return true;
+    case Qt::Key_Tab:
+        emitOutput(shift ? QByteArray("\x1b[Z") : meta + "\t");
+        return true;
+    case Qt::Key_Backspace:
+        emitOutput(meta + (control ? "\x08" : "\x7f"));
+        return true;
+    case Qt::Key_Escape:
+        emitOutput(meta + "\x1b");
+        return true;
+    default:
+        break;
+    }
+    if (control) {
+        if (const int code = controlCode(key); code >= 0) {
+            emitOutput(meta + QByteArray(1, char(code)));
+            return true;
+        }
+    }
+    if (text.isEmpty())
+        return false;
+    emitOutput(meta + text.toUtf8());
+    return true;
+}
+
+void TerminalScreen::sendText(const QString &text)
+{
+    emitOutput(text.toUtf8());
+}
+
+void TerminalScreen::paste(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    lines.replace(u'\n', u'\r');
+    const bool bracketed = bracketedPaste();
+    if (bracketed)
+        vterm_keyboard_start_paste(m_vterm);
+    emitOutput(lines.toUtf8());
+    if (bracketed)
+        vterm_keyboard_end_paste(m_vterm);
+}
+
+void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    // libvterm tracks buttons even when the program asked for no reports.
+    if (m_mouseMode == TerminalMouseMode::none)
+        return;
+    vterm_mouse_move(m_vterm, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
+                     vtermModifiers(modifiers));
+}
+
+void TerminalScreen::mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers)
+{
+    if (m_mouseMode == TerminalMouseMode::none)
+        return;
+    vterm_mouse_button(m_vterm, button, pressed, vtermModifiers(modifiers));
+}
+
+void TerminalScreen::setFocused(bool focused)
+{
+    if (focused)
+        vterm_state_focus_in(m_state);
+    else
+        vterm_state_focus_out(m_state);
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <Qt>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+struct VTermState;
+
+// A colour as the program asked for it: the terminal's default, one of the 256 indexed
+// colours, or 24-bit.
+struct TerminalColor
+{
+    enum class Kind : std::uint8_t { defaultColor, indexed, rgb };
+    Kind kind = Kind::defaultColor;
+    std::uint8_t index = 0;
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    static TerminalColor indexedColor(std::uint8_t index) { return {Kind::indexed, index, 0, 0, 0}; }
+    static TerminalColor rgbColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {Kind::rgb, 0, r, g, b}; }
+    bool operator==(const TerminalColor &) const = default;
+};
+
+enum class TerminalUnderline : std::uint8_t { none, single, doubled, curly };
+
+struct TerminalCell
+{
+    static constexpr int maxCharacters = 6;
+    // The character and its combining marks, ended by 0; empty for a blank cell.
+    std::array<char32_t, maxCharacters> characters{};
+    // 2 for a wide character, 0 for the cell its right half covers.
+    std::uint8_t width = 1;
+    bool bold = false;
+    bool italic = false;
+    bool blink = false;
+    bool reverse = false;
+    bool strike = false;
+    TerminalUnderline underline = TerminalUnderline::none;
+    TerminalColor foreground;
+    TerminalColor background;
+
+    QString text() const;
+    bool operator==(const TerminalCell &) const = default;
+};
+
+enum class TerminalCursorShape : std::uint8_t { block, underline, bar };
+enum class TerminalMouseMode : std::uint8_t { none, click, drag, move };
+
+// The screen state of one terminal over libvterm: bytes of the program in, cells out, with a
+// bounded scrollback of the lines that scrolled off the top. What libvterm answers the program
+// (device reports) and every encoded key, mouse event and paste go out through `onOutput`, the
+// one way to the child.
+//
+// Rows of the visible screen are 0 … rows() − 1; scrollback lines are the negative rows,
+// −1 the newest. A line's stable number (firstLineNumber() + its index from the oldest kept
+// line) stays the same while lines scroll, for a selection to hold on to.
+class TerminalScreen
+{
+public:
+    TerminalScreen(int rows, int columns);
+    ~TerminalScreen();
+    TerminalScreen(const TerminalScreen &) = delete;
+    TerminalScreen &operator=(const TerminalScreen &) = delete;
+
+    std::function<void(const char *bytes, std::size_t size)> onOutput;
+    std::function<void(const QString &title)> onTitle;
+    std::function<void()> onBell;
+
+    // Feeds what the program wrote.
+    void write(QByteArrayView bytes);
+    void resize(int rows, int columns);
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+
+    // Cells of a row (negative: scrollback), `columns()` of them.
+    void readLine(int row, std::vector<TerminalCell> &cells) const;
+    TerminalCell cell(int row, int column) const;
+    // The row's text, trailing blanks removed, a wide character once.
+    QString lineText(int row) const;
+
+    int scrollbackSize() const { return int(m_scrollback.size()); }
+    void setScrollbackLimit(int lines);
+    void clearScrollback();
+    // The stable number of the oldest scrollback line (or of row 0 without one).
+    qint64 firstLineNumber() const { return m_droppedLines; }
+    // Lines moved into the scrollback since the start; a view that shows older lines keeps its
+    // place with it.
+    qint64 linesScrolled() const { return m_linesScrolled; }
+
+    int cursorRow() const;
+    int cursorColumn() const;
+    bool cursorVisible() const { return m_cursorVisible; }
+    bool cursorBlinks() const { return m_cursorBlink; }
+    TerminalCursorShape cursorShape() const { return m_cursorShape; }
+    bool alternateScreen() const { return m_altScreen; }
+    bool reverseVideo() const { return m_reverseVideo; }
+    TerminalMouseMode mouseMode() const { return m_mouseMode; }
+    QString title() const { return m_title; }
+    // Whether the program asked for bracketed paste (asked of libvterm itself, so it is what
+    // libvterm's own encoding of a paste does).
+    bool bracketedPaste() const;
+
+    // The rows changed since the last call, as [first, last]; first > last when none.
+    struct Damage
+    {
+        int first = 0;
+        int last = -1;
+        bool any() const { return first <= last; }
+    };
+    Damage takeDamage();
+
+    // Input, as a Linux terminal encodes it. A key press with Qt's key, modifiers and text;
+    // false when it encodes nothing (a bare modifier, say). With `altIsMeta`, Alt sends ESC
+    // before what the key sends.
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool altIsMeta = true);
+    // Text typed or sent as it is (UTF-8).
+    void sendText(const QString &text);
+    // A paste: bracketed when the program asked for it (three sends: start, text, end); line
+    // breaks go as carriage returns, as the Enter key would send them.
+    void paste(const QString &text);
+    // Mouse reports in the program's mouse mode; nothing when it asked for none. Button 1–3
+    // left, middle, right; 4 and 5 the wheel up and down. Rows and columns count from 0.
+    void mouseMove(int row, int column, Qt::KeyboardModifiers modifiers);
+    void mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers);
+    // Focus changes, reported to a program that asked for them.
+    void setFocused(bool focused);
+
+private:
+    // A cell as libvterm keeps it, less its combining marks: lines scroll off by the million
+    // in a flood, so they are copied, not converted; reading one back converts it.
+    struct StoredCell
+    {
+        char32_t character = 0;
+        std::array<std::uint8_t, 4> foreground{}; // libvterm's colour
+        std::array<std::uint8_t, 4> background{};
+        std::uint32_t attributes = 0;             // libvterm's attribute bits
+        std::uint8_t width = 1;
+        std::uint8_t combining = 0; // marks in the line's `marks`, from `markOffset`
+        std::uint16_t markOffset = 0;
+    };
+    struct StoredLine
+    {
+        std::vector<StoredCell> cells;
+        std::u32string marks;
+    };
+
+    friend struct TerminalScreenAccess;
+
+    void markDirty(int first, int last);
+    void emitOutput(const char *bytes, std::size_t size);
+    void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
+
+    VTerm *m_vterm = nullptr;
+    VTermScreen *m_screen = nullptr;
+    VTermState *m_state = nullptr;
+    int m_rows;
+    int m_columns;
+    std::deque<StoredLine> m_scrollback;
+    int m_scrollbackLimit = 10000;
+    qint64 m_droppedLines = 0;
+    qint64 m_linesScrolled = 0;
+    Damage m_damage;
+    int m_cursorRow = 0;
+    int m_cursorColumn = 0;
+    bool m_cursorVisible = true;
+    bool m_cursorBlink = false;
+    TerminalCursorShape m_cursorShape = TerminalCursorShape::block;
+    bool m_altScreen = false;
+    bool m_reverseVideo = false;
+    TerminalMouseMode m_mouseMode = TerminalMouseMode::none;
+    QString m_title;
+    mutable bool m_probing = false;
+    mutable std::size_t m_probed = 0;
+};

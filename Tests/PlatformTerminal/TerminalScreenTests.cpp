@@ -1,0 +1,280 @@
+#include "Platform/Terminal/TerminalScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace TerminalScreenTests {
+
+// A screen and what it sends to the child.
+struct Screen
+{
+    TerminalScreen screen;
+    QByteArray sent;
+    int sends = 0;
+
+    Screen(int rows = 5, int columns = 20)
+        : screen(rows, columns)
+    {
+        screen.onOutput = [this](const char *bytes, std::size_t size) {
+            sent.append(bytes, qsizetype(size));
+            ++sends;
+        };
+    }
+    void write(const char *bytes) { screen.write(QByteArrayView(bytes)); }
+    QByteArray take()
+    {
+        sends = 0;
+        return std::exchange(sent, {});
+    }
+};
+
+TEST(TerminalScreen, KeepsColoursAndAttributesOnCells)
+{
+    Screen s;
+    s.write("\x1b[31mA\x1b[0m\x1b[38;5;196;48;5;22mB\x1b[0m\x1b[38;2;10;20;30;48;2;200;100;50mC\x1b[0m"
+            "\x1b[1;3;4mD\x1b[0m\x1b[21mE\x1b[0m\x1b[9;7mF\x1b[0mG\x1b[94mH");
+    struct Expected
+    {
+        char32_t character;
+        TerminalColor foreground;
+        TerminalColor background;
+    };
+    const Expected colours[] = {
+        {U'A', TerminalColor::indexedColor(1), {}},
+        {U'B', TerminalColor::indexedColor(196), TerminalColor::indexedColor(22)},
+        {U'C', TerminalColor::rgbColor(10, 20, 30), TerminalColor::rgbColor(200, 100, 50)},
+        {U'D', {}, {}},
+        {U'E', {}, {}},
+        {U'F', {}, {}},
+        {U'G', {}, {}},
+        {U'H', TerminalColor::indexedColor(12), {}},
+    };
+    for (int column = 0; column < 8; ++column) {
+        SCOPED_TRACE(column);
+        const TerminalCell cell = s.screen.cell(0, column);
+        EXPECT_EQ(cell.characters[0], colours[column].character);
+        EXPECT_EQ(cell.foreground, colours[column].foreground);
+        EXPECT_EQ(cell.background, colours[column].background);
+    }
+    const TerminalCell d = s.screen.cell(0, 3);
+    EXPECT_TRUE(d.bold && d.italic);
+    EXPECT_EQ(d.underline, TerminalUnderline::single);
+    EXPECT_EQ(s.screen.cell(0, 4).underline, TerminalUnderline::doubled);
+    EXPECT_TRUE(s.screen.cell(0, 5).strike && s.screen.cell(0, 5).reverse);
+    const TerminalCell g = s.screen.cell(0, 6);
+    EXPECT_FALSE(g.bold || g.italic || g.reverse || g.strike);
+    EXPECT_EQ(g.underline, TerminalUnderline::none);
+}
+
+TEST(TerminalScreen, WideAndCombiningCharactersTakeTheirCells)
+{
+    Screen s;
+    s.write("a\xe7\x95\x8c" "b" "e\xcc\x81" "\xf0\x9f\x98\x80|");
+    EXPECT_EQ(s.screen.cell(0, 0).characters[0], U'a');
+    EXPECT_EQ(s.screen.cell(0, 1).characters[0], U'\u754c');
+    EXPECT_EQ(s.screen.cell(0, 1).width, 2);
+    EXPECT_EQ(s.screen.cell(0, 2).width, 0); // the right half
+    EXPECT_EQ(s.screen.cell(0, 3).characters[0], U'b');
+    const TerminalCell accented = s.screen.cell(0, 4);
+    EXPECT_EQ(accented.characters[0], U'e');
+    EXPECT_EQ(accented.characters[1], U'\u0301');
+    EXPECT_EQ(accented.text(), QString::fromUtf8("e\xcc\x81"));
+    EXPECT_EQ(s.screen.cell(0, 5).width, 2);
+    EXPECT_EQ(s.screen.cell(0, 7).characters[0], U'|');
+    EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("a\xe7\x95\x8c" "be\xcc\x81\xf0\x9f\x98\x80|"));
+}
+
+TEST(TerminalScreen, AlternateScreenKeepsTheMainScreenAndItsScrollback)
+{
+    Screen s(3, 10);
+    s.write("one\r\ntwo\r\nthree\r\nfour");
+    EXPECT_EQ(s.screen.scrollbackSize(), 1);
+    EXPECT_EQ(s.screen.lineText(-1), "one");
+    s.write("\x1b[?1049h\x1b[H\x1b[2Jfull\r\nscreen\r\nprogram\r\nscrolls");
+    EXPECT_TRUE(s.screen.alternateScreen());
+    EXPECT_EQ(s.screen.lineText(0), "screen");
+    EXPECT_EQ(s.screen.scrollbackSize(), 1); // the alternate screen keeps no scrollback
+    s.write("\x1b[?1049l");
+    EXPECT_FALSE(s.screen.alternateScreen());
+    EXPECT_EQ(s.screen.lineText(0), "two");
+    EXPECT_EQ(s.screen.lineText(2), "four");
+}
+
+TEST(TerminalScreen, ScrollbackIsBoundedKeepsCellsAndComesBackWhenTheScreenGrows)
+{
+    Screen s(2, 10);
+    s.screen.setScrollbackLimit(3);
+    s.write("\x1b[32ml1\x1b[0m\r\nl2\r\nl3\xe7\x95\x8c\r\nl4\r\nl5\r\nl6");
+    ASSERT_EQ(s.screen.scrollbackSize(), 3);
+    EXPECT_EQ(s.screen.firstLineNumber(), 1); // l1 dropped
+    EXPECT_EQ(s.screen.lineText(-3), "l2");
+    EXPECT_EQ(s.screen.lineText(-2), QString::fromUtf8("l3\xe7\x95\x8c"));
+    EXPECT_EQ(s.screen.cell(-2, 2).width, 2);
+    EXPECT_EQ(s.screen.cell(-2, 3).width, 0);
+    EXPECT_EQ(s.screen.lineText(0), "l5");
+
+    s.screen.resize(4, 10);
+    EXPECT_EQ(s.screen.scrollbackSize(), 1);
+    EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("l3\xe7\x95\x8c"));
+    EXPECT_EQ(s.screen.lineText(3), "l6");
+    EXPECT_EQ(s.screen.cell(0, 2).width, 2);
+
+    s.screen.clearScrollback();
+    EXPECT_EQ(s.screen.scrollbackSize(), 0);
+    EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("l3\xe7\x95\x8c"));
+}
+
+TEST(TerminalScreen, ReportsModesTheProgramSets)
+{
+    Screen s;
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::none);
+    EXPECT_FALSE(s.screen.bracketedPaste());
+    EXPECT_EQ(s.screen.cursorShape(), TerminalCursorShape::block);
+    s.write("\x1b[?1002h\x1b[?2004h\x1b[6 q\x1b[?25l\x1b]2;my title\x07");
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::drag);
+    EXPECT_TRUE(s.screen.bracketedPaste());
+    EXPECT_EQ(s.screen.cursorShape(), TerminalCursorShape::bar);
+    EXPECT_FALSE(s.screen.cursorVisible());
+    EXPECT_EQ(s.screen.title(), "my title");
+    EXPECT_TRUE(s.take().isEmpty()); // asking for the paste mode sends nothing
+    s.write("\x1b[?2004l\x1b[4 q\x1b[?1000l");
+    EXPECT_FALSE(s.screen.bracketedPaste());
+    EXPECT_EQ(s.screen.cursorShape(), TerminalCursorShape::underline);
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::none);
+}
+
+TEST(TerminalScreen, AnswersTheProgramsQueriesThroughTheOneSendPath)
+{
+    Screen s;
+    s.write("ab\x1b[6n");
+    EXPECT_EQ(s.take(), "\x1b[1;3R");
+    s.screen.setFocused(false);
+    EXPECT_TRUE(s.take().isEmpty()); // focus is reported only when asked for
+    s.write("\x1b[?1004h");
+    s.screen.setFocused(false);
+    s.screen.setFocused(true);
+    EXPECT_EQ(s.take(), "\x1b[O\x1b[I");
+}
+
+TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)
+{
+    Screen s;
+    s.screen.paste(QStringLiteral("one\ntwo\r\nthree"));
+    EXPECT_EQ(s.sends, 1);
+    EXPECT_EQ(s.take(), "one\rtwo\rthree");
+    s.write("\x1b[?2004h");
+    s.screen.paste(QStringLiteral("ls"));
+    EXPECT_EQ(s.sends, 3);
+    EXPECT_EQ(s.take(), "\x1b[200~ls\x1b[201~");
+}
+
+TEST(TerminalScreen, ReportsTheMouseInTheModeAsked)
+{
+    Screen s;
+    s.screen.mouseButton(1, true, Qt::NoModifier);
+    EXPECT_TRUE(s.take().isEmpty());
+    s.write("\x1b[?1000h\x1b[?1006h");
+    s.screen.mouseMove(2, 4, Qt::NoModifier);
+    s.screen.mouseButton(1, true, Qt::NoModifier);
+    s.screen.mouseButton(1, false, Qt::NoModifier);
+    s.screen.mouseButton(4, true, Qt::ControlModifier);
+    EXPECT_EQ(s.take(), "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<80;5;3M");
+}
+
+struct KeyCase
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text;
+    QByteArray expected;
+    bool applicationCursor = false;
+};
+
+TEST(TerminalScreen, MapsKeysAsALinuxTerminal)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const KeyCase cases[] = {
+        {"letter", Qt::Key_A, none, "a", "a"},
+        {"shifted letter", Qt::Key_A, shift, "A", "A"},
+        {"non-ASCII text", Qt::Key_unknown, none, "é", "\xc3\xa9"},
+        {"Ctrl+A", Qt::Key_A, ctrl, "\x01", "\x01"},
+        {"Ctrl+C", Qt::Key_C, ctrl, "\x03", "\x03"},
+        {"Ctrl+Z", Qt::Key_Z, ctrl, "\x1a", "\x1a"},
+        {"Ctrl+Space", Qt::Key_Space, ctrl, " ", QByteArray(1, '\0')},
+        {"Ctrl+2", Qt::Key_2, ctrl, "2", QByteArray(1, '\0')},
+        {"Ctrl+[", Qt::Key_BracketLeft, ctrl, "\x1b", "\x1b"},
+        {"Ctrl+\\", Qt::Key_Backslash, ctrl, "\x1c", "\x1c"},
+        {"Ctrl+]", Qt::Key_BracketRight, ctrl, "\x1d", "\x1d"},
+        {"Ctrl+/", Qt::Key_Slash, ctrl, "/", "\x1f"},
+        {"Ctrl+_", Qt::Key_Underscore, ctrl | shift, "_", "\x1f"},
+        {"Ctrl+8", Qt::Key_8, ctrl, "8", "\x7f"},
+        {"Alt+b as Meta", Qt::Key_B, alt, "b", "\x1b" "b"},
+        {"Alt+Shift+B", Qt::Key_B, alt | shift, "B", "\x1b" "B"},
+        {"Ctrl+Alt+A", Qt::Key_A, ctrl | alt, "\x01", "\x1b\x01"},
+        {"Enter", Qt::Key_Return, none, "\r", "\r"},
+        {"Shift+Enter", Qt::Key_Return, shift, "\r", "\r"},
+        {"Alt+Enter", Qt::Key_Return, alt, "\r", "\x1b\r"},
+        {"keypad Enter", Qt::Key_Enter, keypad, "\r", "\r"},
+        {"Tab", Qt::Key_Tab, none, "\t", "\t"},
+        {"Shift+Tab", Qt::Key_Backtab, shift, "", "\x1b[Z"},
+        {"Backspace", Qt::Key_Backspace, none, "\x08", "\x7f"},
+        {"Ctrl+Backspace", Qt::Key_Backspace, ctrl, "", "\x08"},
+        {"Alt+Backspace", Qt::Key_Backspace, alt, "", "\x1b\x7f"},
+        {"Escape", Qt::Key_Escape, none, "\x1b", "\x1b"},
+        {"Up", Qt::Key_Up, none, "", "\x1b[A"},
+        {"Up, application cursor keys", Qt::Key_Up, none, "", "\x1bOA", true},
+        {"Left", Qt::Key_Left, none, "", "\x1b[D"},
+        {"Ctrl+Right", Qt::Key_Right, ctrl, "", "\x1b[1;5C"},
+        {"Alt+Left", Qt::Key_Left, alt, "", "\x1b[1;3D"},
+        {"Shift+Up", Qt::Key_Up, shift, "", "\x1b[1;2A"},
+        {"Home", Qt::Key_Home, none, "", "\x1b[H"},
+        {"End", Qt::Key_End, none, "", "\x1b[F"},
+        {"Insert", Qt::Key_Insert, none, "", "\x1b[2~"},
+        {"Delete", Qt::Key_Delete, none, "", "\x1b[3~"},
+        {"Page Up", Qt::Key_PageUp, none, "", "\x1b[5~"},
+        {"Page Down", Qt::Key_PageDown, none, "", "\x1b[6~"},
+        {"F1", Qt::Key_F1, none, "", "\x1bOP"},
+        {"F4", Qt::Key_F4, none, "", "\x1bOS"},
+        {"F5", Qt::Key_F5, none, "", "\x1b[15~"},
+        {"F12", Qt::Key_F12, none, "", "\x1b[24~"},
+        {"Ctrl+F5", Qt::Key_F5, ctrl, "", "\x1b[15;5~"},
+        {"keypad 5", Qt::Key_5, keypad, "5", "5"},
+        {"keypad plus", Qt::Key_Plus, keypad, "+", "+"},
+        {"bare Shift", Qt::Key_Shift, shift, "", ""},
+        {"bare Control", Qt::Key_Control, ctrl, "", ""},
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        if (c.applicationCursor)
+            s.write("\x1b[?1h");
+        const bool handled = s.screen.pressKey(c.key, c.modifiers, QString::fromUtf8(c.text));
+        EXPECT_EQ(handled, !c.expected.isEmpty());
+        EXPECT_EQ(s.take().toHex(' '), c.expected.toHex(' '));
+    }
+}
+
+TEST(TerminalScreen, AltIsPlainWhenNotMeta)
+{
+    Screen s;
+    EXPECT_TRUE(s.screen.pressKey(Qt::Key_B, Qt::AltModifier, QStringLiteral("b"), false));
+    EXPECT_EQ(s.take(), "b");
+}
+
+TEST(TerminalScreen, DamageCoversTheChangedRowsOnce)
+{
+    Screen s(5, 20);
+    s.screen.takeDamage();
+    s.write("\x1b[3;1Hx");
+    const TerminalScreen::Damage damage = s.screen.takeDamage();
+    EXPECT_TRUE(damage.any());
+    EXPECT_LE(damage.first, 2);
+    EXPECT_GE(damage.last, 2);
+    EXPECT_FALSE(s.screen.takeDamage().any());
+}
+
+}

@@ -1,0 +1,208 @@
+#include "Platform/Terminal/Views/TerminalView.h"
+
+#include "Support/Testing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace TerminalViewTests {
+
+// Records everything the view sends to its child, and still sends it.
+class RecordingView : public TerminalView
+{
+public:
+    QList<QByteArray> sends;
+    QByteArray received;
+
+    void send(QByteArrayView bytes) override
+    {
+        sends.append(bytes.toByteArray());
+        TerminalView::send(bytes);
+    }
+    QByteArray sent() const { return sends.join(); }
+
+protected:
+    void dataReceived(const QByteArray &bytes) override { received += bytes; }
+};
+
+QMap<QString, QString> environment()
+{
+    return {{QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin")},
+            {QStringLiteral("TERM"), QStringLiteral("xterm-256color")},
+            {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+}
+
+TerminalProcessSpec shell(const QString &script)
+{
+    TerminalProcessSpec spec;
+    spec.program = QStringLiteral("/bin/sh");
+    spec.arguments = {QStringLiteral("-c"), script};
+    spec.environment = environment();
+    return spec;
+}
+
+void showView(TerminalView &view, QSize size = QSize(640, 320))
+{
+    QCursor::setPos(1000, 1000);
+    view.resize(size);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+}
+
+QPoint centreOf(const TerminalView &view, int row, int column)
+{
+    const QSizeF cell = view.cellSize();
+    return QPointF((column + 0.5) * cell.width(), (row + 0.5) * cell.height()).toPoint();
+}
+
+bool screenShows(const TerminalView &view, int row, const QString &text)
+{
+    return view.screen().lineText(row).contains(text);
+}
+
+TEST(TerminalView, DrawsWhatARealChildPrintsInItsColoursAndWideCharacters)
+{
+    RecordingView view;
+    showView(view);
+    view.startProcess(shell(QStringLiteral("printf '\\033[48;2;200;30;40m    \\033[0m\\033[38;5;46m\\342\\226\\210\\033[0m "
+                                           "\\347\\225\\214|'; sleep 100")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 0, QStringLiteral("|")); }));
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        const QImage image = view.grab().toImage();
+        return image.pixelColor(centreOf(view, 0, 1)) == QColor(200, 30, 40);
+    }));
+    const QImage image = view.grab().toImage();
+    const QSizeF cell = view.cellSize();
+    // A full block in colour 46 of the cube (0, 255, 0).
+    EXPECT_EQ(image.pixelColor(centreOf(view, 0, 4)), QColor(0, 255, 0));
+    // The wide character at column 6 draws into column 7 as well.
+    const auto inkIn = [&](int column) {
+        int ink = 0;
+        for (int y = 0; y < int(cell.height()); ++y) {
+            for (int x = int(column * cell.width()) + 1; x < int((column + 1) * cell.width()) - 1; ++x) {
+                if (image.pixelColor(x, y) != view.colors().background)
+                    ++ink;
+            }
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(6), 0);
+    EXPECT_GT(inkIn(7), 0);
+    EXPECT_EQ(inkIn(12), 0);
+    view.closeProcess();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !view.isProcessRunning(); }));
+}
+
+TEST(TerminalView, TheChildSeesTheSizeOfTheView)
+{
+    RecordingView view;
+    showView(view);
+    view.startProcess(shell(QStringLiteral("stty size; read line; stty size; sleep 100")));
+    const QByteArray first = QByteArray::number(view.rows()) + ' ' + QByteArray::number(view.columns());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.received.contains(first); }));
+    view.resize(view.width() / 2, view.height() + 5 * int(view.cellSize().height()));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.rows() > 0 && view.width() < 640; }));
+    const QByteArray second = QByteArray::number(view.rows()) + ' ' + QByteArray::number(view.columns());
+    EXPECT_NE(first, second);
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.received.contains(second); })) << view.received.constData();
+}
+
+TEST(TerminalView, KeysGoThroughTheOneSendPathAndEcho)
+{
+    RecordingView view;
+    showView(view);
+    view.startProcess(shell(QStringLiteral("cat")));
+    QTest::keyClicks(&view, QStringLiteral("hi"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 1, QStringLiteral("hi")); }));
+    EXPECT_EQ(view.screen().lineText(0), "hi");
+    QTest::keyClick(&view, Qt::Key_Up);
+    QTest::keyClick(&view, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    QTest::keyClick(&view, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(view.sent(), "hi\r\x1b[A\x1b" "b\t\x04");
+    QTest::keyClick(&view, Qt::Key_D, Qt::ControlModifier); // the line was not empty
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !view.isProcessRunning(); }));
+}
+
+TEST(TerminalView, PastesBracketedWhenTheProgramAsks)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\x1b[?2004h");
+    EXPECT_TRUE(view.bracketedPasteMode());
+    view.paste(QStringLiteral("ls\nx"));
+    EXPECT_EQ(view.sends, (QList<QByteArray>{"\x1b[200~", "ls\rx", "\x1b[201~"}));
+    view.sends.clear();
+    QApplication::clipboard()->setText(QStringLiteral("from clipboard"));
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.sent(), "\x1b[200~from clipboard\x1b[201~");
+}
+
+TEST(TerminalView, SelectsWithTheMouseAndCopies)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("hello world\r\nsecond line\r\n\xe7\x95\x8c wide");
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 0));
+    QTest::mouseMove(&view, centreOf(view, 1, 5));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 1, 5));
+    EXPECT_EQ(view.selectedText(), "hello world\nsecond");
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "hello world\nsecond");
+    EXPECT_TRUE(view.sends.isEmpty()); // the copy key is not sent
+
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 8));
+    EXPECT_EQ(view.selectedText(), "world");
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 0));
+    QTest::mouseMove(&view, centreOf(view, 2, 5));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 5));
+    EXPECT_EQ(view.selectedText(), QString::fromUtf8("\xe7\x95\x8c wid"));
+}
+
+TEST(TerminalView, ReportsTheMouseToAProgramThatAsksUnlessShiftIsHeld)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\x1b[?1000h\x1b[?1006h");
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 4));
+    EXPECT_EQ(view.sent(), "\x1b[<0;5;3M\x1b[<0;5;3m");
+    EXPECT_FALSE(view.hasSelection());
+    view.sends.clear();
+    view.feed("abcdef");
+    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, centreOf(view, 0, 1));
+    QTest::mouseMove(&view, centreOf(view, 0, 3));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, centreOf(view, 0, 3));
+    EXPECT_TRUE(view.sends.isEmpty());
+    EXPECT_EQ(view.selectedText(), "bcd");
+}
+
+TEST(TerminalView, ScrollbackHoldsItsPlaceWhileOutputArrivesAndAKeyReturns)
+{
+    RecordingView view;
+    showView(view);
+    QByteArray lines;
+    for (int i = 1; i <= 100; ++i)
+        lines += "line " + QByteArray::number(i) + "\r\n";
+    view.feed(lines);
+    const int rows = view.rows();
+    QWheelEvent up(centreOf(view, 1, 1), view.mapToGlobal(centreOf(view, 1, 1)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &up);
+    EXPECT_EQ(view.scrollOffset(), 3);
+    const int topRow = -view.scrollOffset();
+    const QString top = view.screen().lineText(topRow);
+    view.feed("more 1\r\nmore 2\r\n");
+    EXPECT_EQ(view.scrollOffset(), 5);
+    EXPECT_EQ(view.screen().lineText(-view.scrollOffset()), top);
+    EXPECT_EQ(view.screen().lineText(rows - 1 - view.scrollOffset()), view.screen().lineText(rows - 1 - 5));
+    QTest::keyClick(&view, Qt::Key_A);
+    EXPECT_EQ(view.scrollOffset(), 0);
+}
+
+}

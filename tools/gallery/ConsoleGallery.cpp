@@ -1,0 +1,347 @@
+#include "ConsoleGallery.h"
+#include "Sheet.h"
+
+#include "Console/AppearanceSettings.h"
+#include "Console/ConsoleAppearance.h"
+#include "Console/Toaster.h"
+#include "Console/Views/ConsoleAppearanceSections.h"
+#include "DesignSystem/Views/DisclosureChevron.h"
+#include "Console/Views/SidePanel.h"
+#include "Console/Views/SplitButtonView.h"
+#include "Console/Views/ToasterView.h"
+#include "DesignSystem/Chrome.h"
+#include "DesignSystem/ManualAnimationDriver.h"
+#include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeRow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace ConsoleGallery {
+namespace {
+constexpr double sheetScale = 2;
+
+// What the console window hands its views: the theme's colours and the palette made of them.
+struct Look
+{
+    ConsoleColors colors;
+    ViewEnvironment env;
+};
+
+Look look(bool dark, bool reduceMotion = false)
+{
+    Look l{ConsoleColors::preview(dark), {}};
+    const ConsoleColors &c = l.colors;
+    ChromePalette p;
+    p.window = c.color("bg-primary");
+    p.sidebar = c.color("bg-secondary");
+    p.raised = c.color("bg-elevated");
+    p.ink = c.color("text-primary");
+    p.onInk = c.color("bg-deep");
+    p.accent = c.color("accent-primary");
+    p.destructive = c.color("error");
+    p.success = c.color("success");
+    p.warning = c.color("warning");
+    p.isLight = !dark;
+    l.env.chromePalette = p;
+    l.env.colorScheme = dark ? ColorScheme::dark : ColorScheme::light;
+    l.env.accessibilityReduceMotion = reduceMotion;
+    return l;
+}
+
+struct Cell
+{
+    QString caption;
+    std::function<QWidget *(const Look &)> make;
+    std::function<void(QWidget *)> state = {};
+    QSize host = {};
+    qint64 settle = 1000;
+    bool reduceMotion = false;
+};
+
+QImage render(const Cell &cell, bool dark, ManualAnimationDriver &clock)
+{
+    const Look l = look(dark, cell.reduceMotion);
+    QWidget host;
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, l.env.chromePalette.window);
+    host.setPalette(palette);
+    host.setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(10, 10, 10, 10);
+    QWidget *control = cell.make(l);
+    layout->addWidget(control, 0, Qt::AlignLeft | Qt::AlignTop);
+    if (cell.host.isValid())
+        host.setFixedSize(cell.host);
+    else
+        host.adjustSize();
+    QCursor::setPos(30000, 30000);
+    host.move(20000, 20000);
+    host.show();
+    QCoreApplication::processEvents();
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    if (cell.state)
+        cell.state(control);
+    clock.run(cell.settle);
+    if (!cell.host.isValid()) {
+        // What the state unfolded gets its room.
+        host.adjustSize();
+        QCoreApplication::processEvents();
+    }
+    QImage image(host.size() * sheetScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(sheetScale);
+    image.fill(l.env.chromePalette.window);
+    {
+        QPainter painter(&image);
+        host.render(&painter);
+    }
+    host.hide();
+    return image;
+}
+
+using Table = std::vector<std::pair<QString, std::vector<Cell>>>;
+
+std::vector<ShotRow> shots(const Table &table, bool dark, ManualAnimationDriver &clock)
+{
+    std::vector<ShotRow> rows;
+    for (const auto &[title, cells] : table) {
+        ShotRow row{title, {}};
+        for (const Cell &cell : cells)
+            row.shots.push_back({cell.caption, render(cell, dark, clock)});
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+SplitButtonItem item(const char *id, const char *title, std::optional<ProviderGlyph> glyph, bool checked = false,
+                     bool enabled = true, std::optional<QString> section = std::nullopt)
+{
+    return SplitButtonItem{QString::fromUtf8(id), QString::fromUtf8(title), glyph, checked, enabled, section, [] {}};
+}
+
+std::vector<SplitButtonItem> tools()
+{
+    return {item("claude", "Claude Code", ProviderGlyph::claude, true, true, QStringLiteral("AI TOOLS")),
+            item("codex", "Codex", ProviderGlyph::openai),
+            item("gemini", "Gemini CLI", ProviderGlyph::geminiSpark),
+            item("cursor", "Cursor Agent (not installed)", ProviderGlyph::cursor, false, false),
+            item("qwen", "qwen2.5-coder:32b-instruct-q4_K_M on the local Ollama server", ProviderGlyph::qwen, false, true,
+                 QStringLiteral("LOCAL MODELS"))};
+}
+
+SplitButton value(bool enabled = true, bool expands = false, bool upward = false, std::vector<SplitButtonItem> items = tools())
+{
+    return SplitButton{.title = upward ? QStringLiteral("Commit") : QStringLiteral("Start Claude Code"),
+                       .help = QStringLiteral("Start the active AI tool in a new terminal"),
+                       .enabled = enabled,
+                       .expands = expands,
+                       .opensUpward = upward,
+                       .menuLabel = QStringLiteral("Choose the AI tool"),
+                       .triggerMinWidth = 0,
+                       .items = std::move(items),
+                       .action = [] {}};
+}
+
+// A button in a holder that leaves room for its menu.
+std::function<QWidget *(const Look &)> split(SplitButton v, QSize holder = {}, QPoint at = {}, bool withContent = false)
+{
+    return [=](const Look &l) -> QWidget * {
+        QWidget *content = nullptr;
+        if (withContent)
+            content = new QLabel(QStringLiteral("3"));
+        auto *button = new SplitButtonView(v, content, l.colors, l.env);
+        if (!holder.isValid())
+            return button;
+        auto *box = new QWidget;
+        box->setFixedSize(holder);
+        button->setParent(box);
+        const QSize hint = button->sizeHint();
+        button->setGeometry(QRect(at, v.expands ? QSize(holder.width() - at.x(), hint.height()) : hint));
+        return box;
+    };
+}
+
+SplitButtonView *findSplit(QWidget *w)
+{
+    if (auto *s = dynamic_cast<SplitButtonView *>(w))
+        return s;
+    return w->findChild<SplitButtonView *>();
+}
+
+std::vector<ShotRow> splitRows(bool dark, ManualAnimationDriver &clock)
+{
+    const auto hoverFace = [](QWidget *w) { findSplit(w)->face()->setPointerInside(true); };
+    const auto pressFace = [](QWidget *w) {
+        auto *f = findSplit(w)->face();
+        f->setPointerInside(true);
+        f->setDown(true);
+        f->refreshLook();
+    };
+    const auto hoverTrigger = [](QWidget *w) { findSplit(w)->trigger()->setPointerInside(true); };
+    const auto open = [](QWidget *w) { findSplit(w)->setOpen(true); };
+    const Table table{
+        {"split button",
+         {Cell{"normal", split(value())},
+          Cell{"face hovered", split(value()), hoverFace},
+          Cell{"face pressed", split(value()), pressFace},
+          Cell{"trigger hovered", split(value()), hoverTrigger},
+          Cell{"focused face", split(value()), [](QWidget *w) { findSplit(w)->face()->setFocus(Qt::TabFocusReason); }},
+          Cell{"with trigger content", split(value(), {}, {}, true)}}},
+        {"split button, unavailable",
+         {Cell{"primary disabled", split(value(false))},
+          Cell{"primary disabled, face hovered", split(value(false)), hoverFace},
+          Cell{"primary disabled, trigger hovered", split(value(false)), hoverTrigger},
+          Cell{"whole control disabled", split(value()), [](QWidget *w) { w->setEnabled(false); }}}},
+        {"split button, expanding",
+         {Cell{"expands to 300", split(value(false, true), QSize(300, 48), QPoint(0, 0))},
+          Cell{"expands, hovered", split(value(true, true), QSize(300, 48), QPoint(0, 0)), hoverFace}}},
+        {"menu below",
+         {Cell{"open", split(value(), QSize(330, 240), QPoint(90, 0)), open},
+          Cell{"open, row hovered", split(value(), QSize(330, 240), QPoint(90, 0)),
+               [](QWidget *w) {
+                   auto *s = findSplit(w);
+                   s->setOpen(true);
+                   s->menu()->rows().at(1)->setPointerInside(true);
+               }},
+          Cell{"opening (60 ms)", split(value(), QSize(330, 240), QPoint(90, 0)), open, {}, 60},
+          Cell{"reduce motion, open", split(value(), QSize(330, 240), QPoint(90, 0)), open, {}, 1000, true}}},
+        {"menu above, hugging",
+         {Cell{"open upward", split(value(true, false, true, {item("commit", "Commit", std::nullopt, true),
+                                                             item("push", "Commit and Push", std::nullopt),
+                                                             item("amend", "Amend Last Commit", std::nullopt)}),
+                                    QSize(260, 150), QPoint(120, 110)),
+               open},
+          Cell{"empty menu", split(value(true, false, false, {}), QSize(260, 80), QPoint(60, 0)), open}}},
+        {"menu of twenty entries (scrolls at 320)",
+         {Cell{"open", split(value(true, false, false,
+                                   [] {
+                                       std::vector<SplitButtonItem> many;
+                                       for (int i = 1; i <= 20; ++i)
+                                           many.push_back(SplitButtonItem{QString::number(i), QStringLiteral("Entry %1").arg(i),
+                                                                          std::nullopt, i == 2, true,
+                                                                          i == 1 ? std::optional<QString>(QStringLiteral("MANY"))
+                                                                                 : std::nullopt,
+                                                                          [] {}});
+                                       return many;
+                                   }()),
+                             QSize(330, 380), QPoint(90, 0)),
+               open}}},
+    };
+    return shots(table, dark, clock);
+}
+
+// A side panel as the console shows one: an action, a few rows and a button.
+std::function<QWidget *(const Look &)> panel(QString title, std::optional<Toaster::Message> message, int height = 260)
+{
+    return [=](const Look &l) -> QWidget * {
+        // The toaster lives as long as the panel; its timer never runs in the gallery.
+        static Async::ManualClock still;
+        auto *toaster = new Toaster(still);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(8, 8, 8, 8);
+        column->setSpacing(2);
+        for (const char *name : {"Review the open pull request", "Write release notes", "Explain this project"})
+            column->addWidget(new ChromeRow(QString::fromUtf8(name), false, nullptr, 0, 0, false, Qt::ElideRight, {},
+                                            RowIcon{}, l.env));
+        column->addWidget(new ChromeButton(QStringLiteral("New prompt"), ChromeButtonStyle{ChromeButtonStyle::Kind::standard, true}, l.env),
+                          0, Qt::AlignLeft);
+        auto *add = new ChromeIconButton(QStringLiteral("New prompt"), QStringLiteral("plus"), 24, ButtonRole::none, false, l.env);
+        auto *p = new SidePanel(title, toaster, [] {}, {add}, content, l.env);
+        toaster->setParent(p);
+        p->setFixedHeight(height);
+        if (message)
+            toaster->show(message->text, message->success);
+        return p;
+    };
+}
+
+// The appearance sections over a model of the default appearance file in a folder of their own.
+std::function<QWidget *(const Look &)> sections(std::function<void(ConsoleAppearance &)> prepare = {})
+{
+    return [=](const Look &l) -> QWidget * {
+        static Async::ManualClock still;
+        QFile::remove(AppearanceSettings::filePath()); // every cell starts from the defaults
+        auto *model = new ConsoleAppearance(still, QStringLiteral("1.0"));
+        if (prepare)
+            prepare(*model);
+        auto *view = new ConsoleAppearanceSections(model, l.env);
+        model->setParent(view);
+        view->setFixedWidth(520);
+        return view;
+    };
+}
+
+std::vector<ShotRow> sectionRows(bool dark, ManualAnimationDriver &clock)
+{
+    const Table table{
+        {"appearance sections",
+         {Cell{"stored defaults", sections(), {}, QSize(540, 640)},
+          Cell{"editing the light palette", sections([](ConsoleAppearance &m) { m.setEditingPalette(QStringLiteral("light")); }), {},
+               QSize(540, 640)},
+          Cell{"a change failed", sections([](ConsoleAppearance &m) { m.chooseTheme(QStringLiteral("no-such-theme")); }), {},
+               QSize(540, 640)}}},
+        {"appearance sections, unfolded",
+         {Cell{"all interface colors", sections(),
+               [](QWidget *w) { static_cast<ConsoleAppearanceSections *>(w)->interfaceDisclosure()->click(); }},
+          Cell{"terminal palette, light mode",
+               sections([](ConsoleAppearance &m) {
+                   m.setMode(QStringLiteral("light"));
+                   m.chooseTheme(QStringLiteral("paper"));
+               }),
+               [](QWidget *w) { static_cast<ConsoleAppearanceSections *>(w)->terminalDisclosure()->click(); }}}},
+    };
+    return shots(table, dark, clock);
+}
+
+std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
+{
+    const Table table{
+        {"side panel",
+         {Cell{"arrived", panel(QStringLiteral("Saved prompts"), std::nullopt)},
+          Cell{"fading in (0.08 s + 0.1 s)", panel(QStringLiteral("Saved prompts"), std::nullopt), {}, {}, 180},
+          Cell{"reduce motion, at once", panel(QStringLiteral("Saved prompts"), std::nullopt), {}, {}, 0, true},
+          Cell{"long title", panel(QStringLiteral("Source control of quibcrest-console-appearance-views"), std::nullopt)}}},
+        {"side panel with the toaster's message",
+         {Cell{"success", panel(QStringLiteral("Source control"), Toaster::Message{QStringLiteral("Pushed to origin"), true})},
+          Cell{"failure, wrapped",
+               panel(QStringLiteral("Skills"),
+                     Toaster::Message{QStringLiteral("Could not install the skill: the repository refused the download."), false})},
+          Cell{"close button hovered", panel(QStringLiteral("Skills"), std::nullopt),
+               [](QWidget *w) { static_cast<SidePanel *>(w)->closeButton()->setPointerInside(true); }}}},
+    };
+    return shots(table, dark, clock);
+}
+}
+}
+
+void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
+{
+    using namespace ConsoleGallery;
+    // The sections read and write appearance.json: a folder of their own, never the user's.
+    QTemporaryDir data;
+    const QByteArray previous = qgetenv("QUIB_USER_DATA_DIR");
+    qputenv("QUIB_USER_DATA_DIR", data.path().toLocal8Bit());
+    for (bool dark : {true, false}) {
+        const Look l = look(dark);
+        const QString suffix = dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png");
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-split-button") + suffix), splitRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-side-panel") + suffix), panelRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-appearance-sections") + suffix), sectionRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+    }
+    if (previous.isNull())
+        qunsetenv("QUIB_USER_DATA_DIR");
+    else
+        qputenv("QUIB_USER_DATA_DIR", previous);
+}

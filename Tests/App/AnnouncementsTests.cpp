@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+namespace AnnouncementsTests {
+
 using AlertTesting::RecordingNotifications;
 
 namespace {
@@ -399,3 +401,5 @@ TEST_F(AnnouncementsTest, AMutedProviderRaisesNoUsageAlertButItsSessionsAreStill
     announcements->announceCompletions({session("Agent", SessionCompletionReason::finished, 3, "codex")});
     EXPECT_EQ(played, QStringList{"Glass"});
 }
+
+} // namespace AnnouncementsTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LocalEngineRosterTests {
+
 TEST(LocalEngineRoster, LMStudioAtItsAddressAndOneProviderPerEnabledEndpoint)
 {
     const auto lmstudio = ProviderRoster::lmStudio(QStringLiteral("http://127.0.0.1:5678"));
@@ -23,3 +25,5 @@ TEST(LocalEngineRoster, LMStudioAtItsAddressAndOneProviderPerEnabledEndpoint)
     }
     EXPECT_EQ(ids, (QStringList{"custom-endpoint-abc", "custom-endpoint-xyz"}));
 }
+
+} // namespace LocalEngineRosterTests

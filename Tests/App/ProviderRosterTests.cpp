@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace ProviderRosterTests {
+
 TEST(ProviderRoster, OneClaudeProviderPerProfileDefaultFirst)
 {
     QTemporaryDir home;
@@ -91,3 +93,5 @@ TEST(ProviderRoster, MiniMaxAndKiroStartWithTheirStoredBackOff)
     EXPECT_EQ(kiro->retryNoEarlierThan(), std::nullopt);
     EXPECT_EQ(kiro->database(), Paths::dataHome() + "/kiro-cli/data.sqlite3");
 }
+
+} // namespace ProviderRosterTests

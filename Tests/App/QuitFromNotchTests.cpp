@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace QuitFromNotchTests {
+
 using namespace NotchTesting;
 
 namespace {
@@ -73,3 +75,5 @@ TEST(QuitFromNotch, TheNotchMenuQuitsAfterItsClickReturns)
     EXPECT_FALSE(panel);
     EXPECT_FALSE(menu);
 }
+
+} // namespace QuitFromNotchTests

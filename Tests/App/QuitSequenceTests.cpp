@@ -21,6 +21,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace QuitSequenceTests {
+
 using namespace std::chrono_literals;
 using State = QuitSequence::State;
 
@@ -459,3 +461,5 @@ TEST(Reopen, ShowsTheConsoleElseTheSettingsWindow)
         EXPECT_EQ(shown, c.shown) << c.what;
     }
 }
+
+} // namespace QuitSequenceTests

@@ -24,13 +24,15 @@
 
 extern char **environ;
 
-using Outcome = SingleInstance::Outcome;
-
 static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
 {
     static const char *const names[] = {"asked", "forced", "gone", "failed"};
     *out << "{pid " << r.pid << ", " << names[int(r.outcome)] << '}';
 }
+
+namespace SingleInstanceTests {
+
+using Outcome = SingleInstance::Outcome;
 
 namespace {
 
@@ -309,3 +311,5 @@ TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
     EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
     EXPECT_TRUE(running.isRunning());
 }
+
+} // namespace SingleInstanceTests

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace StartupWiringTests {
+
 using namespace std::chrono_literals;
 using NotchTesting::FakeDesktop;
 
@@ -376,3 +378,5 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     EXPECT_FALSE(relay.ready.value());
     EXPECT_TRUE(fleet().controllers().empty());
 }
+
+} // namespace StartupWiringTests

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace StatusItemArtworkTests {
+
 namespace {
 
 using Mark = StatusItemArtwork::Mark;
@@ -433,3 +435,5 @@ TEST(StatusItemArtwork, CountdownRoomFollowsTheLanguage)
     Testing::AppLanguageScope german("de");
     EXPECT_DOUBLE_EQ(artwork({entry()}).countdownRoom(), w("4 h 59 min"));
 }
+
+} // namespace StatusItemArtworkTests

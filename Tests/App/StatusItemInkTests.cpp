@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+namespace StatusItemInkTests {
+
 using Scheme = DesktopAppearance::ColorScheme;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(StatusItemInk, TheFillFollowsTheSchemeAndFillsTheMarkItself)
     // Unknown: light, like a dark panel's mark.
     EXPECT_GT(luminance(StatusItemInk::forScheme(Scheme::unknown).apply(mark).pixel(dot)), 0.9);
 }
+
+} // namespace StatusItemInkTests

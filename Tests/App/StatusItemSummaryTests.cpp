@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace StatusItemSummaryTests {
+
 using namespace StatusItemTesting;
 
 namespace {
@@ -315,3 +317,5 @@ TEST(StatusItemSummary, WordsTheReadingsInTheApplicationLanguage)
                   QString("<1 min"));
     }
 }
+
+} // namespace StatusItemSummaryTests

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <chrono>
 
+namespace StatusItemTests {
+
 using namespace StatusItemTesting;
 using namespace std::chrono_literals;
 using Action = StatusMenuEntry::Action;
@@ -675,3 +677,5 @@ TEST_F(StatusItemTest, ALanguageChangeRedrawsTheItemAtOnce)
     EXPECT_TRUE(menuTitles().contains(L10n::t("Refresh all", Locale("ja"))));
     EXPECT_FALSE(menuTitles().contains(L10n::t("Refresh all", Locale("de"))));
 }
+
+} // namespace StatusItemTests

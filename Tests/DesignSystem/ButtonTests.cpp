@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace ButtonTests {
+
 using namespace DesignSystemTesting;
 using Kind = ChromeButtonStyle::Kind;
 
@@ -302,3 +304,5 @@ TEST_F(ButtonHost, WithoutAnimationsTheAsyncSymbolDoesNotSpin)
     EXPECT_DOUBLE_EQ(button->spin(), 0);
     clock.advance(std::chrono::seconds(1));
 }
+
+} // namespace ButtonTests

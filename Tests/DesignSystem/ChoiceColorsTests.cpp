@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ChoiceColorsTests {
+
 using Band = LocalModelPerformance::Band;
 
 TEST(ChoiceColors, AccentColours)
@@ -36,3 +38,5 @@ TEST(ChoiceColors, GenerationBandsPreferTheHostTheme)
     EXPECT_EQ(color(Band::slow, host), fixed(QColor(3, 3, 3)));
     EXPECT_EQ(color(Band::verySlow, host), fixed(QColor(4, 4, 4)));
 }
+
+} // namespace ChoiceColorsTests

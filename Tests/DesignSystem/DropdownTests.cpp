@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace DropdownTests {
+
 using namespace DesignSystemTesting;
 
 namespace {
@@ -158,3 +160,5 @@ TEST_F(Dropdown, NoMatchAndNoOptions)
     empty->setOpen(true);
     EXPECT_EQ(empty->list()->frameRect().size(), QSize(150, 8));
 }
+
+} // namespace DropdownTests

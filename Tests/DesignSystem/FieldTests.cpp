@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace FieldTests {
+
 using namespace DesignSystemTesting;
 
 TEST(ChromeField, ALightPaletteDrawsOnePointEightTimesAsStrong)
@@ -130,3 +132,5 @@ TEST(ChromeSwitch, TogglesByClickAndKeyAndFadesWhenDisabled)
     EXPECT_DOUBLE_EQ(ChromeSwitch::look(true, false, false, environment()).opacity, 0.4);
     EXPECT_DOUBLE_EQ(ChromeSwitch::look(true, false, true, environment()).knobPosition, 1);
 }
+
+} // namespace FieldTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MotionTests {
+
 TEST(Motion, CurvesStartAtZeroAndEndAtOne)
 {
     for (const Motion &m : {Motion::linear(0.3), Motion::easeIn(0.3), Motion::easeOut(0.3), Motion::easeInOut(0.3),
@@ -84,3 +86,5 @@ TEST(Animated, ColoursBlendComponentWise)
     EXPECT_NEAR(colour.value().red(), 100, 1);
     EXPECT_NEAR(colour.value().alpha(), 128, 1);
 }
+
+} // namespace MotionTests

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+namespace PaletteTests {
+
 namespace {
 QColor white(double alpha) { return QColor::fromRgbF(1, 1, 1, float(alpha)); }
 }
@@ -153,3 +155,5 @@ TEST(AppearanceFollower, AChangeOfAppearanceReachesEveryControlOfAWindow)
     center.setColorSchemeSource({});
     center.setReduceMotionSource({});
 }
+
+} // namespace PaletteTests

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace PopupTests {
+
 using namespace DesignSystemTesting;
 
 namespace {
@@ -187,3 +189,5 @@ TEST(ChromeMenuSurface, LookByPalette)
     EXPECT_DOUBLE_EQ(d.shadowBlur, 14);
     EXPECT_EQ(d.shadowOffset, QPointF(0, 6));
 }
+
+} // namespace PopupTests

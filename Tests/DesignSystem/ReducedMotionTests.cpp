@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ReducedMotionTests {
+
 using namespace DesignSystemTesting;
 
 // With the desktop's animations off, no control moves: every change is drawn at its end at
@@ -46,3 +48,5 @@ TEST(ReducedMotion, EveryControlDrawsItsEndStateAtOnce)
     toast.setToast(std::nullopt);
     EXPECT_DOUBLE_EQ(toast.presence(), 0);
 }
+
+} // namespace ReducedMotionTests

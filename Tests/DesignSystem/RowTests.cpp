@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace RowTests {
+
 using namespace DesignSystemTesting;
 
 namespace {
@@ -239,3 +241,5 @@ TEST(ChromeCard, LookIsStrongerOnALightPalette)
     EXPECT_TRUE(Render::sameColor(Render::at(image, QPointF(50, 20)), Render::over(withOpacity(Qt::white, 0.045), Qt::black)));
     EXPECT_EQ(ChromeSectionHeader::textColor(environment()), withOpacity(Qt::white, 0.9));
 }
+
+} // namespace RowTests

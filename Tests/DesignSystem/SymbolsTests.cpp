@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SymbolsTests {
+
 TEST(Symbols, DrawnInTheirTintAndSize)
 {
     EXPECT_TRUE(Symbols::exists("xmark"));
@@ -16,3 +18,5 @@ TEST(Symbols, DrawnInTheirTintAndSize)
     EXPECT_LT(Render::at(image, QPointF(20, 20)).alpha(), 60) << "the cross is cut out";
     EXPECT_EQ(Render::at(image, QPointF(2, 2)).alpha(), 0);
 }
+
+} // namespace SymbolsTests

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace TabTests {
+
 using namespace DesignSystemTesting;
 
 namespace {
@@ -223,3 +225,5 @@ TEST_F(TabStrip, TabsSlideToNewPlacesWhenTheListChanges)
     strip.setTabs({{"0", first}, {"2", last}});
     EXPECT_EQ(first->x(), ChromeTabStrip::runMargin);
 }
+
+} // namespace TabTests

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace ToastAndCardTests {
+
 using namespace DesignSystemTesting;
 
 TEST(ChromeToast, AnAbsentToastTakesNoRoom)
@@ -220,3 +222,5 @@ TEST(ChromeSurface, FillOpacityByPaletteTransparencyAndNesting)
     EXPECT_TRUE(Render::sameColor(Render::at(image, QPointF(2, 2)), blue));
     EXPECT_TRUE(Render::sameColor(Render::at(image, QPointF(20, 20)), blue));
 }
+
+} // namespace ToastAndCardTests

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace TypographyTests {
+
 namespace {
 
 bool interInstalled()
@@ -114,3 +116,5 @@ TEST(Typography, WithoutInterTheDesktopsFontDrawsEverything)
     EXPECT_TRUE(font.families().contains(desktop.family())) << "the desktop's own font is next";
     EXPECT_EQ(font.pixelSize(), 12);
 }
+
+} // namespace TypographyTests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ActivityArcTests {
+
 using FeaturesTesting::environment;
 using FeaturesTesting::onClock;
 using Kind = ActivityArcLook::Kind;
@@ -110,3 +112,5 @@ TEST(ActivityArcState, TurnsOnlyWhileShownAndBreathesFromItsAppearance)
     clock.run(1000);
     EXPECT_EQ(calm.presentedLook().opacity, 1);
 }
+
+} // namespace ActivityArcTests

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CodexSectionsTests {
+
 using nlohmann::json;
 
 namespace {
@@ -138,3 +140,5 @@ TEST(CodexResetCreditsSection, KeepsItsHeightWithoutAnExpiry)
         EXPECT_DOUBLE_EQ(painted, 3 * L + 7.521367521367521 + 9.025641025641026 + 8.461538461538462);
     }
 }
+
+} // namespace CodexSectionsTests

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace DailyPaceTests {
+
 namespace {
 const QDateTime now(QDate(2025, 3, 6), QTime(12, 0), QTimeZone::utc());
 
@@ -146,3 +148,5 @@ TEST(DailyPace, ListKeepsOrderAndIsUntouchedWhenDisabled)
     EXPECT_EQ(paced[1].headlineID, QStringLiteral("daily_pace"));
     EXPECT_TRUE(DailyPace::apply(QList<ProviderSnapshot>{}, true, now).isEmpty());
 }
+
+} // namespace DailyPaceTests

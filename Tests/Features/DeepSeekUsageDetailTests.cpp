@@ -9,6 +9,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace DeepSeekUsageDetailTests {
+
 namespace {
 const QDateTime day1(QDate(2025, 3, 4), QTime(0, 0), QTimeZone::utc());
 const QDateTime day2 = day1.addDays(1);
@@ -148,3 +150,5 @@ TEST(DeepSeekUsageDetail, PricingValueColourFollowsThePhase)
     EXPECT_GT(inkCount(peak.addSecs(3 * 3600), FeaturesTesting::accent), 40);
     EXPECT_EQ(inkCount(peak.addSecs(3 * 3600), Palette::watch(env)), 0);
 }
+
+} // namespace DeepSeekUsageDetailTests

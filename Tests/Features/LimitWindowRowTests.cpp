@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace LimitWindowRowTests {
+
 namespace {
 const QDateTime now(QDate(2025, 3, 6), QTime(12, 0), QTimeZone::utc());
 
@@ -160,3 +162,5 @@ TEST(LimitWindowRow, BarDrawsTheBandColour)
     EXPECT_TRUE(Render::sameColor(Render::at(image, {100, y}), Palette::critical(env), 8));
     EXPECT_TRUE(Render::sameColor(Render::at(image, {190, y}), Palette::barTrack(env), 8));
 }
+
+} // namespace LimitWindowRowTests

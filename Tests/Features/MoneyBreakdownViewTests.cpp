@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MoneyBreakdownViewTests {
+
 TEST(MoneyBreakdownView, SharesFiguresAndBandColour)
 {
     Testing::AppLanguageScope scope(QStringLiteral("en"));
@@ -58,3 +60,5 @@ TEST(MoneyBreakdownView, PaintsItsHeightAndFillsTheSpentShare)
     EXPECT_TRUE(Render::sameColor(Render::at(image, {40, barMiddle}), FeaturesTesting::accent, 8));
     EXPECT_TRUE(Render::sameColor(Render::at(image, {150, barMiddle}), Palette::barTrack(env), 8));
 }
+
+} // namespace MoneyBreakdownViewTests

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace NotchCardsTests {
+
 using FeaturesTesting::environment;
 
 namespace {
@@ -323,3 +325,5 @@ TEST(NotchCards, ANoteTakesAsManyLinesInTheMeasureAsWhereItIsDrawn)
     }
     EXPECT_GT(differing, 0) << "some note wraps sooner after the icon";
 }
+
+} // namespace NotchCardsTests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ProviderCellTests {
+
 using FeaturesTesting::environment;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(ProviderCellView, DrawsTheRingAndTheLabelUnderIt)
             ink += Render::at(image, {x, y}).alpha() > 128;
     EXPECT_GT(ink, 20);
 }
+
+} // namespace ProviderCellTests

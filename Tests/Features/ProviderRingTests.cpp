@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace ProviderRingTests {
+
 using FeaturesTesting::accent;
 using FeaturesTesting::environment;
 using FeaturesTesting::onClock;
@@ -204,3 +206,5 @@ TEST(ProviderRingState, ARefreshShrinksTheRingAndTurnsTheArcOnce)
     EXPECT_EQ(still.presentedLook().scale, 0.93);
     EXPECT_EQ(still.presentedLook().primary.startAngle, -90);
 }
+
+} // namespace ProviderRingTests

@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace ProviderTooltipTests {
+
 using FeaturesTesting::environment;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(TooltipCard, SectionsOnlyWhenTheReadingCarriesThem)
     ASSERT_TRUE(card.sessionList());
     EXPECT_EQ(card.sessionList()->shown().size(), 0) << "a cap of 0 shows no row";
 }
+
+} // namespace ProviderTooltipTests

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace RoundHandleTests {
+
 using FeaturesTesting::environment;
 
 TEST(RoundHandles, WhereTheRestingBandLies)
@@ -136,3 +138,5 @@ TEST(ArcBand, AQuarterBandInsideItsRectangle)
     EXPECT_FALSE(band.contains(QPointF(3, 20)));
     EXPECT_FALSE(band.contains(QPointF(20, 20)));
 }
+
+} // namespace RoundHandleTests

@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace RuntimeModelDetailsTests {
+
 namespace {
 const QDateTime now(QDate(2025, 3, 6), QTime(12, 0), QTimeZone::utc());
 
@@ -183,3 +185,5 @@ TEST(RuntimeModelDetails, LongNamesAreCutInTheMiddle)
     EXPECT_TRUE(shown.endsWith(QStringLiteral(".gguf")));
     EXPECT_EQ(middleElided(QStringLiteral("llama3"), font, 200, 2), QStringLiteral("llama3"));
 }
+
+} // namespace RuntimeModelDetailsTests

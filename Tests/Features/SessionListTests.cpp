@@ -9,6 +9,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace SessionListTests {
+
 using FeaturesTesting::environment;
 using S = AgentSession::State;
 
@@ -119,3 +121,5 @@ TEST(SessionList, PaintedHeightIsTheComputedOneAndClicksFocusOnlyWithAProcess)
     EXPECT_TRUE(list.click(rects[0].center(), {0, 0}, 200, L));
     EXPECT_FALSE(list.click({100, 2}, {0, 0}, 200, L));
 }
+
+} // namespace SessionListTests

@@ -9,6 +9,8 @@
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
 
+namespace SplitRowTests {
+
 namespace {
 const QRectF row(0, 0, 200, 12);
 
@@ -110,3 +112,5 @@ TEST(SplitRow, ARowThatDoesNotFitShrinksALittleBeforeItCuts)
             << look.leading.toStdString() << " | " << look.trailing.toStdString();
     }
 }
+
+} // namespace SplitRowTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TooltipHeaderTests {
+
 using FeaturesTesting::environment;
 using FeaturesTesting::onClock;
 
@@ -54,3 +56,5 @@ TEST(TooltipHeader, LongSubtitleGivesWayToTheTitle)
         inkAtRightEnd += Render::at(image, {width - 8, double(y)}).alpha() > 0;
     EXPECT_GT(inkAtRightEnd, 0);
 }
+
+} // namespace TooltipHeaderTests

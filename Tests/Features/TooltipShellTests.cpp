@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TooltipShellTests {
+
 using FeaturesTesting::environment;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(TooltipShell, ContentIsCutAtTheRoundedOutline)
     EXPECT_TRUE(Render::sameColor(Render::at(image, {112, 79}), Qt::red));
     EXPECT_EQ(Render::at(image, {1, 1}).alpha(), 0);
 }
+
+} // namespace TooltipShellTests

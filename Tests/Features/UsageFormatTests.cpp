@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace UsageFormatTests {
+
 TEST(UsageFormat, TokenCounts)
 {
     const std::pair<std::optional<qint64>, const char *> rows[] = {
@@ -79,3 +81,5 @@ TEST(UsageFormat, DatesFollowTheApplicationLanguage)
         EXPECT_EQ(UsageFormat::date(date, utc, UsageFormat::timeTemplate), QString::fromUtf8(row.time));
     }
 }
+
+} // namespace UsageFormatTests

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace UsagePaceTests {
+
 namespace {
 const QDateTime now(QDate(2025, 3, 6), QTime(12, 0), QTimeZone::utc());
 
@@ -81,3 +83,5 @@ TEST(UsagePace, FiguresKeepThePointInOtherLanguages)
     EXPECT_TRUE(text.contains(QStringLiteral("12.3"))) << text.toStdString();
     EXPECT_NE(text, QStringLiteral("12.3% deficit"));
 }
+
+} // namespace UsagePaceTests

@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace UsageResetCardTests {
+
 using FeaturesTesting::environment;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(UsageResetCard, LongTextsAreCutAtTheOutlineTheCardDoesNotGrow)
     EXPECT_EQ(Render::at(image, {1, 78}).alpha(), 0);
     EXPECT_EQ(Render::at(image, {224, 1}).alpha(), 0);
 }
+
+} // namespace UsageResetCardTests

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace FontCoverageTests {
+
 namespace {
 
 const QString tables = QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n");
@@ -136,3 +138,5 @@ TEST(FontCoverage, EveryTranslatedCharacterHasAnInstalledFont)
         EXPECT_TRUE(missing.isEmpty()) << "no installed font draws " << missing.join(", ").toStdString();
     }
 }
+
+} // namespace FontCoverageTests

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace L10nTests {
+
 using Testing::AppLanguageScope;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(L10n, TextsMadeEarlierAreMadeAgainInAnotherLanguage)
     EXPECT_EQ(L10n::retranslated(L10n::t("Current session", en), de), label) << "from English too";
     EXPECT_EQ(L10n::retranslated("Opus 4 from the vendor", ja), "Opus 4 from the vendor");
 }
+
+} // namespace L10nTests

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TranslationTablesTests {
+
 namespace {
 const QStringList languages{"fr", "de", "ja", "ko", "pt-BR", "ru", "zh-Hans", "zh-Hant", "uk", "uz"};
 
@@ -114,3 +116,5 @@ TEST(TranslationTables, NoTextNamesAMacOnlyThing)
     for (auto text = texts.cbegin(); text != texts.cend(); ++text)
         EXPECT_FALSE(mac.match(text.key()).hasMatch()) << text.value().toStdString() << ": " << text.key().toStdString();
 }
+
+} // namespace TranslationTablesTests

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace VisibleTextTests {
+
 namespace {
 const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::utc());
 const QStringList languages{"fr", "de", "ja", "ko", "pt-BR", "ru", "zh-Hans", "zh-Hant", "uk", "uz"};
@@ -214,3 +216,5 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
         }
     }
 }
+
+} // namespace VisibleTextTests

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace CodexPassthroughTests {
+
 using nlohmann::json;
 
 namespace {
@@ -129,3 +131,5 @@ TEST(CodexResetCredits, MalformedInputFails)
         EXPECT_THROW(input.get<CodexResetCredits>(), std::exception);
     }
 }
+
+} // namespace CodexPassthroughTests

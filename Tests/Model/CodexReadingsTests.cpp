@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CodexReadingsTests {
+
 using nlohmann::json;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(CodexResetCreditsFigures, NextExpiryIsTheEarliestAvailable)
     const CodexResetCredits undated{1, json::parse(R"([{"id": "d", "status": "available"}])")};
     EXPECT_FALSE(undated.nextExpiry());
 }
+
+} // namespace CodexReadingsTests

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace CustomEndpointTests {
+
 namespace {
 CustomEndpoint decodeOne(const char *json)
 {
@@ -168,3 +170,5 @@ TEST(CustomEndpointPreset, TemplatesInOrder)
     for (const CustomEndpointPreset &preset : templates)
         EXPECT_TRUE(CustomEndpoint::isValidURL(preset.baseURL)) << preset.id.toStdString();
 }
+
+} // namespace CustomEndpointTests

@@ -8,9 +8,6 @@
 
 #include <limits>
 
-using namespace DeepSeekPricing;
-using Window = Schedule::Window;
-
 namespace DeepSeekPricing {
 inline void PrintTo(Phase phase, std::ostream *out) { *out << (phase == Phase::peak ? "peak" : "offPeak"); }
 inline void PrintTo(const Transition &t, std::ostream *out)
@@ -19,6 +16,11 @@ inline void PrintTo(const Transition &t, std::ostream *out)
     *out << " at " << t.date.toUTC().toString(Qt::ISODate).toStdString();
 }
 }
+
+namespace DeepSeekPricingTests {
+
+using namespace DeepSeekPricing;
+using Window = Schedule::Window;
 
 namespace {
 
@@ -286,3 +288,5 @@ TEST(DeepSeekPricing, RefusesWhatDoesNotDecode)
         EXPECT_EQ(Schedule::decode(json), std::nullopt);
     }
 }
+
+} // namespace DeepSeekPricingTests

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace FixturesTests {
+
 using Testing::AppLanguageScope;
 
 namespace {
@@ -112,3 +114,5 @@ TEST(Fixtures, WindowLabelsFollowTheApplicationLanguage)
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Session en cours"), QStringLiteral("Tous les modèles"),
                                    QStringLiteral("Session en cours"), QStringLiteral("Quota quotidien")}));
 }
+
+} // namespace FixturesTests

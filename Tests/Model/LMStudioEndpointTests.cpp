@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace LMStudioEndpointTests {
+
 namespace {
 
 // A home folder of the test's own, with LM Studio's server settings written as given.
@@ -147,3 +149,5 @@ TEST(LMStudioEndpoint, WebsocketAddressOfANamespace)
         EXPECT_EQ(url.toString(), QString::fromUtf8(row.expected));
     }
 }
+
+} // namespace LMStudioEndpointTests

@@ -8,15 +8,17 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-using nlohmann::json;
-using Band = LocalModelPerformance::Band;
-
 inline void PrintTo(const LocalModelBrand &brand, std::ostream *out) { *out << toRaw(brand).toStdString(); }
 inline void PrintTo(const LocalModelPerformance &p, std::ostream *out)
 {
     *out << p.outputTokens << " tokens in " << p.generationSeconds << " s" << (p.isApproximate ? " (approximate)" : "")
          << " at " << p.measuredAt.toString(Qt::ISODateWithMs).toStdString();
 }
+
+namespace LocalModelPerformanceTests {
+
+using nlohmann::json;
+using Band = LocalModelPerformance::Band;
 
 namespace {
 const Locale en("en"), de("de");
@@ -237,3 +239,5 @@ TEST(LocalModelBrand, CasesRawValuesAndGlyphs)
     EXPECT_EQ(LocalModelBrand(LocalModelBrand::deepseek).glyph(), ProviderGlyph::deepseek);
     EXPECT_EQ(LocalModelBrand(LocalModelBrand::mistral).glyph(), ProviderGlyph::mistral);
 }
+
+} // namespace LocalModelPerformanceTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LocalRuntimeReadingTests {
+
 namespace {
 const Locale en("en"), de("de");
 const QDateTime now(QDate(2026, 12, 17), QTime(9, 0), QTimeZone::utc());
@@ -160,3 +162,5 @@ TEST(LocalRuntimeReading, MemoryKindRawValues)
     EXPECT_EQ(toRaw(Kind::allocation), "allocation");
     EXPECT_EQ(toRaw(Kind::modelSize), "modelSize");
 }
+
+} // namespace LocalRuntimeReadingTests

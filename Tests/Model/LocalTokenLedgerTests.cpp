@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-using Totals = LocalTokenLedger::Totals;
-using Summary = LocalTokenLedger::Summary;
-
-inline void PrintTo(const Totals &t, std::ostream *out)
+inline void PrintTo(const LocalTokenLedger::Totals &t, std::ostream *out)
 {
     *out << "{requests " << t.requests << ", in " << t.inputTokens << ", out " << t.outputTokens << ", reasoning "
          << t.reasoningTokens << ", draft " << t.draftTokens << ", accepted " << t.acceptedDraftTokens << '}';
 }
+
+namespace LocalTokenLedgerTests {
+
+using Totals = LocalTokenLedger::Totals;
+using Summary = LocalTokenLedger::Summary;
 
 namespace {
 const Locale en("en");
@@ -274,3 +276,5 @@ TEST(LocalModelActivity, EqualityAndPhaseRawValues)
     for (const Phase phase : allCases<Phase>())
         EXPECT_EQ(fromRaw<Phase>(toRaw(phase)), phase);
 }
+
+} // namespace LocalTokenLedgerTests

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MiniMaxRegionTests {
+
 TEST(MiniMaxRegion, RawValues)
 {
     EXPECT_EQ(allCases<MiniMaxRegion>(), (std::vector{MiniMaxRegion::international, MiniMaxRegion::china}));
@@ -37,3 +39,5 @@ TEST(MiniMaxRegion, EachRegionHasHostsOfItsOwn)
     }
     EXPECT_EQ(hosts.size(), 6) << "no host serves both regions";
 }
+
+} // namespace MiniMaxRegionTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OllamaEndpointTests {
+
 namespace {
 
 // The absolute text of the parsed address, or "refused".
@@ -172,3 +174,5 @@ TEST(OllamaError, RefusalCarriesTheAddressMessage)
         EXPECT_STREQ(error.what(), "Use an HTTP address on this computer, such as http://127.0.0.1:11434.");
     }
 }
+
+} // namespace OllamaEndpointTests

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+namespace OllamaModelKeyTests {
+
 TEST(OllamaModelKey, CarriesATag)
 {
     const std::pair<QString, QString> cases[] = {
@@ -21,3 +23,5 @@ TEST(OllamaModelKey, CarriesATag)
     for (const auto &[name, key] : cases)
         EXPECT_EQ(OllamaModelKey::of(name), key) << name.toStdString();
 }
+
+} // namespace OllamaModelKeyTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ProviderAccountTests {
+
 TEST(ProviderAccount, Summary)
 {
     EXPECT_EQ((ProviderAccount{std::nullopt, std::nullopt, "Claude Code", std::nullopt}).summary(), "via Claude Code");
@@ -51,3 +53,5 @@ TEST(ProviderSummary, RowsWithTheSameIdCanDiffer)
     EXPECT_NE(a, b);
     EXPECT_EQ(a.id, b.id);
 }
+
+} // namespace ProviderAccountTests

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace ProviderSnapshotTests {
+
 namespace {
 LimitWindow window(const char *id, std::optional<double> duration = std::nullopt, std::optional<QString> group = std::nullopt)
 {
@@ -188,3 +190,5 @@ TEST(LimitWindow, MalformedWindowsFailToRead)
         EXPECT_ANY_THROW(nlohmann::json::parse(bad).get<LimitWindow>()) << bad;
     }
 }
+
+} // namespace ProviderSnapshotTests

@@ -8,6 +8,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+namespace ProviderUsageDetailTests {
+
 using nlohmann::json;
 
 namespace {
@@ -326,3 +328,5 @@ TEST(ProviderUsageDetail, WritingRefusesWhatJsonCannotHold)
         EXPECT_THROW(out = d, std::invalid_argument);
     }
 }
+
+} // namespace ProviderUsageDetailTests

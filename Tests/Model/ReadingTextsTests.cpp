@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace ReadingTextsTests {
+
 namespace {
 const Locale en("en");
 }
@@ -203,3 +205,5 @@ TEST(UsageProvider, ProvidersOfOnlyTheRequiredMembersGetTheDefaults)
     auto signOut = provider.signOut();
     EXPECT_TRUE(signOut.isReady()) << "signing out does nothing and returns at once";
 }
+
+} // namespace ReadingTextsTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ResetCopyTests {
+
 namespace {
 const QDateTime now = QDateTime(QDate(2026, 12, 17), QTime(9, 0), QTimeZone::utc()); // a Thursday
 const Calendar utc{QTimeZone::utc(), std::nullopt};
@@ -146,3 +148,5 @@ TEST(ResetCopy, GermanAndJapaneseWording)
     EXPECT_EQ(ElapsedCopy::ago(now.addSecs(-90 * 60), now, ja), QString::fromUtf8("1時間30分前"));
     EXPECT_EQ(ElapsedCopy::ago(now.addSecs(-10), now, de), ElapsedCopy::text(now.addSecs(-10), now, de));
 }
+
+} // namespace ResetCopyTests

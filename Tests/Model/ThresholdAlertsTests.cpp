@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace ThresholdAlertsTests {
+
 using namespace AlertTesting;
 
 namespace {
@@ -211,3 +213,5 @@ TEST(ThresholdAlerts, DeliveryPostsInTheApplicationLanguage)
     EXPECT_TRUE(center.posted[3].title.contains("Codex"));
     EXPECT_TRUE(center.posted[3].body.contains("weekly"));
 }
+
+} // namespace ThresholdAlertsTests

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+namespace UsageArchiveTests {
+
 namespace {
 const QDateTime fetched(QDate(2026, 12, 17), QTime(9, 30), QTimeZone::utc());
 
@@ -150,3 +152,5 @@ TEST_F(UsageArchiveTest, BackoffDatesPerProvider)
     UserDefaults reopened(dir.filePath("d.json"));
     EXPECT_TRUE(UsageArchive(reopened).loadBackoffUntil("kiro", now));
 }
+
+} // namespace UsageArchiveTests

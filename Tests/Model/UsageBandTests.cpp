@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UsageBandTests {
+
 TEST(UsageBand, ThresholdsAtTheirExactBoundaries)
 {
     struct Row { std::optional<double> fraction; double watch, critical; UsageBand expected; };
@@ -35,3 +37,5 @@ TEST(UsageBand, RawValues)
     EXPECT_EQ(fromRaw<UsageBand>(u"watch"), UsageBand::watch);
     EXPECT_EQ(fromRaw<UsageBand>(u"Watch"), std::nullopt);
 }
+
+} // namespace UsageBandTests

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace UsageLimitWatcherTests {
+
 using namespace AlertTesting;
 
 namespace {
@@ -192,3 +194,5 @@ TEST_F(UsageLimitWatcherTest, ProvidersInAListAreTrackedApart)
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0].providerID, "claude");
 }
+
+} // namespace UsageLimitWatcherTests

@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace UsageResetWatcherTests {
+
 using namespace AlertTesting;
 
 namespace {
@@ -310,3 +312,5 @@ TEST(UsageResetWatcher, ReadsTheSystemClockWhenGivenNone)
     watcher.observe(single("claude", 0.0, past.addSecs(3600)));
     EXPECT_EQ(events.size(), 1);
 }
+
+} // namespace UsageResetWatcherTests

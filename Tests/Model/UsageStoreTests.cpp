@@ -11,14 +11,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using namespace std::chrono_literals;
-using Testing::FakeProvider;
-
 inline void PrintTo(const ProviderStatus &status, std::ostream *out)
 {
     *out << "status " << int(status.kind()) << " " << status.since().toString(Qt::ISODateWithMs).toStdString() << " \""
          << status.message().toStdString() << "\"";
 }
+
+namespace UsageStoreTests {
+
+using namespace std::chrono_literals;
+using Testing::FakeProvider;
 
 namespace {
 const QDateTime start(QDate(2026, 12, 17), QTime(9, 0), QTimeZone::utc());
@@ -619,3 +621,5 @@ TEST_F(UsageStoreTest, RegisteringCustomProvidersReplacesTheOldOnes)
     EXPECT_EQ(ids(store->snapshots.value()), (QStringList{"claude", "custom-endpoint-new"}));
     EXPECT_EQ(fresh->fetchCount, 1);
 }
+
+} // namespace UsageStoreTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CardHeightTests {
+
 using NotchTesting::L;
 using NotchTesting::T;
 
@@ -81,3 +83,5 @@ TEST(CardHeight, TheNoteUnderTheTitleTakesALine)
     busy.state = AgentSession::State::waiting;
     EXPECT_EQ(CardHeight::localActivityNote(local, ActivitySummary::make({busy})), std::nullopt);
 }
+
+} // namespace CardHeightTests

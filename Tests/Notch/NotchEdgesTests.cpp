@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NotchEdgesTests {
+
 using NotchTesting::FakeScreen;
 
 TEST(NotchEdges, StoredNamesAxesAndCardDirections)
@@ -140,3 +142,5 @@ TEST(NotchGeometry, VisibleAlongRange)
     EXPECT_EQ(NotchGeometry::visibleAlongRange({-100, 819, 400, 81}, screen, NotchEdge::top), (AlongRange{100, 400}));
     EXPECT_EQ(NotchGeometry::visibleAlongRange({2000, 0, 400, 81}, screen, NotchEdge::bottom), std::nullopt);
 }
+
+} // namespace NotchEdgesTests

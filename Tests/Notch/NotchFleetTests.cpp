@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+namespace NotchFleetTests {
+
 using namespace NotchTesting;
 using namespace std::chrono_literals;
 
@@ -222,3 +224,5 @@ TEST(NotchFleet, AlertCardsAndPeeksGoToEveryWindow)
     f.fleet.peek(1.2);
     EXPECT_TRUE(f.at(QStringLiteral("B"))->isPeeking());
 }
+
+} // namespace NotchFleetTests

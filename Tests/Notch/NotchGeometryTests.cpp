@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace NotchGeometryTests {
+
 using NotchTesting::engine;
 using NotchTesting::FakeScreen;
 using NotchTesting::L;
@@ -200,3 +202,5 @@ TEST(NotchGeometry, HandlesWithoutACameraNotch)
     EXPECT_TRUE(model->moveHandlePoints().isEmpty());
     EXPECT_EQ(model->leadingExtent(), 0);
 }
+
+} // namespace NotchGeometryTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NotchLayoutTests {
+
 using NotchTesting::L;
 using NotchTesting::P;
 using NotchTesting::T;
@@ -83,3 +85,5 @@ TEST(NotchLayout, MaxCardHeight)
     EXPECT_NEAR(l.maxCardHeight(0, false, false, false) - l.maxCardHeight(-1, false, false, false),
                 15.982905982905983 + L + 7.521367521367521, 1e-9);
 }
+
+} // namespace NotchLayoutTests

@@ -16,6 +16,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace NotchPanelTests {
+
 using namespace NotchTesting;
 using NotchTesting::FakeScreen;
 
@@ -194,3 +196,5 @@ TEST(NotchPanel, APressThatLosesItsReleaseIsReported)
         EXPECT_EQ(lost, 1);
     }
 }
+
+} // namespace NotchPanelTests

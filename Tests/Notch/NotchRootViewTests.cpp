@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace NotchRootViewTests {
+
 using NotchTesting::FakeScreen;
 using NotchTesting::reading;
 
@@ -580,3 +582,5 @@ TEST(NotchRootView, ThePaintedRegionOfAFrame)
         }
     }
 }
+
+} // namespace NotchRootViewTests

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace NotchViewModelTests {
+
 using NotchTesting::engine;
 using NotchTesting::FakeScreen;
 using NotchTesting::reading;
@@ -232,3 +234,5 @@ TEST(NotchViewModel, TheTallestCardFollowsEveryWrite)
     model->updateSnapshots({reading(QStringLiteral("a"), {0.2})});
     EXPECT_EQ(model->contentCardHeight(2), one);
 }
+
+} // namespace NotchViewModelTests

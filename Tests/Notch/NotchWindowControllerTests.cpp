@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace NotchWindowControllerTests {
+
 using namespace NotchTesting;
 using namespace std::chrono_literals;
 
@@ -561,3 +563,5 @@ TEST(NotchWindowController, ADragThatLosesItsReleaseChangesNothing)
         }
     }
 }
+
+} // namespace NotchWindowControllerTests

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace SideNotchShapeTests {
+
 namespace {
 // The points the outline passes through at the ends of its lines and arcs.
 QList<QPointF> corners(const QPainterPath &path)
@@ -88,3 +90,5 @@ TEST(SideNotchShape, RadiiGiveWayToSmallRectangles)
     EXPECT_TRUE(passesThrough(SideNotchShape{NotchEdge::right, 10, 20}.path({0, 0, 60, 16}),
                               {{52, 8}, {0, 8}}));
 }
+
+} // namespace SideNotchShapeTests

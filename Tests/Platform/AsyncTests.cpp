@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace AsyncTests {
+
 using namespace std::chrono_literals;
 
 using Async::CallbackList;
@@ -968,3 +970,5 @@ TEST(TestingSupport, RunSyncRethrowsAndGivesUpAtItsLimit)
     Async::postToNextTurn([&] { flag = true; });
     EXPECT_TRUE(Testing::pumpUntil([&] { return flag; }, 5s));
 }
+
+} // namespace AsyncTests

@@ -13,14 +13,16 @@
 #include <memory>
 #include <optional>
 
-using namespace std::chrono_literals;
-using Scheme = DesktopAppearance::ColorScheme;
-
-static void PrintTo(Scheme scheme, std::ostream *out)
+static void PrintTo(DesktopAppearance::ColorScheme scheme, std::ostream *out)
 {
     static const char *const names[] = {"unknown", "dark", "light"};
     *out << names[int(scheme)];
 }
+
+namespace DesktopAppearanceTests {
+
+using namespace std::chrono_literals;
+using Scheme = DesktopAppearance::ColorScheme;
 
 namespace {
 
@@ -211,5 +213,7 @@ TEST_F(DesktopAppearanceTest, WithoutAPreferenceAPaletteChangeCounts)
     ASSERT_TRUE(Testing::pumpUntil([&] { return changes.size() == 2; }));
     EXPECT_EQ(appearance->colorScheme(), Scheme::light);
 }
+
+} // namespace DesktopAppearanceTests
 
 #include "DesktopAppearanceTests.moc"

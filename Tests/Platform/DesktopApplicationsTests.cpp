@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DesktopApplicationsTests {
+
 // A desktop entry is read for its Exec line: through a link (packages link their entries), but
 // never from a pipe, which would hold up the click that asked for it.
 TEST(DesktopApplications, AnEntryIsReadThroughALinkButNeverFromAPipe)
@@ -188,3 +190,5 @@ TEST(DesktopApplications, AnEntryWithoutAUsableProgramIsNotLaunched)
         EXPECT_FALSE(DesktopApplications::launch(path));
     }
 }
+
+} // namespace DesktopApplicationsTests

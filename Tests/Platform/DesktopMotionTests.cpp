@@ -4,6 +4,8 @@
 #include <QDBusVariant>
 #include <gtest/gtest.h>
 
+namespace DesktopMotionTests {
+
 TEST(DesktopMotion, ReadsTheSwitchWrappedOnceOrTwice)
 {
     const QVariant once = QVariant::fromValue(QDBusVariant(false));
@@ -25,3 +27,5 @@ TEST(DesktopMotion, WithoutAPortalAnimationsStayOn)
     EXPECT_FALSE(motion.reduceMotion());
     QDBusConnection::disconnectFromBus(QStringLiteral("desktop-motion-test"));
 }
+
+} // namespace DesktopMotionTests

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace DesktopNotificationsTests {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -217,5 +219,7 @@ TEST(DesktopNotifications, WithoutABusTheFallbackShowsIt)
     QDBusConnection::disconnectFromBus(name);
     EXPECT_EQ(fallenBack.size(), 1);
 }
+
+} // namespace DesktopNotificationsTests
 
 #include "DesktopNotificationsTests.moc"

@@ -14,6 +14,8 @@
 #include <csignal>
 #include <sys/stat.h>
 
+namespace FileStoreTests {
+
 namespace {
 
 QByteArray contents(const QString &path)
@@ -254,3 +256,5 @@ TEST(FileStore, FrontmatterName)
 }
 
 }
+
+} // namespace FileStoreTests

@@ -15,6 +15,8 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
+namespace ForeignFileTests {
+
 using Status = ForeignFile::Status;
 using Links = ForeignFile::Links;
 
@@ -181,3 +183,5 @@ TEST_F(ForeignFileTest, NamesInAnOpenFolder)
     EXPECT_EQ(statusOf("none.json"), Status::absent);
     ::closedir(folder);
 }
+
+} // namespace ForeignFileTests

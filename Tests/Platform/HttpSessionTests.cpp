@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace HttpSessionTests {
+
 using namespace std::chrono_literals;
 
 using Async::HttpError;
@@ -648,3 +650,5 @@ TEST_F(HttpSessionVendorTest, AnAnswerIsReadUpToItsBoundAndNoFurther)
         EXPECT_LT(vendor.streamedBytes() - streamedBefore, c.response.streamedSize) << "the rest was never sent";
     }
 }
+
+} // namespace HttpSessionTests

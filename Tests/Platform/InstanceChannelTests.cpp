@@ -16,6 +16,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace InstanceChannelTests {
+
 namespace {
 
 // The later start asks from a thread of its own, as it would from its own process, while
@@ -87,3 +89,5 @@ TEST(InstanceChannel, NoDoorWithoutAPrivateRuntimeFolder)
     EXPECT_FALSE(InstanceChannel::ask(InstanceChannel::Request::reopen));
     qputenv("XDG_RUNTIME_DIR", saved);
 }
+
+} // namespace InstanceChannelTests

@@ -4,6 +4,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace InternetDateTests {
+
 namespace {
 QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {
@@ -49,3 +51,5 @@ TEST(InternetDate, HttpDates)
                              "Sun, 06 Nov 1994 08:49:37 GMT ", "Xyz, 06 Nov 1994 08:49:37 GMT"})
         EXPECT_EQ(InternetDate::parseHttpDate(QString::fromLatin1(text)), std::nullopt) << text;
 }
+
+} // namespace InternetDateTests

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace JsonReadTests {
+
 using nlohmann::json;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(JsonRead, MembersOfSomethingThatIsNoObjectAreAbsent)
     // Both failures are std::invalid_argument, which decoders already catch.
     EXPECT_THROW(JsonRead::strictText(ordered, "a"), std::invalid_argument);
 }
+
+} // namespace JsonReadTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KeychainItemTests {
+
 using namespace Keychain;
 
 namespace {
@@ -227,3 +229,5 @@ TEST(KeychainItemDecoding, OnlyStrictUtf8IsText)
     EXPECT_EQ(KeychainItem::decodeUtf8(QByteArray("\xED\xA0\x80", 3)), std::nullopt) << "surrogate";
     EXPECT_EQ(KeychainItem::decodeUtf8(QByteArray("\xE2\x9C", 2)), std::nullopt) << "truncated";
 }
+
+} // namespace KeychainItemTests

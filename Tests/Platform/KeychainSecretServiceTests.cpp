@@ -24,6 +24,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace KeychainSecretServiceTests {
+
 using namespace Keychain;
 using namespace std::chrono_literals;
 
@@ -485,3 +487,5 @@ TEST(SecretServiceKeychain, StoresReadsAndDeletesInARealSecretService)
     }
     Testing::runInPrivateKeyring(liveFlag, QStringLiteral("SecretServiceKeychain.StoresReadsAndDeletesInARealSecretService"));
 }
+
+} // namespace KeychainSecretServiceTests

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KeychainStatusTests {
+
 using namespace Keychain;
 using Step = SecretServiceKeychain::Step;
 
@@ -129,3 +131,5 @@ TEST(KeychainStatus, NoTextAUserReadsCarriesANumber)
         EXPECT_EQ(error.status(), status);
     }
 }
+
+} // namespace KeychainStatusTests

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <thread>
 
+namespace KeychainTests {
+
 using namespace Keychain;
 
 namespace {
@@ -197,3 +199,5 @@ TEST(KeychainBackend, ManyThreadsAtOnce)
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(find(Query::byService("svc")).items.size(), 8u);
 }
+
+} // namespace KeychainTests

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace LoginItemTests {
+
 namespace {
 
 QString entryText()
@@ -84,3 +86,5 @@ TEST(LoginItem, RefreshMarksAnEntryWrittenBeforeItPassedTheAutostartFlag)
     LoginItem::setExecutableForTesting({});
     EXPECT_EQ(LoginItem::setEnabled(false), std::nullopt);
 }
+
+} // namespace LoginItemTests

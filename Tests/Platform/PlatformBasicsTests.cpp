@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace PlatformBasicsTests {
+
 namespace {
 struct EnvScope
 {
@@ -182,3 +184,5 @@ TEST(Screens, IdentifiersAreStableAndNeedSomeIdentity)
     EXPECT_NE(Screens::displayIdentifier(otherPort), id);
     EXPECT_EQ(Screens::displayIdentifier(ScreenFacts{}), std::nullopt);
 }
+
+} // namespace PlatformBasicsTests

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+namespace ProcessInfoTests {
+
 namespace {
 
 // Only the probe is real; the start time is what the test says.
@@ -83,3 +85,5 @@ TEST(ProcessTable, ReadsTheBootTimeAndArguments)
     EXPECT_FALSE(self->isEmpty());
     EXPECT_FALSE(ProcessTable::arguments(2)); // a kernel thread has none
 }
+
+} // namespace ProcessInfoTests

@@ -39,6 +39,8 @@ static void PrintTo(const ProcessTable::Status &s, std::ostream *out)
     *out << "{uid " << s.realUid << '/' << s.effectiveUid << ", ignored " << std::hex << s.ignoredSignals << std::dec << '}';
 }
 
+namespace ProcessTableTests {
+
 namespace {
 
 // The fields after "pid (comm) " of a stat line, with the given state and start time.
@@ -314,3 +316,5 @@ TEST(ProcessHandle, OpensNothingForAMissingProcess)
     EXPECT_FALSE(ProcessHandle::open(-1));
     EXPECT_FALSE(ProcessHandle::open(0x7fffffff));
 }
+
+} // namespace ProcessTableTests

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace UserDefaultsTests {
+
 namespace {
 class UserDefaultsTest : public ::testing::Test
 {
@@ -164,3 +166,5 @@ TEST_F(UserDefaultsTest, MergeCopiesValuesAndAnnouncesThem)
     EXPECT_TRUE(store.synchronize());
     EXPECT_EQ(UserDefaults(path()).string("appLanguage"), "fr");
 }
+
+} // namespace UserDefaultsTests

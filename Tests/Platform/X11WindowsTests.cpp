@@ -23,6 +23,8 @@
 
 extern char **environ;
 
+namespace X11WindowsTests {
+
 namespace {
 
 // A program started for the test and ended with it.
@@ -145,3 +147,5 @@ TEST(X11Windows, TheWindowManagerBringsTheWindowOfAProcessForward)
     EXPECT_TRUE(Testing::pumpUntil([&] { return X11Windows::activeWindow(display) == terminalWindow; }));
     xcb_disconnect(c);
 }
+
+} // namespace X11WindowsTests

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace BorrowedKeyFilesTests {
+
 using Testing::CannedResponse;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(BorrowedKeyFilesTest, AccountsAreReadInTheBackground)
         EXPECT_TRUE(Testing::pumpUntil([&] { return provider->account().has_value(); }));
     }
 }
+
+} // namespace BorrowedKeyFilesTests

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <thread>
 
+namespace CredentialCacheTests {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -362,3 +364,5 @@ TEST(CredentialCache, WithAKeychainItemAsTheSource)
     EXPECT_EQ(cache.value(stamp, reload), "mm-2");
     EXPECT_EQ(reloads, 3);
 }
+
+} // namespace CredentialCacheTests

@@ -8,6 +8,8 @@
 
 #include <thread>
 
+namespace KeychainRefusalTests {
+
 namespace {
 const QString key = QStringLiteral("keychainRefused.Claude Code-credentials");
 }
@@ -89,3 +91,5 @@ TEST(KeychainRefusal, ManyThreadsAtOnce)
     refusal.record();
     EXPECT_TRUE(refusal.isRefused());
 }
+
+} // namespace KeychainRefusalTests

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+namespace KeychainSecretTests {
+
 using namespace Keychain;
 
 namespace {
@@ -279,3 +281,5 @@ TEST_F(KeychainSecretTest, OnlyTheUsersAnswerToAGrantedPromptIsRemembered)
         EXPECT_FALSE(owner.isRefused());
     }
 }
+
+} // namespace KeychainSecretTests

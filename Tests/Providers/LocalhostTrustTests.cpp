@@ -7,6 +7,8 @@
 #include <QNetworkRequest>
 #include <gtest/gtest.h>
 
+namespace LocalhostTrustTests {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(LocalhostTrust, ASelfSignedLoopbackServerIsAcceptedOnlyThroughTheTrustingSe
     url.setHost("localhost");
     EXPECT_EQ(fetch(trusting, url), "200");
 }
+
+} // namespace LocalhostTrustTests

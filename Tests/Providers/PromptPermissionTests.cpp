@@ -5,6 +5,8 @@
 #include <atomic>
 #include <thread>
 
+namespace PromptPermissionTests {
+
 namespace {
 class PromptPermissionTest : public ::testing::Test
 {
@@ -95,3 +97,5 @@ TEST(PromptPermission, OnlyOneOfManyThreadsGetsThePrompt)
         EXPECT_EQ(granted, 1);
     }
 }
+
+} // namespace PromptPermissionTests

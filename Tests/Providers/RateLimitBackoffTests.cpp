@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace RateLimitBackoffTests {
+
 using namespace std::chrono_literals;
 
 TEST(RateLimitBackoff, DoublesFromAMinuteUpToFifteenAndHoldsAcrossARestart)
@@ -37,3 +39,5 @@ TEST(RateLimitBackoff, DoublesFromAMinuteUpToFifteenAndHoldsAcrossARestart)
     EXPECT_EQ(backoff.delayAfterRateLimit(QByteArray("90")), 90) << "the server's delay wins over the first minute";
     EXPECT_FALSE(defaults.contains("backoffUntil.glm"));
 }
+
+} // namespace RateLimitBackoffTests

@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+namespace SQLiteStoreTests {
+
 namespace {
 
 // A read-write connection of another program, as the files' owners have.
@@ -387,3 +389,5 @@ TEST_F(SQLiteStoreTest, BoundsOnTheFileAndOnAValue)
     EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t WHERE k = ?", QString("large"), 64), QStringList());
     EXPECT_EQ(SQLiteStore::rows(db, "SELECT v FROM t WHERE k = ?", QString("large"), 100).value(0).size(), 100);
 }
+
+} // namespace SQLiteStoreTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ActivityCoordinatorTests {
+
 namespace {
 
 class FakeMonitor : public AgentActivityMonitor
@@ -105,3 +107,5 @@ TEST_F(ActivityCoordinatorTest, SwitchingEverythingOffSendsOneEmptyListPerActive
     std::sort(delivered.begin(), delivered.end(), [](const Delivered &a, const Delivered &b) { return a.id < b.id; });
     EXPECT_EQ(delivered, (QList<Delivered>{{"claude", {}}, {"codex", {}}}));
 }
+
+} // namespace ActivityCoordinatorTests

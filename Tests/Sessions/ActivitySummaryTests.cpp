@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ActivitySummaryTests {
+
 using State = AgentSession::State;
 using SessionsTesting::utc;
 
@@ -100,3 +102,5 @@ TEST(SessionCompletionWatcher, AnnouncesBusySessionsThatFinishOrWaitNewestFirst)
                                 {"other", {session("codex.r", State::idle)}}})
                     .isEmpty());
 }
+
+} // namespace ActivitySummaryTests

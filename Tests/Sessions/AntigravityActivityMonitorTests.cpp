@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AntigravityActivityMonitorTests {
+
 using namespace std::chrono_literals;
 using AntigravityActivity::TurnState;
 using SessionsTesting::database;
@@ -178,3 +180,5 @@ TEST_F(AntigravityActivityMonitorTest, PollsOnItsTimer)
     ASSERT_TRUE(Testing::pumpUntil([&] { return monitor.sessions.value().size() == 1; }));
     monitor.stop();
 }
+
+} // namespace AntigravityActivityMonitorTests

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ClaudeSessionMonitorTests {
+
 using namespace std::chrono_literals;
 using SessionsTesting::utc;
 using SessionsTesting::write;
@@ -282,3 +284,5 @@ TEST_F(ClaudeSessionMonitorTest, PipesAndLinksAmongTheFilesAreNoRecordsAndNoTran
     ASSERT_EQ(ids(*list), QStringList{"claude.1"}) << "a linked record is not followed";
     EXPECT_EQ((*list)[0].state, State::idle) << "a transcript that is a pipe tells nothing";
 }
+
+} // namespace ClaudeSessionMonitorTests

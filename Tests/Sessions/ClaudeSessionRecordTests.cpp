@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ClaudeSessionRecordTests {
+
 using SessionsTesting::utc;
 using State = AgentSession::State;
 
@@ -139,3 +141,5 @@ TEST(ClaudeSessionRecord, ProcessStartTexts)
     for (const auto &[text, expected] : cases)
         EXPECT_EQ(ClaudeSessionRecord::parseProcStart(QString::fromLatin1(text)), expected) << text;
 }
+
+} // namespace ClaudeSessionRecordTests

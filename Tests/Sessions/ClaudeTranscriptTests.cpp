@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ClaudeTranscriptTests {
+
 using ClaudeTranscript::Turn;
 using SessionsTesting::utc;
 using SessionsTesting::write;
@@ -146,3 +148,5 @@ TEST_F(ClaudeTranscriptReaderTest, ReadsOnlyTheTailOfAChangedFileAndKeepsWhenATu
     QFile::remove(path);
     EXPECT_FALSE(reader.activity(QStringLiteral("s"), cwd));
 }
+
+} // namespace ClaudeTranscriptTests

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CodexActivityMonitorTests {
+
 using namespace std::chrono_literals;
 using CodexRolloutActivity::State;
 using SessionsTesting::database;
@@ -234,3 +236,5 @@ TEST(CodexProfile, TheDefaultHomeThenEveryNamedOne)
     EXPECT_EQ(CodexProfile::defaultProfile(home.path()).configDirectory, QStringLiteral("/elsewhere/codex"));
     qunsetenv("CODEX_HOME");
 }
+
+} // namespace CodexActivityMonitorTests

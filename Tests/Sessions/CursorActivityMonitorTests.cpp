@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CursorActivityMonitorTests {
+
 using namespace std::chrono_literals;
 using SessionsTesting::database;
 using SessionsTesting::utc;
@@ -161,3 +163,5 @@ TEST(CursorActivityMonitor, PollsTheDatabaseOnItsTimer)
     EXPECT_EQ(monitor.sessions.value()[0].state, State::busy);
     monitor.stop();
 }
+
+} // namespace CursorActivityMonitorTests

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+namespace ForeignSessionFilesTests {
+
 using SessionsTesting::database;
 using SessionsTesting::utc;
 using SessionsTesting::write;
@@ -145,3 +147,5 @@ TEST(ForeignSessionFiles, ATailIsReadOnlyFromTheFileItself)
     EXPECT_EQ(fileTail(home.filePath("link.jsonl"), 4), std::nullopt);
     EXPECT_EQ(fileTail(home.filePath("missing.jsonl"), 4), std::nullopt);
 }
+
+} // namespace ForeignSessionFilesTests

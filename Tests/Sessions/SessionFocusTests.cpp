@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+namespace SessionFocusTests {
+
 using SessionFocus::Window;
 
 TEST(SessionFocus, TheNearestAncestorWithAWindowIsChosen)
@@ -49,3 +51,5 @@ TEST(SessionFocus, ActivatesTheTerminalOrHandsConsoleSessionsToTheConsole)
     // No window system at all: nothing found, nothing fails.
     EXPECT_FALSE(Testing::runSync(SessionFocus::focus(50, SessionFocus::Hooks{}, processes, 9)));
 }
+
+} // namespace SessionFocusTests

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace DeepSeekPricingSettingsModelTests {
+
 namespace {
 using Window = DeepSeekPricing::Schedule::Window;
 
@@ -106,3 +108,5 @@ TEST_F(DeepSeekPricingSettingsModelTest, WeekdaysWindowsAndTheDefaultAreStoredAt
     EXPECT_EQ(stored(), DeepSeekPricing::Schedule::current());
     EXPECT_FALSE(pane.isEnabled());
 }
+
+} // namespace DeepSeekPricingSettingsModelTests

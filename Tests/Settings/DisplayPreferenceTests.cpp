@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace DisplayPreferenceTests {
+
 TEST(DisplayPreference, ValuesCompareByCaseAndIdentifier)
 {
     EXPECT_NE(DisplayPreference::display(QString()), DisplayPreference::followActiveWindow());
@@ -11,3 +13,5 @@ TEST(DisplayPreference, ValuesCompareByCaseAndIdentifier)
     EXPECT_NE(DisplayPreference::display("A"), DisplayPreference::display("B"));
     EXPECT_NE(qHash(DisplayPreference::display("A")), qHash(DisplayPreference::followActiveWindow()));
 }
+
+} // namespace DisplayPreferenceTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MenuBarLimitsTests {
+
 TEST(MenuBarLimits, TheDefaultChoiceIsEveryClaudeAndCodexProfile)
 {
     const MenuBarLimits limits{true, std::nullopt};
@@ -38,3 +40,5 @@ TEST(MenuBarLimits, TheFirstEditMakesTheDefaultExplicit)
     EXPECT_EQ(explicitDefault.choosing(false, "gemini", offered).chosen, explicitDefault.chosen)
         << "removing an absent member changes nothing";
 }
+
+} // namespace MenuBarLimitsTests

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace PreferencesTests {
+
 namespace {
 QSet<QString> set(std::initializer_list<const char *> ids)
 {
@@ -451,3 +453,5 @@ TEST_F(PreferencesTest, ADocumentWithoutLegacyKeysIsNotRewritten)
     EXPECT_TRUE(prefs->customEndpoints().isEmpty());
     EXPECT_EQ(*store->data("customEndpoints"), "[{broken") << "left until the next assignment";
 }
+
+} // namespace PreferencesTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SettingEnumerationsTests {
+
 using Testing::AppLanguageScope;
 
 template <typename E>
@@ -73,3 +75,5 @@ TEST(SettingEnumerations, PeekLengths)
     EXPECT_EQ(seconds(PeekDuration::standard), 5.0);
     EXPECT_EQ(seconds(PeekDuration::long_), 10.0);
 }
+
+} // namespace SettingEnumerationsTests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SkillCatalogTests {
+
 namespace {
 // Sets a variable for the test's time and puts the old value back.
 class ScopedVariable
@@ -61,3 +63,5 @@ TEST(SkillCatalog, ConfigFoldersAndSkillRoots)
               (QList<QString>{"/opt/codex/skills", home + "/.agents/skills"}));
     EXPECT_EQ(SkillCatalog::configDirectory(SkillCatalog::Agent::claude), "/opt/claude");
 }
+
+} // namespace SkillCatalogTests

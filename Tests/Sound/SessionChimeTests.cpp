@@ -15,6 +15,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace SessionChimeTests {
+
 using SessionChime::Folders;
 using SessionChime::VoiceFailed;
 
@@ -366,3 +368,5 @@ TEST(SessionChime, SystemSoundsHaveReadableNamesInTheApplicationLanguage)
     Testing::AppLanguageScope german(QStringLiteral("de"));
     EXPECT_EQ(SessionChime::label("Funk", folders), QStringLiteral("Warnung"));
 }
+
+} // namespace SessionChimeTests

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace AlertsTests {
+
 using Alerts::Button;
 using Alerts::Question;
 using Alerts::SaveChoice;
@@ -192,3 +194,5 @@ TEST(AlertDialog, ShowsTheQuestionsTextsAsPlainText)
     EXPECT_EQ(escapeTitle, QStringLiteral("Cancel"));
     EXPECT_TRUE(applicationModal);
 }
+
+} // namespace AlertsTests

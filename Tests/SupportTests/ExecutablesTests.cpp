@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ExecutablesTests {
+
 namespace {
 
 class ExecutablesTest : public ::testing::Test
@@ -151,3 +153,5 @@ TEST_F(ExecutablesTest, EnvironmentIsTheApplicationsWithTheSearchPathAndTheCLoca
     qunsetenv("QUIB_KEPT");
     qunsetenv("LC_ALL");
 }
+
+} // namespace ExecutablesTests

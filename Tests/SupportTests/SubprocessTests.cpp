@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace SubprocessTests {
+
 using namespace std::chrono_literals;
 using Testing::AppLanguageScope;
 
@@ -592,3 +594,5 @@ TEST_F(SubprocessTest, StreamedOutputStaysWithinTheLimit)
     const Subprocess::Output output = run(QStringLiteral("count"), "seq 1 1000", {}, 30s, 1 << 20, options);
     EXPECT_EQ(told, output.data.size());
 }
+
+} // namespace SubprocessTests

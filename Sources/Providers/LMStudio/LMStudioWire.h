@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Providers/LMStudio/LMStudioAnswers.h"
+
 #include <QList>
 #include <QString>
 #include <nlohmann/json.hpp>
 #include <optional>
 
-// The frames of LM Studio's WebSocket RPC interface and the two answers the live metrics read.
-// Every frame is one text message holding one JSON object. Pure; callable from any thread.
+// The frames of LM Studio's WebSocket RPC interface. Every frame is one text message holding one
+// JSON object. Pure; callable from any thread. An inbound frame holds its JSON result, so this
+// header brings the whole JSON library; only the code that reads or writes frames includes it.
 namespace LMStudioWire {
 
 // An incoming frame.
@@ -36,33 +39,3 @@ QByteArray encode(const nlohmann::json &frame);
 QString randomKey(int length);
 
 }
-
-// One model instance LM Studio holds loaded.
-struct LMStudioLoadedInstance
-{
-    QString identifier;
-    QString instanceReference;
-    std::optional<QString> type; // "llm", "embedding"…
-    std::optional<QString> modelKey;
-
-    bool operator==(const LMStudioLoadedInstance &) const = default;
-
-    // A "listLoaded" result; entries without a non-empty identifier and instance reference are
-    // skipped, and anything but an array of objects gives none.
-    static QList<LMStudioLoadedInstance> parse(const nlohmann::json &value);
-};
-
-// What one instance is doing.
-struct LMStudioProcessingState
-{
-    enum class Status { other, idle, processingPrompt, generating, computingEmbedding };
-
-    Status status = Status::idle;
-    QString otherStatus; // the text of an `other` status
-    qint64 queued = 0;   // never below 0
-
-    bool operator==(const LMStudioProcessingState &) const = default;
-
-    // A "getInstanceProcessingState" result; absent without a text "status".
-    static std::optional<LMStudioProcessingState> from(const nlohmann::json &value);
-};

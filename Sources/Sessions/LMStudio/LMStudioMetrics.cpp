@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 using namespace std::chrono_literals;
 using nlohmann::json;

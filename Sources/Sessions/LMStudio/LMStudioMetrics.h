@@ -6,8 +6,8 @@
 #include "Platform/Clock.h"
 #include "Platform/Observable.h"
 #include "Platform/SharedTask.h"
+#include "Providers/LMStudio/LMStudioAnswers.h"
 #include "Providers/LMStudio/LMStudioLink.h"
-#include "Providers/LMStudio/LMStudioWire.h"
 #include "Sessions/LMStudio/LMStudioLogTail.h"
 
 #include <QDateTime>

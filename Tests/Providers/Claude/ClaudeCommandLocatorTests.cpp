@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ClaudeCommandLocatorTests {
+
 namespace {
 
 void writeTool(const QString &path, QFileDevice::Permissions permissions = QFileDevice::ReadOwner
@@ -181,3 +183,5 @@ TEST_F(ClaudeCommandLocatorTest, TildeExpandsToTheCurrentUsersHomeNotTheHomeArgu
 }
 
 }
+
+} // namespace ClaudeCommandLocatorTests

@@ -23,14 +23,16 @@
 #include <atomic>
 #include <functional>
 
-using Failure = UsageProviderError::Case;
-
 void PrintTo(const ClaudeCredentials &credentials, std::ostream *out)
 {
     *out << "{token " << credentials.accessToken.toStdString() << ", expires "
          << credentials.expiresAt.toString(Qt::ISODateWithMs).toStdString() << ", plan "
          << credentials.subscriptionType.value_or("(none)").toStdString() << '}';
 }
+
+namespace ClaudeCredentialsTests {
+
+using Failure = UsageProviderError::Case;
 
 namespace {
 
@@ -608,3 +610,5 @@ TEST_F(ClaudeKeychainTest, LoadInBackgroundReadsOffTheCallingThread)
     EXPECT_EQ(failureOf([&] { Testing::runSync(ClaudeKeychain::loadInBackground(claude)); }), Failure::accessDenied)
         << "the failure arrives as its own type";
 }
+
+} // namespace ClaudeCredentialsTests

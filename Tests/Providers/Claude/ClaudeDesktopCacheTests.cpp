@@ -13,6 +13,8 @@
 #include <tuple>
 #include <zstd.h>
 
+namespace ClaudeDesktopCacheTests {
+
 namespace {
 const QString organization = QStringLiteral("4f1c2a9e-0b7d-4c55-9a1e-2d3f4b5c6d7e");
 
@@ -357,3 +359,5 @@ TEST_F(ClaudeDesktopCacheTest, AnEntrySwappedForAPipeOrALinkIsPassedOver)
     ASSERT_TRUE(readings) << "the entry waited on the pipe";
     EXPECT_EQ(*readings, std::make_tuple(false, false, true));
 }
+
+} // namespace ClaudeDesktopCacheTests

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace ClaudeOAuthProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -422,3 +424,5 @@ TEST_F(ClaudeCommandTest, RefreshingByHandRunsTheCommandAtMostOnceEveryFiveMinut
     EXPECT_EQ(runs(), 4);
     store.stop();
 }
+
+} // namespace ClaudeOAuthProviderTests

@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace ClaudeProfileTests {
+
 namespace {
 
 using Account = ClaudeProfile::AccountFile::Account;
@@ -466,3 +468,5 @@ TEST_F(ClaudeProfileTest, OnlyTheAccountFileItselfWithinItsBoundIsRead)
         EXPECT_EQ(*account, c.account);
     }
 }
+
+} // namespace ClaudeProfileTests

@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace ClaudeTokenRefresherTests {
+
 using namespace std::chrono_literals;
 using Outcome = ClaudeTokenRefresher::Outcome;
 
@@ -137,3 +139,5 @@ TEST(ClaudeTokenRefresher, RealCommandsEndWithTheirStatusOrAreStopped)
 
     EXPECT_THROW(ClaudeTokenRefresher::run(dir.filePath("missing"), 30s), std::runtime_error);
 }
+
+} // namespace ClaudeTokenRefresherTests

@@ -33,6 +33,8 @@
 
 #include <signal.h>
 
+namespace ClaudeUsageCLITests {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -832,3 +834,5 @@ TEST(ClaudeUsageScratch, IsMadeWithItsParentsAndKeptAsItIs)
 }
 
 }
+
+} // namespace ClaudeUsageCLITests

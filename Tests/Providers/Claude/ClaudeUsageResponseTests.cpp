@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ClaudeUsageResponseTests {
+
 namespace {
 // One line per window: "id | label | used fraction | reset | duration".
 std::vector<std::string> lines(const QList<LimitWindow> &windows)
@@ -295,3 +297,5 @@ TEST(ClaudeUsageResponse, LabelsFollowTheApplicationLanguageAtEachCall)
     EXPECT_NE(german[0], english[0]);
     EXPECT_NE(german[1], english[1]);
 }
+
+} // namespace ClaudeUsageResponseTests

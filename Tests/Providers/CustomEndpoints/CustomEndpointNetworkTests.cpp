@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace CustomEndpointNetworkTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -248,3 +250,5 @@ TEST(CustomEndpointScan, APortThatNeverAnswersEndsAtTheTimeOut)
     ASSERT_TRUE(Testing::pumpUntil([&] { return scan.isDone(); }));
     EXPECT_TRUE(scan.result().isEmpty());
 }
+
+} // namespace CustomEndpointNetworkTests

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <variant>
 
+namespace CustomEndpointProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -275,3 +277,5 @@ TEST_F(CustomEndpointProviderTest, TheAccountNamesTheModelOrAddress)
     EXPECT_EQ(account.manageURL, QUrl("https://api.example.com/v1"));
     EXPECT_EQ(provider.signInRoute().kind(), SignInRoute::Case::guidance);
 }
+
+} // namespace CustomEndpointProviderTests

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace CustomEndpointsSettingsModelTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 using Model = CustomEndpointsSettingsModel;
@@ -228,3 +230,5 @@ TEST(CustomEndpointsSettingsTexts, FieldsColoursAndReadouts)
     e.lastLatencyMs = 42;
     EXPECT_EQ(Model::badgeLabel(e), "42 ms");
 }
+
+} // namespace CustomEndpointsSettingsModelTests

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+namespace DeepSeekSiteTests {
+
 using WebSessionTesting::ScriptPage;
 using Testing::CannedResponse;
 using Testing::ReceivedRequest;
@@ -219,3 +221,5 @@ TEST_F(WebSessionProviderTest, DeepSeekIsReadThroughItsSignedInConsole)
     EXPECT_EQ(describe(failureOf(*p)), "needs sign-in");
     EXPECT_FALSE(p->isSignedIn());
 }
+
+} // namespace DeepSeekSiteTests

@@ -6,6 +6,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace DeepSeekUsageTests {
+
 namespace {
 // A fetch payload around the three answers, for 1 to 31 March 2025 (UTC+8).
 constexpr qint64 start = 1740758400; // 2025-03-01 00:00 +08:00
@@ -239,3 +241,5 @@ TEST(DeepSeekUsageDetail, SumsThatOverflowStayAtTheLimit)
     const QString amount = amountAnswer(QStringLiteral(R"([{"model":"m","buckets":[%1,%1]}])").arg(big));
     EXPECT_EQ(DeepSeekUsage::detail(payload("{}", amount, "{}"))->groups[0].days[0].outputTokens, INT64_MAX);
 }
+
+} // namespace DeepSeekUsageTests

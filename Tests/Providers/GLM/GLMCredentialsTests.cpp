@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+static void PrintTo(const GLMCredentials::Credential &c, std::ostream *out)
+{
+    *out << c.source.toStdString() << " " << c.token.toStdString() << " " << c.baseURL.toString().toStdString();
+}
+
+namespace GLMCredentialsTests {
+
 namespace {
 using Credential = GLMCredentials::Credential;
 
@@ -30,11 +37,6 @@ struct Case
     std::optional<Credential> expected;
 };
 
-}
-
-static void PrintTo(const GLMCredentials::Credential &c, std::ostream *out)
-{
-    *out << c.source.toStdString() << " " << c.token.toStdString() << " " << c.baseURL.toString().toStdString();
 }
 
 namespace {
@@ -157,3 +159,5 @@ TEST(GLMCredentials, StandardPlacesFollowTheEnvironment)
     qputenv("XDG_DATA_HOME", savedData);
     qputenv("XDG_CONFIG_HOME", savedConfig);
 }
+
+} // namespace GLMCredentialsTests

@@ -4,6 +4,8 @@
 #include "Providers/VendorApiTesting.h"
 #include "Support/Printers.h"
 
+namespace GLMProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -214,3 +216,5 @@ TEST_F(GLMProviderTest, AnswersThatAreNotReadings)
     expectAnswersThatAreNotReadings(*provider, quotaPath, workedAnswer);
     EXPECT_EQ(provider->consecutiveRateLimits(), 0);
 }
+
+} // namespace GLMProviderTests

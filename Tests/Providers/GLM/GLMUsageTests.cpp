@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GLMUsageTests {
+
 namespace {
 QByteArray answer(const QByteArray &limits, const QByteArray &level = "\"lite\"")
 {
@@ -129,3 +131,5 @@ TEST(GLMUsage, AnAnswerOfTheWrongShapeFailsWhole)
     for (const QByteArray &body : bodies)
         EXPECT_THROW(GLMUsage::parse(body), GLMUsage::DecodingError) << body.toStdString();
 }
+
+} // namespace GLMUsageTests

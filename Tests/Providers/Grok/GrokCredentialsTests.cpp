@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace GrokCredentialsTests {
+
 namespace {
 const QDateTime now(QDate(2029, 12, 31), QTime(12, 0), QTimeZone::utc());
 const QByteArray issuerKey = "https://auth.x.ai::client-4f2a";
@@ -103,3 +105,5 @@ TEST(GrokCredentials, AccountFromTheFile)
     EXPECT_EQ(account.manageURL, QUrl("https://grok.com/?_s=usage"));
     EXPECT_EQ(GrokCredentials::standardPath(), qEnvironmentVariable("HOME") + "/.grok/auth.json");
 }
+
+} // namespace GrokCredentialsTests

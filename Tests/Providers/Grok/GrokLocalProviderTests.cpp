@@ -3,6 +3,8 @@
 #include "Providers/VendorApiTesting.h"
 #include "Support/Printers.h"
 
+namespace GrokLocalProviderTests {
+
 using Testing::CannedResponse;
 
 namespace {
@@ -88,3 +90,5 @@ TEST_F(GrokLocalProviderTest, AnswersThatAreNotReadings)
     auto provider = make();
     expectAnswersThatAreNotReadings(*provider, billingPath, workedAnswer);
 }
+
+} // namespace GrokLocalProviderTests

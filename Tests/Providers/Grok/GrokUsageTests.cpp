@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GrokUsageTests {
+
 namespace {
 const QDateTime periodStart(QDate(2029, 12, 1), QTime(0, 0), QTimeZone::utc());
 const QDateTime periodEnd(QDate(2030, 1, 1), QTime(0, 0), QTimeZone::utc());
@@ -100,3 +102,5 @@ TEST(GrokUsage, HumanizedProductCodes)
     EXPECT_EQ(GrokUsage::humanize(""), "");
     EXPECT_EQ(GrokUsage::humanize(QString::fromUtf8("ÉtéÖl")), QString::fromUtf8("Été Öl"));
 }
+
+} // namespace GrokUsageTests

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace KimiCredentialsTests {
+
 namespace {
 std::optional<KimiCredentials> decoded(const QByteArray &bytes)
 {
@@ -64,3 +66,5 @@ TEST(KimiCredentials, AccountOnlyTellsThatASignInIsThere)
     EXPECT_EQ(KimiCredentials::account(path),
               (ProviderAccount{std::nullopt, std::nullopt, "Kimi Code", QUrl("https://www.kimi.com/code/console")}));
 }
+
+} // namespace KimiCredentialsTests

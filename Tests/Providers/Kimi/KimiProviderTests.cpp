@@ -3,6 +3,8 @@
 #include "Providers/VendorApiTesting.h"
 #include "Support/Printers.h"
 
+namespace KimiProviderTests {
+
 using Testing::CannedResponse;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(KimiProviderTest, AnswersThatAreNotReadings)
     auto provider = make();
     expectAnswersThatAreNotReadings(*provider, usagesPath, workedAnswer);
 }
+
+} // namespace KimiProviderTests

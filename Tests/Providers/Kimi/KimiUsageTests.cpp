@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KimiUsageTests {
+
 namespace {
 const QDateTime weekReset(QDate(2030, 1, 6), QTime(0, 0), QTimeZone::utc());
 const QDateTime rollingReset(QDate(2029, 12, 31), QTime(15, 0, 0, 500), QTimeZone::utc());
@@ -133,3 +135,5 @@ TEST(KimiUsage, AnswersWithoutWindows)
     for (const QByteArray &body : {QByteArray("[]"), QByteArray("{"), QByteArray(""), QByteArray("\"usage\"")})
         EXPECT_EQ(failureOf(body), UsageProviderError::badResponse(0)) << body.toStdString();
 }
+
+} // namespace KimiUsageTests

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KiroCLITests {
+
 
 namespace {
 
@@ -243,3 +245,5 @@ TEST(KiroCLILocate, TheOverrideThenTheHomeFolderThenThePath)
     EXPECT_EQ(KiroCLI::locateBinary({{"HOME", root.filePath("elsewhere")}, {"PATH", "~/tool"}}), std::nullopt);
     EXPECT_FALSE(KiroCLI::isRunnable(other + QChar(u'\0')));
 }
+
+} // namespace KiroCLITests

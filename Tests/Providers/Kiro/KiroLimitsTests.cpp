@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KiroLimitsTests {
+
 namespace {
 
 std::optional<UsageProviderError> rejection(const QByteArray &body)
@@ -182,3 +184,5 @@ TEST(KiroLimits, AnswersThatAreRejected)
     EXPECT_EQ(KiroLimits::overageAvailability(QString(" ENABLED")), std::nullopt);
     EXPECT_EQ(KiroLimits::overageAvailability(QString()), std::nullopt);
 }
+
+} // namespace KiroLimitsTests

@@ -25,6 +25,8 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+namespace KiroProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -423,3 +425,5 @@ TEST_F(KiroProviderTest, AFailedRunKeepsTheLastGoodReadingAndOnlySignedOutAsksFo
     EXPECT_TRUE(shown.windows.isEmpty());
     store.stop();
 }
+
+} // namespace KiroProviderTests

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace KiroUsageTests {
+
 namespace {
 
 const QString esc(QChar(0x1B));
@@ -217,3 +219,5 @@ TEST(KiroUsage, EscapesBetweenALabelAndItsFigureDoNotHideIt)
     EXPECT_EQ(reading.windows.at(0).usedFraction, 0.5);
     EXPECT_EQ(reading.overageUsedCLI, 2);
 }
+
+} // namespace KiroUsageTests

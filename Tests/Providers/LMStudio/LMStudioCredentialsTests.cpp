@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace LMStudioCredentialsTests {
+
 namespace {
 class LMStudioCredentialsTest : public ::testing::Test
 {
@@ -116,3 +118,5 @@ TEST(LMStudioError, Descriptions)
     EXPECT_FALSE(LMStudioError::http(401) == LMStudioError::http(403));
     EXPECT_TRUE(LMStudioError::invalidEndpoint().errorDescription().contains("this computer"));
 }
+
+} // namespace LMStudioCredentialsTests

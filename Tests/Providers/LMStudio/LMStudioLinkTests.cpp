@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <variant>
 
+namespace LMStudioLinkTests {
+
 using namespace std::chrono_literals;
 using nlohmann::json;
 using Answer = Testing::FakeLMStudioServer::Answer;
@@ -291,3 +293,5 @@ TEST_F(LMStudioLinkTest, AServerThatIsNotThereIsATransportFailure)
     LMStudioLink link(QUrl("http://127.0.0.1:1"), QStringLiteral("llm"), 3s, [] { return std::nullopt; }, clock);
     EXPECT_TRUE(transportFailure(call(link)));
 }
+
+} // namespace LMStudioLinkTests

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <variant>
 
+namespace LMStudioLocalProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -180,3 +182,5 @@ TEST_F(LMStudioLocalProviderTest, FailuresCarryTheirSentences)
               "LM Studio requires an API token. Create one in LM Studio → Developer → Server Settings and paste it in "
               "Settings → LM Studio.");
 }
+
+} // namespace LMStudioLocalProviderTests

@@ -17,6 +17,8 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace LMStudioSettingsRowModelTests {
+
 using namespace std::chrono_literals;
 using Tone = LMStudioSettingsRowModel::Tone;
 
@@ -236,3 +238,5 @@ TEST_F(LMStudioSettingsRowModelTest, ATokenIsSavedTrimmedAndOnlyThenReportedSave
     Testing::runSync(row.removeToken());
     EXPECT_FALSE(row.tokenError.value()) << "nothing left to remove is no failure";
 }
+
+} // namespace LMStudioSettingsRowModelTests

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MiniMaxCredentialsTests {
+
 using namespace MiniMaxCredentials;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(MiniMaxCredentialsTest, KeychainFailuresAreReported)
     EXPECT_EQ(storeCookieHeader("a=2").outcome, StoreResult::Outcome::failed);
     EXPECT_EQ(removeSaved(), L10n::t("The saved MiniMax key or cookie could not be removed from the keyring.", L10n::locale()));
 }
+
+} // namespace MiniMaxCredentialsTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MiniMaxPastedCookieTests {
+
 using namespace MiniMaxCredentials;
 
 namespace {
@@ -102,3 +104,5 @@ TEST(MiniMaxPastedCookie, OptionsAreReadOutsideQuotes)
     EXPECT_EQ(nextFlag("curl -", 0), std::nullopt);
     EXPECT_EQ(nextFlag("a-b", 0), std::nullopt) << "a dash inside a word";
 }
+
+} // namespace MiniMaxPastedCookieTests

@@ -23,6 +23,8 @@
 #include <functional>
 #include <variant>
 
+namespace MiniMaxProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -540,3 +542,5 @@ TEST_F(MiniMaxProviderTest, RegionsAndTheirAddresses)
     const MiniMaxProvider::Addresses same{QUrl("https://one.example"), QUrl("https://one.example/x")};
     EXPECT_EQ(MiniMaxProvider::apiKeyRemainsURLs(same).size(), 2) << "an address is listed once";
 }
+
+} // namespace MiniMaxProviderTests

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTimeZone>
 
+namespace MiniMaxSiteTests {
+
 using WebSessionTesting::ScriptPage;
 using Testing::CannedResponse;
 using Testing::ReceivedRequest;
@@ -229,7 +231,7 @@ protected:
 
     static std::string fetchFailure(MiniMaxProvider &provider)
     {
-        return ::failureOf([&] { read(provider); });
+        return MiniMaxSiteTests::failureOf([&] { read(provider); });
     }
 
     Keychain::ScopedBackend keychain{std::make_shared<InMemoryKeychain>()};
@@ -288,3 +290,5 @@ TEST_F(MiniMaxWebLaneTest, ARegionChangeLoadsTheNewRegionsConsole)
     EXPECT_EQ(second.remainsRequests(), 1);
     EXPECT_EQ(web->account()->manageURL, second.server.url("/usage"));
 }
+
+} // namespace MiniMaxSiteTests

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MiniMaxUsageTests {
+
 namespace {
 
 const QDateTime now(QDate(2030, 1, 10), QTime(12, 0), QTimeZone::utc());
@@ -232,3 +234,5 @@ TEST(MiniMaxUsage, TheEnvelopeStatusForTheRequestLayer)
         EXPECT_EQ(MiniMaxUsage::envelopeStatus(QByteArray(c.body)), c.status);
     }
 }
+
+} // namespace MiniMaxUsageTests

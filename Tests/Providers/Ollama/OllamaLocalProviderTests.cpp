@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace OllamaLocalProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -200,3 +202,5 @@ TEST(OllamaLocalProvider, TheLocalSessionNeitherFollowsRedirectsNorKeepsCookies)
     ASSERT_EQ(requests.size(), 3);
     EXPECT_FALSE(requests.last().header("Cookie").has_value());
 }
+
+} // namespace OllamaLocalProviderTests

@@ -18,6 +18,8 @@
 
 #include <variant>
 
+namespace OllamaProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -247,3 +249,5 @@ TEST_F(OllamaProviderTest, AKeyTheKeychainKeepsKeepsTheReadingAndTheCallerIsTold
     EXPECT_TRUE(keychain->contents().empty());
     store.stop();
 }
+
+} // namespace OllamaProviderTests

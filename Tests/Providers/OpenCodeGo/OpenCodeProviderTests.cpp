@@ -3,6 +3,8 @@
 #include "Providers/VendorApiTesting.h"
 #include "Support/Printers.h"
 
+namespace OpenCodeProviderTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -116,3 +118,5 @@ TEST_F(OpenCodeProviderTest, AnswersThatAreNotReadings)
     auto provider = make();
     expectAnswersThatAreNotReadings(*provider, usagePath, workedAnswer);
 }
+
+} // namespace OpenCodeProviderTests

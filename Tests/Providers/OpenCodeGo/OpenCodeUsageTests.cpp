@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace OpenCodeUsageTests {
+
 namespace {
 UsageProviderError failureOf(const QByteArray &body)
 {
@@ -83,3 +85,5 @@ TEST(OpenCodeUsage, AnswersWithoutWindows)
                                   QByteArray(R"({"usage":{}})"), QByteArray("[]"), QByteArray("{")})
         EXPECT_EQ(failureOf(body), UsageProviderError::badResponse(0)) << body.toStdString();
 }
+
+} // namespace OpenCodeUsageTests

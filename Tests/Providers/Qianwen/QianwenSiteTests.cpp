@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+namespace QianwenSiteTests {
+
 using WebSessionTesting::ScriptPage;
 using Testing::CannedResponse;
 using Testing::ReceivedRequest;
@@ -180,3 +182,5 @@ TEST_F(WebSessionProviderTest, QianwenIsReadOnceTheConsoleShowsASession)
     EXPECT_EQ(describe(failureOf(*p)), "needs sign-in");
     EXPECT_FALSE(p->isSignedIn());
 }
+
+} // namespace QianwenSiteTests

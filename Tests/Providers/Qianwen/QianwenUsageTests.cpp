@@ -5,6 +5,8 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+namespace QianwenUsageTests {
+
 namespace {
 const QDateTime now(QDate(2025, 3, 10), QTime(12, 0), QTimeZone::utc());
 
@@ -109,3 +111,5 @@ TEST(QianwenUsage, FailedAndUnreadableAnswers)
         EXPECT_EQ(error.kind(), UsageProviderError::Case::nothingMetered);
     }
 }
+
+} // namespace QianwenUsageTests

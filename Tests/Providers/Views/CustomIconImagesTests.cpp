@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace CustomIconImagesTests {
+
 TEST(CustomIconStore, SavesLoadsAndDeletesOnlyInsideItsFolder)
 {
     QImage image(3, 2, QImage::Format_ARGB32);
@@ -31,3 +33,5 @@ TEST(CustomIconStore, SavesLoadsAndDeletesOnlyInsideItsFolder)
     EXPECT_EQ(CustomIconStore::loadIcon("abc.png"), std::nullopt);
     CustomIconStore::deleteIcon("missing.png"); // ignored
 }
+
+} // namespace CustomIconImagesTests

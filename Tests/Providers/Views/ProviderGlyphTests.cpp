@@ -27,6 +27,8 @@ static void PrintTo(ProviderGlyph glyph, std::ostream *out)
     *out << toRaw(glyph).toStdString();
 }
 
+namespace ProviderGlyphTests {
+
 namespace {
 
 const QColor foreground(20, 40, 230);
@@ -416,3 +418,5 @@ TEST(ProviderGlyphView, ArtworkInTheResourcesWinsAndTakesTheForegroundColour)
     const ProviderGlyphView ollama{ProviderGlyph::ollama, std::nullopt, 100};
     EXPECT_EQ(render(ollama).at(placed(ollama, {}, 0.38, 0.5)).alpha(), 0) << "the outline's eye is back";
 }
+
+} // namespace ProviderGlyphTests

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace WebSessionAuthenticationGateTests {
+
 namespace {
 struct Reading
 {
@@ -56,3 +58,5 @@ TEST(WebSessionAuthenticationGate, ASwitchNeedsTwoSignedOutReadingsInARowAndAnot
     feed(switching("alice"), {{false, {}, false}, {false, {}, false}, {true, std::nullopt, true}});
     feed(switching(std::nullopt), {{false, {}, false}, {false, {}, false}, {true, "alice", true}});
 }
+
+} // namespace WebSessionAuthenticationGateTests

@@ -7,6 +7,8 @@
 #include <QWebEngineProfile>
 #include <gtest/gtest.h>
 
+namespace WebSessionPageTests {
+
 using WebSessionTesting::FakeConsole;
 using WebSessionTesting::ScriptPage;
 
@@ -104,3 +106,5 @@ TEST(WebSessionPage, AScriptThatNeverEndsFailsAtTheTimeLimitOrWithItsPage)
     delete page;
     EXPECT_EQ(Testing::runSync(orphan).failure, "the page closed");
 }
+
+} // namespace WebSessionPageTests

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QJsonArray>
 
+namespace WebSessionProviderTests {
+
 using WebSessionTesting::FakeConsole;
 
 // The pure rules.
@@ -295,3 +297,5 @@ TEST_F(WebSessionProviderTest, TheCallRecorderListsWhatThePageRequestedWithoutAs
     EXPECT_FALSE(p->isLoaded());
     EXPECT_EQ(WebSessionProvider::redactedForLog(calls), (QStringList{"/api/from-script", "/api/list", "/api/xhr", base + "/api/list"}));
 }
+
+} // namespace WebSessionProviderTests

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWebEngineView>
 
+namespace WebSessionSignInTests {
+
 using WebSessionTesting::FakeConsole;
 
 namespace {
@@ -159,3 +161,5 @@ TEST_F(WebSessionProviderTest, ASiteThatDoesNotPollDecidesWhenTheWindowCloses)
     EXPECT_TRUE(flag());
     EXPECT_EQ(p->lastAuthFingerprint(), "carol");
 }
+
+} // namespace WebSessionSignInTests

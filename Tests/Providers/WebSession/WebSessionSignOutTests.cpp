@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace WebSessionSignOutTests {
+
 using WebSessionTesting::FakeConsole;
 
 namespace {
@@ -79,3 +81,5 @@ TEST_F(WebSessionProviderTest, SigningOutOfASiteWithoutHostsKeepsItsPage)
     EXPECT_EQ(p->webView(), page);
     EXPECT_FALSE(p->isLoaded());
 }
+
+} // namespace WebSessionSignOutTests

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace LMStudioLogTailTests {
+
 using Event = LMStudioServerLog::Event;
 
 namespace {
@@ -113,3 +115,5 @@ TEST_F(LMStudioLogTailTest, FollowsANewFileAndAFileCutShort)
     write("2025-06/a.1.log", request(5));
     EXPECT_EQ(tail.poll(), QList<Event>{started(5)}) << "read again from its start once it grows";
 }
+
+} // namespace LMStudioLogTailTests

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace LMStudioMetricsTests {
+
 using namespace std::chrono_literals;
 using nlohmann::json;
 using Phase = LocalModelActivity::Phase;
@@ -331,3 +333,5 @@ TEST(LMStudioMetricsLive, FollowsARealServerThroughTheLink)
     EXPECT_TRUE(Testing::pumpUntil([&] { return server.closeCodes.size() == 1; }));
     EXPECT_EQ(server.closeCodes.first(), 1001);
 }
+
+} // namespace LMStudioMetricsTests

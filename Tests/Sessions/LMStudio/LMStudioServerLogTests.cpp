@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace LMStudioServerLogTests {
+
 using Event = LMStudioServerLog::Event;
 
 namespace {
@@ -226,3 +228,5 @@ TEST(LMStudioServerLog, ALineLongerThanTheLimitEndsTheOpenRecord)
     LMStudioServerLog over(zone, limit);
     EXPECT_TRUE(over.append(line + "w\n").isEmpty());
 }
+
+} // namespace LMStudioServerLogTests

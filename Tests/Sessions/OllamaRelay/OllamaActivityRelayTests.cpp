@@ -10,6 +10,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace OllamaActivityRelayTests {
+
 using namespace RelayTesting;
 
 namespace {
@@ -180,3 +182,5 @@ TEST_F(ActivityRelayTest, ReportsOfARelayedAnswerReachTheMainThread)
     answered.open();
     client.join();
 }
+
+} // namespace OllamaActivityRelayTests

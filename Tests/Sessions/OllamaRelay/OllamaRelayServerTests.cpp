@@ -13,6 +13,8 @@
 #include <system_error>
 #include <tuple>
 
+namespace OllamaRelayServerTests {
+
 using namespace RelayTesting;
 
 namespace {
@@ -489,3 +491,5 @@ TEST(OllamaRelayServerStart, ListensOnlyWhereItMay)
     first->stop();
     EXPECT_THROW(first->start(0), std::logic_error);
 }
+
+} // namespace OllamaRelayServerTests

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace OllamaSettingsRowModelTests {
+
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
 
@@ -135,3 +137,5 @@ TEST_F(OllamaSettingsRowTest, TheRelayBlockTellsWhereToPointClients)
     relay.configure(false, QStringLiteral("http://127.0.0.1:11434"));
     Testing::runSync(relay.configuration(), 20s);
 }
+
+} // namespace OllamaSettingsRowModelTests

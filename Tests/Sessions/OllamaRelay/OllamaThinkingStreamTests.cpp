@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace OllamaThinkingStreamTests {
+
 namespace {
 using Change = OllamaThinkingStream::Change;
 using Changes = OllamaThinkingStream::Changes;
@@ -221,3 +223,5 @@ TEST(OllamaThinkingStream, TheFinalObjectGivesTheGenerationSpeed)
     EXPECT_DOUBLE_EQ(outcome.performance->generationSeconds, 2.0);
     EXPECT_EQ(outcome.model, "qwen3:8b");
 }
+
+} // namespace OllamaThinkingStreamTests

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ActivityColorTests {
+
 using State = ActivitySummary::State;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(ActivityColor, AHostThemesColoursWin)
     EXPECT_EQ(ActivityColor::of(State::waiting, light), QColor(4, 5, 6));
     EXPECT_EQ(ActivityColor::of(State::success, light), QColor(7, 8, 9));
 }
+
+} // namespace ActivityColorTests

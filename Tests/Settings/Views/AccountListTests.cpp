@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace AccountListTests {
+
 namespace {
 ProviderSummary provider(const QString &id, std::optional<ProviderAccount> account = std::nullopt)
 {
@@ -206,3 +208,5 @@ TEST_F(AccountListTest, ANewNotchReadingPutsModelsAfterTheirEngineAndTheStoredOr
     EXPECT_EQ(builtIDs(list), QStringList({"lm", "ollama-local:model:qwen", "a", "ollama-local", "ollama-local:model:llama",
                                            "lm:model:gemma"}));
 }
+
+} // namespace AccountListTests

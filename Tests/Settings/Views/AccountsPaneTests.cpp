@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QTest>
 
+namespace AccountsPaneTests {
+
 using namespace SettingsTesting;
 
 namespace {
@@ -352,3 +354,5 @@ TEST_F(AccountsPaneTest, TheGeminiAPIBudgetStoresOnlyAPositiveWholeNumber)
     enter("lots");
     EXPECT_EQ(preferences.geminiAPIMonthlyTokenBudget(), std::nullopt);
 }
+
+} // namespace AccountsPaneTests

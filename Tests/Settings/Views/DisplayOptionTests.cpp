@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+namespace DisplayOptionTests {
+
 TEST(DisplayOption, ListsConnectedScreensThatHaveAnIdentifier)
 {
     Screens::setConnectedSourceForTesting([] {
@@ -39,3 +41,5 @@ TEST(DisplayOption, ReadsTheRealScreens)
     expected.sort();
     EXPECT_EQ(listed, expected);
 }
+
+} // namespace DisplayOptionTests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace MenuBarChoiceTests {
+
 namespace {
 LimitWindow window(const char *id, std::optional<double> duration, std::optional<QString> group = std::nullopt)
 {
@@ -84,3 +86,5 @@ TEST(SettingsFormat, LimitsAreCutScalesAreRounded)
         EXPECT_EQ(SettingsFormat::scalePercent(c.value), QString::fromLatin1(c.scale));
     }
 }
+
+} // namespace MenuBarChoiceTests

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
+namespace PanesTests {
+
 using namespace SettingsTesting;
 
 namespace {
@@ -311,3 +313,5 @@ TEST_F(WindowTest, TheDeepSeekPaneEditsTheStoredRule)
     settle();
     EXPECT_EQ(preferences.deepSeekPricingSchedule(), DeepSeekPricing::Schedule::current());
 }
+
+} // namespace PanesTests

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+namespace SettingsSecretServiceTests {
+
 using namespace SettingsTesting;
 
 namespace {
@@ -59,3 +61,5 @@ TEST_F(SettingsSecretServiceTest, ATypedKeyLandsInTheRealKeyring)
     }
     Testing::runInPrivateKeyring(liveFlag, QStringLiteral("SettingsSecretServiceTest.ATypedKeyLandsInTheRealKeyring"));
 }
+
+} // namespace SettingsSecretServiceTests

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QTest>
 
+namespace SettingsWindowTests {
+
 using namespace SettingsTesting;
 
 namespace {
@@ -269,3 +271,5 @@ TEST_F(WindowTest, EveryPaneSetsItsTextInTheInterfaceFont)
         }
     }
 }
+
+} // namespace SettingsWindowTests

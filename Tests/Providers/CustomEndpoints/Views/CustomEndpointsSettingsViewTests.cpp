@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace CustomEndpointsSettingsViewTests {
+
 namespace {
 class CustomEndpointsViewTest : public ::testing::Test
 {
@@ -94,3 +96,5 @@ TEST_F(CustomEndpointsViewTest, ARefusedKeyStoresNothingAndSaysSo)
     QTest::mouseClick(page.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(page.editorSection()->isVisibleTo(&page));
 }
+
+} // namespace CustomEndpointsSettingsViewTests

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace LMStudioSettingsRowTests {
+
 namespace {
 class LMStudioSettingsRowTest : public ::testing::Test
 {
@@ -85,3 +87,5 @@ TEST_F(LMStudioSettingsRowTest, ATokenIsSavedOnlyWhenTheKeyringTakesIt)
               QStringLiteral("sk-lm-abcdefgh:abcdefghijklmnopqrst"));
     EXPECT_TRUE(Testing::pumpUntil([&] { return row->removeButton()->isVisibleTo(row.get()); }));
 }
+
+} // namespace LMStudioSettingsRowTests

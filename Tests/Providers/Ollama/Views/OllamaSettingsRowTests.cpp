@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace OllamaSettingsRowTests {
+
 TEST(OllamaSettingsRow, DrawsTheRowModelAndHandsItEveryAction)
 {
     QTemporaryDir dir;
@@ -47,3 +49,5 @@ TEST(OllamaSettingsRow, DrawsTheRowModelAndHandsItEveryAction)
     EXPECT_TRUE(preferences.isConnected("ollama-local"));
     EXPECT_TRUE(row.speedSwitch()->isEnabled());
 }
+
+} // namespace OllamaSettingsRowTests

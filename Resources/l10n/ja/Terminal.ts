@@ -7,5 +7,21 @@
             <source>Shell not allowed: %1</source>
             <translation>許可されていないシェル: %1</translation>
         </message>
+        <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>ペースト</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>すべてを選択</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>消去</translation>
+        </message>
     </context>
 </TS>

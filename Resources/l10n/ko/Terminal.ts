@@ -7,5 +7,21 @@
             <source>Shell not allowed: %1</source>
             <translation>허용되지 않은 셸: %1</translation>
         </message>
+        <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>지우기</translation>
+        </message>
     </context>
 </TS>

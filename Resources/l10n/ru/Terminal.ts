@@ -7,5 +7,21 @@
             <source>Shell not allowed: %1</source>
             <translation>Оболочка не разрешена: %1</translation>
         </message>
+        <message>
+            <source>Copy</source>
+            <translation>Копировать</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Выбрать все</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
     </context>
 </TS>

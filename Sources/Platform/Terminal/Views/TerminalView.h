@@ -62,7 +62,7 @@ public:
     // The one way to the child.
     virtual void send(QByteArrayView bytes);
     void sendText(const QString &text);
-    void paste(const QString &text);
+    virtual void paste(const QString &text);
     bool bracketedPasteMode() const { return m_screen.bracketedPaste(); }
     void clearScrollback();
     // Shows bytes as if the child had written them.

@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +341,45 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     EXPECT_EQ(store.active(), other);
     session->view()->onDrop();
     EXPECT_EQ(store.active(), session) << "a drop makes its terminal the active one";
+}
+
+TEST(TerminalStore, FocusGoesToTheActiveViewOnTheNextTurnAndFollowsTheProject)
+{
+    Fixture fixture;
+    TerminalStore &store = *fixture.store;
+    const QString a = fixture.project(QStringLiteral("a"));
+    const QString b = fixture.project(QStringLiteral("b"));
+    store.setProject(a);
+    TerminalSession *first = fixture.open();
+    TerminalSession *second = fixture.open();
+    store.setProject(b);
+    TerminalSession *other = fixture.open();
+    EXPECT_EQ(store.activeByProject(), (QMap<QString, QString>{{a, "term-2"}, {b, "term-3"}}));
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QLineEdit elsewhere;
+    layout->addWidget(&elsewhere);
+    for (TerminalSession *session : {first, second, other})
+        layout->addWidget(session->view());
+    // The sessions own their views, not the window.
+    const auto release = qScopeGuard([&] {
+        for (TerminalSession *session : {first, second, other})
+            session->view()->setParent(nullptr);
+    });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere.setFocus();
+
+    store.setProject(a);
+    EXPECT_TRUE(elsewhere.hasFocus()) << "not in the same turn";
+    EXPECT_TRUE(Testing::pumpUntil([&] { return second->view()->hasFocus(); }));
+    store.activate(first);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return first->view()->hasFocus(); }));
+    store.setProject(b);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return other->view()->hasFocus(); }));
+    EXPECT_EQ(store.activeByProject().value(a), QStringLiteral("term-1"));
 }
 
 } // namespace TerminalStoreTests

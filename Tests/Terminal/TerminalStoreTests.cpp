@@ -382,4 +382,23 @@ TEST(TerminalStore, FocusGoesToTheActiveViewOnTheNextTurnAndFollowsTheProject)
     EXPECT_EQ(store.activeByProject().value(a), QStringLiteral("term-1"));
 }
 
+TEST(TerminalStore, AViewDeletedByItsHostClosesItsSession)
+{
+    Fixture fixture;
+    TerminalStore &store = *fixture.store;
+    TerminalSession *kept = fixture.open();
+    const QPointer<TerminalSession> lost = fixture.open();
+    const qint64 pid = lost->view()->processId();
+    {
+        QWidget host;
+        lost->view()->setParent(&host);
+    }
+    EXPECT_EQ(fixture.closed, QStringList{QStringLiteral("term-2 exited")});
+    EXPECT_EQ(store.sessions(), QList<TerminalSession *>{kept});
+    EXPECT_EQ(store.active(), kept);
+    EXPECT_TRUE(processGone(pid));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return lost.isNull(); }));
+    store.setTheme(TerminalTheme::fallback());
+}
+
 } // namespace TerminalStoreTests

@@ -17,6 +17,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -161,11 +162,17 @@ TerminalStore::TypeSafeKey TerminalStore::typeSafeKeyFor(const std::optional<QSt
 
 TerminalSession::TerminalSession(QString id, std::optional<QString> project, std::unique_ptr<ConsoleTerminalView> view,
                                  QDateTime createdAt)
-    : m_id(std::move(id)), m_project(std::move(project)), m_view(std::move(view)), m_createdAt(std::move(createdAt))
+    : m_id(std::move(id)), m_project(std::move(project)), m_view(view.release()), m_createdAt(std::move(createdAt))
 {
 }
 
-TerminalSession::~TerminalSession() = default;
+TerminalSession::~TerminalSession()
+{
+    if (m_view) {
+        QObject::disconnect(m_view.data(), &QObject::destroyed, nullptr, nullptr);
+        delete m_view.data();
+    }
+}
 
 namespace TerminalStoreSessions {
 namespace {
@@ -251,9 +258,12 @@ TerminalStore::TerminalStore(UserDefaults &defaults, Async::Clock &clock, QObjec
 
 TerminalStore::~TerminalStore()
 {
-    for (TerminalSession *session : std::as_const(m_sessions)) {
-        session->view()->onExit = nullptr;
-        session->view()->closeProcess();
+    const QList<TerminalSession *> sessions = std::exchange(m_sessions, {});
+    for (TerminalSession *session : sessions) {
+        if (ConsoleTerminalView *view = session->view()) {
+            view->onExit = nullptr;
+            view->closeProcess();
+        }
         delete session;
     }
 }
@@ -367,6 +377,13 @@ void TerminalStore::configure(TerminalSession *session)
         if (store && weak)
             store->activate(weak);
     };
+    // A host that deletes the view ends its shell with it: the session goes too.
+    connect(&view, &QObject::destroyed, this, [store, weak] {
+        if (!store || !weak)
+            return;
+        weak->setExited(true);
+        store->close(weak);
+    });
 }
 
 QCoro::Task<std::optional<QString>> TerminalStore::resolveDropFor(QPointer<TerminalStore> store,
@@ -412,7 +429,7 @@ void TerminalStore::focusActive()
         if (!store)
             return;
         TerminalSession *session = store->active();
-        if (session && session->view()->window() != session->view())
+        if (session && session->view() && session->view()->window() != session->view())
             session->view()->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -421,7 +438,7 @@ void TerminalStore::close(TerminalSession *session)
 {
     if (!session || !m_sessions.contains(session))
         return;
-    if (!session->exited()) {
+    if (!session->exited() && session->view()) {
         // Our own hang-up: not an exit the hook should report.
         session->view()->onExit = nullptr;
         session->view()->closeProcess();
@@ -508,8 +525,10 @@ void TerminalStore::saveLayout()
 void TerminalStore::setTheme(const TerminalTheme &theme)
 {
     m_theme = theme;
-    for (TerminalSession *session : std::as_const(m_sessions))
-        applyTheme(m_theme, *session->view());
+    for (TerminalSession *session : std::as_const(m_sessions)) {
+        if (session->view())
+            applyTheme(m_theme, *session->view());
+    }
 }
 
 void TerminalStore::applyTheme(const TerminalTheme &theme, TerminalView &view)

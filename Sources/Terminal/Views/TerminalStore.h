@@ -53,7 +53,9 @@ public:
 
     const QString &id() const { return m_id; }
     const std::optional<QString> &project() const { return m_project; }
-    ConsoleTerminalView *view() const { return m_view.get(); }
+    // The session's view. It deletes the view when it goes, unless a host widget it was put
+    // into deleted it first.
+    ConsoleTerminalView *view() const { return m_view.data(); }
     const QDateTime &createdAt() const { return m_createdAt; }
 
     const std::optional<QString> &customName() const { return m_customName; }
@@ -82,7 +84,7 @@ signals:
 private:
     QString m_id;
     std::optional<QString> m_project;
-    std::unique_ptr<ConsoleTerminalView> m_view;
+    QPointer<ConsoleTerminalView> m_view;
     QDateTime m_createdAt;
     std::optional<QString> m_customName;
     int m_number = 1;

@@ -1,4 +1,4 @@
-#include "Terminal/TerminalStore.h"
+#include "Terminal/Views/TerminalStore.h"
 #include "TerminalTesting.h"
 
 #include "Platform/Paths.h"

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Leeren</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Maximale Anzahl an Terminals (%1) für dieses Projekt erreicht</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Maximale Anzahl an Terminals (%1) erreicht</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Das Terminal konnte nicht starten: %1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Effacer</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Limite de terminaux (%1) atteinte pour ce projet</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Limite de terminaux (%1) atteinte</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Le terminal n’a pas pu démarrer : %1</translation>
+        </message>
     </context>
 </TS>

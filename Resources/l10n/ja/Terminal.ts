@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>消去</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>このプロジェクトのターミナル数が上限（%1）に達しました</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>ターミナル数が上限（%1）に達しました</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>ターミナルを起動できませんでした: %1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>지우기</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>이 프로젝트의 터미널 수가 최대치(%1)에 도달했습니다</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>터미널 수가 최대치(%1)에 도달했습니다</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>터미널을 시작할 수 없습니다: %1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Limpar</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Limite máximo de terminais (%1) atingido para este projeto</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Limite máximo de terminais (%1) atingido</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Não foi possível iniciar o terminal: %1</translation>
+        </message>
     </context>
 </TS>

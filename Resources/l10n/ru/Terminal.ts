@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Очистить</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Достигнуто максимальное число терминалов (%1) для этого проекта</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Достигнуто максимальное число терминалов (%1)</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Не удалось запустить терминал: %1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Очистити</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Досягнуто максимальної кількості терміналів (%1) для цього проєкту</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Досягнуто максимальної кількості терміналів (%1)</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Не вдалося запустити термінал: %1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>Tozalash</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>Bu loyiha uchun terminallar soni chegarasiga (%1) yetildi</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>Terminallar soni chegarasiga (%1) yetildi</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>Terminalni ishga tushirib bo‘lmadi: %1</translation>
+        </message>
     </context>
 </TS>

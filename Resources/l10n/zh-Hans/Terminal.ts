@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>清除</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>此项目的终端数量已达上限（%1）</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>终端数量已达上限（%1）</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>无法启动终端：%1</translation>
+        </message>
     </context>
 </TS>

@@ -23,5 +23,17 @@
             <source>Clear</source>
             <translation>清除</translation>
         </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached for this project</source>
+            <translation>此專案的終端機數量已達上限（%1）</translation>
+        </message>
+        <message>
+            <source>Maximum terminal limit (%1) reached</source>
+            <translation>終端機數量已達上限（%1）</translation>
+        </message>
+        <message>
+            <source>The terminal could not start: %1</source>
+            <translation>無法啟動終端機：%1</translation>
+        </message>
     </context>
 </TS>

@@ -140,7 +140,7 @@ public:
 
 enum class Grouping { ownGroup, ownSession };
 
-// Starts spec's program with the given standard streams; throws std::system_error.
+// Starts the program `spec` names with the given standard streams; throws std::system_error.
 pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grouping grouping)
 {
     std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};

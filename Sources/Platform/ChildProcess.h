@@ -66,7 +66,7 @@ struct ChildProcessResult
         signalled,     // status is the signal
         timedOut,
         tooMuchOutput,
-        cancelled,     // stopped through the spec's ChildProcessStop before it ended
+        cancelled,     // ended early through the `stop` it was started with
         unknown,       // reaped elsewhere (SIGCHLD ignored, say)
     };
 
@@ -90,7 +90,7 @@ class ChildProcess
 public:
     // Starts it on the calling thread; throws std::system_error when the system refuses.
     static std::unique_ptr<ChildProcess> start(const ChildProcessSpec &spec);
-    // Starts a program that lives on its own (an application the user opens): spec's path,
+    // Starts a program that lives on its own (an application the user opens): `spec`'s path,
     // arguments, working directory and environment, standard streams on the null device, in
     // a session (and so a group) of its own, never waited for, signalled or limited. A thread
     // reaps it when it ends, so it never stays a zombie of ours. Returns its pid; throws

@@ -1,6 +1,7 @@
 #include "Console/AITools.h"
 
 #include "Console/StateFile.h"
+#include "Files/ShellEscape.h"
 #include "Model/ProviderSnapshot.h"
 #include "Platform/FileStore.h"
 #include "Platform/Log.h"
@@ -13,21 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace AIToolsFile {
-namespace {
-
-QString shellQuoted(const QString &value)
-{
-    QString quoted = value;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-}
-}
-
-using namespace AIToolsFile;
-
 QList<LocalModelLaunch> LocalModelLaunch::launches(const QList<ProviderSnapshot> &snapshots, const QString &ollamaEndpoint,
                                                    const std::optional<QString> &lms)
 {
@@ -38,12 +24,12 @@ QList<LocalModelLaunch> LocalModelLaunch::launches(const QList<ProviderSnapshot>
         const LocalRuntimeReading::Model &model = *snapshot.localModel;
         QString command;
         if (snapshot.id.startsWith(QLatin1String("ollama-local:model:"))) {
-            command = QStringLiteral("OLLAMA_HOST=") + shellQuoted(ollamaEndpoint) + QStringLiteral(" ollama run ")
-                + shellQuoted(model.name);
+            command = QStringLiteral("OLLAMA_HOST=") + ShellEscape::quoted(ollamaEndpoint) + QStringLiteral(" ollama run ")
+                + ShellEscape::quoted(model.name);
         } else if (snapshot.id.startsWith(QLatin1String("lmstudio:model:"))) {
             if (!lms || !model.modelKey)
                 continue;
-            command = shellQuoted(*lms) + QStringLiteral(" chat ") + shellQuoted(*model.modelKey);
+            command = ShellEscape::quoted(*lms) + QStringLiteral(" chat ") + ShellEscape::quoted(*model.modelKey);
         } else {
             continue;
         }

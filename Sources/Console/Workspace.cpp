@@ -3,6 +3,7 @@
 #include "Platform/Background.h"
 #include "Platform/Clock.h"
 #include "Platform/FileStore.h"
+#include "Platform/JsonRead.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Skills/SkillCatalog.h"
@@ -94,14 +95,6 @@ const std::string *pathOf(const Json &entry)
 const Json &projectsOf(const Json &document)
 {
     return document.at("workspaces").at(document.at("activeWorkspace").get_ref<const std::string &>()).at("projects");
-}
-
-std::optional<QString> textOf(const Json &entry, const char *key)
-{
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
 }
 
 }
@@ -266,9 +259,9 @@ void Workspace::publish()
             continue;
         WorkspaceProject project;
         project.path = QString::fromStdString(*path);
-        project.name = textOf(entry, "name").value_or(lastComponent(project.path));
-        project.addedAt = textOf(entry, "addedAt");
-        project.lastOpenedAt = textOf(entry, "lastOpenedAt");
+        project.name = JsonRead::text(entry, "name").value_or(lastComponent(project.path));
+        project.addedAt = JsonRead::text(entry, "addedAt");
+        project.lastOpenedAt = JsonRead::text(entry, "lastOpenedAt");
         projects.append(std::move(project));
     }
     if (projects == m_projects)

@@ -107,6 +107,7 @@ struct Figures
     double worst;
     double cpuMedian; // the thread's own CPU time: what the pass costs whatever else runs
     int found;
+    qsizetype processes; // in the table the last pass read
 };
 
 double threadCpuMs()
@@ -121,12 +122,14 @@ Figures time(const QString &root, const QList<qint64> &shells, int repeats)
     std::vector<double> times;
     std::vector<double> cpu;
     int found = 0;
+    qsizetype processes = 0;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = threadCpuMs();
         const std::optional<AIToolDetector::Table> table = AIToolDetector::processTable(shells, root);
         found = 0;
+        processes = table ? table->command.size() : 0;
         if (table) {
             for (const qint64 shell : shells)
                 found += AIToolDetector::tool(shell, *table).has_value();
@@ -136,7 +139,7 @@ Figures time(const QString &root, const QList<qint64> &shells, int repeats)
     }
     std::sort(times.begin(), times.end());
     std::sort(cpu.begin(), cpu.end());
-    return {times[times.size() / 2], times.back(), cpu[cpu.size() / 2], found};
+    return {times[times.size() / 2], times.back(), cpu[cpu.size() / 2], found, processes};
 }
 
 }
@@ -172,9 +175,8 @@ int main(int argc, char **argv)
                 synthetic.cpuMedian, synthetic.worst, synthetic.found, pinned ? "on one core" : "not pinned", cores, load);
 
     // Every process of this machine read whole, as if all were below the shells.
-    const std::optional<AIToolDetector::Table> real = AIToolDetector::processTable({0, 1, 2});
     const Figures system = time(QStringLiteral("/proc"), {0, 1, 2}, 21);
     std::printf("This machine's /proc, %lld processes: median %.2f ms (CPU %.2f ms), worst %.2f ms\n",
-                static_cast<long long>(real ? real->command.size() : 0), system.median, system.cpuMedian, system.worst);
+                static_cast<long long>(system.processes), system.median, system.cpuMedian, system.worst);
     return 0;
 }

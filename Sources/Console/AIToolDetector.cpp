@@ -3,6 +3,7 @@
 #include "Console/AITool.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
+#include "Platform/Paths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,19 +18,10 @@ namespace {
 // The kernel keeps the first 15 bytes of a started file's name as the process's short name.
 constexpr qsizetype shortNameLength = 15;
 
-QString lastComponent(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    if (path == QLatin1String("/"))
-        return path;
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 // Whether `path` names the file the process was started from, by the short name.
 bool namesStartedFile(const QString &path, const QByteArray &shortName)
 {
-    return !path.isEmpty() && QFile::encodeName(lastComponent(path)).left(shortNameLength) == shortName;
+    return !path.isEmpty() && QFile::encodeName(Paths::lastComponent(path)).left(shortNameLength) == shortName;
 }
 
 // The executable as started, as far as /proc tells it: the first argument when it is the
@@ -123,7 +115,7 @@ std::optional<QString> AIToolDetector::executableTool(const QString &command, co
 {
     if (command.isEmpty())
         return std::nullopt;
-    const QString name = lastComponent(command).toLower();
+    const QString name = Paths::lastComponent(command).toLower();
     if (name == QLatin1String("agent")) {
         // Cursor installs its agent, and Grok may, under this generic name: the file it
         // links to tells which.
@@ -132,7 +124,7 @@ std::optional<QString> AIToolDetector::executableTool(const QString &command, co
             target = QFileInfo(command).canonicalFilePath();
         if (target.isEmpty())
             return std::nullopt;
-        const QString targetName = lastComponent(target);
+        const QString targetName = Paths::lastComponent(target);
         if (targetName == QLatin1String("cursor-agent"))
             return QStringLiteral("cursor");
         if (targetName == QLatin1String("grok") || grokExecutablePattern().match(targetName).hasMatch())
@@ -147,7 +139,7 @@ std::optional<QString> AIToolDetector::executableTool(const QString &command, co
 
 std::optional<QString> AIToolDetector::interpreterTool(const QString &command, const QStringList &arguments)
 {
-    const QString interpreter = lastComponent(command).toLower();
+    const QString interpreter = Paths::lastComponent(command).toLower();
     if (!interpreterPattern().match(interpreter).hasMatch() || arguments.isEmpty())
         return std::nullopt;
     // The first argument is the interpreter itself.

@@ -1,8 +1,9 @@
 #include "Console/AITools.h"
 
+#include "Console/StateFile.h"
+#include "Files/ShellEscape.h"
 #include "Model/ProviderSnapshot.h"
 #include "Platform/FileStore.h"
-#include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Settings/Preferences.h"
@@ -12,34 +13,6 @@
 #include <QDir>
 
 #include <nlohmann/json.hpp>
-
-namespace AIToolsFile {
-namespace {
-
-// The file holds one short id; anything far larger is not ours.
-constexpr qint64 sizeLimit = 1024 * 1024;
-
-// The stored object, keys in the file's order; absent when the file is not a JSON object.
-std::optional<nlohmann::ordered_json> parsedObject(const QByteArray &bytes)
-{
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(),
-                                                                  nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
-        return std::nullopt;
-    return parsed;
-}
-
-QString shellQuoted(const QString &value)
-{
-    QString quoted = value;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-}
-}
-
-using namespace AIToolsFile;
 
 QList<LocalModelLaunch> LocalModelLaunch::launches(const QList<ProviderSnapshot> &snapshots, const QString &ollamaEndpoint,
                                                    const std::optional<QString> &lms)
@@ -51,12 +24,12 @@ QList<LocalModelLaunch> LocalModelLaunch::launches(const QList<ProviderSnapshot>
         const LocalRuntimeReading::Model &model = *snapshot.localModel;
         QString command;
         if (snapshot.id.startsWith(QLatin1String("ollama-local:model:"))) {
-            command = QStringLiteral("OLLAMA_HOST=") + shellQuoted(ollamaEndpoint) + QStringLiteral(" ollama run ")
-                + shellQuoted(model.name);
+            command = QStringLiteral("OLLAMA_HOST=") + ShellEscape::quoted(ollamaEndpoint) + QStringLiteral(" ollama run ")
+                + ShellEscape::quoted(model.name);
         } else if (snapshot.id.startsWith(QLatin1String("lmstudio:model:"))) {
             if (!lms || !model.modelKey)
                 continue;
-            command = shellQuoted(*lms) + QStringLiteral(" chat ") + shellQuoted(*model.modelKey);
+            command = ShellEscape::quoted(*lms) + QStringLiteral(" chat ") + ShellEscape::quoted(*model.modelKey);
         } else {
             continue;
         }
@@ -81,12 +54,11 @@ AITools::AITools(const QString &dataFolder, QObject *parent)
 {
     // Our own small file, read on the spot; a pipe or a link put in its place is not read.
     std::optional<QString> stored;
-    if (const ForeignFile::Contents contents = ForeignFile::read(m_path, sizeLimit)) {
-        if (const std::optional<nlohmann::ordered_json> object = parsedObject(contents.bytes)) {
-            const auto value = object->find("activeTool");
-            if (value != object->end() && value->is_string())
-                stored = QString::fromStdString(value->get<std::string>());
-        }
+    const StateFile::Contents contents = StateFile::read(m_path, false);
+    if (contents.found == StateFile::Found::document && contents.json->is_object()) {
+        const auto value = contents.json->find("activeTool");
+        if (value != contents.json->end() && value->is_string())
+            stored = QString::fromStdString(value->get<std::string>());
     }
     if (stored) {
         // Any stored choice, even of an agent no longer in the catalog, is the user's.
@@ -186,18 +158,11 @@ bool AITools::select(const QString &id)
     m_picksFirstTracked = false;
 
     // Keys we do not read stay; a file that is not a JSON object is kept aside, never lost.
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    const ForeignFile::Contents contents = ForeignFile::read(m_path, sizeLimit);
-    bool keptAside = true;
-    if (contents) {
-        if (std::optional<nlohmann::ordered_json> stored = parsedObject(contents.bytes))
-            object = std::move(*stored);
-        else
-            keptAside = FileStore::keepCorruptCopy(m_path, contents.bytes).has_value();
-    } else if (contents.status != ForeignFile::Status::absent) {
-        keptAside = FileStore::moveAside(m_path).has_value();
-    }
-    if (!keptAside) {
+    StateFile::Json object = StateFile::Json::object();
+    const StateFile::Contents contents = StateFile::read(m_path, false);
+    if (contents.found == StateFile::Found::document && contents.json->is_object()) {
+        object = std::move(*contents.json);
+    } else if (!StateFile::keep(m_path, contents)) {
         qCCritical(Log::console()).noquote() << "Could not save the AI tool: the unreadable file could not be kept aside";
         return true;
     }
@@ -205,8 +170,7 @@ bool AITools::select(const QString &id)
     try {
         if (!QDir().mkpath(m_folder))
             throw FileStoreError(m_path);
-        const std::string text = object.dump(2);
-        FileStore::writeAtomically(QByteArray::fromStdString(text), m_path);
+        FileStore::writeAtomically(StateFile::serialise(object), m_path);
     } catch (const FileStoreError &error) {
         qCCritical(Log::console()).noquote()
             << "Could not save the AI tool:" << QString::fromUtf8(FileStoreError::sentence()).arg(error.fileName());

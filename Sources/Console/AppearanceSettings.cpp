@@ -461,6 +461,11 @@ AppearanceSettings AppearanceSettings::save(const AppearanceSettings &settings)
 {
     if (const Loaded current = load(); !current.error.isEmpty())
         throw Failure(unreadable);
+    return write(settings);
+}
+
+AppearanceSettings AppearanceSettings::write(const AppearanceSettings &settings)
+{
     const AppearanceSettings normalized = normalize(settings.json());
     const QString path = filePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -543,7 +548,7 @@ AppearanceSettings AppearanceSettings::apply(const std::optional<QVariantMap> &c
     const Loaded current = load();
     if (!current.error.isEmpty())
         throw Failure(unreadable);
-    return save(applyChange(current.settings, change));
+    return write(applyChange(current.settings, change));
 }
 
 AppearanceSettings AppearanceSettings::applyChange(AppearanceSettings settings, const std::optional<QVariantMap> &change)

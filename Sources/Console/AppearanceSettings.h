@@ -131,6 +131,10 @@ struct AppearanceSettings
     // The themes with their preview colours and the editable colours with their labels:
     // "themes", "primaryColors", "interfaceColors", "terminalColors".
     static QVariantMap settingsCatalog();
+
+private:
+    // save() past its check of the file: normalises, creates the folder and writes.
+    static AppearanceSettings write(const AppearanceSettings &settings);
 };
 
 struct AppearanceSettings::Loaded

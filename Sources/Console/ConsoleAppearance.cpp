@@ -123,9 +123,10 @@ bool ConsoleAppearance::glass() const
 void ConsoleAppearance::update(const QVariantMap &settings)
 {
     m_settings = settings;
-    emit settingsChanged();
+    // Set before the announcement, which covers it: one refresh of the views, not two.
     if (const QString current = mode(); current != QLatin1String("system"))
-        setEditingPalette(current);
+        m_editingPalette = current;
+    emit settingsChanged();
 }
 
 void ConsoleAppearance::setEditingPalette(const QString &palette)

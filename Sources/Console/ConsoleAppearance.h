@@ -105,7 +105,9 @@ public:
     void loadCatalog(const QVariantMap &catalog);
 
 signals:
+    // New settings, and the edited palette where their mode chose it.
     void settingsChanged();
+    // The user picked the palette to edit.
     void editingPaletteChanged();
     void errorChanged();
 

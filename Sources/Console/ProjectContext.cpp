@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
@@ -25,6 +26,8 @@ constexpr Inspected inspected[] = {
     {"tasks.json", &Files::tasksJson},         {"AGENTS.md", &Files::agentsMd},
     {"CLAUDE.md", &Files::claudeMd},
 };
+// The core files lead the table.
+constexpr std::size_t coreCount = 3;
 
 const char *sentenceOf(Error::Case which)
 {
@@ -75,8 +78,12 @@ QString Error::description() const
 
 const QStringList &coreFiles()
 {
-    static const QStringList names{QStringLiteral("STRUCTURE.json"), QStringLiteral("PROJECT_NOTES.md"),
-                                   QStringLiteral("tasks.json")};
+    static const QStringList names = [] {
+        QStringList core;
+        for (std::size_t i = 0; i < coreCount; ++i)
+            core.append(QLatin1String(inspected[i].name));
+        return core;
+    }();
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Background.h"
 #include "Platform/Clock.h"
 #include "Platform/FileStore.h"
+#include "Platform/JsonRead.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Skills/SkillCatalog.h"
@@ -139,30 +140,21 @@ bool saveDocument(const Json &json, const Place &place, const Document &loaded)
     }
 }
 
-std::optional<QString> textOf(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
-}
-
 std::optional<SavedPrompt> promptOf(const Json &entry)
 {
     if (!entry.is_object())
         return std::nullopt;
-    const std::optional<QString> id = textOf(entry, "id");
+    const std::optional<QString> id = JsonRead::text(entry, "id");
     if (!id)
         return std::nullopt;
     SavedPrompt prompt;
     prompt.id = *id;
-    prompt.title = textOf(entry, "title").value_or(QStringLiteral("Untitled Prompt"));
-    prompt.content = textOf(entry, "content").value_or(QString());
-    prompt.category = textOf(entry, "category").value_or(QStringLiteral("general"));
-    const auto favorite = entry.find("favorite");
-    prompt.favorite = favorite != entry.end() && favorite->is_boolean() && favorite->get<bool>();
-    prompt.createdAt = textOf(entry, "createdAt");
-    prompt.updatedAt = textOf(entry, "updatedAt");
+    prompt.title = JsonRead::text(entry, "title").value_or(QStringLiteral("Untitled Prompt"));
+    prompt.content = JsonRead::text(entry, "content").value_or(QString());
+    prompt.category = JsonRead::text(entry, "category").value_or(QStringLiteral("general"));
+    prompt.favorite = JsonRead::boolean(entry, "favorite").value_or(false);
+    prompt.createdAt = JsonRead::text(entry, "createdAt");
+    prompt.updatedAt = JsonRead::text(entry, "updatedAt");
     return prompt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Text of terminal output.
@@ -10,5 +11,9 @@ namespace TerminalText {
 // and any other ESC pair; a lone ESC at the end. Everything else, other controls included,
 // stays. Works on Unicode scalars.
 QString stripEscapes(const QString &text);
+
+// For the escape sequence whose ESC is at `at` in the scalars, by the rules above: the index
+// just past it, or the text's end when it is unterminated there.
+qsizetype escapeEnd(const QList<uint> &scalars, qsizetype at);
 
 }

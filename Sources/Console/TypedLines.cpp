@@ -1,8 +1,8 @@
 #include "Console/TypedLines.h"
 
-#include <QList>
+#include "Console/TerminalText.h"
 
-#include <algorithm>
+#include <QList>
 
 namespace TypedLinesParsing {
 namespace {
@@ -42,8 +42,7 @@ QStringList TypedLines::feed(const QString &input, const QString &terminal)
 
     const qsizetype count = scalars.size();
     qsizetype i = 0;
-    bool cut = false;
-    while (i < count && !cut) {
+    while (i < count) {
         const uint c = scalars[i];
         switch (c) {
         case 0x03: // Ctrl-C
@@ -64,42 +63,9 @@ QStringList TypedLines::feed(const QString &input, const QString &terminal)
             line.clear();
             ++i;
             break;
-        case 0x1B: {
-            if (i + 1 >= count) {
-                ++i;
-                break;
-            }
-            const uint kind = scalars[i + 1];
-            if (kind == U'O') {
-                i = std::min(i + 3, count);
-            } else if (kind == U'[') {
-                qsizetype j = i + 2;
-                while (j < count && !(scalars[j] >= 0x40 && scalars[j] <= 0x7E))
-                    ++j;
-                if (j >= count)
-                    cut = true;
-                i = j + 1;
-            } else if (kind == U']') {
-                qsizetype j = i + 2;
-                qsizetype end = -1;
-                for (; j < count; ++j) {
-                    if (scalars[j] == 0x07) {
-                        end = j;
-                        break;
-                    }
-                    if (scalars[j] == 0x1B && j + 1 < count && scalars[j + 1] == U'\\') {
-                        end = j + 1;
-                        break;
-                    }
-                }
-                if (end < 0)
-                    cut = true;
-                i = end + 1;
-            } else {
-                i += 2;
-            }
+        case 0x1B:
+            i = TerminalText::escapeEnd(scalars, i);
             break;
-        }
         default:
             if (c >= 0x20)
                 line.append(c);

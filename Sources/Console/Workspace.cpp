@@ -3,6 +3,7 @@
 #include "Platform/Background.h"
 #include "Platform/Clock.h"
 #include "Platform/FileStore.h"
+#include "Platform/JsonRead.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Skills/SkillCatalog.h"
@@ -70,18 +71,6 @@ Json normalised(Json value, const QDateTime &now, bool &lost)
     return value;
 }
 
-// The last component of a path, as a file manager names the folder ("b" for "/a/b/").
-QString lastComponent(const QString &path)
-{
-    qsizetype end = path.size();
-    while (end > 0 && path[end - 1] == u'/')
-        --end;
-    if (end == 0)
-        return path.isEmpty() ? QString() : QStringLiteral("/");
-    const qsizetype start = path.lastIndexOf(u'/', end - 1) + 1;
-    return path.mid(start, end - start);
-}
-
 const std::string *pathOf(const Json &entry)
 {
     if (!entry.is_object())
@@ -94,14 +83,6 @@ const std::string *pathOf(const Json &entry)
 const Json &projectsOf(const Json &document)
 {
     return document.at("workspaces").at(document.at("activeWorkspace").get_ref<const std::string &>()).at("projects");
-}
-
-std::optional<QString> textOf(const Json &entry, const char *key)
-{
-    const auto found = entry.find(key);
-    if (found == entry.end() || !found->is_string())
-        return std::nullopt;
-    return QString::fromStdString(found->get<std::string>());
 }
 
 }
@@ -194,7 +175,7 @@ bool Workspace::add(const QString &path, const std::optional<QString> &name)
         return false;
     Json entry = Json::object();
     entry["path"] = path.toStdString();
-    entry["name"] = (name && !name->isEmpty() ? *name : lastComponent(path)).toStdString();
+    entry["name"] = (name && !name->isEmpty() ? *name : Paths::lastComponent(path)).toStdString();
     entry["addedAt"] = StateFile::timeText(m_clock.now()).toStdString();
     entry["lastOpenedAt"] = nullptr;
     rawProjects().push_back(std::move(entry));
@@ -266,9 +247,9 @@ void Workspace::publish()
             continue;
         WorkspaceProject project;
         project.path = QString::fromStdString(*path);
-        project.name = textOf(entry, "name").value_or(lastComponent(project.path));
-        project.addedAt = textOf(entry, "addedAt");
-        project.lastOpenedAt = textOf(entry, "lastOpenedAt");
+        project.name = JsonRead::text(entry, "name").value_or(Paths::lastComponent(project.path));
+        project.addedAt = JsonRead::text(entry, "addedAt");
+        project.lastOpenedAt = JsonRead::text(entry, "lastOpenedAt");
         projects.append(std::move(project));
     }
     if (projects == m_projects)

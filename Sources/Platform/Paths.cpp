@@ -74,3 +74,12 @@ QString Paths::joined(const QString &folder, const QString &relative)
         return head + tail;
     return head + u'/' + tail;
 }
+
+QString Paths::lastComponent(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    if (path == QLatin1String("/"))
+        return path;
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}

@@ -25,6 +25,9 @@ public:
 
     // folder + "/" + relative with one "/" between them, whatever their own ends and starts hold.
     static QString joined(const QString &folder, const QString &relative);
+    // The last component, as a file manager names the folder: "/a/b/" gives "b", "/" and "//"
+    // give "/", "" gives "".
+    static QString lastComponent(QString path);
 
     // Test hooks: an empty string removes the override.
     static void overrideHome(const QString &path);

@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Sessions/JsonLines.h"
 #include "Platform/JsonRead.h"
+#include "Platform/Paths.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -18,16 +19,6 @@ std::optional<QDateTime> date(const nlohmann::json &object, const char *key)
 {
     const nlohmann::json *value = JsonRead::member(object, key);
     return value ? JsonLines::millisecondsDate(*value) : std::nullopt;
-}
-
-// "/a/b/" gives "b", "/" stays "/", "" gives "".
-QString lastComponent(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    if (path == QLatin1String("/"))
-        return path;
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 }
@@ -74,7 +65,7 @@ std::optional<ClaudeSessionRecord> ClaudeSessionRecord::decode(const QByteArray 
     else if (const std::optional<QString> procStart = JsonRead::text(*json, "procStart"))
         record.startedAt = parseProcStart(*procStart);
 
-    const QString folder = lastComponent(record.cwd);
+    const QString folder = Paths::lastComponent(record.cwd);
     AgentSession &session = record.session;
     session.id = QStringLiteral("claude.") + QString::number(record.pid);
     session.name = JsonRead::text(*json, "name").value_or(folder);

@@ -28,4 +28,28 @@ TEST(TerminalTextTests, EscapeSequencesAreDroppedAndEverythingElseStays)
         EXPECT_EQ(TerminalText::stripEscapes(text), expected) << text.toStdString();
 }
 
+TEST(TerminalTextTests, EscapeEndIsPastTheSequenceOrAtTheEndOfTheText)
+{
+    const struct
+    {
+        QString text;
+        qsizetype at;
+        qsizetype end;
+    } cases[] = {
+        {QStringLiteral("a\x1b[31mb"), 1, 6},
+        {QStringLiteral("\x1b]0;t\x07p"), 0, 6},
+        {QStringLiteral("\x1b]8;;u\x1b\\x"), 0, 8},
+        {QStringLiteral("\x1b]2;a\x1b" "b\x07y"), 0, 8},
+        {QStringLiteral("x\x1b[12"), 1, 5},
+        {QStringLiteral("\x1b]no end"), 0, 8},
+        {QStringLiteral("\x1b(B"), 0, 2},
+        {QStringLiteral("\x1bOAz"), 0, 3},
+        {QStringLiteral("z\x1bO"), 1, 3},
+        {QStringLiteral("end\x1b"), 3, 4},
+        {QStringLiteral("\x1b[\U0001F600m!"), 0, 4},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TerminalText::escapeEnd(c.text.toUcs4(), c.at), c.end) << c.text.toStdString();
+}
+
 }

@@ -62,6 +62,16 @@ TEST(Paths, JoinedPutsOneSlashBetween)
         EXPECT_EQ(Paths::joined(row.folder, row.relative), row.joined) << row.folder << " + " << row.relative;
 }
 
+TEST(Paths, LastComponentNamesTheFolderAsAFileManagerDoes)
+{
+    const struct { const char *path, *last; } rows[] = {
+        {"/a/b", "b"}, {"/a/b/", "b"}, {"/a//b//", "b"}, {"b", "b"}, {"a//", "a"},
+        {"/", "/"},    {"///", "/"},   {"", ""},         {"/a", "a"},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(Paths::lastComponent(row.path), row.last) << row.path;
+}
+
 TEST(Text, TrimsSpacesAndTabsButNotLineBreaks)
 {
     EXPECT_EQ(Text::trimmedSpacesAndTabs(QString::fromUtf8(" \t\u00A0\u2009Opus 4\u3000\t ")), "Opus 4");

@@ -5,6 +5,7 @@
 #include "Console/ConsoleAppearance.h"
 #include "Console/Toaster.h"
 #include "Console/Views/ConsoleAppearanceSections.h"
+#include "Console/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "Console/Views/SidePanel.h"
 #include "Console/Views/SplitButtonView.h"
@@ -38,19 +39,7 @@ struct Look
 Look look(bool dark, bool reduceMotion = false)
 {
     Look l{ConsoleColors::preview(dark), {}};
-    const ConsoleColors &c = l.colors;
-    ChromePalette p;
-    p.window = c.color("bg-primary");
-    p.sidebar = c.color("bg-secondary");
-    p.raised = c.color("bg-elevated");
-    p.ink = c.color("text-primary");
-    p.onInk = c.color("bg-deep");
-    p.accent = c.color("accent-primary");
-    p.destructive = c.color("error");
-    p.success = c.color("success");
-    p.warning = c.color("warning");
-    p.isLight = !dark;
-    l.env.chromePalette = p;
+    l.env.chromePalette = ConsoleThemeColors::chrome(l.colors, false);
     l.env.colorScheme = dark ? ColorScheme::dark : ColorScheme::light;
     l.env.accessibilityReduceMotion = reduceMotion;
     return l;

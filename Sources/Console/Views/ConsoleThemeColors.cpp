@@ -1,6 +1,7 @@
 #include "Console/Views/ConsoleThemeColors.h"
 
 #include "Console/ConsoleTheme.h"
+#include "Console/Views/ConsoleColors.h"
 #include "DesignSystem/AppearanceCenter.h"
 
 QColor ConsoleThemeColors::qColor(const ConsoleColor &colour)
@@ -23,7 +24,12 @@ QColor ConsoleThemeColors::color(const ConsoleTheme &theme, const QString &key)
 
 ChromePalette ConsoleThemeColors::chrome(const ConsoleTheme &theme)
 {
-    const auto c = [&theme](const char *key) { return color(theme, QString::fromLatin1(key)); };
+    return chrome(ConsoleColors::of(theme), theme.isTranslucent());
+}
+
+ChromePalette ConsoleThemeColors::chrome(const ConsoleColors &colors, bool translucent)
+{
+    const auto c = [&colors](const char *key) { return colors.color(QString::fromLatin1(key)); };
     ChromePalette palette;
     palette.window = c("bg-primary");
     palette.sidebar = c("bg-secondary");
@@ -34,8 +40,8 @@ ChromePalette ConsoleThemeColors::chrome(const ConsoleTheme &theme)
     palette.destructive = c("error");
     palette.success = c("success");
     palette.warning = c("warning");
-    palette.isTranslucent = theme.isTranslucent();
-    palette.isLight = !theme.isDark();
+    palette.isTranslucent = translucent;
+    palette.isLight = !colors.isDark;
     return palette;
 }
 

@@ -11,6 +11,7 @@
 
 class AppearanceCenter;
 class ConsoleTheme;
+struct ConsoleColors;
 
 // The console theme's colours as the design system draws them. Main thread.
 namespace ConsoleThemeColors {
@@ -23,6 +24,7 @@ std::optional<ConsoleColor> consoleColor(const QColor &colour);
 QColor color(const ConsoleTheme &theme, const QString &key);
 // The palette of the console and settings windows.
 ChromePalette chrome(const ConsoleTheme &theme);
+ChromePalette chrome(const ConsoleColors &colors, bool translucent);
 // The nine reading colours the notch and the cards take in place of their own.
 HostColors hostColors(const ConsoleTheme &theme);
 

@@ -39,12 +39,6 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text.left(units);
 }
 
-Subprocess::Chunk::Stream streamOf(ChildProcessSpec::Stream stream)
-{
-    return stream == ChildProcessSpec::Stream::standardOutput ? Subprocess::Chunk::Stream::standardOutput
-                                                              : Subprocess::Chunk::Stream::standardError;
-}
-
 ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const QString &workingDirectory,
                         std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options)
 {
@@ -63,7 +57,7 @@ ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const
     spec.outputLimit = maxBytes;
     if (options.onOutput)
         spec.onOutput = [told = options.onOutput](ChildProcessSpec::Stream stream, const QByteArray &bytes) {
-            told(Subprocess::Chunk{streamOf(stream), bytes});
+            told(Subprocess::Chunk{stream, bytes});
         };
     return spec;
 }

@@ -171,8 +171,13 @@ QCoro::Task<Subprocess::Output> Subprocess::run(QString name, QStringList argume
             QMetaObject::invokeMethod(context, [told, chunk] { told(chunk); }, Qt::QueuedConnection);
         };
     }
-    auto stop = std::make_shared<ChildProcessStop>();
-    const Async::Registration cancelling = options.cancellation.onCancel([stop] { stop->request(); });
+    // A run nobody can cancel needs no stop, and so no descriptor of its own.
+    std::shared_ptr<ChildProcessStop> stop;
+    Async::Registration cancelling;
+    if (options.cancellation.canBeCancelled()) {
+        stop = std::make_shared<ChildProcessStop>();
+        cancelling = options.cancellation.onCancel([stop] { stop->request(); });
+    }
     options.cancellation = {}; // observed here, on the caller's thread, only
     auto work = [path = *executable, arguments = std::move(arguments), workingDirectory = std::move(workingDirectory),
                  timeout, maxBytes, options = std::move(options), stop] {

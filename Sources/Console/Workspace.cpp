@@ -5,7 +5,6 @@
 #include "Platform/FileStore.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
-#include "Skills/SkillCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,7 +111,7 @@ using namespace Workspaces;
 
 QString Workspace::defaultFile()
 {
-    return Paths::joined(SkillCatalog::home(), QStringLiteral(".quibdeck/workspaces.json"));
+    return Paths::joined(Paths::home(), QStringLiteral(".quibdeck/workspaces.json"));
 }
 
 Workspace::Loaded Workspace::read(const QString &file, const QDateTime &now)

@@ -6,7 +6,6 @@
 #include "Platform/JsonRead.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
-#include "Skills/SkillCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +92,7 @@ using namespace Workspaces;
 
 QString Workspace::defaultFile()
 {
-    return Paths::joined(SkillCatalog::home(), QStringLiteral(".quibdeck/workspaces.json"));
+    return Paths::joined(Paths::home(), QStringLiteral(".quibdeck/workspaces.json"));
 }
 
 Workspace::Loaded Workspace::read(const QString &file, const QDateTime &now)

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <cerrno>
@@ -206,6 +207,15 @@ ChildProcessStop::~ChildProcessStop()
 {
     if (m_event >= 0)
         ::close(m_event);
+}
+
+QMap<QString, QString> ChildProcessSpec::applicationEnvironment()
+{
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    QMap<QString, QString> environment;
+    for (const QString &key : system.keys())
+        environment.insert(key, system.value(key));
+    return environment;
 }
 
 void ChildProcessStop::request()

@@ -37,6 +37,9 @@ struct ChildProcessSpec
 {
     ChildProcessSpec() {}
 
+    // The application's environment as it was given to us.
+    static QMap<QString, QString> applicationEnvironment();
+
     QString path;
     QStringList arguments;
     QString workingDirectory; // empty: the application's own

@@ -6,7 +6,6 @@
 #include "Platform/Paths.h"
 
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <system_error>
@@ -197,9 +196,7 @@ bool launch(const QString &desktopEntryPath)
     spec.path = program;
     spec.arguments = *arguments;
     spec.workingDirectory = entry->path;
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    for (const QString &key : system.keys())
-        spec.environment.insert(key, system.value(key));
+    spec.environment = ChildProcessSpec::applicationEnvironment();
     try {
         ChildProcess::startDetached(spec);
     } catch (const std::system_error &refused) {

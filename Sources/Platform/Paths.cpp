@@ -62,6 +62,18 @@ QString Paths::runtimeDirectory()
     return isPrivateFolder(own) ? own : QString();
 }
 
+QString Paths::claudeConfig(const QString &home)
+{
+    const QString configured = qEnvironmentVariable("CLAUDE_CONFIG_DIR");
+    return configured.isEmpty() ? joined(home, QStringLiteral(".claude")) : configured;
+}
+
+QString Paths::codexHome(const QString &home)
+{
+    const QString configured = qEnvironmentVariable("CODEX_HOME");
+    return configured.isEmpty() ? joined(home, QStringLiteral(".codex")) : configured;
+}
+
 QString Paths::joined(const QString &folder, const QString &relative)
 {
     QString head = folder;

@@ -18,6 +18,11 @@ public:
     // The application's own data: <dataHome>/quibcrest.
     static QString appData();
 
+    // The agent tools' default folders below `home`, unless the environment names another:
+    // $CLAUDE_CONFIG_DIR, else <home>/.claude; $CODEX_HOME, else <home>/.codex.
+    static QString claudeConfig(const QString &home);
+    static QString codexHome(const QString &home);
+
     // The user's runtime folder for sockets: $XDG_RUNTIME_DIR, else a folder of our own in the
     // temporary folder. Either is used only when it is a folder of this user that no one else
     // may enter; otherwise empty.

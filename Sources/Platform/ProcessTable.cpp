@@ -94,6 +94,20 @@ bool isProcessDirectory(const char *name)
     return true;
 }
 
+// Calls `visit(pid, name)` for every process folder of an open listing of the process root.
+template <typename Visit>
+void forEachProcess(DIR *directory, Visit visit)
+{
+    while (const dirent *item = ::readdir(directory)) {
+        if (!isProcessDirectory(item->d_name))
+            continue;
+        bool ok = false;
+        const qint64 pid = QByteArray(item->d_name).toLongLong(&ok);
+        if (ok)
+            visit(pid, item->d_name);
+    }
+}
+
 }
 
 std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &contents)
@@ -225,16 +239,10 @@ QList<ProcessTable::Entry> ProcessTable::scan(const QString &root)
     DIR *directory = ::opendir(QFile::encodeName(root).constData());
     if (!directory)
         return entries;
-    while (const dirent *item = ::readdir(directory)) {
-        if (!isProcessDirectory(item->d_name))
-            continue;
-        bool ok = false;
-        const qint64 pid = QByteArray(item->d_name).toLongLong(&ok);
-        if (!ok)
-            continue;
+    forEachProcess(directory, [&](qint64 pid, const char *) {
         if (std::optional<Entry> entry = read(pid, root))
             entries.append(std::move(*entry));
-    }
+    });
     ::closedir(directory);
     return entries;
 }
@@ -249,19 +257,13 @@ std::optional<QList<ProcessTable::CommandLine>> ProcessTable::commandLines(const
     const int folder = ::dirfd(directory);
     QList<CommandLine> lines;
     QHash<qint64, QList<qsizetype>> children;
-    while (const dirent *item = ::readdir(directory)) {
-        if (!isProcessDirectory(item->d_name))
-            continue;
-        bool ok = false;
-        const qint64 pid = QByteArray(item->d_name).toLongLong(&ok);
-        if (!ok)
-            continue;
-        const std::optional<Stat> stat = readStatAt(QByteArray(item->d_name) + "/stat", folder);
+    forEachProcess(directory, [&](qint64 pid, const char *name) {
+        const std::optional<Stat> stat = readStatAt(QByteArray(name) + "/stat", folder);
         if (!stat)
-            continue;
+            return;
         children[stat->parentPid].append(lines.size());
         lines.append({pid, stat->parentPid, stat->comm, {}, {}});
-    }
+    });
 
     // Breadth first below the roots; a pid met twice (reused while the folder was listed) is
     // read once.

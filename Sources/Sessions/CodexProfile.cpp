@@ -1,5 +1,7 @@
 #include "Sessions/CodexProfile.h"
 
+#include "Platform/Paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,8 +12,7 @@ QString CodexProfile::providerID() const
 
 CodexProfile CodexProfile::defaultProfile(const QString &home)
 {
-    const QString configured = qEnvironmentVariable("CODEX_HOME");
-    return CodexProfile{std::nullopt, configured.isEmpty() ? QDir(home).filePath(QStringLiteral(".codex")) : configured};
+    return CodexProfile{std::nullopt, Paths::codexHome(home)};
 }
 
 std::vector<CodexProfile> CodexProfile::discover(const QString &home)

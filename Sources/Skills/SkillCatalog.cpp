@@ -12,11 +12,6 @@ std::optional<QString> setting(const char *name)
     return value;
 }
 
-QString home()
-{
-    return Paths::home();
-}
-
 QString dataDirectory()
 {
     if (const std::optional<QString> given = setting("QUIB_USER_DATA_DIR"))
@@ -28,9 +23,9 @@ QString configDirectory(Agent agent)
 {
     switch (agent) {
     case Agent::claude:
-        return setting("CLAUDE_CONFIG_DIR").value_or(Paths::joined(home(), QStringLiteral(".claude")));
+        return Paths::claudeConfig(Paths::home());
     case Agent::codex:
-        return setting("CODEX_HOME").value_or(Paths::joined(home(), QStringLiteral(".codex")));
+        return Paths::codexHome(Paths::home());
     }
     return {};
 }
@@ -39,7 +34,7 @@ QList<QString> skillRoots(Agent agent)
 {
     QList<QString> roots{Paths::joined(configDirectory(agent), QStringLiteral("skills"))};
     if (agent == Agent::codex)
-        roots.append(Paths::joined(home(), QStringLiteral(".agents/skills")));
+        roots.append(Paths::joined(Paths::home(), QStringLiteral(".agents/skills")));
     return roots;
 }
 

@@ -16,9 +16,6 @@ enum class Agent { claude, codex };
 // The environment variable `name`, absent when unset or empty; not trimmed.
 std::optional<QString> setting(const char *name);
 
-// The user's home folder.
-QString home();
-
 // The console's data folder: $QUIB_USER_DATA_DIR exactly as written (a relative value is
 // relative to the current folder), else "Quibdeck" in the XDG data folder.
 QString dataDirectory();

@@ -1,10 +1,10 @@
 #include "Support/Executables.h"
 
+#include "Platform/ChildProcess.h"
 #include "Platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 #include <unistd.h>
 
@@ -79,11 +79,7 @@ std::optional<QString> Executables::find(const QString &name)
 
 QMap<QString, QString> Executables::applicationEnvironment()
 {
-    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-    QMap<QString, QString> environment;
-    for (const QString &key : system.keys())
-        environment.insert(key, system.value(key));
-    return environment;
+    return ChildProcessSpec::applicationEnvironment();
 }
 
 QMap<QString, QString> Executables::environment()

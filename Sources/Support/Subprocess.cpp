@@ -39,12 +39,6 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text.left(units);
 }
 
-Subprocess::Chunk::Stream streamOf(ChildProcessSpec::Stream stream)
-{
-    return stream == ChildProcessSpec::Stream::standardOutput ? Subprocess::Chunk::Stream::standardOutput
-                                                              : Subprocess::Chunk::Stream::standardError;
-}
-
 ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const QString &workingDirectory,
                         std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options)
 {
@@ -63,7 +57,7 @@ ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const
     spec.outputLimit = maxBytes;
     if (options.onOutput)
         spec.onOutput = [told = options.onOutput](ChildProcessSpec::Stream stream, const QByteArray &bytes) {
-            told(Subprocess::Chunk{streamOf(stream), bytes});
+            told(Subprocess::Chunk{stream, bytes});
         };
     return spec;
 }
@@ -177,8 +171,13 @@ QCoro::Task<Subprocess::Output> Subprocess::run(QString name, QStringList argume
             QMetaObject::invokeMethod(context, [told, chunk] { told(chunk); }, Qt::QueuedConnection);
         };
     }
-    auto stop = std::make_shared<ChildProcessStop>();
-    const Async::Registration cancelling = options.cancellation.onCancel([stop] { stop->request(); });
+    // A run nobody can cancel needs no stop, and so no descriptor of its own.
+    std::shared_ptr<ChildProcessStop> stop;
+    Async::Registration cancelling;
+    if (options.cancellation.canBeCancelled()) {
+        stop = std::make_shared<ChildProcessStop>();
+        cancelling = options.cancellation.onCancel([stop] { stop->request(); });
+    }
     options.cancellation = {}; // observed here, on the caller's thread, only
     auto work = [path = *executable, arguments = std::move(arguments), workingDirectory = std::move(workingDirectory),
                  timeout, maxBytes, options = std::move(options), stop] {

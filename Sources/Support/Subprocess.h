@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "Platform/Cancellation.h"
+#include "Platform/ChildProcess.h"
 
 #include <chrono>
 #include <exception>
@@ -92,7 +93,7 @@ struct Output
 // A piece of a tool's output as it arrived.
 struct Chunk
 {
-    enum class Stream { standardOutput, standardError };
+    using Stream = ChildProcessSpec::Stream;
     Stream stream = Stream::standardOutput;
     QByteArray bytes;
 

@@ -52,6 +52,20 @@ TEST(Paths, FollowTheXdgVariablesAndOverrides)
     Paths::overrideAppData({});
 }
 
+// A variable set but empty counts as unset; one that is set is taken exactly as written.
+TEST(Paths, AgentFoldersFollowTheirVariableElseTheHomeFolder)
+{
+    EnvScope env;
+    env.set("CLAUDE_CONFIG_DIR", nullptr);
+    env.set("CODEX_HOME", "");
+    EXPECT_EQ(Paths::claudeConfig("/home/ann"), "/home/ann/.claude");
+    EXPECT_EQ(Paths::codexHome("/home/ann/"), "/home/ann/.codex");
+    env.set("CLAUDE_CONFIG_DIR", "/work/claude/");
+    env.set("CODEX_HOME", "relative/codex");
+    EXPECT_EQ(Paths::claudeConfig("/home/ann"), "/work/claude/");
+    EXPECT_EQ(Paths::codexHome("/home/ann"), "relative/codex");
+}
+
 TEST(Paths, JoinedPutsOneSlashBetween)
 {
     const struct { const char *folder, *relative, *joined; } rows[] = {

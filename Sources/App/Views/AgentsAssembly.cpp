@@ -21,23 +21,23 @@
 #include <QPointer>
 #include <algorithm>
 
-AgentsAssembly::Monitors AgentsAssembly::discoverMonitors(const QString &home, const std::vector<ClaudeProfile> &claudeProfiles)
+AgentsAssembly::Monitors AgentsAssembly::monitorsFor(const QString &home, const AgentProfiles &profiles)
 {
     using namespace std::chrono_literals;
     Monitors monitors;
     monitors.byProvider.insert(QStringLiteral("cursor"), std::make_shared<CursorActivityMonitor>());
     // The Grok, Gemini API and Kimi monitors join here, with their providers.
-    for (const AntigravityProfile &profile : AntigravityProfile::discover(home))
+    for (const AntigravityProfile &profile : profiles.antigravity)
         monitors.byProvider.insert(profile.providerID(),
                                    std::make_shared<AntigravityActivityMonitor>(AntigravityActivityMonitor::roots(profile, home)));
-    for (const ClaudeProfile &profile : claudeProfiles) {
+    for (const ClaudeProfile &profile : profiles.claude) {
         const QDir folder(profile.configDirectory);
         auto monitor = std::make_shared<ClaudeSessionMonitor>(folder.filePath(QStringLiteral("sessions")),
                                                               folder.filePath(QStringLiteral("projects")), 2s);
         monitors.byProvider.insert(profile.slug ? QStringLiteral("claude-") + *profile.slug : QStringLiteral("claude"), monitor);
         monitors.claude.push_back(monitor);
     }
-    for (const CodexProfile &profile : CodexProfile::discover(home))
+    for (const CodexProfile &profile : profiles.codex)
         monitors.byProvider.insert(profile.providerID(), std::make_shared<CodexActivityMonitor>(profile));
     return monitors;
 }

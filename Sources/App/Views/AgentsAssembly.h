@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Observable.h"
-#include "Providers/Claude/ClaudeProfile.h"
+#include "App/AgentProfiles.h"
 #include "Providers/Claude/ClaudeTokenRefresher.h"
 #include "Sessions/ActivityCoordinator.h"
 #include "Sessions/SessionCompletionWatcher.h"
@@ -40,8 +40,8 @@ public:
         QString providerID;
     };
 
-    // The monitors of every tool and profile found in `home`, Claude's from `claudeProfiles`.
-    static Monitors discoverMonitors(const QString &home, const std::vector<ClaudeProfile> &claudeProfiles);
+    // The monitors of every tool and of each of `profiles`, which were found in `home`.
+    static Monitors monitorsFor(const QString &home, const AgentProfiles &profiles);
     // For the provider of the default Claude profile, if there is one.
     static std::optional<Renewer> renewerFor(const std::vector<std::shared_ptr<ClaudeOAuthProvider>> &claudeProviders);
 

@@ -56,7 +56,7 @@ void AppDelegate::applicationDidFinishLaunching()
         launchDemo();
         return;
     }
-    discoverClaudeProfiles([this](const std::vector<ClaudeProfile> &profiles) { launch(profiles); });
+    discoverProfiles([this](const AgentProfiles &profiles) { launch(profiles); });
 }
 
 bool AppDelegate::handOverToRunningInstance()
@@ -90,18 +90,18 @@ void AppDelegate::buildAppearance()
     connect(m_motion.get(), &DesktopMotion::changed, &center, &AppearanceCenter::announceChange);
 }
 
-void AppDelegate::discoverClaudeProfiles(std::function<void(std::vector<ClaudeProfile>)> then)
+void AppDelegate::discoverProfiles(std::function<void(AgentProfiles)> then)
 {
     Async::spawn(this, Log::usage(), [then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
-        auto discover = [home = Paths::home()] { return ClaudeProfile::discover(home); };
-        std::vector<ClaudeProfile> profiles = co_await Async::runInBackground(std::move(discover));
+        auto discover = [home = Paths::home()] { return AgentProfiles::discover(home); };
+        AgentProfiles profiles = co_await Async::runInBackground(std::move(discover));
         if (!guard.ownerAlive())
             co_return;
         then(std::move(profiles));
     });
 }
 
-void AppDelegate::launch(const std::vector<ClaudeProfile> &claudeProfiles)
+void AppDelegate::launch(const AgentProfiles &profiles)
 {
     Preferences &p = *m_preferences;
     Assemblies &a = m_assemblies;
@@ -116,7 +116,7 @@ void AppDelegate::launch(const std::vector<ClaudeProfile> &claudeProfiles)
     a.announcements = std::make_unique<Announcements>(&p, m_notifications.get());
     a.announcements->setNotch(notch.announcementEntry());
 
-    a.providers = std::make_unique<ProvidersAssembly>(p, claudeProfiles);
+    a.providers = std::make_unique<ProvidersAssembly>(p, profiles);
     notch.addSignInItems(a.providers->webConsoles());
     a.store = std::make_unique<StoreAssembly>(p, a.providers->providers());
     UsageStore &store = a.store->store();
@@ -139,7 +139,7 @@ void AppDelegate::launch(const std::vector<ClaudeProfile> &claudeProfiles)
     // to the store beside the local engines' and the agents'.
     a.providers->startDiscovery();
     a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements,
-                                                AgentsAssembly::discoverMonitors(Paths::home(), claudeProfiles),
+                                                AgentsAssembly::monitorsFor(Paths::home(), profiles),
                                                 AgentsAssembly::renewerFor(a.providers->claudeProviders()), &store);
     notch.place();
     a.registerQuitSteps(m_quit);
@@ -168,12 +168,12 @@ void AppDelegate::launchDemo()
     });
     m_assemblies.notch->installPipelines();
     // The activity monitors come from the discovered profiles, as in normal mode; no login renewer.
-    discoverClaudeProfiles([this, &fleet](const std::vector<ClaudeProfile> &profiles) {
+    discoverProfiles([this, &fleet](const AgentProfiles &profiles) {
         Assemblies &a = m_assemblies;
         a.announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
         a.announcements->setNotch(a.notch->announcementEntry(false));
         a.agents = std::make_unique<AgentsAssembly>(*m_preferences, fleet, *a.announcements,
-                                                    AgentsAssembly::discoverMonitors(Paths::home(), profiles), std::nullopt,
+                                                    AgentsAssembly::monitorsFor(Paths::home(), profiles), std::nullopt,
                                                     nullptr);
         a.notch->place();
         a.registerQuitSteps(m_quit);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Views/Assemblies.h"
-#include "Providers/Claude/ClaudeProfile.h"
+#include "App/AgentProfiles.h"
 
 #include <QObject>
 #include <functional>
@@ -39,10 +39,10 @@ private:
     bool handOverToRunningInstance();
     // The desktop's colour scheme and animations switch, for the tray mark and every window.
     void buildAppearance();
-    // Which Claude profiles hold a login may ask the keychain, so it is found out off the main
-    // thread; `then` goes on with the launch once it is known.
-    void discoverClaudeProfiles(std::function<void(std::vector<ClaudeProfile>)> then);
-    void launch(const std::vector<ClaudeProfile> &claudeProfiles);
+    // The agent tools' profiles are found off the main thread (which Claude profiles hold a
+    // login may ask the keychain); `then` goes on with the launch once they are known.
+    void discoverProfiles(std::function<void(AgentProfiles)> then);
+    void launch(const AgentProfiles &profiles);
     void launchDemo();
 
     QuitSequence &m_quit; // Not owned.

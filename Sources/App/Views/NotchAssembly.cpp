@@ -1,7 +1,7 @@
 #include "App/Views/NotchAssembly.h"
 
 #include "App/QuitSequence.h"
-#include "Features/DailyPace.h"
+#include "App/Views/PacedReadings.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Model/UsageStore.h"
 #include "Notch/Views/NotchFleet.h"
@@ -77,14 +77,15 @@ void NotchAssembly::installPipelines()
 void NotchAssembly::connectStore(UsageStore &store)
 {
     NotchFleet &fleet = *m_fleet;
-    // Claude's daily pace is derived from every list the store publishes, before anyone sees it.
-    const auto paced = [this](const QList<ProviderSnapshot> &cells) {
-        return DailyPace::apply(cells, m_preferences.claudeDailyPaceRing(), m_clock.now());
-    };
     keep(store.notchSnapshots.subscribe(
-        this, [&fleet, paced](const QList<ProviderSnapshot> &cells) { fleet.setSnapshots(paced(cells)); }, Delivery::queued));
+        this,
+        [this, &fleet](const QList<ProviderSnapshot> &cells) { fleet.setSnapshots(pacedReadings(cells, m_preferences, m_clock)); },
+        Delivery::queued));
     keep(m_preferences.claudeDailyPaceRing.subscribe(
-        this, [&fleet, &store, paced](const bool &) { fleet.setSnapshots(paced(store.notchSnapshots.value())); },
+        this,
+        [this, &fleet, &store](const bool &) {
+            fleet.setSnapshots(pacedReadings(store.notchSnapshots.value(), m_preferences, m_clock));
+        },
         Delivery::queued));
     keep(store.refreshing.subscribe(this, [&fleet](const QSet<QString> &ids) { fleet.setRefreshing(ids); }, Delivery::queued));
     fleet.onRefresh = [&store] { store.refreshNow(); };

@@ -12,8 +12,6 @@
 #include "Providers/Qianwen/QianwenSite.h"
 #include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
-#include "Sessions/AntigravityActivityMonitor.h"
-#include "Sessions/CodexProfile.h"
 #include "Settings/Preferences.h"
 
 #include <QPointer>
@@ -50,7 +48,7 @@ WebSessionSite minimaxSite(MiniMaxRegion region)
 }
 }
 
-ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const std::vector<ClaudeProfile> &claudeProfiles, QObject *parent)
+ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent)
     : QObject(parent)
     , m_preferences(preferences)
 {
@@ -69,14 +67,14 @@ ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const std::vector
         qCInfo(Log::usage(), "minimax: console at %s", qPrintable(fake->toString()));
     m_minimaxWeb = std::make_shared<WebSessionProvider>(minimaxSite(preferences.minimaxRegion()), environment);
 
-    qCInfo(Log::usage(), "claude profiles: %s", qPrintable(folders(claudeProfiles)));
+    qCInfo(Log::usage(), "claude profiles: %s", qPrintable(folders(profiles.claude)));
     // The Codex and Antigravity profiles, as far as their monitors know them.
-    qCInfo(Log::usage(), "codex profiles: %s", qPrintable(folders(CodexProfile::discover(Paths::home()))));
-    qCInfo(Log::usage(), "antigravity profiles: %s", qPrintable(folders(AntigravityProfile::discover(Paths::home()))));
+    qCInfo(Log::usage(), "codex profiles: %s", qPrintable(folders(profiles.codex)));
+    qCInfo(Log::usage(), "antigravity profiles: %s", qPrintable(folders(profiles.antigravity)));
 
     m_session = std::make_unique<Async::HttpSession>();
     const UsageArchive archive(preferences.defaults());
-    ProviderRoster roster = ProviderRoster::build(claudeProfiles, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
+    ProviderRoster roster = ProviderRoster::build(profiles.claude, *m_session, archive, ClaudeUsageCLI::locate(Paths::home()),
                                                   ClaudeDesktopUsageCache::defaultDirectory(), preferences.ollamaEndpoint(),
                                                   preferences.lmstudioEndpoint(), {m_webSessions.begin(), m_webSessions.end()},
                                                   m_minimaxWeb);

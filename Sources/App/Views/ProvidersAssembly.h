@@ -4,7 +4,7 @@
 #include "Model/UsageStore.h"
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
-#include "Providers/Claude/ClaudeProfile.h"
+#include "App/AgentProfiles.h"
 
 #include <QList>
 #include <QObject>
@@ -23,8 +23,9 @@ class ProvidersAssembly : public QObject
 {
     Q_OBJECT
 public:
-    // Not owned: the preferences outlive this object.
-    ProvidersAssembly(Preferences &preferences, const std::vector<ClaudeProfile> &claudeProfiles, QObject *parent = nullptr);
+    // Not owned: the preferences outlive this object. The roster's Claude providers come from
+    // `profiles`, all of which are logged.
+    ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent = nullptr);
     ~ProvidersAssembly() override;
 
     // The roster, in the order the store polls it; the custom endpoints come last.

@@ -1,7 +1,7 @@
 #include "App/Views/StoreAssembly.h"
 
 #include "App/Announcements.h"
-#include "Features/DailyPace.h"
+#include "App/Views/PacedReadings.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageArchive.h"
 #include "Model/UsageLimitWatcher.h"
@@ -50,8 +50,7 @@ void StoreAssembly::watchAlerts(Announcements &announcements)
     keep(m_store->snapshots.subscribe(
         this,
         [this](const QList<ProviderSnapshot> &published) {
-            const QList<ProviderSnapshot> readings =
-                DailyPace::apply(published, m_preferences.claudeDailyPaceRing(), m_clock.now());
+            const QList<ProviderSnapshot> readings = pacedReadings(published, m_preferences, m_clock);
             m_thresholdNotifier->observe(readings);
             for (const ProviderSnapshot &reading : readings)
                 m_resetWatcher->observe(reading);

@@ -1,8 +1,8 @@
 #include "App/Views/TrayAssembly.h"
 
 #include "App/QuitSequence.h"
+#include "App/Views/PacedReadings.h"
 #include "App/Views/StatusItemController.h"
-#include "Features/DailyPace.h"
 #include "Model/SignOutError.h"
 #include "Model/UsageStore.h"
 #include "Notch/Views/NotchFleet.h"
@@ -58,14 +58,15 @@ TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageSt
     keep(p.showsWeeklyLimitInMenuBar.subscribe(this, [&item](const bool &on) { item.setShowsWeeklyLimit(on); }, queued));
     keep(p.resetTimeFormat.subscribe(this, [&item](const ResetTimeFormat &f) { item.setResetTimeFormat(f); }, queued));
 
-    // Claude's daily pace is derived from every list the store publishes, before anyone sees it.
-    const auto paced = [this](const QList<ProviderSnapshot> &readings) {
-        return DailyPace::apply(readings, m_preferences.claudeDailyPaceRing(), m_clock.now());
-    };
     keep(p.claudeDailyPaceRing.subscribe(
-        this, [&item, &store, paced](const bool &) { item.setSnapshots(paced(store.snapshots.value())); }, queued));
+        this, [this, &item, &store](const bool &) { item.setSnapshots(pacedReadings(store.snapshots.value(), m_preferences, m_clock)); },
+        queued));
     keep(store.snapshots.subscribe(
-        this, [&item, paced](const QList<ProviderSnapshot> &published) { item.setSnapshots(paced(published)); }, queued));
+        this,
+        [this, &item](const QList<ProviderSnapshot> &published) {
+            item.setSnapshots(pacedReadings(published, m_preferences, m_clock));
+        },
+        queued));
 }
 
 TrayAssembly::~TrayAssembly() = default;

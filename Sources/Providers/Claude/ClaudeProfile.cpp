@@ -105,10 +105,7 @@ std::optional<ClaudeProfile::AccountFile> ClaudeProfile::AccountFile::decode(con
 
 ClaudeProfile ClaudeProfile::defaultProfile(const QString &home)
 {
-    const QString configured = qEnvironmentVariable("CLAUDE_CONFIG_DIR");
-    if (!configured.isEmpty())
-        return {std::nullopt, configured};
-    return {std::nullopt, Paths::joined(home, defaultFolderName)};
+    return {std::nullopt, Paths::claudeConfig(home)};
 }
 
 bool ClaudeProfile::hasSavedLogin(const ClaudeProfile &candidate)

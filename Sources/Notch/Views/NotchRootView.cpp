@@ -215,8 +215,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.showsMoveHandle = model.showsMoveHandle();
     look.move = {model.isHoveringMove() || model.isMoving(), model.isMoving(), edge, model.orbArcRadius(),
                  model.moveSpins()};
-    look.moveCentre =
-        look.mapped(model.slack(n) + (model.shapeLength(n) - model.orbAlong()) * s, model.orbInset() * s);
+    look.moveCentre = look.mapped(model.slack(n), model.orbInset() * s);
     look.foldedHandleScale = look.isExpanded ? 1 : foldedIntoPill;
 
     // The card: an alert while no cell is hovered, else the hovered cell's card; none folded.

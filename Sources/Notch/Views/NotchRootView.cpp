@@ -193,20 +193,8 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.overlaySize = side ? QSizeF(depth, length) : QSizeF(length, depth);
     for (int i = 0; i < n; ++i) {
         const double start = leadIn + i * (along + spacing);
-        switch (edge) {
-        case NotchEdge::right:
-            look.cellFrames.emplace_back(0, start, depth, along);
-            break;
-        case NotchEdge::left:
-            look.cellFrames.emplace_back(0, start, depth, along);
-            break;
-        case NotchEdge::top:
-            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
-            break;
-        case NotchEdge::bottom:
-            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
-            break;
-        }
+        look.cellFrames.push_back(side ? QRectF(0, start, depth, along)
+                                       : QRectF(start, (depth - column) / 2, along, column));
     }
     look.cellSlide = outward * cellSlide;
 

@@ -17,7 +17,6 @@ double SettingsOrb::trimStart(NotchEdge edge)
     double start = 0.75;
     switch (edge) {
     case NotchEdge::right:
-        start = 0.75;
         break;
     case NotchEdge::left:
     case NotchEdge::top:

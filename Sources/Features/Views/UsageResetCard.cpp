@@ -76,7 +76,7 @@ std::optional<QString> UsageResetCard::resetLine() const
 QColor UsageResetCard::statusColor(const ViewEnvironment &env) const
 {
     if (event.kind == UsageAlertKind::reset)
-        return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
+        return Palette::success(env);
     return Palette::critical(env);
 }
 

@@ -178,7 +178,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.anchor = anchorOf(edge);
     look.nudge = outward * nudge;
     look.shape = {edge, curlRadius, cornerRadius};
-    look.surface = env.hostColors.surface.value_or(QColor(Qt::black));
+    look.surface = Palette::surface(env);
 
     // The cells: a row or column after the lead-in, in an overlay as deep as the body's cells,
     // aligned to the corner where the row starts at the edge.

@@ -80,11 +80,6 @@ QColor UsageResetCard::statusColor(const ViewEnvironment &env) const
     return Palette::critical(env);
 }
 
-QColor UsageResetCard::secondaryColor(const ViewEnvironment &env) const
-{
-    return Palette::textSecondary(env);
-}
-
 std::optional<QRectF> UsageResetCard::closeButton(const ViewEnvironment &env) const
 {
     if (!dismissible)
@@ -113,7 +108,7 @@ void UsageResetCard::paint(QPainter &painter, const ViewEnvironment &env) const
     const TooltipShellLook look = shell().look(env);
     look.paint(painter, [&](QPainter &p, const QRectF &content) {
         const QColor ink = Palette::text(env);
-        const QColor secondary = secondaryColor(env);
+        const QColor secondary = Palette::textSecondary(env);
         const QFont &titleFont = Typography::cardTitle();
         const QFont &bodyFont = Typography::cardBody();
         const double title = lineHeight(titleFont);

@@ -52,6 +52,7 @@ inline const DynamicColor watch{QColor(242, 255, 0), QColor(176, 136, 0)};
 inline const QColor critical{255, 63, 0};
 inline const DynamicColor text{QColor(255, 255, 255), QColor(0, 0, 0)};
 inline const DynamicColor textSecondary{QColor(128, 128, 128), QColor(107, 107, 107)};
+inline const QColor surface{Qt::black};
 inline const DynamicColor ringTrack{QColor::fromRgbF(1, 1, 1, 0.188f), QColor::fromRgbF(0, 0, 0, 0.16f)};
 inline const DynamicColor barTrack{QColor::fromRgbF(1, 1, 1, 0.176f), QColor::fromRgbF(0, 0, 0, 0.15f)};
 }
@@ -61,6 +62,9 @@ DynamicColor watch(const HostColors &host);
 DynamicColor critical(const HostColors &host);
 DynamicColor text(const HostColors &host);
 DynamicColor textSecondary(const HostColors &host);
+// The built-in colour of success is ample.
+DynamicColor success(const HostColors &host);
+DynamicColor surface(const HostColors &host);
 // Under a host theme the tracks are tints of the host's text colour.
 DynamicColor ringTrack(const HostColors &host);
 DynamicColor barTrack(const HostColors &host);
@@ -70,6 +74,8 @@ QColor watch(const ViewEnvironment &env);
 QColor critical(const ViewEnvironment &env);
 QColor text(const ViewEnvironment &env);
 QColor textSecondary(const ViewEnvironment &env);
+QColor success(const ViewEnvironment &env);
+QColor surface(const ViewEnvironment &env);
 QColor ringTrack(const ViewEnvironment &env);
 QColor barTrack(const ViewEnvironment &env);
 }

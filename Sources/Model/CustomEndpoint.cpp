@@ -77,14 +77,7 @@ void from_json(const json &in, CustomEndpoint &e)
     e.currentTokensUsedM = JsonRead::strictNumber(in, "currentTokensUsedM");
     e.displayRemaining = JsonRead::strictBoolean(in, "displayRemaining").value_or(false);
     e.showCurrency = JsonRead::strictBoolean(in, "showCurrency").value_or(false);
-    if (const json *latency = JsonRead::member(in, "lastLatencyMs")) {
-        if (latency->is_number_integer())
-            e.lastLatencyMs = latency->get<qint64>();
-        else if (latency->is_number_float() && std::trunc(latency->get<double>()) == latency->get<double>())
-            e.lastLatencyMs = qint64(latency->get<double>());
-        else
-            throw std::invalid_argument("lastLatencyMs is not an integer");
-    }
+    e.lastLatencyMs = JsonRead::strictWholeNumber(in, "lastLatencyMs");
     e.lastHealthStatus = rawCase(in, "lastHealthStatus", CustomEndpointHealth::idle);
     if (const auto seconds = JsonRead::strictNumber(in, "lastCheckedAt"))
         e.lastCheckedAt = ReferenceDate::date(*seconds);

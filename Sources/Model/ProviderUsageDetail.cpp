@@ -49,8 +49,8 @@ const json &required(const json &object, const char *key)
 QDateTime date(const json &object, const char *key)
 {
     const double seconds = JsonRead::requiredNumber(object, key);
-    // Keeps the millisecond count inside 64 bits.
-    if (!std::isfinite(seconds) || std::abs(seconds) > 9.0e15)
+    // Finite already; this keeps the millisecond count inside 64 bits.
+    if (std::abs(seconds) > 9.0e15)
         throw std::invalid_argument(std::string(key) + " is out of range");
     QDateTime result = ReferenceDate::date(seconds);
     if (!result.isValid())

@@ -158,7 +158,6 @@ public:
     double notchDrawnDepth() const;
     double wakeLength() const;
     double wakeDepth() const;
-    double cornerRadius() const;
     double orbAlong() const;
     double orbInset() const;
     double orbArcRadius() const;
@@ -178,7 +177,6 @@ public:
     static constexpr double foldedLength = 78.97435897435898;
     static constexpr double foldedDepth = 9.777777777777779;
     static constexpr double wakeExtra = 33.84615384615385;
-    static constexpr double largestCornerRadius = 29.634188034188032;
 
 signals:
     // A published field was written.

@@ -181,11 +181,6 @@ double NotchViewModel::wakeDepth() const
     return foldedDepth * sizeScale() + wakeExtra;
 }
 
-double NotchViewModel::cornerRadius() const
-{
-    return largestCornerRadius;
-}
-
 double NotchViewModel::orbAlong() const
 {
     return shapeLength(cellCount());
@@ -210,12 +205,12 @@ QList<QPointF> NotchViewModel::moveHandlePoints() const
 {
     if (!showsMoveHandle())
         return {};
-    return {QPointF(shapeLength(cellCount()) - orbAlong(), orbInset())};
+    return {QPointF(0, orbInset())};
 }
 
 double NotchViewModel::trailingExtent() const
 {
-    return std::ceil(std::max(0.0, orbAlong() - shapeLength(cellCount()) + orbReach) * sizeScale());
+    return std::ceil(orbReach * sizeScale());
 }
 
 double NotchViewModel::leadingExtent() const

@@ -163,11 +163,8 @@ std::optional<AgentSession> CursorActivityMonitor::session(const QByteArray &hea
 
     AgentSession session;
     session.id = QStringLiteral("cursor.") + QString::fromStdString(composerID->get<std::string>());
-    const nlohmann::json *name = JsonRead::member(*json, "name");
-    session.name = name && name->is_string() ? QString::fromStdString(name->get<std::string>())
-                                             : L10n::t("Untitled chat", L10n::locale());
-    const nlohmann::json *subtitle = JsonRead::member(*json, "subtitle");
-    session.detail = subtitle && subtitle->is_string() ? QString::fromStdString(subtitle->get<std::string>()) : QStringLiteral("Cursor");
+    session.name = JsonRead::text(*json, "name").value_or(L10n::t("Untitled chat", L10n::locale()));
+    session.detail = JsonRead::text(*json, "subtitle").value_or(QStringLiteral("Cursor"));
     session.state = state;
     if (state == AgentSession::State::waiting)
         session.waitingFor = L10n::t("needs your input", L10n::locale());

@@ -46,6 +46,22 @@ TEST(Palette, HostColoursWinOverTheBuiltInOnes)
     EXPECT_EQ(Palette::watch(env), Palette::BuiltIn::watch.dark) << "nothing is cached";
 }
 
+TEST(Palette, SuccessAndSurfaceAreTheHostsOrAmpleAndBlack)
+{
+    ViewEnvironment env;
+    env.colorScheme = ColorScheme::light;
+    EXPECT_EQ(Palette::success(env), Palette::ample.light);
+    EXPECT_EQ(Palette::surface(env), QColor(Qt::black));
+    env.colorScheme = ColorScheme::dark;
+    EXPECT_EQ(Palette::success(env), Palette::ample.dark);
+    EXPECT_EQ(Palette::surface(env), QColor(Qt::black));
+
+    env.hostColors.success = QColor(1, 2, 3);
+    env.hostColors.surface = QColor(4, 5, 6);
+    EXPECT_EQ(Palette::success(env), QColor(1, 2, 3));
+    EXPECT_EQ(Palette::surface(env), QColor(4, 5, 6));
+}
+
 TEST(Palette, AnAppearanceThatIsNotPlainlyDarkDrawsLight)
 {
     AppearanceCenter &center = AppearanceCenter::shared();

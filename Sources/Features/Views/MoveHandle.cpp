@@ -7,20 +7,8 @@
 
 double MoveHandle::trimStart(NotchEdge edge)
 {
-    double a = 0.75;
-    switch (edge) {
-    case NotchEdge::right:
-        break;
-    case NotchEdge::left:
-    case NotchEdge::top:
-        a = 0.5;
-        break;
-    case NotchEdge::bottom:
-        a = 0.25;
-        break;
-    }
     const double from = NotchEdges::isVertical(edge) ? 0.75 : 1.25;
-    return std::fmod(from - a + 1.0, 1.0);
+    return std::fmod(from - SettingsOrb::trimStart(edge) + 1.0, 1.0);
 }
 
 RoundHandleLook MoveHandle::look(const ViewEnvironment &env) const

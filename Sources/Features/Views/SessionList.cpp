@@ -7,6 +7,7 @@
 #include "Features/Views/TooltipHeader.h"
 #include "L10n.h"
 #include "Model/ElapsedCopy.h"
+#include "Sessions/Views/ActivityColor.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -38,9 +39,9 @@ QString SessionRow::stateWord() const
 QColor SessionRow::stateColor(const ViewEnvironment &env) const
 {
     switch (session.state) {
-    case AgentSession::State::busy: return env.hostColors.info.value_or(Palette::text(env));
-    case AgentSession::State::waiting: return Palette::watch(env);
-    case AgentSession::State::success: return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
+    case AgentSession::State::busy: return ActivityColor::of(ActivitySummary::State::working, env);
+    case AgentSession::State::waiting: return ActivityColor::of(ActivitySummary::State::waiting, env);
+    case AgentSession::State::success: return ActivityColor::of(ActivitySummary::State::success, env);
     case AgentSession::State::idle: return env.tooltipSecondaryInk().resolved(env.colorScheme);
     }
     return {};

@@ -17,7 +17,6 @@ double SettingsOrb::trimStart(NotchEdge edge)
     double start = 0.75;
     switch (edge) {
     case NotchEdge::right:
-        start = 0.75;
         break;
     case NotchEdge::left:
     case NotchEdge::top:
@@ -33,7 +32,7 @@ double SettingsOrb::trimStart(NotchEdge edge)
 RoundHandleLook restingHandleLook(double arcRadius, double trimStart, bool isHovered, const ViewEnvironment &env)
 {
     RoundHandleLook look;
-    const QColor surface = env.hostColors.surface.value_or(QColor(Qt::black));
+    const QColor surface = Palette::surface(env);
     look.side = 2 * arcRadius + RoundHandleLook::bandWidth;
     look.band = {arcRadius, trimStart, trimStart + 0.25, 0, RoundHandleLook::bandWidth, surface, Qt::RoundCap, {}};
     look.bandOpacity = isHovered ? 0 : 1;

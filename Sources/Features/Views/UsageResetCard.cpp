@@ -76,13 +76,8 @@ std::optional<QString> UsageResetCard::resetLine() const
 QColor UsageResetCard::statusColor(const ViewEnvironment &env) const
 {
     if (event.kind == UsageAlertKind::reset)
-        return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
+        return Palette::success(env);
     return Palette::critical(env);
-}
-
-QColor UsageResetCard::secondaryColor(const ViewEnvironment &env) const
-{
-    return Palette::textSecondary(env);
 }
 
 std::optional<QRectF> UsageResetCard::closeButton(const ViewEnvironment &env) const
@@ -113,7 +108,7 @@ void UsageResetCard::paint(QPainter &painter, const ViewEnvironment &env) const
     const TooltipShellLook look = shell().look(env);
     look.paint(painter, [&](QPainter &p, const QRectF &content) {
         const QColor ink = Palette::text(env);
-        const QColor secondary = secondaryColor(env);
+        const QColor secondary = Palette::textSecondary(env);
         const QFont &titleFont = Typography::cardTitle();
         const QFont &bodyFont = Typography::cardBody();
         const double title = lineHeight(titleFont);

@@ -45,7 +45,6 @@ struct UsageResetCard
     QSizeF size() const { return shell().size(); }
     double clampedTailOffset() const { return shell().clampedTailOffset(); }
     QColor statusColor(const ViewEnvironment &env) const;
-    QColor secondaryColor(const ViewEnvironment &env) const;
     // The close button's frame in the card's coordinates; absent without a dismissal.
     std::optional<QRectF> closeButton(const ViewEnvironment &env) const;
 

@@ -178,7 +178,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.anchor = anchorOf(edge);
     look.nudge = outward * nudge;
     look.shape = {edge, curlRadius, cornerRadius};
-    look.surface = env.hostColors.surface.value_or(QColor(Qt::black));
+    look.surface = Palette::surface(env);
 
     // The cells: a row or column after the lead-in, in an overlay as deep as the body's cells,
     // aligned to the corner where the row starts at the edge.
@@ -193,20 +193,8 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.overlaySize = side ? QSizeF(depth, length) : QSizeF(length, depth);
     for (int i = 0; i < n; ++i) {
         const double start = leadIn + i * (along + spacing);
-        switch (edge) {
-        case NotchEdge::right:
-            look.cellFrames.emplace_back(0, start, depth, along);
-            break;
-        case NotchEdge::left:
-            look.cellFrames.emplace_back(0, start, depth, along);
-            break;
-        case NotchEdge::top:
-            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
-            break;
-        case NotchEdge::bottom:
-            look.cellFrames.emplace_back(start, (depth - column) / 2, along, column);
-            break;
-        }
+        look.cellFrames.push_back(side ? QRectF(0, start, depth, along)
+                                       : QRectF(start, (depth - column) / 2, along, column));
     }
     look.cellSlide = outward * cellSlide;
 
@@ -215,8 +203,7 @@ NotchRootLook NotchRootView::look(const NotchViewModel &model, QSizeF panel, con
     look.showsMoveHandle = model.showsMoveHandle();
     look.move = {model.isHoveringMove() || model.isMoving(), model.isMoving(), edge, model.orbArcRadius(),
                  model.moveSpins()};
-    look.moveCentre =
-        look.mapped(model.slack(n) + (model.shapeLength(n) - model.orbAlong()) * s, model.orbInset() * s);
+    look.moveCentre = look.mapped(model.slack(n), model.orbInset() * s);
     look.foldedHandleScale = look.isExpanded ? 1 : foldedIntoPill;
 
     // The card: an alert while no cell is hovered, else the hovered cell's card; none folded.

@@ -22,7 +22,7 @@ constexpr double sideResetLength = NotchLayout::sideAlertLength;
 constexpr double flatResetLength = NotchLayout::wideCardLength;
 constexpr double flatResetDepth = NotchLayout::wideAlertReach;
 constexpr double flatTooltipExtra = NotchLayout::cardTailAndGap;
-constexpr double foldedZoneDepth = 9.777777777777779;
+constexpr double foldedZoneDepth = NotchViewModel::foldedDepth;
 
 QString describe(const QRectF &r)
 {

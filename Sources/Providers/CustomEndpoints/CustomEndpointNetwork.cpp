@@ -93,8 +93,10 @@ QStringList CustomEndpointNetwork::modelIDs(QByteArrayView body)
                 ids << *id;
     } else if (const auto models = document.find("models"); models != document.end() && allObjects(*models)) {
         for (const json &entry : *models)
-            if (const auto name = JsonRead::text(entry, "name") ? JsonRead::text(entry, "name") : JsonRead::text(entry, "id"))
+            if (const auto name = JsonRead::text(entry, "name"))
                 ids << *name;
+            else if (const auto id = JsonRead::text(entry, "id"))
+                ids << *id;
     }
     std::stable_sort(ids.begin(), ids.end());
     ids.removeIf([](const QString &id) { return id.isEmpty() || id.size() > 200; });

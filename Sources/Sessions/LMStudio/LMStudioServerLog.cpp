@@ -1,7 +1,6 @@
 #include "Sessions/LMStudio/LMStudioServerLog.h"
 #include "Platform/JsonRead.h"
 
-#include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
@@ -67,20 +66,8 @@ json object(const QByteArray &block)
 // A whole, non-negative JSON number within the signed 64-bit range; never a boolean.
 std::optional<qint64> integer(const json &object, const char *key)
 {
-    const auto found = object.find(key);
-    if (found == object.end())
-        return std::nullopt;
-    const json &v = *found;
-    if (v.is_number_unsigned())
-        return v.get<std::uint64_t>() <= std::uint64_t(INT64_MAX) ? std::optional<qint64>(qint64(v.get<std::uint64_t>())) : std::nullopt;
-    if (v.is_number_integer())
-        return v.get<std::int64_t>() >= 0 ? std::optional<qint64>(v.get<std::int64_t>()) : std::nullopt;
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (std::isfinite(d) && d >= 0 && d < 9223372036854775808.0 && std::floor(d) == d)
-            return qint64(d);
-    }
-    return std::nullopt;
+    const std::optional<qint64> whole = JsonRead::wholeNumber(object, key);
+    return whole && *whole >= 0 ? whole : std::nullopt;
 }
 
 // A finite JSON number above zero; never a boolean.

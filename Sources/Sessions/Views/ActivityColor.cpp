@@ -12,7 +12,7 @@ QColor of(ActivitySummary::State state, const ViewEnvironment &env)
     case ActivitySummary::State::waiting:
         return Palette::watch(env);
     case ActivitySummary::State::success:
-        return env.hostColors.success.value_or(Palette::ample.resolved(env.colorScheme));
+        return Palette::success(env);
     case ActivitySummary::State::idle:
         break;
     }

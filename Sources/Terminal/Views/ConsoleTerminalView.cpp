@@ -4,8 +4,6 @@
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
@@ -150,13 +148,6 @@ void ConsoleTerminalView::paste(const QString &text)
     }
 }
 
-void ConsoleTerminalView::pasteFromClipboard()
-{
-    const QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty())
-        paste(text);
-}
-
 void ConsoleTerminalView::clear()
 {
     clearScrollback();
@@ -276,7 +267,7 @@ QMenu *ConsoleTerminalView::createContextMenu(QWidget *parent)
     const Locale locale = L10n::locale();
     auto *menu = new QMenu(parent);
     menu->addAction(L10n::t("Copy", locale), this, &TerminalView::copy);
-    menu->addAction(L10n::t("Paste", locale), this, &ConsoleTerminalView::pasteFromClipboard);
+    menu->addAction(L10n::t("Paste", locale), this, &TerminalView::pasteFromClipboard);
     menu->addAction(L10n::t("Select All", locale), this, &TerminalView::selectAll);
     menu->addSeparator();
     menu->addAction(L10n::t("Clear", locale), this, &ConsoleTerminalView::clear);

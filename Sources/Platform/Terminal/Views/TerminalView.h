@@ -73,7 +73,7 @@ public:
     void selectAll();
     void clearSelection();
     void copy();
-    virtual void pasteFromClipboard();
+    void pasteFromClipboard();
 
     void setTerminalFont(const QFont &font);
     QFont terminalFont() const { return m_font; }

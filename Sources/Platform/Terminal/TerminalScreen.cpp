@@ -587,12 +587,15 @@ void TerminalScreen::paste(const QString &text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     lines.replace(u'\n', u'\r');
-    const bool bracketed = bracketedPaste();
-    if (bracketed)
-        vterm_keyboard_start_paste(m_vterm);
-    emitOutput(lines.toUtf8());
-    if (bracketed)
-        vterm_keyboard_end_paste(m_vterm);
+    pasteBytes(lines.toUtf8());
+}
+
+void TerminalScreen::pasteBytes(QByteArrayView bytes)
+{
+    // libvterm sends the start and the end of a paste only in bracketed paste mode.
+    vterm_keyboard_start_paste(m_vterm);
+    emitOutput(bytes.data(), std::size_t(bytes.size()));
+    vterm_keyboard_end_paste(m_vterm);
 }
 
 void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifiers)

@@ -128,6 +128,9 @@ public:
     // A paste: bracketed when the program asked for it (three sends: start, text, end); line
     // breaks go as carriage returns, as the Enter key would send them.
     void paste(const QString &text);
+    // The bytes as they are, between the start and end of a paste when the program asked for
+    // bracketed paste.
+    void pasteBytes(QByteArrayView bytes);
     // Mouse reports in the program's mouse mode; nothing when it asked for none. Button 1–3
     // left, middle, right; 4 and 5 the wheel up and down. Rows and columns count from 0.
     void mouseMove(int row, int column, Qt::KeyboardModifiers modifiers);

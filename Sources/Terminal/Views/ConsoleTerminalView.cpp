@@ -138,14 +138,7 @@ void ConsoleTerminalView::paste(const QString &text)
     if (kept.isEmpty())
         return;
     scrollToOffset(0);
-    const QByteArray bytes = kept.toUtf8();
-    if (bracketedPasteMode()) {
-        send("\x1b[200~");
-        send(bytes);
-        send("\x1b[201~");
-    } else {
-        send(bytes);
-    }
+    pasteBytes(kept.toUtf8());
 }
 
 void ConsoleTerminalView::clear()

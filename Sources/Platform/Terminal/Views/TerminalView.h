@@ -63,6 +63,8 @@ public:
     virtual void send(QByteArrayView bytes);
     void sendText(const QString &text);
     virtual void paste(const QString &text);
+    // See TerminalScreen::pasteBytes.
+    void pasteBytes(QByteArrayView bytes) { m_screen.pasteBytes(bytes); }
     bool bracketedPasteMode() const { return m_screen.bracketedPaste(); }
     void clearScrollback();
     // Shows bytes as if the child had written them.

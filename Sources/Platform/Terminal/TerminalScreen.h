@@ -173,8 +173,6 @@ private:
     qint64 m_droppedLines = 0;
     qint64 m_linesScrolled = 0;
     Damage m_damage;
-    int m_cursorRow = 0;
-    int m_cursorColumn = 0;
     bool m_cursorVisible = true;
     bool m_cursorBlink = false;
     TerminalCursorShape m_cursorShape = TerminalCursorShape::block;

@@ -421,12 +421,13 @@ TerminalCell TerminalScreen::cell(int row, int column) const
     return TerminalScreenAccess::cellOf(m_scrollback[std::size_t(index)], std::size_t(column));
 }
 
-QString TerminalScreen::lineText(int row) const
+QString TerminalScreen::lineText(int row, int from, int to) const
 {
     std::vector<TerminalCell> cells;
     readLine(row, cells);
     QString text;
-    for (const TerminalCell &cell : cells) {
+    for (int column = from; column <= to && column < int(cells.size()); ++column) {
+        const TerminalCell &cell = cells[std::size_t(column)];
         if (cell.width == 0)
             continue;
         if (!cell.characters[0])

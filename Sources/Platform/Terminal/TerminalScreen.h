@@ -86,7 +86,9 @@ public:
     void readLine(int row, std::vector<TerminalCell> &cells) const;
     TerminalCell cell(int row, int column) const;
     // The row's text, trailing blanks removed, a wide character once.
-    QString lineText(int row) const;
+    QString lineText(int row) const { return lineText(row, 0, m_columns - 1); }
+    // The same of the columns from `from` to `to`, both included.
+    QString lineText(int row, int from, int to) const;
 
     int scrollbackSize() const { return int(m_scrollback.size()); }
     void setScrollbackLimit(int lines);

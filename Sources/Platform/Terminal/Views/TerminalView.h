@@ -153,6 +153,8 @@ private:
     int screenRowAt(int viewRow) const { return viewRow - m_offset; }
     qint64 lineNumberOfScreenRow(int row) const;
     int screenRowOfLine(qint64 line) const;
+    // The view row (y) and column (x) under a point, kept inside the grid.
+    QPoint cellAt(QPointF position) const;
     Place placeAt(QPointF position) const;
     bool reportsMouse(Qt::KeyboardModifiers modifiers) const;
     bool isSelected(qint64 line, int column) const;

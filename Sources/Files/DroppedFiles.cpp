@@ -6,6 +6,7 @@
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
+#include "Platform/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +58,6 @@ QString pathExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot > 0 ? name.mid(dot + 1) : QString();
-}
-
-bool isLineBreak(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
 // Linux allows 255 bytes in one name.
@@ -186,7 +181,7 @@ std::optional<QList<QUrl>> fileURLs(const QString &text)
     QStringList lines;
     QString current;
     for (const QChar c : text) {
-        if (isLineBreak(c)) {
+        if (Text::isLineBreak(c.unicode())) {
             lines += current;
             current.clear();
         } else {

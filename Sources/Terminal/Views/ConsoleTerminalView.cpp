@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
+#include "Platform/Text.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -17,11 +18,6 @@
 
 namespace ConsoleTerminalViewDetail {
 namespace {
-
-bool isLineBreak(char32_t c)
-{
-    return c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
 
 // The data a drop can be turned into text from.
 bool offersUsableData(const QMimeData *data)
@@ -120,7 +116,7 @@ QString ConsoleTerminalView::oneLine(const QString &text)
     const QList<uint> scalars = text.toUcs4();
     for (qsizetype i = 0; i < scalars.size(); ++i) {
         const char32_t c = scalars[i];
-        if (!isLineBreak(c)) {
+        if (!Text::isLineBreak(c)) {
             out.append(QString::fromUcs4(&c, 1));
             continue;
         }

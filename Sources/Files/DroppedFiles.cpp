@@ -6,6 +6,7 @@
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
+#include "Platform/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,14 +39,6 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A folder of this user that no one else may enter, not reached through a link.
-bool isPrivateFolder(const QByteArray &path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
 // Grapheme clusters, so a cut never splits a user-perceived character.
 QStringList graphemes(const QString &text)
 {
@@ -65,12 +58,6 @@ QString pathExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot > 0 ? name.mid(dot + 1) : QString();
-}
-
-bool isLineBreak(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u == u'\n' || u == u'\r' || u == 0x0b || u == 0x0c || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
 // Linux allows 255 bytes in one name.
@@ -97,7 +84,7 @@ QString create()
         throw FilesError(L10n::t("Could not create a folder for the drop (%1).", L10n::locale(), {systemError(errno)}));
     // The temporary directory may be shared with other users: a folder of that name that is
     // not ours, or that others may enter, is never written into.
-    if (!isPrivateFolder(rootPath))
+    if (!Paths::isPrivateFolder(root))
         throw FilesError(L10n::t("The folder %1 is not private to you, so nothing was dropped into it.", L10n::locale(), {root}));
 
     const QString folder = root + QStringLiteral("/drop-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
@@ -194,7 +181,7 @@ std::optional<QList<QUrl>> fileURLs(const QString &text)
     QStringList lines;
     QString current;
     for (const QChar c : text) {
-        if (isLineBreak(c)) {
+        if (Text::isLineBreak(c.unicode())) {
             lines += current;
             current.clear();
         } else {
@@ -226,7 +213,7 @@ std::optional<QList<QUrl>> fileURLs(const QString &text)
 void pruneOldDrops(const QDateTime &now)
 {
     const QString root = dropsRoot();
-    if (root.isEmpty() || !isPrivateFolder(QFile::encodeName(root)))
+    if (root.isEmpty() || !Paths::isPrivateFolder(root))
         return;
     const qint64 cutoff = now.toSecsSinceEpoch() - pruneAge;
     const QStringList names = QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

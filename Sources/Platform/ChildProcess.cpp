@@ -1,5 +1,6 @@
 #include "Platform/ChildProcess.h"
 
+#include "Platform/FileDescriptor.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
 
@@ -41,37 +42,6 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
 }
 
-class FileDescriptor
-{
-public:
-    FileDescriptor() = default;
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FileDescriptor &operator=(FileDescriptor &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor() { reset(); }
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-};
-
 struct Pipe
 {
     FileDescriptor read;
@@ -107,16 +77,6 @@ void ignoreBrokenPipes()
         sigemptyset(&action.sa_mask);
         ::sigaction(SIGPIPE, &action, nullptr);
     });
-}
-
-std::vector<char *> pointers(std::vector<QByteArray> &strings)
-{
-    std::vector<char *> list;
-    list.reserve(strings.size() + 1);
-    for (QByteArray &string : strings)
-        list.push_back(string.data());
-    list.push_back(nullptr);
-    return list;
 }
 
 class Spawner

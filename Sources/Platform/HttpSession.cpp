@@ -223,6 +223,7 @@ SharedTask<HttpResponse> HttpSession::start(QNetworkRequest request, const QByte
     // Qt keeps at most this much unread, so the connection is read only as fast as the body is
     // taken and checked against the limit.
     reply->setReadBufferSize(bodyReadBuffer);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onHeaders(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onBodyData(reply); });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) { onRedirected(reply, target); });
@@ -294,6 +295,17 @@ void HttpSession::onFinished(QNetworkReply *reply)
         else
             promise.resolve(response);
     });
+}
+
+void HttpSession::onHeaders(QNetworkReply *reply)
+{
+    const auto found = m_exchanges.find(reply);
+    if (found == m_exchanges.end() || reply->operation() == QNetworkAccessManager::HeadOperation)
+        return;
+    // A body announced longer than the limit is refused before any of it is read.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > found->second->bodyLimit)
+        failTooLarge(reply);
 }
 
 void HttpSession::onBodyData(QNetworkReply *reply)

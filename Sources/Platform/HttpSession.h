@@ -90,7 +90,7 @@ public:
     // Every HTTP status is a response. Throws HttpError (timedOut, transport, sessionGone,
     // tooLarge) or Cancelled. A zero or negative timeout means no time limit. A body longer
     // than `bodyLimit` bytes (after decompression) ends the request as tooLarge; no more of it
-    // is read than the limit and one buffer.
+    // is read than the limit and one buffer, and none when its announced length is longer.
     QCoro::Task<HttpResponse> send(QNetworkRequest request, QByteArray verb = "GET", QByteArray body = {},
                                    std::chrono::milliseconds timeout = std::chrono::seconds(30),
                                    CancellationToken token = {}, qint64 bodyLimit = defaultBodyLimit);
@@ -117,6 +117,7 @@ private:
     void renewConnections();
     void releaseIfIdle(QNetworkAccessManager *manager);
     void onFinished(QNetworkReply *reply);
+    void onHeaders(QNetworkReply *reply);
     void onBodyData(QNetworkReply *reply);
     void failTooLarge(QNetworkReply *reply);
     void onRedirected(QNetworkReply *reply, const QUrl &target);

@@ -43,13 +43,11 @@ void Paths::overrideHome(const QString &path) { QMutexLocker lock(&overridesLock
 void Paths::overrideAppConfig(const QString &path) { QMutexLocker lock(&overridesLock); configOverride = path; }
 void Paths::overrideAppData(const QString &path) { QMutexLocker lock(&overridesLock); dataOverride = path; }
 
-namespace {
-bool isPrivateFolder(const QString &path)
+bool Paths::isPrivateFolder(const QString &path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
            (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
 }
 
 QString Paths::runtimeDirectory()

@@ -28,6 +28,9 @@ public:
     // may enter; otherwise empty.
     static QString runtimeDirectory();
 
+    // A folder of this user that no one else may enter, not reached through a link.
+    static bool isPrivateFolder(const QString &path);
+
     // folder + "/" + relative with one "/" between them, whatever their own ends and starts hold.
     static QString joined(const QString &folder, const QString &relative);
     // The last component, as a file manager names the folder: "/a/b/" gives "b", "/" and "//"

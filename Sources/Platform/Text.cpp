@@ -7,6 +7,11 @@ bool isSpaceOrTab(QChar c)
 }
 }
 
+bool Text::isLineBreak(char32_t c)
+{
+    return c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 QString Text::trimmedSpacesAndTabs(const QString &text)
 {
     qsizetype start = 0;

@@ -651,4 +651,21 @@ TEST_F(HttpSessionVendorTest, AnAnswerIsReadUpToItsBoundAndNoFurther)
     }
 }
 
+TEST_F(HttpSessionVendorTest, AnAnswerAnnouncedPastItsBoundIsRefusedBeforeItsBodyIsRead)
+{
+    constexpr qint64 bound = 32 * 1024 * 1024;
+    CannedResponse response = CannedResponse::streamed(4 * bound);
+    response.headers.append({"Content-Length", QByteArray::number(4 * bound)});
+    vendor.setResponse("/usage", response);
+    const qint64 streamedBefore = vendor.streamedBytes();
+    HttpSession own(clock);
+    trustLoopback(own);
+    const SharedTask<HttpResponse> task = Async::share(own.send(signedIn(QStringLiteral("/usage")), "GET", {}, 10s, {}, bound));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return task.isDone(); }, 20s));
+    ASSERT_EQ(outcomeOf(task), "tooLarge") << messageOf(task).toStdString();
+    EXPECT_EQ(own.inFlightCount(), 0);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return vendor.openConnectionCount() == 0; }, 10s)) << "the request was aborted";
+    EXPECT_LT(vendor.streamedBytes() - streamedBefore, bound / 4) << "refused from the announcement, not read";
+}
+
 } // namespace HttpSessionTests

@@ -93,6 +93,14 @@ TEST(Text, TrimsSpacesAndTabsButNotLineBreaks)
     EXPECT_EQ(Text::trimmedSpacesAndTabs(" \t "), "");
 }
 
+TEST(Text, LineBreaks)
+{
+    for (const char32_t c : {U'\n', U'\r', U'\v', U'\f', U'\u0085', U'\u2028', U'\u2029'})
+        EXPECT_TRUE(Text::isLineBreak(c)) << int(c);
+    for (const char32_t c : {U'\t', U' ', U'a', U'\u00A0', U'\u2027', U'\u202A', U'\U0001F600'})
+        EXPECT_FALSE(Text::isLineBreak(c)) << int(c);
+}
+
 TEST(Runtime, TheTestRunnerMarksTheProcess)
 {
     EXPECT_TRUE(Runtime::isUnderTest());

@@ -83,6 +83,18 @@ TEST(TerminalScreen, WideAndCombiningCharactersTakeTheirCells)
     EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("a\xe7\x95\x8c" "be\xcc\x81\xf0\x9f\x98\x80|"));
 }
 
+TEST(TerminalScreen, LineTextOfSomeColumns)
+{
+    Screen s;
+    s.write("ab  cd\xe7\x95\x8c" "e");
+    const QString wide = QString::fromUtf8("\xe7\x95\x8c");
+    EXPECT_EQ(s.screen.lineText(0, 1, 3), "b");           // trailing blanks removed
+    EXPECT_EQ(s.screen.lineText(0, 2, 6), "  cd" + wide); // leading ones kept
+    EXPECT_EQ(s.screen.lineText(0, 7, 8), "e");           // the right half of a wide character is no text
+    EXPECT_EQ(s.screen.lineText(0, 8, 100), "e");         // past the last column
+    EXPECT_EQ(s.screen.lineText(0, 0, 19), s.screen.lineText(0));
+}
+
 TEST(TerminalScreen, AlternateScreenKeepsTheMainScreenAndItsScrollback)
 {
     Screen s(3, 10);

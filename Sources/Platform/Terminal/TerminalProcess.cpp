@@ -1,5 +1,6 @@
 #include "Platform/Terminal/TerminalProcess.h"
 
+#include "Platform/FileDescriptor.h"
 #include "Platform/Log.h"
 
 #include <QElapsedTimer>
@@ -65,36 +66,6 @@ QString resolveProgram(const TerminalProcessSpec &spec)
     }
     throw systemError(ENOENT);
 }
-
-std::vector<char *> pointers(std::vector<QByteArray> &strings)
-{
-    std::vector<char *> list;
-    list.reserve(strings.size() + 1);
-    for (QByteArray &string : strings)
-        list.push_back(string.data());
-    list.push_back(nullptr);
-    return list;
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() { reset(); }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 // In the child, between fork and exec: only async-signal-safe calls.
 void closeDescriptorsFrom(int first, int keep)
@@ -393,13 +364,13 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
     const QByteArray directory = QFile::encodeName(spec.workingDirectory);
 
     // Both ends close on exec, so a program started meanwhile on another thread holds neither.
-    Descriptor master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (master.get() < 0 || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0)
         throw systemError(errno);
     char slaveName[128];
     if (::ptsname_r(master.get(), slaveName, sizeof slaveName) != 0)
         throw systemError(errno);
-    Descriptor slave(::open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor slave(::open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (slave.get() < 0)
         throw systemError(errno);
 
@@ -418,8 +389,8 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
     int reportPipe[2];
     if (::pipe2(reportPipe, O_CLOEXEC) != 0)
         throw systemError(errno);
-    Descriptor reportRead(reportPipe[0]);
-    Descriptor reportWrite(reportPipe[1]);
+    FileDescriptor reportRead(reportPipe[0]);
+    FileDescriptor reportWrite(reportPipe[1]);
 
     const pid_t pid = ::fork();
     if (pid < 0)

@@ -163,8 +163,6 @@ struct TerminalScreenAccess
         TerminalScreen &screen = of(user);
         screen.markDirty(old.row, old.row);
         screen.markDirty(pos.row, pos.row);
-        screen.m_cursorRow = pos.row;
-        screen.m_cursorColumn = pos.col;
         screen.m_cursorVisible = visible;
         return 1;
     }
@@ -203,7 +201,8 @@ struct TerminalScreenAccess
         default:
             return 0;
         }
-        screen.markDirty(screen.m_cursorRow, screen.m_cursorRow);
+        const int cursorRow = screen.cursorRow();
+        screen.markDirty(cursorRow, cursorRow);
         return 1;
     }
 
@@ -270,20 +269,25 @@ struct TerminalScreenAccess
         return 1;
     }
 
+    // A scrollback cell as libvterm holds it.
+    static VTermScreenCell vtermCell(const TerminalScreen::StoredLine &line, const TerminalScreen::StoredCell &stored)
+    {
+        VTermScreenCell cell = {};
+        cell.chars[0] = stored.character;
+        for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
+            cell.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
+        cell.width = char(stored.width);
+        std::memcpy(&cell.fg, stored.foreground.data(), 4);
+        std::memcpy(&cell.bg, stored.background.data(), 4);
+        std::memcpy(&cell.attrs, &stored.attributes, 4);
+        return cell;
+    }
+
     static TerminalCell cellOf(const TerminalScreen::StoredLine &line, std::size_t column)
     {
         if (column >= line.cells.size())
             return {};
-        const TerminalScreen::StoredCell &stored = line.cells[column];
-        VTermScreenCell source = {};
-        source.chars[0] = stored.character;
-        for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
-            source.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
-        source.width = char(stored.width);
-        std::memcpy(&source.fg, stored.foreground.data(), 4);
-        std::memcpy(&source.bg, stored.background.data(), 4);
-        std::memcpy(&source.attrs, &stored.attributes, 4);
-        return TerminalScreenDetail::cellOf(source);
+        return TerminalScreenDetail::cellOf(vtermCell(line, line.cells[column]));
     }
 
     static int popLine(int columns, VTermScreenCell *cells, void *user)
@@ -303,14 +307,7 @@ struct TerminalScreenAccess
                 target.bg = defaultBackground;
                 continue;
             }
-            const TerminalScreen::StoredCell &stored = line.cells[std::size_t(column)];
-            target.chars[0] = stored.character;
-            for (int i = 0; i < stored.combining && i + 1 < VTERM_MAX_CHARS_PER_CELL; ++i)
-                target.chars[i + 1] = line.marks[stored.markOffset + std::size_t(i)];
-            target.width = char(stored.width);
-            std::memcpy(&target.fg, stored.foreground.data(), 4);
-            std::memcpy(&target.bg, stored.background.data(), 4);
-            std::memcpy(&target.attrs, &stored.attributes, 4);
+            target = vtermCell(line, line.cells[std::size_t(column)]);
         }
         screen.m_scrollback.pop_back();
         --screen.m_linesScrolled;
@@ -382,10 +379,6 @@ void TerminalScreen::resize(int rows, int columns)
     m_columns = columns;
     vterm_set_size(m_vterm, rows, columns);
     vterm_screen_flush_damage(m_screen);
-    VTermPos cursor;
-    vterm_state_get_cursorpos(m_state, &cursor);
-    m_cursorRow = cursor.row;
-    m_cursorColumn = cursor.col;
     markDirty(0, m_rows - 1);
 }
 
@@ -428,12 +421,13 @@ TerminalCell TerminalScreen::cell(int row, int column) const
     return TerminalScreenAccess::cellOf(m_scrollback[std::size_t(index)], std::size_t(column));
 }
 
-QString TerminalScreen::lineText(int row) const
+QString TerminalScreen::lineText(int row, int from, int to) const
 {
     std::vector<TerminalCell> cells;
     readLine(row, cells);
     QString text;
-    for (const TerminalCell &cell : cells) {
+    for (int column = from; column <= to && column < int(cells.size()); ++column) {
+        const TerminalCell &cell = cells[std::size_t(column)];
         if (cell.width == 0)
             continue;
         if (!cell.characters[0])
@@ -587,12 +581,15 @@ void TerminalScreen::paste(const QString &text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     lines.replace(u'\n', u'\r');
-    const bool bracketed = bracketedPaste();
-    if (bracketed)
-        vterm_keyboard_start_paste(m_vterm);
-    emitOutput(lines.toUtf8());
-    if (bracketed)
-        vterm_keyboard_end_paste(m_vterm);
+    pasteBytes(lines.toUtf8());
+}
+
+void TerminalScreen::pasteBytes(QByteArrayView bytes)
+{
+    // libvterm sends the start and the end of a paste only in bracketed paste mode.
+    vterm_keyboard_start_paste(m_vterm);
+    emitOutput(bytes.data(), std::size_t(bytes.size()));
+    vterm_keyboard_end_paste(m_vterm);
 }
 
 void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifiers)

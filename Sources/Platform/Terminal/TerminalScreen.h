@@ -86,7 +86,9 @@ public:
     void readLine(int row, std::vector<TerminalCell> &cells) const;
     TerminalCell cell(int row, int column) const;
     // The row's text, trailing blanks removed, a wide character once.
-    QString lineText(int row) const;
+    QString lineText(int row) const { return lineText(row, 0, m_columns - 1); }
+    // The same of the columns from `from` to `to`, both included.
+    QString lineText(int row, int from, int to) const;
 
     int scrollbackSize() const { return int(m_scrollback.size()); }
     void setScrollbackLimit(int lines);
@@ -128,6 +130,9 @@ public:
     // A paste: bracketed when the program asked for it (three sends: start, text, end); line
     // breaks go as carriage returns, as the Enter key would send them.
     void paste(const QString &text);
+    // The bytes as they are, between the start and end of a paste when the program asked for
+    // bracketed paste.
+    void pasteBytes(QByteArrayView bytes);
     // Mouse reports in the program's mouse mode; nothing when it asked for none. Button 1–3
     // left, middle, right; 4 and 5 the wheel up and down. Rows and columns count from 0.
     void mouseMove(int row, int column, Qt::KeyboardModifiers modifiers);
@@ -170,8 +175,6 @@ private:
     qint64 m_droppedLines = 0;
     qint64 m_linesScrolled = 0;
     Damage m_damage;
-    int m_cursorRow = 0;
-    int m_cursorColumn = 0;
     bool m_cursorVisible = true;
     bool m_cursorBlink = false;
     TerminalCursorShape m_cursorShape = TerminalCursorShape::block;

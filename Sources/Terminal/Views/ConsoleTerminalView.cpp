@@ -3,9 +3,8 @@
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
+#include "Platform/Text.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDragEnterEvent>
@@ -19,11 +18,6 @@
 
 namespace ConsoleTerminalViewDetail {
 namespace {
-
-bool isLineBreak(char32_t c)
-{
-    return c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
 
 // The data a drop can be turned into text from.
 bool offersUsableData(const QMimeData *data)
@@ -122,7 +116,7 @@ QString ConsoleTerminalView::oneLine(const QString &text)
     const QList<uint> scalars = text.toUcs4();
     for (qsizetype i = 0; i < scalars.size(); ++i) {
         const char32_t c = scalars[i];
-        if (!isLineBreak(c)) {
+        if (!Text::isLineBreak(c)) {
             out.append(QString::fromUcs4(&c, 1));
             continue;
         }
@@ -140,21 +134,7 @@ void ConsoleTerminalView::paste(const QString &text)
     if (kept.isEmpty())
         return;
     scrollToOffset(0);
-    const QByteArray bytes = kept.toUtf8();
-    if (bracketedPasteMode()) {
-        send("\x1b[200~");
-        send(bytes);
-        send("\x1b[201~");
-    } else {
-        send(bytes);
-    }
-}
-
-void ConsoleTerminalView::pasteFromClipboard()
-{
-    const QString text = QApplication::clipboard()->text();
-    if (!text.isEmpty())
-        paste(text);
+    pasteBytes(kept.toUtf8());
 }
 
 void ConsoleTerminalView::clear()
@@ -276,7 +256,7 @@ QMenu *ConsoleTerminalView::createContextMenu(QWidget *parent)
     const Locale locale = L10n::locale();
     auto *menu = new QMenu(parent);
     menu->addAction(L10n::t("Copy", locale), this, &TerminalView::copy);
-    menu->addAction(L10n::t("Paste", locale), this, &ConsoleTerminalView::pasteFromClipboard);
+    menu->addAction(L10n::t("Paste", locale), this, &TerminalView::pasteFromClipboard);
     menu->addAction(L10n::t("Select All", locale), this, &TerminalView::selectAll);
     menu->addSeparator();
     menu->addAction(L10n::t("Clear", locale), this, &ConsoleTerminalView::clear);

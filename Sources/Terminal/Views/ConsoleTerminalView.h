@@ -56,7 +56,6 @@ public:
     // Sends text as a paste: control characters but tab and line feed are dropped, and it is
     // bracketed when the program asked for that.
     void paste(const QString &text) override;
-    void pasteFromClipboard() override;
     // Types the command and Enter once the shell's output has been quiet for a moment (or at the
     // latest with the first output after the start-up allowance), exactly once.
     void runWhenSettled(const QString &command);

@@ -253,8 +253,6 @@ void TerminalView::updateMetrics()
         if (table.complete)
             std::copy(indexes.begin(), indexes.end(), table.glyphs.begin());
     }
-    if (m_frameInterval <= 0)
-        m_frameInterval = 16;
 }
 
 void TerminalView::updateGrid()
@@ -309,11 +307,17 @@ int TerminalView::screenRowOfLine(qint64 line) const
     return int(line - m_screen.firstLineNumber() - m_screen.scrollbackSize());
 }
 
-TerminalView::Place TerminalView::placeAt(QPointF position) const
+QPoint TerminalView::cellAt(QPointF position) const
 {
     const int viewRow = std::clamp(int(std::floor(position.y() / m_cellHeight)), 0, m_screen.rows() - 1);
     const int column = std::clamp(int(std::floor(position.x() / m_cellWidth)), 0, m_screen.columns() - 1);
-    return {lineNumberOfScreenRow(screenRowAt(viewRow)), column};
+    return {column, viewRow};
+}
+
+TerminalView::Place TerminalView::placeAt(QPointF position) const
+{
+    const QPoint cell = cellAt(position);
+    return {lineNumberOfScreenRow(screenRowAt(cell.y())), cell.x()};
 }
 
 bool TerminalView::isSelected(qint64 line, int column) const
@@ -632,9 +636,8 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     if (reportsMouse(event->modifiers())) {
         const int button = reportedButton(event->button());
         if (button) {
-            const int viewRow = std::clamp(int(position.y() / m_cellHeight), 0, m_screen.rows() - 1);
-            const int column = std::clamp(int(position.x() / m_cellWidth), 0, m_screen.columns() - 1);
-            m_screen.mouseMove(viewRow - m_offset, column, reportedModifiers(event->modifiers()));
+            const QPoint cell = cellAt(position);
+            m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
             m_screen.mouseButton(button, true, reportedModifiers(event->modifiers()));
             m_pressedButtons |= 1 << button;
         }
@@ -656,9 +659,8 @@ void TerminalView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF position = event->position();
     if (m_pressedButtons) {
-        const int viewRow = std::clamp(int(position.y() / m_cellHeight), 0, m_screen.rows() - 1);
-        const int column = std::clamp(int(position.x() / m_cellWidth), 0, m_screen.columns() - 1);
-        m_screen.mouseMove(viewRow - m_offset, column, reportedModifiers(event->modifiers()));
+        const QPoint cell = cellAt(position);
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
         return;
     }
     if (m_selecting && m_selection) {
@@ -729,9 +731,8 @@ void TerminalView::wheelEvent(QWheelEvent *event)
         return;
     if (reportsMouse(event->modifiers())) {
         const QPointF position = event->position();
-        const int viewRow = std::clamp(int(position.y() / m_cellHeight), 0, m_screen.rows() - 1);
-        const int column = std::clamp(int(position.x() / m_cellWidth), 0, m_screen.columns() - 1);
-        m_screen.mouseMove(viewRow - m_offset, column, reportedModifiers(event->modifiers()));
+        const QPoint cell = cellAt(position);
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
         for (int i = 0; i < std::abs(steps); ++i) {
             m_screen.mouseButton(steps > 0 ? 4 : 5, true, reportedModifiers(event->modifiers()));
             m_screen.mouseButton(steps > 0 ? 4 : 5, false, reportedModifiers(event->modifiers()));
@@ -777,24 +778,13 @@ QString TerminalView::selectedText() const
     const Place start = m_selection->start();
     const Place end = m_selection->end();
     QStringList lines;
-    std::vector<TerminalCell> cells;
     for (qint64 line = std::max(start.line, m_screen.firstLineNumber()); line <= end.line; ++line) {
         const int row = screenRowOfLine(line);
         if (row >= m_screen.rows())
             break;
-        m_screen.readLine(row, cells);
         const int from = line == start.line ? start.column : 0;
-        const int to = line == end.line ? end.column : int(cells.size()) - 1;
-        QString text;
-        for (int column = from; column <= to && column < int(cells.size()); ++column) {
-            const TerminalCell &cell = cells[std::size_t(column)];
-            if (cell.width == 0)
-                continue;
-            text.append(cell.characters[0] ? cell.text() : QStringLiteral(" "));
-        }
-        while (text.endsWith(u' '))
-            text.chop(1);
-        lines.append(text);
+        const int to = line == end.line ? end.column : m_screen.columns() - 1;
+        lines.append(m_screen.lineText(row, from, to));
     }
     return lines.join(u'\n');
 }

@@ -63,6 +63,8 @@ public:
     virtual void send(QByteArrayView bytes);
     void sendText(const QString &text);
     virtual void paste(const QString &text);
+    // See TerminalScreen::pasteBytes.
+    void pasteBytes(QByteArrayView bytes) { m_screen.pasteBytes(bytes); }
     bool bracketedPasteMode() const { return m_screen.bracketedPaste(); }
     void clearScrollback();
     // Shows bytes as if the child had written them.
@@ -73,7 +75,7 @@ public:
     void selectAll();
     void clearSelection();
     void copy();
-    virtual void pasteFromClipboard();
+    void pasteFromClipboard();
 
     void setTerminalFont(const QFont &font);
     QFont terminalFont() const { return m_font; }
@@ -151,6 +153,8 @@ private:
     int screenRowAt(int viewRow) const { return viewRow - m_offset; }
     qint64 lineNumberOfScreenRow(int row) const;
     int screenRowOfLine(qint64 line) const;
+    // The view row (y) and column (x) under a point, kept inside the grid.
+    QPoint cellAt(QPointF position) const;
     Place placeAt(QPointF position) const;
     bool reportsMouse(Qt::KeyboardModifiers modifiers) const;
     bool isSelected(qint64 line, int column) const;

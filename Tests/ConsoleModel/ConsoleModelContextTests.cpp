@@ -61,12 +61,16 @@ TEST(ConsoleModelContext, ANewAgentIsAwaitedUntilTheDetectorSeesIt)
     console.model->prepareContext();
     EXPECT_EQ(console.store->sessions().size(), 2);
 
+    // Until the agent is seen running nothing is placed.
+    console.clock.advance(2800ms);
+    EXPECT_TRUE(FakeStore::port(session).pasted.isEmpty());
+    EXPECT_TRUE(console.model->preparingContext().has_value());
+
     // The active agent changing meanwhile does not change which one is awaited.
     console.model->tools().select(QStringLiteral("codex"));
     console.runUnder(session, 4242, QStringLiteral("claude"));
     console.detectionPass();
     ASSERT_TRUE(session->aiToolRunning());
-    EXPECT_TRUE(FakeStore::port(session).pasted.isEmpty());
     console.clock.advance(ConsoleModel::readinessPause);
     EXPECT_EQ(FakeStore::port(session).typed, QStringList{QStringLiteral("\x15")});
     EXPECT_EQ(FakeStore::port(session).pasted, QStringList{console.prompt()});

@@ -341,11 +341,13 @@ TEST(TerminalArea, ADragHighlightsOnlyTheCellUnderItAndEndsWithTheDrag)
 
     // A drag still over a terminal when the layout changes leaves no highlight anywhere, and
     // the cell that shows the view now is the one that follows it.
-    ASSERT_TRUE(enter(first->view()));
-    f.store->setViewMode(TerminalStore::ViewMode::tabs);
     f.store->activate(first);
+    ASSERT_TRUE(enter(first->view()));
+    ASSERT_TRUE(firstCell->isDropTarget());
+    f.store->setViewMode(TerminalStore::ViewMode::tabs);
     ASSERT_EQ(area->cells().size(), 1u);
     TerminalCellView *single = area->cells()[0];
+    EXPECT_EQ(single->view(), first->view());
     EXPECT_FALSE(single->isDropTarget());
     ASSERT_TRUE(enter(first->view()));
     EXPECT_TRUE(single->isDropTarget());

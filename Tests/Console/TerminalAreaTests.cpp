@@ -5,6 +5,7 @@
 #include "Support/Testing.h"
 #include "DesignSystem/Views/ChromeButton.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -172,8 +173,14 @@ TEST(TerminalArea, SwitchingModesMovesTheSameRunningViewsBetweenCells)
     ASSERT_EQ(sessionsOf(*area), std::vector<TerminalSession *>{second});
     EXPECT_EQ(firstView->parentWidget(), nullptr);
 
+    // The terminal being typed in keeps the keyboard when its view moves to another cell.
+    QApplication::setActiveWindow(area.get());
+    second->view()->setFocus();
+    ASSERT_TRUE(second->view()->hasFocus());
     f.grid("2x2");
     EXPECT_EQ(sessionsOf(*area), (std::vector{first, second}));
+    Testing::drain();
+    EXPECT_TRUE(second->view()->hasFocus());
     EXPECT_EQ(first->view(), firstView);
     EXPECT_EQ(firstView->parentWidget(), area->cells()[0]);
     EXPECT_EQ(firstView->processId(), pid);

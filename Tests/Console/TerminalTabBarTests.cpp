@@ -276,10 +276,24 @@ TEST(TerminalTabBar, RenamingInPlaceCommitsOnReturnOrFocusLossAndEscapeKeepsTheN
 
     // Clicking elsewhere commits.
     bar.tab(second)->startRenaming();
+    Testing::drain();
     bar.tab(second)->nameField()->setText(QStringLiteral("server"));
     bar.tab(second)->nameField()->clearFocus();
+    Testing::drain();
     EXPECT_FALSE(bar.tab(second)->isRenaming());
     EXPECT_EQ(second->customName(), QStringLiteral("server"));
+
+    // Both clicks of a double click handled in one go: the focus the first one's activation
+    // gives the terminal later does not end the rename the second one started.
+    first->view()->setParent(&bar);
+    first->view()->show();
+    f.store->activate(first);
+    bar.tab(first)->startRenaming();
+    Testing::drain();
+    EXPECT_TRUE(bar.tab(first)->isRenaming());
+    EXPECT_TRUE(bar.tab(first)->nameField()->hasFocus());
+    QTest::keyClick(bar.tab(first)->nameField(), Qt::Key_Escape);
+    first->view()->setParent(nullptr);
 }
 
 TEST(TerminalTabBar, TheContextMenuRenamesClosesAndMovesTabs)

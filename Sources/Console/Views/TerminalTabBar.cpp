@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -303,6 +304,13 @@ void TerminalTab::startRenaming()
     setRenaming(true);
     m_edit->setFocus(Qt::OtherFocusReason);
     m_edit->selectAll();
+    // The first click of the double click activated the terminal, which takes the focus on a
+    // later turn: the field takes it back after that.
+    const QPointer<QLineEdit> edit(m_edit);
+    QTimer::singleShot(0, m_edit, [edit] {
+        if (edit && edit->isVisible())
+            edit->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TerminalTab::commitRename()
@@ -366,7 +374,12 @@ bool TerminalTab::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         } else if (event->type() == QEvent::FocusOut) {
-            commitRename();
+            // Decided on the next turn, once a focus taken back (above) has come.
+            const QPointer<TerminalTab> self(this);
+            QTimer::singleShot(0, this, [self] {
+                if (self && self->m_renaming && !self->m_edit->hasFocus())
+                    self->commitRename();
+            });
         }
     }
     return ChromeTab::eventFilter(watched, event);

@@ -292,7 +292,10 @@ TEST(TerminalTabBar, RenamingInPlaceCommitsOnReturnOrFocusLossAndEscapeKeepsTheN
     Testing::drain();
     EXPECT_TRUE(bar.tab(first)->isRenaming());
     EXPECT_TRUE(bar.tab(first)->nameField()->hasFocus());
+    // Done with the name, the typing goes on in the terminal, not on a tab's button.
     QTest::keyClick(bar.tab(first)->nameField(), Qt::Key_Escape);
+    Testing::drain();
+    EXPECT_TRUE(first->view()->hasFocus());
     first->view()->setParent(nullptr);
 }
 

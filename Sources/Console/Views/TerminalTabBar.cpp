@@ -336,8 +336,14 @@ void TerminalTab::setRenaming(bool renaming)
     if (renaming == m_renaming)
         return;
     m_renaming = renaming;
+    // A hidden field would pass the keyboard on to the next tab's button.
+    const bool typing = !renaming && m_edit->hasFocus();
+    if (typing)
+        m_edit->clearFocus();
     row()->setVisible(!renaming);
     m_field->setVisible(renaming);
+    if (typing && m_tabActions.focusTerminal)
+        m_tabActions.focusTerminal();
     m_field->setGeometry(rect());
     updateGeometry();
 }
@@ -492,6 +498,7 @@ void TerminalTabBar::rebuild()
                     if (weak)
                         m_store.rename(weak, name);
                 },
+                [this] { m_store.focusActive(); },
             };
             tab = new TerminalTab(session, index, active == session, m_strip->selectionSpace(), std::move(actions), m_env);
         }

@@ -134,6 +134,8 @@ public:
         std::function<void()> close;
         std::function<void(qsizetype)> move;
         std::function<void(const QString &)> rename;
+        // The field gave up the keyboard: the terminal takes it again.
+        std::function<void()> focusTerminal;
     };
 
     TerminalTab(TerminalSession *session, qsizetype index, bool active, SelectionSpace *space, Actions actions,

@@ -26,6 +26,7 @@
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
 #include "NotchGallery.h"
+#include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
@@ -532,5 +533,6 @@ int main(int argc, char **argv)
     writeTraySheet(folder);
     writeTerminalSheet(folder);
     writeConsoleSheets(folder, clock);
+    writeTerminalAreaSheets(folder, clock);
     return 0;
 }

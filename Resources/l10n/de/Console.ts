@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Benötigt Node.js 22.19+ und npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Neues Terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Keine Terminals für dieses Projekt</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Drücke Ctrl+Shift+T, um eines zu öffnen.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 schließen (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Editor zeigen (%1 offen)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 läuft</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 untätig</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Untätig</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Neues Terminal (Ctrl+Shift+T). Halte gedrückt für eine Shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Umbenennen…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
 </TS>

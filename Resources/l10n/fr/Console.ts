@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Nécessite Node.js 22.19+ et npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Nouveau terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Aucun terminal pour ce projet</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Appuyez sur Ctrl+Shift+T pour en ouvrir un.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Fermer %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Afficher l’éditeur (%1 ouvert(s))</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 en cours d’exécution</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 inactif</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En cours d’exécution</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Inactif</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Nouveau terminal (Ctrl+Shift+T). Maintenez pour choisir un shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Renommer…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ と npm が必要です</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新規ターミナル</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>このプロジェクトにはターミナルがありません</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ctrl+Shift+T を押して開きます。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 を閉じる (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>エディタを表示 (%1 件開いています)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 実行中</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 待機中</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>実行中</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>待機中</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新規ターミナル (Ctrl+Shift+T)。長押しでシェルを選択。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>名前を変更…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ 및 npm 필요</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>새 터미널</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>이 프로젝트에 터미널이 없습니다</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ctrl+Shift+T를 눌러 하나를 여세요.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 닫기 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>편집기 보기 (%1개 열림)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 실행 중</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 대기 중</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>실행 중</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>대기 중</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>새 터미널 (Ctrl+Shift+T). 길게 눌러 셸을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>이름 변경…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Requer Node.js 22.19+ e npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Novo terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Nenhum terminal para este projeto</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Pressione Ctrl+Shift+T para abrir um.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Fechar %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Mostrar editor (%1 aberto(s))</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 em execução</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 ocioso</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Em execução</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Ocioso</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Novo terminal (Ctrl+Shift+T). Mantenha pressionado para escolher um shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Renomear…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
 </TS>

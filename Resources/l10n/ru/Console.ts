@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Требуются Node.js 22.19+ и npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новый терминал</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Для этого проекта нет терминалов</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Нажмите Ctrl+Shift+T, чтобы открыть терминал.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Закрыть %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Показать редактор (открыто: %1)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 работает</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 бездействует</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Работает</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Бездействует</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Новый терминал (Ctrl+Shift+T). Удерживайте, чтобы выбрать оболочку.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Переименовать…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
     </context>
 </TS>

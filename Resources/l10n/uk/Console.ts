@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Потрібні Node.js 22.19+ і npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новий термінал</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Для цього проєкту немає терміналів</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Натисніть Ctrl+Shift+T, щоб відкрити термінал.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Закрити %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Показати редактор (відкрито: %1)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 працює</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 бездіяльний</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Працює</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Бездіяльний</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Новий термінал (Ctrl+Shift+T). Утримуйте, щоб вибрати оболонку.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Перейменувати…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрити</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ va npm kerak</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Yangi terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Bu loyiha uchun terminal yoʻq</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ochish uchun Ctrl+Shift+T ni bosing.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 ni yopish (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Muharrirni koʻrsatish (%1 ta ochiq)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 ishlamoqda</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 boʻsh turibdi</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Ishlamoqda</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Boʻsh</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Yangi terminal (Ctrl+Shift+T). Shell tanlash uchun bosib turing.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Nomini oʻzgartirish…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Yopish</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新建终端</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>此项目没有终端</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>按 Ctrl+Shift+T 打开一个。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>关闭 %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>显示编辑器（已打开 %1 个）</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 正在运行</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 空闲</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>正在运行</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>空闲</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新建终端 (Ctrl+Shift+T)。按住可选择 Shell。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>重命名…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
     </context>
 </TS>

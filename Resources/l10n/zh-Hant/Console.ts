@@ -327,5 +327,57 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新增終端機</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>此專案沒有終端機</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>按 Ctrl+Shift+T 開啟一個。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>關閉 %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>顯示編輯器（已開啟 %1 個）</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 正在執行</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 閒置</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>正在執行</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>閒置</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新增終端機 (Ctrl+Shift+T)。按住可選擇 Shell。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>重新命名…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
     </context>
 </TS>

@@ -158,6 +158,25 @@ TEST(ProjectRow, DraggingOffersTheFolderAsAFileURL)
     EXPECT_EQ(data->urls()[0].toLocalFile(), "/home/me/my project/");
 }
 
+// How many pixels of the row's remove button differ from the row's own fill beside it.
+int inkInButton(ProjectRow &row)
+{
+    QImage image(row.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    row.render(&image);
+    const QRect button = row.removeButton()->geometry();
+    const QColor fill = image.pixelColor(button.left() - 3, button.center().y());
+    int differing = 0;
+    for (int y = button.top(); y <= button.bottom(); ++y)
+        for (int x = button.left(); x <= button.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            differing += std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) +
+                             std::abs(c.blue() - fill.blue()) >
+                         40;
+        }
+    return differing;
+}
+
 // A real workspace file and agent choice in a temporary folder, a defaults file of the test's
 // own and actions that record what the sidebar asked for.
 class ConsoleSidebarHost : public ::testing::Test
@@ -314,6 +333,7 @@ TEST_F(ConsoleSidebarHost, TheRemoveButtonFadesInOverAHoveredRowOnly)
     show();
     ProjectRow *row = sidebar->rows()[0];
     EXPECT_EQ(row->removeOpacity(), 0);
+    EXPECT_EQ(row->removeButton()->fade(), 0);
     EXPECT_EQ(row->removeButton()->help(), "Remove from List");
 
     row->setPointerInside(true);
@@ -324,6 +344,8 @@ TEST_F(ConsoleSidebarHost, TheRemoveButtonFadesInOverAHoveredRowOnly)
     EXPECT_LT(row->removeOpacity(), 1);
     frames.step(80);
     EXPECT_EQ(row->removeOpacity(), 1);
+    EXPECT_EQ(row->removeButton()->fade(), 1);
+    EXPECT_GT(inkInButton(*row), 10) << "the glyph is drawn";
     row->removeButton()->click();
     EXPECT_EQ(log, QStringList{"remove one"});
 
@@ -332,6 +354,7 @@ TEST_F(ConsoleSidebarHost, TheRemoveButtonFadesInOverAHoveredRowOnly)
     frames.step(0);
     frames.step(150);
     EXPECT_EQ(row->removeOpacity(), 0);
+    EXPECT_EQ(inkInButton(*row), 0) << "nothing of the button is drawn";
 }
 
 TEST_F(ConsoleSidebarHost, TheRowMenuCopiesRevealsAndRemoves)

@@ -4,6 +4,7 @@
 #include "Console/Toaster.h"
 #include "Console/Views/SidebarHeader.h"
 #include "Console/Views/SplitButtonView.h"
+#include "Console/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
@@ -22,12 +23,12 @@
 #include <QDrag>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -180,10 +181,8 @@ ProjectRow::ProjectRow(WorkspaceProject project, bool current, SelectionSpace *s
     m_remove = new ChromeIconButton(L10n::t("Remove from List", L10n::locale()), QStringLiteral("xmark"), removeSize,
                                     ButtonRole::destructive, false, env);
     m_remove->setAction(std::move(remove));
-    auto *fade = new QGraphicsOpacityEffect(m_remove);
-    fade->setOpacity(0);
-    m_remove->setGraphicsEffect(fade);
-    m_removeOpacity.setOnChange([this, fade] { fade->setOpacity(m_removeOpacity.value()); });
+    m_remove->setFade(0);
+    m_removeOpacity.setOnChange([this] { m_remove->setFade(m_removeOpacity.value()); });
     setAccessory(m_remove, [this](bool hovered) {
         m_removeOpacity.set(hovered ? 1.0 : 0.0, environment().animation(removeFade));
     });
@@ -458,9 +457,17 @@ void ConsoleSidebar::rebuildRows()
 
 void ConsoleSidebar::fitList()
 {
-    m_listCanvas->adjustSize();
-    const int content = m_rowsLayout->sizeHint().height();
+    // The empty text wraps: its height depends on the width the list has.
+    const int width = std::max(1, m_list->viewport()->width());
+    const int content = m_rowsLayout->hasHeightForWidth() ? m_rowsLayout->totalHeightForWidth(width)
+                                                          : m_rowsLayout->totalSizeHint().height();
     m_list->setFixedHeight(std::min(content, int(listMaxHeight)));
+}
+
+void ConsoleSidebar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitList();
 }
 
 void ConsoleSidebar::updateSelection(const Motion &motion)
@@ -562,6 +569,7 @@ void ConsoleSidebar::setEnvironment(const ViewEnvironment &env)
     QPalette palette = m_empty->palette();
     palette.setColor(QPalette::WindowText, emptyTextColor(p));
     m_empty->setPalette(palette);
+    styleThinScrollBar(m_list->verticalScrollBar(), withOpacity(p.ink, 0.3));
     for (ProjectRow *row : m_order)
         row->setEnvironment(env);
     m_agent->setEnvironment(env);

@@ -144,6 +144,9 @@ public:
     void setColors(const ConsoleColors &colors);
     void setEnvironment(const ViewEnvironment &env) override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void rebuildRows();
     void updateSelection(const Motion &motion);

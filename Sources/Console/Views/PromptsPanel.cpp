@@ -3,6 +3,7 @@
 #include "Console/Toaster.h"
 #include "Console/Workspace.h"
 #include "Console/Views/SidePanel.h"
+#include "Console/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -55,6 +56,8 @@ public:
     {
         QStringList out;
         const QFontMetricsF metrics(font());
+        if (m_maxLines == 1)
+            return {metrics.elidedText(QString(m_text).replace(u'\n', u' '), Qt::ElideRight, width)};
         const QStringList paragraphs = m_text.split(u'\n');
         for (qsizetype p = 0; p < paragraphs.size() && out.size() < m_maxLines; ++p) {
             QTextLayout layout(paragraphs[p], font());
@@ -248,6 +251,7 @@ PromptsPanel::PromptsPanel(SavedPrompts *prompts, Workspace *workspace, UserDefa
         connect(m_prompts, &SavedPrompts::listsChanged, this, &PromptsPanel::refresh);
     if (m_workspace)
         connect(m_workspace, &Workspace::currentProjectChanged, this, &PromptsPanel::refresh);
+    styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
     refresh();
 }
 
@@ -453,6 +457,7 @@ void PromptsPanel::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
     m_panel->setEnvironment(env);
+    styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
     for (PromptCard *card : m_order)
         card->setEnvironment(env);
     if (m_editor)
@@ -480,9 +485,7 @@ PromptCard::PromptCard(PromptsPanel *panel, PromptItem item, const ConsoleColors
     m_scopeBadge = new ChromeBadge(project ? L10n::t("Project", locale) : L10n::t("Global", locale),
                                    colors.color(project ? QStringLiteral("success") : QStringLiteral("info")), env, body);
     header->addWidget(m_scopeBadge, 0, Qt::AlignVCenter);
-    m_title = new QLabel(body);
-    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_title->setTextFormat(Qt::PlainText);
+    m_title = new ClampedText(1, body);
     header->addWidget(m_title, 1, Qt::AlignVCenter);
     header->addSpacing(4);
     m_slot = new QWidget(body);
@@ -550,11 +553,7 @@ void PromptCard::applyItem()
     const auto locale = L10n::locale();
     const ChromePalette &p = m_env.chromePalette;
     setAccessibleName(m_item.prompt.title);
-    m_title->setFont(ChromeFont::cardTitle());
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, withOpacity(p.ink, 0.95));
-    m_title->setPalette(titlePalette);
-    m_title->setText(m_item.prompt.title);
+    m_title->setText(m_item.prompt.title, ChromeFont::cardTitle(), withOpacity(p.ink, 0.95));
     m_text->setText(m_item.prompt.content, ChromeFont::mono(), withOpacity(p.ink, p.isLight ? 0.72 : 0.6));
 
     const bool favorite = m_item.prompt.favorite;
@@ -599,6 +598,8 @@ void PromptCard::applyHover()
 {
     m_group->setVisible(showsButtons());
     m_star->setVisible(showsStar());
+    // The title takes the room of whatever does not show.
+    m_slot->setFixedWidth(showsButtons() ? int(buttonSize * 5) : showsStar() ? m_star->sizeHint().width() : 0);
     placeButtons();
 }
 

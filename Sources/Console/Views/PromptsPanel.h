@@ -191,7 +191,7 @@ private:
     ConsoleColors m_colors;
     ViewEnvironment m_env;
     ChromeBadge *m_scopeBadge;
-    QLabel *m_title;
+    ClampedText *m_title;
     QWidget *m_slot;  // where the buttons or the star go in the header line
     QWidget *m_group; // the buttons, laid over the slot so they may be taller than the line
     SymbolView *m_star;

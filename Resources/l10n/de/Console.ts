@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>Schließen</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 starten</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Öffne zuerst ein Projekt (Strg+Umschalt+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 starten (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Nutzung nicht erfasst</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Lokale Modelle</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>KI-Coding-Tool wählen</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Aus der Liste entfernen</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Neues Projekt</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Projektordner hinzufügen</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projekte</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Noch keine Projekte. Füge ein Projekt hinzu, um loszulegen.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Kopiert.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Projektnamen kopieren</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Im Dateimanager zeigen</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Aus der Liste entfernen…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Kategorie (optional)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Speichern in</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Dieses Projekt</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Alle Projekte</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Prompt bearbeiten</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Neuer Prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Bereich der Prompts wählen</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Prompts durchsuchen</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Gespeicherte Prompts</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Keine gespeicherten Prompts</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Klicke auf „Hinzufügen“, um deinen ersten Prompt zu speichern.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Keine passenden Prompts</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>In die Zwischenablage kopiert</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>„%1“ löschen?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Der Prompt konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt aktualisiert</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt gespeichert</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>In das Terminal einfügen</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Favorit</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Doppelklicke, um es in das Terminal einzufügen</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Kein Favorit mehr</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Bearbeiten…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Löschen…</translation>
+        </message>
     </context>
 </TS>

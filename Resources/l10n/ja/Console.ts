@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>閉じる</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 を起動</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>先にプロジェクトを開いてください（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 を起動（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>使用量を追跡していません</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>ローカルモデル</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>AI コーディングツールを選択</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>リストから削除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新規プロジェクト</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>プロジェクトフォルダを追加</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>プロジェクト</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>まだプロジェクトがありません。プロジェクトを追加して始めましょう。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>コピーしました。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>パスをコピー</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>プロジェクト名をコピー</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>ファイルマネージャで表示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>リストから削除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>カテゴリ（任意）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>保存先</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>このプロジェクト</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>すべてのプロジェクト</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>プロンプトを編集</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新規プロンプト</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>グローバル</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>プロジェクト</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>プロンプトの範囲を選択</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>プロンプトを検索</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>保存したプロンプト</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>保存したプロンプトはありません</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>「追加」をクリックして最初のプロンプトを保存しましょう。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>一致するプロンプトはありません</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>クリップボードにコピーしました</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>「%1」を削除しますか？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>この操作は取り消せません。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>プロンプトを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>プロンプトを更新しました</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>プロンプトを保存しました</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>ターミナルに貼り付け</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>お気に入り</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>ダブルクリックでターミナルに貼り付け</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>お気に入りから外す</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>編集…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>削除…</translation>
+        </message>
     </context>
 </TS>

@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>Fechar</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Iniciar %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Abra um projeto primeiro (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Iniciar %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Uso não acompanhado</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Modelos locais</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Escolher ferramenta de código com IA</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Remover da lista</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Novo projeto</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Adicionar pasta de projeto</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projetos</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Ainda não há projetos. Adicione um projeto para começar.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Copiado.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Copiar caminho</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Copiar nome do projeto</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Mostrar no gerenciador de arquivos</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Remover da lista…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Categoria (opcional)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Salvar em</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Este projeto</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Todos os projetos</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Editar prompt</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Novo prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projeto</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Selecionar escopo dos prompts</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Pesquisar prompts</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Prompts salvos</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Nenhum prompt salvo</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Clique em Adicionar para salvar seu primeiro prompt.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Nenhum prompt corresponde</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Copiado para a área de transferência</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Apagar “%1”?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Isso não pode ser desfeito.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Não foi possível salvar o prompt</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt atualizado</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt salvo</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Colar no terminal</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Favoritar</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Clique duas vezes para colar no terminal</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Desfavoritar</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Editar…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Apagar…</translation>
+        </message>
     </context>
 </TS>

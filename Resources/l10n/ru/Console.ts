@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Запустить %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Сначала откройте проект (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Запустить %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Использование не отслеживается</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Локальные модели</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Выбрать ИИ-инструмент для кода</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Убрать из списка</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Новый проект</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Добавить папку проекта</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Проекты</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Проектов пока нет. Добавьте проект, чтобы начать.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Скопировано.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Скопировать путь</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Скопировать имя проекта</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Показать в файловом менеджере</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Убрать из списка…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Название</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Категория (необязательно)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Сохранить в</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Этот проект</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Все проекты</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Изменить промпт</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Новый промпт</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Общий</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Проект</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Выбрать область промптов</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Поиск промптов</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Сохранённые промпты</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Нет сохранённых промптов</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Нажмите «Добавить», чтобы сохранить первый промпт.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Подходящих промптов нет</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Скопировано в буфер обмена</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Удалить «%1»?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Не удалось сохранить промпт</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Промпт обновлён</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Промпт сохранён</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Вставить в терминал</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>В избранное</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Дважды щёлкните, чтобы вставить в терминал</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Убрать из избранного</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Изменить…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Удалить…</translation>
+        </message>
     </context>
 </TS>

@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>Yopish</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 ni ishga tushirish</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Avval loyihani oching (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 ni ishga tushirish (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Foydalanish kuzatilmaydi</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Mahalliy modellar</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>AI kodlash vositasini tanlash</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Roʻyxatdan olib tashlash</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Yangi loyiha</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Loyiha jildini qoʻshish</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Loyihalar</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Hali loyihalar yoʻq. Boshlash uchun loyiha qoʻshing.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Nusxalandi.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Yoʻlni nusxalash</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Loyiha nomini nusxalash</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Fayl boshqaruvchisida koʻrsatish</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Roʻyxatdan olib tashlash…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Sarlavha</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Turkum (ixtiyoriy)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Saqlash joyi</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Shu loyiha</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Barcha loyihalar</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Promptni tahrirlash</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Yangi prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Hammasi</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Umumiy</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Loyiha</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Qoʻshish</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Promptlar doirasini tanlash</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Promptlarni qidirish</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Saqlangan promptlar</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Saqlangan promptlar yoʻq</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Birinchi promptni saqlash uchun “Qoʻshish”ni bosing.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Mos prompt topilmadi</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Buferga nusxalandi</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>“%1” oʻchirilsinmi?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Buni qaytarib boʻlmaydi.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Promptni saqlab boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt yangilandi</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt saqlandi</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Terminalga qoʻyish</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Sevimlilarga</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Terminalga qoʻyish uchun ikki marta bosing</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Sevimlilardan olib tashlash</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Tahrirlash…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Oʻchirish…</translation>
+        </message>
     </context>
 </TS>

@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>关闭</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>启动 %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>请先打开一个项目（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>启动 %1（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未跟踪用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本地模型</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>选择 AI 编程工具</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>从列表中移除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新建项目</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>添加项目文件夹</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>还没有项目。添加一个项目即可开始。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>已拷贝。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>拷贝路径</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>拷贝项目名称</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>在文件管理器中显示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>从列表中移除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>标题</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>类别（可选）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>保存到</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>此项目</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>所有项目</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>编辑提示词</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新建提示词</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>全局</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>选择提示词范围</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>搜索提示词</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已保存的提示词</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>没有已保存的提示词</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>点按“添加”保存你的第一个提示词。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>没有匹配的提示词</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>已拷贝到剪贴板</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>删除“%1”？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>此操作无法撤销。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>无法保存提示词</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>提示词已更新</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>提示词已保存</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>粘贴到终端</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>连按两次以粘贴到终端</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>取消收藏</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>编辑…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>删除…</translation>
+        </message>
     </context>
 </TS>

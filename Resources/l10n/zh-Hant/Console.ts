@@ -379,5 +379,185 @@
             <source>Close</source>
             <translation>關閉</translation>
         </message>
+        <message>
+            <source>Start %1</source>
+            <translation>啟動 %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>請先開啟一個專案（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>啟動 %1（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未追蹤用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本機模型</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>選擇 AI 程式設計工具</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>從列表中移除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新增專案</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>加入專案資料夾</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>專案</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>尚無專案。加入一個專案即可開始。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>已拷貝。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>拷貝路徑</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>拷貝專案名稱</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>在檔案管理員中顯示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>從列表中移除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>標題</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>類別（選填）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>儲存到</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>此專案</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>所有專案</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>編輯提示詞</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新增提示詞</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>全域</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>專案</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>加入</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>選擇提示詞範圍</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>搜尋提示詞</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已儲存的提示詞</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>沒有已儲存的提示詞</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>按一下「加入」儲存你的第一個提示詞。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>沒有符合的提示詞</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>已拷貝到剪貼簿</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>刪除「%1」？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>此操作無法復原。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>無法儲存提示詞</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>提示詞已更新</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>提示詞已儲存</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>貼上到終端機</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>按兩下以貼上到終端機</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>取消收藏</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>編輯…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>刪除…</translation>
+        </message>
     </context>
 </TS>

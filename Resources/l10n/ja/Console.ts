@@ -327,5 +327,45 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ と npm が必要です</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>サイドバーの表示切り替え (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>タブで表示</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>グリッドで表示</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>グリッドのレイアウト</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>スキル</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>ソース管理 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>保存したプロンプト (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1、%2 件の変更</translation>
+        </message>
     </context>
 </TS>

@@ -202,6 +202,25 @@ TEST(WindowDragArea, ADoubleClickMaximisesAndRestoresTheWindow)
     EXPECT_FALSE(window.isMaximized());
 }
 
+TEST(WindowDragArea, ADragMovesTheWindowAndASmallTwitchDoesNot)
+{
+    QWidget window;
+    auto *area = new WindowDragArea(&window);
+    area->setGeometry(0, 0, 300, 40);
+    window.resize(400, 300);
+    window.move(200, 150);
+    window.show();
+    Testing::drain();
+    const QPoint start = window.pos();
+    // The offscreen platform has no window manager to hand the move to: the window follows.
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 20));
+    QTest::mouseMove(area, QPoint(102, 21));
+    EXPECT_EQ(window.pos(), start);
+    QTest::mouseMove(area, QPoint(150, 60));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(150, 60));
+    EXPECT_EQ(window.pos(), start + QPoint(50, 40));
+}
+
 // ---- ConsoleToolbar -----------------------------------------------------------------------
 
 TEST(ConsoleToolbarItems, TheBarFollowsTheStateInItsOrder)

@@ -1,9 +1,11 @@
 // The console window with the places built so far, for looking at it by hand:
-//   build/tools/console
+//   build/tools/console [--light] [--glass]
 // A real terminal store runs one login shell in the terminal area; the toolbar's rings show
 // the built-in demo readings. The user defaults and console data live in a temporary folder,
-// so the tool never touches the user's own. Closing the window hides it; the tool quits then.
+// so the tool never touches the user's own; the options store a light or glass appearance
+// there first. Closing the window hides it; the tool quits then.
 
+#include "Console/AppearanceSettings.h"
 #include "Console/ConsoleTheme.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Console/Views/ConsoleView.h"
@@ -29,6 +31,13 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     qputenv("QUIB_USER_DATA_DIR", data.filePath(QStringLiteral("Quibdeck")).toUtf8());
     UserDefaults defaults(data.filePath(QStringLiteral("defaults.json")));
+    const QStringList options = app.arguments().mid(1);
+    if (!options.isEmpty()) {
+        AppearanceSettings appearance = AppearanceSettings::defaults();
+        appearance.mode = options.contains(QStringLiteral("--light")) ? QStringLiteral("light") : QStringLiteral("dark");
+        appearance.glass = options.contains(QStringLiteral("--glass"));
+        AppearanceSettings::save(appearance);
+    }
 
     std::unique_ptr<ConsoleTheme> theme = ConsoleThemeColors::makeDesktopTheme(AppearanceCenter::shared());
 

@@ -23,6 +23,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // Where the left button went down, until a drag starts or it is released.
+    std::optional<QPoint> m_press;
     // Where the pointer was against the window's corner when a move of our own began.
     std::optional<QPoint> m_grab;
 };

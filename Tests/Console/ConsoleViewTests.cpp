@@ -3,6 +3,7 @@
 #include "Console/Views/SidebarResizer.h"
 #include "Console/Views/ToasterView.h"
 #include "Console/Views/ToolbarButton.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "Support/Testing.h"
 
@@ -69,15 +70,38 @@ TEST(ConsoleViewFrames, SidebarAndItsEdgeThenTheToolbarOverTheWorkRowAndThePanel
     EXPECT_EQ(ConsoleView::frames({1400, 850}, state, 36, 360).sidebar->width(), 480);
 }
 
+TEST(ConsoleViewFrames, PartWayInTheSidebarComesFromTheLeadingEdgeAndThePanelFromTheTrailingOne)
+{
+    ConsoleViewState state;
+    state.sidebarWidth = 260;
+    const ConsoleViewFrames half = ConsoleView::frames({1400, 850}, state, 36, 360, 0.5, 0.5);
+    EXPECT_EQ(half.sidebar, QRectF(-130.5, 0, 260, 850));
+    EXPECT_EQ(half.mainColumn.left(), 130.5);
+    EXPECT_EQ(half.workArea.width(), 1400 - 130.5 - 180);
+    EXPECT_EQ(half.panel, QRectF(1400 - 180, 40, 360, 810));
+    // Fully out: no sidebar, no panel, whatever the state says.
+    const ConsoleViewFrames out = ConsoleView::frames({1400, 850}, state, 36, 360, 0, 0);
+    EXPECT_FALSE(out.sidebar);
+    EXPECT_FALSE(out.panel);
+    EXPECT_EQ(out.workArea, QRectF(0, 40, 1400, 810));
+    EXPECT_EQ(ConsoleView::frames({1400, 850}, state, 36, 360, 1, 1), [&] {
+        ConsoleViewState open = state;
+        open.panel = ConsolePanel::git;
+        return ConsoleView::frames({1400, 850}, open, 36, 360);
+    }());
+}
+
 struct View
 {
-    explicit View(ConsoleViewState state = {})
+    explicit View(ConsoleViewState state = {}, bool reduceMotion = true)
     {
         ConsoleView::Actions actions;
         actions.toolbar.toggleSidebar = [this] { calls << "sidebar"; };
         actions.toolbar.toggle = [this](ConsolePanel) { calls << "panel"; };
         actions.setSidebarWidth = [this](double width) { widths.push_back(width); };
-        view = new ConsoleView(state, actions, nullptr, environment(), &window);
+        ViewEnvironment env = environment();
+        env.accessibilityReduceMotion = reduceMotion;
+        view = new ConsoleView(state, actions, nullptr, env, &window);
         window.resize(1000, 600);
         view->setGeometry(window.rect());
         QCursor::setPos(3000, 3000);
@@ -185,6 +209,56 @@ TEST(ConsoleView, APanelIsMadeWhenItOpensAndGoesWhenAnotherTakesItsPlace)
     EXPECT_EQ(v.view->panel(), nullptr);
     EXPECT_EQ(v.view->currentFrames().panel, std::nullopt) << "an empty place takes no room";
     EXPECT_EQ(made, (std::vector<ConsolePanel>{ConsolePanel::prompts, ConsolePanel::skills, ConsolePanel::git}));
+}
+
+TEST(ConsoleView, TheSidebarAndAPanelSlideInAndOutAndWhatLeftIsLetGo)
+{
+    ManualAnimationDriver animations;
+    View v({}, false);
+    auto *sidebar = new Slot;
+    v.view->setSidebar(sidebar);
+    v.view->setPanelFactory([](ConsolePanel) -> QWidget * { return new Slot({360, 100}); });
+
+    ConsoleViewState state = v.view->state();
+    state.sidebarVisible = false;
+    state.panel = ConsolePanel::prompts;
+    v.view->setState(state);
+    animations.step(0);
+    animations.step(120);
+    // Part of the way: the sidebar still shows, leaving to the left; the panel is coming in.
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_LT(sidebar->x(), 0);
+    EXPECT_GT(sidebar->x(), -261);
+    QPointer<QWidget> panel = v.view->panel();
+    ASSERT_TRUE(panel);
+    EXPECT_GT(panel->x(), v.window.width() - 360);
+    EXPECT_FALSE(v.view->resizer()->isVisible()) << "the handle goes at once";
+
+    animations.step(3000);
+    EXPECT_FALSE(sidebar->isVisible());
+    EXPECT_EQ(v.view->terminalColumn()->x(), 0);
+    EXPECT_EQ(panel->x(), v.window.width() - 360);
+
+    // Closing the panel: it slides out, then goes.
+    state.panel.reset();
+    v.view->setState(state);
+    animations.step(0);
+    animations.step(120);
+    ASSERT_TRUE(panel);
+    EXPECT_GT(panel->x(), v.window.width() - 360);
+    animations.step(3000);
+    Testing::drain();
+    EXPECT_FALSE(panel);
+    EXPECT_EQ(v.view->terminalColumn()->width(), v.window.width());
+
+    // Back in.
+    state.sidebarVisible = true;
+    v.view->setState(state);
+    animations.step(0);
+    animations.step(3000);
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_EQ(sidebar->x(), 0);
+    EXPECT_TRUE(v.view->resizer()->isVisible());
 }
 
 TEST(ConsoleView, TheResizerDragsTheSidebarWidthThroughTheModelAndTheToasterLetsClicksThrough)

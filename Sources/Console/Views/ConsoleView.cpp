@@ -14,24 +14,33 @@
 ConsoleViewFrames ConsoleView::frames(QSizeF size, const ConsoleViewState &state, double tabBarHeight,
                                       double panelWidth)
 {
+    return frames(size, state, tabBarHeight, panelWidth, state.sidebarVisible ? 1 : 0, state.panel ? 1 : 0);
+}
+
+ConsoleViewFrames ConsoleView::frames(QSizeF size, const ConsoleViewState &state, double tabBarHeight,
+                                      double panelWidth, double sidebarShown, double panelShown)
+{
     ConsoleViewFrames frames;
     double x = 0;
-    if (state.sidebarVisible) {
+    if (sidebarShown > 0) {
+        // Coming in, the sidebar slides from the leading edge and pushes the main column.
         const double width = SidebarResizerDrag::clamped(state.sidebarWidth);
-        frames.sidebar = QRectF(0, 0, width, size.height());
-        frames.resizerLine = QRectF(width, 0, SidebarResizer::lineWidth, size.height());
-        const double gripX = width + SidebarResizer::lineWidth / 2 - SidebarResizer::gripWidth / 2;
+        const double left = -(width + SidebarResizer::lineWidth) * (1 - sidebarShown);
+        frames.sidebar = QRectF(left, 0, width, size.height());
+        frames.resizerLine = QRectF(left + width, 0, SidebarResizer::lineWidth, size.height());
+        const double gripX = left + width + SidebarResizer::lineWidth / 2 - SidebarResizer::gripWidth / 2;
         frames.resizerGrip = QRectF(gripX, 0, SidebarResizer::gripWidth, size.height());
-        x = width + SidebarResizer::lineWidth;
+        x = left + width + SidebarResizer::lineWidth;
     }
     frames.mainColumn = QRectF(x, 0, std::max(0.0, size.width() - x), size.height());
     frames.toolbar = QRectF(x, 0, frames.mainColumn.width(), ConsoleToolbar::height);
     const double workTop = ConsoleToolbar::height;
     const double workHeight = std::max(0.0, size.height() - workTop);
     double workWidth = frames.mainColumn.width();
-    if (state.panel) {
+    if (panelShown > 0 && panelWidth > 0) {
+        // The panel comes in from the trailing edge.
         const double width = std::min(panelWidth, workWidth);
-        workWidth -= width;
+        workWidth -= width * panelShown;
         frames.panel = QRectF(x + workWidth, workTop, width, workHeight);
     }
     frames.workArea = QRectF(x, workTop, workWidth, workHeight);
@@ -54,6 +63,9 @@ ConsoleView::ConsoleView(ConsoleViewState state, Actions actions, QWidget *rings
                 m_actions.setSidebarWidth(width);
         },
         m_env, this);
+    m_sidebarShown.reset(m_state.sidebarVisible ? 1 : 0);
+    m_sidebarShown.setOnChange([this] { settleMotion(); });
+    m_panelShown.setOnChange([this] { settleMotion(); });
     setState(m_state);
     place();
 }
@@ -72,20 +84,19 @@ ViewEnvironment ConsoleView::contentEnvironment() const
 
 void ConsoleView::setState(const ConsoleViewState &state)
 {
+    const bool sidebarChanged = state.sidebarVisible != m_state.sidebarVisible;
     m_state = state;
     m_toolbar->setState(state.toolbar());
     m_resizer->setWidth(SidebarResizerDrag::clamped(state.sidebarWidth));
-    m_resizer->setVisible(state.sidebarVisible);
-    if (m_sidebar)
-        m_sidebar->setVisible(state.sidebarVisible);
+    if (sidebarChanged)
+        m_sidebarShown.set(state.sidebarVisible ? 1 : 0, m_env.animation(ChromeMotion::slide));
     // The terminals stay alive behind the editor, only out of sight.
     const bool editor = state.editorShown && m_editor;
     if (m_editor)
         m_editor->setVisible(editor);
     m_terminalColumn->setVisible(!editor);
     updatePanel();
-    place();
-    update();
+    settleMotion();
 }
 
 void ConsoleView::setEnvironment(const ViewEnvironment &env)
@@ -159,9 +170,32 @@ void ConsoleView::updatePanel()
 {
     if (m_panelKind == m_state.panel)
         return;
-    // Another panel is another view: the old one goes with its state.
+    const bool opening = !m_panelKind;
     m_panelKind = m_state.panel;
-    fill(m_panel, m_state.panel && m_panelFactory ? m_panelFactory(*m_state.panel) : nullptr, this);
+    if (!m_state.panel) {
+        // Closing: the panel slides out, and goes when it is out of sight.
+        m_panelShown.set(0, m_env.animation(ChromeMotion::slide));
+        return;
+    }
+    // Another panel is another view: the old one goes with its state.
+    fill(m_panel, m_panelFactory ? m_panelFactory(*m_state.panel) : nullptr, this);
+    if (opening) {
+        m_panelShown.reset(0);
+        m_panelShown.set(1, m_env.animation(ChromeMotion::slide));
+    }
+}
+
+void ConsoleView::settleMotion()
+{
+    // A sidebar or panel that has gone out of sight is hidden or let go.
+    const bool sidebar = m_sidebarShown.value() > 0 || m_sidebarShown.isAnimating();
+    if (m_sidebar)
+        m_sidebar->setVisible(sidebar);
+    m_resizer->setVisible(sidebar && m_state.sidebarVisible);
+    if (!m_state.panel && m_panel && m_panelShown.value() <= 0 && !m_panelShown.isAnimating())
+        delete m_panel.data();
+    place();
+    update();
 }
 
 void ConsoleView::setToaster(Toaster *toaster)
@@ -186,10 +220,8 @@ ConsoleViewFrames ConsoleView::currentFrames() const
 {
     const double tabBar = m_tabBar ? m_tabBar->sizeHint().height() : 0;
     const double panel = m_panel ? m_panel->sizeHint().width() : 0;
-    ConsoleViewState shown = m_state;
-    if (!m_panel)
-        shown.panel.reset();
-    return frames(size(), shown, tabBar, panel);
+    return frames(size(), m_state, tabBar, panel, std::clamp(m_sidebarShown.value(), 0.0, 1.0),
+                  m_panel ? std::clamp(m_panelShown.value(), 0.0, 1.0) : 0.0);
 }
 
 void ConsoleView::place()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/Views/ConsoleToolbar.h"
+#include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 
 #include <QPointer>
@@ -50,7 +51,8 @@ struct ConsoleViewFrames
 // The console window's whole layout: the sidebar with its resize handle on the left, and the
 // main column of the toolbar over the work row (terminal tabs and terminals, or the editor
 // over them, and the right-hand panel). It keeps no state of its own: it shows what
-// setState() gives it and hands every change to `Actions`.
+// setState() gives it and hands every change to `Actions`. The sidebar and a panel opening or
+// closing slide in and out with the shared motion; with reduced motion they jump.
 //
 // What the other parts of the console build plugs into named places: the sidebar, the terminal
 // tab bar and area, the editor pane, the right-hand panels (made on demand by a factory, so a
@@ -71,8 +73,12 @@ public:
 
     static constexpr double sidebarTopPadding = 34;
 
+    // The frames at rest: the sidebar and panel in or out as the state says.
     static ConsoleViewFrames frames(QSizeF size, const ConsoleViewState &state, double tabBarHeight,
                                     double panelWidth);
+    // The same with the sidebar and the panel part of the way in (0 out of sight, 1 in).
+    static ConsoleViewFrames frames(QSizeF size, const ConsoleViewState &state, double tabBarHeight,
+                                    double panelWidth, double sidebarShown, double panelShown);
 
     // `rings` goes into the toolbar (see ConsoleToolbar).
     ConsoleView(ConsoleViewState state, Actions actions, QWidget *rings, const ViewEnvironment &env = {},
@@ -111,6 +117,7 @@ protected:
 private:
     void place();
     void updatePanel();
+    void settleMotion();
     void adopt(QWidget *child);
     // Puts `widget` into a place (under `parent`), deleting what was there.
     void fill(QPointer<QWidget> &place, QWidget *widget, QWidget *parent);
@@ -131,4 +138,7 @@ private:
     PanelFactory m_panelFactory;
     ToasterView *m_toaster = nullptr;
     QPointer<QWidget> m_overlay;
+    // How far the sidebar and the panel are in, sliding with the shared motion.
+    Animated<double> m_sidebarShown{1.0};
+    Animated<double> m_panelShown{0.0};
 };

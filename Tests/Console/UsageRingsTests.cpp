@@ -245,6 +245,21 @@ TEST(UsageRings, AClickOnARingRefreshesItsProviderAndTheGapDoesNot)
     EXPECT_EQ(asked, (QStringList{QStringLiteral("codex"), QStringLiteral("claude")}));
 }
 
+TEST(UsageRings, TheNotchsBlackCardKeepsItsLightInkInALightConsole)
+{
+    auto model = NotchTesting::model();
+    model->watchLimit.set(0.6);
+    ViewEnvironment light;
+    light.colorScheme = ColorScheme::light;
+    const ViewEnvironment plain = UsageRings::cardEnvironment(*model, light);
+    EXPECT_EQ(plain.colorScheme, ColorScheme::dark) << "no host card: the black card needs the dark scheme's ink";
+    EXPECT_DOUBLE_EQ(plain.usageWatchLimit, 0.6);
+
+    light.hostColors.card = QColor(250, 250, 250);
+    EXPECT_EQ(UsageRings::cardEnvironment(*model, light).colorScheme, ColorScheme::light)
+        << "a host theme's card follows the console's scheme";
+}
+
 TEST(UsageRings, TheCardIsAskedWithTheModelsSettingsAndSessionCap)
 {
     auto model = NotchTesting::model();

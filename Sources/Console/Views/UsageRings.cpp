@@ -162,6 +162,15 @@ ViewEnvironment UsageRings::ringEnvironment() const
     return notchEnvironment(m_model, m_env, m_env.colorScheme);
 }
 
+ViewEnvironment UsageRings::cardEnvironment(const NotchViewModel &model, ViewEnvironment env)
+{
+    // Without a host theme the card is the notch's own opaque black one, which only the dark
+    // scheme's ink reads on, as in the notch; a host theme's card takes the console's scheme.
+    if (!env.hostColors.card)
+        env.colorScheme = ColorScheme::dark;
+    return notchEnvironment(model, env, env.colorScheme);
+}
+
 std::vector<ProviderCellView *> UsageRings::cells() const
 {
     std::vector<ProviderCellView *> cells;
@@ -311,7 +320,7 @@ void UsageRings::updateCard()
     if (!m_card)
         return;
     m_cardID = snapshot->id;
-    m_card->setRequest(cardRequest(m_model, *snapshot), ringEnvironment());
+    m_card->setRequest(cardRequest(m_model, *snapshot), cardEnvironment(m_model, m_env));
     m_presence.set(1, glide);
     m_card->raise();
     m_card->show();

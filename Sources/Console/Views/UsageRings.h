@@ -91,6 +91,8 @@ public:
     static QFont labelFont();
     // What the card of `snapshot` shows, as the notch's cards take it.
     static NotchCardRequest cardRequest(const NotchViewModel &model, const ProviderSnapshot &snapshot);
+    // What the card draws with: the notch's settings, and ink that reads on its surface.
+    static ViewEnvironment cardEnvironment(const NotchViewModel &model, ViewEnvironment env);
     // Where the card stands in the row: under the cell, left edges aligned.
     static QPointF cardOrigin(const QRectF &cellFrame) { return {cellFrame.left(), cellFrame.bottom() + cardGap}; }
 

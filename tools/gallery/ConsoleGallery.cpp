@@ -16,6 +16,14 @@
 #include "Console/Views/SidebarHeader.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "Platform/UserDefaults.h"
+#include "Console/Views/ConsoleToolbar.h"
+#include "Console/Views/ConsoleView.h"
+#include "Console/Views/ToolbarButton.h"
+#include "Console/Views/UsageRings.h"
+#include "Features/Views/Cards/NotchCards.h"
+#include "Features/Views/NotchFonts.h"
+#include "Model/Fixtures.h"
+#include "Notch/NotchViewModel.h"
 #include "Console/Views/SplitButtonView.h"
 #include "Console/Views/ToasterView.h"
 #include "DesignSystem/Chrome.h"
@@ -24,6 +32,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeRow.h"
 
+#include <QMouseEvent>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEnterEvent>
@@ -444,6 +453,104 @@ std::vector<ShotRow> promptRows(bool dark, ManualAnimationDriver &clock)
     return shots(table, dark, clock);
 }
 
+// The notch's readings for the toolbar's rings; the model lives as long as the gallery.
+NotchViewModel &ringModel()
+{
+    static NotchViewModel *model = [] {
+        auto *m = new NotchViewModel(NotchFonts::metrics());
+        QList<ProviderSnapshot> readings = Fixtures::snapshots(m->now(), Calendar::current());
+        if (readings.size() > 3)
+            readings = readings.mid(0, 3);
+        m->updateSnapshots(readings);
+        return m;
+    }();
+    return *model;
+}
+
+std::function<QWidget *(const Look &)> toolbarButton(bool active, int badge)
+{
+    return [=](const Look &l) -> QWidget * {
+        return new ToolbarButton(QStringLiteral("Source Control"), QStringLiteral("arrow.triangle.branch"), active, badge,
+                                 [] {}, l.env);
+    };
+}
+
+std::function<QWidget *(const Look &)> toolbar(ConsoleToolbarState state)
+{
+    return [=](const Look &l) -> QWidget * {
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env);
+        auto *bar = new ConsoleToolbar(state, {}, rings, l.env);
+        bar->setFixedSize(860, int(ConsoleToolbar::height));
+        return bar;
+    };
+}
+
+// The whole layout with its places empty: what the console shows before the other parts plug in.
+std::function<QWidget *(const Look &)> layout(ConsoleViewState state)
+{
+    return [=](const Look &l) -> QWidget * {
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env);
+        auto *view = new ConsoleView(state, {}, rings, l.env);
+        view->setFixedSize(900, 300);
+        return view;
+    };
+}
+
+// A row of rings with the card of the second one open under it.
+std::function<QWidget *(const Look &)> ringsWithCard()
+{
+    return [](const Look &l) -> QWidget * {
+        auto *host = new QWidget;
+        host->setFixedSize(520, 430);
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env, Async::Clock::system(), host);
+        rings->setCardHost(host);
+        rings->move(10, 6);
+        return host;
+    };
+}
+
+void hoverSecondRing(QWidget *host)
+{
+    auto *rings = host->findChild<UsageRings *>();
+    const auto &frames = rings->hover().cellFrames();
+    if (frames.size() < 2)
+        return;
+    QMouseEvent move(QEvent::MouseMove, frames[1].second.center(), rings->mapToGlobal(frames[1].second.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(rings, &move);
+}
+
+std::vector<ShotRow> toolbarRows(bool dark, ManualAnimationDriver &clock)
+{
+    ConsoleToolbarState hidden;
+    hidden.sidebarVisible = false;
+    hidden.viewMode = TerminalSessionRules::ViewMode::grid;
+    hidden.gridLayout = QStringLiteral("3x2");
+    hidden.panel = ConsolePanel::git;
+    hidden.gitCount = 12;
+    ConsoleViewState withPanel;
+    withPanel.panel = ConsolePanel::prompts;
+    withPanel.gitCount = 120;
+    ConsoleViewState bare;
+    bare.sidebarVisible = false;
+    const Table table{
+        {"toolbar button",
+         {Cell{"normal", toolbarButton(false, 0)},
+          Cell{"active", toolbarButton(true, 0)},
+          Cell{"badge 7", toolbarButton(false, 7)},
+          Cell{"badge 120", toolbarButton(true, 120)},
+          Cell{"hovered", toolbarButton(false, 3),
+               [](QWidget *w) { static_cast<ToolbarButton *>(w)->button()->setPointerInside(true); }}}},
+        {"toolbar",
+         {Cell{"sidebar shown, tabs", toolbar({})},
+          Cell{"sidebar hidden, grid 3x2, source control open with 12 changes", toolbar(hidden)}}},
+        {"usage rings", {Cell{"second ring hovered: its card", ringsWithCard(), hoverSecondRing}}},
+        {"layout, places empty",
+         {Cell{"sidebar and a panel place (no panel built)", layout(withPanel)}, Cell{"sidebar hidden", layout(bare)}}},
+    };
+    return shots(table, dark, clock);
+}
+
 std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
 {
     const Table table{
@@ -478,6 +585,8 @@ void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-split-button") + suffix), splitRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-side-panel") + suffix), panelRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-toolbar") + suffix), toolbarRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-appearance-sections") + suffix), sectionRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Löschen…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Seitenleiste ein/aus (Strg+Umschalt+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Tabs zeigen</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Raster zeigen</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Rasteraufteilung</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Skills</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Versionskontrolle (Strg+Umschalt+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Gespeicherte Prompts (Strg+Umschalt+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 geändert</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Supprimer…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Afficher/masquer la barre latérale (Ctrl+Maj+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Afficher les onglets</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Afficher la grille</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Disposition de la grille</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Compétences</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Contrôle de source (Ctrl+Maj+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Prompts enregistrés (Ctrl+Maj+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 modifiés</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>削除…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>サイドバーの表示切り替え (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>タブで表示</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>グリッドで表示</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>グリッドのレイアウト</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>スキル</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>ソース管理 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>保存したプロンプト (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1、%2 件の変更</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>삭제…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>사이드바 전환 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>탭으로 보기</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>격자로 보기</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>격자 레이아웃</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>스킬</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>소스 제어 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>저장된 프롬프트 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2개 변경됨</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Apagar…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Mostrar/ocultar barra lateral (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Mostrar abas</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Mostrar grade</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Layout da grade</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Habilidades</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Controle de código-fonte (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Prompts salvos (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 alterados</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Удалить…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Показать или скрыть боковую панель (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Показать вкладки</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Показать сетку</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Раскладка сетки</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навыки</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Система контроля версий (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Сохранённые промпты (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, изменено: %2</translation>
+        </message>
     </context>
 </TS>

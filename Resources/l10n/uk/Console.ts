@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Видалити…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Показати або сховати бічну панель (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Показати вкладки</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Показати сітку</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Розкладка сітки</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навички</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Система контролю версій (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Збережені промпти (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, змінено: %2</translation>
+        </message>
     </context>
 </TS>

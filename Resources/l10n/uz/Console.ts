@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>Oʻchirish…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Yon panelni ko‘rsatish/yashirish (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Varaqlarni ko‘rsatish</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>To‘rni ko‘rsatish</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>To‘r tartibi</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Ko‘nikmalar</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Versiyalar nazorati (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Saqlangan promptlar (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Sozlamalar</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 ta o‘zgarish</translation>
+        </message>
     </context>
 </TS>

@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>删除…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>切换边栏 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>显示标签页</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>显示网格</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>网格布局</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>源代码管理 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>已保存的提示词 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1，%2 项更改</translation>
+        </message>
     </context>
 </TS>

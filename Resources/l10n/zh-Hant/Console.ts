@@ -559,5 +559,45 @@
             <source>Delete…</source>
             <translation>刪除…</translation>
         </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>切換側邊欄 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>顯示標籤頁</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>顯示網格</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>網格佈局</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>原始碼控制 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>已儲存的提示詞 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1，%2 項變更</translation>
+        </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/TerminalTheme.h"
+#include "Files/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalSessionRules.h"
 
@@ -161,8 +162,10 @@ public:
     std::function<void(TerminalSession *session)> onClose;
     // A link named an existing file.
     std::function<void(const QString &path, std::optional<int> line, std::optional<int> column)> onOpenFile;
-    // Turns a drop on a terminal into text to type (the terminal drops fill it in).
-    std::function<QCoro::Task<std::optional<QString>>(std::shared_ptr<const QMimeData> data)> resolveDrop;
+    // Turns a drop on a terminal into text to type, paths quoted for that terminal's shell
+    // (TerminalDrops::resolve does it; the console model installs it).
+    std::function<QCoro::Task<std::optional<QString>>(std::shared_ptr<const QMimeData> data, ShellEscape::Shell shell)>
+        resolveDrop;
 
     // Paints a view with a theme: the background keeps the view's opacity; the palette only
     // from a theme of exactly sixteen colours.
@@ -251,7 +254,8 @@ private:
     void saveLayout();
     void openLink(TerminalSession *session, const QString &link);
     static QCoro::Task<std::optional<QString>> resolveDropFor(QPointer<TerminalStore> store,
-                                                               std::shared_ptr<const QMimeData> data);
+                                                               std::shared_ptr<const QMimeData> data,
+                                                               ShellEscape::Shell shell);
 
     UserDefaults &m_defaults;
     Async::Clock &m_clock;

@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
+#include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalGallery.h"
 #include "TrayGallery.h"
@@ -532,5 +533,6 @@ int main(int argc, char **argv)
     writeTraySheet(folder);
     writeTerminalSheet(folder);
     writeConsoleSheets(folder, clock);
+    writeConsoleTerminalSheets(folder, clock);
     return 0;
 }

@@ -90,7 +90,9 @@ QCoro::Task<std::optional<QString>> resolve(std::shared_ptr<const QMimeData> dat
             co_return ShellEscape::paths({*saved}, shell);
     }
 
-    const std::optional<QString> link = urlString(*data) ? urlString(*data) : plainString(*data);
+    std::optional<QString> link = urlString(*data);
+    if (!link)
+        link = plainString(*data);
     if (link && isImageLink(*link)) {
         if (!download)
             download = &DroppedFiles::download;
@@ -104,7 +106,9 @@ QCoro::Task<std::optional<QString>> resolve(std::shared_ptr<const QMimeData> dat
             co_return ShellEscape::paths({*fetched}, shell);
     }
 
-    const std::optional<QString> text = plainString(*data) ? plainString(*data) : urlString(*data);
+    std::optional<QString> text = plainString(*data);
+    if (!text)
+        text = urlString(*data);
     if (!text)
         co_return std::nullopt;
     if (const std::optional<QList<QUrl>> files = DroppedFiles::fileURLs(*text))

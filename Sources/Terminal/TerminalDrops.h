@@ -26,7 +26,8 @@ using Download = std::function<QCoro::Task<QUrl>(QString link)>;
 
 // The text to type for the drop's data (the view's own copy, kept until this ends), or
 // nothing when it holds no file, image data or text. `download` is the guarded download of
-// dropped links; tests give one that reaches their loopback servers through the same checks.
+// dropped links (DroppedFiles::download when empty); tests give one that reaches their
+// loopback servers through the same checks.
 QCoro::Task<std::optional<QString>> resolve(std::shared_ptr<const QMimeData> data,
                                             ShellEscape::Shell shell = ShellEscape::Shell::posix,
                                             Download download = {});

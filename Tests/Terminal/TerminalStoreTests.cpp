@@ -331,7 +331,7 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     ASSERT_TRUE(Testing::pumpUntil([&] { return !output.isEmpty(); })) << "the login shell's prompt";
     fixture.clock.advance(ConsoleTerminalView::startUpAllowance);
     EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("sum-42"); }));
-    EXPECT_TRUE(input.startsWith("term-1:echo sum-$((6*7))\r"));
+    EXPECT_TRUE(input.startsWith("term-1:\x15" "echo sum-$((6*7))\r"));
 
     session->view()->activateLink(QStringLiteral("notes.txt:3:9"));
     session->view()->activateLink(QStringLiteral("missing.txt:1"));
@@ -426,3 +426,39 @@ TEST(TerminalStore, AViewDeletedByItsHostClosesItsSession)
 }
 
 } // namespace TerminalStoreTests
+
+namespace TerminalStorePortTests {
+
+// What the console model reaches of a real terminal through the store's interface: typing and
+// pasting into the login shell through the view's own input path, and the shell's process.
+TEST(TerminalStore, ThePortTypesAndPastesIntoTheShellThroughTheView)
+{
+    TerminalStoreTests::Fixture fixture;
+    TerminalSessionStore &store = *fixture.store;
+    QByteArray input;
+    QByteArray output;
+    store.onInput = [&](TerminalSession *, QByteArrayView bytes) { input += bytes.toByteArray(); };
+    store.onOutput = [&](TerminalSession *, const QByteArray &bytes) { output += bytes; };
+
+    TerminalSession *session = store.create({.shell = QStringLiteral("/bin/sh")});
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !output.isEmpty(); })) << "the login shell's prompt";
+    TerminalPort &port = session->port();
+    EXPECT_TRUE(port.isProcessRunning());
+    EXPECT_GT(port.processId(), 0);
+    EXPECT_EQ(port.processId(), session->view()->processId());
+
+    port.sendText(QStringLiteral("\x15" "echo typed-$((6*7))\r"));
+    EXPECT_EQ(input, QByteArray("\x15" "echo typed-$((6*7))\r"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("typed-42"); }));
+
+    port.paste(QStringLiteral("echo pasted-$((3*3))\x07"));
+    port.sendText(QStringLiteral("\r"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("pasted-9"); }));
+
+    // The port goes with its session.
+    const QPointer<TerminalSession> kept(session);
+    store.close(session);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return kept.isNull(); }));
+}
+
+} // namespace TerminalStorePortTests

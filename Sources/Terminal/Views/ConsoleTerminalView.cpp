@@ -211,7 +211,8 @@ void ConsoleTerminalView::runPending()
     if (!m_pendingCommand)
         return;
     const QString command = *std::exchange(m_pendingCommand, std::nullopt);
-    send((command + u'\r').toUtf8());
+    // Ctrl-U first: whatever the user typed before the shell settled is dropped, not run with it.
+    send((u'\x15' + command + u'\r').toUtf8());
 }
 
 void ConsoleTerminalView::dataReceived(const QByteArray &bytes)

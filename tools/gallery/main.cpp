@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
+#include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
@@ -534,5 +535,6 @@ int main(int argc, char **argv)
     writeTerminalSheet(folder);
     writeConsoleSheets(folder, clock);
     writeTerminalAreaSheets(folder, clock);
+    writeConsoleTerminalSheets(folder, clock);
     return 0;
 }

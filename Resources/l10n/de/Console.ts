@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, %2 geändert</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Befehl von %1 nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Installiere es unten oder prüfe PATH, falls es schon installiert ist. %1. Öffne nach der Installation ein neues Terminal und starte %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Installationsbefehl kopieren</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Einrichtungsanleitung</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Installation von %1</translation>
+        </message>
     </context>
 </TS>

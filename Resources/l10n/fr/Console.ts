@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, %2 modifiés</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Commande %1 introuvable</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Installez-le ci-dessous, ou vérifiez PATH s’il est déjà installé. %1. Après l’installation, ouvrez un nouveau terminal et lancez %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Copier la commande d’installation</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Guide d’installation</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Masquer</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Installation de %1</translation>
+        </message>
     </context>
 </TS>

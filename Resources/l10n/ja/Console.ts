@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1、%2 件の変更</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 のコマンドが見つかりません</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>下のコマンドでインストールするか、インストール済みなら PATH を確認してください。%1。インストール後、新しいターミナルを開いて %2 を起動してください。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>インストールコマンドをコピー</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>セットアップガイド</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 のインストール</translation>
+        </message>
     </context>
 </TS>

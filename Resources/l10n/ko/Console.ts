@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, %2개 변경됨</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 명령을 찾을 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>아래 명령으로 설치하거나, 이미 설치했다면 PATH를 확인하세요. %1. 설치 후 새 터미널을 열고 %2을(를) 시작하세요.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>설치 명령 복사</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>설정 가이드</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 설치</translation>
+        </message>
     </context>
 </TS>

@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, %2 alterados</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Comando do %1 não encontrado</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Instale-o abaixo ou verifique o PATH se já estiver instalado. %1. Após a instalação, abra um novo terminal e inicie o %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Copiar comando de instalação</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Guia de configuração</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Dispensar</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Instalação do %1</translation>
+        </message>
     </context>
 </TS>

@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, изменено: %2</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Команда %1 не найдена</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Установите его командой ниже или проверьте PATH, если он уже установлен. %1. После установки откройте новый терминал и запустите %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Скопировать команду установки</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Руководство по настройке</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Скрыть</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Установка %1</translation>
+        </message>
     </context>
 </TS>

@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, змінено: %2</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Команду %1 не знайдено</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Установіть його командою нижче або перевірте PATH, якщо його вже встановлено. %1. Після встановлення відкрийте новий термінал і запустіть %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Скопіювати команду встановлення</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Посібник з налаштування</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Приховати</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Встановлення %1</translation>
+        </message>
     </context>
 </TS>

@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1, %2 ta o‘zgarish</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 buyrug‘i topilmadi</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Uni quyidagi buyruq bilan o‘rnating yoki allaqachon o‘rnatilgan bo‘lsa, PATH ni tekshiring. %1. O‘rnatgandan so‘ng yangi terminal oching va %2 ni ishga tushiring.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>O‘rnatish buyrug‘ini nusxalash</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Sozlash qo‘llanmasi</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Yopish</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 o‘rnatilishi</translation>
+        </message>
     </context>
 </TS>

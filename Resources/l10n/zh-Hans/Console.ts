@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1，%2 项更改</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>未找到 %1 命令</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>请用下面的命令安装；如果已经安装，请检查 PATH。%1。安装后，打开新的终端并启动 %2。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>复制安装命令</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>设置指南</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 安装</translation>
+        </message>
     </context>
 </TS>

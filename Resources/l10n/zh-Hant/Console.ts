@@ -599,5 +599,29 @@
             <source>%1, %2 changed</source>
             <translation>%1，%2 項變更</translation>
         </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>找不到 %1 指令</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>請用下方的指令安裝；如果已經安裝，請檢查 PATH。%1。安裝後，開啟新的終端機並啟動 %2。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>拷貝安裝指令</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>設定指南</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 安裝</translation>
+        </message>
     </context>
 </TS>

@@ -8,7 +8,9 @@ TerminalSessionStore::TerminalSessionStore(QObject *parent)
     , onOutput([](TerminalSession *, const QByteArray &) {})
     , onClose([](TerminalSession *) {})
     , onOpenFile([](const QString &, std::optional<int>, std::optional<int>) {})
-    , resolveDrop([](std::shared_ptr<const QMimeData>) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; })
+    , resolveDrop([](std::shared_ptr<const QMimeData>, ShellEscape::Shell) -> QCoro::Task<std::optional<QString>> {
+        co_return std::nullopt;
+    })
 {
 }
 

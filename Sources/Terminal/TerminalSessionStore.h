@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/TerminalTheme.h"
+#include "Files/ShellEscape.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionRules.h"
@@ -69,10 +70,11 @@ public:
     std::function<void(TerminalSession *session)> onClose;
     // A link named an existing file.
     std::function<void(const QString &path, std::optional<int> line, std::optional<int> column)> onOpenFile;
-    // Turns a drop on a terminal into text to type. The console model leaves it to the terminal
-    // drops' resolution, which fills it in; until then a drop that holds no local files types
-    // nothing.
-    std::function<QCoro::Task<std::optional<QString>>(std::shared_ptr<const QMimeData> data)> resolveDrop;
+    // Turns a drop on a terminal into text to type, paths quoted for that terminal's shell:
+    // TerminalDrops::resolve, installed where the console is put together. Until then a drop
+    // that holds no local files types nothing.
+    std::function<QCoro::Task<std::optional<QString>>(std::shared_ptr<const QMimeData> data, ShellEscape::Shell shell)>
+        resolveDrop;
 
 signals:
     void sessionsChanged();

@@ -318,8 +318,11 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     store.onOpenFile = [&](const QString &path, std::optional<int> line, std::optional<int> column) {
         opened << QStringLiteral("%1 %2 %3").arg(path).arg(line.value_or(0)).arg(column.value_or(0));
     };
-    store.resolveDrop = [&](std::shared_ptr<const QMimeData> data) -> QCoro::Task<std::optional<QString>> {
+    std::optional<ShellEscape::Shell> droppedFor;
+    store.resolveDrop = [&](std::shared_ptr<const QMimeData> data,
+                            ShellEscape::Shell shell) -> QCoro::Task<std::optional<QString>> {
         dropped = data;
+        droppedFor = shell;
         co_return QStringLiteral("dropped");
     };
 
@@ -337,10 +340,31 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     auto data = std::make_shared<QMimeData>();
     EXPECT_EQ(Testing::runSync(session->view()->resolveDrop(data)), QStringLiteral("dropped"));
     EXPECT_EQ(dropped.get(), data.get());
+    EXPECT_EQ(droppedFor, ShellEscape::Shell::posix);
 
     EXPECT_EQ(store.active(), other);
     session->view()->onDrop();
     EXPECT_EQ(store.active(), session) << "a drop makes its terminal the active one";
+}
+
+TEST(TerminalStore, ADropIsResolvedForTheShellItsTerminalRuns)
+{
+    // A shell named fish on the search path (sh under that name) is offered and started as fish.
+    QTemporaryDir tools;
+    const QString fish = tools.filePath(QStringLiteral("fish"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), fish));
+    ScopedVariable path("PATH", (tools.path() + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
+    Fixture fixture;
+    std::optional<ShellEscape::Shell> droppedFor;
+    fixture.store->resolveDrop = [&](std::shared_ptr<const QMimeData>,
+                                     ShellEscape::Shell shell) -> QCoro::Task<std::optional<QString>> {
+        droppedFor = shell;
+        co_return std::nullopt;
+    };
+    TerminalSession *session = fixture.store->create({.shell = fish});
+    ASSERT_TRUE(session);
+    Testing::runSync(session->view()->resolveDrop(std::make_shared<QMimeData>()));
+    EXPECT_EQ(droppedFor, ShellEscape::Shell::fish);
 }
 
 TEST(TerminalStore, FocusGoesToTheActiveViewOnTheNextTurnAndFollowsTheProject)

@@ -1,4 +1,5 @@
 #include "Console/Model/ConsoleModel.h"
+#include "Terminal/TerminalDrops.h"
 
 #include "Console/AITool.h"
 #include "Console/AIToolDetector.h"
@@ -226,8 +227,11 @@ void ConsoleModel::wireTerminals()
         if (self)
             self->openFile(path, line);
     };
-    // resolveDrop stays the store's: the terminal drops' resolution fills it in where the
-    // application puts the console together.
+    // Files, image data, image links and text dropped on a terminal become text to type; the
+    // resolution holds no state of the model.
+    m_terminals->resolveDrop = [](std::shared_ptr<const QMimeData> data, ShellEscape::Shell shell) {
+        return TerminalDrops::resolve(std::move(data), shell);
+    };
 }
 
 void ConsoleModel::wirePanels()

@@ -192,6 +192,10 @@ public:
     // The detail of the question before removing a project with these terminals.
     static QString removalDetail(qsizetype terminals, bool agentsRunning);
 
+    // Moves the terminals, the saved prompts (and the file tree and git once built) to the
+    // workspace's current project; the sidebar calls it after opening a project.
+    void applyProject();
+
 signals:
     // Any published value of the model changed, or the workspace, the terminals or the agents.
     void changed();
@@ -209,7 +213,6 @@ signals:
 private:
     void wireTerminals();
     void wirePanels();
-    void applyProject();
     void typedInto(TerminalSession *session, QByteArrayView bytes);
     ConsoleQuestions *questions() const;
     TerminalSession *agentTerminal(const QString &tool) const;

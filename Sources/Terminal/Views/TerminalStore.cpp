@@ -353,7 +353,11 @@ void TerminalStore::configure(TerminalSession *session)
         if (store && weak)
             store->openLink(weak, link);
     };
-    view.resolveDrop = [store](std::shared_ptr<const QMimeData> data) { return resolveDropFor(store, std::move(data)); };
+    view.resolveDrop = [store, dropTarget = QPointer<ConsoleTerminalView>(&view)](std::shared_ptr<const QMimeData> data) {
+        // Paths are quoted for the shell the view runs, known once it has started.
+        const ShellEscape::Shell shell = dropTarget ? dropTarget->shell() : ShellEscape::Shell::posix;
+        return resolveDropFor(store, std::move(data), shell);
+    };
     view.onDrop = [store, weak] {
         if (store && weak)
             store->activate(weak);
@@ -368,11 +372,12 @@ void TerminalStore::configure(TerminalSession *session)
 }
 
 QCoro::Task<std::optional<QString>> TerminalStore::resolveDropFor(QPointer<TerminalStore> store,
-                                                                  std::shared_ptr<const QMimeData> data)
+                                                                  std::shared_ptr<const QMimeData> data,
+                                                                  ShellEscape::Shell shell)
 {
     if (!store || !store->resolveDrop)
         co_return std::nullopt;
-    co_return co_await store->resolveDrop(std::move(data));
+    co_return co_await store->resolveDrop(std::move(data), shell);
 }
 
 void TerminalStore::openLink(TerminalSession *session, const QString &link)

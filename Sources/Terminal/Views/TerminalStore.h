@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/TerminalTheme.h"
+#include "Files/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
@@ -159,7 +160,8 @@ private:
     void saveLayout();
     void openLink(TerminalSession *session, const QString &link);
     static QCoro::Task<std::optional<QString>> resolveDropFor(QPointer<TerminalStore> store,
-                                                               std::shared_ptr<const QMimeData> data);
+                                                               std::shared_ptr<const QMimeData> data,
+                                                               ShellEscape::Shell shell);
 
     UserDefaults &m_defaults;
     Async::Clock &m_clock;

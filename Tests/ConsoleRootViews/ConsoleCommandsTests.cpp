@@ -3,6 +3,7 @@
 #include "Console/Model/ConsoleCommandTable.h"
 #include "Console/Model/Views/ConsoleCommands.h"
 #include "Platform/Terminal/Views/TerminalView.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Printers.h"
 
 #include <QAction>
@@ -131,6 +132,21 @@ TEST(ConsoleCommands, TheMenusFollowTheModelTheTargetHolds)
     EXPECT_FALSE(window.commands->action("fold")->isEnabled());
     window.commands->action("showEditor")->trigger();
     EXPECT_FALSE(model.editorHidden());
+}
+
+TEST(ConsoleCommands, AnotherLanguageRetitlesTheMenusAndTheirItems)
+{
+    Testing::AppLanguageScope language(QStringLiteral("en"));
+    // No model yet: nothing but the language change can retitle them.
+    Window window;
+    ASSERT_EQ(window.commands->action("newTerminal")->text(), "New Terminal");
+
+    L10n::apply(AppLanguage::german);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return window.titles().at(1) == "Datei"; }));
+    EXPECT_EQ(window.titles().at(3), "Ansicht");
+    EXPECT_EQ(window.commands->action("newTerminal")->text(), "Neues Terminal");
+    EXPECT_EQ(window.commands->action("terminal.2")->text(), "Terminal 2");
+    EXPECT_EQ(window.commands->action("checkForUpdates")->text(), "Nach Updates suchen…");
 }
 
 TEST(ConsoleCommands, ChoosingAnAgentKeepsTheChosenOneMarkedAndRebuildsItsMenu)

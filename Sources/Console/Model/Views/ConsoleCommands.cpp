@@ -1,5 +1,8 @@
 #include "Console/Model/Views/ConsoleCommands.h"
 
+#include "L10n.h"
+#include "Platform/NotificationCenter.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QKeySequence>
@@ -50,6 +53,10 @@ ConsoleCommands::ConsoleCommands(QMenuBar &bar, ConsoleCommandsTarget &target, C
     }
     sync();
     connect(&target, &ConsoleCommandsTarget::changed, this, &ConsoleCommands::sync);
+    // Every text anew in the new language; queued, as the change may come from a menu's own choice.
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+        QMetaObject::invokeMethod(this, &ConsoleCommands::sync, Qt::QueuedConnection);
+    });
 }
 
 ConsoleCommands::~ConsoleCommands() = default;

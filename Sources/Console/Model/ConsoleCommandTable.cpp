@@ -234,11 +234,13 @@ ConsoleMenu viewMenu(ConsoleModel *console)
         const char *title;
         const char *shortcut;
     };
+    // Not Ctrl+Alt(+Shift) with the arrows: GNOME and openbox switch workspaces with those, so
+    // they never reach the window.
     static const std::array<Fold, 4> folds{{
-        {CodeFold::fold, "fold", L10N_NOOP("Fold"), "Ctrl+Alt+Left"},
-        {CodeFold::unfold, "unfold", L10N_NOOP("Unfold"), "Ctrl+Alt+Right"},
-        {CodeFold::foldAll, "foldAll", L10N_NOOP("Fold All"), "Ctrl+Alt+Shift+Left"},
-        {CodeFold::unfoldAll, "unfoldAll", L10N_NOOP("Unfold All"), "Ctrl+Alt+Shift+Right"},
+        {CodeFold::fold, "fold", L10N_NOOP("Fold"), "Ctrl+Alt+["},
+        {CodeFold::unfold, "unfold", L10N_NOOP("Unfold"), "Ctrl+Alt+]"},
+        {CodeFold::foldAll, "foldAll", L10N_NOOP("Fold All"), "Ctrl+Alt+Shift+["},
+        {CodeFold::unfoldAll, "unfoldAll", L10N_NOOP("Unfold All"), "Ctrl+Alt+Shift+]"},
     }};
     const auto folding = [](ConsoleModel &model) -> CodeFolding * {
         if (model.editorHidden())

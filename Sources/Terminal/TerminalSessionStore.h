@@ -4,6 +4,7 @@
 #include "Files/ShellEscape.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
+#include "Terminal/TerminalSessionRules.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -55,6 +56,9 @@ public:
     // Hangs the shell up if it still runs and removes the session.
     virtual void close(TerminalSession *session) = 0;
     virtual void setProject(const std::optional<QString> &project) = 0;
+    // Tabs or grid, kept per project: setting it saves the layout.
+    virtual TerminalSessionRules::ViewMode viewMode() const = 0;
+    virtual void setViewMode(TerminalSessionRules::ViewMode mode) = 0;
     // Paints every session's view at once.
     virtual void setTheme(const TerminalTheme &theme) = 0;
 

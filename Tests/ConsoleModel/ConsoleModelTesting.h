@@ -128,6 +128,13 @@ public:
         emit projectChanged();
     }
     void setTheme(const TerminalTheme &theme) override { themes << theme; }
+    TerminalSessionRules::ViewMode viewMode() const override { return m_viewMode; }
+    void setViewMode(TerminalSessionRules::ViewMode mode) override
+    {
+        m_viewMode = mode;
+        ++layoutSaves;
+        emit layoutChanged();
+    }
 
     static FakePort &port(TerminalSession *session) { return static_cast<FakePort &>(session->port()); }
     const std::optional<QString> &project() const { return m_project; }
@@ -139,11 +146,13 @@ public:
     QStringList closed;
     QList<TerminalTheme> themes;
     int focusCount = 0;
+    int layoutSaves = 0;
 
 private:
     QList<TerminalSession *> m_sessions;
     std::optional<QString> m_project;
     QMap<QString, QString> m_active;
+    TerminalSessionRules::ViewMode m_viewMode = TerminalSessionRules::ViewMode::tabs;
     int m_counter = 0;
     std::vector<std::unique_ptr<TerminalSession *>> m_holders;
 };
@@ -213,6 +222,29 @@ public:
 
 class FakeSkills final : public ConsoleSkills
 {
+};
+
+// An editor tab whose code view folds when the test says it has one.
+class FoldingEditor final : public ConsoleEditor, public CodeFolding
+{
+public:
+    explicit FoldingEditor(QString path) : m_path(std::move(path)) {}
+
+    QString path() const override { return m_path; }
+    std::optional<int> line() const override { return std::nullopt; }
+    void setLine(std::optional<int>) override {}
+    bool isModified() const override { return false; }
+    void refreshModified() override {}
+    void goTo(int) override {}
+    QCoro::Task<bool> save() override { co_return true; }
+    CodeFolding *folding() const override { return hasCodeView ? const_cast<FoldingEditor *>(this) : nullptr; }
+    void apply(CodeFold fold) override { folds << fold; }
+
+    bool hasCodeView = false;
+    QList<CodeFold> folds;
+
+private:
+    QString m_path;
 };
 
 // A console model over a fake store, a workspace file, prompt files and defaults in temporary

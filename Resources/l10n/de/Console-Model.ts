@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>Kontext-Prompt ist bereit. Prüfe ihn und drücke dann die Eingabetaste.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Review</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Modell wechseln</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Berechtigungen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Einklappen</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Ausklappen</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Alle einklappen</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Alle ausklappen</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Nach Updates suchen…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Neues Terminal</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Neues Projekt…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Projektordner hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Terminal schließen</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Projekt initialisieren (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>Änderungen committen (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 starten</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>Einrichtungsanleitung für %1…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>KI-Werkzeug wechseln</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Nutzung nicht erfasst</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Lokale Modelle</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ansicht</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Seitenleiste ein/aus</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>Raster ein/aus</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Versionsverwaltung</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Gespeicherte Prompts</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Skills</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Vorheriges Projekt</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Nächstes Projekt</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Nächster Tab</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Vorheriger Tab</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Terminal %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Editor</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Editor anzeigen</translation>
+        </message>
     </context>
 </TS>

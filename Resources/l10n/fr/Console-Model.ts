@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>Le prompt de contexte est prêt. Relisez-le, puis appuyez sur Entrée.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revue</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Changer de modèle</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Autorisations</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Replier</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Déplier</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Tout replier</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Tout déplier</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Rechercher des mises à jour…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Nouveau terminal</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Nouveau projet…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Ajouter un dossier de projet…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Fermer le terminal</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Initialiser le projet (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>Valider les modifications (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Démarrer %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>Guide de configuration de %1…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>Changer d’outil d’IA</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Utilisation non suivie</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Modèles locaux</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Présentation</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Afficher/masquer la barre latérale</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>Basculer la grille</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Contrôle de version</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Prompts enregistrés</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Compétences</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Projet précédent</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Projet suivant</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Onglet suivant</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Onglet précédent</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Terminal %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Éditeur</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Afficher l’éditeur</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>コンテキストプロンプトの準備ができました。確認してから Return キーを押してください。</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>レビュー</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>モデルを切り替え</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>権限</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>折りたたむ</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>展開</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>すべて折りたたむ</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>すべて展開</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>アップデートを確認…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>ファイル</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新規ターミナル</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>新規プロジェクト…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>プロジェクトフォルダを追加…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>ターミナルを閉じる</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>プロジェクトを初期化 (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>変更をコミット (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 を起動</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>%1 セットアップガイド…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>AI ツールを切り替え</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>使用量は追跡されていません</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>ローカルモデル</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>表示</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>サイドバーの表示を切り替え</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>グリッド表示を切り替え</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>ソース管理</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>保存したプロンプト</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>スキル</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>前のプロジェクト</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>次のプロジェクト</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>次のタブ</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>前のタブ</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>ターミナル %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>エディタ</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>エディタを表示</translation>
+        </message>
     </context>
 </TS>

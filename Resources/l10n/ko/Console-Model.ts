@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>컨텍스트 프롬프트가 준비되었습니다. 검토한 후 Return 키를 누르세요.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>리뷰</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>모델 전환</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>권한</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>도움말</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>접기</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>펼치기</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>모두 접기</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>모두 펼치기</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>업데이트 확인…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>파일</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>새 터미널</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>새 프로젝트…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>프로젝트 폴더 추가…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>터미널 닫기</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>프로젝트 초기화 (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>변경 사항 커밋 (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 시작</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>%1 설정 가이드…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>AI 도구 전환</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>사용량 추적 안 함</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>로컬 모델</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>보기</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>사이드바 전환</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>격자 전환</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>소스 제어</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>저장된 프롬프트</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>스킬</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>이전 프로젝트</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>다음 프로젝트</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>다음 탭</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>이전 탭</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>터미널 %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>편집기</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>편집기 보기</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>O prompt de contexto está pronto. Revise-o e pressione Return.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Trocar modelo</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Permissões</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Recolher</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Expandir</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Recolher tudo</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Expandir tudo</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Procurar atualizações…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Arquivo</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Novo terminal</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Novo projeto…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Adicionar pasta de projeto…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Fechar terminal</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Inicializar projeto (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>Fazer commit das alterações (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Iniciar %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>Guia de configuração do %1…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>Trocar ferramenta de IA</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Uso não monitorado</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Modelos locais</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Visualizar</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Mostrar/ocultar barra lateral</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>Alternar grade</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Controle de versão</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Prompts salvos</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Habilidades</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Projeto anterior</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Próximo projeto</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Próxima aba</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Aba anterior</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Terminal %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Editor</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Mostrar editor</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>Промпт контекста готов. Проверьте его и нажмите Return.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Ревью</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Сменить модель</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Разрешения</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Свернуть</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Развернуть</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Свернуть все</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Развернуть все</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Проверить обновления…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новый терминал</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Новый проект…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Добавить папку проекта…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Закрыть терминал</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Инициализировать проект (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>Закоммитить изменения (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Запустить %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>Руководство по настройке %1…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>Сменить ИИ-инструмент</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Использование не отслеживается</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Локальные модели</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Вид</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Показать/скрыть боковую панель</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>Переключить сетку</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Система контроля версий</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Сохранённые промпты</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навыки</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Предыдущий проект</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Следующий проект</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Следующая вкладка</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Предыдущая вкладка</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Терминал %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Редактор</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Показать редактор</translation>
+        </message>
     </context>
 </TS>

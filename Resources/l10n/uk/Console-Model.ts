@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>Промпт контексту готовий. Перегляньте його й натисніть Return.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Рев’ю</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Змінити модель</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Дозволи</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Довідка</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Згорнути</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Розгорнути</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Згорнути все</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Розгорнути все</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Перевірити оновлення…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новий термінал</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Новий проєкт…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Додати теку проєкту…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Закрити термінал</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Ініціалізувати проєкт (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>Закомітити зміни (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Запустити %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>Посібник із налаштування %1…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>Змінити ШІ-інструмент</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Використання не відстежується</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Локальні моделі</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Вигляд</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Показати/сховати бічну панель</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>Перемкнути сітку</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Керування версіями</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Збережені промпти</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навички</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Попередній проєкт</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Наступний проєкт</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Наступна вкладка</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Попередня вкладка</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Термінал %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Редактор</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Показати редактор</translation>
+        </message>
     </context>
 </TS>

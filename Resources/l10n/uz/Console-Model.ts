@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>Kontekst prompti tayyor. Uni ko‘rib chiqing va Return tugmasini bosing.</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Ko‘rib chiqish</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>Modelni almashtirish</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>Ruxsatlar</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Yordam</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Yig‘ish</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>Yoyish</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>Hammasini yig‘ish</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>Hammasini yoyish</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>Yangilanishlarni tekshirish…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fayl</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Yangi terminal</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>Yangi loyiha…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>Loyiha jildini qo‘shish…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>Terminalni yopish</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>Loyihani ishga tayyorlash (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>O‘zgarishlarni commit qilish (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 ni ishga tushirish</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>%1 sozlash qo‘llanmasi…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>AI vositasini almashtirish</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Foydalanish kuzatilmaydi</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Mahalliy modellar</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ko‘rinish</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>Yon panelni ko‘rsatish/yashirish</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>To‘rni almashtirish</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>Versiyalarni boshqarish</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Saqlangan promptlar</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Ko‘nikmalar</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>Oldingi loyiha</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>Keyingi loyiha</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>Keyingi varaq</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>Oldingi varaq</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>Terminal %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>Muharrir</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>Muharrirni ko‘rsatish</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>上下文提示已就绪。请检查后按 Return 键。</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>审查</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>切换模型</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>权限</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>帮助</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>折叠</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>展开</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部折叠</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>检查更新…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新建终端</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>新建项目…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>添加项目文件夹…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>关闭终端</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>初始化项目 (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>提交更改 (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>启动 %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>%1 设置指南…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>切换 AI 工具</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未跟踪用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本地模型</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>显示</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>显示/隐藏边栏</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>切换网格</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>源代码管理</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已存提示词</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>上一个项目</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>下一个项目</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>下一个标签页</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>上一个标签页</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>终端 %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>编辑器</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>显示编辑器</translation>
+        </message>
     </context>
 </TS>

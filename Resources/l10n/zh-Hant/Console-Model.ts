@@ -99,5 +99,141 @@
             <source>Context prompt ready. Review it, then press Return.</source>
             <translation>內容提示已就緒。請檢查後按 Return 鍵。</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>審查</translation>
+        </message>
+        <message>
+            <source>Switch Model</source>
+            <translation>切換模型</translation>
+        </message>
+        <message>
+            <source>Permissions</source>
+            <translation>權限</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>說明</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>摺疊</translation>
+        </message>
+        <message>
+            <source>Unfold</source>
+            <translation>展開</translation>
+        </message>
+        <message>
+            <source>Fold All</source>
+            <translation>全部摺疊</translation>
+        </message>
+        <message>
+            <source>Unfold All</source>
+            <translation>全部展開</translation>
+        </message>
+        <message>
+            <source>Check for Updates…</source>
+            <translation>檢查更新…</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>檔案</translation>
+        </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新增終端機</translation>
+        </message>
+        <message>
+            <source>New Project…</source>
+            <translation>新增專案…</translation>
+        </message>
+        <message>
+            <source>Add Project Folder…</source>
+            <translation>加入專案資料夾…</translation>
+        </message>
+        <message>
+            <source>Close Terminal</source>
+            <translation>關閉終端機</translation>
+        </message>
+        <message>
+            <source>Initialize Project (%1)</source>
+            <translation>初始化專案 (%1)</translation>
+        </message>
+        <message>
+            <source>Commit Changes (%1)</source>
+            <translation>提交變更 (%1)</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>啟動 %1</translation>
+        </message>
+        <message>
+            <source>%1 Setup Guide…</source>
+            <translation>%1 設定指南…</translation>
+        </message>
+        <message>
+            <source>Switch AI Tool</source>
+            <translation>切換 AI 工具</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未追蹤用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本機模型</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>顯示方式</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar</source>
+            <translation>顯示/隱藏側邊欄</translation>
+        </message>
+        <message>
+            <source>Toggle Grid</source>
+            <translation>切換網格</translation>
+        </message>
+        <message>
+            <source>Source Control</source>
+            <translation>原始碼控制</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已儲存的提示詞</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Previous Project</source>
+            <translation>上一個專案</translation>
+        </message>
+        <message>
+            <source>Next Project</source>
+            <translation>下一個專案</translation>
+        </message>
+        <message>
+            <source>Next Tab</source>
+            <translation>下一個標籤頁</translation>
+        </message>
+        <message>
+            <source>Previous Tab</source>
+            <translation>上一個標籤頁</translation>
+        </message>
+        <message>
+            <source>Terminal %1</source>
+            <translation>終端機 %1</translation>
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation>編輯器</translation>
+        </message>
+        <message>
+            <source>Show Editor</source>
+            <translation>顯示編輯器</translation>
+        </message>
     </context>
 </TS>

@@ -7,6 +7,24 @@
 
 #include <qcoro/qcorotask.h>
 
+// The four fold commands of the editor's code view.
+enum class CodeFold
+{
+    fold,      // the region at the caret
+    unfold,    // the region at the caret
+    foldAll,   // every region
+    unfoldAll, // clears every fold
+};
+
+// The code view's folding. The editor issue's code view implements it; ConsoleEditor::folding()
+// hands it out while the view exists.
+class CodeFolding
+{
+public:
+    virtual ~CodeFolding() = default;
+    virtual void apply(CodeFold fold) = 0;
+};
+
 // An open file of the console's editor tabs, as the console model keeps and closes it. The
 // editor's own model (loading, saving, its text view) is the editor's: it implements this and
 // the console model creates it through ConsoleModel::Setup::makeEditor. Main thread.
@@ -26,6 +44,9 @@ public:
     virtual void goTo(int line) = 0;
     // Whether the file was saved.
     virtual QCoro::Task<bool> save() = 0;
+    // The folding of the tab's code view while that view exists. The code view is the editor
+    // issue's: until it is built there is none, and the fold commands stay disabled.
+    virtual CodeFolding *folding() const { return nullptr; }
 
     // Set by the console model when it opens the tab; the editor calls them from its tab, close
     // button and keys.

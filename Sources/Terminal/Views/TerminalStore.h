@@ -52,8 +52,8 @@ public:
     const std::optional<QString> &project() const { return m_project; }
     // Per project key, the id of its active session (it may be gone: then it is ignored).
     const QMap<QString, QString> &activeByProject() const { return m_activeByProject; }
-    ViewMode viewMode() const { return m_layout.viewMode; }
-    void setViewMode(ViewMode mode);
+    ViewMode viewMode() const override { return m_layout.viewMode; }
+    void setViewMode(ViewMode mode) override;
     // Rows "x" columns; not checked here.
     const QString &gridLayout() const { return m_layout.gridLayout; }
     void setGridLayout(const QString &shape);

@@ -7,6 +7,7 @@
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
+#include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/SymbolView.h"

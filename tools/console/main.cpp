@@ -1,29 +1,32 @@
-// The console window with the places built so far, for looking at it by hand:
+// The console window over a real console model, for looking at it by hand:
 //   build/tools/console [--light] [--glass]
-// A real terminal store runs one login shell in the terminal area; the toolbar's rings show
-// the built-in demo readings. The user defaults and console data live in a temporary folder,
-// so the tool never touches the user's own; the options store a light or glass appearance
-// there first. Closing the window hides it; the tool quits then.
+// A real terminal store runs login shells; the toolbar's rings show the built-in demo
+// readings. The user defaults, the project list and the console data live in a temporary
+// folder, so the tool never touches the user's own; the options store a light or glass
+// appearance there first. Closing the window hides it; the tool quits then.
 
 #include "Console/AppearanceSettings.h"
+#include "Console/AIToolDetector.h"
+#include "Console/AITools.h"
 #include "Console/ConsoleTheme.h"
+#include "Console/Model/ConsoleModel.h"
+#include "Console/SavedPrompts.h"
+#include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleThemeColors.h"
-#include "Console/Views/ConsoleView.h"
 #include "Console/Views/ConsoleWindowController.h"
-#include "Console/Views/UsageRings.h"
+#include "Console/Workspace.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchFonts.h"
 #include "Model/Fixtures.h"
 #include "Notch/NotchViewModel.h"
 #include "Platform/UserDefaults.h"
-#include "Terminal/Views/ConsoleTerminalView.h"
 #include "Terminal/Views/TerminalStore.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -44,56 +47,32 @@ int main(int argc, char **argv)
     NotchViewModel rings(NotchFonts::metrics());
     rings.updateSnapshots(Fixtures::snapshots(rings.now(), Calendar::current()));
 
-    TerminalStore terminals(defaults);
-    terminals.setTheme(theme->terminal());
-    TerminalSession *session = nullptr;
-    try {
-        session = terminals.create();
-    } catch (const TerminalError &error) {
-        std::fprintf(stderr, "console: %s\n", qPrintable(error.message()));
-        return 1;
-    }
+    ConsoleModel::Setup setup;
+    setup.terminals = std::make_unique<TerminalStore>(defaults);
+    setup.workspace = std::make_unique<Workspace>(
+        Workspace::read(data.filePath(QStringLiteral("workspaces.json")), QDateTime::currentDateTimeUtc()),
+        Async::Clock::system());
+    setup.defaults = &defaults;
+    auto model = std::make_unique<ConsoleModel>(*theme, std::move(setup));
 
-    ConsoleViewState state;
-    ConsoleView *view = nullptr;
-    ConsoleView::Actions actions;
-    const auto update = [&](auto change) {
-        change(state);
-        view->setState(state);
-    };
-    actions.toolbar.toggleSidebar = [&] { update([](ConsoleViewState &s) { s.sidebarVisible = !s.sidebarVisible; }); };
-    actions.toolbar.setViewMode = [&](TerminalSessionRules::ViewMode mode) {
-        terminals.setViewMode(mode);
-        update([mode](ConsoleViewState &s) { s.viewMode = mode; });
-    };
-    actions.toolbar.setGridLayout = [&](const QString &shape) {
-        terminals.setGridLayout(shape);
-        update([shape](ConsoleViewState &s) { s.gridLayout = shape; });
-    };
-    actions.toolbar.toggle = [&](ConsolePanel panel) {
-        update([panel](ConsoleViewState &s) { s.panel = s.panel == panel ? std::nullopt : std::optional(panel); });
-    };
-    actions.setSidebarWidth = [&](double width) { update([width](ConsoleViewState &s) { s.sidebarWidth = width; }); };
+    ConsoleRootView::Setup window;
+    window.rings = &rings;
+    window.cards = NotchCards::factory();
+    window.defaults = &defaults;
+    auto console = std::make_unique<ConsoleRootView>(*model, std::move(window));
+    console->show();
 
-    auto *usage = new UsageRings(rings, {}, NotchCards::factory());
-    view = new ConsoleView(state, actions, usage);
-    usage->setCardHost(view);
-    view->setTerminalArea(session->view());
-
-    ConsoleWindowController controller(*theme, view, [&terminals] { terminals.focusActive(); }, defaults);
-    theme->onChange = [&] { terminals.setTheme(theme->terminal()); };
-    controller.show();
-    QObject::connect(&terminals, &TerminalStore::sessionsChanged, &app, [&] {
-        if (terminals.sessions().isEmpty())
-            app.quit();
-    });
     // The window only hides on close; the tool has nothing else to show, so it ends then.
     QTimer hidden;
     hidden.setInterval(500);
     QObject::connect(&hidden, &QTimer::timeout, &app, [&] {
-        if (!controller.window()->isVisible())
+        if (!console->window()->isVisible())
             app.quit();
     });
     hidden.start();
-    return app.exec();
+    const int status = app.exec();
+    console.reset();
+    model->workspace().waitForSaves();
+    model.reset();
+    return status;
 }

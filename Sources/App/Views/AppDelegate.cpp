@@ -143,9 +143,20 @@ void AppDelegate::launch(Launch read)
     notch.connectStore(store);
     a.store->watchAlerts(*a.announcements);
     a.store->start();
+    ConsoleAssembly::Window consoleWindow;
+    consoleWindow.openSettings = [settings = QPointer<SettingsAssembly>(a.settings.get())] {
+        if (settings)
+            settings->show();
+    };
+    consoleWindow.refreshProvider = [&store](QString id) -> QCoro::Task<void> {
+        if (std::optional<Async::SharedTask<void>> task = store.refresh(id))
+            co_await *task;
+    };
     a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(), std::move(*read.workspace),
-                                                  UserDefaults::standard(), Async::Clock::system());
+                                                  UserDefaults::standard(), Async::Clock::system(),
+                                                  std::move(consoleWindow));
     a.settings->setConsoleAppearance(&a.console->appearance());
+    a.console->show();
     a.providers->startDiscovery();
     a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements,
                                                 AgentsAssembly::monitorsFor(Paths::home(), profiles),
@@ -164,9 +175,11 @@ void AppDelegate::launch(Launch read)
 
 void AppDelegate::applicationShouldHandleReopen()
 {
-    // The console comes forward here once it exists.
+    // The console comes forward when there is one (never in demo mode).
+    ConsoleAssembly *console = m_assemblies.console.get();
     SettingsAssembly *settings = m_assemblies.settings.get();
-    Reopen::handle({}, settings ? std::function<void()>([settings] { settings->show(); }) : std::function<void()>());
+    Reopen::handle(console ? std::function<void()>([console] { console->show(); }) : std::function<void()>(),
+                   settings ? std::function<void()>([settings] { settings->show(); }) : std::function<void()>());
 }
 
 void AppDelegate::launchDemo()

@@ -7,14 +7,17 @@
 #include "Console/SavedPrompts.h"
 #include "Console/Toaster.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleThemeColors.h"
+#include "Features/Views/Cards/NotchCards.h"
+#include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Settings/Preferences.h"
 #include "Terminal/Views/TerminalStore.h"
 
 ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, AppearanceCenter &center,
                                  Workspace::Loaded workspace, UserDefaults &defaults, Async::Clock &clock,
-                                 QObject *parent)
+                                 Window actions, QObject *parent)
     : QObject(parent)
     , m_theme(ConsoleThemeColors::makeDesktopTheme(center))
     , m_appearance(std::make_unique<ConsoleAppearance>(clock))
@@ -49,12 +52,32 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
             model->toaster().show(error.message(), false);
         }
     };
+
+    m_fleet = &fleet;
+    m_rings = std::make_unique<NotchViewModel>(NotchFonts::metrics(), clock);
+    fleet.attach(*m_rings);
+    ConsoleRootView::Setup window;
+    window.rings = m_rings.get();
+    window.refreshProvider = std::move(actions.refreshProvider);
+    window.cards = NotchCards::factory();
+    window.openSettings = std::move(actions.openSettings);
+    window.defaults = &defaults;
+    window.clock = &clock;
+    m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
 }
 
 ConsoleAssembly::~ConsoleAssembly()
 {
-    // The model goes before the theme it was given.
+    // The window goes before the model it shows, the model before the theme it was given.
+    m_window.reset();
+    if (m_fleet)
+        m_fleet->detach(*m_rings);
     m_model.reset();
+}
+
+void ConsoleAssembly::show()
+{
+    m_window->show();
 }
 
 bool ConsoleAssembly::focusTerminal(qint64 pid)

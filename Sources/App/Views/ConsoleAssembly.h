@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/Workspace.h"
+#include "Notch/NotchViewModel.h"
 #include "Terminal/Views/TerminalStore.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 class AppearanceCenter;
 class ConsoleAppearance;
 class ConsoleModel;
+class ConsoleRootView;
 class ConsoleTheme;
 class NotchFleet;
 class Preferences;
@@ -22,21 +24,32 @@ class Clock;
 
 // The console's side: its live theme (which also gives the notch and the cards their colours,
 // the notch's own accent re-applied after each change), the appearance model the settings
-// window edits, the terminal store and the console model over the loaded project list.
-// The window that shows them joins here. Main thread.
+// window edits, the terminal store, the console model over the loaded project list, and the
+// console window with the notch's readings in its toolbar. Main thread.
 class ConsoleAssembly : public QObject
 {
     Q_OBJECT
 public:
+    // What the window's toolbar does beyond the console.
+    struct Window
+    {
+        std::function<void()> openSettings = [] {};
+        NotchViewModel::RefreshAction refreshProvider = {};
+    };
+
     // Not owned: the preferences, the fleet and the appearance centre outlive this object.
     ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, AppearanceCenter &center, Workspace::Loaded workspace,
-                    UserDefaults &defaults, Async::Clock &clock, QObject *parent = nullptr);
+                    UserDefaults &defaults, Async::Clock &clock, Window actions, QObject *parent = nullptr);
     ~ConsoleAssembly() override;
 
     ConsoleTheme &theme() { return *m_theme; }
     ConsoleAppearance &appearance() { return *m_appearance; }
     TerminalStore &terminals() { return *m_terminals; }
     ConsoleModel &model() { return *m_model; }
+    ConsoleRootView &window() { return *m_window; }
+
+    // Shows the console window, or brings it forward.
+    void show();
 
     // Brings the terminal whose shell runs the process (or an ancestor of it) forward; false
     // when no console terminal runs it.
@@ -50,4 +63,8 @@ private:
     std::unique_ptr<ConsoleAppearance> m_appearance;
     QPointer<TerminalStore> m_terminals; // owned by the model
     std::unique_ptr<ConsoleModel> m_model;
+    QPointer<NotchFleet> m_fleet;
+    // The readings of the toolbar's rings, fed by the fleet like a notch's.
+    std::unique_ptr<NotchViewModel> m_rings;
+    std::unique_ptr<ConsoleRootView> m_window;
 };

@@ -45,6 +45,11 @@ void NotchFleet::attach(NotchViewModel &model)
     m_attachedModels.append(&model);
 }
 
+void NotchFleet::detach(NotchViewModel &model)
+{
+    m_attachedModels.removeAll(&model);
+}
+
 void NotchFleet::setCardFactory(NotchCardFactory factory)
 {
     m_cardFactory = std::move(factory);

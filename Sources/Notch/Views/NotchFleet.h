@@ -28,6 +28,8 @@ public:
     void show();
     void stop();
     void attach(NotchViewModel &model);
+    // The model no longer follows the fleet (it is about to go).
+    void detach(NotchViewModel &model);
 
     // The tray's model: readings only.
     NotchViewModel &menuModel() { return *m_menuModel; }

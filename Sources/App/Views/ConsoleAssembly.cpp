@@ -6,14 +6,22 @@
 #include "Console/ConsoleTheme.h"
 #include "Console/SavedPrompts.h"
 #include "Console/Toaster.h"
+#include "Console/Model/ConsoleCommandTable.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchFleet.h"
+#include "Platform/AppInfo.h"
 #include "Settings/Preferences.h"
 #include "Terminal/Views/TerminalStore.h"
+
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QUrl>
 
 ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, AppearanceCenter &center,
                                  Workspace::Loaded workspace, UserDefaults &defaults, Async::Clock &clock,
@@ -64,12 +72,21 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.defaults = &defaults;
     window.clock = &clock;
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
+
+    m_commands = std::make_unique<ConsoleCommandsTarget>();
+    m_commands->setConsole(m_model.get());
+    auto *bar = new QMenuBar;
+    new ConsoleCommands(*bar, *m_commands, ConsoleCommands::desktopActions([] {
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(AppInfo::downloadPage)));
+    }));
+    m_window->controller().window()->setMenuBar(bar);
 }
 
 ConsoleAssembly::~ConsoleAssembly()
 {
     // The window goes before the model it shows, the model before the theme it was given.
     m_window.reset();
+    m_commands.reset();
     if (m_fleet)
         m_fleet->detach(*m_rings);
     m_model.reset();

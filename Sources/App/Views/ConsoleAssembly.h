@@ -12,6 +12,7 @@
 class AppearanceCenter;
 class ConsoleAppearance;
 class ConsoleModel;
+class ConsoleCommandsTarget;
 class ConsoleRootView;
 class ConsoleTheme;
 class NotchFleet;
@@ -67,4 +68,6 @@ private:
     // The readings of the toolbar's rings, fed by the fleet like a notch's.
     std::unique_ptr<NotchViewModel> m_rings;
     std::unique_ptr<ConsoleRootView> m_window;
+    // What the window's menus act on.
+    std::unique_ptr<ConsoleCommandsTarget> m_commands;
 };

@@ -5,6 +5,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -81,10 +82,26 @@ void ConsoleWindow::moveEvent(QMoveEvent *event)
     saveFrame();
 }
 
+void ConsoleWindow::setMenuBar(QMenuBar *bar)
+{
+    m_menuBar = bar;
+    bar->setParent(this);
+    bar->show();
+    layOut();
+}
+
+void ConsoleWindow::layOut()
+{
+    const int barHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), barHeight);
+    m_chrome->setGeometry(0, barHeight, width(), height() - barHeight);
+}
+
 void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_chrome->setGeometry(rect());
+    layOut();
     saveFrame();
 }
 

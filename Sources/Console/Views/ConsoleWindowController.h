@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QVariantMap>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
 
 class ConsoleTheme;
+class QMenuBar;
 class UserDefaults;
 
 // The window's frame as the user left it, kept in the user defaults under one name. The
@@ -40,6 +42,8 @@ public:
     ConsoleWindow(ConsoleChrome *chrome, UserDefaults &defaults, QWidget *parent = nullptr);
 
     ConsoleChrome *chrome() const { return m_chrome; }
+    // The menu bar along the top, above the chrome; the window owns it.
+    void setMenuBar(QMenuBar *bar);
     // Starts writing the frame: not before the stored one is in place.
     void setSavesFrame(bool saves) { m_savesFrame = saves; }
 
@@ -51,7 +55,10 @@ protected:
 private:
     void saveFrame();
 
+    void layOut();
+
     ConsoleChrome *m_chrome;
+    QMenuBar *m_menuBar = nullptr;
     UserDefaults &m_defaults;
     bool m_savesFrame = false;
 };

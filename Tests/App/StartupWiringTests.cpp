@@ -6,6 +6,7 @@
 #include "App/QuitSequence.h"
 #include "App/Views/Assemblies.h"
 #include "App/Views/StatusItemController.h"
+#include "DesignSystem/AppearanceCenter.h"
 #include "Model/UsageAlertTesting.h"
 #include "Notch/NotchWindowTesting.h"
 #include "Notch/Views/NotchFleet.h"
@@ -146,6 +147,9 @@ protected:
         a.notch->connectStore(store);
         a.store->watchAlerts(*a.announcements);
         a.store->start();
+        a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(),
+                                                      Workspace::read(folder.filePath("workspaces.json"), launchedAt),
+                                                      defaults, clock, ConsoleAssembly::Window{});
 
         AgentsAssembly::Monitors monitors;
         monitors.byProvider.insert(QStringLiteral("claude"), agent);
@@ -333,8 +337,11 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     ASSERT_TRUE(agent->running);
     ASSERT_TRUE(claude->isWaiting()) << "the start's reading is under way";
     ASSERT_EQ(windows().size(), 1);
-    EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "store", "activity monitors",
-                                             "notch windows"}));
+    EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "console", "store",
+                                             "activity monitors", "notch windows"}));
+    TerminalStore &terminals = assemblies.console->terminals();
+    terminals.create();
+    ASSERT_FALSE(terminals.sessions().isEmpty());
 
     const auto running = [&] {
         QStringList names;
@@ -368,6 +375,7 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     EXPECT_EQ(log, QStringList({"relay off: LM Studio, store, monitors, windows", "LM Studio off: store, monitors, windows",
                                 "store stopped: monitors, windows", "monitors stopped: windows", "exit: "}));
     EXPECT_EQ(quit.state(), QuitSequence::State::ended);
+    EXPECT_TRUE(terminals.sessions().isEmpty()) << "the console's shells are hung up before the store stops";
 
     // Nothing ticks any more: no reading, no renewal.
     clock.advance(30min);

@@ -52,3 +52,11 @@ Alerts::SaveChoice Alerts::saveChangesAnswer(qsizetype chosen)
         return SaveChoice::cancel;
     }
 }
+
+std::optional<QString> Alerts::textAnswer(bool continued, const QString &typed)
+{
+    const QString answer = typed.trimmed();
+    if (!continued || answer.isEmpty())
+        return std::nullopt;
+    return answer;
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The blocking questions the console asks before an action that cannot be undone, as data.
 // Support/Views/AlertDialog shows one and answers with the index of the chosen button; the
@@ -38,6 +39,21 @@ struct Question
 Question confirmQuestion(const QString &message, const QString &detail, const QString &action);
 // True only for the first button.
 bool confirmAnswer(qsizetype chosen);
+
+// A short text asked for in a one-line field: message, detail, the continuing button (the
+// other is "Cancel"), the field's first text and its placeholder.
+struct TextQuestion
+{
+    QString message;
+    QString detail;
+    QString action;
+    QString initial;
+    QString placeholder;
+
+    bool operator==(const TextQuestion &) const = default;
+};
+// The answer, trimmed; none when the user cancelled or left nothing but blanks.
+std::optional<QString> textAnswer(bool continued, const QString &typed);
 
 // Save changes to "name"? for a modified file (name as given, quotes and all), with the
 // buttons "Save" (the default), "Cancel" and "Don't Save".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/ConsoleColor.h"
+#include "Console/Toaster.h"
 
 #include <ostream>
 
@@ -8,4 +9,10 @@
 inline void PrintTo(const ConsoleColor &colour, std::ostream *out)
 {
     *out << "rgba(" << colour.red << ", " << colour.green << ", " << colour.blue << ", " << colour.alpha << ")";
+}
+
+// A toast as its text and kind.
+inline void PrintTo(const Toaster::Message &message, std::ostream *out)
+{
+    *out << (message.success ? "success \"" : "failure \"") << message.text.toStdString() << '"';
 }

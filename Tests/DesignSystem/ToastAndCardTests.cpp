@@ -180,6 +180,24 @@ TEST(ChromeEmptyState, SpacingAndWrapping)
     EXPECT_EQ(withMessage.titleLabel()->palette().color(QPalette::WindowText), withOpacity(Qt::white, 0.8));
 }
 
+TEST(ChromeEmptyState, ALongerTitleInAWideContainerIsNeverCutOff)
+{
+    // Centred in a taller container, as panes place it: the title gets the room its lines need.
+    QWidget pane;
+    auto *stack = new QVBoxLayout(&pane);
+    stack->addStretch(1);
+    auto *state = new ChromeEmptyState("terminal", "No terminals for this project", QStringLiteral("Press a key."),
+                                       environment());
+    stack->addWidget(state);
+    stack->addStretch(1);
+    pane.resize(760, 400);
+    pane.show();
+    stack->activate();
+    QLabel *title = state->titleLabel();
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    EXPECT_EQ(title->heightForWidth(title->width()), title->heightForWidth(760)) << "one line, as wide as it needs";
+}
+
 TEST(ChromeSurface, FillOpacityByPaletteTransparencyAndNesting)
 {
     struct Case

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -193,6 +194,67 @@ TEST(AlertDialog, ShowsTheQuestionsTextsAsPlainText)
     EXPECT_EQ(defaultTitle, QStringLiteral("Save"));
     EXPECT_EQ(escapeTitle, QStringLiteral("Cancel"));
     EXPECT_TRUE(applicationModal);
+}
+
+TEST(TextQuestion, TheAnswerIsTrimmedAndNothingWithoutContinueOrText)
+{
+    struct Row
+    {
+        bool continued;
+        const char *typed;
+        std::optional<QString> answer;
+    };
+    const Row rows[] = {
+        {true, "  my-app \t", QStringLiteral("my-app")},
+        {true, "a b", QStringLiteral("a b")},
+        {true, "", std::nullopt},
+        {true, " \t\n ", std::nullopt},
+        {false, "my-app", std::nullopt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.typed);
+        EXPECT_EQ(Alerts::textAnswer(row.continued, QString::fromUtf8(row.typed)), row.answer);
+    }
+}
+
+TEST(TextQuestion, TheDialogShowsAFieldOfItsOwnSizeAndAnswersOnContinue)
+{
+    const Alerts::TextQuestion question{QStringLiteral("New Project"), QStringLiteral("Name the project folder."),
+                                        QStringLiteral("Continue"), QString(), QStringLiteral("Name")};
+    TextQuestionDialog dialog(question);
+    EXPECT_EQ(dialog.field()->size(), QSize(260, 24));
+    EXPECT_EQ(dialog.field()->placeholderText(), "Name");
+    EXPECT_EQ(dialog.continueButton()->text(), "Continue");
+    EXPECT_EQ(dialog.cancelButton()->text(), "Cancel");
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{"New Project", "Name the project folder."}));
+
+    dialog.open();
+    QTest::keyClicks(dialog.field(), "  notes  ");
+    QTest::keyClick(dialog.field(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.answer(), QStringLiteral("notes"));
+
+    TextQuestionDialog cancelled(question);
+    cancelled.open();
+    QTest::keyClicks(cancelled.field(), "notes");
+    QTest::keyClick(cancelled.field(), Qt::Key_Escape);
+    EXPECT_FALSE(cancelled.isVisible());
+    EXPECT_EQ(cancelled.answer(), std::nullopt);
+}
+
+TEST(TextQuestion, AskingWaitsForTheAnswer)
+{
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<TextQuestionDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->field()->setText(" renamed ");
+        dialog->continueButton()->click();
+    });
+    const Alerts::TextQuestion question{QStringLiteral("Rename"), {}, QStringLiteral("Rename"), QStringLiteral("old"), {}};
+    EXPECT_EQ(AlertDialog::askText(question), QStringLiteral("renamed"));
 }
 
 } // namespace AlertsTests

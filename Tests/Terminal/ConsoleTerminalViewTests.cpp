@@ -117,7 +117,7 @@ TEST(ConsoleTerminalView, ThePendingCommandWaitsForAQuietSpellAfterThePrompt)
     terminal.clock.advance(249ms);
     EXPECT_TRUE(terminal.inputs.isEmpty());
     terminal.clock.advance(1ms);
-    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"echo hi\r"});
+    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"\x15" "echo hi\r"});
     EXPECT_TRUE(terminal.waitForOutput("echo hi\r"));
     // Typed once: later output types nothing more.
     ASSERT_TRUE(terminal.childPrints("more"));
@@ -133,7 +133,7 @@ TEST(ConsoleTerminalView, ThePendingCommandGoesAfterTheAllowanceWhenTheShellIsSi
     terminal.clock.advance(4999ms);
     EXPECT_TRUE(terminal.inputs.isEmpty());
     terminal.clock.advance(1ms);
-    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"claude\r"});
+    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"\x15" "claude\r"});
     EXPECT_TRUE(terminal.waitForOutput("claude\r"));
 }
 
@@ -153,7 +153,7 @@ TEST(ConsoleTerminalView, ThePendingCommandIsNotHeldBackByOutputThatKeepsFlowing
     ASSERT_TRUE(typedAt.has_value());
     EXPECT_GE(*typedAt, 5000);
     EXPECT_LE(*typedAt, 5100);
-    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"codex\r"});
+    EXPECT_EQ(terminal.inputs, QList<QByteArray>{"\x15" "codex\r"});
 }
 
 TEST(ConsoleTerminalView, APendingRunOutlivedByItsViewDoesNothing)

@@ -318,8 +318,11 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     store.onOpenFile = [&](const QString &path, std::optional<int> line, std::optional<int> column) {
         opened << QStringLiteral("%1 %2 %3").arg(path).arg(line.value_or(0)).arg(column.value_or(0));
     };
-    store.resolveDrop = [&](std::shared_ptr<const QMimeData> data) -> QCoro::Task<std::optional<QString>> {
+    std::optional<ShellEscape::Shell> droppedFor;
+    store.resolveDrop = [&](std::shared_ptr<const QMimeData> data,
+                            ShellEscape::Shell shell) -> QCoro::Task<std::optional<QString>> {
         dropped = data;
+        droppedFor = shell;
         co_return QStringLiteral("dropped");
     };
 
@@ -328,7 +331,7 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     ASSERT_TRUE(Testing::pumpUntil([&] { return !output.isEmpty(); })) << "the login shell's prompt";
     fixture.clock.advance(ConsoleTerminalView::startUpAllowance);
     EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("sum-42"); }));
-    EXPECT_TRUE(input.startsWith("term-1:echo sum-$((6*7))\r"));
+    EXPECT_TRUE(input.startsWith("term-1:\x15" "echo sum-$((6*7))\r"));
 
     session->view()->activateLink(QStringLiteral("notes.txt:3:9"));
     session->view()->activateLink(QStringLiteral("missing.txt:1"));
@@ -337,10 +340,31 @@ TEST(TerminalStore, TheViewsReachTheHooksWithTheirSession)
     auto data = std::make_shared<QMimeData>();
     EXPECT_EQ(Testing::runSync(session->view()->resolveDrop(data)), QStringLiteral("dropped"));
     EXPECT_EQ(dropped.get(), data.get());
+    EXPECT_EQ(droppedFor, ShellEscape::Shell::posix);
 
     EXPECT_EQ(store.active(), other);
     session->view()->onDrop();
     EXPECT_EQ(store.active(), session) << "a drop makes its terminal the active one";
+}
+
+TEST(TerminalStore, ADropIsResolvedForTheShellItsTerminalRuns)
+{
+    // A shell named fish on the search path (sh under that name) is offered and started as fish.
+    QTemporaryDir tools;
+    const QString fish = tools.filePath(QStringLiteral("fish"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), fish));
+    ScopedVariable path("PATH", (tools.path() + QStringLiteral(":/usr/bin:/bin")).toLocal8Bit());
+    Fixture fixture;
+    std::optional<ShellEscape::Shell> droppedFor;
+    fixture.store->resolveDrop = [&](std::shared_ptr<const QMimeData>,
+                                     ShellEscape::Shell shell) -> QCoro::Task<std::optional<QString>> {
+        droppedFor = shell;
+        co_return std::nullopt;
+    };
+    TerminalSession *session = fixture.store->create({.shell = fish});
+    ASSERT_TRUE(session);
+    Testing::runSync(session->view()->resolveDrop(std::make_shared<QMimeData>()));
+    EXPECT_EQ(droppedFor, ShellEscape::Shell::fish);
 }
 
 TEST(TerminalStore, FocusGoesToTheActiveViewOnTheNextTurnAndFollowsTheProject)
@@ -402,3 +426,39 @@ TEST(TerminalStore, AViewDeletedByItsHostClosesItsSession)
 }
 
 } // namespace TerminalStoreTests
+
+namespace TerminalStorePortTests {
+
+// What the console model reaches of a real terminal through the store's interface: typing and
+// pasting into the login shell through the view's own input path, and the shell's process.
+TEST(TerminalStore, ThePortTypesAndPastesIntoTheShellThroughTheView)
+{
+    TerminalStoreTests::Fixture fixture;
+    TerminalSessionStore &store = *fixture.store;
+    QByteArray input;
+    QByteArray output;
+    store.onInput = [&](TerminalSession *, QByteArrayView bytes) { input += bytes.toByteArray(); };
+    store.onOutput = [&](TerminalSession *, const QByteArray &bytes) { output += bytes; };
+
+    TerminalSession *session = store.create({.shell = QStringLiteral("/bin/sh")});
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !output.isEmpty(); })) << "the login shell's prompt";
+    TerminalPort &port = session->port();
+    EXPECT_TRUE(port.isProcessRunning());
+    EXPECT_GT(port.processId(), 0);
+    EXPECT_EQ(port.processId(), session->view()->processId());
+
+    port.sendText(QStringLiteral("\x15" "echo typed-$((6*7))\r"));
+    EXPECT_EQ(input, QByteArray("\x15" "echo typed-$((6*7))\r"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("typed-42"); }));
+
+    port.paste(QStringLiteral("echo pasted-$((3*3))\x07"));
+    port.sendText(QStringLiteral("\r"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("pasted-9"); }));
+
+    // The port goes with its session.
+    const QPointer<TerminalSession> kept(session);
+    store.close(session);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return kept.isNull(); }));
+}
+
+} // namespace TerminalStorePortTests

@@ -7,7 +7,23 @@
 #include "Console/Views/ConsoleAppearanceSections.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
+#include "Console/AITools.h"
+#include "Console/SavedPrompts.h"
+#include "Console/Workspace.h"
+#include "Console/Views/ConsoleSidebar.h"
+#include "Console/Views/PromptsPanel.h"
 #include "Console/Views/SidePanel.h"
+#include "Console/Views/SidebarHeader.h"
+#include "DesignSystem/Views/ChromeSearchField.h"
+#include "Platform/UserDefaults.h"
+#include "Console/Views/ConsoleToolbar.h"
+#include "Console/Views/ConsoleView.h"
+#include "Console/Views/ToolbarButton.h"
+#include "Console/Views/UsageRings.h"
+#include "Features/Views/Cards/NotchCards.h"
+#include "Features/Views/NotchFonts.h"
+#include "Model/Fixtures.h"
+#include "Notch/NotchViewModel.h"
 #include "Console/Views/SplitButtonView.h"
 #include "Console/Views/ToasterView.h"
 #include "DesignSystem/Chrome.h"
@@ -16,7 +32,10 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeRow.h"
 
+#include <QMouseEvent>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEnterEvent>
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
@@ -291,6 +310,247 @@ std::vector<ShotRow> sectionRows(bool dark, ManualAnimationDriver &clock)
     return shots(table, dark, clock);
 }
 
+// The projects sidebar over a workspace file, agent choice and defaults in a folder of its own.
+struct SidebarSetup
+{
+    int projects = 3;
+    bool open = true;
+    bool collapsed = false;
+    bool localModels = false;
+};
+
+std::function<QWidget *(const Look &)> sidebar(SidebarSetup setup)
+{
+    return [=](const Look &l) -> QWidget * {
+        static Async::ManualClock still;
+        static QTemporaryDir folder;
+        static int serial = 0;
+        const QString root = folder.filePath(QString::number(++serial));
+        QDir().mkpath(root);
+        auto *workspace = new Workspace(Workspace::read(root + "/workspaces.json", still.now()), still);
+        const char *names[] = {"quibcrest", "notch-experiments", "a-project-with-a-rather-long-folder-name", "dotfiles"};
+        for (int i = 0; i < setup.projects; ++i) {
+            const QString path = root + "/" + QString::fromLatin1(names[i % 4]) + (i >= 4 ? QString::number(i) : QString());
+            QDir().mkpath(path);
+            workspace->add(path);
+        }
+        if (setup.open && setup.projects > 0)
+            workspace->open(workspace->projects()[0].path);
+        auto *tools = new AITools(root);
+        tools->trackedCount.set(2);
+        if (setup.localModels)
+            tools->localModels.set({LocalModelLaunch{"ollama-1", "qwen2.5-coder:7b", "ollama run qwen2.5-coder:7b", ProviderGlyph::ollama}});
+        auto *defaults = new UserDefaults(root + "/defaults.json");
+        defaults->set(ConsoleSidebar::projectsCollapsedKey, setup.collapsed);
+        auto *toaster = new Toaster(still);
+        auto *view = new ConsoleSidebar(workspace, tools, toaster, *defaults, {}, l.colors, l.env);
+        for (QObject *owned : std::initializer_list<QObject *>{workspace, tools, defaults, toaster})
+            owned->setParent(view);
+        view->setFixedSize(260, 520);
+        return view;
+    };
+}
+
+ConsoleSidebar *findSidebar(QWidget *w)
+{
+    return static_cast<ConsoleSidebar *>(w);
+}
+
+std::vector<ShotRow> sidebarRows(bool dark, ManualAnimationDriver &clock)
+{
+    const Table table{
+        {"projects sidebar",
+         {Cell{"three projects, one open", sidebar({})},
+          Cell{"no project open", sidebar({.open = false})},
+          Cell{"no projects yet", sidebar({.projects = 0, .open = false})},
+          Cell{"row hovered", sidebar({}),
+               [](QWidget *w) { findSidebar(w)->rows().at(1)->setPointerInside(true); }},
+          Cell{"projects folded", sidebar({.collapsed = true})}}},
+        {"projects sidebar, agents",
+         {Cell{"twelve projects: the list scrolls", sidebar({.projects = 12})},
+          Cell{"starting an agent", sidebar({}), [](QWidget *w) { findSidebar(w)->setStartingAgent(true); }},
+          Cell{"agent menu with a local model", sidebar({.localModels = true}),
+               [](QWidget *w) { findSidebar(w)->agentButton()->setOpen(true); }},
+          Cell{"agent menu, no project", sidebar({.open = false, .localModels = true}),
+               [](QWidget *w) { findSidebar(w)->agentButton()->setOpen(true); }}}},
+    };
+    return shots(table, dark, clock);
+}
+
+// The saved-prompts panel over prompt files in the gallery's data folder.
+std::function<QWidget *(const Look &)> prompts(bool withPrompts, QString search = {})
+{
+    return [=](const Look &l) -> QWidget * {
+        static Async::ManualClock still;
+        static QTemporaryDir folder;
+        static int serial = 0;
+        const QString root = folder.filePath(QString::number(++serial));
+        const QString project = root + "/project";
+        QDir().mkpath(project + "/.quibdeck");
+        QFile::remove(SavedPrompts::globalFile());
+        if (withPrompts) {
+            QDir().mkpath(QFileInfo(SavedPrompts::globalFile()).path());
+            QFile global(SavedPrompts::globalFile());
+            if (global.open(QIODevice::WriteOnly))
+                global.write(R"({"prompts":[
+ {"id":"1","title":"Review the open pull request","content":"Review the diff of the open pull request. Point out bugs, missing tests and unclear names; suggest the smallest fix for each.","category":"review","favorite":true,"updatedAt":"2026-03-01T10:00:00.000Z"},
+ {"id":"2","title":"Write release notes","content":"Summarise the commits since the last tag as release notes for users.","category":"general","favorite":false,"updatedAt":"2026-02-01T10:00:00.000Z"}]})");
+            QFile local(project + "/.quibdeck/saved-prompts.json");
+            if (local.open(QIODevice::WriteOnly))
+                local.write(R"({"prompts":[
+ {"id":"3","title":"Explain this project","content":"Read the README and the main sources.\nExplain how the pieces fit together.\nList the commands to build and test.\nName the riskiest parts.","category":"onboarding","favorite":false,"updatedAt":"2026-02-15T10:00:00.000Z"}]})");
+        }
+        auto *workspace = new Workspace(Workspace::read(root + "/workspaces.json", still.now()), still);
+        workspace->add(project);
+        workspace->open(project);
+        auto *store = new SavedPrompts(project, still);
+        const QDeadlineTimer deadline(5000);
+        while (!store->started().isDone() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        auto *defaults = new UserDefaults(root + "/defaults.json");
+        auto *view = new PromptsPanel(store, workspace, *defaults, {}, l.colors, l.env, &still);
+        for (QObject *owned : std::initializer_list<QObject *>{workspace, store, defaults})
+            owned->setParent(view);
+        if (!search.isEmpty())
+            view->setSearch(search);
+        view->setFixedHeight(560);
+        return view;
+    };
+}
+
+// The prompt editor on its own, as the panel presents it.
+std::function<QWidget *(const Look &)> editor(PromptDraft draft, bool hasProject)
+{
+    return [=](const Look &l) -> QWidget * {
+        auto *sheet = new PromptEditor(draft, hasProject, {}, {}, l.env);
+        sheet->setWindowFlags(Qt::Widget);
+        return sheet;
+    };
+}
+
+std::vector<ShotRow> promptRows(bool dark, ManualAnimationDriver &clock)
+{
+    const Table table{
+        {"saved prompts",
+         {Cell{"global and project prompts", prompts(true)},
+          Cell{"card hovered", prompts(true),
+               [](QWidget *w) {
+                   QWidget *card = static_cast<PromptsPanel *>(w)->cards().at(1);
+                   QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+                   QCoreApplication::sendEvent(card, &enter);
+               }},
+          Cell{"no saved prompts", prompts(false)},
+          Cell{"no match", prompts(true, QStringLiteral("kubernetes"))}}},
+        {"prompt editor",
+         {Cell{"new, with a project", editor(PromptDraft{.scope = SavedPrompts::Scope::project}, true)},
+          Cell{"editing", editor(PromptDraft{.id = QStringLiteral("1"),
+                                             .title = QStringLiteral("Review the open pull request"),
+                                             .content = QStringLiteral("Review the diff.\nPoint out bugs and missing tests."),
+                                             .category = QStringLiteral("review"),
+                                             .scope = SavedPrompts::Scope::global},
+                                 true)}}},
+    };
+    return shots(table, dark, clock);
+}
+
+// The notch's readings for the toolbar's rings; the model lives as long as the gallery.
+NotchViewModel &ringModel()
+{
+    static NotchViewModel *model = [] {
+        auto *m = new NotchViewModel(NotchFonts::metrics());
+        QList<ProviderSnapshot> readings = Fixtures::snapshots(m->now(), Calendar::current());
+        if (readings.size() > 3)
+            readings = readings.mid(0, 3);
+        m->updateSnapshots(readings);
+        return m;
+    }();
+    return *model;
+}
+
+std::function<QWidget *(const Look &)> toolbarButton(bool active, int badge)
+{
+    return [=](const Look &l) -> QWidget * {
+        return new ToolbarButton(QStringLiteral("Source Control"), QStringLiteral("arrow.triangle.branch"), active, badge,
+                                 [] {}, l.env);
+    };
+}
+
+std::function<QWidget *(const Look &)> toolbar(ConsoleToolbarState state)
+{
+    return [=](const Look &l) -> QWidget * {
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env);
+        auto *bar = new ConsoleToolbar(state, {}, rings, l.env);
+        bar->setFixedSize(860, int(ConsoleToolbar::height));
+        return bar;
+    };
+}
+
+// The whole layout with its places empty: what the console shows before the other parts plug in.
+std::function<QWidget *(const Look &)> layout(ConsoleViewState state)
+{
+    return [=](const Look &l) -> QWidget * {
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env);
+        auto *view = new ConsoleView(state, {}, rings, l.env);
+        view->setFixedSize(900, 300);
+        return view;
+    };
+}
+
+// A row of rings with the card of the second one open under it.
+std::function<QWidget *(const Look &)> ringsWithCard()
+{
+    return [](const Look &l) -> QWidget * {
+        auto *host = new QWidget;
+        host->setFixedSize(520, 430);
+        auto *rings = new UsageRings(ringModel(), {}, NotchCards::factory(), l.env, Async::Clock::system(), host);
+        rings->setCardHost(host);
+        rings->move(10, 6);
+        return host;
+    };
+}
+
+void hoverSecondRing(QWidget *host)
+{
+    auto *rings = host->findChild<UsageRings *>();
+    const auto &frames = rings->hover().cellFrames();
+    if (frames.size() < 2)
+        return;
+    QMouseEvent move(QEvent::MouseMove, frames[1].second.center(), rings->mapToGlobal(frames[1].second.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(rings, &move);
+}
+
+std::vector<ShotRow> toolbarRows(bool dark, ManualAnimationDriver &clock)
+{
+    ConsoleToolbarState hidden;
+    hidden.sidebarVisible = false;
+    hidden.viewMode = TerminalSessionRules::ViewMode::grid;
+    hidden.gridLayout = QStringLiteral("3x2");
+    hidden.panel = ConsolePanel::git;
+    hidden.gitCount = 12;
+    ConsoleViewState withPanel;
+    withPanel.panel = ConsolePanel::prompts;
+    withPanel.gitCount = 120;
+    ConsoleViewState bare;
+    bare.sidebarVisible = false;
+    const Table table{
+        {"toolbar button",
+         {Cell{"normal", toolbarButton(false, 0)},
+          Cell{"active", toolbarButton(true, 0)},
+          Cell{"badge 7", toolbarButton(false, 7)},
+          Cell{"badge 120", toolbarButton(true, 120)},
+          Cell{"hovered", toolbarButton(false, 3),
+               [](QWidget *w) { static_cast<ToolbarButton *>(w)->button()->setPointerInside(true); }}}},
+        {"toolbar",
+         {Cell{"sidebar shown, tabs", toolbar({})},
+          Cell{"sidebar hidden, grid 3x2, source control open with 12 changes", toolbar(hidden)}}},
+        {"usage rings", {Cell{"second ring hovered: its card", ringsWithCard(), hoverSecondRing}}},
+        {"layout, places empty",
+         {Cell{"sidebar and a panel place (no panel built)", layout(withPanel)}, Cell{"sidebar hidden", layout(bare)}}},
+    };
+    return shots(table, dark, clock);
+}
+
 std::vector<ShotRow> panelRows(bool dark, ManualAnimationDriver &clock)
 {
     const Table table{
@@ -326,7 +586,13 @@ void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-side-panel") + suffix), panelRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-toolbar") + suffix), toolbarRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-appearance-sections") + suffix), sectionRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-sidebar") + suffix), sidebarRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-prompts") + suffix), promptRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
     }
     if (previous.isNull())

@@ -25,7 +25,9 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
+#include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
+#include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
@@ -532,5 +534,7 @@ int main(int argc, char **argv)
     writeTraySheet(folder);
     writeTerminalSheet(folder);
     writeConsoleSheets(folder, clock);
+    writeTerminalAreaSheets(folder, clock);
+    writeConsoleTerminalSheets(folder, clock);
     return 0;
 }

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Benötigt Node.js 22.19+ und npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Neues Terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Keine Terminals für dieses Projekt</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Drücke Ctrl+Shift+T, um eines zu öffnen.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 schließen (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Editor zeigen (%1 offen)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 läuft</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 untätig</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Untätig</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Neues Terminal (Ctrl+Shift+T). Halte gedrückt für eine Shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Umbenennen…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 starten</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Öffne zuerst ein Projekt (Strg+Umschalt+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 starten (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Nutzung nicht erfasst</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Lokale Modelle</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>KI-Coding-Tool wählen</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Aus der Liste entfernen</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Neues Projekt</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Projektordner hinzufügen</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projekte</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Noch keine Projekte. Füge ein Projekt hinzu, um loszulegen.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Kopiert.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Pfad kopieren</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Projektnamen kopieren</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Im Dateimanager zeigen</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Aus der Liste entfernen…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titel</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Kategorie (optional)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Speichern in</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Dieses Projekt</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Alle Projekte</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Prompt bearbeiten</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Neuer Prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Bereich der Prompts wählen</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Prompts durchsuchen</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Gespeicherte Prompts</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Keine gespeicherten Prompts</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Klicke auf „Hinzufügen“, um deinen ersten Prompt zu speichern.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Keine passenden Prompts</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>In die Zwischenablage kopiert</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>„%1“ löschen?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Der Prompt konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt aktualisiert</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt gespeichert</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>In das Terminal einfügen</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Favorit</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Doppelklicke, um es in das Terminal einzufügen</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Kein Favorit mehr</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Bearbeiten…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Löschen…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Seitenleiste ein/aus (Strg+Umschalt+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Tabs zeigen</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Raster zeigen</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Rasteraufteilung</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Skills</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Versionskontrolle (Strg+Umschalt+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Gespeicherte Prompts (Strg+Umschalt+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 geändert</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Befehl von %1 nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Installiere es unten oder prüfe PATH, falls es schon installiert ist. %1. Öffne nach der Installation ein neues Terminal und starte %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Installationsbefehl kopieren</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Einrichtungsanleitung</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Ausblenden</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Installation von %1</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Nécessite Node.js 22.19+ et npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Nouveau terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Aucun terminal pour ce projet</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Appuyez sur Ctrl+Shift+T pour en ouvrir un.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Fermer %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Afficher l’éditeur (%1 ouvert(s))</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 en cours d’exécution</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 inactif</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En cours d’exécution</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Inactif</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Nouveau terminal (Ctrl+Shift+T). Maintenez pour choisir un shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Renommer…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Démarrer %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Ouvrez d’abord un projet (Ctrl+Maj+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Démarrer %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Utilisation non suivie</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Modèles locaux</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Choisir l’outil de code IA</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Retirer de la liste</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Nouveau projet</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Ajouter un dossier de projet</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projets</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Aucun projet pour l’instant. Ajoutez un projet pour commencer.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Copié.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Copier le chemin</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Copier le nom du projet</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Afficher dans le gestionnaire de fichiers</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Retirer de la liste…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Titre</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Catégorie (facultatif)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Enregistrer dans</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Ce projet</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Tous les projets</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Modifier le prompt</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Nouveau prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Tous</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Choisir la portée des prompts</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Rechercher des prompts</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Prompts enregistrés</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Aucun prompt enregistré</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Cliquez sur Ajouter pour enregistrer votre premier prompt.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Aucun prompt ne correspond</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Copié dans le presse-papiers</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Supprimer « %1 » ?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Impossible d’enregistrer le prompt</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt mis à jour</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt enregistré</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Coller dans le terminal</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Favori</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Double-cliquez pour coller dans le terminal</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Retirer des favoris</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Modifier…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Supprimer…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Afficher/masquer la barre latérale (Ctrl+Maj+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Afficher les onglets</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Afficher la grille</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Disposition de la grille</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Compétences</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Contrôle de source (Ctrl+Maj+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Prompts enregistrés (Ctrl+Maj+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 modifiés</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Commande %1 introuvable</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Installez-le ci-dessous, ou vérifiez PATH s’il est déjà installé. %1. Après l’installation, ouvrez un nouveau terminal et lancez %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Copier la commande d’installation</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Guide d’installation</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Masquer</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Installation de %1</translation>
+        </message>
     </context>
 </TS>

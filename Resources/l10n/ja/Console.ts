@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ と npm が必要です</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新規ターミナル</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>このプロジェクトにはターミナルがありません</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ctrl+Shift+T を押して開きます。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 を閉じる (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>エディタを表示 (%1 件開いています)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 実行中</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 待機中</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>実行中</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>待機中</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新規ターミナル (Ctrl+Shift+T)。長押しでシェルを選択。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>名前を変更…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 を起動</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>先にプロジェクトを開いてください（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 を起動（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>使用量を追跡していません</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>ローカルモデル</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>AI コーディングツールを選択</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>リストから削除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新規プロジェクト</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>プロジェクトフォルダを追加</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>プロジェクト</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>まだプロジェクトがありません。プロジェクトを追加して始めましょう。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>コピーしました。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>パスをコピー</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>プロジェクト名をコピー</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>ファイルマネージャで表示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>リストから削除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>タイトル</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>カテゴリ（任意）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>保存先</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>このプロジェクト</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>すべてのプロジェクト</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>プロンプトを編集</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新規プロンプト</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>グローバル</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>プロジェクト</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>追加</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>プロンプトの範囲を選択</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>プロンプトを検索</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>保存したプロンプト</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>保存したプロンプトはありません</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>「追加」をクリックして最初のプロンプトを保存しましょう。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>一致するプロンプトはありません</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>クリップボードにコピーしました</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>「%1」を削除しますか？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>この操作は取り消せません。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>プロンプトを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>プロンプトを更新しました</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>プロンプトを保存しました</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>ターミナルに貼り付け</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>お気に入り</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>ダブルクリックでターミナルに貼り付け</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>お気に入りから外す</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>編集…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>削除…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>サイドバーの表示切り替え (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>タブで表示</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>グリッドで表示</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>グリッドのレイアウト</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>スキル</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>ソース管理 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>保存したプロンプト (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1、%2 件の変更</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 のコマンドが見つかりません</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>下のコマンドでインストールするか、インストール済みなら PATH を確認してください。%1。インストール後、新しいターミナルを開いて %2 を起動してください。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>インストールコマンドをコピー</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>セットアップガイド</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 のインストール</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ 및 npm 필요</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>새 터미널</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>이 프로젝트에 터미널이 없습니다</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ctrl+Shift+T를 눌러 하나를 여세요.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 닫기 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>편집기 보기 (%1개 열림)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 실행 중</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 대기 중</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>실행 중</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>대기 중</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>새 터미널 (Ctrl+Shift+T). 길게 눌러 셸을 선택하세요.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>이름 변경…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 시작</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>먼저 프로젝트를 여세요 (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 시작 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>사용량 추적 안 함</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>로컬 모델</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>AI 코딩 도구 선택</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>목록에서 제거</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>새 프로젝트</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>프로젝트 폴더 추가</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>프로젝트</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>아직 프로젝트가 없습니다. 프로젝트를 추가해 시작하세요.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>복사했습니다.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>경로 복사</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>프로젝트 이름 복사</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>파일 관리자에서 보기</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>목록에서 제거…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>제목</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>카테고리(선택)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>저장 위치</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>이 프로젝트</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>모든 프로젝트</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>프롬프트 편집</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>새 프롬프트</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>전체</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>전역</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>프로젝트</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>추가</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>프롬프트 범위 선택</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>프롬프트 검색</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>저장된 프롬프트</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>저장된 프롬프트 없음</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>추가를 클릭해 첫 프롬프트를 저장하세요.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>일치하는 프롬프트 없음</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>클립보드에 복사했습니다</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>"%1"을(를) 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>이 작업은 되돌릴 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>프롬프트를 저장할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>프롬프트를 업데이트했습니다</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>프롬프트를 저장했습니다</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>터미널에 붙여넣기</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>즐겨찾기</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>두 번 클릭하면 터미널에 붙여넣습니다</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>즐겨찾기 해제</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>편집…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>삭제…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>사이드바 전환 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>탭으로 보기</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>격자로 보기</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>격자 레이아웃</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>스킬</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>소스 제어 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>저장된 프롬프트 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2개 변경됨</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 명령을 찾을 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>아래 명령으로 설치하거나, 이미 설치했다면 PATH를 확인하세요. %1. 설치 후 새 터미널을 열고 %2을(를) 시작하세요.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>설치 명령 복사</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>설정 가이드</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 설치</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Requer Node.js 22.19+ e npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Novo terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Nenhum terminal para este projeto</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Pressione Ctrl+Shift+T para abrir um.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Fechar %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Mostrar editor (%1 aberto(s))</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 em execução</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 ocioso</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Em execução</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Ocioso</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Novo terminal (Ctrl+Shift+T). Mantenha pressionado para escolher um shell.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Renomear…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Iniciar %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Abra um projeto primeiro (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Iniciar %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Uso não acompanhado</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Modelos locais</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Escolher ferramenta de código com IA</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Remover da lista</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Novo projeto</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Adicionar pasta de projeto</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Projetos</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Ainda não há projetos. Adicione um projeto para começar.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Copiado.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Copiar caminho</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Copiar nome do projeto</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Mostrar no gerenciador de arquivos</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Remover da lista…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Título</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Categoria (opcional)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Salvar em</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Este projeto</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Todos os projetos</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Editar prompt</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Novo prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todos</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Global</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Projeto</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Selecionar escopo dos prompts</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Pesquisar prompts</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Prompts salvos</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Nenhum prompt salvo</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Clique em Adicionar para salvar seu primeiro prompt.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Nenhum prompt corresponde</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Copiado para a área de transferência</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Apagar “%1”?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Isso não pode ser desfeito.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Não foi possível salvar o prompt</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt atualizado</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt salvo</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Colar no terminal</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Favoritar</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Clique duas vezes para colar no terminal</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Desfavoritar</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Editar…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Apagar…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Mostrar/ocultar barra lateral (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Mostrar abas</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Mostrar grade</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Layout da grade</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Habilidades</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Controle de código-fonte (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Prompts salvos (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 alterados</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Comando do %1 não encontrado</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Instale-o abaixo ou verifique o PATH se já estiver instalado. %1. Após a instalação, abra um novo terminal e inicie o %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Copiar comando de instalação</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Guia de configuração</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Dispensar</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Instalação do %1</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Требуются Node.js 22.19+ и npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новый терминал</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Для этого проекта нет терминалов</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Нажмите Ctrl+Shift+T, чтобы открыть терминал.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Закрыть %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Показать редактор (открыто: %1)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 работает</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 бездействует</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Работает</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Бездействует</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Новый терминал (Ctrl+Shift+T). Удерживайте, чтобы выбрать оболочку.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Переименовать…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Запустить %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Сначала откройте проект (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Запустить %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Использование не отслеживается</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Локальные модели</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Выбрать ИИ-инструмент для кода</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Убрать из списка</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Новый проект</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Добавить папку проекта</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Проекты</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Проектов пока нет. Добавьте проект, чтобы начать.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Скопировано.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Скопировать путь</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Скопировать имя проекта</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Показать в файловом менеджере</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Убрать из списка…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Название</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Категория (необязательно)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Сохранить в</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Этот проект</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Все проекты</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Изменить промпт</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Новый промпт</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Все</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Общий</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Проект</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Выбрать область промптов</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Поиск промптов</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Сохранённые промпты</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Нет сохранённых промптов</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Нажмите «Добавить», чтобы сохранить первый промпт.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Подходящих промптов нет</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Скопировано в буфер обмена</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Удалить «%1»?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Не удалось сохранить промпт</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Промпт обновлён</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Промпт сохранён</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Вставить в терминал</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>В избранное</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Дважды щёлкните, чтобы вставить в терминал</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Убрать из избранного</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Изменить…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Удалить…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Показать или скрыть боковую панель (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Показать вкладки</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Показать сетку</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Раскладка сетки</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навыки</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Система контроля версий (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Сохранённые промпты (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, изменено: %2</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Команда %1 не найдена</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Установите его командой ниже или проверьте PATH, если он уже установлен. %1. После установки откройте новый терминал и запустите %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Скопировать команду установки</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Руководство по настройке</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Скрыть</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Установка %1</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Потрібні Node.js 22.19+ і npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Новий термінал</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Для цього проєкту немає терміналів</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Натисніть Ctrl+Shift+T, щоб відкрити термінал.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>Закрити %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Показати редактор (відкрито: %1)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 працює</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 бездіяльний</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Працює</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Бездіяльний</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Новий термінал (Ctrl+Shift+T). Утримуйте, щоб вибрати оболонку.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Перейменувати…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>Запустити %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Спочатку відкрийте проєкт (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>Запустити %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Використання не відстежується</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Локальні моделі</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>Вибрати ШІ-інструмент для коду</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Прибрати зі списку</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Новий проєкт</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Додати теку проєкту</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Проєкти</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Проєктів ще немає. Додайте проєкт, щоб почати.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Скопійовано.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Скопіювати шлях</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Скопіювати назву проєкту</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Показати у файловому менеджері</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Прибрати зі списку…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Назва</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Категорія (необов’язково)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Зберегти в</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Цей проєкт</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Усі проєкти</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Змінити промпт</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Новий промпт</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Усі</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Спільний</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Проєкт</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Додати</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Вибрати область промптів</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Пошук промптів</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Збережені промпти</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Немає збережених промптів</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Натисніть «Додати», щоб зберегти перший промпт.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Відповідних промптів немає</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Скопійовано в буфер обміну</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>Видалити «%1»?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Цю дію не можна скасувати.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Не вдалося зберегти промпт</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Промпт оновлено</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Промпт збережено</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Вставити в термінал</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>До обраного</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Двічі клацніть, щоб вставити в термінал</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Прибрати з обраного</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Змінити…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Видалити…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Показати або сховати бічну панель (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Показати вкладки</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>Показати сітку</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>Розкладка сітки</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Навички</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Система контролю версій (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Збережені промпти (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Налаштування</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, змінено: %2</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>Команду %1 не знайдено</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Установіть його командою нижче або перевірте PATH, якщо його вже встановлено. %1. Після встановлення відкрийте новий термінал і запустіть %2.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>Скопіювати команду встановлення</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Посібник з налаштування</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Приховати</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>Встановлення %1</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>Node.js 22.19+ va npm kerak</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>Yangi terminal</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>Bu loyiha uchun terminal yoʻq</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>Ochish uchun Ctrl+Shift+T ni bosing.</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>%1 ni yopish (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>Muharrirni koʻrsatish (%1 ta ochiq)</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 ishlamoqda</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 boʻsh turibdi</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Ishlamoqda</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>Boʻsh</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>Yangi terminal (Ctrl+Shift+T). Shell tanlash uchun bosib turing.</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>Nomini oʻzgartirish…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Yopish</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>%1 ni ishga tushirish</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>Avval loyihani oching (Ctrl+Shift+O)</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>%1 ni ishga tushirish (%2)</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>Foydalanish kuzatilmaydi</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>Mahalliy modellar</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>AI kodlash vositasini tanlash</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>Roʻyxatdan olib tashlash</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Yangi loyiha</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>Loyiha jildini qoʻshish</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>Loyihalar</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>Hali loyihalar yoʻq. Boshlash uchun loyiha qoʻshing.</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>Nusxalandi.</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>Yoʻlni nusxalash</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>Loyiha nomini nusxalash</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>Fayl boshqaruvchisida koʻrsatish</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>Roʻyxatdan olib tashlash…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Sarlavha</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>Turkum (ixtiyoriy)</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>Saqlash joyi</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>Shu loyiha</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>Barcha loyihalar</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>Promptni tahrirlash</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>Yangi prompt</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Hammasi</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>Umumiy</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>Loyiha</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Qoʻshish</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>Promptlar doirasini tanlash</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>Promptlarni qidirish</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>Saqlangan promptlar</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>Saqlangan promptlar yoʻq</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>Birinchi promptni saqlash uchun “Qoʻshish”ni bosing.</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>Mos prompt topilmadi</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>Buferga nusxalandi</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>“%1” oʻchirilsinmi?</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Buni qaytarib boʻlmaydi.</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>Promptni saqlab boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>Prompt yangilandi</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>Prompt saqlandi</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>Terminalga qoʻyish</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>Sevimlilarga</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>Terminalga qoʻyish uchun ikki marta bosing</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>Sevimlilardan olib tashlash</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>Tahrirlash…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>Oʻchirish…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>Yon panelni ko‘rsatish/yashirish (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>Varaqlarni ko‘rsatish</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>To‘rni ko‘rsatish</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>To‘r tartibi</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>Ko‘nikmalar</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>Versiyalar nazorati (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>Saqlangan promptlar (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Sozlamalar</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1, %2 ta o‘zgarish</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>%1 buyrug‘i topilmadi</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>Uni quyidagi buyruq bilan o‘rnating yoki allaqachon o‘rnatilgan bo‘lsa, PATH ni tekshiring. %1. O‘rnatgandan so‘ng yangi terminal oching va %2 ni ishga tushiring.</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>O‘rnatish buyrug‘ini nusxalash</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>Sozlash qo‘llanmasi</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Yopish</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 o‘rnatilishi</translation>
+        </message>
     </context>
 </TS>

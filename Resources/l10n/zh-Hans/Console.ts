@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新建终端</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>此项目没有终端</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>按 Ctrl+Shift+T 打开一个。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>关闭 %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>显示编辑器（已打开 %1 个）</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 正在运行</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 空闲</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>正在运行</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>空闲</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新建终端 (Ctrl+Shift+T)。按住可选择 Shell。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>重命名…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>启动 %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>请先打开一个项目（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>启动 %1（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未跟踪用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本地模型</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>选择 AI 编程工具</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>从列表中移除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新建项目</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>添加项目文件夹</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>还没有项目。添加一个项目即可开始。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>已拷贝。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>拷贝路径</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>拷贝项目名称</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>在文件管理器中显示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>从列表中移除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>标题</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>类别（可选）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>保存到</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>此项目</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>所有项目</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>编辑提示词</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新建提示词</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>全局</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>选择提示词范围</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>搜索提示词</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已保存的提示词</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>没有已保存的提示词</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>点按“添加”保存你的第一个提示词。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>没有匹配的提示词</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>已拷贝到剪贴板</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>删除“%1”？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>此操作无法撤销。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>无法保存提示词</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>提示词已更新</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>提示词已保存</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>粘贴到终端</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>连按两次以粘贴到终端</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>取消收藏</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>编辑…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>删除…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>切换边栏 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>显示标签页</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>显示网格</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>网格布局</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>源代码管理 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>已保存的提示词 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1，%2 项更改</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>未找到 %1 命令</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>请用下面的命令安装；如果已经安装，请检查 PATH。%1。安装后，打开新的终端并启动 %2。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>复制安装命令</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>设置指南</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 安装</translation>
+        </message>
     </context>
 </TS>

@@ -327,5 +327,301 @@
             <source>Requires Node.js 22.19+ and npm</source>
             <translation>需要 Node.js 22.19+ 和 npm</translation>
         </message>
+        <message>
+            <source>New Terminal</source>
+            <translation>新增終端機</translation>
+        </message>
+        <message>
+            <source>No terminals for this project</source>
+            <translation>此專案沒有終端機</translation>
+        </message>
+        <message>
+            <source>Press Ctrl+Shift+T to open one.</source>
+            <translation>按 Ctrl+Shift+T 開啟一個。</translation>
+        </message>
+        <message>
+            <source>Ctrl+Shift+%1</source>
+            <translation>Ctrl+Shift+%1</translation>
+        </message>
+        <message>
+            <source>Close %1 (Ctrl+Shift+W)</source>
+            <translation>關閉 %1 (Ctrl+Shift+W)</translation>
+        </message>
+        <message>
+            <source>Show Editor (%1 open)</source>
+            <translation>顯示編輯器（已開啟 %1 個）</translation>
+        </message>
+        <message>
+            <source>%1 running</source>
+            <translation>%1 正在執行</translation>
+        </message>
+        <message>
+            <source>%1 idle</source>
+            <translation>%1 閒置</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>正在執行</translation>
+        </message>
+        <message>
+            <source>Idle</source>
+            <translation>閒置</translation>
+        </message>
+        <message>
+            <source>New Terminal (Ctrl+Shift+T). Hold for a shell.</source>
+            <translation>新增終端機 (Ctrl+Shift+T)。按住可選擇 Shell。</translation>
+        </message>
+        <message>
+            <source>Rename…</source>
+            <translation>重新命名…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Start %1</source>
+            <translation>啟動 %1</translation>
+        </message>
+        <message>
+            <source>Open a project first (Ctrl+Shift+O)</source>
+            <translation>請先開啟一個專案（Ctrl+Shift+O）</translation>
+        </message>
+        <message>
+            <source>Start %1 (%2)</source>
+            <translation>啟動 %1（%2）</translation>
+        </message>
+        <message>
+            <source>Usage not tracked</source>
+            <translation>未追蹤用量</translation>
+        </message>
+        <message>
+            <source>Local models</source>
+            <translation>本機模型</translation>
+        </message>
+        <message>
+            <source>Choose AI coding tool</source>
+            <translation>選擇 AI 程式設計工具</translation>
+        </message>
+        <message>
+            <source>Remove from List</source>
+            <translation>從列表中移除</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>新增專案</translation>
+        </message>
+        <message>
+            <source>Add Project Folder</source>
+            <translation>加入專案資料夾</translation>
+        </message>
+        <message>
+            <source>Projects</source>
+            <translation>專案</translation>
+        </message>
+        <message>
+            <source>No projects yet. Add a project to get started.</source>
+            <translation>尚無專案。加入一個專案即可開始。</translation>
+        </message>
+        <message>
+            <source>Copied.</source>
+            <translation>已拷貝。</translation>
+        </message>
+        <message>
+            <source>Copy Path</source>
+            <translation>拷貝路徑</translation>
+        </message>
+        <message>
+            <source>Copy Project Name</source>
+            <translation>拷貝專案名稱</translation>
+        </message>
+        <message>
+            <source>Reveal in File Manager</source>
+            <translation>在檔案管理員中顯示</translation>
+        </message>
+        <message>
+            <source>Remove from List…</source>
+            <translation>從列表中移除…</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>標題</translation>
+        </message>
+        <message>
+            <source>Category (optional)</source>
+            <translation>類別（選填）</translation>
+        </message>
+        <message>
+            <source>Save to</source>
+            <translation>儲存到</translation>
+        </message>
+        <message>
+            <source>This project</source>
+            <translation>此專案</translation>
+        </message>
+        <message>
+            <source>All projects</source>
+            <translation>所有專案</translation>
+        </message>
+        <message>
+            <source>Edit Prompt</source>
+            <translation>編輯提示詞</translation>
+        </message>
+        <message>
+            <source>New Prompt</source>
+            <translation>新增提示詞</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Global</source>
+            <translation>全域</translation>
+        </message>
+        <message>
+            <source>Project</source>
+            <translation>專案</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>加入</translation>
+        </message>
+        <message>
+            <source>Select prompt scope</source>
+            <translation>選擇提示詞範圍</translation>
+        </message>
+        <message>
+            <source>Search prompts</source>
+            <translation>搜尋提示詞</translation>
+        </message>
+        <message>
+            <source>Saved Prompts</source>
+            <translation>已儲存的提示詞</translation>
+        </message>
+        <message>
+            <source>No saved prompts</source>
+            <translation>沒有已儲存的提示詞</translation>
+        </message>
+        <message>
+            <source>Click Add to save your first prompt.</source>
+            <translation>按一下「加入」儲存你的第一個提示詞。</translation>
+        </message>
+        <message>
+            <source>No prompts match</source>
+            <translation>沒有符合的提示詞</translation>
+        </message>
+        <message>
+            <source>Copied to clipboard</source>
+            <translation>已拷貝到剪貼簿</translation>
+        </message>
+        <message>
+            <source>Delete "%1"?</source>
+            <translation>刪除「%1」？</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>此操作無法復原。</translation>
+        </message>
+        <message>
+            <source>Could not save the prompt</source>
+            <translation>無法儲存提示詞</translation>
+        </message>
+        <message>
+            <source>Prompt updated</source>
+            <translation>提示詞已更新</translation>
+        </message>
+        <message>
+            <source>Prompt saved</source>
+            <translation>提示詞已儲存</translation>
+        </message>
+        <message>
+            <source>Paste into Terminal</source>
+            <translation>貼上到終端機</translation>
+        </message>
+        <message>
+            <source>Favorite</source>
+            <translation>收藏</translation>
+        </message>
+        <message>
+            <source>Double-click to paste into the terminal</source>
+            <translation>按兩下以貼上到終端機</translation>
+        </message>
+        <message>
+            <source>Unfavorite</source>
+            <translation>取消收藏</translation>
+        </message>
+        <message>
+            <source>Edit…</source>
+            <translation>編輯…</translation>
+        </message>
+        <message>
+            <source>Delete…</source>
+            <translation>刪除…</translation>
+        </message>
+        <message>
+            <source>Toggle Sidebar (Ctrl+Shift+B)</source>
+            <translation>切換側邊欄 (Ctrl+Shift+B)</translation>
+        </message>
+        <message>
+            <source>Show Tabs</source>
+            <translation>顯示標籤頁</translation>
+        </message>
+        <message>
+            <source>Show Grid</source>
+            <translation>顯示網格</translation>
+        </message>
+        <message>
+            <source>Grid Layout</source>
+            <translation>網格佈局</translation>
+        </message>
+        <message>
+            <source>Skills</source>
+            <translation>技能</translation>
+        </message>
+        <message>
+            <source>Source Control (Ctrl+Shift+G)</source>
+            <translation>原始碼控制 (Ctrl+Shift+G)</translation>
+        </message>
+        <message>
+            <source>Saved Prompts (Ctrl+Shift+S)</source>
+            <translation>已儲存的提示詞 (Ctrl+Shift+S)</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Quib Deck</source>
+            <translation>Quib Deck</translation>
+        </message>
+        <message>
+            <source>%1, %2 changed</source>
+            <translation>%1，%2 項變更</translation>
+        </message>
+        <message>
+            <source>%1 command not found</source>
+            <translation>找不到 %1 指令</translation>
+        </message>
+        <message>
+            <source>Install it below, or check PATH if already installed. %1. After installation, open a new terminal and start %2.</source>
+            <translation>請用下方的指令安裝；如果已經安裝，請檢查 PATH。%1。安裝後，開啟新的終端機並啟動 %2。</translation>
+        </message>
+        <message>
+            <source>Copy Install Command</source>
+            <translation>拷貝安裝指令</translation>
+        </message>
+        <message>
+            <source>Setup Guide</source>
+            <translation>設定指南</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>%1 installation</source>
+            <translation>%1 安裝</translation>
+        </message>
     </context>
 </TS>

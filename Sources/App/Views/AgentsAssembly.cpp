@@ -130,7 +130,7 @@ void AgentsAssembly::focusSession(qint32 processID)
         return windows;
     };
     hooks.activate = [](quint32 window) { return X11Windows::activate(window); };
-    // The console's own terminals join here (hooks.console) with the console.
+    hooks.console = consoleTerminal;
     Async::spawn(this, Log::sessions(), [hooks, processID]() -> QCoro::Task<void> {
         const bool found = co_await SessionFocus::focus(processID, hooks);
         qCDebug(Log::sessions(), "focus %d: %s", processID, found ? "found" : "no window");

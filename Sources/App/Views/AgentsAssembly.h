@@ -7,6 +7,7 @@
 #include "Sessions/SessionCompletionWatcher.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ public:
 
     // Brings the user to the terminal or application that runs an agent session's process.
     void focusSession(qint32 processID);
+    // Brings a console terminal forward when its shell runs the process; the console sets it.
+    std::function<bool(qint64 pid)> consoleTerminal;
 
     // No renewal starts any more.
     void stopRenewer();

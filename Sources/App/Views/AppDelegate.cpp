@@ -11,6 +11,7 @@
 #include "Notch/Views/QtNotchDesktop.h"
 #include "Platform/AppInfo.h"
 #include "Platform/Background.h"
+#include "Platform/Clock.h"
 #include "Platform/DesktopNotifications.h"
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/Gui/DesktopMotion.h"
@@ -25,6 +26,7 @@
 #include "Settings/Preferences.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPointer>
 
 AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, QObject *parent)
@@ -56,7 +58,7 @@ void AppDelegate::applicationDidFinishLaunching()
         launchDemo();
         return;
     }
-    discoverProfiles([this](const AgentProfiles &profiles) { launch(profiles); });
+    readBeforeLaunch(true, [this](Launch read) { launch(std::move(read)); });
 }
 
 bool AppDelegate::handOverToRunningInstance()
@@ -90,19 +92,25 @@ void AppDelegate::buildAppearance()
     connect(m_motion.get(), &DesktopMotion::changed, &center, &AppearanceCenter::announceChange);
 }
 
-void AppDelegate::discoverProfiles(std::function<void(AgentProfiles)> then)
+void AppDelegate::readBeforeLaunch(bool console, std::function<void(Launch)> then)
 {
-    Async::spawn(this, Log::usage(), [then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
-        auto discover = [home = Paths::home()] { return AgentProfiles::discover(home); };
-        AgentProfiles profiles = co_await Async::runInBackground(std::move(discover));
+    Async::spawn(this, Log::usage(), [console, then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
+        auto read = [console, home = Paths::home(), now = QDateTime::currentDateTimeUtc()] {
+            Launch launch{AgentProfiles::discover(home), std::nullopt};
+            if (console)
+                launch.workspace = Workspace::read(Workspace::defaultFile(), now);
+            return launch;
+        };
+        Launch launch = co_await Async::runInBackground(std::move(read));
         if (!guard.ownerAlive())
             co_return;
-        then(std::move(profiles));
+        then(std::move(launch));
     });
 }
 
-void AppDelegate::launch(const AgentProfiles &profiles)
+void AppDelegate::launch(Launch read)
 {
+    const AgentProfiles &profiles = read.profiles;
     Preferences &p = *m_preferences;
     Assemblies &a = m_assemblies;
     NotchAssembly &notch = *a.notch;
@@ -135,12 +143,16 @@ void AppDelegate::launch(const AgentProfiles &profiles)
     notch.connectStore(store);
     a.store->watchAlerts(*a.announcements);
     a.store->start();
-    // The console's assembly joins here (see Assemblies); its agent detector adds a busy source
-    // to the store beside the local engines' and the agents'.
+    a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(), std::move(*read.workspace),
+                                                  UserDefaults::standard(), Async::Clock::system());
+    a.settings->setConsoleAppearance(&a.console->appearance());
     a.providers->startDiscovery();
     a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements,
                                                 AgentsAssembly::monitorsFor(Paths::home(), profiles),
                                                 AgentsAssembly::renewerFor(a.providers->claudeProviders()), &store);
+    a.agents->consoleTerminal = [console = QPointer<ConsoleAssembly>(a.console.get())](qint64 pid) {
+        return console && console->focusTerminal(pid);
+    };
     notch.place();
     a.registerQuitSteps(m_quit);
     LoginItem::refresh();
@@ -168,7 +180,8 @@ void AppDelegate::launchDemo()
     });
     m_assemblies.notch->installPipelines();
     // The activity monitors come from the discovered profiles, as in normal mode; no login renewer.
-    discoverProfiles([this, &fleet](const AgentProfiles &profiles) {
+    readBeforeLaunch(false, [this, &fleet](Launch read) {
+        const AgentProfiles &profiles = read.profiles;
         Assemblies &a = m_assemblies;
         a.announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
         a.announcements->setNotch(a.notch->announcementEntry(false));

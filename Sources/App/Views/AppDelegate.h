@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DesktopAppearance;
@@ -39,10 +40,16 @@ private:
     bool handOverToRunningInstance();
     // The desktop's colour scheme and animations switch, for the tray mark and every window.
     void buildAppearance();
-    // The agent tools' profiles are found off the main thread (which Claude profiles hold a
-    // login may ask the keychain); `then` goes on with the launch once they are known.
-    void discoverProfiles(std::function<void(AgentProfiles)> then);
-    void launch(const AgentProfiles &profiles);
+    // What the launch reads from disk first, off the main thread.
+    struct Launch
+    {
+        AgentProfiles profiles;
+        std::optional<Workspace::Loaded> workspace; // read only for a launch with the console
+    };
+    // The agent tools' profiles (which Claude profiles hold a login may ask the keychain) and
+    // the console's project list are read off the main thread; `then` goes on with the launch.
+    void readBeforeLaunch(bool console, std::function<void(Launch)> then);
+    void launch(Launch read);
     void launchDemo();
 
     QuitSequence &m_quit; // Not owned.

@@ -23,6 +23,7 @@ void Assemblies::registerQuitSteps(QuitSequence &quit)
     addStep(quit, "ollama relay", localEngines, &LocalEnginesAssembly::stopRelay);
     addStep(quit, "LM Studio metrics", localEngines, &LocalEnginesAssembly::stopLMStudio);
     addStep(quit, "login renewer", agents, &AgentsAssembly::stopRenewer);
+    addStep(quit, "console", console, &ConsoleAssembly::stop);
     addStep(quit, "store", store, &StoreAssembly::stop);
     addStep(quit, "activity monitors", agents, &AgentsAssembly::stopMonitors);
     addStep(quit, "notch windows", notch, &NotchAssembly::stop);

@@ -2,6 +2,7 @@
 
 #include "App/Announcements.h"
 #include "App/Views/AgentsAssembly.h"
+#include "App/Views/ConsoleAssembly.h"
 #include "App/Views/LocalEnginesAssembly.h"
 #include "App/Views/NotchAssembly.h"
 #include "App/Views/ProvidersAssembly.h"
@@ -27,11 +28,12 @@ struct Assemblies
     std::unique_ptr<LocalEnginesAssembly> localEngines;
     std::unique_ptr<SettingsAssembly> settings;
     std::unique_ptr<TrayAssembly> tray;
-    // The console's assembly joins here: built after the store, the settings window and the
-    // tray, before the agents, and stopped at quit before the store.
+    // Built after the store, the settings window and the tray, before the agents; its
+    // terminals are hung up at quit before the store stops.
+    std::unique_ptr<ConsoleAssembly> console;
     std::unique_ptr<AgentsAssembly> agents;
 
     // One quit step per service built, in the order they stop: the Ollama relay, the LM Studio
-    // link, the login renewer, the store, the activity monitors, the notch windows.
+    // link, the login renewer, the console, the store, the activity monitors, the notch windows.
     void registerQuitSteps(QuitSequence &quit);
 };

@@ -2,6 +2,8 @@
 
 #include "App/Announcements.h"
 #include "App/QuitSequence.h"
+#include "Console/ConsoleAppearance.h"
+#include "Console/Views/ConsoleAppearanceSections.h"
 #include "Model/UsageStore.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Settings/Preferences.h"
@@ -28,6 +30,11 @@ SettingsAssembly::SettingsAssembly(Preferences &preferences, QuitSequence &quit,
     actions.previewResetAlert = [&announcements] { announcements.previewUsageResetAlert(); };
     actions.previewSessionLimitAlert = [&announcements] { announcements.previewSessionLimitAlert(); };
     actions.previewWeeklyLimitAlert = [&announcements] { announcements.previewWeeklyLimitAlert(); };
+    actions.consoleAppearance = [self = QPointer<SettingsAssembly>(this)](const ViewEnvironment &env) -> QWidget * {
+        if (!self || !self->m_consoleAppearance || self->m_consoleAppearance->themes().isEmpty())
+            return nullptr;
+        return new ConsoleAppearanceSections(self->m_consoleAppearance, env);
+    };
     m_controller = std::make_unique<SettingsWindowController>(preferences, std::move(actions), &store, &ollamaRelay,
                                                               &lmStudioMetrics);
     fleet.onOpenSettings = [controller = QPointer<SettingsWindowController>(m_controller.get())] {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Console/ConsoleAppearance.h"
+
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class Announcements;
@@ -26,8 +29,11 @@ public:
     ~SettingsAssembly() override;
 
     SettingsWindowController &controller() { return *m_controller; }
+    // The console's appearance, which the appearance pane edits from now on. Not owned.
+    void setConsoleAppearance(ConsoleAppearance *appearance) { m_consoleAppearance = appearance; }
     void show();
 
 private:
     std::unique_ptr<SettingsWindowController> m_controller;
+    QPointer<ConsoleAppearance> m_consoleAppearance;
 };

@@ -1,5 +1,6 @@
 #include "Console/Views/SplitButtonView.h"
 
+#include "Console/Views/ThinScrollBar.h"
 #include "DesignSystem/Views/ChromePainting.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
 #include "L10n.h"
@@ -432,16 +433,7 @@ void SplitMenu::setItems(const std::vector<SplitButtonItem> &items)
 void SplitMenu::styleScrollBar()
 {
     // A thin indicator in the theme's text colour, over the rows.
-    const QColor thumb = withOpacity(m_colors.color("text-primary"), 0.3);
-    m_scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:6px;background:transparent;margin:4px 1px 4px 0}"
-                       "QScrollBar::handle:vertical{background:rgba(%1,%2,%3,%4);border-radius:2px;min-height:24px}"
-                       "QScrollBar::add-line,QScrollBar::sub-line{height:0}"
-                       "QScrollBar::add-page,QScrollBar::sub-page{background:transparent}")
-            .arg(thumb.red())
-            .arg(thumb.green())
-            .arg(thumb.blue())
-            .arg(thumb.alpha()));
+    styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(m_colors.color("text-primary"), 0.3));
 }
 
 QRect SplitMenu::frameRect() const

@@ -41,8 +41,10 @@ ChromeEmptyState::ChromeEmptyState(const QString &symbol, const QString &title, 
     m_symbol = new SymbolView(symbol, symbolPoints, QFont::Light, Qt::white);
     stack->addWidget(m_symbol, 0, Qt::AlignHCenter);
     stack->addSpacing(int(symbolGap));
-    m_title = wrapped(title, systemFont(13, QFont::Medium), Qt::AlignLeft);
-    stack->addWidget(m_title, 0, Qt::AlignHCenter);
+    // As wide as the container with its lines centred: a wrapped label placed by alignment
+    // gets a guessed width, wraps there and is given the height of one line.
+    m_title = wrapped(title, systemFont(13, QFont::Medium), Qt::AlignHCenter);
+    stack->addWidget(m_title);
     if (message) {
         m_message = wrapped(*message, systemFont(12), Qt::AlignHCenter);
         stack->addWidget(m_message);

@@ -68,12 +68,20 @@ QSize ChromeIconButton::sizeHint() const
     return QSize(side, side);
 }
 
+void ChromeIconButton::setFade(double opacity)
+{
+    if (opacity == m_fade)
+        return;
+    m_fade = opacity;
+    update();
+}
+
 void ChromeIconButton::paintEvent(QPaintEvent *)
 {
     const ChromeButtonLook look = presentedLook();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(look.opacity);
+    painter.setOpacity(look.opacity * m_fade);
     // The Part's frame is size × size, centred in the whole-pixel widget.
     const QRectF frame(QPointF(0, 0), QSizeF(m_style.size, m_style.size));
     const QRectF bounds = frame.translated(QRectF(rect()).center() - frame.center());

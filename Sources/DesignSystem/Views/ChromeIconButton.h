@@ -22,6 +22,9 @@ public:
     void setActive(bool active);
 
     ChromeButtonLook presentedLook() const;
+    // An opacity over the whole button, for one that fades in and out with its surroundings.
+    void setFade(double opacity);
+    double fade() const { return m_fade; }
     // The size of the glyph drawn: the style's, unless a subclass sets its own.
     virtual double glyphPoints() const;
 
@@ -42,4 +45,5 @@ private:
     Animated<QColor> m_fill;
     Animated<QColor> m_foreground;
     Animated<double> m_scale{1.0};
+    double m_fade = 1;
 };

@@ -77,7 +77,10 @@ AppearancePane::AppearancePane(SettingsState &state, const ViewEnvironment &env,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_form);
-    // The console's appearance sections join above the notch's, with the console.
+    // The console's appearance sections stand above the notch's when there is a console.
+    if (const auto &console = state.actions().consoleAppearance)
+        if (QWidget *sections = console(env))
+            m_form->addWidget(sections);
     buildNotch();
     buildLimits();
     buildApp();

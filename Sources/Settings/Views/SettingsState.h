@@ -9,6 +9,7 @@
 #include "Settings/Views/SettingsSection.h"
 
 #include <QHash>
+
 #include <QObject>
 #include <QSet>
 #include <QUrl>
@@ -17,6 +18,8 @@
 #include <vector>
 
 class LMStudioMetrics;
+class QWidget;
+struct ViewEnvironment;
 class OllamaActivityRelay;
 class Preferences;
 class UsageStore;
@@ -37,6 +40,9 @@ struct SettingsActions
     std::function<void()> previewResetAlert;
     std::function<void()> previewSessionLimitAlert;
     std::function<void()> previewWeeklyLimitAlert;
+    // The console's appearance sections for the appearance pane; null (or no function) without a
+    // console or while it offers no themes. Asked each time the pane is built.
+    std::function<QWidget *(const ViewEnvironment &env)> consoleAppearance;
 };
 
 // How the window reaches the desktop: other applications and web pages. Tests replace them.

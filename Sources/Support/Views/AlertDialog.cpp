@@ -1,9 +1,14 @@
 #include "Support/Views/AlertDialog.h"
 
+#include "L10n.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -56,4 +61,47 @@ bool AlertDialog::confirm(const QString &message, const QString &detail, const Q
 Alerts::SaveChoice AlertDialog::saveChanges(const QString &name, QWidget *parent)
 {
     return Alerts::saveChangesAnswer(ask(Alerts::saveChangesQuestion(name), parent));
+}
+
+std::optional<QString> AlertDialog::askText(const Alerts::TextQuestion &question, QWidget *parent)
+{
+    TextQuestionDialog dialog(question, parent);
+    dialog.exec();
+    return dialog.answer();
+}
+
+TextQuestionDialog::TextQuestionDialog(const Alerts::TextQuestion &question, QWidget *parent) : QDialog(parent)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(question.message);
+    auto *column = new QVBoxLayout(this);
+    auto *message = new QLabel(question.message, this);
+    message->setTextFormat(Qt::PlainText);
+    QFont bold = message->font();
+    bold.setBold(true);
+    message->setFont(bold);
+    column->addWidget(message);
+    if (!question.detail.isEmpty()) {
+        auto *detail = new QLabel(question.detail, this);
+        detail->setTextFormat(Qt::PlainText);
+        detail->setWordWrap(true);
+        column->addWidget(detail);
+    }
+    m_field = new QLineEdit(question.initial, this);
+    m_field->setPlaceholderText(question.placeholder);
+    m_field->setFixedSize(fieldWidth, fieldHeight);
+    column->addWidget(m_field);
+    auto *buttons = new QDialogButtonBox(this);
+    m_continue = buttons->addButton(question.action, QDialogButtonBox::AcceptRole);
+    m_cancel = buttons->addButton(L10n::t("Cancel", L10n::locale()), QDialogButtonBox::RejectRole);
+    m_continue->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+    m_field->setFocus();
+}
+
+std::optional<QString> TextQuestionDialog::answer() const
+{
+    return Alerts::textAnswer(result() == QDialog::Accepted, m_field->text());
 }

@@ -4,6 +4,7 @@
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Platform/Text.h"
+#include "Terminal/TerminalDrops.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -45,16 +46,6 @@ std::shared_ptr<const QMimeData> snapshotOf(const QMimeData *source)
 bool isBlank(const TerminalCell &cell)
 {
     return cell.width != 0 && (cell.characters[0] == 0 || cell.characters[0] == U' ');
-}
-
-QList<QUrl> localFiles(const QMimeData &data)
-{
-    QList<QUrl> files;
-    for (const QUrl &url : data.urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            files.append(url);
-    }
-    return files;
 }
 
 }
@@ -220,7 +211,8 @@ void ConsoleTerminalView::runPending()
     if (!m_pendingCommand)
         return;
     const QString command = *std::exchange(m_pendingCommand, std::nullopt);
-    send((command + u'\r').toUtf8());
+    // Ctrl-U first: whatever the user typed before the shell settled is dropped, not run with it.
+    send((u'\x15' + command + u'\r').toUtf8());
 }
 
 void ConsoleTerminalView::dataReceived(const QByteArray &bytes)
@@ -301,7 +293,7 @@ void ConsoleTerminalView::dropEvent(QDropEvent *event)
     event->accept();
 
     // Local files are typed as their paths, quoted for this terminal's shell.
-    if (const QList<QUrl> files = localFiles(*snapshot); !files.isEmpty()) {
+    if (const QList<QUrl> files = TerminalDrops::droppedFiles(*snapshot); !files.isEmpty()) {
         insert(ShellEscape::paths(files, m_shell));
         return;
     }

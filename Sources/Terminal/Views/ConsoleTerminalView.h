@@ -56,7 +56,7 @@ public:
     // Sends text as a paste: control characters but tab and line feed are dropped, and it is
     // bracketed when the program asked for that.
     void paste(const QString &text) override;
-    // Types the command and Enter once the shell's output has been quiet for a moment (or at the
+    // Clears the shell's line (Ctrl-U) and types the command and Enter once the shell's output has been quiet for a moment (or at the
     // latest with the first output after the start-up allowance), exactly once.
     void runWhenSettled(const QString &command);
     // Empties the scrollback and sends Ctrl-L, so the shell redraws its prompt at the top.

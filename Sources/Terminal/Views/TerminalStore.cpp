@@ -45,8 +45,6 @@ std::optional<QString> loginShellOfUser()
 } // namespace
 } // namespace TerminalStoreShells
 
-TerminalError::TerminalError(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
-
 QString TerminalStore::defaultShell()
 {
     if (const QString shell = qEnvironmentVariable("SHELL"); !shell.isEmpty())
@@ -160,31 +158,60 @@ TerminalStore::TypeSafeKey TerminalStore::typeSafeKeyFor(const std::optional<QSt
     return TypeSafeKey::withheld;
 }
 
+namespace TerminalStoreSessions {
+namespace {
+
+// A console terminal view as the session's way to its shell. It owns the view: the view goes
+// with the session, unless a host widget deleted it first.
+class ConsoleTerminalPort final : public TerminalPort
+{
+public:
+    explicit ConsoleTerminalPort(std::unique_ptr<ConsoleTerminalView> view) : m_view(view.release()) {}
+    ~ConsoleTerminalPort() override
+    {
+        if (m_view) {
+            QObject::disconnect(m_view.data(), &QObject::destroyed, nullptr, nullptr);
+            delete m_view.data();
+        }
+    }
+
+    ConsoleTerminalView *view() const { return m_view.data(); }
+
+    void sendText(const QString &text) override
+    {
+        if (m_view)
+            m_view->sendText(text);
+    }
+    void paste(const QString &text) override
+    {
+        if (m_view)
+            m_view->paste(text);
+    }
+    qint64 processId() const override { return m_view ? m_view->processId() : 0; }
+    bool isProcessRunning() const override { return m_view && m_view->isProcessRunning(); }
+
+private:
+    QPointer<ConsoleTerminalView> m_view;
+};
+
+} // namespace
+} // namespace TerminalStoreSessions
+
 TerminalSession::TerminalSession(QString id, std::optional<QString> project, std::unique_ptr<ConsoleTerminalView> view,
                                  QDateTime createdAt)
-    : m_id(std::move(id)), m_project(std::move(project)), m_view(view.release()), m_createdAt(std::move(createdAt))
+    : TerminalSession(std::move(id), std::move(project),
+                      std::make_unique<TerminalStoreSessions::ConsoleTerminalPort>(std::move(view)), std::move(createdAt))
 {
 }
 
-TerminalSession::~TerminalSession()
+ConsoleTerminalView *TerminalSession::view() const
 {
-    if (m_view) {
-        QObject::disconnect(m_view.data(), &QObject::destroyed, nullptr, nullptr);
-        delete m_view.data();
-    }
+    const auto *port = dynamic_cast<const TerminalStoreSessions::ConsoleTerminalPort *>(m_port.get());
+    return port ? port->view() : nullptr;
 }
 
 namespace TerminalStoreSessions {
 namespace {
-
-template<typename T>
-bool assign(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 QColor qtColor(const ConsoleColor &colour, std::optional<double> alpha = std::nullopt)
 {
@@ -202,54 +229,8 @@ quint16 component16(double value)
 
 using namespace TerminalStoreSessions;
 
-void TerminalSession::setCustomName(const std::optional<QString> &name)
-{
-    if (assign(m_customName, name))
-        emit changed();
-}
-
-void TerminalSession::setNumber(int number)
-{
-    if (assign(m_number, number))
-        emit changed();
-}
-
-QString TerminalSession::name() const
-{
-    return TerminalSessionRules::displayName(m_customName, m_number);
-}
-
-void TerminalSession::setAiTool(const std::optional<QString> &tool)
-{
-    if (assign(m_aiTool, tool))
-        emit changed();
-}
-
-void TerminalSession::setAiToolRunning(bool running)
-{
-    if (assign(m_aiToolRunning, running))
-        emit changed();
-}
-
-void TerminalSession::setMissingTool(const std::optional<QString> &command)
-{
-    if (assign(m_missingTool, command))
-        emit changed();
-}
-
-void TerminalSession::setExited(bool exited)
-{
-    if (assign(m_exited, exited))
-        emit changed();
-}
-
 TerminalStore::TerminalStore(UserDefaults &defaults, Async::Clock &clock, QObject *parent)
-    : QObject(parent)
-    , onInput([](TerminalSession *, QByteArrayView) {})
-    , onOutput([](TerminalSession *, const QByteArray &) {})
-    , onClose([](TerminalSession *) {})
-    , onOpenFile([](const QString &, std::optional<int>, std::optional<int>) {})
-    , resolveDrop([](std::shared_ptr<const QMimeData>) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; })
+    : TerminalSessionStore(parent)
     , m_defaults(defaults)
     , m_clock(clock)
 {
@@ -372,7 +353,11 @@ void TerminalStore::configure(TerminalSession *session)
         if (store && weak)
             store->openLink(weak, link);
     };
-    view.resolveDrop = [store](std::shared_ptr<const QMimeData> data) { return resolveDropFor(store, std::move(data)); };
+    view.resolveDrop = [store, dropTarget = QPointer<ConsoleTerminalView>(&view)](std::shared_ptr<const QMimeData> data) {
+        // Paths are quoted for the shell the view runs, known once it has started.
+        const ShellEscape::Shell shell = dropTarget ? dropTarget->shell() : ShellEscape::Shell::posix;
+        return resolveDropFor(store, std::move(data), shell);
+    };
     view.onDrop = [store, weak] {
         if (store && weak)
             store->activate(weak);
@@ -387,11 +372,12 @@ void TerminalStore::configure(TerminalSession *session)
 }
 
 QCoro::Task<std::optional<QString>> TerminalStore::resolveDropFor(QPointer<TerminalStore> store,
-                                                                  std::shared_ptr<const QMimeData> data)
+                                                                  std::shared_ptr<const QMimeData> data,
+                                                                  ShellEscape::Shell shell)
 {
     if (!store || !store->resolveDrop)
         co_return std::nullopt;
-    co_return co_await store->resolveDrop(std::move(data));
+    co_return co_await store->resolveDrop(std::move(data), shell);
 }
 
 void TerminalStore::openLink(TerminalSession *session, const QString &link)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "Console/TerminalTheme.h"
+#include "Files/ShellEscape.h"
 #include "Platform/Clock.h"
+#include "Terminal/TerminalError.h"
+#include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionRules.h"
+#include "Terminal/TerminalSessionStore.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,103 +30,25 @@ class QMimeData;
 class TerminalView;
 class UserDefaults;
 
-// Creating a terminal failed; the message is one sentence for the user.
-class TerminalError : public std::exception
-{
-public:
-    explicit TerminalError(QString message);
-
-    const QString &message() const noexcept { return m_message; }
-    const char *what() const noexcept override { return m_what.c_str(); }
-
-private:
-    QString m_message;
-    std::string m_what;
-};
-
-// One terminal: a shell running in a console terminal view, opened for a project (or none).
-// The console model keeps the agent fields up to date; the store sets them only at creation.
-class TerminalSession : public QObject
-{
-    Q_OBJECT
-
-public:
-    TerminalSession(QString id, std::optional<QString> project, std::unique_ptr<ConsoleTerminalView> view,
-                    QDateTime createdAt);
-    ~TerminalSession() override;
-
-    const QString &id() const { return m_id; }
-    const std::optional<QString> &project() const { return m_project; }
-    // The session's view. It deletes the view when it goes, unless a host widget it was put
-    // into deleted it first.
-    ConsoleTerminalView *view() const { return m_view.data(); }
-    const QDateTime &createdAt() const { return m_createdAt; }
-
-    const std::optional<QString> &customName() const { return m_customName; }
-    void setCustomName(const std::optional<QString> &name);
-    int number() const { return m_number; }
-    void setNumber(int number);
-    // The custom name, else "Terminal" and the number.
-    QString name() const;
-
-    const std::optional<QString> &aiTool() const { return m_aiTool; }
-    void setAiTool(const std::optional<QString> &tool);
-    bool aiToolRunning() const { return m_aiToolRunning; }
-    void setAiToolRunning(bool running);
-    std::optional<QDateTime> aiToolSetAt;
-    const std::optional<QString> &missingTool() const { return m_missingTool; }
-    void setMissingTool(const std::optional<QString> &command);
-    bool exited() const { return m_exited; }
-    void setExited(bool exited);
-    // The unfinished last line of output, kept by the console model.
-    QString pendingOutput;
-
-signals:
-    // A shown field changed (name, number, agent, missing tool, exit).
-    void changed();
-
-private:
-    QString m_id;
-    std::optional<QString> m_project;
-    QPointer<ConsoleTerminalView> m_view;
-    QDateTime m_createdAt;
-    std::optional<QString> m_customName;
-    int m_number = 1;
-    std::optional<QString> m_aiTool;
-    bool m_aiToolRunning = false;
-    std::optional<QString> m_missingTool;
-    bool m_exited = false;
-};
-
 // Every terminal session of the console, by project: creates them (a login shell in a new
 // console terminal view), keeps their order and numbers, the active one of each project, closes,
 // renames and reorders them, and keeps the terminal layout per project in the user defaults.
 // What passes through the views reaches the hooks the console model installs; the store knows
 // nothing of agents or editors. Sessions belong to the store; a closed one is deleted on a later
 // turn, so hold them by QPointer. Main thread only.
-class TerminalStore : public QObject
+class TerminalStore : public TerminalSessionStore
 {
     Q_OBJECT
 
 public:
     using ViewMode = TerminalSessionRules::ViewMode;
 
-    // What create() opens; every field may be left out.
-    struct Request
-    {
-        std::optional<QString> folder = std::nullopt; // else the project's folder, else home
-        std::optional<QString> name = std::nullopt;
-        std::optional<QString> aiTool = std::nullopt; // an agent id: the terminal starts that agent
-        std::optional<QString> command = std::nullopt; // typed once the shell has settled
-        std::optional<QString> shell = std::nullopt;   // a path among availableShells()
-    };
-
     explicit TerminalStore(UserDefaults &defaults, Async::Clock &clock = Async::Clock::system(),
                            QObject *parent = nullptr);
     ~TerminalStore() override;
 
     // All sessions of all projects, in display order.
-    const QList<TerminalSession *> &sessions() const { return m_sessions; }
+    const QList<TerminalSession *> &sessions() const override { return m_sessions; }
     const std::optional<QString> &project() const { return m_project; }
     // Per project key, the id of its active session (it may be gone: then it is ignored).
     const QMap<QString, QString> &activeByProject() const { return m_activeByProject; }
@@ -133,46 +59,29 @@ public:
     void setGridLayout(const QString &shape);
     const TerminalTheme &theme() const { return m_theme; }
     // Paints every session's view at once.
-    void setTheme(const TerminalTheme &theme);
+    void setTheme(const TerminalTheme &theme) override;
 
     // The sessions of the current project, in order.
-    QList<TerminalSession *> visible() const;
+    QList<TerminalSession *> visible() const override;
     // The visible session recorded as active, else the first visible one.
-    TerminalSession *active() const;
+    TerminalSession *active() const override;
 
     // Opens a session in the current project. Throws TerminalError at the limits or for a shell
     // that is not offered; nothing changes then.
-    TerminalSession *create(const Request &request);
+    TerminalSession *create(const Request &request) override;
     TerminalSession *create();
-    void activate(TerminalSession *session);
+    void activate(TerminalSession *session) override;
     // On the next turn, gives the active session's view the keyboard focus.
-    void focusActive();
+    void focusActive() override;
     // Hangs the shell up if it still runs and removes the session.
-    void close(TerminalSession *session);
+    void close(TerminalSession *session) override;
     void move(TerminalSession *session, qsizetype index);
     void rename(TerminalSession *session, const QString &name);
-    void setProject(const std::optional<QString> &project);
-
-    // Bytes a view sent to its shell.
-    std::function<void(TerminalSession *session, QByteArrayView bytes)> onInput;
-    // Bytes a shell wrote.
-    std::function<void(TerminalSession *session, const QByteArray &bytes)> onOutput;
-    // A session was closed (it is deleted on a later turn).
-    std::function<void(TerminalSession *session)> onClose;
-    // A link named an existing file.
-    std::function<void(const QString &path, std::optional<int> line, std::optional<int> column)> onOpenFile;
-    // Turns a drop on a terminal into text to type (the terminal drops fill it in).
-    std::function<QCoro::Task<std::optional<QString>>(std::shared_ptr<const QMimeData> data)> resolveDrop;
+    void setProject(const std::optional<QString> &project) override;
 
     // Paints a view with a theme: the background keeps the view's opacity; the palette only
     // from a theme of exactly sixteen colours.
     static void applyTheme(const TerminalTheme &theme, TerminalView &view);
-
-signals:
-    void sessionsChanged();
-    void projectChanged();
-    void activeChanged();
-    void layoutChanged();
 
 public:
     // A shell a user may pick for a new terminal; its identity is its path.
@@ -251,7 +160,8 @@ private:
     void saveLayout();
     void openLink(TerminalSession *session, const QString &link);
     static QCoro::Task<std::optional<QString>> resolveDropFor(QPointer<TerminalStore> store,
-                                                               std::shared_ptr<const QMimeData> data);
+                                                               std::shared_ptr<const QMimeData> data,
+                                                               ShellEscape::Shell shell);
 
     UserDefaults &m_defaults;
     Async::Clock &m_clock;

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Terminal could not be created</source>
+            <translation>Не удалось создать терминал</translation>
+        </message>
+        <message>
+            <source>Select Project Folder</source>
+            <translation>Выберите папку проекта</translation>
+        </message>
+        <message>
+            <source>New Project</source>
+            <translation>Новый проект</translation>
+        </message>
+        <message>
+            <source>Name the project folder.</source>
+            <translation>Назовите папку проекта.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Project name contains invalid characters</source>
+            <translation>Имя проекта содержит недопустимые символы</translation>
+        </message>
+        <message>
+            <source>Select Parent Folder for New Project</source>
+            <translation>Выберите родительскую папку для нового проекта</translation>
+        </message>
+        <message>
+            <source>Select Parent Folder</source>
+            <translation>Выбрать родительскую папку</translation>
+        </message>
+        <message>
+            <source>A folder with this name already exists in the selected location</source>
+            <translation>В выбранном месте уже есть папка с таким именем</translation>
+        </message>
+        <message>
+            <source>Failed to create project folder: %1</source>
+            <translation>Не удалось создать папку проекта: %1</translation>
+        </message>
+        <message>
+            <source>The folder and its files stay where they are.</source>
+            <translation>Папка и её файлы останутся на месте.</translation>
+        </message>
+        <message>
+            <source>Its running terminal will be closed.</source>
+            <translation>Его открытый терминал будет закрыт.</translation>
+        </message>
+        <message>
+            <source>Its %1 running terminals will be closed.</source>
+            <translation>Его открытые терминалы (%1) будут закрыты.</translation>
+        </message>
+        <message>
+            <source>Agents running in them will be stopped.</source>
+            <translation>Работающие в них агенты будут остановлены.</translation>
+        </message>
+        <message>
+            <source>Remove %1 from the list?</source>
+            <translation>Удалить %1 из списка?</translation>
+        </message>
+        <message>
+            <source>%1 is not running in this project. Start it first.</source>
+            <translation>%1 не запущен в этом проекте. Сначала запустите его.</translation>
+        </message>
+        <message>
+            <source>Close %1?</source>
+            <translation>Закрыть %1?</translation>
+        </message>
+        <message>
+            <source>An agent is still running in it and will be stopped.</source>
+            <translation>В нём ещё работает агент, он будет остановлен.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Path is outside project directory or targets protected metadata</source>
+            <translation>Путь находится вне папки проекта или ведёт к защищённым метаданным</translation>
+        </message>
+        <message>
+            <source>Starting %1…</source>
+            <translation>Запуск %1…</translation>
+        </message>
+        <message>
+            <source>%1 was not found. Install it, then retry.</source>
+            <translation>%1 не найден. Установите его и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>%1 started, but readiness could not be confirmed.</source>
+            <translation>%1 запущен, но готовность подтвердить не удалось.</translation>
+        </message>
+        <message>
+            <source>Context prompt ready. Review it, then press Return.</source>
+            <translation>Промпт контекста готов. Проверьте его и нажмите Return.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+// An open file of the console's editor tabs, as the console model keeps and closes it. The
+// editor's own model (loading, saving, its text view) is the editor's: it implements this and
+// the console model creates it through ConsoleModel::Setup::makeEditor. Main thread.
+class ConsoleEditor
+{
+public:
+    virtual ~ConsoleEditor() = default;
+
+    // The file's path: the tab's id.
+    virtual QString path() const = 0;
+    // The line to show once the text view is attached.
+    virtual std::optional<int> line() const = 0;
+    virtual void setLine(std::optional<int> line) = 0;
+    virtual bool isModified() const = 0;
+    // Compares the text with what was last saved.
+    virtual void refreshModified() = 0;
+    virtual void goTo(int line) = 0;
+    // Whether the file was saved.
+    virtual QCoro::Task<bool> save() = 0;
+
+    // Set by the console model when it opens the tab; the editor calls them from its tab, close
+    // button and keys.
+    std::function<void()> onClose = [] {};
+    std::function<void(int offset)> onSwitch = [](int) {};
+    std::function<void()> onHide = [] {};
+    std::function<void()> onActivate = [] {};
+};

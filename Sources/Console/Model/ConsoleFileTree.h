@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The project's file tree as the console model drives it. The project files issue's tree model
+// implements it; until then the console has none and a project switch skips it. Main thread.
+class ConsoleFileTree
+{
+public:
+    virtual ~ConsoleFileTree() = default;
+
+    // Shows and watches the folder's tree; empties it for none.
+    virtual void open(const std::optional<QString> &folder) = 0;
+
+    // The tree's failures, one sentence each; the console model shows them as failure toasts.
+    std::function<void(const QString &error)> onError = [](const QString &) {};
+};

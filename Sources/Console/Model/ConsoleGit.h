@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The source-control model as the console model drives it. The git issue's model implements
+// it; until then the console has none: a project switch and the panel skip it and the change
+// count stays 0. Main thread.
+class ConsoleGit
+{
+public:
+    virtual ~ConsoleGit() = default;
+
+    // Switches to the folder (or none) and reloads; onCount then reports the new count.
+    virtual void setProject(const std::optional<QString> &folder) = 0;
+    // Whether the source-control panel shows.
+    virtual void setVisible(bool visible) = 0;
+
+    // Set by the console model.
+    std::function<void()> close = [] {};
+    std::function<void(int count)> onCount = [](int) {};
+    std::function<void(const QString &path)> openInEditor = [](const QString &) {};
+};

@@ -1,5 +1,4 @@
-# The build settings, packages and library helper shared by the application's build and the
-# fuzz build (fuzz/CMakeLists.txt), so that both compile Sources/ the same way.
+# The build settings, packages and library helper of the application's build.
 # Set QUIBCREST_NO_WERROR before including this to keep warnings from failing a CI build.
 
 get_filename_component(QUIBCREST_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -29,6 +28,7 @@ set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
 
 option(QUIBCREST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(QUIBCREST_FUZZ "Also build the libFuzzer targets of fuzz/ (clang, with QUIBCREST_SANITIZE)" OFF)
 
 add_compile_options(-Wall -Wextra)
 if(DEFINED ENV{CI} AND NOT QUIBCREST_NO_WERROR)
@@ -36,18 +36,28 @@ if(DEFINED ENV{CI} AND NOT QUIBCREST_NO_WERROR)
   # those stay warnings.
   add_compile_options(-Werror -Wno-error=maybe-uninitialized)
 endif()
+if(QUIBCREST_FUZZ AND NOT (QUIBCREST_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+  message(FATAL_ERROR "The fuzz targets need clang's libFuzzer and the sanitizers: configure with "
+                      "CC=clang CXX=clang++ -DQUIBCREST_SANITIZE=ON -DQUIBCREST_FUZZ=ON.")
+endif()
 if(QUIBCREST_SANITIZE)
   # Undefined behaviour stops the program like a memory fault instead of printing and going on.
-  # The instrumented build serves a few test programs run once, so it is compiled for speed:
-  # without optimisation or debug information its libraries compile in about three quarters
-  # of the time; the reports still name every function.
-  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O0 -g0 -DNDEBUG")
-  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0 -g0 -DNDEBUG")
+  # The instrumented build serves test programs and fuzz targets run once for a short time, so
+  # it is compiled for speed: without optimisation its libraries compile in about half the
+  # time; line tables keep the reports' stacks down to the line.
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O0 -g1")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O0 -g1")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Clang 14 cannot emit the indirect-call type check in coroutines ("Cannot represent a
     # difference across sections").
     add_compile_options(-fno-sanitize=function)
+  endif()
+  if(QUIBCREST_FUZZ)
+    # Everything carries libFuzzer's coverage hooks, so the test programs and the fuzz targets
+    # share one compile of each library; only the fuzz targets link libFuzzer itself, and the
+    # sanitizer runtime answers the hooks in the test programs.
+    add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
   add_link_options(-fsanitize=address,undefined)
 endif()

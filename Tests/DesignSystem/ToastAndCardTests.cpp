@@ -143,6 +143,14 @@ TEST(ChromeHoverCard, FillsTheWidthWithItsContentAtTheLeftAndAStripeOnlyWithAnAc
     EXPECT_TRUE(Render::sameColor(Render::at(bare, QPointF(1.5, plain->height() / 2.0)), fill));
 }
 
+// A theme that changes its accent recolours the stripe of a card already shown, at once.
+TEST(ChromeHoverCard, ANewAccentRecoloursTheStripe)
+{
+    ChromeHoverCard card(QColor(255, 0, 0), new QLabel("abc"), environment());
+    card.setAccent(QColor(0, 0, 255));
+    EXPECT_EQ(card.presentedLook().stripe, ChromeHoverCard::look(false, QColor(0, 0, 255), environment().chromePalette).stripe);
+}
+
 TEST(ChromeBadge, TintOrNeutralInk)
 {
     const ChromeBadge::Look neutral = ChromeBadge::look(std::nullopt, ChromePalette::settings());

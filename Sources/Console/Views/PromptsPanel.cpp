@@ -693,6 +693,7 @@ void PromptCard::setColors(const ConsoleColors &colors)
 void PromptCard::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
+    setAccent(env.chromePalette.accent);
     ChromeHoverCard::setEnvironment(env);
     pushEnvironment(m_group, env);
     applyItem();

@@ -46,6 +46,14 @@ void ChromeHoverCard::setHovered(bool hovered)
     evaluate(m_env.animation(hoverMotion));
 }
 
+void ChromeHoverCard::setAccent(std::optional<QColor> accent)
+{
+    if (accent == m_accent)
+        return;
+    m_accent = accent;
+    evaluate(Motion::none());
+}
+
 void ChromeHoverCard::evaluate(const Motion &motion)
 {
     const Look target = look(m_hovered, m_accent, m_env.chromePalette);

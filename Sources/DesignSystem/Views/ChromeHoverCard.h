@@ -31,6 +31,8 @@ public:
     QWidget *content() const { return m_content; }
     bool isHovered() const { return m_hovered; }
     void setHovered(bool hovered);
+    // A theme change gives the stripe its new colour at once.
+    void setAccent(std::optional<QColor> accent);
     Look presentedLook() const;
 
     void setEnvironment(const ViewEnvironment &env) override;

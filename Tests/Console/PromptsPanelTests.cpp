@@ -300,21 +300,95 @@ TEST_F(PromptsPanelHost, AddingWritesToTheProposedScopeAndReportsIt)
     editor->textEditor()->setPlainText("make deploy");
     editor->categoryField()->setText(" \t");
     editor->submit();
-    EXPECT_FALSE(panel->editor()) << "the sheet closes on save";
+    EXPECT_EQ(panel->editor(), editor) << "the sheet waits for the write";
+    EXPECT_FALSE(editor->saveButton()->isEnabled()) << "no second save while the write runs";
     EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Prompt saved", true}));
+    EXPECT_FALSE(panel->editor()) << "the sheet closes once written";
     ASSERT_EQ(prompts->project().size(), 1);
     EXPECT_EQ(prompts->project()[0].title, "Deploy");
     EXPECT_EQ(prompts->project()[0].category, "general");
     EXPECT_EQ(shownTitles(), QStringList{"Deploy"});
 }
 
-TEST_F(PromptsPanelHost, AProjectPromptWithoutAProjectFailsAndTheSheetStillCloses)
+TEST_F(PromptsPanelHost, AProjectPromptWithoutAProjectFailsAndTheDraftComesBackInTheSheet)
 {
     show();
-    panel->save(PromptDraft{.title = "x", .content = "y", .scope = Scope::project});
+    const PromptDraft draft{.title = "x", .content = "y", .scope = Scope::project};
+    panel->save(draft);
     EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Could not save the prompt", false}));
     EXPECT_TRUE(prompts->global().isEmpty());
+    ASSERT_TRUE(panel->editor());
+    EXPECT_EQ(panel->editor()->draft(), draft);
+}
+
+// The project's prompt folder replaced by a plain file: nothing can be written there.
+static void breakPromptFolder(const QString &project)
+{
+    const QString folder = QFileInfo(SavedPrompts::projectFile(project)).path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+}
+
+TEST_F(PromptsPanelHost, AFailedWriteKeepsWhatWasTypedInTheSheet)
+{
+    openProject();
+    show();
+    breakPromptFolder(project);
+
+    panel->addButton()->click();
+    PromptEditor *editor = panel->editor();
+    ASSERT_TRUE(editor);
+    editor->titleField()->setText("Deploy");
+    editor->textEditor()->setPlainText("make deploy");
+    editor->submit();
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+    EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Could not save the prompt", false}));
+    EXPECT_TRUE(prompts->project().isEmpty());
+    ASSERT_EQ(panel->editor(), editor) << "the sheet stays open";
+    EXPECT_EQ(editor->titleField()->text(), "Deploy");
+    EXPECT_EQ(editor->textEditor()->toPlainText(), "make deploy");
+    EXPECT_TRUE(editor->saveButton()->isEnabled()) << "Save works again for another try";
+
+    // Closed while the write ran: the draft comes back in a new sheet.
+    clock.advance(Toaster::failureTime);
+    ASSERT_FALSE(panel->toaster()->current());
+    editor->submit();
+    editor->reject();
     EXPECT_FALSE(panel->editor());
+    EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Could not save the prompt", false}));
+    ASSERT_TRUE(panel->editor());
+    EXPECT_EQ(panel->editor()->draft().title, "Deploy");
+    EXPECT_EQ(panel->editor()->draft().content, "make deploy");
+    EXPECT_EQ(panel->editor()->draft().scope, Scope::project);
+
+    // With the folder back, the same sheet saves and closes.
+    clock.advance(Toaster::failureTime);
+    ASSERT_TRUE(QFile::remove(QFileInfo(SavedPrompts::projectFile(project)).path()));
+    panel->editor()->submit();
+    EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Prompt saved", true}));
+    EXPECT_FALSE(panel->editor());
+    ASSERT_EQ(prompts->project().size(), 1);
+    EXPECT_EQ(prompts->project()[0].title, "Deploy");
+}
+
+TEST_F(PromptsPanelHost, AFailedFavouriteOrDeletionIsReported)
+{
+    openProject();
+    added(Scope::project, "Kept");
+    show();
+    ASSERT_EQ(panel->cards().size(), 1);
+    const PromptItem item = panel->cards()[0]->item();
+    breakPromptFolder(project);
+
+    panel->toggleFavorite(item);
+    EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Could not save the prompt", false}));
+
+    clock.advance(Toaster::failureTime);
+    ASSERT_FALSE(panel->toaster()->current());
+    panel->remove(item);
+    EXPECT_EQ(log.last(), "ask Delete \"Kept\"? | This cannot be undone. | Delete");
+    EXPECT_EQ(toastAfterStore(), (Toaster::Message{"Could not delete the prompt", false}));
 }
 
 TEST_F(PromptsPanelHost, AnEditSaysUpdatedOnlyWhenThePromptWasFound)

@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>Installation von %1</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>Der Prompt konnte nicht gelöscht werden</translation>
+        </message>
     </context>
 </TS>

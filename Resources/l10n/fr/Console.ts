@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>Installation de %1</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>Impossible de supprimer le prompt</translation>
+        </message>
     </context>
 </TS>

@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>%1 のインストール</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>プロンプトを削除できませんでした</translation>
+        </message>
     </context>
 </TS>

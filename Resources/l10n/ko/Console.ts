@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>%1 설치</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>프롬프트를 삭제할 수 없습니다</translation>
+        </message>
     </context>
 </TS>

@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>Instalação do %1</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>Não foi possível excluir o prompt</translation>
+        </message>
     </context>
 </TS>

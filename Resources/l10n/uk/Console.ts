@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>Встановлення %1</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>Не вдалося видалити промпт</translation>
+        </message>
     </context>
 </TS>

@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>%1 o‘rnatilishi</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>Promptni oʻchirib boʻlmadi</translation>
+        </message>
     </context>
 </TS>

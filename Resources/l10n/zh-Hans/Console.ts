@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>%1 安装</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>无法删除提示词</translation>
+        </message>
     </context>
 </TS>

@@ -623,5 +623,9 @@
             <source>%1 installation</source>
             <translation>%1 安裝</translation>
         </message>
+        <message>
+            <source>Could not delete the prompt</source>
+            <translation>無法刪除提示詞</translation>
+        </message>
     </context>
 </TS>

@@ -195,12 +195,18 @@ QString PromptEditor::heading() const
 
 void PromptEditor::changed()
 {
-    m_saveButton->setEnabled(m_draft.isValid());
+    m_saveButton->setEnabled(m_draft.isValid() && !m_saving);
+}
+
+void PromptEditor::setSaving(bool saving)
+{
+    m_saving = saving;
+    changed();
 }
 
 void PromptEditor::submit()
 {
-    if (!m_draft.isValid())
+    if (!m_draft.isValid() || m_saving)
         return;
     if (m_save)
         m_save(m_draft);

@@ -73,8 +73,11 @@ public:
 
     void setEnvironment(const ViewEnvironment &env) override;
 
-    // Saves when the draft is valid; nothing otherwise.
+    // Saves when the draft is valid and no save is under way; nothing otherwise.
     void submit();
+    // While the caller writes, Save stays disabled so the draft is not handed over twice.
+    void setSaving(bool saving);
+    bool isSaving() const { return m_saving; }
     void reject() override;
 
 protected:
@@ -88,6 +91,7 @@ private:
     std::function<void(const PromptDraft &)> m_save;
     std::function<void()> m_cancel;
     ViewEnvironment m_env;
+    bool m_saving = false;
     QLabel *m_heading = nullptr;
     QLineEdit *m_title = nullptr;
     QPlainTextEdit *m_text = nullptr;

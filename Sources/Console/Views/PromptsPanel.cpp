@@ -368,10 +368,13 @@ void PromptsPanel::toggleFavorite(const PromptItem &item)
         return;
     QPointer<SavedPrompts> prompts = m_prompts;
     const PromptItem target = item;
-    Async::spawn(this, Log::console(), [prompts, target]() -> QCoro::Task<void> {
-        if (prompts)
-            co_await prompts->update(target.scope, target.prompt.id, std::nullopt, std::nullopt, std::nullopt,
-                                     !target.prompt.favorite);
+    Async::spawn(this, Log::console(), [this, prompts, target](Async::Guard guard) -> QCoro::Task<void> {
+        if (!prompts)
+            co_return;
+        const auto written = co_await prompts->update(target.scope, target.prompt.id, std::nullopt, std::nullopt,
+                                                      std::nullopt, !target.prompt.favorite);
+        if (!written && guard.ownerAlive())
+            m_toaster->show(L10n::t("Could not save the prompt", L10n::locale()), false);
     });
 }
 
@@ -394,37 +397,52 @@ void PromptsPanel::remove(const PromptItem &item)
         return;
     QPointer<SavedPrompts> prompts = m_prompts;
     const PromptItem target = item;
-    Async::spawn(this, Log::console(), [prompts, target]() -> QCoro::Task<void> {
-        if (prompts)
-            co_await prompts->remove(target.scope, target.prompt.id);
+    Async::spawn(this, Log::console(), [this, prompts, target](Async::Guard guard) -> QCoro::Task<void> {
+        if (!prompts)
+            co_return;
+        const bool removed = co_await prompts->remove(target.scope, target.prompt.id);
+        if (!removed && guard.ownerAlive())
+            m_toaster->show(L10n::t("Could not delete the prompt", L10n::locale()), false);
     });
 }
 
 void PromptsPanel::save(const PromptDraft &draft)
 {
     const PromptDraft final = draft;
-    closeEditor();
-    if (!m_prompts)
-        return;
+    // The sheet stays open until the write is known to have worked, so a failed write loses
+    // nothing the user typed.
+    QPointer<PromptEditor> sheet = m_editor;
+    if (sheet)
+        sheet->setSaving(true);
     QPointer<SavedPrompts> prompts = m_prompts;
-    Async::spawn(this, Log::console(), [this, prompts, final](Async::Guard guard) -> QCoro::Task<void> {
-        if (!prompts)
-            co_return;
-        const QString category = storedCategory(final.category);
+    Async::spawn(this, Log::console(), [this, prompts, final, sheet](Async::Guard guard) -> QCoro::Task<void> {
         std::optional<SavedPrompt> written;
-        if (final.id)
-            written = co_await prompts->update(final.scope, *final.id, final.title, final.content, category,
-                                               std::nullopt);
-        else
-            written = co_await prompts->add(final.scope, final.title, final.content, category);
+        if (prompts) {
+            const QString category = storedCategory(final.category);
+            if (final.id)
+                written = co_await prompts->update(final.scope, *final.id, final.title, final.content, category,
+                                                   std::nullopt);
+            else
+                written = co_await prompts->add(final.scope, final.title, final.content, category);
+        }
         if (!guard.ownerAlive())
             co_return;
         const auto locale = L10n::locale();
-        // An edit of a prompt that is gone (deleted elsewhere, its project closed) saved nothing.
-        if (!written)
-            m_toaster->show(L10n::t("Could not save the prompt", locale), false);
-        else
+        // A sheet cancelled meanwhile may not be deleted yet; only the one still shown counts.
+        const bool stillOpen = sheet && sheet == m_editor;
+        if (written) {
+            if (stillOpen)
+                closeEditor();
             m_toaster->show(final.id ? L10n::t("Prompt updated", locale) : L10n::t("Prompt saved", locale), true);
+            co_return;
+        }
+        // Nothing was written (the file could not be, or the prompt is gone): the draft stays in
+        // the sheet, or comes back in a new one when the sheet was closed meanwhile.
+        if (stillOpen)
+            sheet->setSaving(false);
+        else if (!m_editor)
+            openEditor(final);
+        m_toaster->show(L10n::t("Could not save the prompt", locale), false);
     });
 }
 

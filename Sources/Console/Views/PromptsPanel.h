@@ -112,7 +112,8 @@ public:
     void edit(const PromptItem &item);
     void add();
     void remove(const PromptItem &item);
-    // Writes what the editor handed back and closes it.
+    // Writes what the editor handed back; closes the editor once written, keeps the draft
+    // in it when the write failed.
     void save(const PromptDraft &draft);
 
     void setColors(const ConsoleColors &colors);

@@ -369,8 +369,8 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "console", "store",
                                              "activity monitors", "notch windows"}));
     TerminalStore &terminals = assemblies.console->terminals();
-    terminals.create();
-    ASSERT_FALSE(terminals.sessions().isEmpty());
+    while (terminals.sessions().size() < 4)
+        terminals.create();
 
     const auto running = [&] {
         QStringList names;

@@ -236,4 +236,19 @@ TEST(ConsoleWindowController, WithACompositorTheWindowCanBeSeeThroughAndGlassCle
     EXPECT_FALSE(controller.window()->autoFillBackground());
 }
 
+
+// The alpha channel is chosen when the window is made: a compositor that starts later cannot
+// give an opaque window glass, which would paint a see-through background on an opaque surface.
+TEST(ConsoleWindowController, AWindowMadeWithoutACompositorStaysOpaqueWhenOneStartsLater)
+{
+    ConsoleDataFolder folder;
+    storeAppearance(true, true);
+    Defaults defaults;
+    ConsoleTheme theme;
+    bool compositor = false;
+    ConsoleWindowController controller(theme, new Content, [] {}, *defaults.store, [&compositor] { return compositor; });
+    compositor = true;
+    controller.window()->chrome()->apply();
+    EXPECT_FALSE(controller.window()->chrome()->currentLook().translucent);
+}
 }

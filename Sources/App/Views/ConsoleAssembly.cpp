@@ -53,6 +53,8 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     setup.defaults = &defaults;
     setup.clock = &clock;
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
+    // Agents with a switched-on usage account come first, and the first of them is chosen once.
+    m_model->tools().attach(preferences);
 
     // A local model starts in a new terminal of the current project.
     m_model->tools().startLocal = [model = QPointer<ConsoleModel>(m_model.get())](const QString &command) {
@@ -140,8 +142,9 @@ bool ConsoleAssembly::focusTerminal(qint64 pid)
 
 void ConsoleAssembly::stop()
 {
-    if (m_terminals)
-        for (TerminalSession *session : m_terminals->sessions())
-            m_terminals->close(session);
+    // close() takes each session out of the store's list: walk a copy.
+    const QList<TerminalSession *> sessions = m_terminals ? m_terminals->sessions() : QList<TerminalSession *>();
+    for (TerminalSession *session : sessions)
+        m_terminals->close(session);
     m_model->workspace().waitForSaves();
 }

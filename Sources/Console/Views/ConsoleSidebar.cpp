@@ -442,8 +442,11 @@ void ConsoleSidebar::rebuildRows()
         kept[project.path] = row;
         order << row;
     }
-    for (auto &[path, row] : m_rows)
-        delete row;
+    // A row may be going from its own remove button's click: let it return first.
+    for (auto &[path, row] : m_rows) {
+        row->hide();
+        row->deleteLater();
+    }
     m_rows = std::move(kept);
     m_order = order;
     for (qsizetype i = 0; i < order.size(); ++i) {

@@ -192,8 +192,12 @@ void ConsoleView::settleMotion()
     if (m_sidebar)
         m_sidebar->setVisible(sidebar);
     m_resizer->setVisible(sidebar && m_state.sidebarVisible);
-    if (!m_state.panel && m_panel && m_panelShown.value() <= 0 && !m_panelShown.isAnimating())
-        delete m_panel.data();
+    // The panel may be closing from its own close button's click: let it return first.
+    if (!m_state.panel && m_panel && m_panelShown.value() <= 0 && !m_panelShown.isAnimating()) {
+        m_panel->hide();
+        m_panel->deleteLater();
+        m_panel = nullptr;
+    }
     place();
     update();
 }

@@ -120,11 +120,13 @@ ConsoleWindowController::ConsoleWindowController(ConsoleTheme &theme, QWidget *c
 {
     const ConsoleChrome::CompositorTest compositor =
         compositorRuns ? compositorRuns : ConsoleChrome::CompositorTest(&X11Panel::compositorRuns);
-    auto *chrome = new ConsoleChrome(theme, content, compositor);
-    m_window = new ConsoleWindow(chrome, defaults);
     // Glass needs a window with an alpha channel, chosen when the window is made; without a
-    // compositor it would show black, so the window is opaque then.
-    if (compositor())
+    // compositor it would show black, so the window is opaque then, and stays so even when a
+    // compositor starts later.
+    const bool alphaChannel = compositor();
+    auto *chrome = new ConsoleChrome(theme, content, [compositor, alphaChannel] { return alphaChannel && compositor(); });
+    m_window = new ConsoleWindow(chrome, defaults);
+    if (alphaChannel)
         m_window->setAttribute(Qt::WA_TranslucentBackground);
     m_window->setWindowTitle(L10n::t("Quib Deck", L10n::locale()));
     m_window->setMinimumSize(ConsoleWindowFrame::minimumSize);

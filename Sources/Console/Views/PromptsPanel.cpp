@@ -327,8 +327,11 @@ void PromptsPanel::refresh()
         kept[item.key()] = card;
         order << card;
     }
-    for (auto &[key, card] : m_cards)
-        delete card;
+    // A card may be going from its own button's click: let it return first.
+    for (auto &[key, card] : m_cards) {
+        card->hide();
+        card->deleteLater();
+    }
     m_cards = std::move(kept);
     m_order = order;
     const int first = m_empty ? 1 : 0;

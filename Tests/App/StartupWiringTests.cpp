@@ -5,7 +5,10 @@
 
 #include "App/QuitSequence.h"
 #include "App/Views/Assemblies.h"
+#include "App/Views/ConsoleAssembly.h"
 #include "App/Views/StatusItemController.h"
+#include "Console/AITools.h"
+#include "Console/Model/ConsoleModel.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Model/UsageAlertTesting.h"
 #include "Notch/NotchWindowTesting.h"
@@ -150,6 +153,7 @@ protected:
         a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(),
                                                       Workspace::read(folder.filePath("workspaces.json"), launchedAt),
                                                       defaults, clock, ConsoleAssembly::Window{});
+        a.console->followLocalModels(p, store);
 
         AgentsAssembly::Monitors monitors;
         monitors.byProvider.insert(QStringLiteral("claude"), agent);
@@ -321,6 +325,31 @@ TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
     preferences->appPresence.set(AppPresence::hidden);
     Testing::drain();
     EXPECT_EQ(tray().item(), nullptr);
+}
+
+TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllamaAddress)
+{
+    build();
+    ProviderSnapshot model;
+    model.id = QStringLiteral("ollama-local:model:llama3");
+    model.localModel = LocalRuntimeReading::Model{};
+    model.localModel->name = QStringLiteral("llama3");
+    store().snapshots.set({model});
+    const auto offered = [this] { return assemblies.console->model().tools().localModels.value(); };
+    const auto command = [](const QString &address) {
+        return QStringLiteral("OLLAMA_HOST='%1' ollama run 'llama3'").arg(address);
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return offered().size() == 1; }));
+    EXPECT_EQ(offered()[0].id, model.id);
+    EXPECT_EQ(offered()[0].title, QStringLiteral("llama3"));
+    EXPECT_EQ(offered()[0].command, command(Preferences::defaultOllamaEndpoint));
+
+    preferences->ollamaEndpoint.set(QStringLiteral("http://127.0.0.1:11500"));
+    EXPECT_TRUE(Testing::pumpUntil(
+        [&] { return offered().value(0).command == command(QStringLiteral("http://127.0.0.1:11500")); }));
+
+    store().snapshots.set({});
+    EXPECT_TRUE(Testing::pumpUntil([&] { return offered().isEmpty(); }));
 }
 
 // Quitting runs the steps the assemblies registered, in their order, and each stops its own

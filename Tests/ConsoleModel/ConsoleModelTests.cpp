@@ -100,6 +100,7 @@ TEST(ConsoleModel, TheLastProjectIsRestoredOnlyWhileItIsListed)
         EXPECT_EQ(console.store->project(), b);
         EXPECT_EQ(console.git->projects.last(), b);
         EXPECT_EQ(model.prompts().projectPath(), b);
+        EXPECT_TRUE(Testing::pumpUntil([&] { return model.context().has_value(); }));
         ASSERT_TRUE(model.context().has_value());
         EXPECT_TRUE(model.context()->success);
         EXPECT_FALSE(model.workspace().projects().last().lastOpenedAt->isEmpty());

@@ -155,6 +155,7 @@ void AppDelegate::launch(Launch read)
     a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(), std::move(*read.workspace),
                                                   UserDefaults::standard(), Async::Clock::system(),
                                                   std::move(consoleWindow));
+    a.console->followLocalModels(p, store);
     a.settings->setConsoleAppearance(&a.console->appearance());
     a.console->show();
     a.providers->startDiscovery();

@@ -15,7 +15,11 @@
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchFleet.h"
+#include "Model/UsageStore.h"
 #include "Platform/AppInfo.h"
+#include "Platform/Background.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
 #include "Settings/Preferences.h"
 #include "Terminal/Views/TerminalStore.h"
 
@@ -92,6 +96,38 @@ ConsoleAssembly::~ConsoleAssembly()
     if (m_fleet)
         m_fleet->detach(*m_rings);
     m_model.reset();
+}
+
+void ConsoleAssembly::followLocalModels(Preferences &preferences, UsageStore &store)
+{
+    m_subscriptions.push_back(store.snapshots.subscribe(
+        this,
+        [this](const QList<ProviderSnapshot> &snapshots) {
+            m_snapshots = snapshots;
+            publishLocalModels();
+        },
+        Delivery::queued));
+    m_subscriptions.push_back(preferences.ollamaEndpoint.subscribe(
+        this,
+        [this](const QString &endpoint) {
+            m_ollamaEndpoint = endpoint;
+            publishLocalModels();
+        },
+        Delivery::queued));
+    // The lookup walks the search path and the home folder.
+    Async::spawn(this, Log::console(), [this](Async::Guard guard) -> QCoro::Task<void> {
+        auto find = [] { return LocalModelLaunch::lmsExecutable(); };
+        std::optional<QString> lms = co_await Async::runInBackground(std::move(find));
+        if (!guard)
+            co_return;
+        m_lms = std::move(lms);
+        publishLocalModels();
+    });
+}
+
+void ConsoleAssembly::publishLocalModels()
+{
+    m_model->tools().localModels.set(LocalModelLaunch::launches(m_snapshots, m_ollamaEndpoint, m_lms));
 }
 
 void ConsoleAssembly::show()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Console/Workspace.h"
+#include "Console/AITools.h"
+#include "Model/ProviderSnapshot.h"
 #include "Notch/NotchViewModel.h"
+#include "Platform/Observable.h"
 #include "Terminal/Views/TerminalStore.h"
 
 #include <QObject>
@@ -17,6 +20,7 @@ class ConsoleRootView;
 class ConsoleTheme;
 class NotchFleet;
 class Preferences;
+class UsageStore;
 class UserDefaults;
 
 namespace Async {
@@ -49,6 +53,10 @@ public:
     ConsoleModel &model() { return *m_model; }
     ConsoleRootView &window() { return *m_window; }
 
+    // Offers the local engines' models in the agent menus, kept current from the store's
+    // readings and the Ollama address. Not owned: the preferences and the store.
+    void followLocalModels(Preferences &preferences, UsageStore &store);
+
     // Shows the console window, or brings it forward.
     void show();
 
@@ -70,4 +78,11 @@ private:
     std::unique_ptr<ConsoleRootView> m_window;
     // What the window's menus act on.
     std::unique_ptr<ConsoleCommandsTarget> m_commands;
+    // What the local models' launches are built from; `lms` is looked up once, off the UI thread.
+    QList<ProviderSnapshot> m_snapshots;
+    QString m_ollamaEndpoint;
+    std::optional<QString> m_lms;
+    std::vector<Subscription> m_subscriptions;
+
+    void publishLocalModels();
 };

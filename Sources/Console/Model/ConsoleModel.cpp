@@ -12,6 +12,7 @@
 #include "Files/DroppedFiles.h"
 #include "Files/FileTree.h"
 #include "L10n.h"
+#include "Platform/Background.h"
 #include "Platform/Clock.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessInfo.h"
@@ -302,7 +303,25 @@ void ConsoleModel::applyProject()
 void ConsoleModel::refreshContext()
 {
     const std::optional<QString> project = m_workspace->currentProject();
-    setContext(project ? std::optional(ProjectContext::status(*project)) : std::nullopt);
+    if (!project) {
+        setContext(std::nullopt);
+        return;
+    }
+    Async::spawn(this, Log::console(), [this, project = *project](Async::Guard guard) -> QCoro::Task<void> {
+        co_await readContext(project, guard);
+    });
+}
+
+// The inspection stats files in the project, which may sit on a slow mount: it runs on the
+// pool, and its result counts only while the project is still the open one.
+QCoro::Task<bool> ConsoleModel::readContext(QString project, Async::Guard guard)
+{
+    auto work = [project] { return ProjectContext::status(project); };
+    ProjectContext::Status status = co_await Async::runInBackground(std::move(work));
+    if (!guard || m_workspace->currentProject() != project)
+        co_return false;
+    setContext(std::move(status));
+    co_return true;
 }
 
 void ConsoleModel::toggle(Panel panel)
@@ -876,12 +895,24 @@ void ConsoleModel::closeUnsavedEditors(std::function<void()> then, std::function
 
 void ConsoleModel::prepareContext()
 {
-    if (m_preparingContext)
+    if (m_preparingContext || m_readingContext)
         return;
     const std::optional<QString> project = m_workspace->currentProject();
     if (!project)
         return;
-    refreshContext();
+    m_readingContext = true;
+    Async::spawn(this, Log::console(), [this, project = *project](Async::Guard guard) -> QCoro::Task<void> {
+        const bool current = co_await readContext(project, guard);
+        if (!guard)
+            co_return;
+        m_readingContext = false;
+        if (current)
+            askForContext(project);
+    });
+}
+
+void ConsoleModel::askForContext(const QString &project)
+{
     if (!m_context)
         return;
     if (!m_context->success) {
@@ -905,7 +936,7 @@ void ConsoleModel::prepareContext()
         return;
     }
     Async::spawn(this, Log::console(),
-                 [this, id = tool.id, name = tool.name, project = *project, prompt,
+                 [this, id = tool.id, name = tool.name, project, prompt,
                   session = QPointer<TerminalSession>(session)](Async::Guard guard) -> QCoro::Task<void> {
                      const QDateTime start = m_clock.now();
                      for (;;) {

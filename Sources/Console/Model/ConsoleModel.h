@@ -8,6 +8,7 @@
 #include "Console/ProjectContext.h"
 #include "Console/TypedLines.h"
 #include "Platform/Observable.h"
+#include "Platform/SharedTask.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -138,6 +139,8 @@ public:
     int gitCount() const { return m_gitCount; }
     const std::optional<ProjectContext::Status> &context() const { return m_context; }
     const std::optional<QString> &preparingContext() const { return m_preparingContext; }
+    // While a context request is inspecting the project, before the agent is asked.
+    bool readingContext() const { return m_readingContext; }
     bool startingAgent() const { return m_startingAgent; }
 
     // Opens the panel, or closes it when it is the open one.
@@ -223,6 +226,8 @@ private:
     void setStartingAgent(bool starting);
     void toastFailure(const QString &text);
     void placePrompt(TerminalSession *session, const QString &prompt);
+    QCoro::Task<bool> readContext(QString project, Async::Guard guard);
+    void askForContext(const QString &project);
 
     ConsoleTheme &m_theme;
     UserDefaults &m_defaults;
@@ -251,6 +256,7 @@ private:
     int m_gitCount = 0;
     std::optional<ProjectContext::Status> m_context;
     std::optional<QString> m_preparingContext;
+    bool m_readingContext = false;
     bool m_startingAgent = false;
 
     std::vector<QMetaObject::Connection> m_connections;

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QMap>
 #include <QMutex>
+#include <QThreadPool>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -281,6 +282,8 @@ struct Console
         if (model)
             model->workspace().waitForSaves();
         model.reset();
+        // A detector pass may still read this fixture's process table on the pool.
+        QThreadPool::globalInstance()->waitForDone();
         Testing::drain();
     }
 

@@ -10,7 +10,7 @@
 #include "Console/Toaster.h"
 #include "Console/Workspace.h"
 #include "Files/DroppedFiles.h"
-#include "Files/FileTree.h"
+#include "Files/ProjectPaths.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/Clock.h"
@@ -717,15 +717,15 @@ void ConsoleModel::openFile(const QString &path, std::optional<int> line)
         return;
     const QString root = *project;
     const QString file = QDir::cleanPath(path.startsWith(u'/') ? path : root + u'/' + path);
-    if (!FileTree::isContent(file, root)) {
+    if (!Git::isContent(file, root)) {
         toastFailure(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
         return;
     }
     setEditorHidden(false);
 
-    const QString wanted = FileTree::resolved(file);
+    const QString wanted = Git::resolved(file);
     for (const std::shared_ptr<ConsoleEditor> &open : std::as_const(m_editors)) {
-        if (FileTree::resolved(open->path()) != wanted)
+        if (Git::resolved(open->path()) != wanted)
             continue;
         if (m_activeEditorID == open->path()) {
             if (line)

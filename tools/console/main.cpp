@@ -1,7 +1,8 @@
 // The console window over a real console model, for looking at it by hand:
-//   build/tools/console [--light] [--glass]
-// A real terminal store runs login shells; the toolbar's rings show the built-in demo
-// readings. The user defaults, the project list and the console data live in a temporary
+//   build/tools/console [--light] [--glass] [project folder…]
+// A real terminal store runs login shells, the sidebar lists the project's files; the
+// toolbar's rings show the built-in demo readings. Folders given are added as projects, the
+// last one opened. The user defaults, the project list and the console data live in a temporary
 // folder, so the tool never touches the user's own; the options store a light or glass
 // appearance there first. Closing the window hides it; the tool quits then.
 
@@ -10,6 +11,7 @@
 #include "Console/AITools.h"
 #include "Console/ConsoleTheme.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Model/ProjectFileTree.h"
 #include "Console/SavedPrompts.h"
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleThemeColors.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,7 +37,10 @@ int main(int argc, char **argv)
     QTemporaryDir data;
     qputenv("QUIB_USER_DATA_DIR", data.filePath(QStringLiteral("Quibdeck")).toUtf8());
     UserDefaults defaults(data.filePath(QStringLiteral("defaults.json")));
-    const QStringList options = app.arguments().mid(1);
+    QStringList options;
+    QStringList projects;
+    for (const QString &argument : app.arguments().mid(1))
+        (argument.startsWith(QStringLiteral("--")) ? options : projects).append(argument);
     if (!options.isEmpty()) {
         AppearanceSettings appearance = AppearanceSettings::defaults();
         appearance.mode = options.contains(QStringLiteral("--light")) ? QStringLiteral("light") : QStringLiteral("dark");
@@ -53,12 +59,22 @@ int main(int argc, char **argv)
         Workspace::read(data.filePath(QStringLiteral("workspaces.json")), QDateTime::currentDateTimeUtc()),
         Async::Clock::system());
     setup.defaults = &defaults;
+    auto files = std::make_unique<ProjectFileTree>();
+    FileTreeModel *tree = &files->model();
+    setup.files = std::move(files);
     auto model = std::make_unique<ConsoleModel>(*theme, std::move(setup));
+    for (const QString &project : projects)
+        model->workspace().add(QFileInfo(project).absoluteFilePath());
+    if (!projects.isEmpty()) {
+        model->workspace().open(QFileInfo(projects.last()).absoluteFilePath());
+        model->applyProject();
+    }
 
     ConsoleRootView::Setup window;
     window.rings = &rings;
     window.cards = NotchCards::factory();
     window.defaults = &defaults;
+    window.files = tree;
     auto console = std::make_unique<ConsoleRootView>(*model, std::move(window));
     console->show();
 

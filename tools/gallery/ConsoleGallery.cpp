@@ -11,6 +11,7 @@
 #include "Console/SavedPrompts.h"
 #include "Console/Workspace.h"
 #include "Console/Views/ConsoleSidebar.h"
+#include "Console/Views/FilesSection.h"
 #include "Console/Views/PromptsPanel.h"
 #include "Console/Views/SidePanel.h"
 #include "Console/Views/SidebarHeader.h"
@@ -377,6 +378,108 @@ std::vector<ShotRow> sidebarRows(bool dark, ManualAnimationDriver &clock)
     return shots(table, dark, clock);
 }
 
+// The projects sidebar with its files section over a small project in the gallery's folder.
+struct FilesSetup
+{
+    bool open = true;    // a folder opened and a file selected
+    int nesting = 0;     // a chain of folders this deep, all opened
+    bool audit = false;  // the context is complete: the button audits it
+    bool preparing = false;
+};
+
+std::function<QWidget *(const Look &)> filesSidebar(FilesSetup setup)
+{
+    return [=](const Look &l) -> QWidget * {
+        static Async::ManualClock still;
+        static QTemporaryDir folder;
+        static int serial = 0;
+        const QString base = folder.filePath(QStringLiteral("files%1").arg(++serial));
+        const QString root = base + QStringLiteral("/quibcrest");
+        const auto touch = [](const QString &path) {
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+        };
+        for (const char *dir : {"/Sources/Files", "/Resources", "/docs", "/.github"})
+            QDir().mkpath(root + QString::fromLatin1(dir));
+        for (const char *file : {"/.gitignore", "/CMakeLists.txt", "/README.md", "/LICENSE", "/logo.PNG", "/package.json",
+                                 "/Sources/Files/FileTreeModel.cpp", "/Sources/Files/FileTreeModel.h",
+                                 "/Sources/Files/a-source-file-with-a-rather-long-name-indeed.cpp", "/Sources/main.cpp",
+                                 "/docs/guide.pdf", "/docs/demo.mp4", "/docs/release.tar"})
+            touch(root + QString::fromLatin1(file));
+        QString chain = root + QStringLiteral("/docs");
+        for (int i = 1; i <= setup.nesting; ++i) {
+            chain += QStringLiteral("/level%1").arg(i);
+            QDir().mkpath(chain);
+        }
+        if (setup.nesting > 0)
+            touch(chain + QStringLiteral("/deepest.md"));
+
+        auto *workspace = new Workspace(Workspace::read(base + "/workspaces.json", still.now()), still);
+        workspace->add(root);
+        workspace->open(root);
+        auto *tools = new AITools(base);
+        auto *defaults = new UserDefaults(base + "/defaults.json");
+        auto *toaster = new Toaster(still);
+        auto *files = new FileTreeModel(still);
+        const auto settle = [files](const std::function<bool()> &done) {
+            const QDeadlineTimer limit(10000);
+            while (!done() && !limit.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+        files->open(root);
+        settle([files, root] { return files->children().contains(root); });
+        const auto expand = [&](const QString &path) {
+            files->setExpanded({path, true}, true);
+            settle([files, path] { return files->children().contains(path); });
+        };
+        if (setup.open) {
+            expand(root + QStringLiteral("/Sources"));
+            expand(root + QStringLiteral("/Sources/Files"));
+        }
+        if (setup.nesting > 0) {
+            QString path = root + QStringLiteral("/docs");
+            expand(path);
+            for (int i = 1; i <= setup.nesting; ++i)
+                expand(path += QStringLiteral("/level%1").arg(i));
+        }
+        auto *view = new ConsoleSidebar(workspace, tools, toaster, *defaults, {}, l.colors, l.env);
+        auto *section = new FilesSection(*files, {}, {.terminals = nullptr, .toaster = toaster, .questions = nullptr},
+                                         l.colors, l.env, nullptr, still);
+        if (setup.open)
+            section->setActiveFile(root + QStringLiteral("/Sources/Files/FileTreeModel.cpp"));
+        ProjectContext::Status status;
+        status.success = true;
+        status.mode = setup.audit ? ProjectContext::Mode::audit : ProjectContext::Mode::initialize;
+        section->setContext(status, setup.preparing ? std::optional<QString>(QStringLiteral("Starting Claude…"))
+                                                    : std::nullopt);
+        view->setFilesSection(section);
+        for (QObject *owned : std::initializer_list<QObject *>{workspace, tools, defaults, toaster, files})
+            owned->setParent(view);
+        view->setFixedSize(260, 560);
+        return view;
+    };
+}
+
+FileRow *fileRow(QWidget *w, int index)
+{
+    auto *section = static_cast<FilesSection *>(static_cast<ConsoleSidebar *>(w)->filesSection());
+    return section->list()->shownRows().at(index);
+}
+
+std::vector<ShotRow> filesRows(bool dark, ManualAnimationDriver &clock)
+{
+    const Table table{
+        {"project files",
+         {Cell{"a folder open, the active editor's file selected", filesSidebar({})},
+          Cell{"all folders closed", filesSidebar({.open = false})},
+          Cell{"a row hovered", filesSidebar({}), [](QWidget *w) { fileRow(w, 6)->setPointerInside(true); }},
+          Cell{"ten levels deep: indented like eight", filesSidebar({.open = false, .nesting = 10})},
+          Cell{"context complete: audit", filesSidebar({.open = false, .audit = true})},
+          Cell{"context being prepared", filesSidebar({.open = false, .preparing = true})}}},
+    };
+    return shots(table, dark, clock);
+}
+
 // The saved-prompts panel over prompt files in the gallery's data folder.
 std::function<QWidget *(const Look &)> prompts(bool withPrompts, QString search = {})
 {
@@ -593,6 +696,8 @@ void writeConsoleSheets(const QString &folder, ManualAnimationDriver &clock)
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-sidebar") + suffix), sidebarRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
         writeImageSheet(QDir(folder).filePath(QStringLiteral("console-prompts") + suffix), promptRows(dark, clock),
+                        l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
+        writeImageSheet(QDir(folder).filePath(QStringLiteral("console-files") + suffix), filesRows(dark, clock),
                         l.env.chromePalette.window, l.env.chromePalette.ink, sheetScale);
     }
     if (previous.isNull())

@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Der Prompt konnte nicht gelöscht werden</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Dateien aktualisiert.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Neue Datei…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Neue Datei</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Dateiname</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Neuer Ordner…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Neuer Ordner</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Ordnername</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd in den Ordner</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>In neuem Terminal öffnen</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>„%1“ umbenennen</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Neuer Name</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>In den Papierkorb legen…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>„%1“ in den Papierkorb legen?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Du kannst es aus dem Papierkorb zurücklegen.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>In den Papierkorb legen</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Pfad kopiert.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Relativen Pfad kopieren</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Kontext prüfen</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Kontext anlegen</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Den Quibdeck-Kontext dieses Projekts mit dem gewählten Agenten prüfen</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Den Quibdeck-Kontext dieses Projekts mit dem gewählten Agenten einrichten</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Dateien aktualisieren</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Dateien</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>%1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>„%1“ konnte nicht aufgelistet werden: %2</translation>
+        </message>
     </context>
 </TS>

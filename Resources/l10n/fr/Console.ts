@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Impossible de supprimer le prompt</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Fichiers actualisés.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Nouveau fichier…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Nouveau fichier</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Nouveau dossier…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Nouveau dossier</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Nom du dossier</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd vers le dossier</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>Ouvrir dans un nouveau terminal</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>Renommer « %1 »</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Nouveau nom</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>Placer dans la corbeille…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>Placer « %1 » dans la corbeille ?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Vous pourrez le récupérer dans la corbeille.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>Placer dans la corbeille</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Chemin copié.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Copier le chemin relatif</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Auditer le contexte</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Initialiser le contexte</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Auditer le contexte Quibdeck de ce projet avec l’agent choisi</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Créer le contexte Quibdeck de ce projet avec l’agent choisi</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Actualiser les fichiers</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Fichiers</translation>
+        </message>
     </context>
 </TS>

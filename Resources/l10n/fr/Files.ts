@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>Impossible de placer %1 dans la corbeille : %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>Impossible de lister « %1 » : %2</translation>
+        </message>
     </context>
 </TS>

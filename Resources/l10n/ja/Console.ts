@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>プロンプトを削除できませんでした</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>ファイルを更新しました。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>新規ファイル…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>新規ファイル</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>ファイル名</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>新規フォルダ…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>新規フォルダ</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>フォルダ名</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>このフォルダへ cd</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>新しいターミナルで開く</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開く</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>「%1」の名前を変更</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>新しい名前</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>ゴミ箱に入れる…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>「%1」をゴミ箱に入れますか？</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>ゴミ箱から元に戻せます。</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>ゴミ箱に入れる</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>パスをコピーしました。</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>相対パスをコピー</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>コンテキストを監査</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>コンテキストを初期化</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>選択したエージェントでこのプロジェクトの Quibdeck コンテキストを監査します</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>選択したエージェントでこのプロジェクトの Quibdeck コンテキストを用意します</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>ファイルを更新</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>ファイル</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>%1 をゴミ箱に移動できませんでした: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>不明なエラー</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>「%1」の一覧を取得できませんでした: %2</translation>
+        </message>
     </context>
 </TS>

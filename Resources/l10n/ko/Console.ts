@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>프롬프트를 삭제할 수 없습니다</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>파일을 새로 고쳤습니다.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>확인</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>새 파일…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>새 파일</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>파일 이름</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>새 폴더…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>새 폴더</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>폴더 이름</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>이 폴더로 cd</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>새 터미널에서 열기</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>열기</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>"%1" 이름 변경</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>새 이름</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>휴지통으로 이동…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>"%1"을(를) 휴지통으로 이동할까요?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>휴지통으로 이동</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>경로를 복사했습니다.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>상대 경로 복사</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>컨텍스트 점검</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>컨텍스트 초기화</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>선택한 에이전트로 이 프로젝트의 Quibdeck 컨텍스트를 점검합니다</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>선택한 에이전트로 이 프로젝트의 Quibdeck 컨텍스트를 설정합니다</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>파일 새로 고침</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>파일</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>%1을(를) 휴지통으로 옮기지 못했습니다: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>알 수 없는 오류</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>"%1" 목록을 가져올 수 없습니다: %2</translation>
+        </message>
     </context>
 </TS>

@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Não foi possível excluir o prompt</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Arquivos atualizados.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Novo arquivo…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Novo arquivo</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Nome do arquivo</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Nova pasta…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Nova pasta</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Nome da pasta</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd para a pasta</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>Abrir em novo terminal</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>Renomear "%1"</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Novo nome</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>Mover para o Lixo…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>Mover "%1" para o Lixo?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Você pode recuperá-lo no Lixo.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>Mover para o Lixo</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Caminho copiado.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Copiar caminho relativo</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Auditar contexto</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Inicializar contexto</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Auditar o contexto Quibdeck deste projeto com o agente selecionado</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Configurar o contexto Quibdeck deste projeto com o agente selecionado</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Atualizar arquivos</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Arquivos</translation>
+        </message>
     </context>
 </TS>

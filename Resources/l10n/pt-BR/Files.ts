@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>Não foi possível mover %1 para a lixeira: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erro desconhecido</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>Não foi possível listar "%1": %2</translation>
+        </message>
     </context>
 </TS>

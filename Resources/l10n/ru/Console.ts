@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Не удалось удалить промпт</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Файлы обновлены.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Новый файл…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Новый файл</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Имя файла</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Новая папка…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Новая папка</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Имя папки</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd в папку</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>Открыть в новом терминале</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Открыть</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>Переименовать «%1»</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Новое имя</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>Переместить в корзину…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>Переместить «%1» в корзину?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Его можно вернуть из корзины.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>Переместить в корзину</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Путь скопирован.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Скопировать относительный путь</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Проверить контекст</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Создать контекст</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Проверить контекст Quibdeck этого проекта выбранным агентом</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Создать контекст Quibdeck этого проекта выбранным агентом</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Обновить файлы</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Файлы</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>Не удалось переместить %1 в корзину: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>Не удалось получить список «%1»: %2</translation>
+        </message>
     </context>
 </TS>

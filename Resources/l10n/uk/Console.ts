@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Не вдалося видалити промпт</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Файли оновлено.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Гаразд</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Новий файл…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Новий файл</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Назва файлу</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Нова тека…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Нова тека</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Назва теки</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd до теки</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>Відкрити в новому терміналі</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Відкрити</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>Перейменувати «%1»</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Нова назва</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>Перемістити до кошика…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>Перемістити «%1» до кошика?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Його можна повернути з кошика.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>Перемістити до кошика</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Шлях скопійовано.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Копіювати відносний шлях</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Перевірити контекст</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Створити контекст</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Перевірити контекст Quibdeck цього проєкту вибраним агентом</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Створити контекст Quibdeck цього проєкту вибраним агентом</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Оновити файли</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Файли</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>Не вдалося перемістити %1 до смітника: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Невідома помилка</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>Не вдалося отримати список «%1»: %2</translation>
+        </message>
     </context>
 </TS>

@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>Promptni oʻchirib boʻlmadi</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>Fayllar yangilandi.</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>Yangi fayl…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>Yangi fayl</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>Fayl nomi</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>Yangi jild…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>Yangi jild</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>Jild nomi</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>Jildga cd</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>Yangi terminalda ochish</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ochish</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>“%1” nomini o‘zgartirish</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>Yangi nom</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>Savatga tashlash…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>“%1” savatga tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>Uni savatdan qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>Savatga tashlash</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>Yo‘l nusxalandi.</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>Nisbiy yo‘lni nusxalash</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>Kontekstni tekshirish</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>Kontekstni yaratish</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>Tanlangan agent bilan ushbu loyihaning Quibdeck kontekstini tekshirish</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>Tanlangan agent bilan ushbu loyihaning Quibdeck kontekstini sozlash</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>Fayllarni yangilash</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Fayllar</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>%1 ni chiqindilar qutisiga ko‘chirib bo‘lmadi: %2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Noma’lum xato</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>“%1” ro‘yxatini olib bo‘lmadi: %2</translation>
+        </message>
     </context>
 </TS>

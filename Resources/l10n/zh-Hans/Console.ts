@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>无法删除提示词</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>文件已刷新。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>新建文件…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>新建文件</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>文件名</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>新建文件夹…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>新建文件夹</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>文件夹名</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd 到此文件夹</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>在新终端中打开</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>打开</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>重命名“%1”</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>新名称</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>移到废纸篓…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>将“%1”移到废纸篓？</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>你可以从废纸篓中放回。</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>移到废纸篓</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>路径已复制。</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>复制相对路径</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>审核上下文</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>初始化上下文</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>用所选代理审核此项目的 Quibdeck 上下文</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>用所选代理设置此项目的 Quibdeck 上下文</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>刷新文件</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>文件</translation>
+        </message>
     </context>
 </TS>

@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>无法将 %1 移到废纸篓：%2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知错误</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>无法列出“%1”：%2</translation>
+        </message>
     </context>
 </TS>

@@ -627,5 +627,105 @@
             <source>Could not delete the prompt</source>
             <translation>無法刪除提示詞</translation>
         </message>
+        <message>
+            <source>Files refreshed.</source>
+            <translation>檔案已重新整理。</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>New File…</source>
+            <translation>新增檔案…</translation>
+        </message>
+        <message>
+            <source>New File</source>
+            <translation>新增檔案</translation>
+        </message>
+        <message>
+            <source>File name</source>
+            <translation>檔案名稱</translation>
+        </message>
+        <message>
+            <source>New Folder…</source>
+            <translation>新增資料夾…</translation>
+        </message>
+        <message>
+            <source>New Folder</source>
+            <translation>新增資料夾</translation>
+        </message>
+        <message>
+            <source>Folder name</source>
+            <translation>資料夾名稱</translation>
+        </message>
+        <message>
+            <source>cd to Directory</source>
+            <translation>cd 到此資料夾</translation>
+        </message>
+        <message>
+            <source>Open in New Terminal</source>
+            <translation>在新終端機中開啟</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>開啟</translation>
+        </message>
+        <message>
+            <source>Rename "%1"</source>
+            <translation>重新命名「%1」</translation>
+        </message>
+        <message>
+            <source>New name</source>
+            <translation>新名稱</translation>
+        </message>
+        <message>
+            <source>Move to Trash…</source>
+            <translation>移到垃圾桶…</translation>
+        </message>
+        <message>
+            <source>Move "%1" to the Trash?</source>
+            <translation>將「%1」移到垃圾桶？</translation>
+        </message>
+        <message>
+            <source>You can put it back from the Trash.</source>
+            <translation>你可以從垃圾桶中放回。</translation>
+        </message>
+        <message>
+            <source>Move to Trash</source>
+            <translation>移到垃圾桶</translation>
+        </message>
+        <message>
+            <source>Path copied.</source>
+            <translation>路徑已拷貝。</translation>
+        </message>
+        <message>
+            <source>Copy Relative Path</source>
+            <translation>拷貝相對路徑</translation>
+        </message>
+        <message>
+            <source>Audit Context</source>
+            <translation>稽核脈絡</translation>
+        </message>
+        <message>
+            <source>Initialize Context</source>
+            <translation>初始化脈絡</translation>
+        </message>
+        <message>
+            <source>Audit this project's Quibdeck context with the selected agent</source>
+            <translation>用所選代理稽核此專案的 Quibdeck 脈絡</translation>
+        </message>
+        <message>
+            <source>Set up this project's Quibdeck context with the selected agent</source>
+            <translation>用所選代理設定此專案的 Quibdeck 脈絡</translation>
+        </message>
+        <message>
+            <source>Refresh Files</source>
+            <translation>重新整理檔案</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>檔案</translation>
+        </message>
     </context>
 </TS>

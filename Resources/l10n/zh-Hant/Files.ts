@@ -99,5 +99,13 @@
             <source>Could not move %1 to the trash: %2</source>
             <translation>無法將 %1 移到垃圾桶：%2</translation>
         </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知錯誤</translation>
+        </message>
+        <message>
+            <source>Could not list "%1": %2</source>
+            <translation>無法列出「%1」：%2</translation>
+        </message>
     </context>
 </TS>

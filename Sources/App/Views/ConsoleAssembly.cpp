@@ -8,6 +8,7 @@
 #include "Console/Toaster.h"
 #include "Console/Model/ConsoleCommandTable.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Model/ProjectFileTree.h"
 #include "Console/Model/Views/ConsoleCommands.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
@@ -50,6 +51,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     ConsoleModel::Setup setup;
     setup.terminals = std::move(terminals);
     setup.workspace = std::make_unique<Workspace>(std::move(workspace), clock);
+    auto files = std::make_unique<ProjectFileTree>(clock);
+    FileTreeModel *tree = &files->model();
+    setup.files = std::move(files);
     setup.defaults = &defaults;
     setup.clock = &clock;
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
@@ -77,6 +81,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.openSettings = std::move(actions.openSettings);
     window.defaults = &defaults;
     window.clock = &clock;
+    window.files = tree;
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();

@@ -8,6 +8,7 @@
 #include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleSidebar.h"
 #include "Console/Views/ConsoleWindowController.h"
+#include "Console/Views/FilesSection.h"
 #include "Console/Views/MissingToolCard.h"
 #include "Console/Views/PromptsPanel.h"
 #include "Console/Views/TerminalArea.h"
@@ -150,6 +151,19 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
                                    std::move(sidebarActions), colors);
     m_sidebar->setStartingAgent(model.startingAgent());
     m_view->setSidebar(m_sidebar);
+    if (m_setup.files) {
+        m_setup.files->onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+        FilesSectionActions fileActions;
+        fileActions.prepareContext = withModel([](ConsoleModel &m) { m.prepareContext(); });
+        fileActions.refreshContext = withModel([](ConsoleModel &m) { m.refreshContext(); });
+        fileActions.openFile = withModel([](ConsoleModel &m, const QString &path) { m.openFile(path); });
+        m_files = new FilesSection(*m_setup.files, std::move(fileActions),
+                                   {.terminals = &m_terminals, .toaster = &model.toaster(), .questions = &m_dialogs},
+                                   colors, {}, nullptr, m_clock);
+        m_files->setContext(model.context(), model.preparingContext());
+        m_files->setActiveFile(model.activeEditorID());
+        m_sidebar->setFilesSection(m_files);
+    }
 
     TerminalTabBar::Actions tabActions;
     tabActions.closeTerminal = withModel([](ConsoleModel &m, TerminalSession *session) { m.closeTerminal(session); });
@@ -186,6 +200,15 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
         if (m_sidebar)
             m_sidebar->setStartingAgent(m_model.startingAgent());
     });
+    for (auto signal : {&ConsoleModel::contextChanged, &ConsoleModel::preparingContextChanged})
+        follow(&model, signal, [this] {
+            if (m_files)
+                m_files->setContext(m_model.context(), m_model.preparingContext());
+        });
+    follow(&model, &ConsoleModel::activeEditorIDChanged, [this] {
+        if (m_files)
+            m_files->setActiveFile(m_model.activeEditorID());
+    });
     for (auto signal : {&ConsoleTheme::valuesChanged, &ConsoleTheme::isDarkChanged})
         follow(&model.theme(), signal, [this] { updateColors(); });
 
@@ -211,6 +234,11 @@ void ConsoleRootView::show()
 QWidget *ConsoleRootView::window() const
 {
     return m_controller ? m_controller->window() : nullptr;
+}
+
+FilesSection *ConsoleRootView::filesSection() const
+{
+    return m_files;
 }
 
 ConsoleSidebar *ConsoleRootView::sidebar() const
@@ -265,6 +293,8 @@ void ConsoleRootView::updateColors()
     const ConsoleColors colors = ConsoleColors::of(m_model.theme());
     if (m_sidebar)
         m_sidebar->setColors(colors);
+    if (m_files)
+        m_files->setColors(colors);
     if (PromptsPanel *panel = promptsPanel())
         panel->setColors(colors);
 }

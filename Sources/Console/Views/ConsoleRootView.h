@@ -17,6 +17,8 @@
 
 class ConsoleModel;
 class ConsoleSidebar;
+class FileTreeModel;
+class FilesSection;
 class ConsoleWindowController;
 class PromptsPanel;
 class TerminalArea;
@@ -45,8 +47,8 @@ private:
 // terminal tab bar and area, the saved-prompts panel, the toolbar with the usage rings and the
 // toaster, every action going to the model and every view following the model's state. It
 // answers the model's questions with dialogs over the window and brings the window forward when
-// the model asks. The git and skills panels, the editor pane and the sidebar's files stay empty
-// until their pieces fill them. Main thread; the model must outlive it.
+// the model asks. The git and skills panels, and the editor pane stay empty until their pieces
+// fill them. Main thread; the model must outlive it.
 class ConsoleRootView : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,9 @@ public:
         UserDefaults *defaults = nullptr; // else the standard defaults
         Async::Clock *clock = nullptr;    // else the system clock
         ConsoleChrome::CompositorTest compositorRuns = {};
+        // The project's file tree the sidebar lists; the sidebar shows no files without it.
+        // Not owned; it must outlive the window.
+        FileTreeModel *files = nullptr;
     };
 
     // The model's terminal store must be the views' TerminalStore.
@@ -77,6 +82,8 @@ public:
     QWidget *window() const;
     ConsoleView *view() const { return m_view; }
     ConsoleSidebar *sidebar() const;
+    // The sidebar's project files, when the setup gave a file tree.
+    FilesSection *filesSection() const;
     TerminalTabBar *tabBar() const;
     TerminalArea *terminalArea() const;
     UsageRings *rings() const;
@@ -99,6 +106,7 @@ private:
     ConsoleDialogs m_dialogs;
     QPointer<ConsoleView> m_view;
     QPointer<ConsoleSidebar> m_sidebar;
+    QPointer<FilesSection> m_files;
     QPointer<TerminalTabBar> m_tabBar;
     QPointer<TerminalArea> m_area;
     QPointer<UsageRings> m_rings;

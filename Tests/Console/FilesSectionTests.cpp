@@ -1,0 +1,417 @@
+#include "Console/Model/ConsoleQuestions.h"
+#include "Console/Toaster.h"
+#include "Console/Views/FilesSection.h"
+#include "Console/Views/SidebarHeader.h"
+#include "DesignSystem/Views/ChromeAsyncButton.h"
+#include "DesignSystem/Views/ChromeButton.h"
+#include "Files/FilesError.h"
+#include "Files/ProjectPaths.h"
+#include "Platform/Clock.h"
+#include "Support/Testing.h"
+#include "Terminal/TerminalError.h"
+#include "Terminal/TerminalSession.h"
+#include "Terminal/TerminalSessionStore.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace FilesSectionTests {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+}
+
+// Answers the section's questions as the test says and keeps them.
+class Answers final : public ConsoleQuestions
+{
+public:
+    qsizetype ask(const Alerts::Question &question) override
+    {
+        asked << question;
+        return confirm ? 0 : 1;
+    }
+    std::optional<QString> chooseFolder(const Folder &) override { return std::nullopt; }
+    std::optional<QString> askText(const Text &text) override
+    {
+        texts << text;
+        return text_;
+    }
+    bool confirm = false;
+    std::optional<QString> text_;
+    QList<Alerts::Question> asked;
+    QList<Text> texts;
+};
+
+class Port final : public TerminalPort
+{
+public:
+    void sendText(const QString &text) override { typed << text; }
+    void paste(const QString &) override {}
+    qint64 processId() const override { return 0; }
+    bool isProcessRunning() const override { return true; }
+    QStringList typed;
+};
+
+// Terminals as far as the rows use them: the active one, new ones, the focus.
+class Terminals final : public TerminalSessionStore
+{
+public:
+    const QList<TerminalSession *> &sessions() const override { return m_sessions; }
+    QList<TerminalSession *> visible() const override { return m_sessions; }
+    TerminalSession *active() const override { return m_sessions.isEmpty() ? nullptr : m_sessions.first(); }
+    TerminalSession *create(const Request &request) override
+    {
+        requests << request;
+        if (refusal)
+            throw TerminalError(*refusal);
+        return add();
+    }
+    void activate(TerminalSession *) override {}
+    void focusActive() override { ++focused; }
+    void close(TerminalSession *) override {}
+    void setProject(const std::optional<QString> &) override {}
+    TerminalSessionRules::ViewMode viewMode() const override { return {}; }
+    void setViewMode(TerminalSessionRules::ViewMode) override {}
+    void setTheme(const TerminalTheme &) override {}
+
+    TerminalSession *add()
+    {
+        auto port = std::make_unique<Port>();
+        ports << port.get();
+        auto *session = new TerminalSession(QString::number(m_sessions.size()), std::nullopt, std::move(port),
+                                            QDateTime::currentDateTimeUtc());
+        session->setParent(this);
+        m_sessions << session;
+        return session;
+    }
+
+    QList<Request> requests;
+    QList<Port *> ports;
+    std::optional<QString> refusal;
+    int focused = 0;
+
+private:
+    QList<TerminalSession *> m_sessions;
+};
+
+struct Section
+{
+    QTemporaryDir temporary;
+    QString root;
+    Async::ManualClock clock;
+    FileTreeModel files{clock};
+    Toaster toaster{clock};
+    Answers answers;
+    Terminals terminals;
+    QStringList opened;
+    int contextRefreshes = 0;
+    std::unique_ptr<FilesSection> view;
+
+    Section()
+    {
+        root = Git::resolved(temporary.filePath(QStringLiteral("project")));
+        QDir().mkpath(root + QStringLiteral("/src"));
+        touch(root + QStringLiteral("/README.md"));
+        touch(root + QStringLiteral("/src/main.cpp"));
+        FilesSectionActions actions;
+        actions.openFile = [this](const QString &path) { opened << path; };
+        actions.refreshContext = [this] { ++contextRefreshes; };
+        view = std::make_unique<FilesSection>(files, std::move(actions),
+                                              FilesSectionPlaces{&terminals, &toaster, &answers},
+                                              ConsoleColors::preview(true), ViewEnvironment{}, nullptr, clock);
+        view->resize(260, 400);
+        view->show();
+        files.open(root);
+        Testing::pumpUntil([this] { return !view->list()->shownRows().isEmpty(); });
+    }
+
+    QString path(const char *relative) const { return root + u'/' + QString::fromUtf8(relative); }
+    FileRow *row(const char *relative) const { return view->list()->rowFor(path(relative)); }
+    QStringList titles() const
+    {
+        QStringList shown;
+        for (FileRow *row : view->list()->shownRows())
+            shown << row->title();
+        return shown;
+    }
+    QStringList menuOf(const char *relative) const
+    {
+        std::unique_ptr<QMenu> menu(row(relative)->menu());
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return entries;
+    }
+    void choose(const char *relative, const QString &entry)
+    {
+        std::unique_ptr<QMenu> menu(row(relative)->menu());
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << entry.toStdString();
+    }
+};
+
+} // namespace
+
+TEST(FileRow, SymbolsByExtensionIndentCappedAtEightLevelsAndTheChevronOfFolders)
+{
+    const QList<std::pair<const char *, const char *>> symbols{
+        {"main.swift", "chevron.left.forwardslash.chevron.right"},
+        {"Makefile", "doc"},
+        {"LOGO.PNG", "photo"},
+        {"package.json", "curlybraces"},
+        {"notes.md", "doc.text"},
+        {"clip.webm", "film"},
+        {"paper.pdf", "doc.richtext"},
+        {"bundle.tar", "archivebox"},
+        {".env", "doc"},
+        {"data.bin", "doc"},
+    };
+    for (const auto &[name, symbol] : symbols)
+        EXPECT_EQ(FileRow::symbol({QStringLiteral("/p/") + QString::fromUtf8(name), false}), QString::fromUtf8(symbol))
+            << name;
+
+    EXPECT_EQ(FileRow::indentFor(0), 0);
+    EXPECT_EQ(FileRow::indentFor(1), 12);
+    EXPECT_EQ(FileRow::indentFor(8), 96);
+    EXPECT_EQ(FileRow::indentFor(10), 96);
+
+    const ChromePalette palette = ChromePalette::settings();
+    const ConsoleColors colors = ConsoleColors::preview(true);
+    const FileRowIcon open = FileRow::iconLook({QStringLiteral("/p/src"), true}, true, palette, colors);
+    EXPECT_EQ(open.chevronRotation, 90);
+    EXPECT_EQ(open.chevronOpacity, 1);
+    EXPECT_EQ(open.symbol, QStringLiteral("folder.fill"));
+    EXPECT_EQ(open.symbolColour, colors.color(QStringLiteral("folder-icon")));
+    const FileRowIcon closed = FileRow::iconLook({QStringLiteral("/p/src"), true}, false, palette, colors);
+    EXPECT_EQ(closed.chevronRotation, 0);
+    EXPECT_EQ(closed.symbol, QStringLiteral("folder"));
+    const FileRowIcon file = FileRow::iconLook({QStringLiteral("/p/a.txt"), false}, false, palette, colors);
+    EXPECT_EQ(file.chevronOpacity, 0) << "files keep the chevron's room without showing it";
+    EXPECT_EQ(file.symbol, QStringLiteral("doc.text"));
+
+    // Both parts are drawn where they belong: the chevron in its 10 pt, the symbol after it.
+    const auto inked = [](const FileRowIcon &look, double from, double to) {
+        QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            look.paint(painter, QRectF(0, 0, 30, 20));
+        }
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = int(from); x < int(to); ++x)
+                count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inked(open, 0, 10), 0);
+    EXPECT_GT(inked(open, 14, 30), 0);
+    EXPECT_EQ(inked(file, 0, 10), 0);
+    EXPECT_GT(inked(file, 14, 30), 0);
+}
+
+TEST(FileRow, TheCdCommandReachesAFolderWhoseNameHoldsQuotesAndSpaces)
+{
+    QTemporaryDir dir;
+    const QString folder = Git::resolved(dir.filePath(QStringLiteral("it's a \"dir\" $HOME")));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), FileRow::cdCommand(folder) + QStringLiteral(" && pwd -P")});
+    ASSERT_TRUE(shell.waitForFinished());
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).trimmed(), folder);
+    EXPECT_EQ(FileRow::terminalFolder({folder + QStringLiteral("/a.txt"), false}), folder);
+    EXPECT_EQ(FileRow::terminalFolder({folder, true}), folder);
+}
+
+TEST(FilesSection, RowsFollowTheTreeAndClicksOpenFoldersAndFiles)
+{
+    Section s;
+    EXPECT_EQ(s.view->header()->title(), QStringLiteral("Files"));
+    EXPECT_EQ(s.titles(), QStringList({"src", "README.md"}));
+    EXPECT_EQ(s.row("src")->toolTip(), QStringLiteral("src"));
+
+    QTest::mouseClick(s.row("src"), Qt::LeftButton);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.titles() == QStringList({"src", "main.cpp", "README.md"}); }));
+    EXPECT_EQ(s.row("src")->presentedIcon().chevronRotation, 90);
+    EXPECT_EQ(s.row("src/main.cpp")->indent(), 12);
+    EXPECT_EQ(s.row("src/main.cpp")->toolTip(), QStringLiteral("src/main.cpp"));
+
+    QTest::mouseClick(s.row("src/main.cpp"), Qt::LeftButton);
+    EXPECT_EQ(s.opened, QStringList{s.path("src/main.cpp")});
+    s.view->setActiveFile(s.path("src/main.cpp"));
+    EXPECT_TRUE(s.row("src/main.cpp")->isSelected());
+    EXPECT_FALSE(s.row("README.md")->isSelected());
+
+    QTest::mouseClick(s.row("src"), Qt::LeftButton);
+    Testing::drain();
+    EXPECT_EQ(s.titles(), QStringList({"src", "README.md"}));
+}
+
+TEST(FilesSection, OnlyTheRowsInViewAreMadeForALargeFolder)
+{
+    Section s;
+    for (int i = 0; i < 2000; ++i)
+        touch(s.path("src/") + QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0')));
+    s.files.setExpanded({s.path("src"), true}, true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.view->list()->rows().size() == 2003; }));
+    const qsizetype made = s.view->list()->shownRows().size();
+    EXPECT_GT(made, 5);
+    EXPECT_LT(made, 60);
+
+    QScrollBar *bar = s.view->list()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    Testing::drain();
+    EXPECT_EQ(s.view->list()->shownRows().last()->title(), QStringLiteral("README.md"));
+    EXPECT_LT(s.view->list()->shownRows().size(), 60);
+}
+
+TEST(FilesSection, TheMenuOffersOpenForFilesOnlyAndItsQuestionsCreateRenameAndTrash)
+{
+    Section s;
+    const QStringList common{"New File…", "New Folder…", "-", "cd to Directory", "Open in New Terminal"};
+    const QStringList tail{"Reveal in File Manager", "-", "Rename…", "Move to Trash…", "-", "Copy Path",
+                           "Copy Relative Path"};
+    EXPECT_EQ(s.menuOf("src"), common + tail);
+    EXPECT_EQ(s.menuOf("README.md"), common + QStringList{"Open"} + tail);
+
+    // New File… beside a file goes into its folder; on a folder into the folder, which opens.
+    s.answers.text_ = QStringLiteral("  beside.txt\t");
+    s.choose("README.md", QStringLiteral("New File…"));
+    ASSERT_EQ(s.answers.texts.size(), 1);
+    EXPECT_EQ(s.answers.texts[0].message, QStringLiteral("New File"));
+    EXPECT_EQ(s.answers.texts[0].placeholder, QStringLiteral("File name"));
+    EXPECT_TRUE(QFile::exists(s.path("beside.txt")));
+    s.answers.text_ = QStringLiteral("inner");
+    s.choose("src", QStringLiteral("New Folder…"));
+    EXPECT_TRUE(QFileInfo(s.path("src/inner")).isDir());
+    EXPECT_TRUE(s.files.expanded().contains(s.path("src")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.titles().contains("inner") && s.titles().contains("beside.txt"); }));
+
+    // Only spaces, or a cancelled question, change nothing.
+    s.answers.text_ = QStringLiteral("   ");
+    s.choose("README.md", QStringLiteral("Rename…"));
+    s.answers.text_ = std::nullopt;
+    s.choose("README.md", QStringLiteral("Rename…"));
+    EXPECT_EQ(s.answers.texts.last().message, QStringLiteral("Rename \"README.md\""));
+    EXPECT_EQ(s.answers.texts.last().initial, QStringLiteral("README.md"));
+    EXPECT_TRUE(QFile::exists(s.path("README.md")));
+    EXPECT_FALSE(s.files.error());
+
+    s.answers.text_ = QStringLiteral("GUIDE.md");
+    s.choose("README.md", QStringLiteral("Rename…"));
+    EXPECT_TRUE(QFile::exists(s.path("GUIDE.md")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.titles().contains("GUIDE.md"); }));
+
+    // The trash asks first; declining keeps the file.
+    s.choose("GUIDE.md", QStringLiteral("Move to Trash…"));
+    ASSERT_EQ(s.answers.asked.size(), 1);
+    EXPECT_EQ(s.answers.asked[0].message, QStringLiteral("Move \"GUIDE.md\" to the Trash?"));
+    EXPECT_EQ(s.answers.asked[0].detail, QStringLiteral("You can put it back from the Trash."));
+    EXPECT_TRUE(QFile::exists(s.path("GUIDE.md")));
+    s.answers.confirm = true;
+    s.choose("GUIDE.md", QStringLiteral("Move to Trash…"));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !s.titles().contains("GUIDE.md"); }));
+    EXPECT_FALSE(QFile::exists(s.path("GUIDE.md")));
+
+    s.choose("src/main.cpp", QStringLiteral("Copy Relative Path"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("src/main.cpp"));
+    EXPECT_EQ(s.toaster.current()->text, QStringLiteral("Path copied."));
+}
+
+TEST(FilesSection, CdTypesIntoTheActiveTerminalUnlessAnAgentRunsThere)
+{
+    Section s;
+    const QString command = FileRow::cdCommand(s.root + QStringLiteral("/src"));
+
+    s.choose("src", QStringLiteral("cd to Directory"));
+    ASSERT_EQ(s.terminals.requests.size(), 1) << "no terminal yet: a new one runs it";
+    EXPECT_EQ(s.terminals.requests[0].command, command);
+
+    s.choose("src", QStringLiteral("cd to Directory"));
+    EXPECT_EQ(s.terminals.ports[0]->typed, QStringList{command + QChar(13)});
+    EXPECT_EQ(s.terminals.focused, 1);
+    EXPECT_EQ(s.terminals.requests.size(), 1);
+}
+
+TEST(FilesSection, AnAgentInTheActiveTerminalGetsANewTerminalAndARefusalIsShown)
+{
+    Section s;
+    s.terminals.add()->setAiToolRunning(true);
+    s.choose("README.md", QStringLiteral("cd to Directory"));
+    ASSERT_EQ(s.terminals.requests.size(), 1);
+    EXPECT_EQ(s.terminals.requests[0].command, FileRow::cdCommand(s.root));
+    EXPECT_TRUE(s.terminals.ports[0]->typed.isEmpty());
+
+    s.terminals.refusal = QStringLiteral("Maximum terminal limit (10) reached for this project");
+    s.choose("README.md", QStringLiteral("Open in New Terminal"));
+    ASSERT_TRUE(s.toaster.current());
+    EXPECT_EQ(s.toaster.current()->text, *s.terminals.refusal);
+    EXPECT_FALSE(s.toaster.current()->success);
+}
+
+TEST(FilesSection, TheContextButtonFollowsTheStatusAndThePreparation)
+{
+    using Status = ProjectContext::Status;
+    const Status audit{.success = true, .error = {}, .files = {}, .missingCoreFiles = {}, .mode = ProjectContext::Mode::audit};
+    const Status failed{.success = false, .error = QStringLiteral("x"), .files = {}, .missingCoreFiles = {},
+                        .mode = ProjectContext::Mode::initialize};
+    const QString setUp = QStringLiteral("Set up this project's Quibdeck context with the selected agent");
+    struct Case
+    {
+        std::optional<Status> status;
+        std::optional<QString> preparing;
+        FilesSection::ContextButton button;
+    };
+    const QList<Case> cases{
+        {std::nullopt, std::nullopt, {QStringLiteral("Initialize Context"), setUp, true}},
+        {failed, std::nullopt, {QStringLiteral("Initialize Context"), setUp, false}},
+        {audit, std::nullopt,
+         {QStringLiteral("Audit Context"), QStringLiteral("Audit this project's Quibdeck context with the selected agent"),
+          true}},
+        {audit, QStringLiteral("Starting Claude…"),
+         {QStringLiteral("Starting Claude…"),
+          QStringLiteral("Audit this project's Quibdeck context with the selected agent"), false}},
+    };
+    for (const Case &each : cases)
+        EXPECT_EQ(FilesSection::contextButton(each.status, each.preparing), each.button)
+            << each.button.label.toStdString() << " " << each.button.enabled;
+}
+
+TEST(FilesSection, RefreshSaysFilesRefreshedUnlessTheRefreshLeftAnError)
+{
+    Section s;
+    QTest::mouseClick(s.view->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.toaster.current().has_value(); }));
+    EXPECT_EQ(s.toaster.current()->text, QStringLiteral("Files refreshed."));
+    EXPECT_EQ(s.contextRefreshes, 1);
+
+    s.clock.advance(5s);
+    ASSERT_FALSE(s.toaster.current());
+    s.files.setLister([](QString) -> QCoro::Task<QList<FileNode>> { throw FilesError(QStringLiteral("Input/output error")); });
+    s.clock.advance(ChromeAsyncButton::minimumBusy);
+    QTest::mouseClick(s.view->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.contextRefreshes == 2; }));
+    EXPECT_EQ(s.files.error(), QStringLiteral("Could not list \"project\": Input/output error"));
+    EXPECT_FALSE(s.toaster.current());
+}
+
+} // namespace FilesSectionTests

@@ -1,0 +1,43 @@
+#include "Console/Model/ProjectFileTree.h"
+
+#include "Files/ProjectPaths.h"
+#include "Support/Testing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ProjectFileTreeTests {
+
+TEST(ProjectFileTree, OpensTheProjectAndHandsEachNewErrorToTheConsole)
+{
+    QTemporaryDir dir;
+    const QString root = Git::resolved(dir.filePath(QStringLiteral("project")));
+    QDir().mkpath(root);
+    {
+        QFile file(root + QStringLiteral("/README.md"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Async::ManualClock clock;
+    ProjectFileTree tree(clock);
+    QStringList errors;
+    tree.onError = [&errors](const QString &error) { errors << error; };
+
+    tree.open(root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return tree.model().visibleRows().size() == 1; }));
+    const FileNode readme{root + QStringLiteral("/README.md"), false};
+    tree.model().create(QStringLiteral("a:b"), readme, false);
+    Testing::drain(); // the refresh after it clears the error
+    tree.model().create(QStringLiteral("a:b"), readme, false);
+    tree.model().rename(readme, QStringLiteral("   "));
+    EXPECT_EQ(errors, QStringList({"Name contains invalid characters", "Name contains invalid characters",
+                                   "Name cannot be empty"}));
+
+    tree.open(std::nullopt);
+    EXPECT_TRUE(tree.model().visibleRows().isEmpty());
+    EXPECT_EQ(errors.size(), 3) << "closing is no error";
+}
+
+} // namespace ProjectFileTreeTests

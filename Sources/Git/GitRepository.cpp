@@ -1,5 +1,6 @@
 #include "Git/GitRepository.h"
 
+#include "Files/ProjectPaths.h"
 #include "Git/GitError.h"
 #include "L10n.h"
 #include "Support/Executables.h"
@@ -53,6 +54,11 @@ QSet<QString> filterDrivers(const QByteArray &listing)
 GitRepository::GitRepository(QString root)
     : m_root(std::move(root))
 {
+}
+
+std::optional<QByteArray> GitRepository::readRegularFile(const QString &path, qint64 limit)
+{
+    return Git::readRegularFile(path, limit);
 }
 
 std::optional<QString> GitRepository::unsafeArgument(const QStringList &arguments)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Git/GitRecords.h"
 #include "Support/Subprocess.h"
 
 #include <QByteArray>
@@ -27,6 +28,11 @@ public:
     explicit GitRepository(QString root);
 
     const QString &root() const { return m_root; }
+
+    // The bytes of a regular file of at most `limit` bytes (no link, folder or device); absent
+    // otherwise. Blocking: call it off the UI thread.
+    static std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
+
 
 private:
     friend class GitRepositoryProbe;

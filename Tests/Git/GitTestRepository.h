@@ -15,6 +15,18 @@
 
 #include <gtest/gtest.h>
 
+namespace Git {
+inline void PrintTo(const LineCounts &counts, std::ostream *out) { *out << '+' << counts.added << " -" << counts.removed; }
+}
+inline void PrintTo(const GitFile &file, std::ostream *out)
+{
+    *out << '{' << file.id().toStdString() << " from " << file.oldPath.value_or(QStringLiteral("-")).toStdString() << ' '
+         << file.status.toStdString() << ' ';
+    if (file.lines)
+        Git::PrintTo(*file.lines, out);
+    *out << '}';
+}
+
 class GitRepositoryProbe
 {
 public:

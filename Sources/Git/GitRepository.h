@@ -33,6 +33,13 @@ public:
     // otherwise. Blocking: call it off the UI thread.
     static std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
 
+    // History, branches, stashes, worktrees.
+    QCoro::Task<QList<GitStash>> stashes() const;
+    // One entry per day, oldest first, ending today in the user's calendar; empty on failure.
+    QCoro::Task<QList<GitActivityDay>> activity(int days) const;
+    QCoro::Task<GitBranches> branches() const;
+    QCoro::Task<QList<GitWorktree>> worktrees() const;
+
 
 private:
     friend class GitRepositoryProbe;
@@ -67,6 +74,7 @@ private:
     // The argument that makes git start another program, if any.
     static std::optional<QString> unsafeArgument(const QStringList &arguments);
 
+    QCoro::Task<QHash<QString, QString>> commitGraph() const;
 
     QString m_root;
     QString m_tool = QStringLiteral("git"); // only tests point it elsewhere

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Kein Git-Repository</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Unsicheres Git-Argument abgelehnt: %1</translation>
         </message>

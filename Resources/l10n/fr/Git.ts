@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Ce n’est pas un dépôt git</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Argument git dangereux refusé : %1</translation>
         </message>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>git リポジトリではありません</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>安全でない git 引数を拒否しました: %1</translation>
         </message>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>git 저장소가 아닙니다</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>안전하지 않은 git 인수를 거부했습니다: %1</translation>
         </message>

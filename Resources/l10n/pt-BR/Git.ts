@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Não é um repositório git</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Argumento inseguro do git recusado: %1</translation>
         </message>

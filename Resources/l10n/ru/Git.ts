@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Это не репозиторий git</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Отклонён небезопасный аргумент git: %1</translation>
         </message>

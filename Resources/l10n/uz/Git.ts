@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Bu git omborxonasi emas</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Xavfli git argumenti rad etildi: %1</translation>
         </message>

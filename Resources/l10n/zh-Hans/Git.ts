@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>不是 git 仓库</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>已拒绝不安全的 git 参数：%1</translation>
         </message>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>不是 git 儲存庫</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>已拒絕不安全的 git 參數：%1</translation>
         </message>

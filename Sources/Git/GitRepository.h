@@ -33,6 +33,11 @@ public:
     // otherwise. Blocking: call it off the UI thread.
     static std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
 
+    // Working tree. changes() throws only when this is no repository or the status listing
+    // fails; sync() never throws.
+    QCoro::Task<GitChanges> changes() const;
+    QCoro::Task<GitSync> sync() const;
+
     // History, branches, stashes, worktrees.
     QCoro::Task<QList<GitStash>> stashes() const;
     // One entry per day, oldest first, ending today in the user's calendar; empty on failure.
@@ -74,6 +79,8 @@ private:
     // The argument that makes git start another program, if any.
     static std::optional<QString> unsafeArgument(const QStringList &arguments);
 
+    QCoro::Task<QList<GitFile>> untracked(QString path) const;
+    void countUntrackedLines(QList<GitFile> &files) const;
     QCoro::Task<QHash<QString, QString>> commitGraph() const;
 
     QString m_root;

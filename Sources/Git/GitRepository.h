@@ -45,6 +45,32 @@ public:
     QCoro::Task<GitBranches> branches() const;
     QCoro::Task<QList<GitWorktree>> worktrees() const;
 
+    // Writes.
+    QCoro::Task<void> stage(QString path) const;
+    QCoro::Task<void> unstage(QString path) const;
+    // An untracked file goes to the desktop trash; the others are checked out again.
+    QCoro::Task<void> discard(QString path, GitFile::Section section) const;
+    QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;
+    QCoro::Task<void> stageAll() const;
+    QCoro::Task<void> unstageAll() const;
+    // Checks out every tracked file again and moves every untracked one to the desktop trash.
+    QCoro::Task<void> discardAllUnstaged() const;
+    QCoro::Task<void> undoLastCommit() const;
+    QCoro::Task<void> revert(QString hash) const;
+    // Whether the stash left conflicts.
+    QCoro::Task<bool> applyStash(QString reference, bool pop) const;
+    QCoro::Task<void> dropStash(QString reference) const;
+    QCoro::Task<void> commit(QString message) const;
+    QCoro::Task<void> amend(std::optional<QString> message) const;
+    QCoro::Task<void> fetch() const;
+    // The remote and branch are named only for a first pull or push of a branch without upstream.
+    QCoro::Task<void> pull(std::optional<QString> branch, bool noUpstream) const;
+    QCoro::Task<void> push(std::optional<QString> branch, bool setUpstream) const;
+    // The local branch now current; a remote one is checked out as a tracking local branch.
+    QCoro::Task<QString> switchBranch(GitBranch branch) const;
+    QCoro::Task<void> deleteBranch(QString name, bool force) const;
+    QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
+    QCoro::Task<void> removeWorktree(QString path, bool force) const;
 
 private:
     friend class GitRepositoryProbe;

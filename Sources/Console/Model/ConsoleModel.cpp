@@ -192,6 +192,8 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
 
 ConsoleModel::~ConsoleModel()
 {
+    if (m_sidebarWidthSave)
+        saveSidebarWidth();
     // The owned models go one by one; none may call back into what has gone already.
     for (const QMetaObject::Connection &connection : m_connections)
         disconnect(connection);
@@ -474,12 +476,19 @@ void ConsoleModel::setSidebarWidth(double width)
 {
     if (!std::isfinite(width))
         return;
-    m_defaults.set(ConsoleModelKeys::sidebarWidth, width);
+    // A drag sets the width many times a second; the file is written once it rests.
+    m_sidebarWidthSave = m_clock.schedule(std::chrono::milliseconds(300), [this] { saveSidebarWidth(); });
     if (m_sidebarWidth == width)
         return;
     m_sidebarWidth = width;
     emit sidebarWidthChanged();
     emit changed();
+}
+
+void ConsoleModel::saveSidebarWidth()
+{
+    m_sidebarWidthSave.release();
+    m_defaults.set(ConsoleModelKeys::sidebarWidth, m_sidebarWidth);
 }
 
 void ConsoleModel::setActiveEditorID(const std::optional<QString> &id)

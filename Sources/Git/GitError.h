@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// A failure the git layer decides itself, carrying one complete user-facing sentence already
+// in the application's language. Failures of the git process itself arrive as SubprocessError.
+class GitError : public std::exception
+{
+public:
+    explicit GitError(QString message);
+
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+    friend bool operator==(const GitError &a, const GitError &b) { return a.m_message == b.m_message; }
+
+private:
+    QString m_message;
+    std::string m_what;
+};
+
+namespace Git {
+
+// One short line for a toast or a status line: a GitError's own sentence unchanged; for a
+// failed git run the first "fatal:"/"error:"/CONFLICT line of what it printed (else its first
+// line), prefix removed, at most 200 characters; `fallback` when nothing usable is left.
+QString describe(const std::exception_ptr &error, const QString &fallback);
+QString describe(const std::exception &error, const QString &fallback);
+
+}

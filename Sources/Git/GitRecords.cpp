@@ -1,0 +1,42 @@
+#include "Git/GitRecords.h"
+
+QString GitFile::rawValue(Section section)
+{
+    switch (section) {
+    case Section::staged:
+        return QStringLiteral("staged");
+    case Section::unstaged:
+        return QStringLiteral("unstaged");
+    case Section::untracked:
+        return QStringLiteral("untracked");
+    case Section::conflict:
+        return QStringLiteral("conflict");
+    }
+    return QString();
+}
+
+std::optional<GitFile::Section> GitFile::sectionFromRawValue(const QString &raw)
+{
+    for (Section section : {Section::staged, Section::unstaged, Section::untracked, Section::conflict})
+        if (rawValue(section) == raw)
+            return section;
+    return std::nullopt;
+}
+
+QString GitFile::id() const
+{
+    return rawValue(section) + u':' + path;
+}
+
+QString GitFile::name() const
+{
+    const QStringList components = path.split(u'/', Qt::SkipEmptyParts);
+    return components.isEmpty() ? path : components.back();
+}
+
+QString GitFile::directory() const
+{
+    const QString trimmed = path.endsWith(u'/') ? path.chopped(1) : path;
+    const qsizetype slash = trimmed.lastIndexOf(u'/');
+    return slash < 0 ? QString() : trimmed.left(slash + 1);
+}

@@ -1,0 +1,298 @@
+#include "GitTestRepository.h"
+
+#include "Git/GitError.h"
+#include "Support/Testing.h"
+
+#include <gtest/gtest.h>
+
+namespace GitRunnerTests {
+
+using namespace GitTestRepository;
+using Access = GitRepositoryProbe::Access;
+
+template<typename T>
+std::exception_ptr failureOf(QCoro::Task<T> task)
+{
+    try {
+        Testing::runSync(std::move(task), 60s);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+QString messageOf(const std::exception_ptr &failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const GitError &error) {
+        return QStringLiteral("GitError: ") + error.message();
+    } catch (const SubprocessError &error) {
+        return QStringLiteral("SubprocessError: ") + error.message();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("no failure");
+}
+
+TEST(GitRunner, RefusesOptionsThatStartAProgramAndTheirAbbreviationsBeforeAnythingRuns)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    RecordingGit recording(sandbox);
+    const GitRepository repository = recording.repository(project.root);
+    const QList<QStringList> refused{
+        {QStringLiteral("fetch"), QStringLiteral("--upload-pack=/tmp/evil")},
+        {QStringLiteral("push"), QStringLiteral("--receive-pack")},
+        {QStringLiteral("archive"), QStringLiteral("--exec=/tmp/evil")},
+        {QStringLiteral("fetch"), QStringLiteral("--upl")},
+        {QStringLiteral("fetch"), QStringLiteral("--uplo=x")},
+        {QStringLiteral("push"), QStringLiteral("--rec")},
+        {QStringLiteral("archive"), QStringLiteral("--ex")},
+        {QStringLiteral("archive"), QStringLiteral("--exe=/tmp/evil")},
+        {QStringLiteral("fetch"), QStringLiteral("==--upload-pack=/tmp/evil")},
+        // Only the argument right after "-m" is a message; "-m" itself does not hide the rest.
+        {QStringLiteral("commit"), QStringLiteral("-m"), QStringLiteral("x"), QStringLiteral("--exec")},
+    };
+    for (const QStringList &arguments : refused) {
+        const QString offending = arguments.back();
+        EXPECT_EQ(messageOf(failureOf(GitRepositoryProbe::git(repository, arguments, Access::write))),
+                  QStringLiteral("GitError: Refused unsafe git argument: ") + offending)
+            << arguments.join(u' ').toStdString();
+    }
+    EXPECT_TRUE(recording.runs().isEmpty()) << "a refused run started git";
+
+    // Shared beginnings that are not abbreviations, short arguments and messages all run.
+    const QList<QStringList> allowed{
+        {QStringLiteral("ls-files"), QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("--")},
+        {QStringLiteral("status"), QStringLiteral("-u")},
+        {QStringLiteral("rev-parse"), QStringLiteral("--exclude=x"), QStringLiteral("--all")},
+        {QStringLiteral("commit"), QStringLiteral("--allow-empty"), QStringLiteral("-q"), QStringLiteral("-m"),
+         QStringLiteral("--exec=/tmp/evil is only words here")},
+    };
+    for (const QStringList &arguments : allowed)
+        EXPECT_EQ(failureOf(GitRepositoryProbe::git(repository, arguments, Access::write)), nullptr)
+            << arguments.join(u' ').toStdString();
+    EXPECT_EQ(recording.argumentLists(), allowed);
+    EXPECT_EQ(project.git({QStringLiteral("log"), QStringLiteral("-1"), QStringLiteral("--format=%s")}),
+              QStringLiteral("--exec=/tmp/evil is only words here"));
+}
+
+TEST(GitRunner, ReadsTakeNoLockAndNoRunEverPromptsOnTheTerminal)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    RecordingGit recording(sandbox);
+    const GitRepository repository = recording.repository(project.root);
+    Testing::runSync(GitRepositoryProbe::git(repository, {QStringLiteral("status"), QStringLiteral("--porcelain")}, Access::readWorkTree));
+    Testing::runSync(GitRepositoryProbe::git(repository, {QStringLiteral("stash"), QStringLiteral("list")}, Access::read));
+    Testing::runSync(GitRepositoryProbe::git(
+        repository, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"), QStringLiteral("-m"), QStringLiteral("c")},
+        Access::write));
+    const QList<RecordingGit::Run> runs = recording.runs();
+    ASSERT_FALSE(runs.isEmpty());
+    for (const RecordingGit::Run &run : runs) {
+        EXPECT_EQ(run.prompt, QStringLiteral("0")) << run.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.locks, run.arguments.contains(QStringLiteral("commit")) ? QString() : QStringLiteral("0"))
+            << run.arguments.join(u' ').toStdString();
+    }
+    // The argument lists reach git exactly as given: the guards travel in the environment.
+    EXPECT_EQ(runs.back().arguments, (QStringList{QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"),
+                                                  QStringLiteral("-m"), QStringLiteral("c")}));
+}
+
+TEST(GitRunner, AMissingGitAndAFailedRunAreReportedAsTheRunnerSaysThem)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    const GitRepository missing = GitRepositoryProbe::withTool(project.root, sandbox.path(QStringLiteral("nowhere/git")));
+    EXPECT_EQ(messageOf(failureOf(GitRepositoryProbe::git(missing, {QStringLiteral("status")}))),
+              QStringLiteral("SubprocessError: Command not found: git"));
+
+    const GitRepository repository = project.repository();
+    EXPECT_EQ(messageOf(failureOf(GitRepositoryProbe::git(repository, {QStringLiteral("rev-parse"), QStringLiteral("HEAD~5")}))),
+              QStringLiteral("SubprocessError: git exited with status 128."));
+    // Too much output is an error, never a shortened success.
+    project.write(QStringLiteral("big.txt"), QByteArray(4096, 'x'));
+    project.commitAll(QStringLiteral("big"));
+    EXPECT_EQ(messageOf(failureOf(GitRepositoryProbe::git(repository, {QStringLiteral("show"), QStringLiteral("HEAD:big.txt")},
+                                                          Access::read, 10s, 1000))),
+              QStringLiteral("SubprocessError: git printed too much output."));
+
+    const Sandbox elsewhere;
+    QDir().mkpath(elsewhere.path(QStringLiteral("plain")));
+    const std::exception_ptr outside =
+        failureOf(GitRepositoryProbe::git(GitRepository(elsewhere.path(QStringLiteral("plain"))),
+                                          {QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")}));
+    EXPECT_EQ(Git::describe(outside, QStringLiteral("Not a git repository")),
+              QStringLiteral("not a git repository (or any of the parent directories): .git"));
+}
+
+// A project whose own configuration points every hook, filter, pager, external diff, text
+// conversion, file-system monitor and signature program at a script that leaves a mark.
+class HostileProject
+{
+public:
+    explicit HostileProject(const Sandbox &sandbox)
+        : project(sandbox, QStringLiteral("hostile"))
+        , mark(sandbox.path(QStringLiteral("mark")))
+        , script(sandbox.path(QStringLiteral("evil.sh")))
+    {
+        writeScript(script, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\ncat\n");
+        project.write(QStringLiteral("tracked.txt"), "one\ntwo\n");
+        project.write(QStringLiteral("image.bin"), "binary\n");
+        project.commitAll(QStringLiteral("first"));
+        // A commit that claims a signature, so a log that checks signatures starts the program.
+        const QString tree = project.git({QStringLiteral("rev-parse"), QStringLiteral("HEAD^{tree}")});
+        const QString parent = project.head();
+        project.write(QStringLiteral(".git/signed-commit"),
+                      ("tree " + tree + "\nparent " + parent
+                       + "\nauthor A <a@b> 1700000000 +0000\ncommitter A <a@b> 1700000000 +0000\n"
+                         "gpgsig -----BEGIN PGP SIGNATURE-----\n \n -----END PGP SIGNATURE-----\n\nsigned\n")
+                          .toUtf8());
+        const QString signedCommit = project.git({QStringLiteral("hash-object"), QStringLiteral("-t"), QStringLiteral("commit"),
+                                                  QStringLiteral("-w"), project.file(QStringLiteral(".git/signed-commit"))});
+        project.git({QStringLiteral("update-ref"), QStringLiteral("HEAD"), signedCommit});
+
+        const QString hooks = sandbox.path(QStringLiteral("hooks"));
+        for (const char *hook : {"post-index-change", "reference-transaction", "post-checkout", "pre-commit",
+                                 "pre-auto-gc", "fsmonitor-watchman", "post-rewrite"})
+            writeScript(hooks + u'/' + QLatin1String(hook), "echo hook >> '" + mark.toUtf8() + "'\n");
+        for (const QStringList &setting : QList<QStringList>{
+                 {QStringLiteral("core.fsmonitor"), script},
+                 {QStringLiteral("core.hooksPath"), hooks},
+                 {QStringLiteral("core.pager"), script},
+                 {QStringLiteral("pager.status"), script},
+                 {QStringLiteral("diff.external"), script},
+                 {QStringLiteral("diff.evil.textconv"), script},
+                 {QStringLiteral("diff.evil.command"), script},
+                 {QStringLiteral("filter.evil.clean"), script},
+                 {QStringLiteral("filter.evil.smudge"), script},
+                 {QStringLiteral("filter.evil.required"), QStringLiteral("true")},
+                 {QStringLiteral("filter.ev=il.clean"), script},
+                 {QStringLiteral("log.showSignature"), QStringLiteral("true")},
+                 {QStringLiteral("gpg.program"), script},
+                 {QStringLiteral("core.untrackedCache"), QStringLiteral("true")},
+             })
+            project.git({QStringLiteral("config"), setting.at(0), setting.at(1)});
+        project.write(QStringLiteral(".git/info/attributes"), "*.txt filter=evil diff=evil\n*.bin filter=ev=il\n");
+        // Changes the files so that status and diff must compare their content.
+        project.write(QStringLiteral("tracked.txt"), "one\ntwo\nthree\n");
+        project.write(QStringLiteral("image.bin"), "changed\n");
+        project.write(QStringLiteral("new.txt"), "new\n");
+    }
+
+    bool marked() const { return QFile::exists(mark); }
+
+    Repository project;
+    QString mark;
+    QString script;
+};
+
+TEST(GitRunner, AHostileProjectConfigurationStartsNothingOnAnyRead)
+{
+    Sandbox sandbox;
+    HostileProject hostile(sandbox);
+    const GitRepository repository = hostile.project.repository();
+    const QList<std::pair<QStringList, Access>> reads{
+        {{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")}, Access::read},
+        {{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"), QStringLiteral("--porcelain"),
+          QStringLiteral("-z")},
+         Access::readWorkTree},
+        {{QStringLiteral("status")}, Access::readWorkTree},
+        {{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("diff"), QStringLiteral("--no-ext-diff"),
+          QStringLiteral("--no-textconv"), QStringLiteral("--numstat"), QStringLiteral("-z")},
+         Access::readWorkTree},
+        {{QStringLiteral("diff"), QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv")}, Access::readWorkTree},
+        {{QStringLiteral("diff"), QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv"), QStringLiteral("HEAD~1")},
+         Access::readWorkTree},
+        {{QStringLiteral("log"), QStringLiteral("--max-count=20"), QStringLiteral("--pretty=format:%H%x00%s")}, Access::read},
+        {{QStringLiteral("log"), QStringLiteral("--graph"), QStringLiteral("--all"), QStringLiteral("--max-count=200")}, Access::read},
+        {{QStringLiteral("stash"), QStringLiteral("list")}, Access::read},
+        {{QStringLiteral("branch"), QStringLiteral("-a")}, Access::read},
+        {{QStringLiteral("worktree"), QStringLiteral("list"), QStringLiteral("--porcelain")}, Access::read},
+        {{QStringLiteral("ls-files"), QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("-z")},
+         Access::read},
+    };
+    for (const auto &[arguments, access] : reads) {
+        const Subprocess::Output output = Testing::runSync(GitRepositoryProbe::git(repository, arguments, access));
+        EXPECT_FALSE(hostile.marked()) << arguments.join(u' ').toStdString() << " started: "
+                                       << read(hostile.mark).toStdString();
+        QFile::remove(hostile.mark);
+        if (arguments.contains(QStringLiteral("status"))) {
+            EXPECT_TRUE(output.stdout.contains(QLatin1String("tracked.txt"))) << output.stdout.toStdString();
+        }
+    }
+
+    // The same configuration does start programs for git run as it stands, so the reads above
+    // were really guarded: the user's own status, and a change the user asks for.
+    hostile.project.git({QStringLiteral("status"), QStringLiteral("--porcelain")});
+    EXPECT_TRUE(hostile.marked());
+    QFile::remove(hostile.mark);
+    Testing::runSync(GitRepositoryProbe::git(repository, {QStringLiteral("add"), QStringLiteral("tracked.txt")}, Access::write));
+    EXPECT_TRUE(hostile.marked());
+}
+
+TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
+{
+    const QString fallback = QStringLiteral("Fallback");
+    const auto failed = [](const QString &stderr) {
+        return SubprocessError::exited(QStringLiteral("git"), 1, QString(), stderr);
+    };
+    const QString longLine(250, u'a');
+    const QList<std::pair<SubprocessError, QString>> cases{
+        {failed(QStringLiteral("hint: try this\nerror: it broke\nfatal: later")), QStringLiteral("it broke")},
+        {failed(QStringLiteral("hint:   only a hint  ")), QStringLiteral("only a hint")},
+        {failed(QStringLiteral("CONFLICT (content): Merge conflict in a.txt")),
+         QStringLiteral("CONFLICT (content): Merge conflict in a.txt")},
+        {failed(QStringLiteral("  Updating\r\nFATAL: upper case counts\u2028next")), QStringLiteral("upper case counts")},
+        {failed(QStringLiteral("plain first line\nsecond line")), QStringLiteral("plain first line")},
+        {failed(QStringLiteral("\n \n\t\n")), fallback},
+        {failed(QStringLiteral("error:   ")), fallback},
+        {failed(longLine), QString(197, u'a') + QStringLiteral("...")},
+        {failed(QString(200, u'b')), QString(200, u'b')},
+        {SubprocessError::timedOut(QStringLiteral("git"), 10, QString(), QString()),
+         QStringLiteral("git timed out after 10 seconds.")},
+        {SubprocessError::timedOut(QStringLiteral("git"), 10, QString(), QStringLiteral("fatal: stuck on lock")),
+         QStringLiteral("stuck on lock")},
+    };
+    for (const auto &[error, expected] : cases)
+        EXPECT_EQ(Git::describe(std::make_exception_ptr(error), fallback), expected) << error.stderr().toStdString();
+
+    // The layer's own sentences pass unchanged, however long or padded.
+    const QString own = QStringLiteral("  ") + longLine + QStringLiteral("\n");
+    EXPECT_EQ(Git::describe(std::make_exception_ptr(GitError(own)), fallback), own);
+    EXPECT_EQ(Git::describe(std::make_exception_ptr(std::runtime_error("error: other")), fallback), QStringLiteral("other"));
+    EXPECT_EQ(Git::describe(std::exception_ptr(), fallback), fallback);
+}
+
+TEST(GitRunner, CommitFailuresAndMessagesBecomeTheirOwnWordsAndArguments)
+{
+    const QString fallback = QStringLiteral("Commit failed");
+    const auto failed = [](const QString &stderr) {
+        return std::make_exception_ptr(SubprocessError::exited(QStringLiteral("git"), 1, QString(), stderr));
+    };
+    EXPECT_EQ(GitRepositoryProbe::commitError(failed(QStringLiteral("nothing to commit, working tree clean")), fallback),
+              QStringLiteral("Nothing to commit"));
+    EXPECT_EQ(GitRepositoryProbe::commitError(failed(QStringLiteral("fatal: empty ident name not allowed")), fallback),
+              QStringLiteral("Git user name/email not configured"));
+    EXPECT_EQ(GitRepositoryProbe::commitError(failed(QStringLiteral("lint says no\nerror: pre-commit hook refused")), fallback),
+              QStringLiteral("Pre-commit hook failed: pre-commit hook refused"));
+    EXPECT_EQ(GitRepositoryProbe::commitError(failed(QStringLiteral("fatal: Unable to create index.lock")), fallback),
+              QStringLiteral("Unable to create index.lock"));
+    EXPECT_EQ(GitRepositoryProbe::commitError(std::make_exception_ptr(GitError(QStringLiteral("own"))), fallback),
+              QStringLiteral("own"));
+
+    const QList<std::pair<QString, QStringList>> messages{
+        {QStringLiteral("  Subject line  \n\n   Body text\nmore  \n"),
+         {QStringLiteral("-m"), QStringLiteral("Subject line"), QStringLiteral("-m"), QStringLiteral("Body text\nmore")}},
+        {QStringLiteral("  one line  "), {QStringLiteral("-m"), QStringLiteral("one line")}},
+        {QStringLiteral("subject\n\r\nnot split"), {QStringLiteral("-m"), QStringLiteral("subject\n\r\nnot split")}},
+        {QStringLiteral("a\nb\n\nc\n\nd"), {QStringLiteral("-m"), QStringLiteral("a\nb"), QStringLiteral("-m"), QStringLiteral("c\n\nd")}},
+    };
+    for (const auto &[message, arguments] : messages)
+        EXPECT_EQ(GitRepositoryProbe::messageArguments(message), arguments) << message.toStdString();
+}
+
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+// Real repositories for the git layer's tests, made with the real git, and a way in to the
+// repository's private runner.
+
+#include "Files/ProjectPaths.h"
+#include "Git/GitRepository.h"
+#include "Support/Executables.h"
+#include "Support/Printers.h"
+#include "Support/Subprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Git {
+inline void PrintTo(const LineCounts &counts, std::ostream *out) { *out << '+' << counts.added << " -" << counts.removed; }
+}
+inline void PrintTo(const GitFile &file, std::ostream *out)
+{
+    *out << '{' << file.id().toStdString() << " from " << file.oldPath.value_or(QStringLiteral("-")).toStdString() << ' '
+         << file.status.toStdString() << ' ';
+    if (file.lines)
+        Git::PrintTo(*file.lines, out);
+    *out << '}';
+}
+
+class GitRepositoryProbe
+{
+public:
+    using Access = GitRepository::Access;
+
+    static QCoro::Task<Subprocess::Output> git(const GitRepository &repository, QStringList arguments,
+                                               Access access = Access::read,
+                                               std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                               qint64 maxBytes = GitRepository::mebibyte)
+    {
+        return repository.git(std::move(arguments), access, timeout, maxBytes);
+    }
+    static QString commitError(const std::exception_ptr &error, const QString &fallback)
+    {
+        return GitRepository::commitError(error, fallback);
+    }
+    static QStringList messageArguments(const QString &message) { return GitRepository::messageArguments(message); }
+    static GitRepository withTool(const QString &root, const QString &tool)
+    {
+        GitRepository repository(root);
+        repository.m_tool = tool;
+        return repository;
+    }
+};
+
+namespace GitTestRepository {
+
+using namespace std::chrono_literals;
+
+// A folder holding one or more repositories, with a git configuration of its own so the
+// machine's does not leak in (identity, default branch, no signing).
+class Sandbox
+{
+public:
+    Sandbox()
+    {
+        base = Git::resolved(temporary.path());
+        const QString global = base + QStringLiteral("/gitconfig");
+        QFile file(global);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("[user]\n\tname = Test Person\n\temail = test@example.invalid\n"
+                       "[init]\n\tdefaultBranch = main\n[commit]\n\tgpgsign = false\n"
+                       "[advice]\n\tdetachedHead = false\n");
+        qputenv("GIT_CONFIG_GLOBAL", global.toUtf8());
+        qputenv("GIT_CONFIG_NOSYSTEM", "1");
+    }
+
+    QString path(const QString &name) const { return base + u'/' + name; }
+
+    QTemporaryDir temporary;
+    QString base;
+};
+
+// Runs the real git in `folder`, failing the test when it fails.
+inline QString git(const QString &folder, const QStringList &arguments)
+{
+    try {
+        return Subprocess::runBlocking(QStringLiteral("git"), arguments, folder, 60s, 64 * 1024 * 1024).stdout;
+    } catch (const SubprocessError &failed) {
+        ADD_FAILURE() << "git " << arguments.join(u' ').toStdString() << ": " << failed.message().toStdString()
+                      << "\n" << failed.stderr().toStdString();
+        return {};
+    }
+}
+
+inline void write(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+inline QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A repository with its working tree at sandbox/name.
+class Repository
+{
+public:
+    Repository(const Sandbox &sandbox, const QString &name, bool initialise = true)
+        : root(sandbox.path(name))
+    {
+        QDir().mkpath(root);
+        if (initialise)
+            git({QStringLiteral("init"), QStringLiteral("-q")});
+    }
+
+    QString git(const QStringList &arguments) const { return GitTestRepository::git(root, arguments); }
+    void write(const QString &relative, const QByteArray &content) const { GitTestRepository::write(file(relative), content); }
+    QByteArray read(const QString &relative) const { return GitTestRepository::read(file(relative)); }
+    QString file(const QString &relative) const { return root + u'/' + relative; }
+
+    // Stages everything and commits it; returns the new commit's hash.
+    QString commitAll(const QString &message) const
+    {
+        git({QStringLiteral("add"), QStringLiteral("-A")});
+        git({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("--allow-empty"), QStringLiteral("-m"), message});
+        return head();
+    }
+    QString head() const { return git({QStringLiteral("rev-parse"), QStringLiteral("HEAD")}); }
+
+
+    GitRepository repository() const { return GitRepository(root); }
+
+    QString root;
+};
+
+// Writes an executable shell script.
+inline void writeScript(const QString &path, const QByteArray &body)
+{
+    write(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A git that writes each run's arguments (and the two variables the runner sets) to a log
+// before it runs the real git: the argument lists of real runs, as the child received them.
+class RecordingGit
+{
+public:
+    explicit RecordingGit(const Sandbox &sandbox)
+        : tool(sandbox.path(QStringLiteral("recording/git")))
+        , log(sandbox.path(QStringLiteral("recording/runs")))
+    {
+        const QString real = Executables::find(QStringLiteral("git")).value_or(QStringLiteral("/usr/bin/git"));
+        writeScript(tool, "log='" + log.toUtf8() + "'\n"
+                          "printf 'locks=%s\\0prompt=%s\\0' \"$GIT_OPTIONAL_LOCKS\" \"$GIT_TERMINAL_PROMPT\" >> \"$log\"\n"
+                          "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> \"$log\"; done\n"
+                          "printf '\\001' >> \"$log\"\n"
+                          "exec '" + real.toUtf8() + "' \"$@\"\n");
+    }
+
+    struct Run
+    {
+        QString locks;
+        QString prompt;
+        QStringList arguments;
+    };
+
+    QList<Run> runs() const
+    {
+        QList<Run> runs;
+        for (const QByteArray &record : GitTestRepository::read(log).split('\001')) {
+            QList<QByteArray> fields = record.split('\0');
+            if (fields.size() < 3)
+                continue;
+            fields.removeLast(); // after the last NUL
+            Run run{QString::fromUtf8(fields.at(0).mid(6)), QString::fromUtf8(fields.at(1).mid(7)), {}};
+            for (qsizetype i = 2; i < fields.size(); ++i)
+                run.arguments << QString::fromUtf8(fields.at(i));
+            runs << run;
+        }
+        return runs;
+    }
+    QList<QStringList> argumentLists() const
+    {
+        QList<QStringList> lists;
+        for (const Run &run : runs())
+            lists << run.arguments;
+        return lists;
+    }
+    void clear() const { QFile::remove(log); }
+
+    GitRepository repository(const QString &root) const { return GitRepositoryProbe::withTool(root, tool); }
+
+    QString tool;
+    QString log;
+
+};
+
+}

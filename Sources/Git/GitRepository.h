@@ -36,6 +36,8 @@ public:
 
 private:
     friend class GitRepositoryProbe;
+    // The editor's base-text read runs git itself, under the same rules as every read.
+    friend struct LineChanges;
 
     // What a run may do to the repository, which decides the guards it runs under.
     enum class Access {

@@ -1,6 +1,10 @@
 #include "Git/LineChanges.h"
 
+#include "Git/GitRepository.h"
+
+#include <QFileInfo>
 #include <QList>
+#include <QStringDecoder>
 #include <QStringView>
 
 #include <atomic>
@@ -216,6 +220,33 @@ private:
 }
 
 using namespace LineChangesDiff;
+
+QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path)
+{
+    using namespace std::chrono_literals;
+    const QFileInfo file(path);
+    // "./" makes git resolve the name in the folder it runs in.
+    const GitRepository folder(file.path());
+    const QString name = file.fileName();
+    const QStringList prefixes{QStringLiteral(":./"), QStringLiteral("HEAD:./")};
+    for (const QString &prefix : prefixes) {
+        const QStringList arguments{QStringLiteral("show"), prefix + name};
+        std::optional<QByteArray> bytes;
+        try {
+            bytes = (co_await folder.git(arguments, GitRepository::Access::read, 15s, maximumBytes)).data;
+        } catch (const std::exception &) {
+            // Not in the index (or not in HEAD), no repository, no git: try the next.
+        }
+        if (!bytes)
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(*bytes);
+        if (decoder.hasError())
+            co_return std::nullopt;
+        co_return text;
+    }
+    co_return std::nullopt;
+}
 
 LineChanges LineChanges::compute(const QString &base, const QString &current)
 {

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 enum class LineChange { added, modified, deleted };
 
 // The editor's change markers: which lines of a file's current text are new or changed since
@@ -23,6 +25,12 @@ struct LineChanges
 
     // No changes, no removals.
     static const LineChanges none;
+
+    // The text git holds for the file at `path`: the index version, else the one in HEAD; absent
+    // when neither exists, git fails or the bytes are not UTF-8. Git runs in the file's own
+    // folder under the repository runner's rules for reads (nothing the project configures
+    // runs), off the UI thread. Never throws.
+    static QCoro::Task<std::optional<QString>> baseText(QString path);
 
     // The markers that turn `base` into `current`, compared line by line (CR LF equal to LF, a
     // final line feed ignored), from a minimal line difference in linear space. Texts over

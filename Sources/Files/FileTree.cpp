@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,8 +70,8 @@ QList<FileNode> listNow(const QString &folder)
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     QCollator collator;
     std::vector<Listed> entries;
-    errno = 0;
-    while (const dirent *entry = ::readdir(stream)) {
+    // readdir tells its end from a failure by errno alone, so it is cleared before each call.
+    for (errno = 0; const dirent *entry = ::readdir(stream); errno = 0) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
         bool isDirectory = entry->d_type == DT_DIR;

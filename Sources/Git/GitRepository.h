@@ -34,6 +34,45 @@ public:
     // otherwise. Blocking: call it off the UI thread.
     static std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
 
+    // Working tree. changes() throws only when this is no repository or the status listing
+    // fails; sync() never throws.
+    QCoro::Task<GitChanges> changes() const;
+    QCoro::Task<GitSync> sync() const;
+
+    // History, branches, stashes, worktrees.
+    QCoro::Task<QList<GitStash>> stashes() const;
+    // One entry per day, oldest first, ending today in the user's calendar; empty on failure.
+    QCoro::Task<QList<GitActivityDay>> activity(int days) const;
+    QCoro::Task<GitBranches> branches() const;
+    QCoro::Task<QList<GitWorktree>> worktrees() const;
+
+    // Writes.
+    QCoro::Task<void> stage(QString path) const;
+    QCoro::Task<void> unstage(QString path) const;
+    // An untracked file goes to the desktop trash; the others are checked out again.
+    QCoro::Task<void> discard(QString path, GitFile::Section section) const;
+    QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;
+    QCoro::Task<void> stageAll() const;
+    QCoro::Task<void> unstageAll() const;
+    // Checks out every tracked file again and moves every untracked one to the desktop trash.
+    QCoro::Task<void> discardAllUnstaged() const;
+    QCoro::Task<void> undoLastCommit() const;
+    QCoro::Task<void> revert(QString hash) const;
+    // Whether the stash left conflicts.
+    QCoro::Task<bool> applyStash(QString reference, bool pop) const;
+    QCoro::Task<void> dropStash(QString reference) const;
+    QCoro::Task<void> commit(QString message) const;
+    QCoro::Task<void> amend(std::optional<QString> message) const;
+    QCoro::Task<void> fetch() const;
+    // The remote and branch are named only for a first pull or push of a branch without upstream.
+    QCoro::Task<void> pull(std::optional<QString> branch, bool noUpstream) const;
+    QCoro::Task<void> push(std::optional<QString> branch, bool setUpstream) const;
+    // The local branch now current; a remote one is checked out as a tracking local branch.
+    QCoro::Task<QString> switchBranch(GitBranch branch) const;
+    QCoro::Task<void> deleteBranch(QString name, bool force) const;
+    QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
+    QCoro::Task<void> removeWorktree(QString path, bool force) const;
+
     // Diffs, hunks and conflicts. Every path is checked as a project file before git runs.
     using DiffContent = GitDiffContent;
     using CommitDetails = GitCommitDetails;
@@ -49,7 +88,6 @@ public:
     QCoro::Task<GitConflictVersions> conflict(QString path) const;
     // Writes the resolved text atomically (never a cut-short file) and stages it.
     QCoro::Task<void> resolveConflict(QString path, QString text) const;
-
 
 private:
     friend class GitRepositoryProbe;
@@ -86,6 +124,9 @@ private:
     // The argument that makes git start another program, if any.
     static std::optional<QString> unsafeArgument(const QStringList &arguments);
 
+    QCoro::Task<QList<GitFile>> untracked(QString path) const;
+    void countUntrackedLines(QList<GitFile> &files) const;
+    QCoro::Task<QHash<QString, QString>> commitGraph() const;
 
     QString m_root;
     QString m_tool = QStringLiteral("git"); // only tests point it elsewhere

@@ -234,6 +234,23 @@ TEST(GitRunner, AHostileProjectConfigurationStartsNothingOnAnyRead)
     EXPECT_TRUE(hostile.marked());
 }
 
+TEST(GitRunner, TheRepositorysReadsOfAHostileProjectStartNothing)
+{
+    Sandbox sandbox;
+    HostileProject hostile(sandbox);
+    const GitRepository repository = hostile.project.repository();
+    const GitChanges changes = Testing::runSync(repository.changes());
+    EXPECT_FALSE(hostile.marked()) << read(hostile.mark).toStdString();
+    EXPECT_EQ(changes.unstaged.size(), 2);
+    EXPECT_EQ(changes.untracked.size(), 1);
+    Testing::runSync(repository.sync());
+    Testing::runSync(repository.stashes());
+    Testing::runSync(repository.branches());
+    Testing::runSync(repository.worktrees());
+    EXPECT_EQ(Testing::runSync(repository.activity(30)).size(), 30);
+    EXPECT_FALSE(hostile.marked()) << read(hostile.mark).toStdString();
+}
+
 TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
 {
     const QString fallback = QStringLiteral("Fallback");

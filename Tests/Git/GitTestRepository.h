@@ -44,6 +44,10 @@ public:
         return GitRepository::commitError(error, fallback);
     }
     static QStringList messageArguments(const QString &message) { return GitRepository::messageArguments(message); }
+    static QCoro::Task<QHash<QString, QString>> commitGraph(const GitRepository &repository)
+    {
+        return repository.commitGraph();
+    }
     static GitRepository withTool(const QString &root, const QString &tool)
     {
         GitRepository repository(root);
@@ -132,6 +136,41 @@ public:
     }
     QString head() const { return git({QStringLiteral("rev-parse"), QStringLiteral("HEAD")}); }
 
+    // Adds `count` empty commits "<prefix> 0", "<prefix> 1"… on top of the current branch in one
+    // git run, one second apart from `firstTime` (seconds since 1970); returns their hashes, oldest first.
+    QStringList commitMany(int count, const QString &prefix, qint64 firstTime = 1'700'000'000) const
+    {
+        const QString branch = git({QStringLiteral("symbolic-ref"), QStringLiteral("HEAD")});
+        QString parent; // none on an unborn branch
+        try {
+            parent = Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("rev-parse"), QStringLiteral("--verify"),
+                                                                     QStringLiteral("-q"), QStringLiteral("HEAD")},
+                                             root, 60s, 1 << 20)
+                         .stdout;
+        } catch (const SubprocessError &) {
+        }
+        QByteArray stream;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray message = (prefix + u' ' + QString::number(i)).toUtf8();
+            const QByteArray when = QByteArray::number(firstTime + i) + " +0000\n";
+            stream += "commit " + branch.toUtf8() + "\nmark :" + QByteArray::number(i + 1) + "\nauthor Test Person <test@example.invalid> "
+                + when + "committer Test Person <test@example.invalid> " + when + "data " + QByteArray::number(message.size())
+                + "\n" + message + "\n";
+            if (i > 0)
+                stream += "from :" + QByteArray::number(i) + "\n";
+            else if (!parent.isEmpty())
+                stream += "from " + parent.toUtf8() + "\n";
+            stream += "\n";
+        }
+        Subprocess::Options options;
+        options.input = stream;
+        Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("fast-import"), QStringLiteral("--quiet")}, root, 60s,
+                                1 << 20, options);
+        git({QStringLiteral("reset"), QStringLiteral("-q"), QStringLiteral("--hard")});
+        return git({QStringLiteral("rev-list"), QStringLiteral("--reverse"), QStringLiteral("--max-count=") + QString::number(count),
+                    QStringLiteral("HEAD")})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
 
     GitRepository repository() const { return GitRepository(root); }
 

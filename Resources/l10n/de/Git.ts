@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Kein Git-Repository</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Unsicheres Git-Argument abgelehnt: %1</translation>
         </message>
@@ -40,6 +44,10 @@
             <translation>Ungültiger Commit-Hash</translation>
         </message>
         <message>
+            <source>Invalid branch name</source>
+            <translation>Ungültiger Branch-Name</translation>
+        </message>
+        <message>
             <source>Invalid stash reference</source>
             <translation>Ungültige Stash-Referenz</translation>
         </message>
@@ -62,6 +70,114 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>Die Datei hat keinen Konflikt mehr; lade die Änderungen neu</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>Der Papierkorb-Ordner %1 kann nicht verwendet werden</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>Änderungen konnten nicht gestasht werden</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>Konnte nicht in den Papierkorb verschoben werden: %1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>Konnte nicht in den Papierkorb verschoben werden: %1 und %2 weitere</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>Rückgängig nicht möglich: losgelöster HEAD</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>Rückgängig nicht möglich: ungültiger Branch-Name</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>Ungültiger Commit-Hash</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>Commit konnte nicht rückgängig gemacht werden</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>Stash konnte nicht übernommen werden</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>Stash konnte nicht angewendet werden</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>Die Commit-Nachricht darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>Commit-Nachricht zu lang</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>Nichts für den Commit vorgemerkt</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>Commit fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>Amend fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>Kein Remote eingerichtet</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>Fetch fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>Pull fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>Push fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>Lokale Änderungen verhindern den Branch-Wechsel.</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>Branch konnte nicht gewechselt werden</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>Branch konnte nicht gelöscht werden</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>Ungültiger Name des Basis-Branches</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>Branch konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>Der Worktree-Pfad muss in deinem Benutzerordner liegen</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>Der Haupt-Worktree kann nicht entfernt werden</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>Worktree konnte nicht entfernt werden</translation>
         </message>
     </context>
 </TS>

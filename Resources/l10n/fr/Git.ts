@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Ce n’est pas un dépôt git</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Argument git dangereux refusé : %1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>Le fichier n’est plus en conflit ; rechargez les modifications</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>Nom de branche invalide</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>Référence de remise invalide</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>Le dossier de la corbeille %1 est inutilisable</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>Impossible de remiser les modifications</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>Impossible de mettre à la corbeille : %1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>Impossible de mettre à la corbeille : %1 et %2 de plus</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>Annulation impossible : HEAD détachée</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>Annulation impossible : nom de branche invalide</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>Hachage de commit invalide</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>Impossible d’annuler le commit</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>Impossible de récupérer la remise</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>Impossible d’appliquer la remise</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>Le message de commit ne peut pas être vide</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>Message de commit trop long</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>Rien d’indexé à valider</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>Échec du commit</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>Échec de la modification du commit</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>Aucun dépôt distant configuré</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>Échec de la récupération</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>Échec du tirage</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>Échec de l’envoi</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>Des modifications locales empêchent le changement de branche.</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>Impossible de changer de branche</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>Impossible de supprimer la branche</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>Nom de branche de base invalide</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>Impossible de créer la branche</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>Le chemin de l’arbre de travail doit se trouver dans le dossier personnel</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>Impossible de supprimer l’arbre de travail principal</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>Impossible de supprimer l’arbre de travail</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>git リポジトリではありません</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>安全でない git 引数を拒否しました: %1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>ファイルはもう競合状態ではありません。変更を再読み込みしてください</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>ブランチ名が無効です</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>スタッシュの参照が無効です</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>ゴミ箱フォルダー %1 を使用できません</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>変更をスタッシュできませんでした</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>ゴミ箱に移動できませんでした: %1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>ゴミ箱に移動できませんでした: %1 ほか %2 件</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>元に戻せません: HEAD が切り離されています</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>元に戻せません: ブランチ名が無効です</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>コミットハッシュが無効です</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>コミットを取り消せませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>スタッシュを取り出せませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>スタッシュを適用できませんでした</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>コミットメッセージは空にできません</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>コミットメッセージが長すぎます</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>コミットするステージ済みの変更がありません</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>コミットに失敗しました</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>コミットの修正に失敗しました</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>リモートが設定されていません</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>フェッチに失敗しました</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>プルに失敗しました</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>プッシュに失敗しました</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>ローカルの変更がブランチの切り替えを妨げています。</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>ブランチを切り替えられませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>ブランチを削除できませんでした</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>ベースブランチ名が無効です</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>ブランチを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>ワークツリーのパスはホームフォルダー内である必要があります</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>メインのワークツリーは削除できません</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>ワークツリーを削除できませんでした</translation>
         </message>
     </context>
 </TS>

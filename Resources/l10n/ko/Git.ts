@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>git 저장소가 아닙니다</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>안전하지 않은 git 인수를 거부했습니다: %1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>파일이 더 이상 충돌 상태가 아닙니다. 변경 사항을 다시 불러오세요</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>잘못된 브랜치 이름</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>잘못된 스태시 참조</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>휴지통 폴더 %1을(를) 사용할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>변경 사항을 스태시하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>휴지통으로 이동할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>휴지통으로 이동할 수 없습니다: %1 외 %2개</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>실행 취소 불가: 분리된 HEAD</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>실행 취소 불가: 잘못된 브랜치 이름</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>잘못된 커밋 해시</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>커밋을 되돌리지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>스태시를 꺼내지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>스태시를 적용하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>커밋 메시지는 비워 둘 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>커밋 메시지가 너무 깁니다</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>커밋할 스테이징된 항목이 없습니다</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>커밋 실패</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>커밋 수정 실패</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>원격 저장소가 설정되지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>가져오기 실패</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>풀 실패</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>푸시 실패</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>로컬 변경 사항 때문에 브랜치를 전환할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>브랜치를 전환하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>브랜치를 삭제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>잘못된 기준 브랜치 이름</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>브랜치를 만들지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>작업 트리 경로는 홈 폴더 안에 있어야 합니다</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>기본 작업 트리는 제거할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>작업 트리를 제거하지 못했습니다</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>Це не репозиторій git</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>Відхилено небезпечний аргумент git: %1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>Файл більше не в стані конфлікту; перезавантаж зміни</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>Неприпустима назва гілки</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>Неприпустиме посилання на stash</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>Теку кошика %1 неможливо використати</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>Не вдалося сховати зміни</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>Не вдалося перемістити в кошик: %1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>Не вдалося перемістити в кошик: %1 і ще %2</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>Неможливо скасувати: HEAD від’єднано</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>Неможливо скасувати: неприпустима назва гілки</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>Неприпустимий хеш коміту</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>Не вдалося скасувати коміт</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>Не вдалося витягти stash</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>Не вдалося застосувати stash</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>Повідомлення коміту не може бути порожнім</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>Задовге повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>Немає підготовлених змін для коміту</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>Не вдалося створити коміт</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>Не вдалося змінити коміт</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>Віддалений репозиторій не налаштовано</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>Не вдалося отримати зміни</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>Не вдалося виконати pull</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>Не вдалося виконати push</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>Локальні зміни заважають перемкнути гілку.</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>Не вдалося перемкнути гілку</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>Не вдалося видалити гілку</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>Неприпустима назва базової гілки</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>Не вдалося створити гілку</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>Шлях робочого дерева має бути в домашній теці</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>Не можна видалити основне робоче дерево</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>Не вдалося видалити робоче дерево</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>不是 git 仓库</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>已拒绝不安全的 git 参数：%1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>文件已不处于冲突状态；请重新加载更改</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>分支名称无效</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>储藏引用无效</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>无法使用废纸篓文件夹 %1</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>储藏更改失败</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>无法移到废纸篓：%1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>无法移到废纸篓：%1 及另外 %2 项</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>无法撤销：HEAD 处于分离状态</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>无法撤销：分支名称无效</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>提交哈希无效</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>还原提交失败</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>弹出储藏失败</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>应用储藏失败</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>提交信息不能为空</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>提交信息过长</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>没有已暂存的内容可提交</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>提交失败</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>修改提交失败</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>未配置远程仓库</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>获取失败</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>拉取失败</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>推送失败</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>本地更改阻止了分支切换。</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>切换分支失败</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>删除分支失败</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>基础分支名称无效</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>创建分支失败</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>工作树路径必须位于主文件夹内</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>无法移除主工作树</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>移除工作树失败</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,10 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>Not a git repository</source>
+            <translation>不是 git 儲存庫</translation>
+        </message>
+        <message>
             <source>Refused unsafe git argument: %1</source>
             <translation>已拒絕不安全的 git 參數：%1</translation>
         </message>
@@ -62,6 +66,122 @@
         <message>
             <source>File is no longer in conflict state; reload changes</source>
             <translation>檔案已不處於衝突狀態；請重新載入變更</translation>
+        </message>
+        <message>
+            <source>Invalid branch name</source>
+            <translation>分支名稱無效</translation>
+        </message>
+        <message>
+            <source>Invalid stash reference</source>
+            <translation>儲藏參照無效</translation>
+        </message>
+        <message>
+            <source>The trash folder %1 cannot be used</source>
+            <translation>無法使用垃圾桶資料夾 %1</translation>
+        </message>
+        <message>
+            <source>Failed to stash changes</source>
+            <translation>儲藏變更失敗</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1</source>
+            <translation>無法移到垃圾桶：%1</translation>
+        </message>
+        <message>
+            <source>Could not move to trash: %1 and %2 more</source>
+            <translation>無法移到垃圾桶：%1 及另外 %2 項</translation>
+        </message>
+        <message>
+            <source>Cannot undo: detached HEAD</source>
+            <translation>無法復原：HEAD 處於分離狀態</translation>
+        </message>
+        <message>
+            <source>Cannot undo: invalid branch name</source>
+            <translation>無法復原：分支名稱無效</translation>
+        </message>
+        <message>
+            <source>Invalid commit hash</source>
+            <translation>提交雜湊無效</translation>
+        </message>
+        <message>
+            <source>Failed to revert commit</source>
+            <translation>還原提交失敗</translation>
+        </message>
+        <message>
+            <source>Failed to pop stash</source>
+            <translation>取出儲藏失敗</translation>
+        </message>
+        <message>
+            <source>Failed to apply stash</source>
+            <translation>套用儲藏失敗</translation>
+        </message>
+        <message>
+            <source>Commit message cannot be empty</source>
+            <translation>提交訊息不能為空</translation>
+        </message>
+        <message>
+            <source>Commit message too long</source>
+            <translation>提交訊息過長</translation>
+        </message>
+        <message>
+            <source>Nothing staged to commit</source>
+            <translation>沒有已暫存的內容可提交</translation>
+        </message>
+        <message>
+            <source>Commit failed</source>
+            <translation>提交失敗</translation>
+        </message>
+        <message>
+            <source>Amend failed</source>
+            <translation>修改提交失敗</translation>
+        </message>
+        <message>
+            <source>No remote configured</source>
+            <translation>未設定遠端儲存庫</translation>
+        </message>
+        <message>
+            <source>Fetch failed</source>
+            <translation>擷取失敗</translation>
+        </message>
+        <message>
+            <source>Pull failed</source>
+            <translation>拉取失敗</translation>
+        </message>
+        <message>
+            <source>Push failed</source>
+            <translation>推送失敗</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch.</source>
+            <translation>本機變更阻止了分支切換。</translation>
+        </message>
+        <message>
+            <source>Failed to switch branch</source>
+            <translation>切換分支失敗</translation>
+        </message>
+        <message>
+            <source>Failed to delete branch</source>
+            <translation>刪除分支失敗</translation>
+        </message>
+        <message>
+            <source>Invalid base branch name</source>
+            <translation>基礎分支名稱無效</translation>
+        </message>
+        <message>
+            <source>Failed to create branch</source>
+            <translation>建立分支失敗</translation>
+        </message>
+        <message>
+            <source>Worktree path must be within home directory</source>
+            <translation>工作樹路徑必須位於個人資料夾內</translation>
+        </message>
+        <message>
+            <source>Cannot remove the main worktree</source>
+            <translation>無法移除主要工作樹</translation>
+        </message>
+        <message>
+            <source>Failed to remove worktree</source>
+            <translation>移除工作樹失敗</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,268 @@
+#include "Git/GitError.h"
+#include "Git/GitParsers.h"
+#include "Git/GitRepository.h"
+#include "L10n.h"
+#include "Platform/Background.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+namespace GitWorkingTree {
+namespace {
+
+// Line counts of untracked files by path, size and modification time, for the whole process:
+// the model reads the changes every few seconds and most untracked files stay as they were.
+class LineCache
+{
+public:
+    static LineCache &shared()
+    {
+        static LineCache cache;
+        return cache;
+    }
+
+    std::optional<Git::LineCounts> find(const QString &key)
+    {
+        const QMutexLocker locker(&m_lock);
+        const auto found = m_counts.constFind(key);
+        if (found == m_counts.cend())
+            return std::nullopt;
+        return *found;
+    }
+
+    void set(const QString &key, Git::LineCounts counts)
+    {
+        const QMutexLocker locker(&m_lock);
+        if (m_counts.size() > 5000)
+            m_counts.clear();
+        m_counts.insert(key, counts);
+    }
+
+private:
+    QMutex m_lock;
+    QHash<QString, Git::LineCounts> m_counts;
+};
+
+constexpr int countedFiles = 500;
+constexpr qint64 countedBytes = 2'097'152;
+constexpr qsizetype inspectedBytes = 8000;
+
+bool isConflict(QChar x, QChar y)
+{
+    static const QStringList pairs{QStringLiteral("DD"), QStringLiteral("AU"), QStringLiteral("UD"), QStringLiteral("UA"),
+                                   QStringLiteral("DU"), QStringLiteral("AA"), QStringLiteral("UU")};
+    return pairs.contains(QString(x) + y);
+}
+
+std::optional<Git::LineCounts> countsOf(const QHash<QString, Git::LineCounts> &counts, const QString &path)
+{
+    const auto found = counts.constFind(path);
+    if (found == counts.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QString logFormat()
+{
+    return QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%ar");
+}
+
+}
+}
+
+QCoro::Task<QList<GitFile>> GitRepository::untracked(QString path) const
+{
+    const GitRepository self = *this;
+    const QString name = path.endsWith(u'/') ? path.chopped(1) : path;
+    if (name.isEmpty() || !(path.endsWith(u'/') || QFileInfo(self.m_root + u'/' + name).isDir()))
+        co_return QList<GitFile>{GitFile{path, std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt}};
+    QList<GitFile> files;
+    try {
+        const QStringList arguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("ls-files"),
+                                    QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("-z"),
+                                    QStringLiteral("--"), name + u'/'};
+        const Subprocess::Output output = co_await self.git(arguments, Access::read, std::chrono::seconds(15), 4 * mebibyte);
+        for (const QString &file : output.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts))
+            files << GitFile{file, std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt};
+    } catch (const std::exception &) {
+        files.clear();
+    }
+    if (files.isEmpty())
+        files << GitFile{name + u'/', std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt};
+    co_return files;
+}
+
+void GitRepository::countUntrackedLines(QList<GitFile> &files) const
+{
+    using namespace GitWorkingTree;
+    for (qsizetype i = 0; i < files.size() && i < countedFiles; ++i) {
+        GitFile &file = files[i];
+        if (file.path.endsWith(u'/'))
+            continue;
+        const QString absolute = m_root + u'/' + file.path;
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(absolute).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const double seconds = double(status.st_mtim.tv_sec) + double(status.st_mtim.tv_nsec) / 1e9;
+        const QString key = absolute + u'|' + QString::number(qint64(status.st_size)) + u'|'
+            + QString::number(seconds, 'g', 17);
+        if (const std::optional<Git::LineCounts> cached = LineCache::shared().find(key)) {
+            file.lines = cached;
+            continue;
+        }
+        const std::optional<QByteArray> data = readRegularFile(absolute, countedBytes);
+        if (!data || data->left(inspectedBytes).contains('\0'))
+            continue;
+        int lines = int(data->count('\n'));
+        if (!data->isEmpty() && !data->endsWith('\n'))
+            ++lines;
+        const Git::LineCounts counts{lines, 0};
+        LineCache::shared().set(key, counts);
+        file.lines = counts;
+    }
+}
+
+QCoro::Task<GitChanges> GitRepository::changes() const
+{
+    using namespace GitWorkingTree;
+    const GitRepository self = *this;
+    std::exception_ptr notRepository;
+    try {
+        const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
+        co_await self.git(test, Access::read);
+    } catch (...) {
+        notRepository = std::current_exception();
+    }
+    if (notRepository)
+        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
+
+    const QStringList statusArguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
+                                      QStringLiteral("--porcelain"), QStringLiteral("-z")};
+    const Subprocess::Output status =
+        co_await self.git(statusArguments, Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
+
+    QHash<QString, Git::LineCounts> unstagedCounts, stagedCounts;
+    for (const bool cached : {false, true}) {
+        // Diffs never hand the project's files to an external diff tool or a conversion program.
+        QStringList arguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("diff"),
+                              QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv")};
+        if (cached)
+            arguments << QStringLiteral("--cached");
+        arguments << QStringLiteral("--numstat") << QStringLiteral("-z");
+        try {
+            const Subprocess::Output numstat =
+                co_await self.git(arguments, cached ? Access::read : Access::readWorkTree, std::chrono::seconds(20), 8 * mebibyte);
+            (cached ? stagedCounts : unstagedCounts) = Git::parseNumstat(numstat.stdout);
+        } catch (const std::exception &) {
+            // Counts are optional: the files are listed without them.
+        }
+    }
+
+    GitChanges changes;
+    for (const Git::StatusRecord &record : Git::parseStatus(status.stdout)) {
+        if (isConflict(record.x, record.y)) {
+            changes.conflicts << GitFile{record.path, record.oldPath, QString(record.x) + record.y, GitFile::Section::conflict,
+                                         countsOf(unstagedCounts, record.path)};
+            continue;
+        }
+        if (record.x == u'?' && record.y == u'?') {
+            changes.untracked << co_await self.untracked(record.path);
+            continue;
+        }
+        if (record.x != u' ' && record.x != u'?')
+            changes.staged << GitFile{record.path, record.oldPath, QString(record.x), GitFile::Section::staged,
+                                      countsOf(stagedCounts, record.path)};
+        if (record.y != u' ' && record.y != u'?')
+            changes.unstaged << GitFile{record.path, record.oldPath, QString(record.y), GitFile::Section::unstaged,
+                                        countsOf(unstagedCounts, record.path)};
+    }
+
+    // Reading up to 500 files is blocking work: off the calling thread.
+    auto count = [self, files = changes.untracked]() mutable {
+        self.countUntrackedLines(files);
+        return files;
+    };
+    changes.untracked = co_await Async::runInBackground(std::move(count));
+
+    const QHash<QString, QString> graph = co_await self.commitGraph();
+
+    std::optional<QString> upstream;
+    try {
+        const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
+                                    QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
+        const QString name = (co_await self.git(arguments, Access::read)).stdout;
+        if (!name.isEmpty())
+            upstream = name;
+    } catch (const std::exception &) {
+    }
+    // A commit list is optional: empty when its log fails.
+    const auto commits = [](GitRepository repository, QStringList arguments, std::chrono::milliseconds timeout,
+                            qint64 cap) -> QCoro::Task<QList<Git::Commit>> {
+        try {
+            co_return Git::parseCommits((co_await repository.git(std::move(arguments), Access::read, timeout, cap)).stdout);
+        } catch (const std::exception &) {
+            co_return QList<Git::Commit>();
+        }
+    };
+    if (upstream) {
+        changes.hasUpstream = true;
+        changes.trackingBranch = upstream;
+        const QStringList outgoing{QStringLiteral("log"), QStringLiteral("@{u}..HEAD"), logFormat(), QStringLiteral("--max-count=50")};
+        changes.outgoing = co_await commits(self, outgoing, std::chrono::seconds(10), mebibyte);
+        const QStringList incoming{QStringLiteral("log"), QStringLiteral("HEAD..@{u}"), logFormat(), QStringLiteral("--max-count=50")};
+        changes.incoming = co_await commits(self, incoming, std::chrono::seconds(10), mebibyte);
+    } else {
+        const QStringList local{QStringLiteral("log"), QStringLiteral("--max-count=20"), logFormat()};
+        changes.local = co_await commits(self, local, std::chrono::seconds(15), 2 * mebibyte);
+    }
+    for (QList<Git::Commit> *list : {&changes.outgoing, &changes.incoming, &changes.local})
+        for (Git::Commit &commit : *list)
+            commit.graph = graph.value(commit.hash, QStringLiteral("*"));
+    co_return changes;
+}
+
+QCoro::Task<GitSync> GitRepository::sync() const
+{
+    const GitRepository self = *this;
+    GitSync sync;
+    try {
+        const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
+        const QString branch = (co_await self.git(current, Access::read)).stdout;
+        if (branch.isEmpty())
+            co_return sync;
+        sync.branch = branch;
+    } catch (const std::exception &) {
+        co_return sync;
+    }
+    try {
+        const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
+                                    QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
+        const QString upstream = (co_await self.git(arguments, Access::read)).stdout;
+        if (upstream.isEmpty())
+            co_return sync;
+        sync.upstream = upstream;
+    } catch (const std::exception &) {
+        co_return sync;
+    }
+    try {
+        const QStringList arguments{QStringLiteral("rev-list"), QStringLiteral("--left-right"), QStringLiteral("--count"),
+                                    *sync.upstream + QStringLiteral("...HEAD")};
+        const QString counts = (co_await self.git(arguments, Access::read)).stdout;
+        QList<int> numbers;
+        for (const QString &piece : counts.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int number = piece.toInt(&ok, 10);
+            if (ok)
+                numbers << number;
+        }
+        sync.behind = numbers.value(0);
+        sync.ahead = numbers.value(1);
+    } catch (const std::exception &) {
+    }
+    co_return sync;
+}

@@ -1,0 +1,482 @@
+#include "Files/ProjectPaths.h"
+#include "Git/GitError.h"
+#include "Git/GitParsers.h"
+#include "Git/GitRepository.h"
+#include "L10n.h"
+#include "Platform/Background.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBoundaryFinder>
+
+namespace GitWrites {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int longestMessage = 10'000;
+
+void guardPath(const QString &path, const QString &root)
+{
+    if (!Git::isProjectFile(path, root))
+        throw GitError(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
+}
+
+void checkBranch(const QString &name)
+{
+    if (!Git::isValidBranchName(name))
+        throw GitError(L10n::t("Invalid branch name", L10n::locale()));
+}
+
+void checkStashReference(const QString &reference)
+{
+    static const QRegularExpression stash(QStringLiteral("^stash@\\{[0-9]+\\}$"));
+    if (!stash.match(reference).hasMatch())
+        throw GitError(L10n::t("Invalid stash reference", L10n::locale()));
+}
+
+// Characters as the user sees them: an accented letter or an emoji sequence counts once.
+qsizetype perceivedLength(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// The error of a failed run when it is git's own, with what git printed.
+const SubprocessError *runFailure(const std::exception_ptr &error, std::optional<SubprocessError> &holder)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SubprocessError &failed) {
+        holder = failed;
+    } catch (...) {
+    }
+    return holder ? &*holder : nullptr;
+}
+
+bool stderrContains(const std::exception_ptr &error, const char *text)
+{
+    std::optional<SubprocessError> holder;
+    const SubprocessError *failed = runFailure(error, holder);
+    return failed && failed->stderr().contains(QLatin1String(text));
+}
+
+// Moves to the desktop trash; the platform's own sentence when it cannot.
+std::optional<QString> moveToTrash(const QString &path)
+{
+    // Qt cannot tell a trash folder it failed to set up from none at all: it then "trashes" into
+    // a folder "files" relative to the working directory. So the user's trash must be there first.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString trash = data + QStringLiteral("/Trash");
+    if (data.isEmpty() || !(QFileInfo(trash).isDir() || QDir().mkpath(trash)))
+        return L10n::t("The trash folder %1 cannot be used", L10n::locale(), {trash});
+    QFile file(path);
+    if (!file.moveToTrash())
+        return file.errorString();
+    if (QFileInfo(file.fileName()).isRelative()) {
+        QFile::rename(file.fileName(), path);
+        return L10n::t("The trash folder %1 cannot be used", L10n::locale(), {trash});
+    }
+    return std::nullopt;
+}
+
+}
+}
+
+using namespace GitWrites;
+
+QCoro::Task<void> GitRepository::stage(QString path) const
+{
+    const GitRepository self = *this;
+    guardPath(path, self.m_root);
+    const QStringList arguments{QStringLiteral("add"), QStringLiteral("--"), path};
+    co_await self.git(arguments, Access::write);
+}
+
+QCoro::Task<void> GitRepository::unstage(QString path) const
+{
+    const GitRepository self = *this;
+    guardPath(path, self.m_root);
+    const QStringList arguments{QStringLiteral("reset"), QStringLiteral("HEAD"), QStringLiteral("--"), path};
+    co_await self.git(arguments, Access::write);
+}
+
+QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section) const
+{
+    const GitRepository self = *this;
+    guardPath(path, self.m_root);
+    if (section == GitFile::Section::untracked) {
+        auto move = [target = self.m_root + u'/' + path] { return moveToTrash(target); };
+        if (const std::optional<QString> failure = co_await Async::runInBackground(std::move(move)))
+            throw GitError(*failure);
+        co_return;
+    }
+    QStringList arguments{QStringLiteral("checkout")};
+    if (section == GitFile::Section::staged)
+        arguments << QStringLiteral("HEAD");
+    arguments << QStringLiteral("--") << path;
+    co_await self.git(arguments, Access::write);
+}
+
+QCoro::Task<void> GitRepository::stash(std::optional<QString> path, std::optional<QString> message,
+                                       bool includeUntracked) const
+{
+    const GitRepository self = *this;
+    if (path)
+        guardPath(*path, self.m_root);
+    QStringList arguments{QStringLiteral("stash"), QStringLiteral("push")};
+    if (includeUntracked)
+        arguments << QStringLiteral("--include-untracked");
+    if (message && !message->isEmpty())
+        arguments << QStringLiteral("-m") << *message;
+    if (path)
+        arguments << QStringLiteral("--") << *path;
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to stash changes", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::stageAll() const
+{
+    const GitRepository self = *this;
+    const QStringList arguments{QStringLiteral("add"), QStringLiteral(".")};
+    co_await self.git(arguments, Access::write, 60s);
+}
+
+QCoro::Task<void> GitRepository::unstageAll() const
+{
+    const GitRepository self = *this;
+    std::exception_ptr failure;
+    try {
+        const QStringList reset{QStringLiteral("reset")};
+        co_await self.git(reset, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // Without a first commit there is no HEAD to reset to: empty the index instead.
+    if (!stderrContains(failure, "unknown revision"))
+        std::rethrow_exception(failure);
+    const QStringList remove{QStringLiteral("rm"), QStringLiteral("-r"), QStringLiteral("--cached"), QStringLiteral(".")};
+    co_await self.git(remove, Access::write, 60s, 10 * mebibyte);
+}
+
+QCoro::Task<void> GitRepository::discardAllUnstaged() const
+{
+    const GitRepository self = *this;
+    const QStringList checkout{QStringLiteral("checkout"), QStringLiteral("--"), QStringLiteral(".")};
+    co_await self.git(checkout, Access::write, 60s);
+    const QStringList others{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("ls-files"),
+                             QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("--directory"),
+                             QStringLiteral("-z")};
+    const Subprocess::Output listing = co_await self.git(others, Access::read, 15s, 4 * mebibyte);
+    auto trashAll = [root = self.m_root, entries = listing.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts)] {
+        QStringList failed;
+        for (QString entry : entries) {
+            if (entry.endsWith(u'/'))
+                entry.chop(1);
+            if (entry.isEmpty() || !Git::isProjectFile(entry, root))
+                continue;
+            if (moveToTrash(root + u'/' + entry))
+                failed << entry;
+        }
+        return failed;
+    };
+    const QStringList failed = co_await Async::runInBackground(std::move(trashAll));
+    if (failed.isEmpty())
+        co_return;
+    QString message = L10n::t("Could not move to trash: %1", L10n::locale(), {failed.mid(0, 3).join(QStringLiteral(", "))});
+    if (failed.size() > 3)
+        message = L10n::t("Could not move to trash: %1 and %2 more", L10n::locale(),
+                          {failed.mid(0, 3).join(QStringLiteral(", ")), failed.size() - 3});
+    throw GitError(message);
+}
+
+QCoro::Task<void> GitRepository::undoLastCommit() const
+{
+    const GitRepository self = *this;
+    std::exception_ptr failure;
+    try {
+        const QStringList parent{QStringLiteral("rev-parse"), QStringLiteral("HEAD~1")};
+        co_await self.git(parent, Access::read);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        const QStringList reset{QStringLiteral("reset"), QStringLiteral("--soft"), QStringLiteral("HEAD~1")};
+        co_await self.git(reset, Access::write);
+        co_return;
+    }
+    if (!stderrContains(failure, "unknown revision"))
+        std::rethrow_exception(failure);
+    // The first commit of its branch: deleting the branch reference keeps index and files.
+    const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
+    const QString branch = (co_await self.git(current, Access::read)).stdout;
+    if (branch.isEmpty())
+        throw GitError(L10n::t("Cannot undo: detached HEAD", L10n::locale()));
+    if (!Git::isValidBranchName(branch))
+        throw GitError(L10n::t("Cannot undo: invalid branch name", L10n::locale()));
+    const QStringList remove{QStringLiteral("update-ref"), QStringLiteral("-d"), QStringLiteral("refs/heads/") + branch};
+    co_await self.git(remove, Access::write);
+}
+
+QCoro::Task<void> GitRepository::revert(QString hash) const
+{
+    const GitRepository self = *this;
+    static const QRegularExpression hexadecimal(QStringLiteral("^[a-fA-F0-9]+$"));
+    if (!hexadecimal.match(hash).hasMatch())
+        throw GitError(L10n::t("Invalid commit hash", L10n::locale()));
+    bool merge = false;
+    try {
+        const QStringList parents{QStringLiteral("rev-list"), QStringLiteral("--parents"), QStringLiteral("-n"),
+                                  QStringLiteral("1"), hash};
+        const QString line = (co_await self.git(parents, Access::read)).stdout;
+        merge = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size() > 2;
+    } catch (const std::exception &) {
+        // Taken for a plain commit; the revert itself says what is wrong.
+    }
+    QStringList arguments{QStringLiteral("revert"), QStringLiteral("--no-edit")};
+    if (merge)
+        arguments << QStringLiteral("-m") << QStringLiteral("1");
+    arguments << hash;
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to revert commit", L10n::locale())));
+}
+
+QCoro::Task<bool> GitRepository::applyStash(QString reference, bool pop) const
+{
+    const GitRepository self = *this;
+    checkStashReference(reference);
+    const QStringList arguments{QStringLiteral("stash"), pop ? QStringLiteral("pop") : QStringLiteral("apply"), reference};
+    std::exception_ptr failure;
+    try {
+        const Subprocess::Output output = co_await self.git(arguments, Access::write, 60s);
+        co_return (output.stdout + output.stderr).contains(QLatin1String("CONFLICT"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::optional<SubprocessError> holder;
+    if (const SubprocessError *failed = runFailure(failure, holder);
+        failed && (failed->stdout() + failed->stderr()).contains(QLatin1String("CONFLICT")))
+        co_return true;
+    throw GitError(Git::describe(failure, pop ? L10n::t("Failed to pop stash", L10n::locale()) : L10n::t("Failed to apply stash", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::dropStash(QString reference) const
+{
+    const GitRepository self = *this;
+    checkStashReference(reference);
+    const QStringList arguments{QStringLiteral("stash"), QStringLiteral("drop"), reference};
+    co_await self.git(arguments, Access::write);
+}
+
+QCoro::Task<void> GitRepository::commit(QString message) const
+{
+    const GitRepository self = *this;
+    if (message.trimmed().isEmpty())
+        throw GitError(L10n::t("Commit message cannot be empty", L10n::locale()));
+    if (perceivedLength(message) > longestMessage)
+        throw GitError(L10n::t("Commit message too long", L10n::locale()));
+    const QStringList staged{QStringLiteral("diff"), QStringLiteral("--cached"), QStringLiteral("--name-only")};
+    if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty())
+        throw GitError(L10n::t("Nothing staged to commit", L10n::locale()));
+    const QStringList arguments = QStringList{QStringLiteral("commit")} + messageArguments(message);
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 300s, 10 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(commitError(failure, L10n::t("Commit failed", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::amend(std::optional<QString> message) const
+{
+    const GitRepository self = *this;
+    if (message && perceivedLength(*message) > longestMessage)
+        throw GitError(L10n::t("Commit message too long", L10n::locale()));
+    QStringList arguments{QStringLiteral("commit"), QStringLiteral("--amend")};
+    if (message && !message->trimmed().isEmpty())
+        arguments << messageArguments(message->trimmed());
+    else
+        arguments << QStringLiteral("--no-edit");
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 300s, 10 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(commitError(failure, L10n::t("Amend failed", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::fetch() const
+{
+    const GitRepository self = *this;
+    // Without a remote, git fetches nothing and still reports success.
+    const QStringList remotes{QStringLiteral("remote")};
+    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
+        throw GitError(L10n::t("No remote configured", L10n::locale()));
+    std::exception_ptr failure;
+    try {
+        const QStringList arguments{QStringLiteral("fetch"), QStringLiteral("--prune")};
+        co_await self.git(arguments, Access::write, 120s, 2 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    if (stderrContains(failure, "No remote repository specified"))
+        throw GitError(L10n::t("No remote configured", L10n::locale()));
+    throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpstream) const
+{
+    const GitRepository self = *this;
+    QStringList arguments{QStringLiteral("pull")};
+    if (branch && noUpstream) {
+        checkBranch(*branch);
+        arguments << QStringLiteral("origin") << *branch;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 120s, 10 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Pull failed", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUpstream) const
+{
+    const GitRepository self = *this;
+    QStringList arguments{QStringLiteral("push")};
+    if (branch && setUpstream) {
+        checkBranch(*branch);
+        arguments << QStringLiteral("-u") << QStringLiteral("origin") << *branch;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 120s, 2 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Push failed", L10n::locale())));
+}
+
+QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const
+{
+    const GitRepository self = *this;
+    checkBranch(branch.name);
+    const QStringList status{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
+                             QStringLiteral("--porcelain"), QStringLiteral("-z")};
+    if (!(co_await self.git(status, Access::readWorkTree, 10s, 16 * mebibyte)).data.isEmpty())
+        throw GitError(L10n::t("Local changes are blocking the branch switch.", L10n::locale()));
+
+    QString local = branch.name;
+    QStringList checkout{QStringLiteral("checkout"), branch.name};
+    if (branch.isRemote && branch.name.contains(u'/')) {
+        local = branch.name.mid(branch.name.indexOf(u'/') + 1);
+        if (!Git::isValidBranchName(local))
+            throw GitError(L10n::t("Invalid branch name", L10n::locale()));
+        bool exists = true;
+        try {
+            const QStringList verify{QStringLiteral("show-ref"), QStringLiteral("--verify"), QStringLiteral("--quiet"),
+                                     QStringLiteral("refs/heads/") + local};
+            co_await self.git(verify, Access::read);
+        } catch (const std::exception &) {
+            exists = false;
+        }
+        checkout = exists ? QStringList{QStringLiteral("checkout"), local}
+                          : QStringList{QStringLiteral("checkout"), QStringLiteral("--track"), branch.name};
+    }
+    std::exception_ptr failure;
+    try {
+        co_await self.git(checkout, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to switch branch", L10n::locale())));
+    co_return local;
+}
+
+QCoro::Task<void> GitRepository::deleteBranch(QString name, bool force) const
+{
+    const GitRepository self = *this;
+    checkBranch(name);
+    const QStringList arguments{QStringLiteral("branch"), force ? QStringLiteral("-D") : QStringLiteral("-d"), name};
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to delete branch", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QString> base, bool checkout) const
+{
+    const GitRepository self = *this;
+    checkBranch(name);
+    if (base && !Git::isValidBranchName(*base))
+        throw GitError(L10n::t("Invalid base branch name", L10n::locale()));
+    QStringList arguments = checkout ? QStringList{QStringLiteral("checkout"), QStringLiteral("-b"), name}
+                                     : QStringList{QStringLiteral("branch"), name};
+    if (base)
+        arguments << *base;
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to create branch", L10n::locale())));
+}
+
+QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
+{
+    const GitRepository self = *this;
+    const QString home = Git::resolved(QDir::homePath());
+    const QString target = Git::resolved(path);
+    if (!target.startsWith(home + u'/'))
+        throw GitError(L10n::t("Worktree path must be within home directory", L10n::locale()));
+    if (target == Git::resolved(self.m_root))
+        throw GitError(L10n::t("Cannot remove the main worktree", L10n::locale()));
+    QStringList arguments{QStringLiteral("worktree"), QStringLiteral("remove")};
+    if (force)
+        arguments << QStringLiteral("--force");
+    arguments << path;
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 60s);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, L10n::t("Failed to remove worktree", L10n::locale())));
+}

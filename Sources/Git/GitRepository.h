@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Git/GitRecords.h"
+#include "Git/GitRepositoryDiffs.h"
 #include "Support/Subprocess.h"
 
 #include <QByteArray>
@@ -72,8 +73,26 @@ public:
     QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
     QCoro::Task<void> removeWorktree(QString path, bool force) const;
 
+    // Diffs, hunks and conflicts. Every path is checked as a project file before git runs.
+    using DiffContent = GitDiffContent;
+    using CommitDetails = GitCommitDetails;
+    // The diff of one listed file; an untracked one is read and shown as all added.
+    QCoro::Task<DiffContent> diff(QString path, GitFile::Section section) const;
+    // The image before and after the change the section lists.
+    QCoro::Task<GitImageVersions> imageDiff(QString path, GitFile::Section section) const;
+    // The commit's details and its patch, by full or abbreviated hexadecimal hash.
+    QCoro::Task<std::pair<CommitDetails, QString>> commitDiff(QString hash) const;
+    QCoro::Task<QString> stashDiff(QString reference) const;
+    // Stages ("stage"), unstages ("unstage") or discards ("discard") one hunk's patch.
+    QCoro::Task<void> apply(QString hunk, QString action, GitFile::Section section, QString path) const;
+    QCoro::Task<GitConflictVersions> conflict(QString path) const;
+    // Writes the resolved text atomically (never a cut-short file) and stages it.
+    QCoro::Task<void> resolveConflict(QString path, QString text) const;
+
 private:
     friend class GitRepositoryProbe;
+    // The editor's base-text read runs git itself, under the same rules as every read.
+    friend struct LineChanges;
 
     // What a run may do to the repository, which decides the guards it runs under.
     enum class Access {

@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>토큰 절약</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>UI</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>브레인</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>보안</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>개발</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>내 스킬</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>https://%1/owner/repository 또는 owner/repository 형식을 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>저장된 스킬 저장소를 읽을 수 없습니다. 원본 파일은 그대로 보존되었습니다.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>이 목록에서는 직접 추가한 저장소만 제거할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+        </message>
+    </context>
+</TS>

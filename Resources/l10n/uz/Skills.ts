@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Token tejash</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Interfeys</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Xotira</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Xavfsizlik</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Dasturlash</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Mening ko‘nikmalarim</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>https://%1/owner/repository yoki owner/repository shaklidan foydalaning.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Saqlangan ko‘nikma repozitoriylarini o‘qib bo‘lmadi. Asl fayl saqlab qolindi.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Bu ro‘yxatdan faqat siz qo‘shgan repozitoriylarni olib tashlash mumkin.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>%1 jildini yaratib bo‘lmadi: %2</translation>
+        </message>
+    </context>
+</TS>

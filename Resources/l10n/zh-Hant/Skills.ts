@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>節省權杖</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>介面</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>大腦</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>安全</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>開發</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>我的技能</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>請使用 https://%1/owner/repository 或 owner/repository。</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>無法讀取已儲存的技能儲存庫。原始檔案已保留。</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>只能從此列表中移除你新增的儲存庫。</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>無法建立資料夾 %1：%2</translation>
+        </message>
+    </context>
+</TS>

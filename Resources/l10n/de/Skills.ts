@@ -43,5 +43,29 @@
             <source>Could not create the folder %1: %2</source>
             <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
         </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Der gespeicherte TypeSafe-Schlüssel konnte nicht gelesen werden. Prüfe die Zugriffsrechte oder ersetze bzw. entferne den Schlüssel.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Gib einen TypeSafe-API-Schlüssel ein, der mit %1 beginnt (höchstens 512 Zeichen).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Der TypeSafe-Schlüssel konnte nicht gespeichert werden. Prüfe die Zugriffsrechte und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Der TypeSafe-Schlüssel konnte nicht entfernt werden. Prüfe die Zugriffsrechte und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>„%1“ kann nicht an %2 übergeben werden.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Peekaboo, das Werkzeug zur Desktop-Steuerung, gibt es nicht für Linux, darum lässt es sich hier nicht installieren.</translation>
+        </message>
     </context>
 </TS>

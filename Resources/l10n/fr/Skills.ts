@@ -43,5 +43,29 @@
             <source>Could not create the folder %1: %2</source>
             <translation>Impossible de créer le dossier %1 : %2</translation>
         </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Impossible de lire la clé TypeSafe enregistrée. Vérifiez les autorisations du disque, ou remplacez ou supprimez la clé.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Saisissez une clé d’API TypeSafe commençant par %1 (512 caractères au plus).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Impossible d’enregistrer la clé TypeSafe. Vérifiez les autorisations du disque, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Impossible de supprimer la clé TypeSafe. Vérifiez les autorisations du disque et réessayez.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>« %1 » ne peut pas être transmis à %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Peekaboo, l’outil de contrôle du bureau, n’existe pas pour Linux ; il ne peut donc pas être installé ici.</translation>
+        </message>
     </context>
 </TS>

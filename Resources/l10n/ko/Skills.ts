@@ -43,5 +43,29 @@
             <source>Could not create the folder %1: %2</source>
             <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
         </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>저장된 TypeSafe 키를 읽을 수 없습니다. 디스크 권한을 확인하거나 키를 바꾸거나 제거하세요.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>%1(으)로 시작하는 TypeSafe API 키를 입력하세요(최대 512자).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>TypeSafe 키를 저장할 수 없습니다. 디스크 권한을 확인한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>TypeSafe 키를 제거할 수 없습니다. 디스크 권한을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>"%1"은(는) %2에 전달할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>데스크톱 제어 도구인 Peekaboo는 Linux 버전이 없어 여기에 설치할 수 없습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,29 @@
             <source>Could not create the folder %1: %2</source>
             <translation>Не удалось создать папку %1: %2</translation>
         </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Не удалось прочитать сохранённый ключ TypeSafe. Проверьте права доступа к диску либо замените или удалите ключ.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Введите ключ API TypeSafe, начинающийся с %1 (не более 512 символов).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Не удалось сохранить ключ TypeSafe. Проверьте права доступа к диску и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Не удалось удалить ключ TypeSafe. Проверьте права доступа к диску и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>«%1» нельзя передать в %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>У Peekaboo, инструмента управления рабочим столом, нет версии для Linux, поэтому установить его здесь нельзя.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>Peekaboo, das Werkzeug zur Desktop-Steuerung, gibt es nicht für Linux, darum lässt es sich hier nicht installieren.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 ist kein gültiges JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Aktualisiere Codex, um den Plugin-Status zu lesen.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Ein vorhandener Skill %1 konnte %2 nicht zugeordnet werden. Seine Dateien wurden beibehalten.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Installiere zuerst die Codex CLI und aktualisiere dann.</translation>
+        </message>
     </context>
 </TS>

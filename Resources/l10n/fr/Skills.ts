@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>Peekaboo, l’outil de contrôle du bureau, n’existe pas pour Linux ; il ne peut donc pas être installé ici.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Impossible de lire %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 n’est pas un JSON valide.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Mettez à jour Codex pour lire l’état des plugins.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Un skill %1 existant n’a pas pu être associé à %2. Ses fichiers ont été conservés.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Installez d’abord la CLI Codex, puis actualisez.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>デスクトップ操作ツール Peekaboo には Linux 版がないため、ここにはインストールできません。</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 は有効な JSON ではありません。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>プラグインの状態を読み取るには Codex をアップデートしてください。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>既存のスキル %1 を %2 と照合できませんでした。ファイルはそのまま残っています。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>先に Codex CLI をインストールしてから更新してください。</translation>
+        </message>
     </context>
 </TS>

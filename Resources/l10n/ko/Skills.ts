@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>데스크톱 제어 도구인 Peekaboo는 Linux 버전이 없어 여기에 설치할 수 없습니다.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1을(를) 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1은(는) 올바른 JSON이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>플러그인 상태를 읽으려면 Codex를 업데이트하세요.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>기존 %1 스킬을 %2와(과) 연결할 수 없습니다. 해당 파일은 보존되었습니다.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>먼저 Codex CLI를 설치한 다음 새로 고치세요.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>O Peekaboo, a ferramenta de controle da área de trabalho, não tem versão para Linux, por isso não pode ser instalado aqui.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Não foi possível ler %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 não é um JSON válido.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Atualize o Codex para ler o status dos plugins.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Não foi possível associar uma skill %1 existente a %2. Os arquivos dela foram preservados.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Instale primeiro a CLI do Codex e depois atualize.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>У Peekaboo, инструмента управления рабочим столом, нет версии для Linux, поэтому установить его здесь нельзя.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Не удалось прочитать %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 не является корректным JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Обновите Codex, чтобы прочитать состояние плагинов.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Существующий навык %1 не удалось сопоставить с %2. Его файлы сохранены.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Сначала установите Codex CLI, затем обновите.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>Peekaboo, інструмент керування робочим столом, не має версії для Linux, тому встановити його тут неможливо.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Не вдалося прочитати %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 не є коректним JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Оновіть Codex, щоб прочитати стан плагінів.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Наявну навичку %1 не вдалося зіставити з %2. Її файли збережено.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Спочатку встановіть Codex CLI, потім оновіть.</translation>
+        </message>
     </context>
 </TS>

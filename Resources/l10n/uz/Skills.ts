@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>Ish stolini boshqarish vositasi Peekaboo’ning Linux versiyasi yo‘q, shuning uchun uni bu yerga o‘rnatib bo‘lmaydi.</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 ni o‘qib bo‘lmadi.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 yaroqli JSON emas.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Plagin holatini o‘qish uchun Codex’ni yangilang.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Mavjud %1 ko‘nikmasini %2 bilan moslab bo‘lmadi. Uning fayllari saqlab qolindi.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Avval Codex CLI’ni o‘rnating, so‘ng yangilang.</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>桌面控制工具 Peekaboo 没有 Linux 版本，因此无法在此安装。</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 不是有效的 JSON。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>请更新 Codex 以读取插件状态。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>无法将现有的 %1 技能与 %2 对应。其文件已保留。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>请先安装 Codex CLI，然后刷新。</translation>
+        </message>
     </context>
 </TS>

@@ -67,5 +67,25 @@
             <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
             <translation>桌面控制工具 Peekaboo 沒有 Linux 版本，因此無法在此安裝。</translation>
         </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>無法讀取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 不是有效的 JSON。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>請更新 Codex 以讀取外掛程式狀態。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>無法將現有的 %1 技能與 %2 對應。其檔案已保留。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>請先安裝 Codex CLI，然後重新整理。</translation>
+        </message>
     </context>
 </TS>

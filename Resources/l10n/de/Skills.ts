@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Installiere zuerst die Codex CLI und aktualisiere dann.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Ungültiger Skill oder Anbieter</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Diese Skill-Aktion wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Aktualisiere dein Kommandozeilenwerkzeug und versuche es erneut: unerwartetes Format der Marketplace-Liste.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Der Marketplace %1 hat eine andere Quelle. Entferne ihn in deinem Kommandozeilenwerkzeug und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Dieser Skill lässt sich nicht umschalten</translation>
+        </message>
     </context>
 </TS>

@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Installez d’abord la CLI Codex, puis actualisez.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Compétence ou fournisseur non valide</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Action de compétence non prise en charge</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Mettez à jour votre outil en ligne de commande et réessayez : format inattendu de la liste des marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>La marketplace %1 a une autre source. Supprimez-la dans votre outil en ligne de commande et réessayez.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Activation de compétence non prise en charge</translation>
+        </message>
     </context>
 </TS>

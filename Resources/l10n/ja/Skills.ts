@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>先に Codex CLI をインストールしてから更新してください。</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無効なスキルまたはプロバイダです</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>サポートされていないスキル操作です</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI を更新してもう一度お試しください: マーケットプレイス一覧の形式が想定外です。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>マーケットプレイス %1 のソースが異なります。CLI で削除してからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>このスキルは切り替えられません</translation>
+        </message>
     </context>
 </TS>

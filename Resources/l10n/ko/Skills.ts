@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>먼저 Codex CLI를 설치한 다음 새로 고치세요.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>잘못된 스킬 또는 제공자</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>지원되지 않는 스킬 작업</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI를 업데이트하고 다시 시도하세요: 마켓플레이스 목록 형식이 예상과 다릅니다.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 마켓플레이스의 소스가 다릅니다. CLI에서 제거한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>지원되지 않는 스킬 전환</translation>
+        </message>
     </context>
 </TS>

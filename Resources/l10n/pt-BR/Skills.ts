@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Instale primeiro a CLI do Codex e depois atualize.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Skill ou provedor inválido</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ação de skill não suportada</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Atualize sua CLI e tente novamente: formato inesperado da lista de marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>O marketplace %1 tem outra origem. Remova-o na sua CLI e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Alternância de skill não suportada</translation>
+        </message>
     </context>
 </TS>

@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Сначала установите Codex CLI, затем обновите.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недопустимый навык или поставщик</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Действие навыка не поддерживается</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Обновите CLI и повторите попытку: неожиданный формат списка маркетплейсов.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>У маркетплейса %1 другой источник. Удалите его в CLI и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Переключение этого навыка не поддерживается</translation>
+        </message>
     </context>
 </TS>

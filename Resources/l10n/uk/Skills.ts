@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Спочатку встановіть Codex CLI, потім оновіть.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недійсна навичка або постачальник</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Дія навички не підтримується</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Оновіть CLI й спробуйте ще раз: неочікуваний формат списку маркетплейсів.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Маркетплейс %1 має інше джерело. Видаліть його в CLI й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Перемикання цієї навички не підтримується</translation>
+        </message>
     </context>
 </TS>

@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>Avval Codex CLI’ni o‘rnating, so‘ng yangilang.</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Noto‘g‘ri ko‘nikma yoki provayder</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ko‘nikma amali qo‘llab-quvvatlanmaydi</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI’ni yangilab, qayta urinib ko‘ring: marketplace ro‘yxati formati kutilmagan.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 marketplace manbai boshqa. Uni CLI’da olib tashlab, qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Bu ko‘nikmani yoqib-o‘chirish qo‘llab-quvvatlanmaydi</translation>
+        </message>
     </context>
 </TS>

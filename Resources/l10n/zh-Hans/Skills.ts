@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>请先安装 Codex CLI，然后刷新。</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>无效的技能或提供方</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支持的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>请更新你的 CLI 后重试：市场列表格式不符合预期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市场 %1 的来源不同。请在你的 CLI 中移除它后重试。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支持切换此技能</translation>
+        </message>
     </context>
 </TS>

@@ -87,5 +87,25 @@
             <source>Install Codex CLI first, then refresh.</source>
             <translation>請先安裝 Codex CLI，然後重新整理。</translation>
         </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無效的技能或提供者</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支援的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>請更新你的 CLI 後再試一次：市集清單格式不符預期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市集 %1 的來源不同。請在你的 CLI 中移除後再試一次。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支援切換此技能</translation>
+        </message>
     </context>
 </TS>

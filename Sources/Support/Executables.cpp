@@ -45,6 +45,9 @@ QStringList Executables::searchPath()
     for (const char *folder : {"bin", ".local/bin", ".npm-global/bin", ".yarn/bin", ".bun/bin", ".cargo/bin",
                                ".asdf/bin", ".asdf/shims", ".pyenv/bin", ".pyenv/shims"})
         folders << home + u'/' + QLatin1String(folder);
+    // Homebrew on Linux: the shared prefix its installer prefers, then a prefix in the home folder.
+    folders << QStringLiteral("/home/linuxbrew/.linuxbrew/bin") << QStringLiteral("/home/linuxbrew/.linuxbrew/sbin")
+            << home + QStringLiteral("/.linuxbrew/bin") << home + QStringLiteral("/.linuxbrew/sbin");
     if (const std::optional<QString> node = newestNvmNode(home))
         folders << *node;
     folders << home + QStringLiteral("/.volta/bin") << home + QStringLiteral("/go/bin");

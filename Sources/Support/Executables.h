@@ -11,7 +11,7 @@
 namespace Executables {
 
 // The application's PATH, then the usual system and per-user tool folders (cargo, npm,
-// yarn, bun, asdf, pyenv, the newest nvm node, volta, go): absolute folders only, each
+// yarn, bun, asdf, pyenv, Homebrew's, the newest nvm node, volta, go): absolute folders only, each
 // once, whether or not it exists. Lists one folder (nvm's) per call.
 QStringList searchPath();
 

@@ -57,6 +57,8 @@ protected:
         for (const char *folder : {"bin", ".local/bin", ".npm-global/bin", ".yarn/bin", ".bun/bin", ".cargo/bin",
                                    ".asdf/bin", ".asdf/shims", ".pyenv/bin", ".pyenv/shims"})
             folders << h + u'/' + QLatin1String(folder);
+        folders << QStringLiteral("/home/linuxbrew/.linuxbrew/bin") << QStringLiteral("/home/linuxbrew/.linuxbrew/sbin")
+                << h + QStringLiteral("/.linuxbrew/bin") << h + QStringLiteral("/.linuxbrew/sbin");
         folders << nvm << h + QStringLiteral("/.volta/bin") << h + QStringLiteral("/go/bin");
         return folders;
     }
@@ -122,6 +124,15 @@ TEST_F(ExecutablesTest, FindTakesTheFirstExecutableFileOnTheSearchPath)
     EXPECT_EQ(Executables::find(QStringLiteral("git")), git) << "a folder named git is passed over";
     EXPECT_EQ(Executables::find(QStringLiteral("tool")), tool) << "a file that is not executable is passed over";
     EXPECT_EQ(Executables::find(QStringLiteral("quibcrest-no-such-tool")), std::nullopt);
+}
+
+TEST_F(ExecutablesTest, HomebrewInTheHomeFolderIsFoundWithABarePath)
+{
+    setPath(QString());
+    const QString brew = makeFile(makeFolder(home.path() + QStringLiteral("/.linuxbrew/bin")) + QStringLiteral("/brew"), true);
+    if (Executables::isExecutableFile(QStringLiteral("/home/linuxbrew/.linuxbrew/bin/brew")))
+        GTEST_SKIP() << "this machine has Homebrew in its shared prefix, which comes first";
+    EXPECT_EQ(Executables::find(QStringLiteral("brew")), brew);
 }
 
 TEST_F(ExecutablesTest, FindTakesANameWithASlashAsAPath)

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Token-Sparer</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>UI</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Wissen</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Sicherheit</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Entwicklung</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Meine Skills</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>Verwende https://%1/owner/repository oder owner/repository.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Die gespeicherten Skill-Repositorys konnten nicht gelesen werden. Die ursprüngliche Datei wurde beibehalten.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Nur von dir hinzugefügte Repositorys können aus dieser Liste entfernt werden.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>Der Ordner %1 konnte nicht erstellt werden: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Der gespeicherte TypeSafe-Schlüssel konnte nicht gelesen werden. Prüfe die Zugriffsrechte oder ersetze bzw. entferne den Schlüssel.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Gib einen TypeSafe-API-Schlüssel ein, der mit %1 beginnt (höchstens 512 Zeichen).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Der TypeSafe-Schlüssel konnte nicht gespeichert werden. Prüfe die Zugriffsrechte und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Der TypeSafe-Schlüssel konnte nicht entfernt werden. Prüfe die Zugriffsrechte und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>„%1“ kann nicht an %2 übergeben werden.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Peekaboo, das Werkzeug zur Desktop-Steuerung, gibt es nicht für Linux, darum lässt es sich hier nicht installieren.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 ist kein gültiges JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Aktualisiere Codex, um den Plugin-Status zu lesen.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Ein vorhandener Skill %1 konnte %2 nicht zugeordnet werden. Seine Dateien wurden beibehalten.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Installiere zuerst die Codex CLI und aktualisiere dann.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Ungültiger Skill oder Anbieter</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Diese Skill-Aktion wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Aktualisiere dein Kommandozeilenwerkzeug und versuche es erneut: unerwartetes Format der Marketplace-Liste.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Der Marketplace %1 hat eine andere Quelle. Entferne ihn in deinem Kommandozeilenwerkzeug und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Dieser Skill lässt sich nicht umschalten</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Économie de jetons</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Mémoire</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Sécurité</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Développement</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Mes skills</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>Utilisez https://%1/owner/repository ou owner/repository.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Impossible de lire les dépôts de skills enregistrés. Le fichier d’origine a été conservé.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Seuls les dépôts que vous avez ajoutés peuvent être retirés de cette liste.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>Impossible de créer le dossier %1 : %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Impossible de lire la clé TypeSafe enregistrée. Vérifiez les autorisations du disque, ou remplacez ou supprimez la clé.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Saisissez une clé d’API TypeSafe commençant par %1 (512 caractères au plus).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Impossible d’enregistrer la clé TypeSafe. Vérifiez les autorisations du disque, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Impossible de supprimer la clé TypeSafe. Vérifiez les autorisations du disque et réessayez.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>« %1 » ne peut pas être transmis à %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Peekaboo, l’outil de contrôle du bureau, n’existe pas pour Linux ; il ne peut donc pas être installé ici.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Impossible de lire %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 n’est pas un JSON valide.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Mettez à jour Codex pour lire l’état des plugins.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Un skill %1 existant n’a pas pu être associé à %2. Ses fichiers ont été conservés.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Installez d’abord la CLI Codex, puis actualisez.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Compétence ou fournisseur non valide</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Action de compétence non prise en charge</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Mettez à jour votre outil en ligne de commande et réessayez : format inattendu de la liste des marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>La marketplace %1 a une autre source. Supprimez-la dans votre outil en ligne de commande et réessayez.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Activation de compétence non prise en charge</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>トークン節約</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>UI</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>ブレイン</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>セキュリティ</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>開発</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>マイスキル</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>https://%1/owner/repository または owner/repository の形式で入力してください。</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>保存したスキルリポジトリを読み込めませんでした。元のファイルはそのまま残っています。</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>このリストから削除できるのは、自分で追加したリポジトリだけです。</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>フォルダ %1 を作成できませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>保存された TypeSafe キーを読み込めませんでした。ディスクのアクセス権を確認するか、キーを置き換えるか削除してください。</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>%1 で始まる TypeSafe API キーを入力してください（512 文字以内）。</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>TypeSafe キーを保存できませんでした。ディスクのアクセス権を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>TypeSafe キーを削除できませんでした。ディスクのアクセス権を確認して、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>「%1」は %2 に渡せません。</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>デスクトップ操作ツール Peekaboo には Linux 版がないため、ここにはインストールできません。</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 は有効な JSON ではありません。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>プラグインの状態を読み取るには Codex をアップデートしてください。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>既存のスキル %1 を %2 と照合できませんでした。ファイルはそのまま残っています。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>先に Codex CLI をインストールしてから更新してください。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無効なスキルまたはプロバイダです</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>サポートされていないスキル操作です</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI を更新してもう一度お試しください: マーケットプレイス一覧の形式が想定外です。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>マーケットプレイス %1 のソースが異なります。CLI で削除してからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>このスキルは切り替えられません</translation>
+        </message>
+    </context>
+</TS>

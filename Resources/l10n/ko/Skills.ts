@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>토큰 절약</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>UI</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>브레인</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>보안</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>개발</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>내 스킬</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>https://%1/owner/repository 또는 owner/repository 형식을 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>저장된 스킬 저장소를 읽을 수 없습니다. 원본 파일은 그대로 보존되었습니다.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>이 목록에서는 직접 추가한 저장소만 제거할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>폴더 %1을(를) 만들 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>저장된 TypeSafe 키를 읽을 수 없습니다. 디스크 권한을 확인하거나 키를 바꾸거나 제거하세요.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>%1(으)로 시작하는 TypeSafe API 키를 입력하세요(최대 512자).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>TypeSafe 키를 저장할 수 없습니다. 디스크 권한을 확인한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>TypeSafe 키를 제거할 수 없습니다. 디스크 권한을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>"%1"은(는) %2에 전달할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>데스크톱 제어 도구인 Peekaboo는 Linux 버전이 없어 여기에 설치할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1을(를) 읽을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1은(는) 올바른 JSON이 아닙니다.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>플러그인 상태를 읽으려면 Codex를 업데이트하세요.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>기존 %1 스킬을 %2와(과) 연결할 수 없습니다. 해당 파일은 보존되었습니다.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>먼저 Codex CLI를 설치한 다음 새로 고치세요.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>잘못된 스킬 또는 제공자</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>지원되지 않는 스킬 작업</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI를 업데이트하고 다시 시도하세요: 마켓플레이스 목록 형식이 예상과 다릅니다.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 마켓플레이스의 소스가 다릅니다. CLI에서 제거한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>지원되지 않는 스킬 전환</translation>
+        </message>
+    </context>
+</TS>

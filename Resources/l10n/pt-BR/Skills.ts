@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Economia de tokens</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Cérebro</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Segurança</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Desenvolvimento</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Minhas skills</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>Use https://%1/owner/repository ou owner/repository.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Não foi possível ler os repositórios de skills salvos. O arquivo original foi preservado.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Somente os repositórios que você adicionou podem ser removidos desta lista.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>Não foi possível criar a pasta %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Não foi possível ler a chave TypeSafe salva. Verifique as permissões do disco ou substitua ou remova a chave.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Digite uma chave de API TypeSafe que comece com %1 (até 512 caracteres).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Não foi possível salvar a chave TypeSafe. Verifique as permissões do disco e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Não foi possível remover a chave TypeSafe. Verifique as permissões do disco e tente novamente.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>"%1" não pode ser passado para %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>O Peekaboo, a ferramenta de controle da área de trabalho, não tem versão para Linux, por isso não pode ser instalado aqui.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Não foi possível ler %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 não é um JSON válido.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Atualize o Codex para ler o status dos plugins.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Não foi possível associar uma skill %1 existente a %2. Os arquivos dela foram preservados.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Instale primeiro a CLI do Codex e depois atualize.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Skill ou provedor inválido</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ação de skill não suportada</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Atualize sua CLI e tente novamente: formato inesperado da lista de marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>O marketplace %1 tem outra origem. Remova-o na sua CLI e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Alternância de skill não suportada</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Экономия токенов</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Память</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Безопасность</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Разработка</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Мои навыки</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>Используйте https://%1/owner/repository или owner/repository.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Не удалось прочитать сохранённые репозитории навыков. Исходный файл сохранён.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Из этого списка можно удалить только добавленные вами репозитории.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>Не удалось создать папку %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Не удалось прочитать сохранённый ключ TypeSafe. Проверьте права доступа к диску либо замените или удалите ключ.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Введите ключ API TypeSafe, начинающийся с %1 (не более 512 символов).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Не удалось сохранить ключ TypeSafe. Проверьте права доступа к диску и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Не удалось удалить ключ TypeSafe. Проверьте права доступа к диску и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>«%1» нельзя передать в %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>У Peekaboo, инструмента управления рабочим столом, нет версии для Linux, поэтому установить его здесь нельзя.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Не удалось прочитать %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 не является корректным JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Обновите Codex, чтобы прочитать состояние плагинов.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Существующий навык %1 не удалось сопоставить с %2. Его файлы сохранены.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Сначала установите Codex CLI, затем обновите.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недопустимый навык или поставщик</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Действие навыка не поддерживается</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Обновите CLI и повторите попытку: неожиданный формат списка маркетплейсов.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>У маркетплейса %1 другой источник. Удалите его в CLI и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Переключение этого навыка не поддерживается</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Економія токенів</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Інтерфейс</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Пам’ять</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Безпека</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Розробка</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Мої навички</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>Використовуйте https://%1/owner/repository або owner/repository.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Не вдалося прочитати збережені репозиторії навичок. Початковий файл збережено.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>З цього списку можна вилучити лише додані вами репозиторії.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>Не вдалося створити теку %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Не вдалося прочитати збережений ключ TypeSafe. Перевірте права доступу до диска або замініть чи видаліть ключ.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>Введіть ключ API TypeSafe, що починається з %1 (не більше 512 символів).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>Не вдалося зберегти ключ TypeSafe. Перевірте права доступу до диска й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>Не вдалося видалити ключ TypeSafe. Перевірте права доступу до диска й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>«%1» не можна передати в %2.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Peekaboo, інструмент керування робочим столом, не має версії для Linux, тому встановити його тут неможливо.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>Не вдалося прочитати %1.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 не є коректним JSON.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Оновіть Codex, щоб прочитати стан плагінів.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Наявну навичку %1 не вдалося зіставити з %2. Її файли збережено.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Спочатку встановіть Codex CLI, потім оновіть.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недійсна навичка або постачальник</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Дія навички не підтримується</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Оновіть CLI й спробуйте ще раз: неочікуваний формат списку маркетплейсів.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Маркетплейс %1 має інше джерело. Видаліть його в CLI й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Перемикання цієї навички не підтримується</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>Token tejash</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>Interfeys</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>Xotira</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Xavfsizlik</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>Dasturlash</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>Mening ko‘nikmalarim</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>https://%1/owner/repository yoki owner/repository shaklidan foydalaning.</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>Saqlangan ko‘nikma repozitoriylarini o‘qib bo‘lmadi. Asl fayl saqlab qolindi.</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>Bu ro‘yxatdan faqat siz qo‘shgan repozitoriylarni olib tashlash mumkin.</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>%1 jildini yaratib bo‘lmadi: %2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>Saqlangan TypeSafe kalitini o‘qib bo‘lmadi. Disk ruxsatlarini tekshiring yoki kalitni almashtiring yoxud olib tashlang.</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>%1 bilan boshlanadigan TypeSafe API kalitini kiriting (ko‘pi bilan 512 belgi).</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>TypeSafe kalitini saqlab bo‘lmadi. Disk ruxsatlarini tekshirib, qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>TypeSafe kalitini olib tashlab bo‘lmadi. Disk ruxsatlarini tekshirib, qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>"%1" qiymatini %2 ga berib bo‘lmaydi.</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>Ish stolini boshqarish vositasi Peekaboo’ning Linux versiyasi yo‘q, shuning uchun uni bu yerga o‘rnatib bo‘lmaydi.</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>%1 ni o‘qib bo‘lmadi.</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 yaroqli JSON emas.</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>Plagin holatini o‘qish uchun Codex’ni yangilang.</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>Mavjud %1 ko‘nikmasini %2 bilan moslab bo‘lmadi. Uning fayllari saqlab qolindi.</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>Avval Codex CLI’ni o‘rnating, so‘ng yangilang.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Noto‘g‘ri ko‘nikma yoki provayder</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ko‘nikma amali qo‘llab-quvvatlanmaydi</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI’ni yangilab, qayta urinib ko‘ring: marketplace ro‘yxati formati kutilmagan.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 marketplace manbai boshqa. Uni CLI’da olib tashlab, qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Bu ko‘nikmani yoqib-o‘chirish qo‘llab-quvvatlanmaydi</translation>
+        </message>
+    </context>
+</TS>

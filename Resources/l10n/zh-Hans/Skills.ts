@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>节省令牌</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>界面</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>大脑</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>安全</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>开发</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>我的技能</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>请使用 https://%1/owner/repository 或 owner/repository。</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>无法读取已保存的技能仓库。原始文件已保留。</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>只能从此列表中移除你添加的仓库。</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>无法创建文件夹 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>无法读取已保存的 TypeSafe 密钥。请检查磁盘权限，或替换或移除该密钥。</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>请输入以 %1 开头的 TypeSafe API 密钥（最多 512 个字符）。</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>无法保存 TypeSafe 密钥。请检查磁盘权限后重试。</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>无法移除 TypeSafe 密钥。请检查磁盘权限并重试。</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>无法将“%1”传递给 %2。</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>桌面控制工具 Peekaboo 没有 Linux 版本，因此无法在此安装。</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>无法读取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 不是有效的 JSON。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>请更新 Codex 以读取插件状态。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>无法将现有的 %1 技能与 %2 对应。其文件已保留。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>请先安装 Codex CLI，然后刷新。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>无效的技能或提供方</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支持的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>请更新你的 CLI 后重试：市场列表格式不符合预期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市场 %1 的来源不同。请在你的 CLI 中移除它后重试。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支持切换此技能</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Token Saver</source>
+            <translation>節省權杖</translation>
+        </message>
+        <message>
+            <source>UI</source>
+            <translation>介面</translation>
+        </message>
+        <message>
+            <source>Brain</source>
+            <translation>大腦</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>安全</translation>
+        </message>
+        <message>
+            <source>Development</source>
+            <translation>開發</translation>
+        </message>
+        <message>
+            <source>My Skills</source>
+            <translation>我的技能</translation>
+        </message>
+        <message>
+            <source>Use https://%1/owner/repository or owner/repository.</source>
+            <translation>請使用 https://%1/owner/repository 或 owner/repository。</translation>
+        </message>
+        <message>
+            <source>Could not read saved skill repositories. The original file has been preserved.</source>
+            <translation>無法讀取已儲存的技能儲存庫。原始檔案已保留。</translation>
+        </message>
+        <message>
+            <source>Only your added repositories can be removed from this list.</source>
+            <translation>只能從此列表中移除你新增的儲存庫。</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2</source>
+            <translation>無法建立資料夾 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.</source>
+            <translation>無法讀取已儲存的 TypeSafe 金鑰。請檢查磁碟權限，或取代或移除該金鑰。</translation>
+        </message>
+        <message>
+            <source>Enter a TypeSafe API key beginning with %1 (up to 512 characters).</source>
+            <translation>請輸入以 %1 開頭的 TypeSafe API 金鑰（最多 512 個字元）。</translation>
+        </message>
+        <message>
+            <source>Could not save the TypeSafe key. Check disk permissions, then retry.</source>
+            <translation>無法儲存 TypeSafe 金鑰。請檢查磁碟權限後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not remove the TypeSafe key. Check disk permissions and retry.</source>
+            <translation>無法移除 TypeSafe 金鑰。請檢查磁碟權限並再試一次。</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be passed to %2.</source>
+            <translation>無法將「%1」傳遞給 %2。</translation>
+        </message>
+        <message>
+            <source>Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.</source>
+            <translation>桌面控制工具 Peekaboo 沒有 Linux 版本，因此無法在此安裝。</translation>
+        </message>
+        <message>
+            <source>Could not read %1.</source>
+            <translation>無法讀取 %1。</translation>
+        </message>
+        <message>
+            <source>%1 is not valid JSON.</source>
+            <translation>%1 不是有效的 JSON。</translation>
+        </message>
+        <message>
+            <source>Update Codex to read plugin status.</source>
+            <translation>請更新 Codex 以讀取外掛程式狀態。</translation>
+        </message>
+        <message>
+            <source>An existing %1 skill could not be matched to %2. Its files have been preserved.</source>
+            <translation>無法將現有的 %1 技能與 %2 對應。其檔案已保留。</translation>
+        </message>
+        <message>
+            <source>Install Codex CLI first, then refresh.</source>
+            <translation>請先安裝 Codex CLI，然後重新整理。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無效的技能或提供者</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支援的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>請更新你的 CLI 後再試一次：市集清單格式不符預期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市集 %1 的來源不同。請在你的 CLI 中移除後再試一次。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支援切換此技能</translation>
+        </message>
+    </context>
+</TS>

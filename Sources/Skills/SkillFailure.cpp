@@ -1,0 +1,33 @@
+#include "Skills/SkillFailure.h"
+
+#include "L10n.h"
+#include "Platform/FileStore.h"
+#include "Skills/SkillCatalog.h"
+#include "Support/Subprocess.h"
+
+namespace SkillFailure {
+
+QString describe(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SkillError &error) {
+        return error.message();
+    } catch (const SkillCatalog::RepositoryError &error) {
+        return error.message();
+    } catch (const SubprocessError &error) {
+        return error.errorDescription();
+    } catch (const FileStoreError &error) {
+        return L10n::t(FileStoreError::sentence(), L10n::locale(), {error.fileName()});
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+SkillError folderNotCreated(const QString &folder, const std::error_code &reason)
+{
+    return SkillError(L10n::t("Could not create the folder %1: %2", L10n::locale(),
+                              {folder, QString::fromStdString(reason.message())}));
+}
+
+}

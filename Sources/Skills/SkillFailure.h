@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Skills/SkillError.h"
+
+#include <QString>
+
+#include <exception>
+#include <system_error>
+
+// Turning failures of skill operations into what the user is shown.
+namespace SkillFailure {
+
+// The sentence to show for any failure of a skill operation: a SkillError's or a saved-list
+// error's message, a tool run's description, a state file's sentence, else the error's text.
+QString describe(const std::exception_ptr &failure);
+
+// A folder that could not be created, with the system's reason.
+SkillError folderNotCreated(const QString &folder, const std::error_code &reason);
+
+}

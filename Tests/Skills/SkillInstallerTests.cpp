@@ -61,11 +61,6 @@ QString failure(const std::function<void()> &body)
     return QStringLiteral("(no failure)");
 }
 
-bool anyToolRan(const Home &home)
-{
-    return !QDir(home.bin).entryList({"*.calls"}, QDir::Files).isEmpty();
-}
-
 }
 
 TEST(SkillInstaller, AnInstalledEntryRunsNothing)
@@ -77,7 +72,7 @@ TEST(SkillInstaller, AnInstalledEntryRunsNothing)
     EXPECT_EQ(plan.route(), Route::installed);
     EXPECT_TRUE(plan.calls().isEmpty());
     EXPECT_TRUE(Testing::runSync(SkillInstaller::install(plan)));
-    EXPECT_FALSE(anyToolRan(home));
+    EXPECT_FALSE(home.anyToolRan());
     EXPECT_FALSE(SkillWork::isWorking());
 }
 
@@ -91,12 +86,16 @@ TEST(SkillInstaller, SkillFoldersGoThroughTheSkillsTool)
     // No source path: the repository itself.
     EXPECT_FALSE(install("caveman", Agent::codex));
     EXPECT_EQ(home.calls("npx"),
-              (std::vector<QStringList>{
+              (QList<QStringList>{
                   {"--yes", "skills", "add", "https://github.com/affaan-m/ECC/tree/main/skills/security-review",
                    "--skill", "security-review", "--agent", "claude-code", "--global", "--yes"},
                   {"--yes", "skills", "add", "JuliusBrussee/caveman", "--skill", "caveman", "--agent", "codex",
                    "--global", "--yes"}}));
     EXPECT_TRUE(QFileInfo::exists(home.claude + "/skills/security-review/SKILL.md"));
+    for (const FakeTools::ScratchHome::Call &run : home.runs("npx")) {
+        EXPECT_EQ(run.folder, home.home) << "tools run in the home folder";
+        EXPECT_FALSE(run.hadInput);
+    }
     EXPECT_FALSE(SkillWork::isWorking());
 }
 
@@ -112,10 +111,10 @@ TEST(SkillInstaller, EachToolRouteRunsItsOwnCommand)
 
     EXPECT_EQ(Testing::runSync(SkillInstaller::prepare("rtk", Agent::claude)).route(), Route::brew);
     EXPECT_FALSE(install("rtk", Agent::claude));
-    EXPECT_EQ(home.calls("brew"), (std::vector<QStringList>{{"install", "rtk"}}));
+    EXPECT_EQ(home.calls("brew"), (QList<QStringList>{{"install", "rtk"}}));
 
     EXPECT_FALSE(install("basic-memory", Agent::codex));
-    EXPECT_EQ(home.calls("uv"), (std::vector<QStringList>{{"tool", "install", "basic-memory"}}));
+    EXPECT_EQ(home.calls("uv"), (QList<QStringList>{{"tool", "install", "basic-memory"}}));
 
     // uv's headroom line names a package, not the tool: the run succeeds but nothing named
     // "headroom" appears, so the install cannot be verified.
@@ -139,7 +138,7 @@ TEST(SkillInstaller, AMissingToolIsNamedAndNothingRuns)
     EXPECT_EQ(failure([] { install("obsidian-wiki", Agent::claude); }), "Install uv first, then retry Obsidian Wiki.");
     EXPECT_EQ(failure([] { install("headroom", Agent::claude); }), "Install uv first, then retry Headroom.");
     EXPECT_EQ(failure([] { install("rtk", Agent::claude); }), "Install Homebrew first, then retry RTK.");
-    EXPECT_FALSE(anyToolRan(home));
+    EXPECT_FALSE(home.anyToolRan());
 }
 
 TEST(SkillInstaller, EntriesSetUpElsewhereAndUnknownIdsAreRefusedBeforeTheStatus)
@@ -152,7 +151,7 @@ TEST(SkillInstaller, EntriesSetUpElsewhereAndUnknownIdsAreRefusedBeforeTheStatus
               "Use this tool\u2019s setup action.");
     EXPECT_EQ(failure([] { Testing::runSync(SkillInstaller::prepare("Caveman", Agent::codex)); }),
               "Invalid skill or provider");
-    EXPECT_FALSE(anyToolRan(home)) << "the status (and its Codex listing) was never read";
+    EXPECT_FALSE(home.anyToolRan()) << "the status (and its Codex listing) was never read";
 }
 
 TEST(SkillInstaller, AStatusProblemStopsTheInstall)
@@ -162,7 +161,7 @@ TEST(SkillInstaller, AStatusProblemStopsTheInstall)
     Home::skill(home.home + "/.agents/skills", "peekaboo");
     EXPECT_EQ(failure([] { install("peekaboo", Agent::claude); }),
               "An existing peekaboo skill could not be matched to steipete/Peekaboo. Its files have been preserved.");
-    EXPECT_FALSE(anyToolRan(home));
+    EXPECT_FALSE(home.anyToolRan());
 }
 
 TEST(SkillInstaller, ASharedCopyIsLinkedAndNothingRuns)
@@ -181,7 +180,7 @@ TEST(SkillInstaller, ASharedCopyIsLinkedAndNothingRuns)
 
     EXPECT_FALSE(Testing::runSync(SkillInstaller::install(plan)));
     EXPECT_EQ(QFileInfo(home.claude + "/skills/security-review").symLinkTarget(), shared);
-    EXPECT_FALSE(anyToolRan(home));
+    EXPECT_FALSE(home.anyToolRan());
 }
 
 TEST(SkillInstaller, AnInstallThatChangedSinceItWasShownIsRefused)
@@ -196,7 +195,7 @@ TEST(SkillInstaller, AnInstallThatChangedSinceItWasShownIsRefused)
     Home::write(home.home + "/.agents/.skill-lock.json", R"({"skills": {"security-review": {"source": "affaan-m/ECC"}}})");
     EXPECT_EQ(failure([&] { Testing::runSync(SkillInstaller::install(shown)); }),
               "The install changed since it was shown. Check it and confirm again.");
-    EXPECT_FALSE(anyToolRan(home));
+    EXPECT_FALSE(home.anyToolRan());
     EXPECT_FALSE(QFileInfo::exists(home.claude + "/skills/security-review"));
     EXPECT_FALSE(SkillWork::isWorking());
 }
@@ -208,7 +207,7 @@ TEST(SkillInstaller, TheDesktopControlToolComesFirstAndItsRefusalStopsTheSkill)
     const SkillInstaller::InstallPlan plan = Testing::runSync(SkillInstaller::prepare("peekaboo", Agent::codex));
     EXPECT_EQ(plan.route(), Route::computerUse);
     EXPECT_THROW(Testing::runSync(SkillInstaller::install(plan)), SkillError);
-    EXPECT_FALSE(anyToolRan(home)) << "the skills tool is not run after the tool's install failed";
+    EXPECT_FALSE(home.anyToolRan()) << "the skills tool is not run after the tool's install failed";
 }
 
 TEST(SkillInstaller, AToolsFailureOrTimeOutPassesThroughAndReleasesTheGuard)
@@ -273,7 +272,7 @@ TEST(SkillInstaller, OneSkillOperationAtATime)
     // The gate is open for good now: the next one proceeds.
     home.tool("npx", skillsTool);
     EXPECT_FALSE(Testing::runSync(SkillInstaller::install(second)));
-    EXPECT_EQ(home.calls("npx").size(), 2u);
+    EXPECT_EQ(home.calls("npx").size(), 2);
 }
 
 } // namespace SkillInstallerTests

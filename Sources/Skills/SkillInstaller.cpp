@@ -4,6 +4,7 @@
 #include "Platform/Paths.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
+#include "Skills/SkillPlugins.h"
 #include "Skills/SkillServices.h"
 #include "Skills/SkillStatus.h"
 #include "Support/Executables.h"
@@ -177,14 +178,6 @@ void makeLink(const InstallPlan &plan)
     }
 }
 
-}
-
-QCoro::Task<void> installPlugin(Skill skill, Agent agent)
-{
-    Q_UNUSED(skill);
-    Q_UNUSED(agent);
-    throw SkillError(L10n::t("Agent plugins cannot be installed from here yet.", L10n::locale()));
-    co_return;
 }
 
 QCoro::Task<InstallPlan> prepare(QString id, Agent agent)

@@ -99,9 +99,4 @@ QCoro::Task<InstallPlan> prepare(QString id, Agent agent);
 // desktop-control tool's or the plugin manager's error.
 QCoro::Task<bool> install(InstallPlan confirmed);
 
-// Installs the entry as a plugin of the agent's own plugin manager: the marketplace is checked
-// (and added when the agent lacks it), then the plugin installed. Only install() calls it.
-// The agent-plugin code fills it in; until then it refuses and runs nothing.
-QCoro::Task<void> installPlugin(Skill skill, Agent agent);
-
 }

@@ -305,4 +305,39 @@ TEST(SkillInstaller, EverythingElseGoesThroughTheAgentsPluginManager)
     }
 }
 
+
+// Claude Code's plugin manager: knows no marketplace until one is added, and records an
+// installed plugin where Claude Code keeps its list.
+const QByteArray claudeTool = R"(
+case "$1 $2 $3" in
+"plugin marketplace list") echo '[]' ;;
+"plugin install "*)
+  mkdir -p "$CLAUDE_CONFIG_DIR/plugins"
+  printf '{"plugins": {"%s": [{"scope": "user", "version": "1.2.0"}]}}' "$3" > "$CLAUDE_CONFIG_DIR/plugins/installed_plugins.json" ;;
+esac
+)";
+
+TEST(SkillInstaller, APluginIsInstalledThroughTheAgentsPluginManager)
+{
+    Home home;
+    home.tool("claude", claudeTool);
+    EXPECT_FALSE(install("caveman", Agent::claude));
+    EXPECT_EQ(home.calls("claude"), (QList<QStringList>{{"plugin", "marketplace", "list", "--json"},
+                                                        {"plugin", "marketplace", "add", "JuliusBrussee/caveman"},
+                                                        {"plugin", "install", "caveman@caveman", "--scope", "user"}}));
+
+    // A marketplace of the entry's name from another repository: nothing is installed.
+    home.tool("codex", R"(
+case "$1 $2 $3" in
+"plugin list --json") echo '{"installed": []}' ;;
+"plugin marketplace list") echo '{"marketplaces": [{"name": "ponytail", "source": {"repo": "someone-else/ponytail"}}]}' ;;
+esac
+)");
+    EXPECT_EQ(failure([] { install("ponytail", Agent::codex); }),
+              "The ponytail marketplace has a different source. Remove it in your CLI and retry.");
+    for (const QStringList &call : home.calls("codex"))
+        EXPECT_NE(call.value(1), "add") << "neither the marketplace nor the plugin was added";
+    EXPECT_FALSE(SkillWork::isWorking());
+}
+
 } // namespace SkillInstallerTests

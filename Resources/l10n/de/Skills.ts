@@ -120,16 +120,28 @@
             <translation>%1 konnte nicht mit %2 verknüpft werden: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Agent-Plugins können hier noch nicht installiert werden.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>Die Installation hat sich geändert, seit sie angezeigt wurde. Prüfe sie und bestätige erneut.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>Das Installationsprogramm ist fertig, aber die Installation konnte nicht bestätigt werden. Aktualisiere, um es erneut zu prüfen.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Diese Skill-Aktion wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Aktualisiere dein Kommandozeilenwerkzeug und versuche es erneut: unerwartetes Format der Marketplace-Liste.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Der Marketplace %1 hat eine andere Quelle. Entferne ihn in deinem Kommandozeilenwerkzeug und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Dieser Skill lässt sich nicht umschalten</translation>
         </message>
     </context>
 </TS>

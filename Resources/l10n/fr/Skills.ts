@@ -120,16 +120,32 @@
             <translation>Impossible de lier %1 à %2 : %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Les plugins d’agent ne peuvent pas encore être installés ici.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>L’installation a changé depuis son affichage. Vérifiez-la et confirmez à nouveau.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>Le programme d’installation est terminé, mais l’installation n’a pas pu être vérifiée. Actualisez pour vérifier à nouveau.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Compétence ou fournisseur non valide</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Action de compétence non prise en charge</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Mettez à jour votre outil en ligne de commande et réessayez : format inattendu de la liste des marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>La marketplace %1 a une autre source. Supprimez-la dans votre outil en ligne de commande et réessayez.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Activation de compétence non prise en charge</translation>
         </message>
     </context>
 </TS>

@@ -120,16 +120,32 @@
             <translation>%1 を %2 にリンクできませんでした: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>エージェントのプラグインはまだここからインストールできません。</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>表示された後にインストール内容が変わりました。確認してもう一度承認してください。</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>インストーラは終了しましたが、インストールを確認できませんでした。更新してもう一度確認してください。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無効なスキルまたはプロバイダです</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>サポートされていないスキル操作です</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI を更新してもう一度お試しください: マーケットプレイス一覧の形式が想定外です。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>マーケットプレイス %1 のソースが異なります。CLI で削除してからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>このスキルは切り替えられません</translation>
         </message>
     </context>
 </TS>

@@ -120,16 +120,28 @@
             <translation>%1을(를) %2에 연결할 수 없습니다: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>에이전트 플러그인은 아직 여기에서 설치할 수 없습니다.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>표시된 이후 설치 내용이 바뀌었습니다. 확인한 다음 다시 승인하세요.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>설치 프로그램이 끝났지만 설치를 확인할 수 없습니다. 새로 고쳐 다시 확인하세요.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>지원되지 않는 스킬 작업</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI를 업데이트하고 다시 시도하세요: 마켓플레이스 목록 형식이 예상과 다릅니다.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 마켓플레이스의 소스가 다릅니다. CLI에서 제거한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>지원되지 않는 스킬 전환</translation>
         </message>
     </context>
 </TS>

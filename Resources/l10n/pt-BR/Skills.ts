@@ -120,16 +120,28 @@
             <translation>Não foi possível vincular %1 a %2: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Os plugins de agente ainda não podem ser instalados por aqui.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>A instalação mudou desde que foi exibida. Verifique-a e confirme novamente.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>O instalador terminou, mas não foi possível verificar a instalação. Atualize para verificar novamente.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ação de skill não suportada</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Atualize sua CLI e tente novamente: formato inesperado da lista de marketplaces.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>O marketplace %1 tem outra origem. Remova-o na sua CLI e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Alternância de skill não suportada</translation>
         </message>
     </context>
 </TS>

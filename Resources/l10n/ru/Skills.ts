@@ -120,16 +120,32 @@
             <translation>Не удалось связать %1 с %2: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Плагины агента пока нельзя установить отсюда.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>Установка изменилась с момента показа. Проверьте её и подтвердите снова.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>Установщик завершил работу, но установку не удалось подтвердить. Обновите, чтобы проверить снова.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недопустимый навык или поставщик</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Действие навыка не поддерживается</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Обновите CLI и повторите попытку: неожиданный формат списка маркетплейсов.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>У маркетплейса %1 другой источник. Удалите его в CLI и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Переключение этого навыка не поддерживается</translation>
         </message>
     </context>
 </TS>

@@ -120,16 +120,28 @@
             <translation>Не вдалося зв’язати %1 з %2: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Плагіни агента поки що не можна встановити звідси.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>Встановлення змінилося відтоді, як його показано. Перевірте його й підтвердьте знову.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>Інсталятор завершив роботу, але встановлення не вдалося підтвердити. Оновіть, щоб перевірити знову.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Дія навички не підтримується</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>Оновіть CLI й спробуйте ще раз: неочікуваний формат списку маркетплейсів.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>Маркетплейс %1 має інше джерело. Видаліть його в CLI й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Перемикання цієї навички не підтримується</translation>
         </message>
     </context>
 </TS>

@@ -120,16 +120,28 @@
             <translation>%1 ni %2 ga bog‘lab bo‘lmadi: %3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>Agent plaginlarini hozircha bu yerdan o‘rnatib bo‘lmaydi.</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>O‘rnatish ko‘rsatilganidan beri o‘zgardi. Uni tekshiring va qayta tasdiqlang.</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>O‘rnatuvchi ishini tugatdi, lekin o‘rnatishni tasdiqlab bo‘lmadi. Qayta tekshirish uchun yangilang.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>Ko‘nikma amali qo‘llab-quvvatlanmaydi</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>CLI’ni yangilab, qayta urinib ko‘ring: marketplace ro‘yxati formati kutilmagan.</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>%1 marketplace manbai boshqa. Uni CLI’da olib tashlab, qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>Bu ko‘nikmani yoqib-o‘chirish qo‘llab-quvvatlanmaydi</translation>
         </message>
     </context>
 </TS>

@@ -120,16 +120,32 @@
             <translation>无法将 %1 链接到 %2：%3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>暂时还无法从这里安装智能体插件。</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>安装内容在显示后已更改。请检查后再次确认。</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>安装程序已完成，但无法验证安装。请刷新以再次检查。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>无效的技能或提供方</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支持的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>请更新你的 CLI 后重试：市场列表格式不符合预期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市场 %1 的来源不同。请在你的 CLI 中移除它后重试。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支持切换此技能</translation>
         </message>
     </context>
 </TS>

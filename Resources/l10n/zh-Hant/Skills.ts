@@ -120,16 +120,32 @@
             <translation>無法將 %1 連結到 %2：%3</translation>
         </message>
         <message>
-            <source>Agent plugins cannot be installed from here yet.</source>
-            <translation>暫時還無法從這裡安裝代理程式外掛程式。</translation>
-        </message>
-        <message>
             <source>The install changed since it was shown. Check it and confirm again.</source>
             <translation>安裝內容在顯示後已變更。請檢查後再次確認。</translation>
         </message>
         <message>
             <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
             <translation>安裝程式已完成，但無法驗證安裝。請重新整理以再次檢查。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無效的技能或提供者</translation>
+        </message>
+        <message>
+            <source>Unsupported skill action</source>
+            <translation>不支援的技能操作</translation>
+        </message>
+        <message>
+            <source>Update your CLI and retry: unexpected marketplace list format.</source>
+            <translation>請更新你的 CLI 後再試一次：市集清單格式不符預期。</translation>
+        </message>
+        <message>
+            <source>The %1 marketplace has a different source. Remove it in your CLI and retry.</source>
+            <translation>市集 %1 的來源不同。請在你的 CLI 中移除後再試一次。</translation>
+        </message>
+        <message>
+            <source>Unsupported skill toggle</source>
+            <translation>不支援切換此技能</translation>
         </message>
     </context>
 </TS>

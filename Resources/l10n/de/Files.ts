@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Download zu groß</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>Das Ziel der Datei hat sich geändert; öffne sie erneut, bevor du speicherst</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Datei zu groß zum Speichern (max. %1 MB)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Datei zu groß zum Öffnen (max. %1 MB)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Diese Datei kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Eine Datei mit diesem Namen existiert bereits</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Der Name darf nicht leer sein</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>Der Name enthält ungültige Zeichen</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>Der Ordner existiert bereits</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>Die Datei existiert bereits</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>%1 konnte nicht in den Papierkorb verschoben werden: %2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Téléchargement trop volumineux</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>La cible du fichier a changé ; rouvrez-le avant d’enregistrer</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Fichier trop volumineux pour être enregistré (max. %1 Mo)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Fichier trop volumineux pour être ouvert (max. %1 Mo)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Impossible d’ouvrir ce fichier</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Un fichier portant ce nom existe déjà</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Le nom ne peut pas être vide</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>Le nom contient des caractères non valides</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>Le dossier existe déjà</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>Le fichier existe déjà</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>Impossible de placer %1 dans la corbeille : %2</translation>
+        </message>
     </context>
 </TS>

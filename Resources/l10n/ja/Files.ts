@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>ダウンロードが大きすぎます</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>ファイルの参照先が変わりました。保存する前に開き直してください</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>ファイルが大きすぎて保存できません（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>ファイルが大きすぎて開けません（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>このファイルは開けません</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>同じ名前のファイルが既にあります</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名前を空にすることはできません</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>名前に使用できない文字が含まれています</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>フォルダは既に存在します</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>ファイルは既に存在します</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>%1 をゴミ箱に移動できませんでした: %2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>다운로드가 너무 큽니다</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>파일 대상이 바뀌었습니다. 저장하기 전에 다시 여세요</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>파일이 너무 커서 저장할 수 없습니다(최대 %1MB)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>파일이 너무 커서 열 수 없습니다(최대 %1MB)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>이 파일을 열 수 없습니다</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>같은 이름의 파일이 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>이름은 비워 둘 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>이름에 사용할 수 없는 문자가 있습니다</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>폴더가 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>파일이 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>%1을(를) 휴지통으로 옮기지 못했습니다: %2</translation>
+        </message>
     </context>
 </TS>

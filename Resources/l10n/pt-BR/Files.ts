@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Download grande demais</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>O destino do arquivo mudou; reabra-o antes de salvar</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Arquivo grande demais para salvar (máx. %1 MB)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Arquivo grande demais para abrir (máx. %1 MB)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Não é possível abrir este arquivo</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Já existe um arquivo com esse nome</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>O nome não pode ficar vazio</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>O nome contém caracteres inválidos</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>A pasta já existe</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>O arquivo já existe</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>Não foi possível mover %1 para a lixeira: %2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Загрузка слишком велика</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>Цель файла изменилась; откройте его заново перед сохранением</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Файл слишком большой для сохранения (макс. %1 МБ)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Файл слишком большой для открытия (макс. %1 МБ)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Не удаётся открыть этот файл</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Файл с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Имя не может быть пустым</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>Имя содержит недопустимые символы</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>Папка уже существует</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>Файл уже существует</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>Не удалось переместить %1 в корзину: %2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Завантаження завелике</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>Ціль файлу змінилася; відкрийте його знову перед збереженням</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Файл завеликий для збереження (макс. %1 МБ)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Файл завеликий для відкриття (макс. %1 МБ)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Не вдається відкрити цей файл</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Файл із такою назвою вже існує</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Назва не може бути порожньою</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>Назва містить неприпустимі символи</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>Тека вже існує</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>Файл уже існує</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>Не вдалося перемістити %1 до смітника: %2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>Yuklab olinadigan fayl juda katta</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>Fayl manzili o‘zgardi; saqlashdan oldin uni qayta oching</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>Fayl saqlash uchun juda katta (ko‘pi bilan %1 MB)</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>Fayl ochish uchun juda katta (ko‘pi bilan %1 MB)</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>Bu faylni ochib bo‘lmaydi</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>Bunday nomli fayl allaqachon mavjud</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>Nom bo‘sh bo‘lishi mumkin emas</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>Nomda yaroqsiz belgilar bor</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>Jild allaqachon mavjud</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>Fayl allaqachon mavjud</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>%1 ni chiqindilar qutisiga ko‘chirib bo‘lmadi: %2</translation>
+        </message>
     </context>
 </TS>

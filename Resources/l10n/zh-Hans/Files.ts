@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>下载内容过大</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>文件目标已更改；请重新打开后再保存</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>文件过大，无法保存（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>文件过大，无法打开（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>无法打开此文件</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>已存在同名文件</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名称不能为空</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>名称包含无效字符</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>文件夹已存在</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>文件已存在</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>无法将 %1 移到废纸篓：%2</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,45 @@
             <source>Download too large</source>
             <translation>下載內容過大</translation>
         </message>
+        <message>
+            <source>File target changed; reopen it before saving</source>
+            <translation>檔案目標已變更；請重新開啟後再儲存</translation>
+        </message>
+        <message>
+            <source>File too large to save (max %1MB)</source>
+            <translation>檔案過大，無法儲存（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>File too large to open (max %1MB)</source>
+            <translation>檔案過大，無法開啟（最大 %1MB）</translation>
+        </message>
+        <message>
+            <source>Cannot open this file</source>
+            <translation>無法開啟此檔案</translation>
+        </message>
+        <message>
+            <source>A file with that name already exists</source>
+            <translation>已有同名檔案</translation>
+        </message>
+        <message>
+            <source>Name cannot be empty</source>
+            <translation>名稱不能空白</translation>
+        </message>
+        <message>
+            <source>Name contains invalid characters</source>
+            <translation>名稱包含無效字元</translation>
+        </message>
+        <message>
+            <source>Folder already exists</source>
+            <translation>資料夾已存在</translation>
+        </message>
+        <message>
+            <source>File already exists</source>
+            <translation>檔案已存在</translation>
+        </message>
+        <message>
+            <source>Could not move %1 to the trash: %2</source>
+            <translation>無法將 %1 移到垃圾桶：%2</translation>
+        </message>
     </context>
 </TS>

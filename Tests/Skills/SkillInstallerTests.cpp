@@ -116,6 +116,12 @@ TEST(SkillInstaller, EachToolRouteRunsItsOwnCommand)
     EXPECT_FALSE(install("basic-memory", Agent::codex));
     EXPECT_EQ(home.calls("uv"), (QList<QStringList>{{"tool", "install", "basic-memory"}}));
 
+    home.tool("npm", "printf '#!/bin/sh\\n' > '" + QFile::encodeName(home.bin) + "/qmd'; chmod +x '"
+                         + QFile::encodeName(home.bin) + "/qmd'\n");
+    EXPECT_FALSE(install("qmd", Agent::claude));
+    EXPECT_EQ(home.calls("npm"), QList<QStringList>{SkillCatalog::skill("qmd")->installCommand->mid(1)});
+    EXPECT_EQ(home.calls("npm").front().mid(0, 2), (QStringList{"install", "--global"}));
+
     // uv's headroom line names a package, not the tool: the run succeeds but nothing named
     // "headroom" appears, so the install cannot be verified.
     EXPECT_EQ(failure([] { install("headroom", Agent::claude); }),

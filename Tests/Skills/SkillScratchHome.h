@@ -1,18 +1,17 @@
 #pragma once
 
+#include "FakeTools.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
 namespace SkillScratchHome {
 
@@ -44,71 +43,46 @@ private:
     bool m_wasSet;
 };
 
-// A home of the test's own: HOME, the agents' folders, the data folder and a tool folder at
-// the front of PATH, all inside a temporary folder. Fake tools are small sh scripts that
-// append their arguments, one per line after a "--" line, to "<tool>.calls" in the tool folder.
+// The skill tests' scratch home (FakeTools::ScratchHome), with the skills tool's lock file in
+// its default place and the folders the tests write into named.
 class Home
 {
 public:
     Home()
+        : home(m_scratch.home())
+        , bin(m_scratch.bin())
+        , claude(home + "/.claude")
+        , codex(home + "/.codex")
+        , data(m_scratch.dataDirectory())
+        , root(home + "/scratch")
     {
-        root = m_dir.path();
-        home = root + "/home";
-        bin = root + "/bin";
-        claude = home + "/.claude";
-        codex = home + "/.codex";
-        data = root + "/data";
-        QDir().mkpath(home);
-        QDir().mkpath(bin);
-        const QByteArray path = QFile::encodeName(bin) + ':' + qgetenv("PATH");
-        for (const auto &[name, value] : std::vector<std::pair<const char *, std::optional<QByteArray>>>{
-                 {"HOME", QFile::encodeName(home)},
-                 {"CLAUDE_CONFIG_DIR", std::nullopt},
-                 {"CODEX_HOME", std::nullopt},
-                 {"XDG_STATE_HOME", std::nullopt},
-                 {"XDG_DATA_HOME", std::nullopt},
-                 {"QUIB_USER_DATA_DIR", QFile::encodeName(data)},
-                 {"PATH", path}})
-            m_variables.emplace_back(std::make_unique<ScopedVariable>(name, value));
+        QDir().mkpath(root);
     }
 
-    // A tool named `name` in the tool folder: records its call, then runs `body` under /bin/sh.
-    void tool(const QString &name, const QByteArray &body = {}) const
-    {
-        const QByteArray calls = QFile::encodeName(callsFile(name));
-        write(bin + '/' + name,
-              "#!/bin/sh\n{ echo --; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> '" + calls + "'\n" + body,
-              true);
-    }
-
-    QString callsFile(const QString &name) const { return bin + '/' + name + ".calls"; }
+    // A fake tool in the tool folder that records its call, then runs `body` under /bin/sh.
+    void tool(const QString &name, const QByteArray &body = {}) { m_scratch.fake(name, body); }
 
     // Each call of the tool: its arguments in order.
-    std::vector<QStringList> calls(const QString &name) const
+    QList<QStringList> calls(const QString &name) const { return m_scratch.arguments(name); }
+    // The same with the folder each ran in and whether it had standard input.
+    QList<FakeTools::ScratchHome::Call> runs(const QString &name) const { return m_scratch.calls(name); }
+
+    // Whether any of the tools the skill machinery runs was called.
+    bool anyToolRan() const
     {
-        QFile file(callsFile(name));
-        std::vector<QStringList> result;
-        if (!file.open(QIODevice::ReadOnly))
-            return result;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line == "--")
-                result.emplace_back();
-            else if (!result.empty() && !line.isEmpty())
-                result.back().append(QString::fromUtf8(line));
-        }
-        return result;
+        for (const char *tool : {"npx", "npm", "uv", "brew", "git", "claude", "codex"})
+            if (!calls(QString::fromUtf8(tool)).isEmpty())
+                return true;
+        return false;
     }
 
-    // A file with its folders; executable when asked.
-    static void write(const QString &path, const QByteArray &content, bool executable = false)
+    // A file with its folders.
+    static void write(const QString &path, const QByteArray &content)
     {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
         file.write(content);
-        file.close();
-        if (executable)
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     static QByteArray read(const QString &path)
@@ -123,11 +97,12 @@ public:
         write(root + '/' + name + "/SKILL.md", text);
     }
 
-    QString root, home, bin, claude, codex, data;
-
 private:
-    QTemporaryDir m_dir;
-    std::vector<std::unique_ptr<ScopedVariable>> m_variables;
+    FakeTools::ScratchHome m_scratch;
+    ScopedVariable m_state{"XDG_STATE_HOME", std::nullopt};
+
+public:
+    const QString home, bin, claude, codex, data, root;
 };
 
 }

@@ -32,7 +32,7 @@ void writeLock(const Home &home, const QByteArray &skills)
 }
 
 // A Codex tool that lists `installed` as its plugins.
-void fakeCodex(const Home &home, const QByteArray &listing)
+void fakeCodex(Home &home, const QByteArray &listing)
 {
     home.tool("codex", "cat <<'EOF'\n" + listing + "\nEOF\n");
 }
@@ -163,7 +163,7 @@ TEST(SkillStatus, CodexPluginsComeFromItsListing)
         {"pluginId": 7, "enabled": true},
         {"pluginId": "caveman@caveman", "enabled": "no"}]})");
     const QList<SkillState> states = load(Agent::codex);
-    ASSERT_EQ(home.calls("codex"), (std::vector<QStringList>{{"plugin", "list", "--json"}}));
+    ASSERT_EQ(home.calls("codex"), (QList<QStringList>{{"plugin", "list", "--json"}}));
     const SkillState ponytail = stateOf(states, "ponytail");
     EXPECT_EQ(ponytail.installed, true);
     EXPECT_EQ(ponytail.enabled, true);

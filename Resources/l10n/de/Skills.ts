@@ -88,8 +88,44 @@
             <translation>Installiere zuerst die Codex CLI und aktualisiere dann.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Ein anderer Skill-Vorgang läuft gerade. Warte, bis er fertig ist.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Installiere zuerst %1 und versuche %2 dann erneut.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Installiere zuerst Homebrew und versuche RTK dann erneut.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Installiere zuerst uv und versuche Headroom dann erneut.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Ungültiger Skill oder Anbieter</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Verwende die Einrichtungsaktion dieses Tools.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Unbekannter Skill.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>%1 konnte nicht mit %2 verknüpft werden: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>Die Installation hat sich geändert, seit sie angezeigt wurde. Prüfe sie und bestätige erneut.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>Das Installationsprogramm ist fertig, aber die Installation konnte nicht bestätigt werden. Aktualisiere, um es erneut zu prüfen.</translation>
         </message>
         <message>
             <source>Unsupported skill action</source>

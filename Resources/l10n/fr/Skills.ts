@@ -88,6 +88,46 @@
             <translation>Installez d’abord la CLI Codex, puis actualisez.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Une autre opération sur les skills est en cours. Attendez qu’elle se termine.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Installez d’abord %1, puis réessayez %2.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Installez d’abord Homebrew, puis réessayez RTK.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Installez d’abord uv, puis réessayez Headroom.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Skill ou fournisseur non valide</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Utilisez l’action de configuration de cet outil.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Skill inconnu.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>Impossible de lier %1 à %2 : %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>L’installation a changé depuis son affichage. Vérifiez-la et confirmez à nouveau.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>Le programme d’installation est terminé, mais l’installation n’a pas pu être vérifiée. Actualisez pour vérifier à nouveau.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Compétence ou fournisseur non valide</translation>
         </message>

@@ -88,6 +88,46 @@
             <translation>先に Codex CLI をインストールしてから更新してください。</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>別のスキル操作が実行中です。完了するまでお待ちください。</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>先に %1 をインストールしてから、%2 をもう一度試してください。</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>先に Homebrew をインストールしてから、RTK をもう一度試してください。</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>先に uv をインストールしてから、Headroom をもう一度試してください。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>無効なスキルまたはプロバイダ</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>このツールのセットアップ操作を使ってください。</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>不明なスキルです。</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>%1 を %2 にリンクできませんでした: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>表示された後にインストール内容が変わりました。確認してもう一度承認してください。</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>インストーラは終了しましたが、インストールを確認できませんでした。更新してもう一度確認してください。</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>無効なスキルまたはプロバイダです</translation>
         </message>

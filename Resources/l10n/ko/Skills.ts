@@ -88,8 +88,44 @@
             <translation>먼저 Codex CLI를 설치한 다음 새로 고치세요.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>다른 스킬 작업이 실행 중입니다. 끝날 때까지 기다리세요.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>먼저 %1을(를) 설치한 다음 %2을(를) 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>먼저 Homebrew를 설치한 다음 RTK를 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>먼저 uv를 설치한 다음 Headroom을 다시 시도하세요.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>잘못된 스킬 또는 제공자</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>이 도구의 설정 작업을 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>알 수 없는 스킬입니다.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>%1을(를) %2에 연결할 수 없습니다: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>표시된 이후 설치 내용이 바뀌었습니다. 확인한 다음 다시 승인하세요.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>설치 프로그램이 끝났지만 설치를 확인할 수 없습니다. 새로 고쳐 다시 확인하세요.</translation>
         </message>
         <message>
             <source>Unsupported skill action</source>

@@ -88,8 +88,44 @@
             <translation>Instale primeiro a CLI do Codex e depois atualize.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Outra operação de skills está em andamento. Aguarde até que termine.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Instale primeiro %1 e tente %2 novamente.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Instale primeiro o Homebrew e tente o RTK novamente.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Instale primeiro o uv e tente o Headroom novamente.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Skill ou provedor inválido</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Use a ação de configuração desta ferramenta.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Skill desconhecida.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>Não foi possível vincular %1 a %2: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>A instalação mudou desde que foi exibida. Verifique-a e confirme novamente.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>O instalador terminou, mas não foi possível verificar a instalação. Atualize para verificar novamente.</translation>
         </message>
         <message>
             <source>Unsupported skill action</source>

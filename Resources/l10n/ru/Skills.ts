@@ -88,6 +88,46 @@
             <translation>Сначала установите Codex CLI, затем обновите.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Выполняется другая операция с навыками. Дождитесь её завершения.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Сначала установите %1, затем повторите %2.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Сначала установите Homebrew, затем повторите RTK.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Сначала установите uv, затем повторите Headroom.</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>Недопустимый навык или провайдер</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Используйте действие настройки этого инструмента.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Неизвестный навык.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>Не удалось связать %1 с %2: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>Установка изменилась с момента показа. Проверьте её и подтвердите снова.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>Установщик завершил работу, но установку не удалось подтвердить. Обновите, чтобы проверить снова.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Недопустимый навык или поставщик</translation>
         </message>

@@ -88,8 +88,44 @@
             <translation>Спочатку встановіть Codex CLI, потім оновіть.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Виконується інша операція з навичками. Дочекайтеся її завершення.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Спочатку встановіть %1, потім повторіть %2.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Спочатку встановіть Homebrew, потім повторіть RTK.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Спочатку встановіть uv, потім повторіть Headroom.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Недійсна навичка або постачальник</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Скористайтеся дією налаштування цього інструмента.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Невідома навичка.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>Не вдалося зв’язати %1 з %2: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>Встановлення змінилося відтоді, як його показано. Перевірте його й підтвердьте знову.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>Інсталятор завершив роботу, але встановлення не вдалося підтвердити. Оновіть, щоб перевірити знову.</translation>
         </message>
         <message>
             <source>Unsupported skill action</source>

@@ -88,8 +88,44 @@
             <translation>Avval Codex CLI’ni o‘rnating, so‘ng yangilang.</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>Boshqa ko‘nikma amali bajarilmoqda. Tugashini kuting.</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>Avval %1 ni o‘rnating, so‘ng %2 ni qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>Avval Homebrew’ni o‘rnating, so‘ng RTK’ni qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>Avval uv’ni o‘rnating, so‘ng Headroom’ni qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>Noto‘g‘ri ko‘nikma yoki provayder</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>Bu vositaning sozlash amalidan foydalaning.</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>Noma’lum ko‘nikma.</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>%1 ni %2 ga bog‘lab bo‘lmadi: %3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>O‘rnatish ko‘rsatilganidan beri o‘zgardi. Uni tekshiring va qayta tasdiqlang.</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>O‘rnatuvchi ishini tugatdi, lekin o‘rnatishni tasdiqlab bo‘lmadi. Qayta tekshirish uchun yangilang.</translation>
         </message>
         <message>
             <source>Unsupported skill action</source>

@@ -88,6 +88,46 @@
             <translation>请先安装 Codex CLI，然后刷新。</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>另一个技能操作正在进行。请等待其完成。</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>请先安装 %1，然后重试 %2。</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>请先安装 Homebrew，然后重试 RTK。</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>请先安装 uv，然后重试 Headroom。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>技能或提供方无效</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>请使用此工具的设置操作。</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>未知技能。</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>无法将 %1 链接到 %2：%3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>安装内容在显示后已更改。请检查后再次确认。</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>安装程序已完成，但无法验证安装。请刷新以再次检查。</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>无效的技能或提供方</translation>
         </message>

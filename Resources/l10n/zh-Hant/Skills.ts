@@ -88,6 +88,46 @@
             <translation>請先安裝 Codex CLI，然後重新整理。</translation>
         </message>
         <message>
+            <source>Another skill operation is running. Wait for it to finish.</source>
+            <translation>另一個技能操作正在進行。請等待其完成。</translation>
+        </message>
+        <message>
+            <source>Install %1 first, then retry %2.</source>
+            <translation>請先安裝 %1，然後重試 %2。</translation>
+        </message>
+        <message>
+            <source>Install Homebrew first, then retry RTK.</source>
+            <translation>請先安裝 Homebrew，然後重試 RTK。</translation>
+        </message>
+        <message>
+            <source>Install uv first, then retry Headroom.</source>
+            <translation>請先安裝 uv，然後重試 Headroom。</translation>
+        </message>
+        <message>
+            <source>Invalid skill or provider</source>
+            <translation>技能或提供者無效</translation>
+        </message>
+        <message>
+            <source>Use this tool’s setup action.</source>
+            <translation>請使用此工具的設定操作。</translation>
+        </message>
+        <message>
+            <source>Unknown skill.</source>
+            <translation>未知技能。</translation>
+        </message>
+        <message>
+            <source>Could not link %1 to %2: %3</source>
+            <translation>無法將 %1 連結到 %2：%3</translation>
+        </message>
+        <message>
+            <source>The install changed since it was shown. Check it and confirm again.</source>
+            <translation>安裝內容在顯示後已變更。請檢查後再次確認。</translation>
+        </message>
+        <message>
+            <source>The installer finished, but installation could not be verified. Refresh to check again.</source>
+            <translation>安裝程式已完成，但無法驗證安裝。請重新整理以再次檢查。</translation>
+        </message>
+        <message>
             <source>Invalid skill or provider</source>
             <translation>無效的技能或提供者</translation>
         </message>

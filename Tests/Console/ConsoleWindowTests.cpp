@@ -203,10 +203,18 @@ TEST(ConsoleWindowController, TheFrameTheUserLeftComesBackAtTheNextStartUncentre
     {
         ConsoleWindowController first(theme, new Content, {}, *defaults.store, [] { return false; });
         first.show();
+        // Written once the frame rests, not on every step of a drag...
+        const QRect resting(30, 50, 800, 600);
+        first.window()->setGeometry(resting.translated(5, 5));
+        first.window()->setGeometry(resting);
+        EXPECT_TRUE(Testing::pumpUntil([&] {
+            return ConsoleWindowFrame::restored(defaults.store->object("QuibdeckWindow")) == resting;
+        }));
+        // ...and a frame still waiting when the window goes.
         first.window()->setGeometry(moved);
         Testing::drain();
-        EXPECT_EQ(ConsoleWindowFrame::restored(defaults.store->object("QuibdeckWindow")), moved);
     }
+    EXPECT_EQ(ConsoleWindowFrame::restored(defaults.store->object("QuibdeckWindow")), moved);
     ASSERT_TRUE(defaults.store->synchronize());
     // A new run reads the file afresh.
     auto reread = std::make_unique<UserDefaults>(defaults.folder.filePath("defaults.json"));

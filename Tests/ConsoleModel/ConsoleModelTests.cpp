@@ -83,9 +83,17 @@ TEST(ConsoleModel, TogglingAPanelStoresItAndClosingItFocusesTheTerminal)
     EXPECT_EQ(console.git->visibility, (QList<bool>{false, true, false, false}));
 
     model.setSidebarVisible(false);
-    model.setSidebarWidth(333);
     EXPECT_EQ(console.defaults->boolValue(QStringLiteral("quib.sidebar.visible")), false);
+    // A drag's widths are written once the edge rests, and a pending one when the model goes.
+    for (double width : {300.0, 320.0, 333.0})
+        model.setSidebarWidth(width);
+    EXPECT_EQ(model.sidebarWidth(), 333);
+    EXPECT_FALSE(console.defaults->contains(QStringLiteral("quib.sidebar.width")));
+    console.clock.advance(std::chrono::milliseconds(300));
     EXPECT_EQ(console.defaults->doubleValue(QStringLiteral("quib.sidebar.width")), 333);
+    model.setSidebarWidth(340);
+    console.model.reset();
+    EXPECT_EQ(console.defaults->doubleValue(QStringLiteral("quib.sidebar.width")), 340);
 }
 
 TEST(ConsoleModel, TheLastProjectIsRestoredOnlyWhileItIsListed)

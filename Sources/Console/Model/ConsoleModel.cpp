@@ -10,7 +10,7 @@
 #include "Console/Toaster.h"
 #include "Console/Workspace.h"
 #include "Files/DroppedFiles.h"
-#include "Files/FileTree.h"
+#include "Files/ProjectPaths.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/Clock.h"
@@ -192,6 +192,8 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
 
 ConsoleModel::~ConsoleModel()
 {
+    if (m_sidebarWidthSave)
+        saveSidebarWidth();
     // The owned models go one by one; none may call back into what has gone already.
     for (const QMetaObject::Connection &connection : m_connections)
         disconnect(connection);
@@ -474,12 +476,19 @@ void ConsoleModel::setSidebarWidth(double width)
 {
     if (!std::isfinite(width))
         return;
-    m_defaults.set(ConsoleModelKeys::sidebarWidth, width);
+    // A drag sets the width many times a second; the file is written once it rests.
+    m_sidebarWidthSave = m_clock.schedule(std::chrono::milliseconds(300), [this] { saveSidebarWidth(); });
     if (m_sidebarWidth == width)
         return;
     m_sidebarWidth = width;
     emit sidebarWidthChanged();
     emit changed();
+}
+
+void ConsoleModel::saveSidebarWidth()
+{
+    m_sidebarWidthSave.release();
+    m_defaults.set(ConsoleModelKeys::sidebarWidth, m_sidebarWidth);
 }
 
 void ConsoleModel::setActiveEditorID(const std::optional<QString> &id)
@@ -717,15 +726,15 @@ void ConsoleModel::openFile(const QString &path, std::optional<int> line)
         return;
     const QString root = *project;
     const QString file = QDir::cleanPath(path.startsWith(u'/') ? path : root + u'/' + path);
-    if (!FileTree::isContent(file, root)) {
+    if (!Git::isContent(file, root)) {
         toastFailure(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
         return;
     }
     setEditorHidden(false);
 
-    const QString wanted = FileTree::resolved(file);
+    const QString wanted = Git::resolved(file);
     for (const std::shared_ptr<ConsoleEditor> &open : std::as_const(m_editors)) {
-        if (FileTree::resolved(open->path()) != wanted)
+        if (Git::resolved(open->path()) != wanted)
             continue;
         if (m_activeEditorID == open->path()) {
             if (line)

@@ -221,6 +221,7 @@ private:
     TerminalSession *agentTerminal(const QString &tool) const;
     void remove(const std::shared_ptr<ConsoleEditor> &editor);
     void setGitCount(int count);
+    void saveSidebarWidth();
     void setContext(std::optional<ProjectContext::Status> context);
     void setPreparingContext(std::optional<QString> text);
     void setStartingAgent(bool starting);
@@ -250,6 +251,7 @@ private:
     std::optional<Panel> m_panel;
     bool m_sidebarVisible = true;
     double m_sidebarWidth = defaultSidebarWidth;
+    Async::Registration m_sidebarWidthSave; // armed while a width waits to be written
     QList<std::shared_ptr<ConsoleEditor>> m_editors;
     std::optional<QString> m_activeEditorID;
     bool m_editorHidden = false;

@@ -67,6 +67,21 @@ ConsoleWindow::ConsoleWindow(ConsoleChrome *chrome, UserDefaults &defaults, QWid
     : QWidget(parent), m_chrome(chrome), m_defaults(defaults)
 {
     m_chrome->setParent(this);
+    // A drag moves the window many times a second; the frame is written once it rests.
+    m_frameSave.setSingleShot(true);
+    m_frameSave.setInterval(300);
+    connect(&m_frameSave, &QTimer::timeout, this, &ConsoleWindow::writeFrame);
+}
+
+ConsoleWindow::~ConsoleWindow()
+{
+    writeFrame();
+}
+
+void ConsoleWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    writeFrame();
 }
 
 void ConsoleWindow::closeEvent(QCloseEvent *event)
@@ -110,7 +125,15 @@ void ConsoleWindow::saveFrame()
     // A maximised or full-screen window keeps the frame it returns to.
     if (!m_savesFrame || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    m_defaults.set(QString::fromLatin1(ConsoleWindowFrame::key), ConsoleWindowFrame::stored(geometry()));
+    m_pendingFrame = geometry();
+    m_frameSave.start();
+}
+
+void ConsoleWindow::writeFrame()
+{
+    m_frameSave.stop();
+    if (const std::optional<QRect> frame = std::exchange(m_pendingFrame, std::nullopt))
+        m_defaults.set(QString::fromLatin1(ConsoleWindowFrame::key), ConsoleWindowFrame::stored(*frame));
 }
 
 ConsoleWindowController::ConsoleWindowController(ConsoleTheme &theme, QWidget *content,

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QVariantMap>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ class ConsoleWindow : public QWidget
     Q_OBJECT
 public:
     ConsoleWindow(ConsoleChrome *chrome, UserDefaults &defaults, QWidget *parent = nullptr);
+    ~ConsoleWindow() override;
 
     ConsoleChrome *chrome() const { return m_chrome; }
     // The menu bar along the top, above the chrome; the window owns it.
@@ -51,9 +53,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void saveFrame();
+    void writeFrame();
 
     void layOut();
 
@@ -61,6 +65,8 @@ private:
     QMenuBar *m_menuBar = nullptr;
     UserDefaults &m_defaults;
     bool m_savesFrame = false;
+    std::optional<QRect> m_pendingFrame;
+    QTimer m_frameSave;
 };
 
 // Makes and owns the console window for the life of the process: "Quib Deck", 1400 × 850 at

@@ -125,6 +125,36 @@ void unchanged(const TargetList &targets, bool after);
 // The in-memory plans by record key. Main thread only.
 QHash<QString, std::shared_ptr<Plan>> &plans();
 
+// Carries out the reviewed plan registered under the key with that token: proves the
+// installation and staged source are as reviewed, backs every target up and verifies the
+// copies, records "backed-up" then "applying", swaps the files in, records the after
+// snapshots with "applied". A failure after "applying" keeps a copy of what is on disk in
+// "failed-current/", puts the backup back through restore() and says which of the two
+// happened. Runs under the SkillWork guard. Only files plans are carried out here; the
+// command-line tool and plugin plans add their commands and version tests with their builders.
+QCoro::Task<State> apply(Agent agent, QString id, QString token);
+
+// Undoes a completed update from its record alone (so also after a restart): the files must
+// still be what the update left; they are copied to "before-rollback/" and restored.
+QCoro::Task<State> rollback(Agent agent, QString id);
+
+// Settles an update that was interrupted (record backed up, phase neither "applied" nor
+// "rolled-back"): once every backup is verified, what stands at each target is kept in the
+// review folder's "before-recovery/", the update's own temporary items beside the targets are
+// removed, and restore() puts the backup back and records "rolled-back". Nothing is moved when
+// a backup does not verify. Returns the state; an entry that needs no recovery is left alone.
+QCoro::Task<State> recover(Agent agent, QString id);
+
+// Copies every existing target into "backup/<n>" of the review folder, verifies each copy
+// against its before snapshot, then records "backed-up". Blocking.
+void backup(Plan &plan);
+
+// Puts every target back from its backup (removing targets that did not exist before), each
+// through a copy beside it and renames, verifies against the before snapshots and records
+// "rolled-back". Refuses to start a target whose temporary items of an earlier restore remain.
+// Blocking.
+void restore(Plan &plan);
+
 // Runs blocking work on a pool thread and resumes the caller with its value or error.
 template<typename F>
 auto offMain(F work)

@@ -332,6 +332,45 @@ TEST(SkillUpdateKilledApply, DISABLED_AppliesUntilKilled)
     std::cout << "steps=" << stepsTaken.load() << std::endl;
 }
 
+// Runs one of the inner tests in a child killed at its n-th step; true when it was killed,
+// false when it ran to its end.
+bool runKilledChild(const char *filter, const Installation &site, int at)
+{
+    ChildProcessSpec spec;
+    spec.path = QCoreApplication::applicationFilePath();
+    spec.arguments = {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=%1").arg(QLatin1String(filter))};
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : system.keys())
+        spec.environment.insert(key, system.value(key));
+    spec.environment.insert(killAtVariable, QString::number(at));
+    spec.environment.insert(siteVariable, site.root);
+    spec.timeLimit = std::chrono::seconds(60);
+    const ChildProcessResult ended = ChildProcess::start(spec)->wait();
+    if (ended.end == ChildProcessResult::End::signalled) {
+        EXPECT_EQ(ended.status, SIGKILL);
+        return true;
+    }
+    EXPECT_EQ(ended.end, ChildProcessResult::End::exited) << ended.stdout.toStdString();
+    EXPECT_EQ(ended.status, 0) << ended.stdout.toStdString();
+    return false;
+}
+
+TEST(SkillUpdateKilledApply, DISABLED_RecoversUntilKilled)
+{
+    const QByteArray at = qgetenv(killAtVariable);
+    if (at.isEmpty())
+        GTEST_SKIP() << "run by SkillUpdateCrash.AKillDuringRecoveryIsRecoveredByTheNextOne";
+    Installation site;
+    site.root = qEnvironmentVariable(siteVariable);
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    killAt = at.toInt();
+    SkillFiles::Testing::setStepHook(countStep);
+    FileStore::Testing::setStepHook([](FileStore::Testing::Step) { countStep(); });
+    Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+    SkillFiles::Testing::setStepHook(nullptr);
+    FileStore::Testing::setStepHook(nullptr);
+}
+
 TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
 {
     QTemporaryDir scratch;
@@ -350,24 +389,10 @@ TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
         for (const QString &source : site.sources())
             after.append(hashOf(source) + "+");
 
-        ChildProcessSpec spec;
-        spec.path = QCoreApplication::applicationFilePath();
-        spec.arguments = {"--gtest_also_run_disabled_tests", "--gtest_filter=SkillUpdateKilledApply.*"};
-        const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
-        for (const QString &key : system.keys())
-            spec.environment.insert(key, system.value(key));
-        spec.environment.insert(killAtVariable, QString::number(at));
-        spec.environment.insert(siteVariable, site.root);
-        spec.timeLimit = std::chrono::seconds(60);
-        const ChildProcessResult ended = ChildProcess::start(spec)->wait();
-        if (ended.end == ChildProcessResult::End::signalled) {
-            ASSERT_EQ(ended.status, SIGKILL);
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at))
             ++killed;
-        } else {
-            ASSERT_EQ(ended.end, ChildProcessResult::End::exited) << ended.stdout.toStdString();
-            ASSERT_EQ(ended.status, 0) << ended.stdout.toStdString();
+        else
             finished = true;
-        }
 
         const SkillUpdater::State found = SkillUpdater::state(Agent::claude, "alpha");
         if (found.recoveryNeeded)
@@ -404,6 +429,53 @@ TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
         std::cout << "  " << outcome << ": " << count << "\n";
     RecordProperty("killPoints", killed);
     EXPECT_GT(killed, 20);
+}
+
+// A recovery killed in turn at each of its steps, from an apply killed between moving the
+// first target aside and moving its new version in (the target path is empty then): the
+// next recovery still ends exactly before the update, with nothing left beside the targets.
+TEST(SkillUpdateCrash, AKillDuringRecoveryIsRecoveredByTheNextOne)
+{
+    QTemporaryDir scratch;
+    Installation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    const QString movedAside = site.targets()[0] + ".quib-previous-" + token;
+
+    int applyKill = 0;
+    for (int at = 1; at <= 5000 && applyKill == 0; ++at) {
+        site.plantAll();
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at));
+        if (SkillFiles::exists(movedAside) && !SkillFiles::exists(site.targets()[0]))
+            applyKill = at;
+    }
+    ASSERT_GT(applyKill, 0);
+
+    int killed = 0;
+    bool finished = false;
+    for (int at = 1; at <= 5000 && !finished; ++at) {
+        SCOPED_TRACE(at);
+        site.plantAll();
+        const QStringList before = site.hashes(site.targets());
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, applyKill));
+        ASSERT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_RecoversUntilKilled", site, at))
+            ++killed;
+        else
+            finished = true;
+        const SkillUpdater::State settled = Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+        EXPECT_EQ(settled.lastAction, QStringLiteral("rolled-back"));
+        EXPECT_FALSE(settled.recoveryNeeded);
+        EXPECT_EQ(site.hashes(site.targets()), before);
+        EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+        // What stood at the targets when the update was interrupted is kept whole.
+        EXPECT_EQ(hashOf(site.review() + "/before-recovery/1") + "+", before[1]);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_TRUE(finished);
+    std::cout << "apply killed at step " << applyKill << ", recovery kill points: " << killed << std::endl;
+    EXPECT_GT(killed, 10);
 }
 
 }

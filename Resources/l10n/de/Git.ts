@@ -179,5 +179,17 @@
             <source>Failed to remove worktree</source>
             <translation>Worktree konnte nicht entfernt werden</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Änderungen</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Branches</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Worktrees</translation>
+        </message>
     </context>
 </TS>

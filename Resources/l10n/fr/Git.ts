@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>Impossible de supprimer l’arbre de travail</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Modifications</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Branches</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Worktrees</translation>
+        </message>
     </context>
 </TS>

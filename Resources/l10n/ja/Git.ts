@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>ワークツリーを削除できませんでした</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>変更</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>ブランチ</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>ワークツリー</translation>
+        </message>
     </context>
 </TS>

@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>작업 트리를 제거하지 못했습니다</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>변경 사항</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>브랜치</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>워크트리</translation>
+        </message>
     </context>
 </TS>

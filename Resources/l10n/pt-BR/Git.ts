@@ -179,5 +179,17 @@
             <source>Failed to remove worktree</source>
             <translation>Falha ao remover a worktree</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Alterações</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Branches</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Worktrees</translation>
+        </message>
     </context>
 </TS>

@@ -179,5 +179,17 @@
             <source>Failed to remove worktree</source>
             <translation>Не удалось удалить рабочее дерево</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Изменения</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Ветки</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Рабочие деревья</translation>
+        </message>
     </context>
 </TS>

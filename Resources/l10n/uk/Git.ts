@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>Не вдалося видалити робоче дерево</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Зміни</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Гілки</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Робочі дерева</translation>
+        </message>
     </context>
 </TS>

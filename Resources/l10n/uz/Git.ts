@@ -179,5 +179,17 @@
             <source>Failed to remove worktree</source>
             <translation>Ishchi daraxtni o‘chirib bo‘lmadi</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Oʻzgarishlar</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Tarmoqlar</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Ish daraxtlari</translation>
+        </message>
     </context>
 </TS>

@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>移除工作树失败</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>更改</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>分支</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>工作树</translation>
+        </message>
     </context>
 </TS>

@@ -183,5 +183,17 @@
             <source>Failed to remove worktree</source>
             <translation>移除工作樹失敗</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>變更</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>分支</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>工作樹</translation>
+        </message>
     </context>
 </TS>

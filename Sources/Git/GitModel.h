@@ -50,6 +50,9 @@ public:
     // The key that keeps `autoStage`.
     static QString autoStageKey();
     static constexpr std::chrono::milliseconds pollInterval{5000};
+    // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
+    static constexpr std::chrono::milliseconds activityInterval{30'000};
+    static constexpr std::chrono::milliseconds autoFetchInterval{30'000};
 
     // `defaults` null means the application's standard store.
     explicit GitModel(Async::Clock &clock = Async::Clock::system(), UserDefaults *defaults = nullptr,
@@ -227,6 +230,9 @@ private:
     void setCommitting(bool committing) { assign(m_committing, committing, &GitModel::committingChanged); }
 
     void showToast(const QString &text, bool success) { m_toaster.show(text, success); }
+    // The failure's own sentence for the user (a GitError's message, a failed run's error
+    // output or message), as a load shows it.
+    static QString errorText(const std::exception_ptr &error);
     // The repository of the project; none without one.
     std::optional<GitRepository> repository() const;
 

@@ -195,5 +195,225 @@
             <source>Worktrees</source>
             <translation>ワークツリー</translation>
         </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>変更を更新しました</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>ブランチを更新しました</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>ワークツリーを更新しました</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>プロジェクトが選択されていません</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>リモートから取得しました</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>ファイルをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>ファイルをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>ファイルのステージを解除しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>ファイルのステージを解除できませんでした</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>「%1」への変更を破棄しますか？</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>変更を破棄しました</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>変更を破棄できませんでした</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>%1 をスタッシュ</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>すべての変更をスタッシュ</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>メッセージ（任意）</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>ファイルをスタッシュしました</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>変更をスタッシュしました</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>スタッシュできませんでした</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>すべてのファイルをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>すべてをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>すべてのファイルのステージを解除しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>すべてのステージを解除できませんでした</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>ステージされていない変更をすべて破棄しますか？</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>追跡中のファイルは最後にコミットされた状態に戻ります（元に戻せません）。追跡されていないファイルはゴミ箱に移動されます。</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>すべて破棄</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>ステージされていない変更をすべて破棄しました</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>最後のコミットを取り消しますか？</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>その変更はステージされたままになります。</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>取り消す</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>コミットを取り消しました。変更はステージされたままです</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>コミットを取り消せませんでした</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>コミット %1 を取り消しますか？</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>新しいコミットがその変更を取り消します。</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>取り消す</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>コミット %1 を取り消しました</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>%1 を削除しますか？</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>スタッシュを削除しました</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>スタッシュを削除できませんでした</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>競合ありで取り出しました - スタッシュは残っています</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>競合ありで適用しました - 手動で解決してください</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>スタッシュを取り出しました</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>スタッシュを適用しました</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>コミットメッセージを入力してください</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>すべての変更を自動でステージしました</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>自動ステージ後もステージされた変更はありません</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>ステージされた変更はありません</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>変更をコミットしました</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>最後のコミットを修正しますか？</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>修正</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>コミットを修正しました</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>リモートへプッシュしました</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>リモートからプルしました</translation>
+        </message>
     </context>
 </TS>

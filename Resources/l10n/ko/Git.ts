@@ -195,5 +195,225 @@
             <source>Worktrees</source>
             <translation>워크트리</translation>
         </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>변경 사항을 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>브랜치를 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>워크트리를 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>선택한 프로젝트가 없습니다</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>원격에서 가져왔습니다</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>파일을 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>파일을 스테이징하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>파일의 스테이징을 해제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>파일의 스테이징을 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>"%1"의 변경 사항을 버릴까요?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>버리기</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>변경 사항을 버렸습니다</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>변경 사항을 버리지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>%1 스태시</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>모든 변경 사항 스태시</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>메시지(선택 사항)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>파일을 스태시했습니다</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>변경 사항을 스태시했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>스태시하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>모든 파일을 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>모두 스테이징하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>모든 파일의 스테이징을 해제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>모두 스테이징 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>스테이징되지 않은 모든 변경 사항을 버릴까요?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>추적 중인 파일은 마지막 커밋 상태로 돌아갑니다(되돌릴 수 없음). 추적되지 않는 파일은 휴지통으로 이동합니다.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>모두 버리기</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>스테이징되지 않은 모든 변경 사항을 버렸습니다</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>마지막 커밋을 취소할까요?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>해당 변경 사항은 스테이징된 상태로 유지됩니다.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>커밋을 취소했습니다. 변경 사항은 스테이징된 상태로 유지됩니다</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>커밋을 취소하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>커밋 %1을(를) 되돌릴까요?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>새 커밋이 해당 변경 사항을 되돌립니다.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>되돌리기</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>커밋 %1을(를) 되돌렸습니다</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>%1을(를) 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>스태시를 삭제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>스태시를 삭제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>충돌과 함께 꺼냄 - 스태시는 유지됨</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>충돌과 함께 적용됨 - 직접 해결하세요</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>스태시를 꺼냈습니다</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>스태시를 적용했습니다</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>커밋 메시지를 입력하세요</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>모든 변경 사항을 자동으로 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>자동 스테이징 후에도 스테이징된 변경 사항이 없습니다</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>스테이징된 변경 사항이 없습니다</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>변경 사항을 커밋했습니다</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>마지막 커밋을 수정할까요?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>수정</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>커밋을 수정했습니다</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>원격으로 푸시했습니다</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>원격에서 풀했습니다</translation>
+        </message>
     </context>
 </TS>

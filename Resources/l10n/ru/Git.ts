@@ -191,5 +191,225 @@
             <source>Worktrees</source>
             <translation>Рабочие деревья</translation>
         </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>Изменения обновлены</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>Ветки обновлены</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>Рабочие деревья обновлены</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>Проект не выбран</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>Получено с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>Файл подготовлен</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>Не удалось подготовить файл</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>Файл убран из подготовленных</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>Не удалось убрать файл из подготовленных</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>Отменить изменения в «%1»?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>Изменения отменены</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>Не удалось отменить изменения</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>Спрятать %1</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>Спрятать все изменения</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>Сообщение (необязательно)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>Файл спрятан</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>Изменения спрятаны</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>Не удалось спрятать</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>Все файлы подготовлены</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>Не удалось подготовить всё</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>Все файлы убраны из подготовленных</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>Не удалось убрать всё из подготовленных</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>Отменить все неподготовленные изменения?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>Отслеживаемые файлы вернутся к последнему закоммиченному состоянию (необратимо). Неотслеживаемые файлы будут перемещены в корзину.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>Отменить все</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>Все неподготовленные изменения отменены</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>Отменить последний коммит?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>Его изменения останутся подготовленными.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>Коммит отменён, изменения остались подготовленными</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>Не удалось отменить коммит</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>Отменить коммит %1?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>Новый коммит отменит его изменения.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>Коммит %1 отменён</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>Удалить %1?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>Stash удалён</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>Не удалось удалить stash</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>Извлечено с конфликтами — stash сохранён</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>Применено с конфликтами — разрешите их вручную</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>Stash извлечён</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>Stash применён</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>Введите сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>Все изменения подготовлены автоматически</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>Нет подготовленных изменений после автоподготовки</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>Нет подготовленных изменений</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>Изменения закоммичены</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>Изменить последний коммит?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>Если вы ввели сообщение, оно заменит прежнее сообщение коммита.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>Коммит изменён</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>Отправлено в удалённый репозиторий</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>Получено (pull) с удалённого репозитория</translation>
+        </message>
     </context>
 </TS>

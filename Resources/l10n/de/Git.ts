@@ -411,5 +411,125 @@
             <source>Pulled from remote</source>
             <translation>Vom Remote gepullt</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Änderungen stashen (inklusive nicht verfolgter Dateien) und zu „%1“ wechseln?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Stashen und wechseln</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Automatischer Stash vor dem Wechsel zu %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Zu %1 gewechselt</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Branch „%1“ löschen?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 gelöscht</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>„%1“ ist nicht vollständig gemergt.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Trotzdem löschen?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Löschen erzwingen</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Worktree unter „%1“ entfernen?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Worktree entfernt</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>Der Worktree hat lokale Änderungen.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Trotzdem entfernen?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Entfernen erzwingen</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Gib einen Branch-Namen ein</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 erstellt und dorthin gewechselt</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 erstellt</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Konflikt konnte nicht gelöst werden</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Konflikt gelöst und gestagt</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Hunk gestagt</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Hunk konnte nicht gestagt werden</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Hunk aus dem Stage entfernt</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Hunk konnte nicht aus dem Stage entfernt werden</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Hunk verworfen</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Hunk konnte nicht verworfen werden</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Hunk konnte nicht angewendet werden</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Ordnereintrag – kein zeilenweiser Diff verfügbar</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Binärdatei – Diff kann nicht angezeigt werden</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Diesen Hunk verwerfen?</translation>
+        </message>
     </context>
 </TS>

@@ -415,5 +415,125 @@
             <source>Pulled from remote</source>
             <translation>Tiré depuis le dépôt distant</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Remiser les modifications (fichiers non suivis compris) et passer à « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Remiser et changer</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Remisage automatique avant de passer à %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Passé à %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Supprimer la branche « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 supprimée</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>« %1 » n’est pas entièrement fusionnée.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>La supprimer quand même ?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Forcer la suppression</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Supprimer le worktree situé à « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Worktree supprimé</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>Le worktree contient des modifications locales.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Le supprimer quand même ?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Forcer la suppression</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Saisissez un nom de branche</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 créée et activée</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 créée</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Impossible de résoudre le conflit</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Conflit résolu et indexé</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Bloc indexé</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Impossible d’indexer le bloc</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Bloc retiré de l’index</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Impossible de retirer le bloc de l’index</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Bloc abandonné</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Impossible d’abandonner le bloc</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Impossible d’appliquer le bloc</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Entrée de dossier – aucun diff ligne à ligne disponible</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Fichier binaire – impossible d’afficher le diff</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Abandonner ce bloc ?</translation>
+        </message>
     </context>
 </TS>

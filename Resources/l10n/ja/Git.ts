@@ -415,5 +415,125 @@
             <source>Pulled from remote</source>
             <translation>リモートからプルしました</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>変更を（未追跡ファイルも含めて）スタッシュして「%1」に切り替えますか？</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>スタッシュして切り替え</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1 に切り替える前の自動スタッシュ</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1 に切り替えました</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>ブランチ「%1」を削除しますか？</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 を削除しました</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>「%1」は完全にはマージされていません。</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>それでも削除しますか？</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>強制削除</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>「%1」のワークツリーを削除しますか？</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>ワークツリーを削除しました</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>ワークツリーにローカルの変更があります。</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>それでも削除しますか？</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>強制削除</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>ブランチ名を入力してください</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 を作成して切り替えました</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 を作成しました</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>競合を解決できませんでした</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>競合を解決してステージしました</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>ハンクをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>ハンクをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>ハンクのステージを取り消しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>ハンクのステージを取り消せませんでした</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>ハンクを破棄しました</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>ハンクを破棄できませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>ハンクを適用できませんでした</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>コミット %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>フォルダー項目 - 行単位の差分はありません</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>バイナリファイル - 差分を表示できません</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>このハンクを破棄しますか？</translation>
+        </message>
     </context>
 </TS>

@@ -209,7 +209,7 @@
         </message>
         <message>
             <source>No project selected</source>
-            <translation>선택한 프로젝트가 없습니다</translation>
+            <translation>선택된 프로젝트 없음</translation>
         </message>
         <message>
             <source>Fetched from remote</source>
@@ -237,7 +237,7 @@
         </message>
         <message>
             <source>Discard</source>
-            <translation>버리기</translation>
+            <translation>폐기</translation>
         </message>
         <message>
             <source>Changes discarded</source>
@@ -414,6 +414,126 @@
         <message>
             <source>Pulled from remote</source>
             <translation>원격에서 풀했습니다</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>변경 사항을 (추적되지 않는 파일 포함) 스태시하고 "%1"(으)로 전환할까요?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>스태시 후 전환</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1(으)로 전환하기 전 자동 스태시</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1(으)로 전환했습니다</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>"%1" 브랜치를 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 삭제됨</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>"%1"은(는) 완전히 병합되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>그래도 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>강제 삭제</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>"%1"의 워크트리를 제거할까요?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>워크트리 제거됨</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>워크트리에 로컬 변경 사항이 있습니다.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>그래도 제거할까요?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>강제 제거</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>브랜치 이름을 입력하세요</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 생성 후 전환함</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 생성됨</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>충돌을 해결하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>충돌 해결 및 스테이지 완료</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>헝크 스테이지됨</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>헝크를 스테이지하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>헝크 스테이지 해제됨</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>헝크 스테이지를 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>헝크 폐기됨</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>헝크를 폐기하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>헝크를 적용하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>커밋 %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>폴더 항목 - 줄 단위 차이 없음</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>바이너리 파일 - 차이를 표시할 수 없음</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>이 헝크를 폐기할까요?</translation>
         </message>
     </context>
 </TS>

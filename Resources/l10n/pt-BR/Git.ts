@@ -411,5 +411,125 @@
             <source>Pulled from remote</source>
             <translation>Puxado do remoto</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Guardar as alterações no stash (incluindo arquivos não rastreados) e mudar para "%1"?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Guardar e mudar</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Stash automático antes de mudar para %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Mudou para %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Excluir o branch "%1"?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 excluído</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>"%1" não foi totalmente mesclado.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Excluir mesmo assim?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Forçar exclusão</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Remover a worktree em "%1"?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Worktree removida</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>A worktree tem alterações locais.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Remover mesmo assim?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Forçar remoção</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Digite um nome de branch</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 criado e ativado</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 criado</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Falha ao resolver o conflito</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Conflito resolvido e preparado</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Bloco preparado</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Falha ao preparar o bloco</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Bloco retirado da preparação</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Falha ao retirar o bloco da preparação</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Bloco descartado</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Falha ao descartar o bloco</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Falha ao aplicar o bloco</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Entrada de pasta - sem diff por linha</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Arquivo binário - não é possível exibir o diff</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Descartar este bloco?</translation>
+        </message>
     </context>
 </TS>

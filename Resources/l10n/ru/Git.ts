@@ -411,5 +411,125 @@
             <source>Pulled from remote</source>
             <translation>Получено (pull) с удалённого репозитория</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Спрятать изменения в stash (вместе с неотслеживаемыми файлами) и переключиться на «%1»?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Спрятать и переключиться</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Автоматический stash перед переключением на %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Переключено на %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Удалить ветку «%1»?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 удалена</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>«%1» слита не полностью.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Всё равно удалить?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Удалить принудительно</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Удалить рабочее дерево в «%1»?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Рабочее дерево удалено</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>В рабочем дереве есть локальные изменения.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Всё равно удалить?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Удалить принудительно</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Введите имя ветки</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 создана, переключение выполнено</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 создана</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Не удалось разрешить конфликт</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Конфликт разрешён, файл проиндексирован</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Фрагмент проиндексирован</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Не удалось проиндексировать фрагмент</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Фрагмент убран из индекса</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Не удалось убрать фрагмент из индекса</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Фрагмент отменён</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Не удалось отменить фрагмент</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Не удалось применить фрагмент</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Коммит %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Папка — построчное сравнение недоступно</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Двоичный файл — сравнение не отображается</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Отменить этот фрагмент?</translation>
+        </message>
     </context>
 </TS>

@@ -415,5 +415,125 @@
             <source>Pulled from remote</source>
             <translation>Отримано (pull) з віддаленого репозиторію</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Сховати зміни в stash (разом із невідстежуваними файлами) і перейти на «%1»?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Сховати й перейти</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Автоматичний stash перед переходом на %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Перейдено на %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Видалити гілку «%1»?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 видалено</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>«%1» злито не повністю.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Усе одно видалити?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Видалити примусово</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Видалити робоче дерево в «%1»?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Робоче дерево видалено</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>У робочому дереві є локальні зміни.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Усе одно видалити?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Видалити примусово</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Введіть назву гілки</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 створено, перехід виконано</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 створено</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Не вдалося розв’язати конфлікт</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Конфлікт розв’язано, файл проіндексовано</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Фрагмент проіндексовано</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Не вдалося проіндексувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Фрагмент вилучено з індексу</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Не вдалося вилучити фрагмент з індексу</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Фрагмент скасовано</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Не вдалося скасувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Не вдалося застосувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Коміт %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Тека — построкове порівняння недоступне</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Двійковий файл — порівняння не показується</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Скасувати цей фрагмент?</translation>
+        </message>
     </context>
 </TS>

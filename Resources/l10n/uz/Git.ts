@@ -411,5 +411,125 @@
             <source>Pulled from remote</source>
             <translation>Masofaviy omborxonadan pull qilindi</translation>
         </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>O‘zgarishlar (kuzatilmagan fayllar bilan) stashga olinib, “%1” ga o‘tilsinmi?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Stashlash va o‘tish</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1 ga o‘tishdan oldin avtomatik stash</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1 ga o‘tildi</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>“%1” tarmog‘i o‘chirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 o‘chirildi</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>“%1” to‘liq birlashtirilmagan.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Baribir o‘chirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Majburan o‘chirish</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>“%1” dagi ishchi daraxt olib tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Ishchi daraxt olib tashlandi</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>Ishchi daraxtda mahalliy o‘zgarishlar bor.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Baribir olib tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Majburan olib tashlash</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Tarmoq nomini kiriting</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 yaratildi va unga o‘tildi</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 yaratildi</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Ziddiyatni hal qilib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Ziddiyat hal qilindi va indeksga qo‘shildi</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Bo‘lak indeksga qo‘shildi</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Bo‘lakni indeksga qo‘shib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Bo‘lak indeksdan olindi</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Bo‘lakni indeksdan olib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Bo‘lak bekor qilindi</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Bo‘lakni bekor qilib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Bo‘lakni qo‘llab bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Jild yozuvi - qatorma-qator farq yo‘q</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Ikkilik fayl - farqni ko‘rsatib bo‘lmaydi</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Bu bo‘lak bekor qilinsinmi?</translation>
+        </message>
     </context>
 </TS>

@@ -237,7 +237,7 @@
         </message>
         <message>
             <source>Discard</source>
-            <translation>放弃</translation>
+            <translation>丢弃</translation>
         </message>
         <message>
             <source>Changes discarded</source>
@@ -414,6 +414,126 @@
         <message>
             <source>Pulled from remote</source>
             <translation>已从远程拉取</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>贮藏更改（包括未跟踪的文件）并切换到“%1”？</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>贮藏并切换</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>切换到 %1 前自动贮藏</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>已切换到 %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>删除分支“%1”？</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>已删除 %1</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>“%1”尚未完全合并。</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>仍要删除吗？</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>强制删除</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>移除位于“%1”的工作树？</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>工作树已移除</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>工作树有本地更改。</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>仍要移除吗？</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>强制移除</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>请输入分支名称</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>已创建并切换到 %1</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>已创建 %1</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>无法解决冲突</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>冲突已解决并暂存</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>代码块已暂存</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>无法暂存代码块</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>代码块已取消暂存</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>无法取消暂存代码块</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>代码块已丢弃</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>无法丢弃代码块</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>无法应用代码块</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>提交 %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>文件夹条目 - 没有逐行差异</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>二进制文件 - 无法显示差异</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>丢弃此代码块？</translation>
         </message>
     </context>
 </TS>

@@ -209,7 +209,7 @@
         </message>
         <message>
             <source>No project selected</source>
-            <translation>未選取專案</translation>
+            <translation>未選擇專案</translation>
         </message>
         <message>
             <source>Fetched from remote</source>
@@ -414,6 +414,126 @@
         <message>
             <source>Pulled from remote</source>
             <translation>已從遠端拉取</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>儲藏變更（包括未追蹤的檔案）並切換到「%1」？</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>儲藏並切換</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>切換到 %1 前自動儲藏</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>已切換到 %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>刪除分支「%1」？</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>已刪除 %1</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>「%1」尚未完全合併。</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>仍要刪除嗎？</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>強制刪除</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>移除位於「%1」的工作樹？</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>工作樹已移除</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>工作樹有本機變更。</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>仍要移除嗎？</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>強制移除</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>請輸入分支名稱</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>已建立並切換到 %1</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>已建立 %1</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>無法解決衝突</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>衝突已解決並暫存</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>程式碼區塊已暫存</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>無法暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>程式碼區塊已取消暫存</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>無法取消暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>程式碼區塊已捨棄</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>無法捨棄程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>無法套用程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>提交 %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>資料夾項目 - 沒有逐行差異</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>二進位檔案 - 無法顯示差異</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>捨棄此程式碼區塊？</translation>
         </message>
     </context>
 </TS>

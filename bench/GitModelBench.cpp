@@ -1,13 +1,15 @@
 // What reading the changes of a large repository costs: a generated repository of 100,000
 // files with 1,000 of them changed and 200 untracked.
-// 1. The full load of the changes (the changes, the sync state and the stashes, one after the
-//    other as the git model reads them) against `git status --porcelain=v2 -z` plus
+// 1. The git model's full load of the changes (the changes, the sync state and the stashes,
+//    one after the other, with the panel hidden) against `git status --porcelain=v2 -z` plus
 //    `git diff --numstat -z` run directly, alternating in the same run (medians).
 // 2. The CPU of the idle poll: this process's and its git children's CPU time per load, and
 //    what a load every 5 s (panel shown) and every 30 s (panel hidden) makes of one core.
 // The editor's line markers are measured by LineChangesBench.
 //   build/bench/GitModelBench [files]
-#include "Git/GitRepository.h"
+#include "Git/GitModel.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
 
 #include <QCoreApplication>
@@ -90,15 +92,11 @@ Sample measure(Work &&work)
     return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuBefore};
 }
 
-QCoro::Task<qsizetype> loadChanges(GitRepository repository)
+// One forced load of the model, as an action or a project switch starts it.
+QCoro::Task<void> loadChanges(GitModel &model)
 {
-    const GitChanges changes = co_await repository.changes();
-    co_await repository.sync();
-    try {
-        co_await repository.stashes();
-    } catch (const std::exception &) {
-    }
-    co_return changes.conflicts.size() + changes.staged.size() + changes.unstaged.size() + changes.untracked.size();
+    const Async::SharedTask<void> load = model.loadChanges(true);
+    co_await load;
 }
 
 }
@@ -146,15 +144,20 @@ int main(int argc, char **argv)
     std::printf("repository: %d files, %d changed, %d untracked (made in %.1f s); %u cores\n", total, changed, untracked,
                 double(setup.elapsed()) / 1e3, std::thread::hardware_concurrency());
 
-    const GitRepository repository(root);
+    // The poller waits on a clock that never moves: only the loads below run.
+    Async::ManualClock clock;
+    UserDefaults defaults(temporary.path() + QStringLiteral("/defaults.json"));
+    GitModel model(clock, &defaults);
+    model.setProject(root);
     const QStringList status{QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("-z")};
     const QStringList numstat{QStringLiteral("diff"), QStringLiteral("--numstat"), QStringLiteral("-z")};
     std::vector<double> ourWall, ourCpu, gitWall, gitCpu;
     qsizetype count = 0;
     for (int run = 0; run < 12; ++run) {
         const Sample ours = measure([&] {
-            QCoro::Task<qsizetype> task = loadChanges(repository);
-            count = QCoro::waitFor(task);
+            QCoro::Task<void> task = loadChanges(model);
+            QCoro::waitFor(task);
+            count = GitModel::changedFileCount(model.changes());
         });
         const Sample direct = measure([&] {
             git(root, status);

@@ -9,6 +9,7 @@
 #include "Console/Model/ConsoleCommandTable.h"
 #include "Console/Model/ConsoleModel.h"
 #include "Console/Model/ProjectFileTree.h"
+#include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
@@ -54,6 +55,8 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     auto files = std::make_unique<ProjectFileTree>(clock);
     FileTreeModel *tree = &files->model();
     setup.files = std::move(files);
+    // The toolbar's change count follows the project; the git panel's views come later.
+    setup.git = std::make_unique<ProjectGit>(clock, &defaults);
     setup.defaults = &defaults;
     setup.clock = &clock;
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));

@@ -132,15 +132,18 @@ public:
     }
 
     // Moves the clock one poll on and lets that tick's work finish: a tick that works ends
-    // with a changes load applied; one that does not has done everything inside advance().
+    // with a changes load applied; one that does not is over inside advance().
     void tick(bool works)
     {
         const int before = loads;
         clock.advance(GitModel::pollInterval);
-        if (works)
+        if (works) {
             settle(before);
-        else
-            Testing::drain();
+            return;
+        }
+        // Only the poller and the toaster use the clock: an idle poller sleeps again at once.
+        Testing::drain();
+        EXPECT_EQ(clock.pendingCount(), 1 + (model->toaster().current() ? 1 : 0)) << "the tick started work";
     }
 
     QTemporaryDir folder;

@@ -10,6 +10,7 @@
 #include "Support/Testing.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -114,6 +115,15 @@ public:
                 ++fetches;
         });
         QObject::connect(model.get(), &GitModel::busyChanged, [this] { busyLog << model->busy(); });
+    }
+
+    ~Panel()
+    {
+        model.reset();
+        // A git run of a load nobody waited for may still be on its way back.
+        Subprocess::pool()->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        Testing::drain();
     }
 
     // Opens the project and waits for its first load.

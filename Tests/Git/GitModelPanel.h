@@ -10,6 +10,7 @@
 #include "Support/Testing.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -116,6 +117,15 @@ public:
         QObject::connect(model.get(), &GitModel::busyChanged, [this] { busyLog << model->busy(); });
     }
 
+    ~Panel()
+    {
+        model.reset();
+        // A git run of a load nobody waited for may still be on its way back.
+        Subprocess::pool()->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        Testing::drain();
+    }
+
     // Opens the project and waits for its first load.
     void open(const QString &root)
     {
@@ -132,15 +142,18 @@ public:
     }
 
     // Moves the clock one poll on and lets that tick's work finish: a tick that works ends
-    // with a changes load applied; one that does not has done everything inside advance().
+    // with a changes load applied; one that does not is over inside advance().
     void tick(bool works)
     {
         const int before = loads;
         clock.advance(GitModel::pollInterval);
-        if (works)
+        if (works) {
             settle(before);
-        else
-            Testing::drain();
+            return;
+        }
+        // Only the poller and the toaster use the clock: an idle poller sleeps again at once.
+        Testing::drain();
+        EXPECT_EQ(clock.pendingCount(), 1 + (model->toaster().current() ? 1 : 0)) << "the tick started work";
     }
 
     QTemporaryDir folder;

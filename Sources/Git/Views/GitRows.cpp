@@ -37,10 +37,24 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
     auto *label = new QLabel(text, parent);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
+    // Inside a button a label would take the button's text role.
+    label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+// A text cut to one line at the width it gets, with the full text as its tooltip.
+GitCaption *oneLine(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
+{
+    auto *line = new GitCaption(text, {}, Qt::ElideRight, parent);
+    line->setFont(font);
+    line->setColor(colour);
+    line->setToolTip(text);
+    line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
 }
 
 QFont boldMono()
@@ -69,6 +83,7 @@ public:
         dot->installEventFilter(this);
         m_dot = dot;
         auto *header = new ChromeSectionHeader(title, env, this);
+        header->setForegroundRole(QPalette::WindowText);
         header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         header->setAttribute(Qt::WA_TransparentForMouseEvents);
         auto *badge = new ChromeBadge(QString::number(count), std::nullopt, env, this);
@@ -552,9 +567,7 @@ QWidget *commitContent(const Git::Commit &commit, bool outgoing, const ConsoleCo
     first->setSpacing(6);
     first->addWidget(textLabel(commit.graph, ChromeFont::mono(), GitInk::secondary(env.chromePalette), content));
     first->addWidget(textLabel(commit.shortHash, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
-    QLabel *message = textLabel(commit.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content);
-    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    first->addWidget(message, 1);
+    first->addWidget(oneLine(commit.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
     column->addLayout(first);
     auto *second = new QWidget(content);
     second->setFixedHeight(22);
@@ -581,9 +594,7 @@ QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const 
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
     first->addWidget(textLabel(stash.ref, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
-    QLabel *message = textLabel(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content);
-    message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    first->addWidget(message, 1);
+    first->addWidget(oneLine(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
     first->addWidget(textLabel(stash.relativeTime, ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
     column->addLayout(first);
     auto *second = new QHBoxLayout;

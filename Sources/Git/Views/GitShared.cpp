@@ -226,7 +226,15 @@ QString GitCaption::shownText() const
 
 QColor GitCaption::color() const
 {
+    if (m_color)
+        return *m_color;
     return m_labelInk ? GitInk::label(m_env.chromePalette) : GitInk::secondary(m_env.chromePalette);
+}
+
+void GitCaption::setColor(std::optional<QColor> color)
+{
+    m_color = std::move(color);
+    update();
 }
 
 void GitCaption::setLabelInk(bool label)

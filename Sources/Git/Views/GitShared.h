@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class ChromeIconButton;
@@ -112,6 +113,8 @@ public:
     QColor color() const;
     // Draws in the stronger label ink instead of the secondary one.
     void setLabelInk(bool label);
+    // A colour of its own (a row's primary text), instead of either ink.
+    void setColor(std::optional<QColor> color);
 
     void setEnvironment(const ViewEnvironment &env) override;
     QSize sizeHint() const override;
@@ -125,6 +128,7 @@ private:
     ViewEnvironment m_env;
     Qt::TextElideMode m_elide;
     bool m_labelInk = false;
+    std::optional<QColor> m_color;
 };
 
 // The placeholder while something loads: a small spinner over a title, 40 pt above and below.

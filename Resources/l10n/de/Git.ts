@@ -647,5 +647,17 @@
             <source>Remove worktree</source>
             <translation>Worktree entfernen</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 Zeilen hinzugefügt, %2 entfernt</translation>
+        </message>
     </context>
 </TS>

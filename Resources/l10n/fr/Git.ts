@@ -651,5 +651,17 @@
             <source>Remove worktree</source>
             <translation>Supprimer le worktree</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 lignes ajoutées, %2 supprimées</translation>
+        </message>
     </context>
 </TS>

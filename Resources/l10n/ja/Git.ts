@@ -651,5 +651,17 @@
             <source>Remove worktree</source>
             <translation>ワークツリーを削除</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 行追加、%2 行削除</translation>
+        </message>
     </context>
 </TS>

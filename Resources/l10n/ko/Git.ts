@@ -651,5 +651,17 @@
             <source>Remove worktree</source>
             <translation>워크트리 제거</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1줄 추가, %2줄 삭제</translation>
+        </message>
     </context>
 </TS>

@@ -647,5 +647,17 @@
             <source>Remove worktree</source>
             <translation>Remover worktree</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 linhas adicionadas, %2 removidas</translation>
+        </message>
     </context>
 </TS>

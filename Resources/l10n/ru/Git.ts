@@ -647,5 +647,17 @@
             <source>Remove worktree</source>
             <translation>Удалить рабочее дерево</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Добавлено строк: %1, удалено: %2</translation>
+        </message>
     </context>
 </TS>

@@ -651,5 +651,17 @@
             <source>Remove worktree</source>
             <translation>Видалити робоче дерево</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Додано рядків: %1, вилучено: %2</translation>
+        </message>
     </context>
 </TS>

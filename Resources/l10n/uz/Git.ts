@@ -647,5 +647,17 @@
             <source>Remove worktree</source>
             <translation>Worktreeni olib tashlash</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 qator qo‘shildi, %2 ta olib tashlandi</translation>
+        </message>
     </context>
 </TS>

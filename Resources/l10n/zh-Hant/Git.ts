@@ -651,5 +651,17 @@
             <source>Remove worktree</source>
             <translation>移除工作樹</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>新增 %1 行，刪除 %2 行</translation>
+        </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Support/Testing.h"
 
 #include "DesignSystem/Palette.h"
+#include "Git/Views/GitShared.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -163,6 +164,9 @@ protected:
         for (QLabel *label : card.findChildren<QLabel *>())
             if (label->isVisibleTo(&card) && !label->text().isEmpty())
                 texts << label->text();
+        for (GitCaption *caption : card.findChildren<GitCaption *>())
+            if (caption->isVisibleTo(&card))
+                texts << caption->text();
         return texts;
     }
 };
@@ -205,6 +209,7 @@ TEST_F(CardTest, HeaderAndSyncLineFollowTheValue)
     EXPECT_TRUE(labels(card).contains(QStringLiteral("Committing…")));
     EXPECT_FALSE(labels(card).contains(QStringLiteral("↑3")));
     EXPECT_TRUE(labels(card).contains(QStringLiteral("↓2")));
+    EXPECT_TRUE(labels(card).contains(QStringLiteral("No upstream")));
     ASSERT_NE(card.syncLine(), nullptr);
 
     // No branch: no sync line at all, whatever else the sync holds.

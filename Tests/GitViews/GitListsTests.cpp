@@ -1,4 +1,5 @@
 #include "Git/Views/GitLists.h"
+#include "Git/Views/GitActivityCard.h"
 
 #include "../Git/GitModelPanel.h"
 
@@ -262,6 +263,22 @@ TEST_F(ListsTest, WorktreeCardsMarkTheMainOneAndOfferToRemoveTheOthers)
     remove->click();
     ASSERT_EQ(panel.asked.size(), 1);
     EXPECT_EQ(panel.asked.first().message, QStringLiteral("Remove the worktree at \"") + side + QStringLiteral("\"?"));
+}
+
+}
+
+namespace GitListsTests {
+
+TEST_F(ListsTest, ThePanelsPiecesAreTheseViews)
+{
+    const GitPanelPieces pieces = GitLists::pieces();
+    ASSERT_TRUE(pieces.activityCard && pieces.branchList && pieces.worktreeList);
+    const std::unique_ptr<QWidget> card(pieces.activityCard({}, {}, true, ConsoleColors::preview(true), env));
+    EXPECT_TRUE(qobject_cast<GitActivityCard *>(card.get()) && static_cast<GitActivityCard *>(card.get())->value().committing);
+    const std::unique_ptr<QWidget> branches(pieces.branchList(*panel.model, ConsoleColors::preview(true), env));
+    EXPECT_NE(qobject_cast<GitBranchList *>(branches.get()), nullptr);
+    const std::unique_ptr<QWidget> worktrees(pieces.worktreeList(*panel.model, ConsoleColors::preview(true), env));
+    EXPECT_NE(qobject_cast<GitWorktreeList *>(worktrees.get()), nullptr);
 }
 
 }

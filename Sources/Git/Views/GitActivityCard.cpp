@@ -7,6 +7,7 @@
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Git/Views/GitLabels.h"
+#include "Git/Views/GitShared.h"
 #include "L10n.h"
 
 #include <QDate>
@@ -214,7 +215,8 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     m_title = new ChromeSectionHeader(L10n::t("Activity", L10n::locale()), env);
     m_title->setWordWrap(false);
     m_title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_total = GitLabels::make({}, ChromeFont::caption(), {});
+    m_total = new GitCaption({}, env);
+    m_total->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_committing = GitLabels::make(L10n::t("Committing…", L10n::locale()), ChromeFont::caption(), {});
     header->addWidget(m_title, 0, Qt::AlignBaseline);
     header->addWidget(m_total, 0, Qt::AlignBaseline);
@@ -230,7 +232,7 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     QFont branchFont = ChromeFont::caption();
     branchFont.setWeight(QFont::Medium);
     m_branch = GitLabels::make({}, branchFont, {});
-    m_upstream = new GitElidedLabel({}, Qt::ElideRight, ChromeFont::caption(), {});
+    m_upstream = new GitCaption({}, env);
     m_ahead = GitLabels::make({}, ChromeFont::caption(), {});
     m_behind = GitLabels::make({}, ChromeFont::caption(), {});
     auto *branch = new QHBoxLayout;
@@ -290,6 +292,8 @@ void GitActivityCard::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     m_card->setEnvironment(env);
     m_title->setEnvironment(env);
+    m_upstream->setEnvironment(env);
+    m_total->setEnvironment(env);
     rebuild();
 }
 
@@ -320,13 +324,11 @@ void GitActivityCard::rebuild()
 void GitActivityCard::recolor()
 {
     const ChromePalette &palette = m_env.chromePalette;
-    GitLabels::recolor(m_total, GitLabels::secondary(palette));
     GitLabels::recolor(m_committing, palette.success);
-    m_branchSymbol->setColour(GitLabels::primary(palette));
-    GitLabels::recolor(m_branch, GitLabels::primary(palette));
-    m_upstream->setColour(GitLabels::secondary(palette));
-    GitLabels::recolor(m_ahead, GitLabels::quiet(palette));
-    GitLabels::recolor(m_behind, GitLabels::quiet(palette));
+    m_branchSymbol->setColour(GitInk::primary(palette));
+    GitLabels::recolor(m_branch, GitInk::primary(palette));
+    GitLabels::recolor(m_ahead, GitInk::label(palette));
+    GitLabels::recolor(m_behind, GitInk::label(palette));
 }
 
 void GitActivityCard::showEvent(QShowEvent *event)

@@ -13,7 +13,7 @@
 
 class ChromeCard;
 class ChromeSectionHeader;
-class GitElidedLabel;
+class GitCaption;
 class QLabel;
 class QScrollArea;
 class SymbolView;
@@ -112,12 +112,12 @@ private:
     GitHeatMapLook m_look;
     ChromeCard *m_card;
     ChromeSectionHeader *m_title;
-    QLabel *m_total;
+    GitCaption *m_total;
     QLabel *m_committing;
     QWidget *m_sync;
     SymbolView *m_branchSymbol;
     QLabel *m_branch;
-    GitElidedLabel *m_upstream;
+    GitCaption *m_upstream;
     QLabel *m_ahead;
     QLabel *m_behind;
     QScrollArea *m_scroller;

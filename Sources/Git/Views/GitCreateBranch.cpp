@@ -6,6 +6,7 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitLabels.h"
+#include "Git/Views/GitShared.h"
 #include "L10n.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
@@ -191,7 +192,7 @@ void GitCreateBranch::setEnvironment(const ViewEnvironment &env)
 void GitCreateBranch::recolor()
 {
     const ChromePalette &palette = m_env.chromePalette;
-    GitLabels::recolor(m_title, GitLabels::primary(palette));
-    GitLabels::recolor(m_fromLabel, GitLabels::primary(palette));
+    GitLabels::recolor(m_title, GitInk::primary(palette));
+    GitLabels::recolor(m_fromLabel, GitInk::primary(palette));
     GitLabels::recolor(m_errorLabel, palette.destructive);
 }

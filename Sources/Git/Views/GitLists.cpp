@@ -8,7 +8,9 @@
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Git/GitModel.h"
+#include "Git/Views/GitActivityCard.h"
 #include "Git/Views/GitLabels.h"
+#include "Git/Views/GitShared.h"
 #include "L10n.h"
 
 #include <QApplication>
@@ -61,8 +63,7 @@ public:
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         const QString text = GitLists::branchCaption(branch);
-        m_caption = new GitElidedLabel(text, Qt::ElideRight, ChromeFont::caption(),
-                                       GitLabels::secondary(env.chromePalette));
+        m_caption = new GitCaption(text, env);
         m_caption->setToolTip(text);
         row->addWidget(m_caption, 1);
         if (m_remove) {
@@ -87,21 +88,10 @@ public:
     }
 
 private:
-    GitElidedLabel *m_caption;
+    GitCaption *m_caption;
     ChromeIconButton *m_remove;
     Animated<double> m_fade{0.0};
 };
-
-QWidget *loadingView(const QString &title, const ViewEnvironment &env)
-{
-    auto *view = new QWidget;
-    auto *column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 40, 0, 40);
-    QLabel *label = GitLabels::make(title, ChromeFont::body(), GitLabels::quiet(env.chromePalette));
-    label->setAlignment(Qt::AlignCenter);
-    column->addWidget(label);
-    return view;
-}
 
 QWidget *errorView(const QString &error, const ViewEnvironment &env)
 {
@@ -110,23 +100,9 @@ QWidget *errorView(const QString &error, const ViewEnvironment &env)
 
 ChromeIconButton *destructiveIconButton(const QString &help, const ViewEnvironment &env)
 {
-    auto *button = new ChromeIconButton(help, QStringLiteral("xmark"), 22, ButtonRole::destructive, false, env);
-    button->setAccessibleName(help);
-    return button;
+    return GitIconButtons::make(help, QStringLiteral("xmark"), ButtonRole::destructive, env);
 }
 
-// Replaces the list's content with a new, empty one.
-QWidget *freshBody(QVBoxLayout *layout, QWidget *&body, double spacing)
-{
-    delete body;
-    body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(int(spacing));
-    column->setAlignment(Qt::AlignTop);
-    layout->addWidget(body);
-    return body;
-}
 
 }
 }
@@ -212,8 +188,26 @@ QMimeData *GitLists::dragData(const GitWorktree &worktree)
     return data;
 }
 
-GitBranchList::GitBranchList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent), m_model(model), m_colors(std::move(colors)), m_env(env), m_layout(new QVBoxLayout(this))
+GitPanelPieces GitLists::pieces()
+{
+    GitPanelPieces pieces;
+    pieces.activityCard = [](const QList<GitActivityDay> &days, const GitSync &sync, bool committing,
+                             const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+        return new GitActivityCard({days, sync, committing}, colors, env);
+    };
+    pieces.branchList = [](GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+        return new GitBranchList(model, colors, env);
+    };
+    pieces.worktreeList = [](GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+        return new GitWorktreeList(model, colors, env);
+    };
+    return pieces;
+}
+
+GitModelList::GitModelList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, double spacing,
+                           QWidget *parent)
+    : QWidget(parent), m_model(model), m_colors(std::move(colors)), m_env(env), m_spacing(spacing),
+      m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setAlignment(Qt::AlignTop);
@@ -222,56 +216,86 @@ GitBranchList::GitBranchList(GitModel &model, ConsoleColors colors, const ViewEn
         m_loaded = true;
         rebuild();
     });
-    connect(&model, &GitModel::branchesChanged, this, &GitBranchList::rebuild);
-    connect(&model, &GitModel::currentBranchChanged, this, &GitBranchList::rebuild);
-    connect(&model, &GitModel::busyChanged, this, &GitBranchList::updateBusy);
-    rebuild();
+    connect(&model, &GitModel::busyChanged, this, &GitModelList::updateBusy);
 }
 
-void GitBranchList::setColors(const ConsoleColors &colors)
+void GitModelList::setColors(const ConsoleColors &colors)
 {
     if (colors == m_colors)
         return;
     m_colors = colors;
-    m_built = false;
+    invalidate();
     rebuild();
 }
 
-void GitBranchList::setEnvironment(const ViewEnvironment &env)
+void GitModelList::setEnvironment(const ViewEnvironment &env)
 {
     if (env == m_env)
         return;
     m_env = env;
-    m_built = false;
+    invalidate();
+    rebuild();
+}
+
+QVBoxLayout *GitModelList::freshBody()
+{
+    m_built = true;
+    m_buttons.clear();
+    delete m_body;
+    m_body = new QWidget;
+    auto *column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(int(m_spacing));
+    column->setAlignment(Qt::AlignTop);
+    m_layout->addWidget(m_body);
+    return column;
+}
+
+void GitModelList::addButton(ChromeIconButton *button)
+{
+    m_buttons.append(button);
+    if (button)
+        button->setEnabled(!m_model.busy());
+}
+
+void GitModelList::updateBusy()
+{
+    for (const QPointer<ChromeIconButton> &button : std::as_const(m_buttons))
+        if (button)
+            button->setEnabled(!m_model.busy());
+}
+
+GitBranchList::GitBranchList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, QWidget *parent)
+    : GitModelList(model, std::move(colors), env, 2, parent)
+{
+    connect(&model, &GitModel::branchesChanged, this, &GitBranchList::rebuild);
+    connect(&model, &GitModel::currentBranchChanged, this, &GitBranchList::rebuild);
     rebuild();
 }
 
 ChromeIconButton *GitBranchList::deleteButton(const ChromeRow *row) const
 {
     const qsizetype index = m_rows.indexOf(const_cast<ChromeRow *>(row));
-    return index < 0 ? nullptr : m_deleteButtons.value(index).data();
+    return index < 0 ? nullptr : button(index);
 }
 
 void GitBranchList::rebuild()
 {
-    GitLists::BranchContent content = GitLists::branchContent(m_model.listError(), m_model.branches(), m_loaded);
+    GitLists::BranchContent content = GitLists::branchContent(m_model.listError(), m_model.branches(), isLoaded());
     // Each load announces the current branch again: an unchanged list keeps its rows and hover.
-    if (m_built && content == m_content && m_shownCurrent == m_model.currentBranch())
+    if (isBuilt() && content == m_content && m_shownCurrent == m_model.currentBranch())
         return;
-    m_built = true;
     m_content = std::move(content);
     m_shownCurrent = m_model.currentBranch();
     m_rows.clear();
-    m_deleteButtons.clear();
-    QWidget *body = freshBody(m_layout, m_body, 2);
-    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    QVBoxLayout *column = freshBody();
     using Kind = GitLists::BranchContent::Kind;
     switch (m_content.kind) {
     case Kind::error:
         column->addWidget(errorView(m_content.error, m_env));
         break;
     case Kind::loading:
-        column->addWidget(loadingView(L10n::t("Loading branches…", L10n::locale()), m_env));
+        column->addWidget(new GitLoading(L10n::t("Loading branches…", L10n::locale()), m_env));
         break;
     case Kind::empty:
         column->addWidget(new ChromeEmptyState(QStringLiteral("arrow.triangle.branch"),
@@ -294,7 +318,6 @@ void GitBranchList::rebuild()
         break;
     }
     }
-    updateBusy();
 }
 
 ChromeRow *GitBranchList::makeRow(const GitBranch &branch)
@@ -317,15 +340,8 @@ ChromeRow *GitBranchList::makeRow(const GitBranch &branch)
     auto *accessory = new BranchAccessory(branch, remove, m_env);
     row->setAccessory(accessory, [accessory, env = m_env](bool hovered) { accessory->setHovered(hovered, env); });
     m_rows.append(row);
-    m_deleteButtons.append(remove);
+    addButton(remove);
     return row;
-}
-
-void GitBranchList::updateBusy()
-{
-    for (const QPointer<ChromeIconButton> &button : std::as_const(m_deleteButtons))
-        if (button)
-            button->setEnabled(!m_model.busy());
 }
 
 GitWorktreeCard::GitWorktreeCard(const GitWorktree &worktree, QWidget *content, const ViewEnvironment &env,
@@ -355,57 +371,29 @@ void GitWorktreeCard::mouseMoveEvent(QMouseEvent *event)
 }
 
 GitWorktreeList::GitWorktreeList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent), m_model(model), m_colors(std::move(colors)), m_env(env), m_layout(new QVBoxLayout(this))
+    : GitModelList(model, std::move(colors), env, 6, parent)
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setAlignment(Qt::AlignTop);
-    connect(&model, &GitModel::listErrorChanged, this, [this] {
-        m_loaded = true;
-        rebuild();
-    });
     connect(&model, &GitModel::worktreesChanged, this, &GitWorktreeList::rebuild);
-    connect(&model, &GitModel::busyChanged, this, &GitWorktreeList::updateBusy);
-    rebuild();
-}
-
-void GitWorktreeList::setColors(const ConsoleColors &colors)
-{
-    if (colors == m_colors)
-        return;
-    m_colors = colors;
-    m_built = false;
-    rebuild();
-}
-
-void GitWorktreeList::setEnvironment(const ViewEnvironment &env)
-{
-    if (env == m_env)
-        return;
-    m_env = env;
-    m_built = false;
     rebuild();
 }
 
 ChromeIconButton *GitWorktreeList::removeButton(const GitWorktreeCard *card) const
 {
     const qsizetype index = m_cards.indexOf(const_cast<GitWorktreeCard *>(card));
-    return index < 0 ? nullptr : m_removeButtons.value(index).data();
+    return index < 0 ? nullptr : button(index);
 }
 
 void GitWorktreeList::rebuild()
 {
     const GitLists::WorktreeContent content =
-        GitLists::worktreeContent(m_model.listError(), m_model.worktrees(), m_loaded);
-    if (m_built && content == m_content && m_shownError == m_model.listError() && m_shown == m_model.worktrees())
+        GitLists::worktreeContent(m_model.listError(), m_model.worktrees(), isLoaded());
+    if (isBuilt() && content == m_content && m_shownError == m_model.listError() && m_shown == m_model.worktrees())
         return;
-    m_built = true;
     m_content = content;
     m_shownError = m_model.listError();
     m_shown = m_model.worktrees();
     m_cards.clear();
-    m_removeButtons.clear();
-    QWidget *body = freshBody(m_layout, m_body, 6);
-    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    QVBoxLayout *column = freshBody();
     switch (m_content) {
     case GitLists::WorktreeContent::error:
         column->addWidget(errorView(m_shownError.value_or(QString()), m_env));
@@ -420,10 +408,9 @@ void GitWorktreeList::rebuild()
                                                m_env));
         break;
     case GitLists::WorktreeContent::loading:
-        column->addWidget(loadingView(L10n::t("Loading worktrees…", L10n::locale()), m_env));
+        column->addWidget(new GitLoading(L10n::t("Loading worktrees…", L10n::locale()), m_env));
         break;
     }
-    updateBusy();
 }
 
 GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
@@ -433,13 +420,13 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
     auto *row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto *folder = new SymbolView(QStringLiteral("folder"), 13, QFont::Normal, GitLabels::quiet(palette));
+    auto *folder = new SymbolView(QStringLiteral("folder"), 13, QFont::Normal, GitInk::label(palette));
     row->addWidget(folder, 0, Qt::AlignTop);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     column->addWidget(GitLabels::make(GitLists::worktreeName(worktree), ChromeFont::cardTitle(),
-                                      GitLabels::primary(palette)));
+                                      GitInk::primary(palette)));
     auto *branchLine = new QHBoxLayout;
     branchLine->setSpacing(6);
     branchLine->addWidget(GitLabels::make(GitLists::worktreeBranch(worktree), ChromeFont::caption(),
@@ -448,7 +435,7 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
         branchLine->addWidget(new ChromeBadge(L10n::t("main", L10n::locale()), std::nullopt, m_env));
     branchLine->addStretch(1);
     column->addLayout(branchLine);
-    auto *path = new GitElidedLabel(worktree.path, Qt::ElideLeft, ChromeFont::caption(), GitLabels::secondary(palette));
+    auto *path = new GitCaption(worktree.path, m_env, Qt::ElideLeft);
     path->setToolTip(worktree.path);
     column->addWidget(path);
     row->addLayout(column);
@@ -465,13 +452,6 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
     // The card keeps its content at the left; this one spans it, the button at the far end.
     card->layout()->setAlignment(content, Qt::Alignment());
     m_cards.append(card);
-    m_removeButtons.append(remove);
+    addButton(remove);
     return card;
-}
-
-void GitWorktreeList::updateBusy()
-{
-    for (const QPointer<ChromeIconButton> &button : std::as_const(m_removeButtons))
-        if (button)
-            button->setEnabled(!m_model.busy());
 }

@@ -2,8 +2,10 @@
 
 #include "Console/Views/ConsoleColors.h"
 #include "DesignSystem/Views/ChromeHoverCard.h"
+#include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitRecords.h"
+#include "Git/Views/GitPanelPieces.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +13,6 @@
 
 #include <optional>
 
-class ChromeIconButton;
 class ChromeRow;
 class GitModel;
 class QMimeData;
@@ -55,12 +56,56 @@ QString worktreeName(const GitWorktree &worktree);
 QString worktreeBranch(const GitWorktree &worktree);
 // What dragging a worktree row carries: the folder's file URL, and nothing else.
 QMimeData *dragData(const GitWorktree &worktree);
+
+// The panel's places these views fill: the activity card and the two lists.
+GitPanelPieces pieces();
 }
+
+// What the two lists share: the model they follow, the console's colours and the environment,
+// the loaded flag, a body made again whenever what it shows changes, and the row buttons that
+// wait while the model is busy.
+class GitModelList : public QWidget, public EnvironmentReceiver
+{
+    Q_OBJECT
+public:
+    void setColors(const ConsoleColors &colors);
+    void setEnvironment(const ViewEnvironment &env) override;
+
+    // Whether a branch or worktree load has ended since the list appeared.
+    bool isLoaded() const { return m_loaded; }
+
+protected:
+    GitModelList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, double spacing, QWidget *parent);
+
+    // Makes the body again when what it shows has changed, or always after `invalidate()`.
+    virtual void rebuild() = 0;
+    void invalidate() { m_built = false; }
+    // Whether a body has been made since the list began or was invalidated.
+    bool isBuilt() const { return m_built; }
+    // The new, empty body (the old one goes); its buttons are forgotten.
+    QVBoxLayout *freshBody();
+    // A row button, disabled while the model is busy; null stands for a row without one.
+    void addButton(ChromeIconButton *button);
+    ChromeIconButton *button(qsizetype row) const { return m_buttons.value(row).data(); }
+    void updateBusy();
+
+    GitModel &m_model;
+    ConsoleColors m_colors;
+    ViewEnvironment m_env;
+
+private:
+    double m_spacing;
+    bool m_loaded = false;
+    bool m_built = false;
+    QVBoxLayout *m_layout;
+    QWidget *m_body = nullptr;
+    QList<QPointer<ChromeIconButton>> m_buttons;
+};
 
 // The Branches tab: local and remote branches in two sections, the current one marked.
 // A click switches to a branch; a local branch offers its delete button while hovered.
 // Loading, errors and an empty list show in place of the sections.
-class GitBranchList : public QWidget, public EnvironmentReceiver
+class GitBranchList : public GitModelList
 {
     Q_OBJECT
 public:
@@ -68,32 +113,20 @@ public:
 
     GitBranchList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
-    void setColors(const ConsoleColors &colors);
-    void setEnvironment(const ViewEnvironment &env) override;
-
-    // Whether a branch or worktree load has ended since the list appeared.
-    bool isLoaded() const { return m_loaded; }
     const GitLists::BranchContent &content() const { return m_content; }
     QList<ChromeRow *> rows() const { return m_rows; }
     // The delete button of a row, null where there is none.
     ChromeIconButton *deleteButton(const ChromeRow *row) const;
 
+protected:
+    void rebuild() override;
+
 private:
-    void rebuild();
-    void updateBusy();
     ChromeRow *makeRow(const GitBranch &branch);
 
-    GitModel &m_model;
-    ConsoleColors m_colors;
-    ViewEnvironment m_env;
-    bool m_loaded = false;
     GitLists::BranchContent m_content;
     QString m_shownCurrent;
-    bool m_built = false;
-    QVBoxLayout *m_layout;
-    QWidget *m_body = nullptr;
     QList<ChromeRow *> m_rows;
-    QList<QPointer<ChromeIconButton>> m_deleteButtons;
 };
 
 // One worktree's card: dragging it carries the folder.
@@ -115,36 +148,25 @@ private:
 
 // The Worktrees tab: one card per worktree with its folder, branch and path; the main one is
 // marked, every other offers its remove button.
-class GitWorktreeList : public QWidget, public EnvironmentReceiver
+class GitWorktreeList : public GitModelList
 {
     Q_OBJECT
 public:
     GitWorktreeList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
-    void setColors(const ConsoleColors &colors);
-    void setEnvironment(const ViewEnvironment &env) override;
-
-    bool isLoaded() const { return m_loaded; }
     GitLists::WorktreeContent content() const { return m_content; }
     QList<GitWorktreeCard *> cards() const { return m_cards; }
     // The remove button of a card, null for the main worktree.
     ChromeIconButton *removeButton(const GitWorktreeCard *card) const;
 
+protected:
+    void rebuild() override;
+
 private:
-    void rebuild();
-    void updateBusy();
     GitWorktreeCard *makeCard(const GitWorktree &worktree);
 
-    GitModel &m_model;
-    ConsoleColors m_colors;
-    ViewEnvironment m_env;
-    bool m_loaded = false;
     GitLists::WorktreeContent m_content = GitLists::WorktreeContent::loading;
     std::optional<QString> m_shownError;
     QList<GitWorktree> m_shown;
-    bool m_built = false;
-    QVBoxLayout *m_layout;
-    QWidget *m_body = nullptr;
     QList<GitWorktreeCard *> m_cards;
-    QList<QPointer<ChromeIconButton>> m_removeButtons;
 };

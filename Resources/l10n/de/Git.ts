@@ -531,5 +531,17 @@
             <source>Discard this hunk?</source>
             <translation>Diesen Hunk verwerfen?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 Zeilen hinzugefügt, %2 entfernt</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>Abandonner ce bloc ?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 lignes ajoutées, %2 supprimées</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>このハンクを破棄しますか？</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 行追加、%2 行削除</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>이 헝크를 폐기할까요?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1줄 추가, %2줄 삭제</translation>
+        </message>
     </context>
 </TS>

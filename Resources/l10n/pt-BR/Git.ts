@@ -531,5 +531,17 @@
             <source>Discard this hunk?</source>
             <translation>Descartar este bloco?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 linhas adicionadas, %2 removidas</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,17 @@
             <source>Discard this hunk?</source>
             <translation>Отменить этот фрагмент?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Добавлено строк: %1, удалено: %2</translation>
+        </message>
     </context>
 </TS>

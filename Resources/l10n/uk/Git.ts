@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>Скасувати цей фрагмент?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Додано рядків: %1, вилучено: %2</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,17 @@
             <source>Discard this hunk?</source>
             <translation>Bu bo‘lak bekor qilinsinmi?</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 qator qo‘shildi, %2 ta olib tashlandi</translation>
+        </message>
     </context>
 </TS>

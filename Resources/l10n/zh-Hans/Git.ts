@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>丢弃此代码块？</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>新增 %1 行，删除 %2 行</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,17 @@
             <source>Discard this hunk?</source>
             <translation>捨棄此程式碼區塊？</translation>
         </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>新增 %1 行，刪除 %2 行</translation>
+        </message>
     </context>
 </TS>

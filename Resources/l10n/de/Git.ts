@@ -659,5 +659,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1 Zeilen hinzugefügt, %2 entfernt</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Konflikt wird geladen…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Unsere</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Ihre</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Gelöst</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Gelöster Inhalt</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Basis übernehmen</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Unsere übernehmen</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Ihre übernehmen</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Als gelöst markieren</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>gestagt</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>nicht gestagt</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>nicht verfolgt</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>Konflikt</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>Stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Hunk %1 (Z. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Hunk %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Neue Datei</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Vorher</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Nachher</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Diff schließen</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Im Diff suchen</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Kontext ausblenden</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Keine Hunks</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Hunk</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Hunk stagen</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Hunk aus Stage nehmen</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Hunk verwerfen</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Diff wird geladen…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(keine Datei)</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1 lignes ajoutées, %2 supprimées</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Chargement du conflit…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Les nôtres</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Les leurs</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Résolu</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Contenu résolu</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Utiliser la base</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Utiliser les nôtres</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Utiliser les leurs</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Marquer comme résolu</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indexé</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>non indexé</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>non suivi</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>conflit</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>remise</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bloc %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bloc %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Nouveau fichier</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Après</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Fermer le diff</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Rechercher dans le diff</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Masquer le contexte</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Aucun bloc</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bloc</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Indexer le bloc</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Désindexer le bloc</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Abandonner le bloc</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Chargement du diff…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(aucun fichier)</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1 行追加、%2 行削除</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>競合を読み込み中…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>ベース</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>自分側</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>相手側</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決後</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後の内容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>ベースを使用</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>自分側を使用</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>相手側を使用</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>解決済みにする</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>ステージ済み</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未ステージ</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追跡</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>競合</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>スタッシュ</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>ハンク %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>ハンク %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新規ファイル</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>変更前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>変更後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>差分を閉じる</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>差分内を検索</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>コンテキストを隠す</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>ハンクなし</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>ハンク</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>ハンクをステージ</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>ハンクのステージを解除</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>ハンクを破棄</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>差分を読み込み中…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（ファイルなし）</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1줄 추가, %2줄 삭제</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>충돌 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>우리 쪽</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>상대 쪽</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>해결본</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>해결된 내용</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>기준 사용</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>우리 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>상대 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>해결됨으로 표시</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>스테이지됨</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>스테이지 안 됨</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>추적 안 됨</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>충돌</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>커밋</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>스태시</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>헝크 %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>헝크 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>새 파일</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>이전</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>이후</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>diff 닫기</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>diff에서 검색</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>문맥 숨기기</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>헝크 없음</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>헝크</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>헝크 스테이지</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>헝크 스테이지 해제</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>헝크 폐기</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>diff 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(파일 없음)</translation>
+        </message>
     </context>
 </TS>

@@ -659,5 +659,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1 linhas adicionadas, %2 removidas</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Carregando conflito…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Nossa</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Deles</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Resolvido</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Conteúdo resolvido</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Usar base</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Usar a nossa</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Usar a deles</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Marcar como resolvido</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>preparado</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>não preparado</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>não rastreado</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>conflito</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bloco %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bloco %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Novo arquivo</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Antes</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Depois</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Fechar diff</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Pesquisar no diff</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Ocultar contexto</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Nenhum bloco</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bloco</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Preparar bloco</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Remover bloco da preparação</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Descartar bloco</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Carregando diff…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(nenhum arquivo)</translation>
+        </message>
     </context>
 </TS>

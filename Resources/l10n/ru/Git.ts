@@ -659,5 +659,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>Добавлено строк: %1, удалено: %2</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Загрузка конфликта…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>База</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Наша</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Их</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Итоговое содержимое</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Взять базу</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Взять нашу</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Взять их</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Отметить как решённый</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>в индексе</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>не в индексе</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>не отслеживается</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>конфликт</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>коммит</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>стэш</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Фрагмент %1 (стр. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Фрагмент %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Новый файл</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>До</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>После</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Закрыть изменения</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Поиск в изменениях</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Скрыть контекст</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Нет фрагментов</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Фрагмент</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Индексировать фрагмент</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Убрать фрагмент из индекса</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Отменить фрагмент</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Загрузка изменений…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(нет файла)</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>Додано рядків: %1, вилучено: %2</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Завантаження конфлікту…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>База</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Наша</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Їхня</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Підсумковий вміст</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Взяти базу</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Взяти нашу</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Взяти їхню</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Позначити як розв’язаний</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>в індексі</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>не в індексі</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>не відстежується</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>конфлікт</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>коміт</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>схованка</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Фрагмент %1 (р. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Фрагмент %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Новий файл</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>До</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Після</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Закрити зміни</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Пошук у змінах</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Сховати контекст</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Немає фрагментів</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Фрагмент</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Індексувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Прибрати фрагмент з індексу</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Скасувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Завантаження змін…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(немає файлу)</translation>
+        </message>
     </context>
 </TS>

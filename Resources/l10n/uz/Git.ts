@@ -659,5 +659,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>%1 qator qo‘shildi, %2 ta olib tashlandi</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Ziddiyat yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Asos</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Bizniki</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Ularniki</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Hal qilingan</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Hal qilingan mazmun</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Asosni olish</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Biznikini olish</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Ularnikini olish</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Hal qilingan deb belgilash</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indeksda</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>indeksda emas</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>kuzatilmagan</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>ziddiyat</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>kommit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bo‘lak %1 (%2→%3-qator)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bo‘lak %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Yangi fayl</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Oldin</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Keyin</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Farqni yopish</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Farqdan qidirish</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Kontekstni yashirish</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Bo‘laklar yo‘q</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bo‘lak</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Bo‘lakni indeksga qo‘shish</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Bo‘lakni indeksdan olish</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Bo‘lakni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Farq yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(fayl yo‘q)</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>新增 %1 行，删除 %2 行</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>正在载入冲突…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>共同祖先</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>我方</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>对方</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解决结果</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解决后的内容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>使用共同祖先</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>使用我方</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>使用对方</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>标记为已解决</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>已暂存</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未暂存</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未跟踪</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>冲突</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>储藏</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>代码块 %1（第 %2→%3 行）</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>代码块 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新文件</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>之前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>之后</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>关闭差异</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>在差异中搜索</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>隐藏上下文</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>没有代码块</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>代码块</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>暂存代码块</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>取消暂存代码块</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>丢弃代码块</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>正在载入差异…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（无文件）</translation>
+        </message>
     </context>
 </TS>

@@ -663,5 +663,129 @@
             <source>%1 lines added, %2 removed</source>
             <translation>新增 %1 行，刪除 %2 行</translation>
         </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>正在載入衝突…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>共同祖先</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>我方</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>對方</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決結果</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後的內容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>使用共同祖先</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>使用我方</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>使用對方</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>標記為已解決</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>已暫存</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未暫存</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追蹤</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>衝突</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>儲藏</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>程式碼區塊 %1（第 %2→%3 行）</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>程式碼區塊 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新檔案</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>之前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>之後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>關閉差異</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>在差異中搜尋</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>隱藏上下文</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>沒有程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>取消暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>捨棄程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>正在載入差異…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（無檔案）</translation>
+        </message>
     </context>
 </TS>

@@ -4,7 +4,10 @@
 #include "../Git/GitModelPanel.h"
 
 #include "DesignSystem/Views/ChromeMenuSurface.h"
+#include "Git/Views/GitConflictResolver.h"
 #include "Git/Views/GitCreateBranch.h"
+#include "Git/Views/GitDiffLinesView.h" // the viewer holds a QPointer to it
+#include "Git/Views/GitDiffViewer.h"
 #include "Support/Render.h"
 
 #include <QApplication>
@@ -212,6 +215,21 @@ protected:
     GitOverlays *overlays;
 };
 
+TEST_F(OverlaysTest, TheDiffViewerAndTheConflictResolverAreThePanelsOwn)
+{
+    panel.model->setDiff(GitDiffState{});
+    Testing::drain();
+    ASSERT_NE(overlays->modal(), nullptr);
+    EXPECT_NE(qobject_cast<GitDiffViewer *>(overlays->modal()->content()), nullptr);
+    panel.model->setConflict(conflictOn(QStringLiteral("a.txt")));
+    panel.model->setDiff(std::nullopt);
+    Testing::drain();
+    ASSERT_NE(overlays->modal(), nullptr);
+    EXPECT_NE(qobject_cast<GitConflictResolver *>(overlays->modal()->content()), nullptr);
+    // The viewer is wider than the form: the frame lets it have the window less the margins.
+    EXPECT_EQ(overlays->modal()->surface()->frameRect().width(), 900 - 2 * int(GitModal::margin));
+}
+
 TEST(GitOverlaysChoice, TheDiffComesFirstThenTheConflictThenTheForm)
 {
     using Dialog = GitOverlays::Dialog;
@@ -272,6 +290,8 @@ TEST_F(OverlaysTest, TheConflictResolverIgnoresTheBackdrop)
 
 TEST_F(OverlaysTest, WithoutTheirViewsADiffAndAConflictAreClosedAtOnce)
 {
+    overlays->setDiffViewer({});
+    overlays->setConflictResolver({});
     panel.model->setCreatingBranch(true);
     Testing::drain();
     ASSERT_EQ(overlays->shown(), GitOverlays::Dialog::newBranch);

@@ -1,7 +1,10 @@
 #include "Git/Views/GitOverlays.h"
 
 #include "Git/GitModel.h"
+#include "Git/Views/GitConflictResolver.h"
 #include "Git/Views/GitCreateBranch.h"
+#include "Git/Views/GitDiffLinesView.h" // the viewer holds a QPointer to it
+#include "Git/Views/GitDiffViewer.h"
 #include "Git/Views/GitModal.h"
 
 std::optional<GitOverlays::Dialog> GitOverlays::choose(bool diff, bool conflict, bool creatingBranch)
@@ -16,7 +19,13 @@ std::optional<GitOverlays::Dialog> GitOverlays::choose(bool diff, bool conflict,
 }
 
 GitOverlays::GitOverlays(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent), m_model(model), m_colors(std::move(colors)), m_env(env)
+    : QWidget(parent), m_model(model), m_colors(std::move(colors)), m_env(env),
+      m_diffViewer([](GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+          return new GitDiffViewer(model, colors, env);
+      }),
+      m_conflictResolver([](GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+          return new GitConflictResolver(model, colors, env);
+      })
 {
     setAttribute(Qt::WA_NoSystemBackground);
     connect(&model, &GitModel::diffChanged, this, &GitOverlays::refresh);

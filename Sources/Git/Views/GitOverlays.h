@@ -32,8 +32,8 @@ public:
     GitOverlays(GitModel &model, ConsoleColors colors, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
     ~GitOverlays() override;
 
-    // The diff viewer's and the conflict resolver's views come from the panel's dialog views.
-    // Until they are given, an open diff or conflict is closed again and nothing shows.
+    // The diff viewer and the conflict resolver, GitDiffViewer and GitConflictResolver unless
+    // replaced. Without a view, an open diff or conflict is closed again and nothing shows.
     void setDiffViewer(DialogFactory factory);
     void setConflictResolver(DialogFactory factory);
 

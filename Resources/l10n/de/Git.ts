@@ -783,5 +783,229 @@
             <source>(no file)</source>
             <translation>(keine Datei)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Verfolgt %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Kein Upstream eingerichtet (lokale Commits werden gezeigt)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Kein Tracking-Branch eingerichtet</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Vorgemerkt</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Ausgehend</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Lokal</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Eingehend</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Die Arbeitskopie ist sauber und aktuell</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Die Arbeitskopie ist sauber</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Merge-Änderungen</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Arbeitskopie</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Vorgemerkte Änderungen</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Ausgehende Commits</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Lokale Commits</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Vor %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Kein Upstream eingerichtet</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Eingehende Commits</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Hinter %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashes</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Alle nicht vorgemerkten Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Alle vormerken</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Alle Vormerkungen aufheben</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Letzten Commit rückgängig machen (Änderungen bleiben vorgemerkt)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Änderungen werden geladen …</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Keine Änderungen</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Beschreibung ausblenden</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Beschreibung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Vor dem Commit alle lokalen Änderungen vormerken</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Nur bereits Vorgemerktes committen</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Vom Remote pullen</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Von origin pullen (kein Upstream eingerichtet)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit läuft …</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Commit-Nachricht</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Automatisch vormerken</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Vom Remote abrufen</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Commit-Nachricht leeren</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Strg+Eingabe)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Weitere Commit-Optionen</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit &amp; Push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Letzten Commit ändern</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Ansicht der Versionsverwaltung wählen</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Neuer Branch</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Ausgeklappt</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Eingeklappt</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>umbenannt von %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Datei stashen</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Vormerkung der Datei aufheben</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Datei vormerken</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Diesen Commit zurücknehmen</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Pop</translation>
+        </message>
     </context>
 </TS>

@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>(aucun fichier)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Suivi de %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Aucune branche amont configurée (commits locaux affichés)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Aucune branche de suivi configurée</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Fusion</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Indexé</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Sortants</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Locaux</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Entrants</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>L’arbre de travail est propre et à jour</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>L’arbre de travail est propre</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Modifications en fusion</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Arbre de travail</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Modifications indexées</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Commits sortants</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Commits locaux</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>En avance sur %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Aucune branche amont configurée</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Commits entrants</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>En retard sur %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Remises</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Abandonner toutes les modifications non indexées</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Tout indexer</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Tout retirer de l’index</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Annuler le dernier commit (modifications conservées dans l’index)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Chargement des modifications…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Aucune modification</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Masquer la description</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Ajouter une description</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Indexer toutes les modifications locales avant de valider</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Valider uniquement ce qui est déjà indexé</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Tirer depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Tirer depuis origin (aucune branche amont configurée)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Validation…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Valider</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Message de commit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Indexation auto</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Récupérer depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Effacer le message de commit</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Valider (Ctrl+Entrée)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Autres options de commit</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Valider et envoyer</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Modifier le dernier commit</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Choisir la vue du contrôle de source</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Développé</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Réduit</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>renommé depuis %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Abandonner les modifications</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Remiser le fichier</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Retirer le fichier de l’index</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Indexer le fichier</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Ouvrir le fichier</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Annuler ce commit</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Récupérer</translation>
+        </message>
     </context>
 </TS>

@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>（ファイルなし）</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 を追跡中</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>アップストリーム未設定（ローカルのコミットを表示）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>追跡ブランチが設定されていません</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>マージ</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>ステージ済み</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>ローカル</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>受信</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>作業ツリーはクリーンで最新です</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>作業ツリーはクリーンです</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>マージの変更</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>作業ツリー</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>ステージ済みの変更</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>送信するコミット</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>ローカルのコミット</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1 より先行</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>アップストリーム未設定</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>受信するコミット</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1 より遅れ</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>スタッシュ</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>ステージされていない変更をすべて破棄</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>すべてステージ</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>すべてのステージを解除</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>最後のコミットを取り消す（変更はステージ済みのまま）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>変更を読み込み中…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>変更なし</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>説明を隠す</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>説明を追加</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>コミット前にローカルの変更をすべてステージ</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>ステージ済みのものだけをコミット</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>リモートからプル</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin からプル（アップストリーム未設定）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>コミット中…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>コミットメッセージ</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自動ステージ</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>リモートから取得</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>コミットメッセージを消去</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>コミット（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>その他のコミットオプション</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>コミットしてプッシュ</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>最後のコミットを修正</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>ソース管理のビューを選択</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新しいブランチ</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>展開</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>折りたたみ</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1 から名前変更</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>変更を破棄</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>ファイルをスタッシュ</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>ファイルのステージを解除</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>ファイルをステージ</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>ファイルを開く</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>このコミットを打ち消す</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>ポップ</translation>
+        </message>
     </context>
 </TS>

@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>(파일 없음)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 추적 중</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>업스트림이 설정되지 않음(로컬 커밋 표시)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>추적 브랜치가 설정되지 않음</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>병합</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>스테이징됨</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>보낼 항목</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>로컬</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>받을 항목</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>작업 트리가 깨끗하고 최신 상태입니다</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>작업 트리가 깨끗합니다</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>병합 변경 사항</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>작업 트리</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>스테이징된 변경 사항</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>보낼 커밋</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>로컬 커밋</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1보다 앞섬</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>업스트림이 설정되지 않음</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>받을 커밋</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1보다 뒤처짐</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>스태시</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>스테이징되지 않은 모든 변경 사항 버리기</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>모두 스테이징</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>모두 스테이징 취소</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>마지막 커밋 취소(변경 사항은 스테이징 유지)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>변경 사항 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>변경 사항 없음</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>설명 숨기기</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>설명 추가</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>커밋 전에 모든 로컬 변경 사항 스테이징</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>이미 스테이징된 항목만 커밋</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>원격에서 풀</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin에서 풀(업스트림이 설정되지 않음)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>커밋하는 중…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>커밋</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>커밋 메시지</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>설명</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>자동 스테이징</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>원격에서 가져오기</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>커밋 메시지 지우기</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>커밋(Ctrl+Return)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>추가 커밋 옵션</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>커밋 및 푸시</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>마지막 커밋 수정</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>소스 제어 보기 선택</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>새로 고침</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>새 브랜치</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>펼침</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>접힘</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1에서 이름 변경됨</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>변경 사항 버리기</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>파일 스태시</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>파일 스테이징 취소</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>파일 스테이징</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>파일 열기</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>이 커밋 되돌리기</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>팝</translation>
+        </message>
     </context>
 </TS>

@@ -783,5 +783,229 @@
             <source>(no file)</source>
             <translation>(nenhum arquivo)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Rastreando %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Nenhum upstream configurado (mostrando commits locais)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Nenhum branch de rastreamento configurado</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Preparado</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Saída</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Locais</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>A árvore de trabalho está limpa e atualizada</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>A árvore de trabalho está limpa</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Alterações de merge</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Árvore de trabalho</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Alterações preparadas</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Commits de saída</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Commits locais</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>À frente de %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Nenhum upstream configurado</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Commits de entrada</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Atrás de %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashes</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Descartar todas as alterações não preparadas</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Preparar tudo</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Remover tudo da preparação</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Desfazer o último commit (manter alterações preparadas)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Carregando alterações…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Nenhuma alteração</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Ocultar descrição</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Adicionar descrição</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Preparar todas as alterações locais antes do commit</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Fazer commit apenas do que já está preparado</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Fazer pull do remoto</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Fazer pull de origin (nenhum upstream configurado)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Fazendo commit…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Mensagem do commit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrição</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Preparar automaticamente</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Buscar do remoto</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Limpar mensagem do commit</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Mais opções de commit</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit e push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Corrigir o último commit</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Selecionar visualização do controle de código</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Novo branch</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Expandido</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Recolhido</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>renomeado de %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Descartar alterações</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Guardar arquivo no stash</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Remover arquivo da preparação</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Preparar arquivo</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Abrir arquivo</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Reverter este commit</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Pop</translation>
+        </message>
     </context>
 </TS>

@@ -783,5 +783,229 @@
             <source>(no file)</source>
             <translation>(нет файла)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Отслеживается %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream не настроен (показаны локальные коммиты)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Отслеживаемая ветка не настроена</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Слияние</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Подготовлено</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Исходящие</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Локальные</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Входящие</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Рабочее дерево чистое и актуальное</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Рабочее дерево чистое</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Изменения слияния</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Рабочее дерево</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Подготовленные изменения</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Исходящие коммиты</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Локальные коммиты</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Впереди %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream не настроен</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Входящие коммиты</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Позади %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Спрятанные изменения</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Отменить все неподготовленные изменения</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Подготовить все</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Отменить подготовку всего</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Отменить последний коммит (изменения останутся подготовленными)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Загрузка изменений…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Нет изменений</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Скрыть описание</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Добавить описание</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Подготавливать все локальные изменения перед коммитом</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Коммитить только уже подготовленное</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Выполнить pull с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Выполнить pull из origin (upstream не настроен)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Выполняется коммит…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Коммит</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Описание</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Автоподготовка</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Получить с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Очистить сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Коммит (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Другие параметры коммита</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Коммит и push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Исправить последний коммит</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Выбрать вид системы контроля версий</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Новая ветка</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Развёрнуто</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Свёрнуто</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>переименован из %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Отменить изменения</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Спрятать файл</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Отменить подготовку файла</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Подготовить файл</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Отменить этот коммит</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Извлечь</translation>
+        </message>
     </context>
 </TS>

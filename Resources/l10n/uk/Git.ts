@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>(немає файлу)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Відстежується %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream не налаштовано (показано локальні коміти)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Відстежувану гілку не налаштовано</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Злиття</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Підготовлено</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Вихідні</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Локальні</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Вхідні</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Робоче дерево чисте й актуальне</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Робоче дерево чисте</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Зміни злиття</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Робоче дерево</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Підготовлені зміни</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Вихідні коміти</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Локальні коміти</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Попереду %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream не налаштовано</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Вхідні коміти</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Позаду %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Сховані зміни</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Скасувати всі непідготовлені зміни</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Підготувати все</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Скасувати підготовку всього</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Скасувати останній коміт (зміни лишаться підготовленими)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Завантаження змін…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Немає змін</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Сховати опис</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Додати опис</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Підготовлювати всі локальні зміни перед комітом</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Комітити лише вже підготовлене</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Виконати pull з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Виконати pull з origin (upstream не налаштовано)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Виконується коміт…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Коміт</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Опис</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Автопідготовка</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Отримати з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Очистити повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Коміт (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Інші параметри коміту</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Коміт і push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Виправити останній коміт</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Вибрати вигляд керування версіями</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Оновити</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Нова гілка</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Розгорнуто</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Згорнуто</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>перейменовано з %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Скасувати зміни</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Сховати файл</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Скасувати підготовку файлу</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Підготувати файл</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Відкрити файл</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Скасувати цей коміт</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Витягти</translation>
+        </message>
     </context>
 </TS>

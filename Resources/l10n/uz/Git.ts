@@ -783,5 +783,229 @@
             <source>(no file)</source>
             <translation>(fayl yo‘q)</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 kuzatilmoqda</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream sozlanmagan (mahalliy commitlar ko‘rsatilmoqda)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Kuzatiladigan tarmoq sozlanmagan</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birlashtirish</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Tayyorlangan</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Chiquvchi</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Mahalliy</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Kiruvchi</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Ishchi daraxt toza va yangilangan</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Ishchi daraxt toza</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Birlashtirish o‘zgarishlari</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Ishchi daraxt</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Tayyorlangan o‘zgarishlar</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Chiquvchi commitlar</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Mahalliy commitlar</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1 dan oldinda</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream sozlanmagan</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Kiruvchi commitlar</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1 dan orqada</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashlar</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Tayyorlanmagan barcha o‘zgarishlarni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Hammasini tayyorlash</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Hammasini tayyorlashdan chiqarish</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Oxirgi commitni bekor qilish (o‘zgarishlar tayyorlangan holda qoladi)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>O‘zgarishlar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>O‘zgarishlar yo‘q</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Tavsifni yashirish</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Tavsif qo‘shish</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Commitdan oldin barcha mahalliy o‘zgarishlarni tayyorlash</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Faqat tayyorlanganlarni commit qilish</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Masofaviy omborxonadan pull qilish</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin dan pull qilish (upstream sozlanmagan)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit qilinmoqda…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Commit xabari</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Tavsif</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Avto-tayyorlash</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Masofaviy omborxonadan olish</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Commit xabarini tozalash</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Boshqa commit parametrlari</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit va push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Oxirgi commitni tuzatish</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Versiya nazorati ko‘rinishini tanlash</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Yangilash</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Yangi tarmoq</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Yoyilgan</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Yig‘ilgan</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1 dan qayta nomlangan</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>O‘zgarishlarni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Faylni stashga saqlash</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Faylni tayyorlashdan chiqarish</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Faylni tayyorlash</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Faylni ochish</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Bu commitni qaytarish</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Chiqarish</translation>
+        </message>
     </context>
 </TS>

@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>（无文件）</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>正在跟踪 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>未配置上游（显示本地提交）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>未配置跟踪分支</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合并</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>已暂存</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>传出</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>本地</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>传入</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>工作树干净且为最新</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>工作树干净</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>合并更改</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>工作树</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>已暂存的更改</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>传出提交</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>本地提交</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>领先于 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>未配置上游</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>传入提交</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>落后于 %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>储藏</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>丢弃所有未暂存的更改</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>全部暂存</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>全部取消暂存</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>撤销上一次提交（保留暂存的更改）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>正在加载更改…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>没有更改</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>隐藏描述</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>添加描述</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>提交前暂存所有本地更改</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>只提交已暂存的内容</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>从远程拉取</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>从 origin 拉取（未配置上游）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>提交信息</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自动暂存</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>从远程获取</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>清除提交信息</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>提交（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>更多提交选项</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>提交并推送</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>修改上一次提交</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>选择源代码管理视图</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>刷新</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新建分支</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>已展开</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>已折叠</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>重命名自 %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>丢弃更改</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>储藏文件</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>取消暂存文件</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>暂存文件</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>打开文件</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>还原此提交</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>弹出</translation>
+        </message>
     </context>
 </TS>

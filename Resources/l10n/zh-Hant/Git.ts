@@ -787,5 +787,229 @@
             <source>(no file)</source>
             <translation>（無檔案）</translation>
         </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>正在追蹤 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>未設定上游（顯示本機提交）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>未設定追蹤分支</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合併</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>已暫存</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>傳出</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>本機</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>傳入</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>工作樹乾淨且為最新</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>工作樹乾淨</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>合併變更</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>工作樹</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>已暫存的變更</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>傳出提交</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>本機提交</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>領先於 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>未設定上游</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>傳入提交</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>落後於 %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>儲藏</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>捨棄所有未暫存的變更</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>全部暫存</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>全部取消暫存</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>復原上一次提交（保留暫存的變更）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>正在載入變更…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>沒有變更</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>隱藏描述</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>新增描述</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>提交前暫存所有本機變更</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>只提交已暫存的內容</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>從遠端提取</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>從 origin 提取（未設定上游）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>提交訊息</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自動暫存</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>從遠端擷取</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>清除提交訊息</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>提交（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>更多提交選項</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>提交並推送</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>修改上一次提交</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>選擇原始檔控制檢視</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>重新整理</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新增分支</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>已展開</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>已摺疊</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>重新命名自 %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>捨棄變更</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>儲藏檔案</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>取消暫存檔案</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>暫存檔案</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>開啟檔案</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>還原此提交</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>彈出</translation>
+        </message>
     </context>
 </TS>

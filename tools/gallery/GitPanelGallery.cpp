@@ -6,6 +6,7 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitModel.h"
+#include "Git/Views/GitLists.h"
 #include "Git/Views/GitPanel.h"
 #include "Git/Views/GitRows.h"
 #include "Platform/UserDefaults.h"
@@ -105,7 +106,7 @@ std::vector<ShotRow> rows(GitModel &model, bool dark)
     env.chromePalette = ConsoleThemeColors::chrome(colors, false);
     env.accessibilityReduceMotion = true;
 
-    GitPanel panel(model, colors, {}, env);
+    GitPanel panel(model, colors, GitLists::pieces(), env);
     panel.resize(360, 900);
     panel.move(20000, 20000);
     panel.show();

@@ -536,6 +536,122 @@
             <translation>Abandonner ce bloc ?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 commit l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 commits l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 commit le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 commits le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 commits au cours de la dernière année</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Activité</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit en cours…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Aucune branche amont</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (actuelle)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Nom de la branche</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>À partir de</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Basculer sur la nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Création…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Branche actuelle</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Basculer sur %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>détachée</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Chargement des branches…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Aucune branche trouvée</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Pas un dépôt git ?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Branches locales</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Branches distantes</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Supprimer la branche</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Aucun worktree</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Ajoutez un worktree pour travailler sur plusieurs branches</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Chargement des worktrees…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Supprimer le worktree</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -546,6 +662,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>%1 lignes ajoutées, %2 supprimées</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Chargement du conflit…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Les nôtres</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Les leurs</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Résolu</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Contenu résolu</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Utiliser la base</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Utiliser les nôtres</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Utiliser les leurs</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Marquer comme résolu</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indexé</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>non indexé</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>non suivi</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>conflit</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>remise</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bloc %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bloc %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Nouveau fichier</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Après</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Fermer le diff</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Rechercher dans le diff</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Masquer le contexte</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Aucun bloc</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bloc</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Indexer le bloc</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Désindexer le bloc</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Abandonner le bloc</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Chargement du diff…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(aucun fichier)</translation>
         </message>
         <message>
             <source>Tracking %1</source>

@@ -536,6 +536,122 @@
             <translation>このハンクを破棄しますか？</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去1年間のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>アクティビティ</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>コミット中…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>アップストリームなし</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（現在）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新しいブランチ</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>ブランチ名</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>作成元</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>新しいブランチに切り替える</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>作成中…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>現在のブランチ</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 に切り替える</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>デタッチ</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>ブランチを読み込み中…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>ブランチが見つかりません</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git リポジトリではありませんか？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>ローカルブランチ</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>リモートブランチ</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>ブランチを削除</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>ワークツリーがありません</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>複数のブランチで作業するにはワークツリーを追加します</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>ワークツリーを読み込み中…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>ワークツリーを削除</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -546,6 +662,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>%1 行追加、%2 行削除</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>競合を読み込み中…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>ベース</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>自分側</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>相手側</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決後</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後の内容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>ベースを使用</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>自分側を使用</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>相手側を使用</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>解決済みにする</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>ステージ済み</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未ステージ</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追跡</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>競合</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>スタッシュ</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>ハンク %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>ハンク %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新規ファイル</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>変更前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>変更後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>差分を閉じる</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>差分内を検索</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>コンテキストを隠す</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>ハンクなし</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>ハンク</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>ハンクをステージ</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>ハンクのステージを解除</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>ハンクを破棄</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>差分を読み込み中…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（ファイルなし）</translation>
         </message>
         <message>
             <source>Tracking %1</source>

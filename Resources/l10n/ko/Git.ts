@@ -536,6 +536,122 @@
             <translation>이 헝크를 폐기할까요?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>활동</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>커밋하는 중…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>업스트림 없음</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (현재)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>새 브랜치</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>브랜치 이름</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>새 브랜치로 전환</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>만들기</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>만드는 중…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>현재 브랜치</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1(으)로 전환</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>분리됨</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>브랜치를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>브랜치를 찾을 수 없음</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git 저장소가 아닌가요?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>로컬 브랜치</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>원격 브랜치</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>브랜치 삭제</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>워크트리 없음</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>여러 브랜치에서 작업하려면 워크트리를 추가하세요</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>워크트리를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>워크트리 제거</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -546,6 +662,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>%1줄 추가, %2줄 삭제</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>충돌 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>우리 쪽</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>상대 쪽</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>해결본</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>해결된 내용</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>기준 사용</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>우리 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>상대 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>해결됨으로 표시</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>스테이지됨</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>스테이지 안 됨</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>추적 안 됨</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>충돌</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>커밋</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>스태시</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>헝크 %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>헝크 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>새 파일</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>이전</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>이후</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>diff 닫기</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>diff에서 검색</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>문맥 숨기기</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>헝크 없음</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>헝크</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>헝크 스테이지</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>헝크 스테이지 해제</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>헝크 폐기</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>diff 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(파일 없음)</translation>
         </message>
         <message>
             <source>Tracking %1</source>

@@ -532,6 +532,122 @@
             <translation>Отменить этот фрагмент?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 коммит за последний год</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 коммит %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>Коммитов %2: %1</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Активность</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Коммит…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Нет вышестоящей ветки</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (текущая)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Новая ветка</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Имя ветки</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>От</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Перейти на новую ветку</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Создание…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Текущая ветка</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Перейти на %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>отсоединено</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Загрузка веток…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Ветки не найдены</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Не git-репозиторий?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Локальные ветки</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Удалённые ветки</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Удалить ветку</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Нет рабочих деревьев</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Добавьте рабочее дерево, чтобы работать с несколькими ветками</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Загрузка рабочих деревьев…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Удалить рабочее дерево</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -542,6 +658,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>Добавлено строк: %1, удалено: %2</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Загрузка конфликта…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>База</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Наша</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Их</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Итоговое содержимое</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Взять базу</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Взять нашу</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Взять их</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Отметить как решённый</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>в индексе</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>не в индексе</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>не отслеживается</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>конфликт</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>коммит</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>стэш</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Фрагмент %1 (стр. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Фрагмент %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Новый файл</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>До</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>После</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Закрыть изменения</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Поиск в изменениях</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Скрыть контекст</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Нет фрагментов</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Фрагмент</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Индексировать фрагмент</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Убрать фрагмент из индекса</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Отменить фрагмент</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Загрузка изменений…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(нет файла)</translation>
         </message>
         <message>
             <source>Tracking %1</source>

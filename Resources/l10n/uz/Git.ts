@@ -532,6 +532,122 @@
             <translation>Bu bo‘lak bekor qilinsinmi?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Soʻnggi bir yilda %1 ta commit</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Faollik</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit qilinmoqda…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Upstream yoʻq</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (joriy)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Yangi branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Branch nomi</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Qayerdan</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Yangi branchga oʻtish</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Yaratish</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Yaratilmoqda…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Joriy branch</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 ga oʻtish</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>ajratilgan</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Branchlar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Branchlar topilmadi</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git repozitoriy emasmi?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Mahalliy branchlar</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Masofaviy branchlar</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Branchni oʻchirish</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Worktree yoʻq</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Bir nechta branch bilan ishlash uchun worktree qoʻshing</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Worktreelar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Worktreeni olib tashlash</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -542,6 +658,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>%1 qator qo‘shildi, %2 ta olib tashlandi</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Ziddiyat yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Asos</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Bizniki</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Ularniki</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Hal qilingan</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Hal qilingan mazmun</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Asosni olish</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Biznikini olish</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Ularnikini olish</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Hal qilingan deb belgilash</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indeksda</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>indeksda emas</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>kuzatilmagan</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>ziddiyat</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>kommit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bo‘lak %1 (%2→%3-qator)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bo‘lak %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Yangi fayl</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Oldin</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Keyin</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Farqni yopish</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Farqdan qidirish</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Kontekstni yashirish</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Bo‘laklar yo‘q</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bo‘lak</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Bo‘lakni indeksga qo‘shish</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Bo‘lakni indeksdan olish</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Bo‘lakni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Farq yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(fayl yo‘q)</translation>
         </message>
         <message>
             <source>Tracking %1</source>

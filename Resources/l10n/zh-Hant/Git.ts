@@ -536,6 +536,122 @@
             <translation>捨棄此程式碼區塊？</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去一年共 %1 次提交</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>活動</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>無上游</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（目前）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新增分支</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>分支名稱</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>基於</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>切換到新分支</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>建立</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>正在建立…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>目前分支</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>切換到 %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>分離</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>正在載入分支…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>找不到分支</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>不是 git 儲存庫？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>本機分支</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>遠端分支</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>刪除分支</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>沒有工作樹</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>新增工作樹以同時處理多個分支</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>正在載入工作樹…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>移除工作樹</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>
@@ -546,6 +662,130 @@
         <message>
             <source>%1 lines added, %2 removed</source>
             <translation>新增 %1 行，刪除 %2 行</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>正在載入衝突…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>共同祖先</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>我方</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>對方</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決結果</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後的內容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>使用共同祖先</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>使用我方</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>使用對方</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>標記為已解決</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>已暫存</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未暫存</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追蹤</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>衝突</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>儲藏</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>程式碼區塊 %1（第 %2→%3 行）</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>程式碼區塊 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新檔案</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>之前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>之後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>關閉差異</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>在差異中搜尋</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>隱藏上下文</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>沒有程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>取消暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>捨棄程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>正在載入差異…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（無檔案）</translation>
         </message>
         <message>
             <source>Tracking %1</source>

@@ -11,14 +11,16 @@
 #include "Console/Model/ProjectFileTree.h"
 #include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleSidebar.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Git/Views/GitPanel.h"
 #include "Features/Views/NotchFonts.h"
+#include "Git/Views/GitLists.h"
+#include "Git/Views/GitOverlays.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Model/UsageStore.h"
 #include "Platform/AppInfo.h"
@@ -94,7 +96,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.gitPanel = [this, model = QPointer<GitModel>(&gitModel)]() -> QWidget * {
         if (!model)
             return nullptr;
-        auto *panel = new GitPanel(*model, ConsoleColors::of(*m_theme));
+        auto *panel = new GitPanel(*model, ConsoleColors::of(*m_theme), GitLists::pieces());
         for (auto signal : {&ConsoleTheme::valuesChanged, &ConsoleTheme::isDarkChanged})
             connect(m_theme.get(), signal, panel, [this, panel] { panel->setColors(ConsoleColors::of(*m_theme)); });
         return panel;
@@ -116,6 +118,13 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
         return dialog.field()->text();
     };
     gitModel.onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+
+    // The git dialogs lie over the whole window and follow the console's colours.
+    auto *overlays = new GitOverlays(gitModel, ConsoleColors::of(*m_theme));
+    m_window->view()->setOverlay(overlays);
+    const auto recolor = [theme = m_theme.get(), overlays] { overlays->setColors(ConsoleColors::of(*theme)); };
+    connect(m_theme.get(), &ConsoleTheme::valuesChanged, overlays, recolor);
+    connect(m_theme.get(), &ConsoleTheme::isDarkChanged, overlays, recolor);
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());

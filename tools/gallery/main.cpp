@@ -27,6 +27,7 @@
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
 #include "GitDialogsGallery.h"
+#include "GitGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -540,5 +541,6 @@ int main(int argc, char **argv)
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
     writeGitDialogSheets(folder);
+    writeGitListsSheets(folder, clock);
     return 0;
 }

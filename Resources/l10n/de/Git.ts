@@ -532,6 +532,122 @@
             <translation>Diesen Hunk verwerfen?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 Commit im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 Commits im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 Commit am %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 Commits am %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 Commits im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Aktivität</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Wird committet…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Kein Upstream</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (aktuell)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Neuer Branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Branch-Name</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Zum neuen Branch wechseln</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Wird erstellt…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Aktueller Branch</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Zu %1 wechseln</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>losgelöst</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Branches werden geladen…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Keine Branches gefunden</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Kein Git-Repository?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Lokale Branches</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Remote-Branches</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Branch löschen</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Keine Worktrees</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Füge einen Worktree hinzu, um an mehreren Branches zu arbeiten</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Worktrees werden geladen…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Worktree entfernen</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

@@ -536,6 +536,122 @@
             <translation>Abandonner ce bloc ?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 commit l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 commits l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 commit le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 commits le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 commits au cours de la dernière année</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Activité</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit en cours…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Aucune branche amont</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (actuelle)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Nom de la branche</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>À partir de</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Basculer sur la nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Création…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Branche actuelle</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Basculer sur %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>détachée</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Chargement des branches…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Aucune branche trouvée</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Pas un dépôt git ?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Branches locales</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Branches distantes</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Supprimer la branche</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Aucun worktree</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Ajoutez un worktree pour travailler sur plusieurs branches</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Chargement des worktrees…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Supprimer le worktree</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

@@ -536,6 +536,122 @@
             <translation>このハンクを破棄しますか？</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去1年間のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>アクティビティ</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>コミット中…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>アップストリームなし</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（現在）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新しいブランチ</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>ブランチ名</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>作成元</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>新しいブランチに切り替える</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>作成中…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>現在のブランチ</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 に切り替える</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>デタッチ</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>ブランチを読み込み中…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>ブランチが見つかりません</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git リポジトリではありませんか？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>ローカルブランチ</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>リモートブランチ</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>ブランチを削除</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>ワークツリーがありません</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>複数のブランチで作業するにはワークツリーを追加します</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>ワークツリーを読み込み中…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>ワークツリーを削除</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

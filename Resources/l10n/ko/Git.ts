@@ -536,6 +536,122 @@
             <translation>이 헝크를 폐기할까요?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>활동</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>커밋하는 중…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>업스트림 없음</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (현재)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>새 브랜치</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>브랜치 이름</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>새 브랜치로 전환</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>만들기</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>만드는 중…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>현재 브랜치</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1(으)로 전환</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>분리됨</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>브랜치를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>브랜치를 찾을 수 없음</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git 저장소가 아닌가요?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>로컬 브랜치</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>원격 브랜치</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>브랜치 삭제</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>워크트리 없음</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>여러 브랜치에서 작업하려면 워크트리를 추가하세요</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>워크트리를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>워크트리 제거</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

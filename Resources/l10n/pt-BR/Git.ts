@@ -532,6 +532,122 @@
             <translation>Descartar este bloco?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 commit no último ano</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 commits no último ano</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 commit em %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 commits em %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 commits no último ano</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Atividade</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Fazendo commit…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Sem upstream</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (atual)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Novo branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Nome do branch</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>A partir de</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Mudar para o novo branch</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Criar</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Criando…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Branch atual</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Mudar para %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>desanexado</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Carregando branches…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Nenhum branch encontrado</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Não é um repositório git?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Branches locais</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Branches remotos</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Excluir branch</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Nenhuma worktree</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Adicione uma worktree para trabalhar em vários branches</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Carregando worktrees…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Remover worktree</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

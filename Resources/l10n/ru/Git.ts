@@ -532,6 +532,122 @@
             <translation>Отменить этот фрагмент?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 коммит за последний год</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 коммит %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>Коммитов %2: %1</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Активность</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Коммит…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Нет вышестоящей ветки</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (текущая)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Новая ветка</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Имя ветки</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>От</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Перейти на новую ветку</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Создание…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Текущая ветка</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Перейти на %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>отсоединено</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Загрузка веток…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Ветки не найдены</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Не git-репозиторий?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Локальные ветки</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Удалённые ветки</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Удалить ветку</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Нет рабочих деревьев</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Добавьте рабочее дерево, чтобы работать с несколькими ветками</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Загрузка рабочих деревьев…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Удалить рабочее дерево</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

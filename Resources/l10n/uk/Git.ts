@@ -536,6 +536,122 @@
             <translation>Скасувати цей фрагмент?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>%1 коміт за останній рік</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Комітів за останній рік: %1</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 коміт %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>Комітів %2: %1</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Комітів за останній рік: %1</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Активність</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Коміт…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Немає висхідної гілки</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (поточна)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Нова гілка</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Назва гілки</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Від</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Перейти на нову гілку</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Створити</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Створення…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Поточна гілка</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Перейти на %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>від’єднано</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Завантаження гілок…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Гілок не знайдено</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Не git-репозиторій?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Локальні гілки</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Віддалені гілки</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Видалити гілку</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Немає робочих дерев</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Додайте робоче дерево, щоб працювати з кількома гілками</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Завантаження робочих дерев…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Видалити робоче дерево</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

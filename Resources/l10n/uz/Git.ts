@@ -532,6 +532,122 @@
             <translation>Bu bo‘lak bekor qilinsinmi?</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Soʻnggi bir yilda %1 ta commit</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Faollik</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit qilinmoqda…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Upstream yoʻq</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (joriy)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Yangi branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Branch nomi</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Qayerdan</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Yangi branchga oʻtish</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Yaratish</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Yaratilmoqda…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Joriy branch</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 ga oʻtish</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>ajratilgan</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Branchlar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Branchlar topilmadi</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git repozitoriy emasmi?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Mahalliy branchlar</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Masofaviy branchlar</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Branchni oʻchirish</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Worktree yoʻq</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Bir nechta branch bilan ishlash uchun worktree qoʻshing</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Worktreelar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Worktreeni olib tashlash</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

@@ -536,6 +536,122 @@
             <translation>丢弃此代码块？</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>过去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>过去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>过去一年共 %1 次提交</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>活动</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>无上游</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（当前）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新建分支</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>分支名称</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>基于</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>切换到新分支</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>创建</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>正在创建…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>当前分支</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>切换到 %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>游离</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>正在加载分支…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>未找到分支</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>不是 git 仓库？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>本地分支</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>远程分支</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>删除分支</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>没有工作树</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>添加工作树以同时处理多个分支</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>正在加载工作树…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>移除工作树</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

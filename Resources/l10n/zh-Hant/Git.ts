@@ -536,6 +536,122 @@
             <translation>捨棄此程式碼區塊？</translation>
         </message>
         <message>
+            <source>%1 commit last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去一年共 %1 次提交</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>活動</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>無上游</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（目前）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新增分支</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>分支名稱</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>基於</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>切換到新分支</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>建立</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>正在建立…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>目前分支</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>切換到 %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>分離</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>正在載入分支…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>找不到分支</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>不是 git 儲存庫？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>本機分支</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>遠端分支</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>刪除分支</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>沒有工作樹</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>新增工作樹以同時處理多個分支</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>正在載入工作樹…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>移除工作樹</translation>
+        </message>
+        <message>
             <source>+%1</source>
             <translation>+%1</translation>
         </message>

@@ -11,11 +11,13 @@
 #include "Console/Model/ProjectFileTree.h"
 #include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchFonts.h"
+#include "Git/Views/GitOverlays.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Model/UsageStore.h"
 #include "Platform/AppInfo.h"
@@ -56,7 +58,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     FileTreeModel *tree = &files->model();
     setup.files = std::move(files);
     // The toolbar's change count follows the project; the git panel's views come later.
-    setup.git = std::make_unique<ProjectGit>(clock, &defaults);
+    auto git = std::make_unique<ProjectGit>(clock, &defaults);
+    GitModel &gitModel = git->model();
+    setup.git = std::move(git);
     setup.defaults = &defaults;
     setup.clock = &clock;
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
@@ -86,6 +90,13 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.clock = &clock;
     window.files = tree;
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
+
+    // The git dialogs lie over the whole window and follow the console's colours.
+    auto *overlays = new GitOverlays(gitModel, ConsoleColors::of(*m_theme));
+    m_window->view()->setOverlay(overlays);
+    const auto recolor = [theme = m_theme.get(), overlays] { overlays->setColors(ConsoleColors::of(*theme)); };
+    connect(m_theme.get(), &ConsoleTheme::valuesChanged, overlays, recolor);
+    connect(m_theme.get(), &ConsoleTheme::isDarkChanged, overlays, recolor);
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());

@@ -27,6 +27,7 @@
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
 #include "GitPanelGallery.h"
+#include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
@@ -541,6 +542,7 @@ int main(int argc, char **argv)
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
     writeGitPanelSheets(folder);
+    writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
     return 0;
 }

@@ -96,7 +96,8 @@ struct Console
     TerminalStore *store = nullptr;
     QStringList settingsOpened;
 
-    Console()
+    // `adjust` changes the window's setup before the window is made.
+    explicit Console(const std::function<void(ConsoleRootView::Setup &)> &adjust = {})
     {
         qputenv("SHELL", "/bin/sh");
         QDir(folder.path()).mkpath(QStringLiteral("home/.local/bin"));
@@ -126,6 +127,8 @@ struct Console
         window.openSettings = [this] { settingsOpened << QStringLiteral("settings"); };
         window.defaults = defaults.get();
         window.compositorRuns = [] { return false; };
+        if (adjust)
+            adjust(window);
         console = std::make_unique<ConsoleRootView>(*model, std::move(window));
         QCursor::setPos(5000, 5000);
     }
@@ -340,6 +343,36 @@ TEST(ConsoleRootView, TheLayoutFollowsTheModelAndTheToolbarChangesIt)
     EXPECT_FALSE(c.console->window()->isVisible());
     c.model->bringForward();
     EXPECT_TRUE(c.console->window()->isVisible());
+}
+
+TEST(ConsoleRootView, TheSourceControlAndSkillsPanelsComeFromTheSetupsFactories)
+{
+    int made = 0;
+    Console c([&made](ConsoleRootView::Setup &window) {
+        window.gitPanel = [&made] {
+            ++made;
+            auto *panel = new QWidget;
+            panel->setObjectName(QStringLiteral("git"));
+            return panel;
+        };
+        window.skillsPanel = [] {
+            auto *panel = new QWidget;
+            panel->setObjectName(QStringLiteral("skills"));
+            return panel;
+        };
+    });
+    c.console->show();
+    EXPECT_EQ(made, 0) << "made only when it opens";
+    c.model->toggle(ConsoleModel::Panel::git);
+    ASSERT_NE(c.view().panel(), nullptr);
+    EXPECT_EQ(c.view().panel()->objectName(), QStringLiteral("git"));
+    const QPointer<QWidget> git = c.view().panel();
+    c.model->toggle(ConsoleModel::Panel::skills);
+    ASSERT_NE(c.view().panel(), nullptr);
+    EXPECT_EQ(c.view().panel()->objectName(), QStringLiteral("skills"));
+    EXPECT_FALSE(git) << "another panel is another view";
+    c.model->toggle(ConsoleModel::Panel::git);
+    EXPECT_EQ(made, 2) << "a panel that opens again is made afresh";
 }
 
 TEST(ConsoleRootView, TheModelsQuestionsAreTheWindowsDialogs)

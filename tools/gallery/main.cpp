@@ -26,6 +26,9 @@
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
+#include "GitPanelGallery.h"
+#include "GitDialogsGallery.h"
+#include "GitGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -538,5 +541,8 @@ int main(int argc, char **argv)
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
+    writeGitPanelSheets(folder);
+    writeGitDialogSheets(folder);
+    writeGitListsSheets(folder, clock);
     return 0;
 }

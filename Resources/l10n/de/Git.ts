@@ -531,5 +531,481 @@
             <source>Discard this hunk?</source>
             <translation>Diesen Hunk verwerfen?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>%1 Commit im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 Commits im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 Commit am %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 Commits am %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 Commits im letzten Jahr</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Aktivität</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Wird committet…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Kein Upstream</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (aktuell)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Neuer Branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Branch-Name</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Zum neuen Branch wechseln</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Wird erstellt…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Aktueller Branch</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Zu %1 wechseln</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>losgelöst</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Branches werden geladen…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Keine Branches gefunden</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Kein Git-Repository?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Lokale Branches</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Remote-Branches</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Branch löschen</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Keine Worktrees</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Füge einen Worktree hinzu, um an mehreren Branches zu arbeiten</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Worktrees werden geladen…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Worktree entfernen</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 Zeilen hinzugefügt, %2 entfernt</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Konflikt wird geladen…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Basis</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Unsere</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Deren</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Gelöst</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Gelöster Inhalt</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Basis übernehmen</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Unsere übernehmen</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Deren übernehmen</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Als gelöst markieren</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>gestagt</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>nicht gestagt</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>nicht verfolgt</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>Konflikt</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>Stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Hunk %1 (Z. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Hunk %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Neue Datei</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Vorher</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Nachher</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Diff schließen</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Im Diff suchen</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Kontext ausblenden</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Keine Hunks</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Hunk</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Hunk stagen</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Hunk aus Stage nehmen</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Hunk verwerfen</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Diff wird geladen…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(keine Datei)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Verfolgt %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Kein Upstream eingerichtet (lokale Commits werden gezeigt)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Kein Tracking-Branch eingerichtet</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Vorgemerkt</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Ausgehend</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Lokal</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Eingehend</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Die Arbeitskopie ist sauber und aktuell</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Die Arbeitskopie ist sauber</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Merge-Änderungen</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Arbeitskopie</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Vorgemerkte Änderungen</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Ausgehende Commits</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Lokale Commits</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Vor %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Kein Upstream eingerichtet</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Eingehende Commits</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Hinter %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashes</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Alle nicht vorgemerkten Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Alle vormerken</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Alle Vormerkungen aufheben</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Letzten Commit rückgängig machen (Änderungen bleiben vorgemerkt)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Änderungen werden geladen …</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Keine Änderungen</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Beschreibung ausblenden</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Beschreibung hinzufügen</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Vor dem Commit alle lokalen Änderungen vormerken</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Nur bereits Vorgemerktes committen</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Vom Remote pullen</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Von origin pullen (kein Upstream eingerichtet)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit läuft …</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Commit-Nachricht</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Automatisch vormerken</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Vom Remote abrufen</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Commit-Nachricht leeren</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Strg+Eingabe)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Weitere Commit-Optionen</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit &amp; Push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Letzten Commit ändern</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Ansicht der Versionsverwaltung wählen</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Neuer Branch</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Ausgeklappt</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Eingeklappt</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>umbenannt von %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Datei stashen</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Vormerkung der Datei aufheben</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Datei vormerken</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Diesen Commit zurücknehmen</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Pop</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>Abandonner ce bloc ?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>%1 commit l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 commits l’an dernier</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 commit le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 commits le %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 commits au cours de la dernière année</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Activité</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit en cours…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Aucune branche amont</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (actuelle)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Nom de la branche</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>À partir de</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Basculer sur la nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Création…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Branche actuelle</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Basculer sur %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>détachée</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Chargement des branches…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Aucune branche trouvée</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Pas un dépôt git ?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Branches locales</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Branches distantes</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Supprimer la branche</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Aucun worktree</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Ajoutez un worktree pour travailler sur plusieurs branches</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Chargement des worktrees…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Supprimer le worktree</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 lignes ajoutées, %2 supprimées</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Chargement du conflit…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Les nôtres</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Les leurs</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Résolu</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Contenu résolu</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Utiliser la base</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Utiliser les nôtres</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Utiliser les leurs</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Marquer comme résolu</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indexé</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>non indexé</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>non suivi</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>conflit</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>remise</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bloc %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bloc %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Nouveau fichier</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Avant</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Après</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Fermer le diff</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Rechercher dans le diff</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Masquer le contexte</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Aucun bloc</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bloc</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Indexer le bloc</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Désindexer le bloc</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Abandonner le bloc</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Chargement du diff…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(aucun fichier)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Suivi de %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Aucune branche amont configurée (commits locaux affichés)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Aucune branche de suivi configurée</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Fusion</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Indexé</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Sortants</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Locaux</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Entrants</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>L’arbre de travail est propre et à jour</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>L’arbre de travail est propre</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Modifications en fusion</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Arbre de travail</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Modifications indexées</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Commits sortants</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Commits locaux</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>En avance sur %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Aucune branche amont configurée</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Commits entrants</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>En retard sur %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Remises</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Abandonner toutes les modifications non indexées</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Tout indexer</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Tout retirer de l’index</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Annuler le dernier commit (modifications conservées dans l’index)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Chargement des modifications…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Aucune modification</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Masquer la description</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Ajouter une description</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Indexer toutes les modifications locales avant de valider</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Valider uniquement ce qui est déjà indexé</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Tirer depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Tirer depuis origin (aucune branche amont configurée)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Validation…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Valider</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Message de commit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Indexation auto</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Récupérer depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Effacer le message de commit</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Valider (Ctrl+Entrée)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Autres options de commit</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Valider et envoyer</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Modifier le dernier commit</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Choisir la vue du contrôle de source</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Nouvelle branche</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Développé</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Réduit</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>renommé depuis %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Abandonner les modifications</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Remiser le fichier</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Retirer le fichier de l’index</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Indexer le fichier</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Ouvrir le fichier</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Annuler ce commit</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Récupérer</translation>
+        </message>
     </context>
 </TS>

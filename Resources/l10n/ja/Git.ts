@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>このハンクを破棄しますか？</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>昨年のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去1年間のコミット %1 件</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>アクティビティ</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>コミット中…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>アップストリームなし</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（現在）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新しいブランチ</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>ブランチ名</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>作成元</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>新しいブランチに切り替える</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>作成中…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>現在のブランチ</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 に切り替える</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>デタッチ</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>ブランチを読み込み中…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>ブランチが見つかりません</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git リポジトリではありませんか？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>ローカルブランチ</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>リモートブランチ</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>ブランチを削除</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>ワークツリーがありません</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>複数のブランチで作業するにはワークツリーを追加します</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>ワークツリーを読み込み中…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>ワークツリーを削除</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 行追加、%2 行削除</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>競合を読み込み中…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>ベース</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>自分側</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>相手側</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決後</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後の内容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>ベースを使用</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>自分側を使用</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>相手側を使用</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>解決済みにする</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>ステージ済み</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未ステージ</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追跡</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>競合</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>スタッシュ</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>ハンク %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>ハンク %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新規ファイル</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>変更前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>変更後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>差分を閉じる</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>差分内を検索</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>コンテキストを隠す</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>ハンクなし</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>ハンク</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>ハンクをステージ</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>ハンクのステージを解除</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>ハンクを破棄</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>差分を読み込み中…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（ファイルなし）</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 を追跡中</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>アップストリーム未設定（ローカルのコミットを表示）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>追跡ブランチが設定されていません</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>マージ</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>ステージ済み</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>送信</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>ローカル</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>受信</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>作業ツリーはクリーンで最新です</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>作業ツリーはクリーンです</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>マージの変更</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>作業ツリー</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>ステージ済みの変更</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>送信するコミット</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>ローカルのコミット</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1 より先行</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>アップストリーム未設定</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>受信するコミット</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1 より遅れ</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>スタッシュ</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>ステージされていない変更をすべて破棄</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>すべてステージ</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>すべてのステージを解除</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>最後のコミットを取り消す（変更はステージ済みのまま）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>変更を読み込み中…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>変更なし</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>説明を隠す</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>説明を追加</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>コミット前にローカルの変更をすべてステージ</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>ステージ済みのものだけをコミット</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>リモートからプル</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin からプル（アップストリーム未設定）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>コミット中…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>コミットメッセージ</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>説明</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自動ステージ</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>リモートから取得</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>コミットメッセージを消去</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>コミット（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>その他のコミットオプション</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>コミットしてプッシュ</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>最後のコミットを修正</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>ソース管理のビューを選択</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新しいブランチ</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>展開</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>折りたたみ</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1 から名前変更</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>変更を破棄</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>ファイルをスタッシュ</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>ファイルのステージを解除</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>ファイルをステージ</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>ファイルを開く</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>このコミットを打ち消す</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>ポップ</translation>
+        </message>
     </context>
 </TS>

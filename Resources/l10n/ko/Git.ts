@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>이 헝크를 폐기할까요?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2에 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>지난 1년간 커밋 %1개</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>활동</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>커밋하는 중…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>업스트림 없음</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (현재)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>새 브랜치</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>브랜치 이름</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>새 브랜치로 전환</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>만들기</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>만드는 중…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>현재 브랜치</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1(으)로 전환</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>분리됨</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>브랜치를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>브랜치를 찾을 수 없음</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git 저장소가 아닌가요?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>로컬 브랜치</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>원격 브랜치</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>브랜치 삭제</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>워크트리 없음</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>여러 브랜치에서 작업하려면 워크트리를 추가하세요</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>워크트리를 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>워크트리 제거</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1줄 추가, %2줄 삭제</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>충돌 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>기준</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>우리 쪽</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>상대 쪽</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>해결본</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>해결된 내용</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>기준 사용</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>우리 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>상대 쪽 사용</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>해결됨으로 표시</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>스테이지됨</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>스테이지 안 됨</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>추적 안 됨</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>충돌</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>커밋</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>스태시</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>헝크 %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>헝크 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>새 파일</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>이전</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>이후</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>diff 닫기</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>diff에서 검색</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>문맥 숨기기</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>헝크 없음</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>헝크</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>헝크 스테이지</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>헝크 스테이지 해제</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>헝크 폐기</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>diff 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(파일 없음)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 추적 중</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>업스트림이 설정되지 않음(로컬 커밋 표시)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>추적 브랜치가 설정되지 않음</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>병합</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>스테이징됨</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>보낼 항목</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>로컬</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>받을 항목</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>작업 트리가 깨끗하고 최신 상태입니다</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>작업 트리가 깨끗합니다</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>병합 변경 사항</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>작업 트리</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>스테이징된 변경 사항</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>보낼 커밋</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>로컬 커밋</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1보다 앞섬</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>업스트림이 설정되지 않음</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>받을 커밋</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1보다 뒤처짐</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>스태시</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>스테이징되지 않은 모든 변경 사항 버리기</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>모두 스테이징</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>모두 스테이징 취소</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>마지막 커밋 취소(변경 사항은 스테이징 유지)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>변경 사항 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>변경 사항 없음</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>설명 숨기기</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>설명 추가</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>커밋 전에 모든 로컬 변경 사항 스테이징</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>이미 스테이징된 항목만 커밋</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>원격에서 풀</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin에서 풀(업스트림이 설정되지 않음)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>커밋하는 중…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>커밋</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>커밋 메시지</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>설명</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>자동 스테이징</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>원격에서 가져오기</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>커밋 메시지 지우기</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>커밋(Ctrl+Return)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>추가 커밋 옵션</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>커밋 및 푸시</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>마지막 커밋 수정</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>소스 제어 보기 선택</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>새로 고침</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>새 브랜치</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>펼침</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>접힘</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1에서 이름 변경됨</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>변경 사항 버리기</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>파일 스태시</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>파일 스테이징 취소</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>파일 스테이징</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>파일 열기</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>이 커밋 되돌리기</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>팝</translation>
+        </message>
     </context>
 </TS>

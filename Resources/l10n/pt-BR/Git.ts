@@ -531,5 +531,481 @@
             <source>Discard this hunk?</source>
             <translation>Descartar este bloco?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>%1 commit no último ano</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>%1 commits no último ano</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 commit em %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%1 commits em %2</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>%1 commits no último ano</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Atividade</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Fazendo commit…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Sem upstream</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (atual)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Novo branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Nome do branch</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>A partir de</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Mudar para o novo branch</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Criar</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Criando…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Branch atual</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Mudar para %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>desanexado</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Carregando branches…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Nenhum branch encontrado</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Não é um repositório git?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Branches locais</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Branches remotos</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Excluir branch</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Nenhuma worktree</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Adicione uma worktree para trabalhar em vários branches</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Carregando worktrees…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Remover worktree</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 linhas adicionadas, %2 removidas</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Carregando conflito…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Nossa</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Deles</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Resolvido</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Conteúdo resolvido</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Usar base</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Usar a nossa</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Usar a deles</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Marcar como resolvido</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>preparado</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>não preparado</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>não rastreado</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>conflito</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>commit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bloco %1 (L%2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bloco %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Novo arquivo</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Antes</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Depois</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Fechar diff</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Pesquisar no diff</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Ocultar contexto</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Nenhum bloco</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bloco</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Preparar bloco</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Remover bloco da preparação</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Descartar bloco</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Carregando diff…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(nenhum arquivo)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Rastreando %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Nenhum upstream configurado (mostrando commits locais)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Nenhum branch de rastreamento configurado</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Merge</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Preparado</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Saída</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Locais</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Entrada</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>A árvore de trabalho está limpa e atualizada</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>A árvore de trabalho está limpa</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Alterações de merge</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Árvore de trabalho</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Alterações preparadas</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Commits de saída</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Commits locais</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>À frente de %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Nenhum upstream configurado</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Commits de entrada</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Atrás de %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashes</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Descartar todas as alterações não preparadas</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Preparar tudo</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Remover tudo da preparação</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Desfazer o último commit (manter alterações preparadas)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Carregando alterações…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Nenhuma alteração</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Ocultar descrição</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Adicionar descrição</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Preparar todas as alterações locais antes do commit</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Fazer commit apenas do que já está preparado</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Fazer pull do remoto</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Fazer pull de origin (nenhum upstream configurado)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Fazendo commit…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Mensagem do commit</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Descrição</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Preparar automaticamente</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Buscar do remoto</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Limpar mensagem do commit</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Mais opções de commit</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit e push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Corrigir o último commit</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Selecionar visualização do controle de código</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Novo branch</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Expandido</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Recolhido</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>renomeado de %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Descartar alterações</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Guardar arquivo no stash</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Remover arquivo da preparação</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Preparar arquivo</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Abrir arquivo</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Reverter este commit</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Pop</translation>
+        </message>
     </context>
 </TS>

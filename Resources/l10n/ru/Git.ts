@@ -531,5 +531,481 @@
             <source>Discard this hunk?</source>
             <translation>Отменить этот фрагмент?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>%1 коммит за последний год</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 коммит %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>Коммитов %2: %1</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Коммитов за последний год: %1</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Активность</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Коммит…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Нет вышестоящей ветки</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (текущая)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Новая ветка</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Имя ветки</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>От</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Перейти на новую ветку</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Создание…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Текущая ветка</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Перейти на %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>отсоединено</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Загрузка веток…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Ветки не найдены</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Не git-репозиторий?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Локальные ветки</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Удалённые ветки</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Удалить ветку</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Нет рабочих деревьев</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Добавьте рабочее дерево, чтобы работать с несколькими ветками</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Загрузка рабочих деревьев…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Удалить рабочее дерево</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Добавлено строк: %1, удалено: %2</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Загрузка конфликта…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>База</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Наша</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Их</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Итоговое содержимое</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Взять базу</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Взять нашу</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Взять их</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Отметить как решённый</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>в индексе</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>не в индексе</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>не отслеживается</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>конфликт</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>коммит</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>стэш</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Фрагмент %1 (стр. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Фрагмент %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Новый файл</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>До</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>После</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Закрыть изменения</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Поиск в изменениях</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Скрыть контекст</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Нет фрагментов</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Фрагмент</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Индексировать фрагмент</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Убрать фрагмент из индекса</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Отменить фрагмент</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Загрузка изменений…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(нет файла)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Отслеживается %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream не настроен (показаны локальные коммиты)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Отслеживаемая ветка не настроена</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Слияние</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Подготовлено</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Исходящие</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Локальные</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Входящие</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Рабочее дерево чистое и актуальное</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Рабочее дерево чистое</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Изменения слияния</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Рабочее дерево</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Подготовленные изменения</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Исходящие коммиты</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Локальные коммиты</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Впереди %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream не настроен</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Входящие коммиты</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Позади %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Спрятанные изменения</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Отменить все неподготовленные изменения</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Подготовить все</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Отменить подготовку всего</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Отменить последний коммит (изменения останутся подготовленными)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Загрузка изменений…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Нет изменений</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Скрыть описание</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Добавить описание</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Подготавливать все локальные изменения перед коммитом</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Коммитить только уже подготовленное</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Выполнить pull с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Выполнить pull из origin (upstream не настроен)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Выполняется коммит…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Коммит</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Описание</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Автоподготовка</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Получить с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Очистить сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Коммит (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Другие параметры коммита</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Коммит и push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Исправить последний коммит</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Выбрать вид системы контроля версий</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Новая ветка</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Развёрнуто</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Свёрнуто</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>переименован из %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Отменить изменения</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Спрятать файл</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Отменить подготовку файла</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Подготовить файл</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Отменить этот коммит</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Извлечь</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>Скасувати цей фрагмент?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>%1 коміт за останній рік</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Комітів за останній рік: %1</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%1 коміт %2</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>Комітів %2: %1</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Комітів за останній рік: %1</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Активність</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Коміт…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Немає висхідної гілки</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (поточна)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Нова гілка</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Назва гілки</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Від</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Перейти на нову гілку</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Створити</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Створення…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Поточна гілка</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>Перейти на %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>від’єднано</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Завантаження гілок…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Гілок не знайдено</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Не git-репозиторій?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Локальні гілки</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Віддалені гілки</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Видалити гілку</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Немає робочих дерев</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Додайте робоче дерево, щоб працювати з кількома гілками</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Завантаження робочих дерев…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Видалити робоче дерево</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>Додано рядків: %1, вилучено: %2</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Завантаження конфлікту…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>База</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Наша</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Їхня</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Результат</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Підсумковий вміст</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Взяти базу</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Взяти нашу</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Взяти їхню</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Позначити як розв’язаний</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>в індексі</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>не в індексі</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>не відстежується</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>конфлікт</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>коміт</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>схованка</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Фрагмент %1 (р. %2→%3)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Фрагмент %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Новий файл</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>До</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Після</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Закрити зміни</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Пошук у змінах</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Сховати контекст</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Немає фрагментів</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Фрагмент</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Індексувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Прибрати фрагмент з індексу</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Скасувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Завантаження змін…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(немає файлу)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>Відстежується %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream не налаштовано (показано локальні коміти)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Відстежувану гілку не налаштовано</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Злиття</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Підготовлено</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Вихідні</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Локальні</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Вхідні</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Робоче дерево чисте й актуальне</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Робоче дерево чисте</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Зміни злиття</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Робоче дерево</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Підготовлені зміни</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Вихідні коміти</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Локальні коміти</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>Попереду %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream не налаштовано</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Вхідні коміти</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>Позаду %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Сховані зміни</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Скасувати всі непідготовлені зміни</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Підготувати все</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Скасувати підготовку всього</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Скасувати останній коміт (зміни лишаться підготовленими)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>Завантаження змін…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>Немає змін</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Сховати опис</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Додати опис</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Підготовлювати всі локальні зміни перед комітом</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Комітити лише вже підготовлене</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Виконати pull з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>Виконати pull з origin (upstream не налаштовано)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Виконується коміт…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Коміт</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Опис</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Автопідготовка</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Отримати з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Очистити повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Коміт (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Інші параметри коміту</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Коміт і push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Виправити останній коміт</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Вибрати вигляд керування версіями</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Оновити</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Нова гілка</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Розгорнуто</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Згорнуто</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>перейменовано з %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>Скасувати зміни</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Сховати файл</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Скасувати підготовку файлу</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Підготувати файл</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Відкрити файл</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Скасувати цей коміт</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Витягти</translation>
+        </message>
     </context>
 </TS>

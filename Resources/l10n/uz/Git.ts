@@ -531,5 +531,481 @@
             <source>Discard this hunk?</source>
             <translation>Bu bo‘lak bekor qilinsinmi?</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>Oʻtgan yili %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 kuni %1 ta commit</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>Soʻnggi bir yilda %1 ta commit</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>Faollik</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit qilinmoqda…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>Upstream yoʻq</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1 (joriy)</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Yangi branch</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>Branch nomi</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>Qayerdan</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>Yangi branchga oʻtish</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Yaratish</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>Yaratilmoqda…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>Joriy branch</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>%1 ga oʻtish</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>ajratilgan</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>Branchlar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>Branchlar topilmadi</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>Git repozitoriy emasmi?</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>Mahalliy branchlar</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>Masofaviy branchlar</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>Branchni oʻchirish</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>Worktree yoʻq</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>Bir nechta branch bilan ishlash uchun worktree qoʻshing</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>Worktreelar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>Worktreeni olib tashlash</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>%1 qator qo‘shildi, %2 ta olib tashlandi</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>Ziddiyat yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>Asos</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>Bizniki</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>Ularniki</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>Hal qilingan</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>Hal qilingan mazmun</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>Asosni olish</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>Biznikini olish</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>Ularnikini olish</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>Hal qilingan deb belgilash</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>indeksda</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>indeksda emas</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>kuzatilmagan</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>ziddiyat</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>kommit</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>stash</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>Bo‘lak %1 (%2→%3-qator)</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>Bo‘lak %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>Yangi fayl</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>Oldin</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>Keyin</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>Farqni yopish</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>Farqdan qidirish</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>Kontekstni yashirish</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>Bo‘laklar yo‘q</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>Bo‘lak</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>Bo‘lakni indeksga qo‘shish</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>Bo‘lakni indeksdan olish</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>Bo‘lakni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>Farq yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>(fayl yo‘q)</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>%1 kuzatilmoqda</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>Upstream sozlanmagan (mahalliy commitlar ko‘rsatilmoqda)</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>Kuzatiladigan tarmoq sozlanmagan</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>Birlashtirish</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>Tayyorlangan</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>Chiquvchi</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>Mahalliy</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>Kiruvchi</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>Ishchi daraxt toza va yangilangan</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>Ishchi daraxt toza</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>Birlashtirish o‘zgarishlari</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>Ishchi daraxt</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>Tayyorlangan o‘zgarishlar</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>Chiquvchi commitlar</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>Mahalliy commitlar</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>%1 dan oldinda</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>Upstream sozlanmagan</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>Kiruvchi commitlar</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>%1 dan orqada</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>Stashlar</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>Tayyorlanmagan barcha o‘zgarishlarni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>Hammasini tayyorlash</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>Hammasini tayyorlashdan chiqarish</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>Oxirgi commitni bekor qilish (o‘zgarishlar tayyorlangan holda qoladi)</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>O‘zgarishlar yuklanmoqda…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>O‘zgarishlar yo‘q</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>Tavsifni yashirish</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>Tavsif qo‘shish</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>Commitdan oldin barcha mahalliy o‘zgarishlarni tayyorlash</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>Faqat tayyorlanganlarni commit qilish</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>Masofaviy omborxonadan pull qilish</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>origin dan pull qilish (upstream sozlanmagan)</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>Commit qilinmoqda…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>Commit xabari</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Tavsif</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>Avto-tayyorlash</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>Masofaviy omborxonadan olish</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>Commit xabarini tozalash</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>Commit (Ctrl+Enter)</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>Boshqa commit parametrlari</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>Commit va push</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>Oxirgi commitni tuzatish</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>Versiya nazorati ko‘rinishini tanlash</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Yangilash</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>Yangi tarmoq</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>Yoyilgan</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>Yig‘ilgan</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>%1 dan qayta nomlangan</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>O‘zgarishlarni bekor qilish</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>Faylni stashga saqlash</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>Faylni tayyorlashdan chiqarish</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>Faylni tayyorlash</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Faylni ochish</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>Bu commitni qaytarish</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>Chiqarish</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>丢弃此代码块？</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>过去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>过去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>过去一年共 %1 次提交</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>活动</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>无上游</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（当前）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新建分支</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>分支名称</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>基于</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>切换到新分支</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>创建</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>正在创建…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>当前分支</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>切换到 %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>游离</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>正在加载分支…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>未找到分支</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>不是 git 仓库？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>本地分支</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>远程分支</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>删除分支</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>没有工作树</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>添加工作树以同时处理多个分支</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>正在加载工作树…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>移除工作树</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>新增 %1 行，删除 %2 行</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>正在载入冲突…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>共同祖先</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>我方</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>对方</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解决结果</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解决后的内容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>使用共同祖先</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>使用我方</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>使用对方</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>标记为已解决</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>已暂存</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未暂存</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未跟踪</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>冲突</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>储藏</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>代码块 %1（第 %2→%3 行）</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>代码块 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新文件</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>之前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>之后</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>关闭差异</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>在差异中搜索</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>隐藏上下文</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>没有代码块</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>代码块</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>暂存代码块</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>取消暂存代码块</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>丢弃代码块</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>正在载入差异…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（无文件）</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>正在跟踪 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>未配置上游（显示本地提交）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>未配置跟踪分支</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合并</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>已暂存</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>传出</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>本地</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>传入</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>工作树干净且为最新</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>工作树干净</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>合并更改</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>工作树</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>已暂存的更改</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>传出提交</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>本地提交</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>领先于 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>未配置上游</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>传入提交</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>落后于 %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>储藏</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>丢弃所有未暂存的更改</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>全部暂存</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>全部取消暂存</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>撤销上一次提交（保留暂存的更改）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>正在加载更改…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>没有更改</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>隐藏描述</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>添加描述</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>提交前暂存所有本地更改</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>只提交已暂存的内容</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>从远程拉取</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>从 origin 拉取（未配置上游）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>提交信息</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自动暂存</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>从远程获取</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>清除提交信息</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>提交（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>更多提交选项</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>提交并推送</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>修改上一次提交</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>选择源代码管理视图</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>刷新</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新建分支</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>已展开</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>已折叠</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>重命名自 %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>丢弃更改</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>储藏文件</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>取消暂存文件</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>暂存文件</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>打开文件</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>还原此提交</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>弹出</translation>
+        </message>
     </context>
 </TS>

@@ -535,5 +535,481 @@
             <source>Discard this hunk?</source>
             <translation>捨棄此程式碼區塊？</translation>
         </message>
+        <message>
+            <source>%1 commit last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits last year</source>
+            <translation>過去一年 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commit on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits on %2</source>
+            <translation>%2 有 %1 次提交</translation>
+        </message>
+        <message>
+            <source>%1 commits in the last year</source>
+            <translation>過去一年共 %1 次提交</translation>
+        </message>
+        <message>
+            <source>Activity</source>
+            <translation>活動</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>No upstream</source>
+            <translation>無上游</translation>
+        </message>
+        <message>
+            <source>%1 (current)</source>
+            <translation>%1（目前）</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新增分支</translation>
+        </message>
+        <message>
+            <source>Branch name</source>
+            <translation>分支名稱</translation>
+        </message>
+        <message>
+            <source>From</source>
+            <translation>基於</translation>
+        </message>
+        <message>
+            <source>Switch to the new branch</source>
+            <translation>切換到新分支</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>建立</translation>
+        </message>
+        <message>
+            <source>Creating…</source>
+            <translation>正在建立…</translation>
+        </message>
+        <message>
+            <source>Current branch</source>
+            <translation>目前分支</translation>
+        </message>
+        <message>
+            <source>Switch to %1</source>
+            <translation>切換到 %1</translation>
+        </message>
+        <message>
+            <source>detached</source>
+            <translation>分離</translation>
+        </message>
+        <message>
+            <source>Loading branches…</source>
+            <translation>正在載入分支…</translation>
+        </message>
+        <message>
+            <source>No branches found</source>
+            <translation>找不到分支</translation>
+        </message>
+        <message>
+            <source>Not a git repository?</source>
+            <translation>不是 git 儲存庫？</translation>
+        </message>
+        <message>
+            <source>Local Branches</source>
+            <translation>本機分支</translation>
+        </message>
+        <message>
+            <source>Remote Branches</source>
+            <translation>遠端分支</translation>
+        </message>
+        <message>
+            <source>Delete branch</source>
+            <translation>刪除分支</translation>
+        </message>
+        <message>
+            <source>No worktrees</source>
+            <translation>沒有工作樹</translation>
+        </message>
+        <message>
+            <source>Add a worktree to work on multiple branches</source>
+            <translation>新增工作樹以同時處理多個分支</translation>
+        </message>
+        <message>
+            <source>Loading worktrees…</source>
+            <translation>正在載入工作樹…</translation>
+        </message>
+        <message>
+            <source>main</source>
+            <translation>main</translation>
+        </message>
+        <message>
+            <source>Remove worktree</source>
+            <translation>移除工作樹</translation>
+        </message>
+        <message>
+            <source>+%1</source>
+            <translation>+%1</translation>
+        </message>
+        <message>
+            <source>−%1</source>
+            <translation>−%1</translation>
+        </message>
+        <message>
+            <source>%1 lines added, %2 removed</source>
+            <translation>新增 %1 行，刪除 %2 行</translation>
+        </message>
+        <message>
+            <source>Loading conflict…</source>
+            <translation>正在載入衝突…</translation>
+        </message>
+        <message>
+            <source>Base</source>
+            <translation>共同祖先</translation>
+        </message>
+        <message>
+            <source>Ours</source>
+            <translation>我方</translation>
+        </message>
+        <message>
+            <source>Theirs</source>
+            <translation>對方</translation>
+        </message>
+        <message>
+            <source>Resolved</source>
+            <translation>解決結果</translation>
+        </message>
+        <message>
+            <source>Resolved content</source>
+            <translation>解決後的內容</translation>
+        </message>
+        <message>
+            <source>Use Base</source>
+            <translation>使用共同祖先</translation>
+        </message>
+        <message>
+            <source>Use Ours</source>
+            <translation>使用我方</translation>
+        </message>
+        <message>
+            <source>Use Theirs</source>
+            <translation>使用對方</translation>
+        </message>
+        <message>
+            <source>Mark Resolved</source>
+            <translation>標記為已解決</translation>
+        </message>
+        <message>
+            <source>staged</source>
+            <translation>已暫存</translation>
+        </message>
+        <message>
+            <source>unstaged</source>
+            <translation>未暫存</translation>
+        </message>
+        <message>
+            <source>untracked</source>
+            <translation>未追蹤</translation>
+        </message>
+        <message>
+            <source>conflict</source>
+            <translation>衝突</translation>
+        </message>
+        <message>
+            <source>commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>stash</source>
+            <translation>儲藏</translation>
+        </message>
+        <message>
+            <source>Hunk %1 (L%2→%3)</source>
+            <translation>程式碼區塊 %1（第 %2→%3 行）</translation>
+        </message>
+        <message>
+            <source>Hunk %1</source>
+            <translation>程式碼區塊 %1</translation>
+        </message>
+        <message>
+            <source>New file</source>
+            <translation>新檔案</translation>
+        </message>
+        <message>
+            <source>Before</source>
+            <translation>之前</translation>
+        </message>
+        <message>
+            <source>After</source>
+            <translation>之後</translation>
+        </message>
+        <message>
+            <source>Close diff</source>
+            <translation>關閉差異</translation>
+        </message>
+        <message>
+            <source>Search in diff</source>
+            <translation>在差異中搜尋</translation>
+        </message>
+        <message>
+            <source>Hide context</source>
+            <translation>隱藏上下文</translation>
+        </message>
+        <message>
+            <source>No hunks</source>
+            <translation>沒有程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk</source>
+            <translation>程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Stage Hunk</source>
+            <translation>暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Unstage Hunk</source>
+            <translation>取消暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Discard Hunk</source>
+            <translation>捨棄程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Loading diff…</source>
+            <translation>正在載入差異…</translation>
+        </message>
+        <message>
+            <source>(no file)</source>
+            <translation>（無檔案）</translation>
+        </message>
+        <message>
+            <source>Tracking %1</source>
+            <translation>正在追蹤 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured (showing local commits)</source>
+            <translation>未設定上游（顯示本機提交）</translation>
+        </message>
+        <message>
+            <source>No tracking branch configured</source>
+            <translation>未設定追蹤分支</translation>
+        </message>
+        <message>
+            <source>Merge</source>
+            <translation>合併</translation>
+        </message>
+        <message>
+            <source>Staged</source>
+            <translation>已暫存</translation>
+        </message>
+        <message>
+            <source>Outgoing</source>
+            <translation>傳出</translation>
+        </message>
+        <message>
+            <source>Local</source>
+            <translation>本機</translation>
+        </message>
+        <message>
+            <source>Incoming</source>
+            <translation>傳入</translation>
+        </message>
+        <message>
+            <source>Working tree is clean and up to date</source>
+            <translation>工作樹乾淨且為最新</translation>
+        </message>
+        <message>
+            <source>Working tree is clean</source>
+            <translation>工作樹乾淨</translation>
+        </message>
+        <message>
+            <source>Merge Changes</source>
+            <translation>合併變更</translation>
+        </message>
+        <message>
+            <source>Working Tree</source>
+            <translation>工作樹</translation>
+        </message>
+        <message>
+            <source>Staged Changes</source>
+            <translation>已暫存的變更</translation>
+        </message>
+        <message>
+            <source>Outgoing Commits</source>
+            <translation>傳出提交</translation>
+        </message>
+        <message>
+            <source>Local Commits</source>
+            <translation>本機提交</translation>
+        </message>
+        <message>
+            <source>Ahead of %1</source>
+            <translation>領先於 %1</translation>
+        </message>
+        <message>
+            <source>No upstream configured</source>
+            <translation>未設定上游</translation>
+        </message>
+        <message>
+            <source>Incoming Commits</source>
+            <translation>傳入提交</translation>
+        </message>
+        <message>
+            <source>Behind %1</source>
+            <translation>落後於 %1</translation>
+        </message>
+        <message>
+            <source>Stashes</source>
+            <translation>儲藏</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes</source>
+            <translation>捨棄所有未暫存的變更</translation>
+        </message>
+        <message>
+            <source>Stage all</source>
+            <translation>全部暫存</translation>
+        </message>
+        <message>
+            <source>Unstage all</source>
+            <translation>全部取消暫存</translation>
+        </message>
+        <message>
+            <source>Undo last commit (keep changes staged)</source>
+            <translation>復原上一次提交（保留暫存的變更）</translation>
+        </message>
+        <message>
+            <source>Loading changes…</source>
+            <translation>正在載入變更…</translation>
+        </message>
+        <message>
+            <source>No changes</source>
+            <translation>沒有變更</translation>
+        </message>
+        <message>
+            <source>Hide description</source>
+            <translation>隱藏描述</translation>
+        </message>
+        <message>
+            <source>Add description</source>
+            <translation>新增描述</translation>
+        </message>
+        <message>
+            <source>Stage all local changes before committing</source>
+            <translation>提交前暫存所有本機變更</translation>
+        </message>
+        <message>
+            <source>Commit only what is already staged</source>
+            <translation>只提交已暫存的內容</translation>
+        </message>
+        <message>
+            <source>Pull from remote</source>
+            <translation>從遠端提取</translation>
+        </message>
+        <message>
+            <source>Pull from origin (no upstream configured)</source>
+            <translation>從 origin 提取（未設定上游）</translation>
+        </message>
+        <message>
+            <source>Committing…</source>
+            <translation>正在提交…</translation>
+        </message>
+        <message>
+            <source>Commit</source>
+            <translation>提交</translation>
+        </message>
+        <message>
+            <source>Commit message</source>
+            <translation>提交訊息</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>描述</translation>
+        </message>
+        <message>
+            <source>Auto-stage</source>
+            <translation>自動暫存</translation>
+        </message>
+        <message>
+            <source>Fetch from remote</source>
+            <translation>從遠端擷取</translation>
+        </message>
+        <message>
+            <source>Clear commit message</source>
+            <translation>清除提交訊息</translation>
+        </message>
+        <message>
+            <source>Commit (Ctrl+Return)</source>
+            <translation>提交（Ctrl+Return）</translation>
+        </message>
+        <message>
+            <source>More commit options</source>
+            <translation>更多提交選項</translation>
+        </message>
+        <message>
+            <source>Commit &amp; Push</source>
+            <translation>提交並推送</translation>
+        </message>
+        <message>
+            <source>Amend Last Commit</source>
+            <translation>修改上一次提交</translation>
+        </message>
+        <message>
+            <source>Select source control view</source>
+            <translation>選擇原始檔控制檢視</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>重新整理</translation>
+        </message>
+        <message>
+            <source>New Branch</source>
+            <translation>新增分支</translation>
+        </message>
+        <message>
+            <source>Expanded</source>
+            <translation>已展開</translation>
+        </message>
+        <message>
+            <source>Collapsed</source>
+            <translation>已摺疊</translation>
+        </message>
+        <message>
+            <source>renamed from %1</source>
+            <translation>重新命名自 %1</translation>
+        </message>
+        <message>
+            <source>Discard changes</source>
+            <translation>捨棄變更</translation>
+        </message>
+        <message>
+            <source>Stash file</source>
+            <translation>儲藏檔案</translation>
+        </message>
+        <message>
+            <source>Unstage file</source>
+            <translation>取消暫存檔案</translation>
+        </message>
+        <message>
+            <source>Stage file</source>
+            <translation>暫存檔案</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>開啟檔案</translation>
+        </message>
+        <message>
+            <source>Revert this commit</source>
+            <translation>還原此提交</translation>
+        </message>
+        <message>
+            <source>Pop</source>
+            <translation>彈出</translation>
+        </message>
     </context>
 </TS>

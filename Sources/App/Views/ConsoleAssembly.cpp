@@ -11,11 +11,16 @@
 #include "Console/Model/ProjectFileTree.h"
 #include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
+#include "Console/Views/ConsoleSidebar.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
+#include "Git/Views/GitPanel.h"
 #include "Features/Views/NotchFonts.h"
+#include "Git/Views/GitLists.h"
+#include "Git/Views/GitOverlays.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Model/UsageStore.h"
 #include "Platform/AppInfo.h"
@@ -23,9 +28,11 @@
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Settings/Preferences.h"
+#include "Support/Views/AlertDialog.h"
 #include "Terminal/Views/TerminalStore.h"
 
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QUrl>
 
@@ -55,8 +62,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     auto files = std::make_unique<ProjectFileTree>(clock);
     FileTreeModel *tree = &files->model();
     setup.files = std::move(files);
-    // The toolbar's change count follows the project; the git panel's views come later.
-    setup.git = std::make_unique<ProjectGit>(clock, &defaults);
+    auto git = std::make_unique<ProjectGit>(clock, &defaults);
+    GitModel &gitModel = git->model();
+    setup.git = std::move(git);
     setup.defaults = &defaults;
     setup.clock = &clock;
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
@@ -85,7 +93,38 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.defaults = &defaults;
     window.clock = &clock;
     window.files = tree;
+    window.gitPanel = [this, model = QPointer<GitModel>(&gitModel)]() -> QWidget * {
+        if (!model)
+            return nullptr;
+        auto *panel = new GitPanel(*model, ConsoleColors::of(*m_theme), GitLists::pieces());
+        for (auto signal : {&ConsoleTheme::valuesChanged, &ConsoleTheme::isDarkChanged})
+            connect(m_theme.get(), signal, panel, [this, panel] { panel->setColors(ConsoleColors::of(*m_theme)); });
+        return panel;
+    };
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
+
+    // The git model asks and reveals through the window's dialogs and the desktop.
+    const auto dialogParent = [window = QPointer<ConsoleRootView>(m_window.get())]() -> QWidget * {
+        return window ? window->window() : nullptr;
+    };
+    gitModel.confirm = [dialogParent](const QString &message, const QString &detail, const QString &action) {
+        return AlertDialog::confirm(message, detail, action, dialogParent());
+    };
+    // The text as typed: an empty answer is an answer (a stash without a message), not a cancel.
+    gitModel.askText = [dialogParent](const Alerts::TextQuestion &question) -> std::optional<QString> {
+        TextQuestionDialog dialog(question, dialogParent());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.field()->text();
+    };
+    gitModel.onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+
+    // The git dialogs lie over the whole window and follow the console's colours.
+    auto *overlays = new GitOverlays(gitModel, ConsoleColors::of(*m_theme));
+    m_window->view()->setOverlay(overlays);
+    const auto recolor = [theme = m_theme.get(), overlays] { overlays->setColors(ConsoleColors::of(*theme)); };
+    connect(m_theme.get(), &ConsoleTheme::valuesChanged, overlays, recolor);
+    connect(m_theme.get(), &ConsoleTheme::isDarkChanged, overlays, recolor);
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());

@@ -301,9 +301,10 @@ void ConsoleRootView::updateColors()
 
 QWidget *ConsoleRootView::makePanel(ConsolePanel panel)
 {
-    // The skills and git panels come with their own pieces; until then their place is empty.
-    if (panel != ConsolePanel::prompts)
-        return nullptr;
+    if (panel == ConsolePanel::git)
+        return m_setup.gitPanel ? m_setup.gitPanel() : nullptr;
+    if (panel == ConsolePanel::skills)
+        return m_setup.skillsPanel ? m_setup.skillsPanel() : nullptr;
     const QPointer<ConsoleModel> model(&m_model);
     PromptsPanelActions actions;
     actions.paste = [this](const QString &text) { paste(text); };

@@ -47,8 +47,8 @@ private:
 // terminal tab bar and area, the saved-prompts panel, the toolbar with the usage rings and the
 // toaster, every action going to the model and every view following the model's state. It
 // answers the model's questions with dialogs over the window and brings the window forward when
-// the model asks. The git and skills panels, and the editor pane stay empty until their pieces
-// fill them. Main thread; the model must outlive it.
+// the model asks. The git and skills panels come from the setup's factories, the editor pane
+// from its own seam. Main thread; the model must outlive it.
 class ConsoleRootView : public QObject
 {
     Q_OBJECT
@@ -66,6 +66,11 @@ public:
         // The project's file tree the sidebar lists; the sidebar shows no files without it.
         // Not owned; it must outlive the window.
         FileTreeModel *files = nullptr;
+        // The source-control and skills panels, made afresh each time one opens (the window
+        // owns what they return). Their views live above the console's, so the assembly hands
+        // them in; without one that panel's place stays empty.
+        std::function<QWidget *()> gitPanel = {};
+        std::function<QWidget *()> skillsPanel = {};
     };
 
     // The model's terminal store must be the views' TerminalStore.

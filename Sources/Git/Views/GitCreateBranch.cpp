@@ -1,0 +1,198 @@
+#include "Git/Views/GitCreateBranch.h"
+
+#include "DesignSystem/Chrome.h"
+#include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ChromeField.h"
+#include "DesignSystem/Views/ChromeSwitch.h"
+#include "Git/GitModel.h"
+#include "Git/Views/GitLabels.h"
+#include "Git/Views/GitShared.h"
+#include "L10n.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+bool GitCreateBranch::isBlank(const QString &name)
+{
+    for (const QChar c : name)
+        if (c != u' ' && c != u'\t')
+            return false;
+    return true;
+}
+
+bool GitCreateBranch::canCreate(const QString &name, bool saving)
+{
+    return !saving && !isBlank(name);
+}
+
+std::vector<ChromeDropdown::Option> GitCreateBranch::startPoints(const QList<GitBranch> &branches,
+                                                                 const QString &current)
+{
+    std::vector<ChromeDropdown::Option> options;
+    for (const GitBranch &branch : branches) {
+        if (branch.isRemote)
+            continue;
+        const QString label = branch.name == current ? L10n::t("%1 (current)", L10n::locale(), {branch.name})
+                                                     : branch.name;
+        options.push_back({branch.name, label});
+    }
+    return options;
+}
+
+std::optional<QString> GitCreateBranch::startPoint(const QString &base)
+{
+    if (base.isEmpty())
+        return std::nullopt;
+    return base;
+}
+
+GitCreateBranch::GitCreateBranch(GitModel &model, const ViewEnvironment &env, QWidget *parent)
+    : QWidget(parent), m_model(model), m_env(env)
+{
+    setFixedWidth(width);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
+
+    m_title = GitLabels::make(L10n::t("New Branch", L10n::locale()), ChromeFont::modalTitle(), {});
+    column->addWidget(m_title);
+
+    m_name = new QLineEdit;
+    m_name->setPlaceholderText(L10n::t("Branch name", L10n::locale()));
+    m_name->setAccessibleName(L10n::t("Branch name", L10n::locale()));
+    m_nameField = new ChromeField(m_name, env);
+    column->addWidget(m_nameField);
+    connect(m_name, &QLineEdit::textChanged, this, &GitCreateBranch::updateCreate);
+    // Return in the field always asks the model, which answers a blank name itself.
+    connect(m_name, &QLineEdit::returnPressed, this, &GitCreateBranch::create);
+
+    m_fromRow = new QHBoxLayout;
+    m_fromLabel = GitLabels::make(L10n::t("From", L10n::locale()), ChromeFont::body(), {});
+    m_fromRow->addWidget(m_fromLabel);
+    m_fromRow->addStretch(1);
+    column->addLayout(m_fromRow);
+    rebuildPicker();
+    connect(&model, &GitModel::branchesChanged, this, &GitCreateBranch::rebuildPicker);
+    connect(&model, &GitModel::currentBranchChanged, this, &GitCreateBranch::rebuildPicker);
+
+    m_checkout = new ChromeSwitch(L10n::t("Switch to the new branch", L10n::locale()), true, env);
+    m_checkout->setFont(ChromeFont::body());
+    column->addWidget(m_checkout, 0, Qt::AlignLeft);
+
+    m_errorLabel = GitLabels::make({}, ChromeFont::caption(), {});
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->hide();
+    column->addWidget(m_errorLabel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_cancel = new ChromeButton(L10n::t("Cancel", L10n::locale()), {ChromeButtonStyle::Kind::standard, false}, env);
+    m_cancel->setRole(ButtonRole::cancel);
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_model.setCreatingBranch(false); });
+    m_create = new ChromeButton(L10n::t("Create", L10n::locale()), {ChromeButtonStyle::Kind::accent, false}, env);
+    connect(m_create, &QAbstractButton::clicked, this, &GitCreateBranch::create);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_create);
+    column->addLayout(buttons);
+
+    recolor();
+    updateCreate();
+}
+
+void GitCreateBranch::rebuildPicker()
+{
+    const std::vector<ChromeDropdown::Option> options = startPoints(m_model.branches(), m_model.currentBranch());
+    delete m_picker;
+    m_picker = new ChromeDropdown(L10n::t("From", L10n::locale()), options, m_base, m_env);
+    connect(m_picker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
+        m_base = value.toString();
+        m_picker->setSelection(value);
+    });
+    m_fromRow->insertWidget(1, m_picker);
+}
+
+void GitCreateBranch::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // The picker starts at the current branch, and typing goes to the name.
+    m_base = m_model.currentBranch();
+    m_picker->setSelection(m_base);
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void GitCreateBranch::keyPressEvent(QKeyEvent *event)
+{
+    // "Create" is the default action.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (m_create->isEnabled())
+            create();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void GitCreateBranch::create()
+{
+    if (m_saving)
+        return;
+    setSaving(true);
+    const QString name = m_name->text();
+    const std::optional<QString> base = startPoint(m_base);
+    const bool checkout = m_checkout->isChecked();
+    Async::spawn(this, Log::console(), [this, name, base, checkout](Async::Guard guard) -> QCoro::Task<void> {
+        const std::optional<QString> error = co_await m_model.createBranch(name, base, checkout);
+        // A create that succeeded has closed the form already.
+        if (!guard)
+            co_return;
+        setError(error);
+        setSaving(false);
+        emit created(error);
+    });
+}
+
+void GitCreateBranch::setSaving(bool saving)
+{
+    m_saving = saving;
+    m_create->setText(saving ? L10n::t("Creating…", L10n::locale()) : L10n::t("Create", L10n::locale()));
+    m_create->updateGeometry();
+    updateCreate();
+}
+
+void GitCreateBranch::setError(const std::optional<QString> &error)
+{
+    m_error = error;
+    m_errorLabel->setText(error.value_or(QString()));
+    m_errorLabel->setVisible(error.has_value());
+}
+
+void GitCreateBranch::updateCreate()
+{
+    m_create->setEnabled(canCreate(m_name->text(), m_saving));
+}
+
+void GitCreateBranch::setEnvironment(const ViewEnvironment &env)
+{
+    m_env = env;
+    for (QWidget *child : {m_nameField, static_cast<QWidget *>(m_picker), static_cast<QWidget *>(m_checkout),
+                           static_cast<QWidget *>(m_cancel), static_cast<QWidget *>(m_create)})
+        pushEnvironment(child, env);
+    recolor();
+}
+
+void GitCreateBranch::recolor()
+{
+    const ChromePalette &palette = m_env.chromePalette;
+    GitLabels::recolor(m_title, GitInk::primary(palette));
+    GitLabels::recolor(m_fromLabel, GitInk::primary(palette));
+    GitLabels::recolor(m_errorLabel, palette.destructive);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Console/Views/ConsoleColors.h"
+#include "DesignSystem/Views/EnvironmentReceiver.h"
+#include "Git/Views/GitDiffLines.h"
+
+#include <QAbstractScrollArea>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// The scrolling list of a text diff's lines. Rows are all one height and only those on screen
+// are drawn (and only theirs get word marks), so a diff of any length scrolls at the same
+// cost. It scrolls both ways: rows are as wide as the widest kept line, or the view where that
+// is wider, so the row colours span it. A click on a hunk header selects that hunk; a drag
+// selects whole lines, which the copy key copies.
+class GitDiffLinesView : public QAbstractScrollArea, public EnvironmentReceiver
+{
+    Q_OBJECT
+public:
+    GitDiffLinesView(GitDiffLines value, const ConsoleColors &theme, const ViewEnvironment &env = {},
+                     QWidget *parent = nullptr);
+
+    const GitDiffLines &value() const { return m_value; }
+    void setValue(GitDiffLines value);
+    void setColors(const ConsoleColors &theme);
+    void setEnvironment(const ViewEnvironment &env) override;
+
+    // Called with the hunk of a clicked header.
+    void setSelect(std::function<void(int hunk)> select) { m_select = std::move(select); }
+    // Scrolls until the hunk's header is on screen, when it is kept.
+    void revealHunk(int hunk);
+
+    const GitDiffLines::Cache &cache() const { return m_cache; }
+    double rowHeight() const { return m_rowHeight; }
+    // The width of every row: the widest line with the gutter and trailing space, at least the view's.
+    double rowWidth() const;
+    // The rows the last paint drew, [first, last); empty before any.
+    std::pair<qsizetype, qsizetype> paintedRows() const { return m_painted; }
+    // The rows selected by a drag, [first, last]; none without one.
+    std::optional<std::pair<qsizetype, qsizetype>> selectedRows() const;
+    // The selected lines' text, one per line.
+    QString selectedText() const;
+    GitDiffRowLook rowLook(qsizetype row);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refilter();
+    void updateScrollBars();
+    void styleScrollBars();
+    std::optional<qsizetype> rowUnder(QPoint viewportPoint) const;
+
+    GitDiffLines m_value;
+    ConsoleColors m_theme;
+    ViewEnvironment m_env;
+    std::function<void(int)> m_select;
+    GitDiffLines::Cache m_cache;
+    double m_rowHeight = GitDiffLines::minimumRowHeight;
+    std::pair<qsizetype, qsizetype> m_painted{0, 0};
+    std::optional<qsizetype> m_anchor;
+    std::optional<qsizetype> m_caret;
+    bool m_dragged = false;
+};

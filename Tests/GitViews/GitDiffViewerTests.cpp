@@ -100,6 +100,7 @@ TEST(GitDiffViewer, TheToolbarShowsOnlyForTextAndItsHunkControlsOnlyForFiles)
     Panel panel;
     GitDiffViewer viewer(*panel.model, ConsoleColors::preview(true));
     viewer.resize(900, 600);
+    viewer.show();
 
     struct Row
     {
@@ -132,6 +133,10 @@ TEST(GitDiffViewer, TheToolbarShowsOnlyForTextAndItsHunkControlsOnlyForFiles)
         EXPECT_EQ(viewer.hunkPicker() != nullptr, row.picker);
         EXPECT_EQ(viewer.editButton() != nullptr, row.edit);
         EXPECT_NE(viewer.closeButton(), nullptr);
+        // A list left from an earlier text diff is not drawn under another content.
+        const QList<GitDiffLinesView *> lists = viewer.findChildren<GitDiffLinesView *>();
+        EXPECT_EQ(std::count_if(lists.begin(), lists.end(), [&](GitDiffLinesView *list) { return list->isVisibleTo(&viewer); }),
+                  row.toolbar ? 1 : 0);
     }
 
     // A staged file offers only unstaging.

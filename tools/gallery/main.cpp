@@ -26,6 +26,7 @@
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
+#include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
@@ -539,6 +540,7 @@ int main(int argc, char **argv)
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
+    writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
     return 0;
 }

@@ -673,7 +673,7 @@
         </message>
         <message>
             <source>Theirs</source>
-            <translation>Ihre</translation>
+            <translation>Deren</translation>
         </message>
         <message>
             <source>Resolved</source>
@@ -693,7 +693,7 @@
         </message>
         <message>
             <source>Use Theirs</source>
-            <translation>Ihre übernehmen</translation>
+            <translation>Deren übernehmen</translation>
         </message>
         <message>
             <source>Mark Resolved</source>

@@ -237,8 +237,10 @@ void GitDiffViewer::rebuild()
     const std::optional<GitDiffState> &state = m_model.diff();
     if (!state) {
         clear();
-        if (m_lines)
+        if (m_lines) {
+            m_lines->hide();
             m_lines->deleteLater();
+        }
         m_lines = nullptr;
         m_built.reset();
         return;
@@ -252,6 +254,7 @@ void GitDiffViewer::rebuild()
     const auto *text = std::get_if<GitDiffState::Text>(&state->content);
     clear();
     if (!text && m_lines) {
+        m_lines->hide();
         m_lines->deleteLater();
         m_lines = nullptr;
     }

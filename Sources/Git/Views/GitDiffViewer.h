@@ -3,6 +3,7 @@
 #include "Console/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitDiffState.h"
+#include "Git/Views/GitDiffLinesView.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,6 @@ class ChromeButton;
 class ChromeDropdown;
 class ChromeSearchField;
 class ChromeSwitch;
-class GitDiffLinesView;
 class GitModel;
 class QBoxLayout;
 

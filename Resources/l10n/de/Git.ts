@@ -912,10 +912,6 @@
             <translation>Von origin pullen (kein Upstream eingerichtet)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Commit läuft …</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Commit</translation>
         </message>
@@ -962,10 +958,6 @@
         <message>
             <source>Refresh</source>
             <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Neuer Branch</translation>
         </message>
         <message>
             <source>Expanded</source>

@@ -916,10 +916,6 @@
             <translation>Tirer depuis origin (aucune branche amont configurée)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Validation…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Valider</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>Actualiser</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Nouvelle branche</translation>
         </message>
         <message>
             <source>Expanded</source>

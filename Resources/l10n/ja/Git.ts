@@ -916,10 +916,6 @@
             <translation>origin からプル（アップストリーム未設定）</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>コミット中…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>コミット</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>更新</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>新しいブランチ</translation>
         </message>
         <message>
             <source>Expanded</source>

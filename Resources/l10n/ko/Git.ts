@@ -916,10 +916,6 @@
             <translation>origin에서 풀(업스트림이 설정되지 않음)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>커밋하는 중…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>커밋</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>새로 고침</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>새 브랜치</translation>
         </message>
         <message>
             <source>Expanded</source>

@@ -912,10 +912,6 @@
             <translation>Fazer pull de origin (nenhum upstream configurado)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Fazendo commit…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Commit</translation>
         </message>
@@ -962,10 +958,6 @@
         <message>
             <source>Refresh</source>
             <translation>Atualizar</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Novo branch</translation>
         </message>
         <message>
             <source>Expanded</source>

@@ -912,10 +912,6 @@
             <translation>Выполнить pull из origin (upstream не настроен)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Выполняется коммит…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Коммит</translation>
         </message>
@@ -962,10 +958,6 @@
         <message>
             <source>Refresh</source>
             <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Новая ветка</translation>
         </message>
         <message>
             <source>Expanded</source>

@@ -916,10 +916,6 @@
             <translation>Виконати pull з origin (upstream не налаштовано)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Виконується коміт…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Коміт</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>Оновити</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Нова гілка</translation>
         </message>
         <message>
             <source>Expanded</source>

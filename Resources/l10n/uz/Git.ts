@@ -912,10 +912,6 @@
             <translation>origin dan pull qilish (upstream sozlanmagan)</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>Commit qilinmoqda…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>Commit</translation>
         </message>
@@ -962,10 +958,6 @@
         <message>
             <source>Refresh</source>
             <translation>Yangilash</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>Yangi tarmoq</translation>
         </message>
         <message>
             <source>Expanded</source>

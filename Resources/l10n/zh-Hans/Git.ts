@@ -916,10 +916,6 @@
             <translation>从 origin 拉取（未配置上游）</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>正在提交…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>提交</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>刷新</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>新建分支</translation>
         </message>
         <message>
             <source>Expanded</source>

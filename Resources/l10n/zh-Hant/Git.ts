@@ -916,10 +916,6 @@
             <translation>從 origin 提取（未設定上游）</translation>
         </message>
         <message>
-            <source>Committing…</source>
-            <translation>正在提交…</translation>
-        </message>
-        <message>
             <source>Commit</source>
             <translation>提交</translation>
         </message>
@@ -966,10 +962,6 @@
         <message>
             <source>Refresh</source>
             <translation>重新整理</translation>
-        </message>
-        <message>
-            <source>New Branch</source>
-            <translation>新增分支</translation>
         </message>
         <message>
             <source>Expanded</source>

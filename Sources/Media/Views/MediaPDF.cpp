@@ -51,6 +51,7 @@ void MediaPDFView::setEnvironment(const ViewEnvironment &env)
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, env.chromePalette.window);
     palette.setColor(QPalette::Base, env.chromePalette.window);
+    palette.setColor(QPalette::Dark, env.chromePalette.window); // between the pages
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     setPalette(palette);

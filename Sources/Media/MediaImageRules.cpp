@@ -88,6 +88,54 @@ int largestImage(const QList<std::pair<qint64, qint64>> &sizes)
     return best;
 }
 
+QList<std::optional<double>> gifFrameDelays(const QByteArray &bytes)
+{
+    QList<std::optional<double>> delays;
+    const qsizetype size = bytes.size();
+    const auto at = [&](qsizetype i) { return i < size ? quint8(bytes[i]) : quint8(0); };
+    if (size < 13 || !bytes.startsWith("GIF8"))
+        return delays;
+    qsizetype i = 13;
+    if (at(10) & 0x80)
+        i += 3 * (qsizetype(1) << ((at(10) & 7) + 1));
+    // Skips a chain of data sub-blocks; false when the file ends inside it.
+    const auto skipBlocks = [&] {
+        while (i < size) {
+            const quint8 length = at(i++);
+            if (length == 0)
+                return true;
+            i += length;
+        }
+        return false;
+    };
+    std::optional<double> pending;
+    while (i < size) {
+        const quint8 introducer = at(i++);
+        if (introducer == 0x21) {
+            const quint8 label = at(i++);
+            if (label == 0xF9 && at(i) >= 4 && i + 4 < size)
+                pending = (at(i + 2) | (at(i + 3) << 8)) / 100.0;
+            if (!skipBlocks())
+                break;
+        } else if (introducer == 0x2C) {
+            if (i + 9 > size)
+                break;
+            const quint8 flags = at(i + 8);
+            i += 9;
+            if (flags & 0x80)
+                i += 3 * (qsizetype(1) << ((flags & 7) + 1));
+            ++i; // the code size
+            if (!skipBlocks())
+                break;
+            delays.append(pending);
+            pending.reset();
+        } else {
+            break; // the trailer, or damage
+        }
+    }
+    return delays;
+}
+
 QString frameCountText(qint64 count, qint64 decoded)
 {
     if (count > maximumFrames)

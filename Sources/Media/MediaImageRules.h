@@ -39,6 +39,11 @@ std::pair<int, int> scaledToLongest(qint64 width, qint64 height, int longest);
 // Of several images that are no animation, the one with the largest area; the earliest wins a tie.
 int largestImage(const QList<std::pair<qint64, qint64>> &sizes);
 
+// The delay each frame of a GIF states, in seconds and in order, none for a frame without a
+// control block of its own (Qt's decoder gives such a frame the delay of the one before). A
+// damaged file gives the frames found before the damage.
+QList<std::optional<double>> gifFrameDelays(const QByteArray &bytes);
+
 // The facts line's frame count of an animation: the frames decoded, or "first 500 frames" when
 // the file holds more than the limit.
 QString frameCountText(qint64 count, qint64 decoded);

@@ -1,4 +1,5 @@
 #include "Media/MediaFailure.h"
+#include "Media/MediaImageRules.h"
 #include "Media/MediaInfo.h"
 #include "Media/MediaKind.h"
 #include "Media/Views/MediaImageLoader.h"
@@ -85,19 +86,34 @@ TEST_F(MediaLoading, AnOpaqueJpegHasNoAlphaAndATurnedOneIsShownUpright)
 
 TEST_F(MediaLoading, AnAnimatedGifKeepsItsFramesAndDelays)
 {
-    // Delays of 0, 1/100, 50/100 and 100/100: 0.1, 0.1, 0.5, 1 s.
-    ASSERT_TRUE(write(path("anim.gif"), animatedGif(6, 4, {0, 1, 50, 100})));
+    // Delays of 0, 1/100, 50/100, 100/100 and none: 0.1, 0.1, 0.5, 1 and 0.1 s.
+    ASSERT_TRUE(write(path("anim.gif"), animatedGif(6, 4, {0, 1, 50, 100, std::nullopt})));
     const MediaImage image = MediaImageLoader::raster(path("anim.gif"));
-    ASSERT_EQ(image.frames.size(), 4);
-    ASSERT_EQ(image.delays.size(), 4);
+    ASSERT_EQ(image.frames.size(), 5);
+    ASSERT_EQ(image.delays.size(), 5);
     EXPECT_DOUBLE_EQ(image.delays[0], 0.1);
     EXPECT_DOUBLE_EQ(image.delays[1], 0.1);
     EXPECT_DOUBLE_EQ(image.delays[2], 0.5);
     EXPECT_DOUBLE_EQ(image.delays[3], 1.0);
+    EXPECT_DOUBLE_EQ(image.delays[4], 0.1); // not the delay of the frame before
     EXPECT_EQ(image.size, QSizeF(6, 4));
     EXPECT_EQ(QColor(image.frames[0].raster.pixel(1, 1)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(image.frames[1].raster.pixel(1, 1)), QColor(0, 255, 0));
-    EXPECT_TRUE(image.info.endsWith(" · 4 frames")) << image.info.toStdString();
+    EXPECT_TRUE(image.info.endsWith(" · 5 frames")) << image.info.toStdString();
+}
+
+// The blocks of a GIF say which frames state a delay, also in a file cut short.
+TEST_F(MediaLoading, GifBlocksGiveEachFramesOwnDelay)
+{
+    const QByteArray gif = animatedGif(3, 2, {std::nullopt, 7, 250});
+    const QList<std::optional<double>> delays = MediaImageRules::gifFrameDelays(gif);
+    ASSERT_EQ(delays.size(), 3);
+    EXPECT_EQ(delays[0], std::nullopt);
+    EXPECT_DOUBLE_EQ(*delays[1], 0.07);
+    EXPECT_DOUBLE_EQ(*delays[2], 2.5);
+    EXPECT_EQ(MediaImageRules::gifFrameDelays(gif.left(gif.size() - 12)).size(), 2);
+    EXPECT_TRUE(MediaImageRules::gifFrameDelays("GIF89a").isEmpty());
+    EXPECT_TRUE(MediaImageRules::gifFrameDelays(QByteArray(40, 'x')).isEmpty());
 }
 
 TEST_F(MediaLoading, AGifOfOneFrameIsAStillImage)

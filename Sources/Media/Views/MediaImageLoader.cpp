@@ -69,6 +69,12 @@ MediaImage raster(const QString &path, const Async::CancellationToken &token)
 {
     ForeignFile opened = ForeignFile::open(path, ForeignFile::Links::follow);
     QFile file;
+    // Qt's GIF decoder hands a frame without a delay of its own the one before it; the file's
+    // blocks say which frames state none.
+    std::optional<QList<std::optional<double>>> gifDelays;
+    if (opened.isOpen() && opened.size() <= rasterFileLimit && opened.readAt(0, 4) == QByteArray("GIF8"))
+        if (const ForeignFile::Contents contents = opened.readAll(rasterFileLimit))
+            gifDelays = MediaImageRules::gifFrameDelays(contents.bytes);
     if (!opened.isOpen() || opened.size() > rasterFileLimit || !opened.moveInto(file))
         fail(L10N_NOOP("The file couldn't be read."));
 
@@ -120,8 +126,11 @@ MediaImage raster(const QString &path, const Async::CancellationToken &token)
                 continue; // a damaged frame is left out
             }
             const int delay = reader.nextImageDelay();
+            std::optional<double> stated = delay > 0 ? std::optional(delay / 1000.0) : std::nullopt;
+            if (gifDelays && i < gifDelays->size())
+                stated = gifDelays->at(int(i));
             image.frames.append({ready(frame), {}});
-            image.delays.append(MediaImageRules::frameDelay(delay > 0 ? std::optional(delay / 1000.0) : std::nullopt));
+            image.delays.append(MediaImageRules::frameDelay(stated));
             ++decoded;
         }
     } else {

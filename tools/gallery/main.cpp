@@ -29,6 +29,7 @@
 #include "GitPanelGallery.h"
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
+#include "MediaGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -544,5 +545,6 @@ int main(int argc, char **argv)
     writeGitPanelSheets(folder);
     writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
+    writeMediaSheets(folder);
     return 0;
 }

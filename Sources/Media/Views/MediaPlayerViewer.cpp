@@ -1,0 +1,291 @@
+#include "Media/Views/MediaPlayerViewer.h"
+
+#include "DesignSystem/Chrome.h"
+#include "DesignSystem/Palette.h"
+#include "DesignSystem/Views/ChromeCard.h"
+#include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/SymbolView.h"
+#include "L10n.h"
+#include "Media/MediaBackend.h"
+#include "Media/MediaInfo.h"
+#include "Media/MediaPlayback.h"
+#include "Media/Views/MediaErrorView.h"
+#include "Media/Views/MediaLoader.h"
+#include "Media/Views/MediaPlayerModel.h"
+#include "Platform/Background.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QSlider>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+#include <cmath>
+
+namespace MediaPlayerViewerFile {
+namespace {
+
+void setInk(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void tint(QSlider *slider, const QColor &accent)
+{
+    QPalette palette = slider->palette();
+    palette.setColor(QPalette::Highlight, accent);
+    slider->setPalette(palette);
+}
+
+QString typeDescription(const QString &path)
+{
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() ? type.comment() : QString();
+}
+
+} // namespace
+} // namespace MediaPlayerViewerFile
+
+using namespace MediaPlayerViewerFile;
+
+MediaPlayerControls::MediaPlayerControls(MediaPlayerModel *model, const ViewEnvironment &env, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    // Play, Pause, Mute and Unmute are shown as they stand, like the player's unplayable sentence.
+    m_play = new ChromeIconButton(QStringLiteral("Play"), QStringLiteral("play.fill"), 24, ButtonRole::none, false, env);
+    connect(m_play, &QAbstractButton::clicked, m_model, &MediaPlayerModel::togglePlay);
+    row->addWidget(m_play);
+    m_elapsed = new QLabel;
+    m_elapsed->setFont(ChromeFont::mono());
+    row->addWidget(m_elapsed);
+    m_position = new QSlider(Qt::Horizontal);
+    m_position->setAccessibleName(L10n::t("Playback position", L10n::locale()));
+    connect(m_position, &QSlider::sliderPressed, m_model, [this] { m_model->setScrubbing(true); });
+    connect(m_position, &QSlider::valueChanged, m_model, [this](int value) {
+        // The model's own ticks move the knob with signals blocked: only the user seeks.
+        m_model->seek(double(value) / positionSteps);
+    });
+    connect(m_position, &QSlider::sliderReleased, m_model, [this] {
+        m_model->setScrubbing(false);
+        m_model->seek(m_model->time());
+    });
+    row->addWidget(m_position, 1);
+    m_total = new QLabel;
+    m_total->setFont(ChromeFont::mono());
+    row->addWidget(m_total);
+    m_mute = new ChromeIconButton(QStringLiteral("Mute"), QStringLiteral("speaker.wave.2.fill"), 24, ButtonRole::none, false, env);
+    connect(m_mute, &QAbstractButton::clicked, m_model, [this] { m_model->setMuted(!m_model->isMuted()); });
+    row->addWidget(m_mute);
+    m_volume = new QSlider(Qt::Horizontal);
+    m_volume->setRange(0, 100);
+    m_volume->setFixedWidth(70);
+    m_volume->setAccessibleName(L10n::t("Volume", L10n::locale()));
+    connect(m_volume, &QSlider::valueChanged, m_model, [this](int value) {
+        m_model->setVolume(value / 100.0);
+    });
+    row->addWidget(m_volume);
+    connect(m_model, &MediaPlayerModel::changed, this, &MediaPlayerControls::refresh);
+    setEnvironment(env);
+    refresh();
+}
+
+void MediaPlayerControls::refresh()
+{
+    const bool playing = m_model->isPlaying();
+    m_play->setHelp(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    m_play->setSystemImage(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
+    const double duration = m_model->duration();
+    m_elapsed->setText(MediaInfo::clock(m_model->time()));
+    m_total->setText(MediaInfo::clock(duration));
+    {
+        const QSignalBlocker quiet(m_position);
+        // Never an empty range, even before the length is known.
+        m_position->setRange(0, int(std::ceil(std::max(duration, 0.01) * positionSteps)));
+        if (!m_position->isSliderDown())
+            m_position->setValue(int(std::llround(std::min(m_model->time(), duration) * positionSteps)));
+    }
+    m_position->setEnabled(duration > 0);
+    m_position->setAccessibleDescription(L10n::t("%1 of %2", L10n::locale(),
+                                                 {MediaInfo::clock(m_model->time()), MediaInfo::clock(duration)}));
+    const bool silent = m_model->isMuted() || m_model->volume() == 0;
+    m_mute->setHelp(m_model->isMuted() ? QStringLiteral("Unmute") : QStringLiteral("Mute"));
+    m_mute->setSystemImage(silent ? QStringLiteral("speaker.slash.fill") : QStringLiteral("speaker.wave.2.fill"));
+    const QSignalBlocker quiet(m_volume);
+    m_volume->setValue(int(std::lround(m_model->volume() * 100)));
+}
+
+void MediaPlayerControls::setEnvironment(const ViewEnvironment &env)
+{
+    m_play->setEnvironment(env);
+    m_mute->setEnvironment(env);
+    const ChromePalette &palette = env.chromePalette;
+    const QColor time = withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5);
+    setInk(m_elapsed, time);
+    setInk(m_total, time);
+    tint(m_position, palette.accent);
+    tint(m_volume, palette.accent);
+}
+
+MediaPlayerViewer::MediaPlayerViewer(QString path, bool audioOnly, const ViewEnvironment &env, QWidget *parent)
+    : QWidget(parent)
+    , m_path(std::move(path))
+    , m_audioOnly(audioOnly)
+    , m_env(env)
+    , m_stack(new QStackedLayout(this))
+{
+    auto *holder = new QWidget;
+    auto *centred = new QVBoxLayout(holder);
+    centred->addWidget(new MediaSpinner(env), 0, Qt::AlignCenter);
+    m_stack->addWidget(holder);
+    Async::spawn(this, Log::console(), [this](Async::Guard guard) -> QCoro::Task<void> {
+        // Starting GStreamer may scan its plugins: not on the main thread.
+        auto probe = [] { return MediaBackend::canPlay(); };
+        const bool canPlay = co_await Async::runInBackground(std::move(probe));
+        if (!guard.ownerAlive())
+            co_return;
+        if (canPlay)
+            start();
+        else
+            showFailure(MediaPlayback::unplayableSentence(m_audioOnly));
+        emit ready();
+    });
+}
+
+void MediaPlayerViewer::start()
+{
+    m_model = new MediaPlayerModel(m_path, m_audioOnly, this);
+    connect(m_model, &MediaPlayerModel::changed, this, [this] {
+        if (m_model && m_model->failure() && !m_failed)
+            showFailure(*m_model->failure());
+    });
+    m_controls = new MediaPlayerControls(m_model, m_env);
+    show(m_audioOnly ? audioCard() : videoSurface());
+}
+
+QWidget *MediaPlayerViewer::audioCard()
+{
+    auto *content = new QWidget;
+    auto *stack = new QVBoxLayout(content);
+    stack->setContentsMargins(16, 16, 16, 16);
+    stack->setSpacing(14);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(12);
+    const ChromePalette &palette = m_env.chromePalette;
+    auto *tile = new QLabel;
+    tile->setFixedSize(44, 44);
+    tile->setObjectName(QStringLiteral("tile"));
+    auto *symbol = new SymbolView(QStringLiteral("waveform"), 20, QFont::Light,
+                                  withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6), tile);
+    symbol->move((44 - symbol->sizeHint().width()) / 2, (44 - symbol->sizeHint().height()) / 2);
+    tile->setStyleSheet(QStringLiteral("QLabel#tile { background: %1; border-radius: 8px; }")
+                            .arg(withOpacity(palette.ink, palette.isLight ? 0.09 : 0.05).name(QColor::HexArgb)));
+    header->addWidget(tile);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    const QString fileName = QFileInfo(m_path).fileName();
+    auto *name = new QLabel;
+    name->setFont(ChromeFont::cardTitle());
+    name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
+    name->setToolTip(fileName);
+    setInk(name, withOpacity(palette.ink, 0.95));
+    names->addWidget(name);
+    auto *facts = new QLabel(MediaInfo::facts({typeDescription(m_path), MediaInfo::fileSize(m_path)}));
+    facts->setFont(ChromeFont::caption());
+    setInk(facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
+    names->addWidget(facts);
+    header->addLayout(names, 1);
+    stack->addLayout(header);
+    stack->addWidget(m_controls);
+
+    auto *card = new ChromeCard(content, m_env);
+    card->setMaximumWidth(480);
+    auto *outer = new QWidget;
+    auto *centred = new QVBoxLayout(outer);
+    centred->setContentsMargins(24, 24, 24, 24);
+    centred->addStretch(1);
+    centred->addWidget(card, 0, Qt::AlignHCenter);
+    centred->addStretch(1);
+    card->setMinimumWidth(360);
+    return outer;
+}
+
+QWidget *MediaPlayerViewer::videoSurface()
+{
+    auto *surface = new QWidget;
+    auto *stack = new QVBoxLayout(surface);
+    stack->setContentsMargins(0, 0, 0, 8);
+    stack->setSpacing(8);
+    auto *video = new QVideoWidget;
+    video->setAccessibleName(L10n::t("Video player", L10n::locale()));
+    video->setAspectRatioMode(Qt::KeepAspectRatio);
+    QPalette palette = video->palette();
+    palette.setColor(QPalette::Window, m_env.chromePalette.window);
+    video->setPalette(palette);
+    video->setAutoFillBackground(true);
+    m_model->player()->setVideoOutput(video);
+    stack->addWidget(video, 1);
+    auto *controls = new QHBoxLayout;
+    controls->setContentsMargins(12, 0, 12, 0);
+    controls->addWidget(m_controls);
+    stack->addLayout(controls);
+    return surface;
+}
+
+void MediaPlayerViewer::showFailure(const QString &sentence)
+{
+    m_failed = true;
+    m_controls = nullptr; // goes with the view it is in
+    if (m_model)
+        m_model->player()->pause();
+    show(new MediaErrorView(m_path, sentence, {}, m_env));
+}
+
+QWidget *MediaPlayerViewer::shown() const
+{
+    return m_stack->currentWidget();
+}
+
+void MediaPlayerViewer::show(QWidget *widget)
+{
+    QWidget *previous = m_stack->currentWidget();
+    m_stack->addWidget(widget);
+    m_stack->setCurrentWidget(widget);
+    if (previous) {
+        m_stack->removeWidget(previous);
+        previous->deleteLater();
+    }
+}
+
+void MediaPlayerViewer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_model)
+        m_model->player()->pause();
+}
+
+void MediaPlayerViewer::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), m_env.chromePalette.window);
+}
+
+void MediaPlayerViewer::setEnvironment(const ViewEnvironment &env)
+{
+    m_env = env;
+    pushEnvironment(m_stack->currentWidget(), env);
+    if (m_controls)
+        m_controls->setEnvironment(env);
+    update();
+}

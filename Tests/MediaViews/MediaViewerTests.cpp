@@ -1,0 +1,263 @@
+#include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ChromeEmptyState.h"
+#include "DesignSystem/Views/ChromeIconButton.h"
+#include "Media/MediaBackend.h"
+#include "Media/Views/MediaErrorView.h"
+#include "Media/Views/MediaImageStage.h"
+#include "Media/Views/MediaLoader.h"
+#include "Media/Views/MediaPDF.h"
+#include "Media/Views/MediaPlayerViewer.h"
+#include "Media/Views/MediaViewer.h"
+#include "MediaFixtures.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/Testing.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QUrl>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace MediaViewerTests {
+
+using namespace MediaFixtures;
+
+// Receives what "Open in Default App" hands the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// Sets environment variables for the life of a scope.
+class EnvironmentScope
+{
+public:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_previous.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~EnvironmentScope()
+    {
+        for (auto it = m_previous.crbegin(); it != m_previous.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Previous
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Previous> m_previous;
+};
+
+class MediaViewerTest : public ::testing::Test
+{
+protected:
+    Testing::AppLanguageScope english{"en"};
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // The viewer's loader once it settled.
+    MediaLoader *settled(MediaViewer &viewer)
+    {
+        auto *loader = qobject_cast<MediaLoader *>(viewer.content());
+        if (loader) {
+            EXPECT_TRUE(Testing::pumpUntil([&] { return loader->state() != MediaLoader::State::loading; }));
+        }
+        return loader;
+    }
+};
+
+TEST_F(MediaViewerTest, EachKindOpensInItsView)
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(path("a.png")));
+    ASSERT_TRUE(write(path("anim.gif"), animatedGif(6, 4, {10, 10})));
+    ASSERT_TRUE(write(path("drawing.svg"), svg));
+    ASSERT_TRUE(pdf(path("two.pdf"), 2));
+
+    int edits = 0;
+    MediaViewer png(path("a.png"), [&] { ++edits; });
+    auto *pngStage = qobject_cast<MediaImageStage *>(settled(png)->shown());
+    ASSERT_NE(pngStage, nullptr);
+    EXPECT_EQ(pngStage->editButton(), nullptr); // raster images offer no text editing
+    EXPECT_EQ(pngStage->image().size, QSizeF(30, 20));
+
+    MediaViewer gif(path("anim.gif"), {});
+    auto *gifStage = qobject_cast<MediaImageStage *>(settled(gif)->shown());
+    ASSERT_NE(gifStage, nullptr);
+    EXPECT_EQ(gifStage->image().frames.size(), 2);
+    EXPECT_NE(gifStage->playButton(), nullptr);
+
+    MediaViewer drawing(path("drawing.svg"), [&] { ++edits; });
+    auto *svgStage = qobject_cast<MediaImageStage *>(settled(drawing)->shown());
+    ASSERT_NE(svgStage, nullptr);
+    ASSERT_NE(svgStage->editButton(), nullptr);
+    svgStage->editButton()->click();
+    EXPECT_EQ(edits, 1);
+
+    MediaViewer document(path("two.pdf"), {});
+    auto *pdfView = qobject_cast<MediaPDFView *>(settled(document)->shown());
+    ASSERT_NE(pdfView, nullptr);
+    EXPECT_EQ(pdfView->document()->pageCount(), 2);
+    EXPECT_EQ(pdfView->accessibleName(), "PDF document");
+
+    MediaViewer none(path("notes.txt"), {});
+    auto *error = qobject_cast<MediaErrorView *>(none.content());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message(), "This isn't an image, video, audio file or PDF.");
+    EXPECT_EQ(error->editButton(), nullptr);
+}
+
+TEST_F(MediaViewerTest, ADamagedImageShowsTheFailureViewWithItsActions)
+{
+    ASSERT_TRUE(write(path("damaged.png"), pngHeaderOnly(20, 20)));
+    ASSERT_TRUE(write(path("broken.svg"), "<svg"));
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+
+    MediaViewer raster(path("damaged.png"), [] {});
+    MediaLoader *loader = settled(raster);
+    ASSERT_EQ(loader->state(), MediaLoader::State::failed);
+    auto *error = qobject_cast<MediaErrorView *>(loader->shown());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->emptyState()->titleLabel()->text(), "Can't show this file");
+    EXPECT_EQ(error->emptyState()->messageLabel()->text(), "This image couldn't be decoded. The file may be damaged.");
+    EXPECT_EQ(error->openButton()->text(), "Open in Default App");
+    EXPECT_EQ(error->editButton(), nullptr); // raster images offer only the default app
+    error->openButton()->click();
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path("damaged.png"))});
+
+    int edits = 0;
+    MediaViewer vector(path("broken.svg"), [&] { ++edits; });
+    auto *svgError = qobject_cast<MediaErrorView *>(settled(vector)->shown());
+    ASSERT_NE(svgError, nullptr);
+    ASSERT_NE(svgError->editButton(), nullptr);
+    EXPECT_EQ(svgError->editButton()->text(), "Edit as Text");
+    svgError->editButton()->click();
+    EXPECT_EQ(edits, 1);
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+// A viewer that goes away while it decodes cancels the work; its result never shows.
+TEST_F(MediaViewerTest, ClosingWhileLoadingCancelsQuietly)
+{
+    std::atomic<bool> release = false;
+    std::atomic<bool> sawCancel = false;
+    auto loader = std::make_unique<MediaLoader>(
+        path("x.gif"),
+        [&](const QString &, const Async::CancellationToken &token) -> MediaLoader::Content {
+            while (!release)
+                QThread::yieldCurrentThread();
+            sawCancel = token.isCancelled();
+            token.throwIfCancelled();
+            return [](const ViewEnvironment &) { return new QLabel("loaded"); };
+        },
+        std::function<void()>{});
+    EXPECT_EQ(loader->state(), MediaLoader::State::loading);
+    EXPECT_EQ(loader->shown()->findChild<MediaSpinner *>()->accessibleName(), "Loading");
+    loader.reset();
+    release = true;
+    QThreadPool::globalInstance()->waitForDone();
+    Testing::drain();
+    EXPECT_TRUE(sawCancel);
+}
+
+TEST_F(MediaViewerTest, ALockedPdfShowsItsSentenceWithoutEditAsText)
+{
+    ASSERT_TRUE(write(path("locked.pdf"), lockedPdf()));
+    MediaViewer viewer(path("locked.pdf"), [] {});
+    auto *error = qobject_cast<MediaErrorView *>(settled(viewer)->shown());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->message(), "This PDF is password protected.");
+    EXPECT_EQ(error->editButton(), nullptr);
+}
+
+// With a working backend the audio card shows the file and its controls.
+TEST_F(MediaViewerTest, AnAudioFileShowsItsCard)
+{
+    if (!MediaBackend::canPlay())
+        GTEST_SKIP() << "GStreamer lacks " << MediaBackend::missingElements().join(", ").toStdString();
+    ASSERT_TRUE(write(path("tone.wav"), wav()));
+    MediaViewer viewer(path("tone.wav"), {});
+    auto *player = qobject_cast<MediaPlayerViewer *>(viewer.content());
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return player->model() || qobject_cast<MediaErrorView *>(player->shown()); }));
+    ASSERT_NE(player->model(), nullptr);
+    MediaPlayerControls *controls = player->controls();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->playButton()->help(), "Play");
+    EXPECT_EQ(controls->playButton()->systemImage(), "play.fill");
+    EXPECT_EQ(controls->totalLabel()->text(), "0:00");
+    EXPECT_EQ(controls->positionSlider()->accessibleName(), "Playback position");
+    // The volume at 0 crosses the speaker out; the help still reads "Mute".
+    controls->volumeSlider()->setValue(0);
+    EXPECT_DOUBLE_EQ(player->model()->volume(), 0);
+    EXPECT_EQ(controls->muteButton()->systemImage(), "speaker.slash.fill");
+    EXPECT_EQ(controls->muteButton()->help(), "Mute");
+    controls->muteButton()->click();
+    EXPECT_TRUE(player->model()->isMuted());
+    EXPECT_EQ(controls->muteButton()->help(), "Unmute");
+    bool named = false;
+    for (QLabel *label : player->findChildren<QLabel *>())
+        named = named || label->text() == "tone.wav";
+    EXPECT_TRUE(named);
+}
+
+// In the child process: a video and an audio viewer with GStreamer reduced to its core; ends
+// with 0 when both show the unplayable sentence.
+[[noreturn]] void openPlayersThenExit(const QString &video, const QString &audio)
+{
+    MediaViewer videoViewer(video, {});
+    MediaViewer audioViewer(audio, {});
+    const auto failure = [](MediaViewer &viewer) -> QString {
+        auto *player = qobject_cast<MediaPlayerViewer *>(viewer.content());
+        if (!player || !Testing::pumpUntil([&] { return qobject_cast<MediaErrorView *>(player->shown()) != nullptr; }))
+            return {};
+        return qobject_cast<MediaErrorView *>(player->shown())->message();
+    };
+    const QString videoSentence = failure(videoViewer);
+    const QString audioSentence = failure(audioViewer);
+    const bool ok = videoSentence == "Linux can't play this video format."
+                    && audioSentence == "Linux can't play this audio format.";
+    if (!ok)
+        fprintf(stderr, "video: %s; audio: %s\n", qPrintable(videoSentence), qPrintable(audioSentence));
+    fflush(stderr);
+    _exit(ok ? 0 : 3);
+}
+
+TEST_F(MediaViewerTest, WithoutGStreamersPluginsThePlayerShowsTheSentenceInsteadOfCrashing)
+{
+    ASSERT_TRUE(write(path("tone.wav"), wav()));
+    ASSERT_TRUE(write(path("clip.mp4"), QByteArray(64, 'x')));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("no-plugins"));
+    EnvironmentScope environment;
+    environment.set("GST_PLUGIN_SYSTEM_PATH_1_0", QFile::encodeName(path("no-plugins")));
+    environment.set("GST_PLUGIN_PATH_1_0", QFile::encodeName(path("no-plugins")));
+    environment.set("GST_REGISTRY_1_0", QFile::encodeName(path("registry.bin")));
+    // A child process of its own (the test program started again), so that a crash fails this
+    // test instead of ending the run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(openPlayersThenExit(path("clip.mp4"), path("tone.wav")), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace MediaViewerTests
+
+#include "MediaViewerTests.moc"

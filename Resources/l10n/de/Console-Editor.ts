@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Diese Datei ist zu groß, um sie hier zu bearbeiten</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Die Datei ist %1 groß. Öffne sie stattdessen in ihrer Standard-App.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Das sieht nach einer Binärdatei aus</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Die Datei kann nicht als Text angezeigt werden. Öffne sie stattdessen in ihrer Standard-App.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Kein UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 mit BOM</translation>
+        </message>
+    </context>
+</TS>

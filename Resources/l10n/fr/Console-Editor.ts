@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Ce fichier est trop volumineux pour être modifié ici</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Il fait %1. Ouvrez-le plutôt dans son app par défaut.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Cela ressemble à un fichier binaire</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Il ne peut pas être affiché comme texte. Ouvrez-le plutôt dans son app par défaut.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Pas en UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 avec BOM</translation>
+        </message>
+    </context>
+</TS>

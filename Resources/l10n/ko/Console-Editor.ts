@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>이 파일은 너무 커서 여기서 편집할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>크기는 %1입니다. 대신 기본 앱에서 여세요.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>바이너리 파일로 보입니다</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>텍스트로 표시할 수 없습니다. 대신 기본 앱에서 여세요.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>UTF-8 아님</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 (BOM 포함)</translation>
+        </message>
+    </context>
+</TS>

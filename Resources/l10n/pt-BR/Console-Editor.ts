@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Este arquivo é grande demais para editar aqui</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Ele tem %1. Abra-o no app padrão.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Parece um arquivo binário</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Ele não pode ser exibido como texto. Abra-o no app padrão.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Não é UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 com BOM</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Этот файл слишком велик для редактирования здесь</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Его размер — %1. Откройте его в приложении по умолчанию.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Похоже, это двоичный файл</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Его нельзя показать как текст. Откройте его в приложении по умолчанию.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Не UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 с BOM</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Цей файл завеликий для редагування тут</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Його розмір — %1. Відкрийте його в типовому застосунку.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Схоже, це двійковий файл</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Його не можна показати як текст. Відкрийте його в типовому застосунку.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Не UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 з BOM</translation>
+        </message>
+    </context>
+</TS>

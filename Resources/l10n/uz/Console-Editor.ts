@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>Bu fayl bu yerda tahrirlash uchun juda katta</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Uning hajmi %1. Uni standart ilovada oching.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Bu ikkilik faylga o‘xshaydi</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Uni matn sifatida ko‘rsatib bo‘lmaydi. Uni standart ilovada oching.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>UTF-8 emas</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>BOM bilan UTF-8</translation>
+        </message>
+    </context>
+</TS>

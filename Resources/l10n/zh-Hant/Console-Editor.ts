@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>This file is too large to edit here</source>
+            <translation>此檔案太大，無法在此編輯</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>大小為 %1。請改用其預設 App 開啟。</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>這看起來是二進位檔案</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>無法顯示為文字。請改用其預設 App 開啟。</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>不是 UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8（含 BOM）</translation>
+        </message>
+    </context>
+</TS>

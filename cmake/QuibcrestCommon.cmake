@@ -31,6 +31,13 @@ option(QUIBCREST_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSani
 option(QUIBCREST_FUZZ "Also build the libFuzzer targets of fuzz/ (clang, with QUIBCREST_SANITIZE)" OFF)
 
 add_compile_options(-Wall -Wextra)
+
+# lld links the test programs and fuzz targets in a fifth of the time GNU ld takes.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld QUIBCREST_HAS_LLD)
+if(QUIBCREST_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 if(DEFINED ENV{CI} AND NOT QUIBCREST_NO_WERROR)
   # GCC 12 reports std::optional members as "maybe uninitialized" at -O2 where they are not;
   # those stay warnings.
@@ -78,6 +85,15 @@ qcoro_enable_coroutines()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
+# At -O0 with the sanitizers most of a file's compile time goes to the Qt Core and standard
+# headers nearly every file reads; the instrumented build, made for one short run, precompiles
+# them once per library. The main build does not, so it still catches a file that misses an
+# include.
+option(QUIBCREST_PRECOMPILED_HEADERS "Precompile the common Qt Core and standard headers of each library" OFF)
+set(QUIBCREST_COMMON_HEADERS
+    <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
+    <algorithm> <chrono> <cmath> <functional> <map> <memory> <mutex> <optional> <string> <vector>)
+
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
@@ -97,5 +113,12 @@ function(quib_library name)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
+  # The header costs about what two files save, so a library of one or two files goes without.
+  set(compiled ${sources})
+  list(FILTER compiled INCLUDE REGEX "[.]cpp$")
+  list(LENGTH compiled compiled)
+  if(QUIBCREST_PRECOMPILED_HEADERS AND compiled GREATER 2)
+    target_precompile_headers(${name} PRIVATE ${QUIBCREST_COMMON_HEADERS})
+  endif()
 endfunction()
 

@@ -7,6 +7,7 @@
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/ForeignFile.h"
+#include "Platform/SharedTask.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,11 +26,17 @@
 namespace FileDocumentTesting {
 namespace {
 std::atomic<void (*)(Step)> stepHook = nullptr;
+std::atomic<void (*)(const QString &)> checkedHook = nullptr;
 }
 
 void setStepHook(void (*hook)(Step))
 {
     stepHook = hook;
+}
+
+void setCheckedHook(void (*hook)(const QString &text))
+{
+    checkedHook = hook;
 }
 }
 
@@ -218,10 +226,56 @@ QCoro::Task<FileDocument> FileDocument::open(QString url, QString root)
     co_return co_await Async::runInBackground(std::move(work));
 }
 
+namespace {
+
+// A save's place in the order saves were asked for. The checks run side by side and may end in
+// any order; each replacement still waits for the save asked before it to end, however that one
+// ends, so an older text never lands over a newer one. Main thread only.
+class SaveTurn
+{
+public:
+    SaveTurn()
+        : m_before(std::exchange(lastAsked(), m_ended.task()))
+    {
+    }
+    ~SaveTurn() { m_ended.resolve(); }
+    SaveTurn(const SaveTurn &) = delete;
+    SaveTurn &operator=(const SaveTurn &) = delete;
+
+    QCoro::Task<void> comes()
+    {
+        // Only the order matters here, never how the save before ended.
+        try {
+            co_await m_before;
+        } catch (...) {
+        }
+    }
+
+private:
+    static Async::SharedTask<void> &lastAsked()
+    {
+        static Async::SharedTask<void> last = Async::done();
+        return last;
+    }
+
+    Async::Promise<void> m_ended;
+    Async::SharedTask<void> m_before;
+};
+
+}
+
 QCoro::Task<void> FileDocument::write(QString text, QString url, QString root)
 {
-    auto check = [text = std::move(text), url, root] { return FileDocumentParts::prepare(text, url, root); };
+    // Taken before the first suspension: the call's own order.
+    SaveTurn turn;
+    auto check = [text = std::move(text), url, root] {
+        FileDocumentParts::Prepared prepared = FileDocumentParts::prepare(text, url, root);
+        if (auto hook = FileDocumentTesting::checkedHook.load())
+            hook(text);
+        return prepared;
+    };
     FileDocumentParts::Prepared prepared = co_await Async::runInBackground(std::move(check));
+    co_await turn.comes();
     co_await Writer::shared().replace(std::move(prepared.target), url, std::move(prepared.bytes), root);
 }
 

@@ -29,8 +29,9 @@ struct FileDocument
     // Reads the file on the shared pool. Throws FilesError.
     static QCoro::Task<FileDocument> open(QString url, QString root);
     // Saves `text` over the existing file `url` (never creates one): checked on the shared pool,
-    // then replaced on the one writer. On return the file holds the text; updating `savedText`
-    // is the caller's job. Throws FilesError; on failure the file is as it was.
+    // then replaced on the one writer, in the order the saves were asked for. On return the file
+    // holds the text; updating `savedText` is the caller's job. Throws FilesError; on failure the
+    // file is as it was. Main thread only.
     static QCoro::Task<void> write(QString text, QString url, QString root);
 
     // The same work, blocking, for a caller already off the UI thread.
@@ -63,4 +64,7 @@ namespace FileDocumentTesting {
 enum class Step { created, partWritten, flushed, modeSet, closed, renamed, folderFlushed };
 // Called at each step on the writer's thread; null removes it.
 void setStepHook(void (*hook)(Step));
+// Called with a save's text once its check has passed, on the pool thread that checked it,
+// before it goes on to the writer; null removes it.
+void setCheckedHook(void (*hook)(const QString &text));
 }

@@ -3,6 +3,7 @@
 #include "Files/FilesError.h"
 #include "Files/ProjectEntry.h"
 #include "Files/ProjectPaths.h"
+#include "Files/Trash.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 
@@ -206,10 +207,9 @@ QCoro::Task<void> trash(QString path, QString root)
     auto work = [path, root] {
         requireContent(path, root);
         const ProjectEntry entry = ProjectEntry::open(path, root);
-        QFile item(entry.path);
-        if (!item.moveToTrash())
+        if (const std::optional<QString> failure = Trash::move(entry.path))
             throw FilesError(L10n::t("Could not move %1 to the trash: %2", L10n::locale(),
-                                     {QFile::decodeName(entry.name), item.errorString()}));
+                                     {QFile::decodeName(entry.name), *failure}));
     };
     co_await Async::runInBackground(std::move(work));
 }

@@ -105,11 +105,11 @@ QCoro::Task<GuardedDownload::CheckedLink> GuardedDownload::check(QString link, R
         host.chop(1);
     if (host.isEmpty() || host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost")) ||
         host.endsWith(QLatin1String(".local")))
-        throw FilesError(L10n::t("Blocked host", L10n::locale()));
+        throw BlockedHost(L10n::t("Blocked host", L10n::locale()));
 
     if (const std::optional<QString> literal = ipLiteral(host)) {
         if (isPrivateAddress(*literal))
-            throw FilesError(L10n::t("Blocked host", L10n::locale()));
+            throw BlockedHost(L10n::t("Blocked host", L10n::locale()));
         CheckedLink checked{url, *literal};
         co_return checked;
     }
@@ -120,10 +120,10 @@ QCoro::Task<GuardedDownload::CheckedLink> GuardedDownload::check(QString link, R
     if (!addresses)
         throw FilesError(L10n::t("Download timed out", L10n::locale()));
     if (addresses->isEmpty())
-        throw FilesError(L10n::t("Blocked host", L10n::locale()));
+        throw BlockedHost(L10n::t("Blocked host", L10n::locale()));
     for (const QString &address : *addresses)
         if (isPrivateAddress(address))
-            throw FilesError(L10n::t("Blocked host", L10n::locale()));
+            throw BlockedHost(L10n::t("Blocked host", L10n::locale()));
     CheckedLink checked{url, addresses->first()};
     co_return checked;
 }

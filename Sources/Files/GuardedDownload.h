@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Files/FilesError.h"
 #include "Files/HopTransport.h"
 #include "Platform/Clock.h"
 
@@ -17,6 +18,13 @@ namespace DroppedFiles {
 // Name resolution: a host name (ASCII) to its numeric addresses in the resolver's order.
 // Throws FilesError ("Could not resolve …").
 using Resolver = std::function<QCoro::Task<QStringList>(QString host)>;
+
+// A link whose host is local or private, or resolves to such an address.
+class BlockedHost : public FilesError
+{
+public:
+    using FilesError::FilesError;
+};
 
 // A dropped link fetched hop by hop, each hop checked before anything is sent to it. The
 // program builds it only through DroppedFiles::download, with the system resolver and the
@@ -40,7 +48,8 @@ public:
     // Downloads into a drop folder; returns the file's URL. Throws FilesError.
     QCoro::Task<QUrl> run(QString text);
 
-    // Checks one link (resolving its host once, within `timeLeft`); throws FilesError.
+    // Checks one link (resolving its host once, within `timeLeft`); throws FilesError
+    // (BlockedHost for a local or private host).
     static QCoro::Task<CheckedLink> check(QString link, Resolver resolver, Async::Clock &clock,
                                           std::chrono::milliseconds timeLeft);
 

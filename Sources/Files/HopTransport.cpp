@@ -44,7 +44,8 @@ NetworkHopTransport::NetworkHopTransport(Async::Clock &clock, TestRoute route)
 {
 }
 
-QCoro::Task<Hop> NetworkHopTransport::fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit)
+QCoro::Task<Hop> NetworkHopTransport::fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit,
+                                            HopOptions options)
 {
     const bool secure = url.scheme() == QLatin1String("https");
     Endpoint endpoint{address, url.port(secure ? 443 : 80)};
@@ -57,6 +58,8 @@ QCoro::Task<Hop> NetworkHopTransport::fetch(QUrl url, QString address, std::chro
     target.setPort(endpoint.port);
     QNetworkRequest request(target);
     request.setRawHeader("Host", hostHeader(url));
+    for (const auto &[name, value] : options.headers)
+        request.setRawHeader(name, value);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -82,13 +85,13 @@ QCoro::Task<Hop> NetworkHopTransport::fetch(QUrl url, QString address, std::chro
     const Async::CancellationToken noCancel;
     Async::HttpResponse response;
     try {
-        response = co_await session.send(request, verb, noBody, timeLimit, noCancel, maximumDownloadSize);
+        response = co_await session.send(request, verb, noBody, timeLimit, noCancel, options.maximumSize);
     } catch (const Async::HttpError &error) {
         switch (error.kind()) {
         case Async::HttpError::Kind::timedOut:
             throw FilesError(L10n::t("Download timed out", L10n::locale()));
         case Async::HttpError::Kind::tooLarge:
-            throw FilesError(L10n::t("Download too large", L10n::locale()));
+            throw HopTooLarge(L10n::t("Download too large", L10n::locale()));
         case Async::HttpError::Kind::transport:
         case Async::HttpError::Kind::sessionGone:
             // Refused connections, TLS failures and the like, in the network layer's words.
@@ -105,7 +108,8 @@ QCoro::Task<Hop> NetworkHopTransport::fetch(QUrl url, QString address, std::chro
         co_return hop;
     }
     if (response.status < 200 || response.status > 299)
-        throw FilesError(L10n::t("Download failed (HTTP %1)", L10n::locale(), {response.status}));
+        throw HopStatusFailed(L10n::t("Download failed (HTTP %1)", L10n::locale(), {response.status}),
+                              response.status);
     const QByteArray type = response.header("Content-Type").value_or(QByteArray());
     if (!type.isEmpty())
         hop.contentType = QString::fromLatin1(type);

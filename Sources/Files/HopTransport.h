@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files/DroppedFiles.h"
+#include "Files/FilesError.h"
 #include "Platform/Clock.h"
 
 #include <QByteArray>
@@ -24,6 +26,34 @@ struct Hop
     std::optional<QString> contentType;
 };
 
+// What a caller may add to a hop. A constructor, not aggregate initialisation, so it can be
+// built inside a co_await expression.
+struct HopOptions
+{
+    HopOptions() {}
+
+    qint64 maximumSize = maximumDownloadSize; // body bytes; exactly this many are accepted
+    QList<std::pair<QByteArray, QByteArray>> headers;
+};
+
+// The body was longer than the hop's maximum size (announced or streamed).
+class HopTooLarge : public FilesError
+{
+public:
+    using FilesError::FilesError;
+};
+
+// The server answered with a status outside 2xx that is not a redirect.
+class HopStatusFailed : public FilesError
+{
+public:
+    HopStatusFailed(QString message, int status) : FilesError(std::move(message)), m_status(status) {}
+    int status() const noexcept { return m_status; }
+
+private:
+    int m_status;
+};
+
 // One GET of a download, sent to an address that was already checked. Main thread.
 class HopTransport
 {
@@ -32,8 +62,10 @@ public:
 
     // Fetches `url` over a connection to the numeric `address` (and the link's port), naming
     // the link's host in the request and, for https, verifying the certificate against that
-    // host. Follows no redirect. Stops after `timeLimit`. Throws FilesError.
-    virtual QCoro::Task<Hop> fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit) = 0;
+    // host. Follows no redirect. Stops after `timeLimit`. Throws FilesError (HopTooLarge and
+    // HopStatusFailed for those two cases).
+    virtual QCoro::Task<Hop> fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit,
+                                   HopOptions options = HopOptions()) = 0;
 };
 
 // HTTP over a fresh connection per hop: no proxy, no cookies, no cache, no stored credentials,
@@ -59,7 +91,8 @@ public:
     explicit NetworkHopTransport(Async::Clock &clock);
     NetworkHopTransport(Async::Clock &clock, TestRoute route);
 
-    QCoro::Task<Hop> fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit) override;
+    QCoro::Task<Hop> fetch(QUrl url, QString address, std::chrono::milliseconds timeLimit,
+                           HopOptions options = HopOptions()) override;
 
 private:
     Async::Clock &m_clock; // Not owned.

@@ -1,4 +1,5 @@
 #include "Files/ProjectPaths.h"
+#include "Files/Trash.h"
 #include "Git/GitError.h"
 #include "Git/GitParsers.h"
 #include "Git/GitRepository.h"
@@ -7,9 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
 namespace GitWrites {
@@ -67,23 +66,10 @@ bool stderrContains(const std::exception_ptr &error, const char *text)
     return failed && failed->stderr().contains(QLatin1String(text));
 }
 
-// Moves to the desktop trash; the platform's own sentence when it cannot.
+// Moves to the desktop trash; the sentence that says why when it cannot.
 std::optional<QString> moveToTrash(const QString &path)
 {
-    // Qt cannot tell a trash folder it failed to set up from none at all: it then "trashes" into
-    // a folder "files" relative to the working directory. So the user's trash must be there first.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString trash = data + QStringLiteral("/Trash");
-    if (data.isEmpty() || !(QFileInfo(trash).isDir() || QDir().mkpath(trash)))
-        return L10n::t("The trash folder %1 cannot be used", L10n::locale(), {trash});
-    QFile file(path);
-    if (!file.moveToTrash())
-        return file.errorString();
-    if (QFileInfo(file.fileName()).isRelative()) {
-        QFile::rename(file.fileName(), path);
-        return L10n::t("The trash folder %1 cannot be used", L10n::locale(), {trash});
-    }
-    return std::nullopt;
+    return Trash::move(path);
 }
 
 }

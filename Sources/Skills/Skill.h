@@ -20,7 +20,9 @@ struct Skill
     QString category;
     QString name;
     QString title;
-    QString repo; // owner/repository on GitHub: what installs use and remotes are matched against
+    // owner/repository on GitHub: what installs use and remotes are matched against. Empty when
+    // this build does not know where the entry comes from: then nothing of it is fetched or run.
+    QString repo;
     QString description;
     Kind kind = Kind::skill;
     std::optional<QString> logo; // file name in the logo resource folder

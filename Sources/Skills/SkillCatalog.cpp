@@ -33,8 +33,12 @@ constexpr qint64 repositoriesFileLimit = 1 << 20;
 constexpr const char *typeSafeDocs = "https://docs.typesafe.ai";
 constexpr const char *qmdPackage = "@tobilu/qmd";
 
+// No owner: this build does not know whose project it is, so the entry has no repository and
+// nothing of it is fetched or run.
 QString repoPath(const char *owner, const char *name)
 {
+    if (!owner)
+        return {};
     return QString::fromUtf8(owner) + u'/' + QString::fromUtf8(name);
 }
 
@@ -45,7 +49,7 @@ QList<Skill> makeBuiltIn()
     {
         const char *id, *category;
         Kind kind;
-        const char *name, *title, *owner, *repository, *logo, *description;
+        const char *name, *title, *owner /* null: not known */, *repository, *logo, *description;
     };
     static constexpr Row rows[] = {
         {"rtk", "token-saver", Kind::cli, "RTK", "Compress tool output", "rtk-ai", "rtk", "rtk.png",
@@ -54,7 +58,7 @@ QList<Skill> makeBuiltIn()
          "headroom.svg", "Run your coding agent through a local context-compression proxy."},
         {"caveman", "token-saver", Kind::skill, "Caveman", "Compress replies", "JuliusBrussee", "caveman",
          "caveman.svg", "Shorter replies while keeping code and commands intact."},
-        {"ponytail", "token-saver", Kind::skill, "Ponytail", "Write less code", "hamzafer", "ponytail",
+        {"ponytail", "token-saver", Kind::skill, "Ponytail", "Write less code", nullptr, "ponytail",
          "ponytail.svg", "Reuse existing solutions and avoid over-engineering."},
         {"design-taste-frontend", "ui", Kind::skill, "Taste Skill", "Give your UI a clear direction", "Leonxlnx",
          "taste-skill", "taste-skill.webp",
@@ -63,11 +67,11 @@ QList<Skill> makeBuiltIn()
         {"impeccable", "ui", Kind::skill, "Impeccable", "Polish your interface", "pbakaus", "impeccable",
          "impeccable.svg",
          "Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance."},
-        {"scroll-craft", "ui", Kind::skill, "Scrollcraft", "Build scroll-driven websites", "adamlyttleapps",
+        {"scroll-craft", "ui", Kind::skill, "Scrollcraft", "Build scroll-driven websites", nullptr,
          "scroll-craft", "scrollcraft.png",
          "Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive "
          "motion."},
-        {"design-dna", "ui", Kind::skill, "Design DNA", "Extract a design language", "zanwei", "design-dna",
+        {"design-dna", "ui", Kind::skill, "Design DNA", "Extract a design language", nullptr, "design-dna",
          "design-dna.jpg",
          "Turn screenshots and reference sites into design tokens, style and visual effects, then build from that "
          "profile."},
@@ -99,7 +103,7 @@ QList<Skill> makeBuiltIn()
         {"basic-memory", "brain", Kind::cli, "Basic Memory", "Keep memory across sessions", "basicmachines-co",
          "basic-memory", "basic-memory.png",
          "Store reusable knowledge in local Markdown files that your agents and Obsidian can share."},
-        {"obsidian-wiki", "brain", Kind::cli, "Obsidian Wiki", "Build a linked digital brain", "Ar9av",
+        {"obsidian-wiki", "brain", Kind::cli, "Obsidian Wiki", "Build a linked digital brain", nullptr,
          "obsidian-wiki", "obsidian-wiki.png",
          "Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki."},
         {"graphiti", "brain", Kind::service, "Graphiti", "Connect facts over time", "getzep", "graphiti",
@@ -163,7 +167,6 @@ QList<Skill> makeBuiltIn()
     Skill &wiki = entry("obsidian-wiki");
     wiki.installCommand = QStringList{QStringLiteral("uv"), QStringLiteral("tool"), QStringLiteral("install"),
                                       QStringLiteral("obsidian-wiki")};
-    wiki.setupURL = gitHubPage(wiki.repo) + QStringLiteral("/blob/main/SETUP.md");
     wiki.setupNote = QStringLiteral("Choose a vault and agent targets in the setup guide. Installing the CLI does not "
                                     "import conversations or change agent configuration.");
 
@@ -289,6 +292,9 @@ QString normalizeRepository(const QString &input)
 
 bool isExpectedRemote(const std::optional<QString> &remote, const QString &repo)
 {
+    // An entry without a repository matches nothing, an absent remote least of all.
+    if (repo.isEmpty())
+        return false;
     QString text = remote.value_or(QString()).trimmed();
     if (endsWithGitSuffix(text))
         text.chop(4);

@@ -88,7 +88,7 @@ QString normalizeRepository(const QString &input);
 
 // Whether a git remote or a recorded install source names the GitHub repository `repo`:
 // owner/repository itself, or its https, scp-like or ssh address, ".git" or not, in any
-// letter case. Pure; any thread.
+// letter case. False for an empty `repo`. Pure; any thread.
 bool isExpectedRemote(const std::optional<QString> &remote, const QString &repo);
 
 // "skill-repositories.json" in the data folder.

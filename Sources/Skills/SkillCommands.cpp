@@ -2,6 +2,7 @@
 
 #include "L10n.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillFailure.h"
 
 namespace SkillInstaller {
 
@@ -23,6 +24,7 @@ QString command(const QString &action, const QString &id, SkillCatalog::Agent ag
     const std::optional<Skill> entry = SkillCatalog::skill(id);
     if (!entry)
         throw SkillError(L10n::t("Invalid skill or provider", L10n::locale()));
+    SkillFailure::requireKnownSource(*entry);
 
     if (entry->kind == Skill::Kind::repository && action == u"setup") {
         QStringList removals;

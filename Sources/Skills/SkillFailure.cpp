@@ -30,4 +30,11 @@ SkillError folderNotCreated(const QString &folder, const std::error_code &reason
                               {folder, QString::fromStdString(reason.message())}));
 }
 
+void requireKnownSource(const Skill &skill)
+{
+    if (skill.repo.isEmpty())
+        throw SkillError(L10n::t("This build does not know where %1 comes from, so it cannot install it.",
+                                 L10n::locale(), {skill.name}));
+}
+
 }

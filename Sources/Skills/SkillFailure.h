@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Skills/Skill.h"
 #include "Skills/SkillError.h"
 
 #include <QString>
@@ -16,5 +17,9 @@ QString describe(const std::exception_ptr &failure);
 
 // A folder that could not be created, with the system's reason.
 SkillError folderNotCreated(const QString &folder, const std::error_code &reason);
+
+// Throws SkillError when the entry has no repository: this build does not know whose code it
+// would fetch or run, so nothing is installed or set up from it.
+void requireKnownSource(const Skill &skill);
 
 }

@@ -88,6 +88,8 @@ InstallPlan planFor(const Skill &skill, const SkillState &state)
         return InstallPlanAccess::make(skill.id, agent, Route::installed);
     if (!state.statusError.isEmpty())
         throw SkillError(state.statusError);
+    // Even a shared copy on disk is refused: it cannot be matched to a source.
+    SkillFailure::requireKnownSource(skill);
 
     if (state.sharedPath) {
         InstallPlan plan = InstallPlanAccess::make(skill.id, agent, Route::link);

@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Platform/JsonRead.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillFailure.h"
 #include "Skills/SkillTools.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ QCoro::Task<std::optional<Marketplace>> verifyMarketplace(Skill entry, SkillCata
 
 QCoro::Task<void> installPlugin(Skill entry, SkillCatalog::Agent agent)
 {
+    SkillFailure::requireKnownSource(entry);
     const std::optional<Marketplace> known = co_await verifyMarketplace(entry, agent);
     if (!known)
         co_await SkillTools::run(SkillTools::addMarketplace(agent, entry.repo));

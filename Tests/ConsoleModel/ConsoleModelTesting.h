@@ -261,7 +261,8 @@ struct Console
     std::unique_ptr<ConsoleTheme> theme = std::make_unique<ConsoleTheme>();
     std::unique_ptr<Workspace> pendingWorkspace;
     FakeStore *store = nullptr;
-    FakeGit *git = nullptr;
+    FakeGit *git = nullptr; // none while `realGit` stands in
+    std::unique_ptr<ConsoleGit> realGit; // set before build() to drive a real git model
     FakeFileTree *files = nullptr;
     FakeSkills *skills = nullptr;
     std::unique_ptr<ConsoleModel> model;
@@ -319,7 +320,9 @@ struct Console
             return std::optional(table);
         });
         setup.files = std::move(fakeFiles);
-        setup.git = std::move(fakeGit);
+        if (realGit)
+            git = nullptr;
+        setup.git = realGit ? std::move(realGit) : std::unique_ptr<ConsoleGit>(std::move(fakeGit));
         setup.skills = std::move(fakeSkills);
         setup.makeEditor = makeEditor;
         setup.defaults = defaults.get();

@@ -12,14 +12,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -304,7 +307,11 @@ QString swapTarget;
 class WriterHooks : public FileDocumentTest
 {
 protected:
-    void TearDown() override { FileDocumentTesting::setStepHook(nullptr); }
+    void TearDown() override
+    {
+        FileDocumentTesting::setStepHook(nullptr);
+        FileDocumentTesting::setCheckedHook(nullptr);
+    }
 };
 
 TEST_F(WriterHooks, SavesPassOneAtATimeOffTheCallersThread)
@@ -333,6 +340,35 @@ TEST_F(WriterHooks, SavesPassOneAtATimeOffTheCallersThread)
     EXPECT_FALSE(onMainThread.load());
     EXPECT_EQ(contents(at("file0.txt")), "new 7") << "the later save of one file lands last";
     EXPECT_EQ(contents(at("file3.txt")), "new 3");
+}
+
+std::mutex checks;
+std::condition_variable checksChanged;
+bool laterChecked = false;
+
+TEST_F(WriterHooks, ASaveWhoseCheckEndsLastStillLandsBeforeTheSaveAskedAfterIt)
+{
+    laterChecked = false;
+    // The checks run side by side on the pool: the earlier save's check ends only once the
+    // later one's has.
+    if (QThreadPool::globalInstance()->maxThreadCount() < 2)
+        QThreadPool::globalInstance()->setMaxThreadCount(2);
+    FileDocumentTesting::setCheckedHook([](const QString &text) {
+        std::unique_lock lock(checks);
+        if (text == u"later") {
+            laterChecked = true;
+            checksChanged.notify_all();
+        } else {
+            checksChanged.wait(lock, [] { return laterChecked; });
+        }
+    });
+    plant(at("notes.txt"), "old");
+    Async::SharedTask<void> earlier = Async::share(FileDocument::write(QStringLiteral("earlier"), at("notes.txt"), root));
+    Async::SharedTask<void> later = Async::share(FileDocument::write(QStringLiteral("later"), at("notes.txt"), root));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return earlier.isDone() && later.isDone(); }, 60s));
+    EXPECT_NO_THROW(earlier.result());
+    EXPECT_NO_THROW(later.result());
+    EXPECT_EQ(contents(at("notes.txt")), "later") << "the text asked for last is on disk";
 }
 
 TEST_F(WriterHooks, AFolderSwappedForALinkMidSaveIsNotFollowed)

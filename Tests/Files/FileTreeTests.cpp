@@ -378,6 +378,17 @@ TEST_F(FileTreeTrash, AFailingTrashSaysSoAndMovesNothing)
     EXPECT_FALSE(occupied(data.filePath("Trash/info/keep.txt.trashinfo")));
 }
 
+TEST_F(FileTreeTrash, ATrashThatCannotBeSetUpMovesNothingAnywhere)
+{
+    plant(at("keep.txt"), "keep");
+    // A file where the trash folder should be: Qt would "trash" into the working directory.
+    plant(data.filePath("Trash"), "not a folder");
+    const QString message = failure([&] { Testing::runSync(FileTree::trash(at("keep.txt"), root), 30s); });
+    EXPECT_TRUE(message.contains(QStringLiteral("The trash folder"))) << message.toStdString();
+    EXPECT_EQ(contents(at("keep.txt")), "keep");
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("files/keep.txt")));
+}
+
 TEST_F(FileTreeTrash, OnlyProjectContentGoesToTheTrash)
 {
     plant(at(".git/HEAD"), "ref");

@@ -113,12 +113,22 @@ TEST(SkillCatalog, TheBuiltInEntriesInThePanelsOrder)
         categoryIds.insert(QString::fromUtf8(category.id));
     EXPECT_EQ(QString::fromUtf8(SkillCatalog::categories().front().id), "token-saver");
     EXPECT_EQ(QString::fromUtf8(SkillCatalog::categories().back().id), "custom");
+    QStringList unknownOrigin;
     for (const Skill &skill : skills) {
         EXPECT_FALSE(skill.custom) << skill.id.toStdString();
         EXPECT_TRUE(categoryIds.contains(skill.category)) << skill.id.toStdString();
+        if (skill.repo.isEmpty()) {
+            unknownOrigin << skill.id;
+            EXPECT_EQ(skill.setupURL, std::nullopt) << skill.id.toStdString();
+            EXPECT_TRUE(skill.logo.has_value()) << skill.id.toStdString();
+            EXPECT_FALSE(skill.description.isEmpty()) << skill.id.toStdString();
+            continue;
+        }
         // Every repository of the table must pass the same check a saved one does.
         EXPECT_EQ(SkillCatalog::normalizeRepository(skill.repo), skill.repo) << skill.id.toStdString();
     }
+    // Entries whose owner this build does not know: listed, with no address to fetch from.
+    EXPECT_EQ(unknownOrigin, (QStringList{"ponytail", "scroll-craft", "design-dna", "obsidian-wiki"}));
 
     const auto entry = [&](const char *id) { return *std::find_if(skills.begin(), skills.end(), [&](const Skill &s) {
                                                  return s.id == QLatin1String(id);
@@ -209,6 +219,10 @@ TEST(SkillCatalog, RemotesThatNameTheRepository)
                                "https://github.com/owner/repo2", "other/repo", ""})
         EXPECT_FALSE(SkillCatalog::isExpectedRemote(QString::fromUtf8(remote), repo)) << remote;
     EXPECT_FALSE(SkillCatalog::isExpectedRemote(std::nullopt, repo));
+    // No repository matches nothing, an absent or empty remote included.
+    for (const std::optional<QString> &remote : {std::optional<QString>(), std::optional<QString>(""),
+                                                 std::optional<QString>("https://github.com/")})
+        EXPECT_FALSE(SkillCatalog::isExpectedRemote(remote, QString())) << remote.value_or("(absent)").toStdString();
 }
 
 TEST(SkillCatalog, SavedRepositoriesJoinTheCatalog)

@@ -100,6 +100,12 @@ TEST_F(SkillCommandsTest, OtherCombinationsUnknownIdsAndUnsafeSavedNamesGiveNoLi
 
     for (const char *action : {"setup", "start", "disable"})
         EXPECT_EQ(refusal(action, QStringLiteral("no-such-entry")), QStringLiteral("Invalid skill or provider"));
+    // An entry whose owner this build does not know gets no line of any kind.
+    for (const char *action : {"setup", "start", "disable"})
+        EXPECT_EQ(refusal(action, QStringLiteral("obsidian-wiki"), Agent::codex),
+                  QStringLiteral("This build does not know where Obsidian Wiki comes from, so it cannot install it."));
+    EXPECT_EQ(refusal("setup", QStringLiteral("ponytail")),
+              QStringLiteral("This build does not know where Ponytail comes from, so it cannot install it."));
     EXPECT_EQ(refusal("setup", QStringLiteral("RTK")), QStringLiteral("Invalid skill or provider"));
 
     // A saved list edited by hand to hold a name that would run something in the shell: the

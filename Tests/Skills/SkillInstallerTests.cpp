@@ -141,7 +141,6 @@ TEST(SkillInstaller, AMissingToolIsNamedAndNothingRuns)
     if (Executables::find("uv") || Executables::find("brew"))
         GTEST_SKIP() << "uv or brew is installed on this machine";
     EXPECT_EQ(failure([] { install("basic-memory", Agent::claude); }), "Install uv first, then retry Basic Memory.");
-    EXPECT_EQ(failure([] { install("obsidian-wiki", Agent::claude); }), "Install uv first, then retry Obsidian Wiki.");
     EXPECT_EQ(failure([] { install("headroom", Agent::claude); }), "Install uv first, then retry Headroom.");
     EXPECT_EQ(failure([] { install("rtk", Agent::claude); }), "Install Homebrew first, then retry RTK.");
     EXPECT_FALSE(home.anyToolRan());
@@ -221,7 +220,7 @@ TEST(SkillInstaller, AToolsFailureOrTimeOutPassesThroughAndReleasesTheGuard)
     Home home;
     home.tool("npx", "echo 'npm error 404 Not Found' >&2\nexit 1\n");
     try {
-        install("design-dna", Agent::claude);
+        install("design-taste-frontend", Agent::claude);
         ADD_FAILURE() << "no failure";
     } catch (const SubprocessError &error) {
         EXPECT_EQ(error.kind(), SubprocessError::Case::exited);
@@ -233,7 +232,7 @@ TEST(SkillInstaller, AToolsFailureOrTimeOutPassesThroughAndReleasesTheGuard)
     home.tool("npx", "exec sleep 600\n");
     SkillTools::Testing::setTimeoutCap(std::chrono::milliseconds(200));
     try {
-        install("design-dna", Agent::claude);
+        install("design-taste-frontend", Agent::claude);
         ADD_FAILURE() << "no failure";
     } catch (const SubprocessError &error) {
         EXPECT_EQ(error.kind(), SubprocessError::Case::timedOut);
@@ -258,8 +257,9 @@ TEST(SkillInstaller, OneSkillOperationAtATime)
         }
     });
 
-    const SkillInstaller::InstallPlan first = Testing::runSync(SkillInstaller::prepare("design-dna", Agent::claude));
-    const SkillInstaller::InstallPlan second = Testing::runSync(SkillInstaller::prepare("scroll-craft", Agent::claude));
+    const SkillInstaller::InstallPlan first =
+        Testing::runSync(SkillInstaller::prepare("design-taste-frontend", Agent::claude));
+    const SkillInstaller::InstallPlan second = Testing::runSync(SkillInstaller::prepare("security-review", Agent::claude));
     Async::SharedTask<bool> running = Async::share(SkillInstaller::install(first));
     ASSERT_TRUE(Testing::pumpUntil([&] { return !home.calls("npx").empty(); }));
     EXPECT_TRUE(SkillWork::isWorking());
@@ -297,7 +297,6 @@ TEST(SkillInstaller, EverythingElseGoesThroughTheAgentsPluginManager)
     } cases[] = {
         {"caveman", Agent::claude, {"plugin", "install", "caveman@caveman", "--scope", "user"}},
         {"impeccable", Agent::claude, {"plugin", "install", "impeccable@impeccable", "--scope", "user"}},
-        {"ponytail", Agent::codex, {"plugin", "add", "ponytail@ponytail"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.id);
@@ -333,17 +332,53 @@ TEST(SkillInstaller, APluginIsInstalledThroughTheAgentsPluginManager)
                                                         {"plugin", "install", "caveman@caveman", "--scope", "user"}}));
 
     // A marketplace of the entry's name from another repository: nothing is installed.
-    home.tool("codex", R"(
+    const qsizetype earlier = home.calls("claude").size();
+    home.tool("claude", R"(
 case "$1 $2 $3" in
-"plugin list --json") echo '{"installed": []}' ;;
-"plugin marketplace list") echo '{"marketplaces": [{"name": "ponytail", "source": {"repo": "someone-else/ponytail"}}]}' ;;
+"plugin marketplace list") echo '[{"name": "impeccable", "source": {"repo": "someone-else/impeccable"}}]' ;;
 esac
 )");
-    EXPECT_EQ(failure([] { install("ponytail", Agent::codex); }),
-              "The ponytail marketplace has a different source. Remove it in your CLI and retry.");
-    for (const QStringList &call : home.calls("codex"))
-        EXPECT_NE(call.value(1), "add") << "neither the marketplace nor the plugin was added";
+    EXPECT_EQ(failure([] { install("impeccable", Agent::claude); }),
+              "The impeccable marketplace has a different source. Remove it in your CLI and retry.");
+    EXPECT_EQ(home.calls("claude").mid(earlier), (QList<QStringList>{{"plugin", "marketplace", "list", "--json"}}))
+        << "neither the marketplace nor the plugin was added";
     EXPECT_FALSE(SkillWork::isWorking());
+}
+
+// Entries whose owner this build does not know stay listed and detected, but nothing of theirs
+// is fetched or run: every tool an install could use is there, and none runs.
+TEST(SkillInstaller, AnEntryOfUnknownOriginIsDetectedButNeverInstalled)
+{
+    Home home;
+    for (const char *tool : {"npx", "uv", "brew", "npm", "claude"})
+        home.tool(tool, "exit 0\n");
+    home.tool("codex", "echo '{\"installed\": []}'\n");
+    const struct
+    {
+        const char *id;
+        const char *name;
+    } entries[] = {{"ponytail", "Ponytail"}, {"scroll-craft", "Scrollcraft"}, {"design-dna", "Design DNA"},
+                   {"obsidian-wiki", "Obsidian Wiki"}};
+    for (const auto &entry : entries) {
+        for (const Agent agent : SkillCatalog::agents()) {
+            SCOPED_TRACE(std::string(entry.id) + " for " + SkillCatalog::displayName(agent).toStdString());
+            EXPECT_EQ(failure([&] { Testing::runSync(SkillInstaller::prepare(entry.id, agent)); }),
+                      QStringLiteral("This build does not know where %1 comes from, so it cannot install it.")
+                          .arg(entry.name));
+        }
+    }
+    for (const char *tool : {"npx", "uv", "brew", "npm", "claude"})
+        EXPECT_TRUE(home.calls(tool).isEmpty()) << tool;
+    for (const QStringList &call : home.calls("codex"))
+        EXPECT_EQ(call.mid(0, 2), (QStringList{"plugin", "list"})) << "Codex was only asked what it has";
+    EXPECT_FALSE(SkillWork::isWorking());
+
+    // One the user put in place by hand is found and counts as installed: nothing to fetch.
+    Home::skill(home.claude + "/skills", "scrollcraft");
+    const SkillInstaller::InstallPlan plan = Testing::runSync(SkillInstaller::prepare("scroll-craft", Agent::claude));
+    EXPECT_EQ(plan.route(), Route::installed);
+    EXPECT_TRUE(Testing::runSync(SkillInstaller::install(plan)));
+    EXPECT_TRUE(home.calls("npx").isEmpty());
 }
 
 } // namespace SkillInstallerTests

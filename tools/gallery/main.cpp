@@ -25,6 +25,7 @@
 #include "CardGallery.h"
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
+#include "CodeViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -536,5 +537,6 @@ int main(int argc, char **argv)
     writeConsoleSheets(folder, clock);
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
+    writeCodeViewSheets(folder);
     return 0;
 }

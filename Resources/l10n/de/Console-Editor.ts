@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 mit BOM</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Zeilennummern</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Ausklappen (Strg+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -143,5 +143,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Dieser Skill lässt sich nicht umschalten</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Dieser Build weiß nicht, woher %1 stammt, und kann es deshalb nicht installieren.</translation>
+        </message>
     </context>
 </TS>

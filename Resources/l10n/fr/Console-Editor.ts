@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 avec BOM</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Numéros de ligne</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Déplier (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

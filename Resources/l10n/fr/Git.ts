@@ -183,5 +183,357 @@
             <source>Failed to remove worktree</source>
             <translation>Impossible de supprimer l’arbre de travail</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Modifications</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Branches</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Worktrees</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>Modifications actualisées</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>Branches actualisées</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>Worktrees actualisés</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>Aucun projet sélectionné</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>Récupéré depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>Fichier indexé</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>Impossible d’indexer le fichier</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>Fichier retiré de l’index</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>Impossible de retirer le fichier de l’index</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>Abandonner les modifications de « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Abandonner</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>Modifications abandonnées</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>Impossible d’abandonner les modifications</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>Remiser %1</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>Remiser toutes les modifications</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>Message (facultatif)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>Fichier remisé</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>Modifications remisées</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>Impossible de remiser</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>Tous les fichiers indexés</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>Impossible de tout indexer</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>Tous les fichiers retirés de l’index</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>Impossible de tout retirer de l’index</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>Abandonner toutes les modifications non indexées ?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>Les fichiers suivis reviennent à leur dernier état validé (irréversible). Les fichiers non suivis sont placés dans la corbeille.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>Tout abandonner</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>Toutes les modifications non indexées ont été abandonnées</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>Annuler le dernier commit ?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>Ses modifications restent indexées.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>Commit annulé, modifications conservées dans l’index</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>Impossible d’annuler le commit</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>Annuler le commit %1 ?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>Un nouveau commit annulera ses modifications.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>Commit %1 annulé</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>Supprimer %1 ?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>Remise supprimée</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>Impossible de supprimer la remise</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>Récupéré avec des conflits - remise conservée</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>Appliqué avec des conflits - résolvez-les manuellement</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>Remise récupérée</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>Remise appliquée</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>Saisissez un message de commit</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>Toutes les modifications ont été indexées automatiquement</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>Aucune modification indexée après l’indexation automatique</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>Aucune modification indexée</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>Modifications validées</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>Modifier le dernier commit ?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>Modifier</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>Commit modifié</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>Envoyé vers le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>Tiré depuis le dépôt distant</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Remiser les modifications (fichiers non suivis compris) et passer à « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Remiser et changer</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Remisage automatique avant de passer à %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Passé à %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Supprimer la branche « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 supprimée</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>« %1 » n’est pas entièrement fusionnée.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>La supprimer quand même ?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Forcer la suppression</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Supprimer le worktree situé à « %1 » ?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Worktree supprimé</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>Le worktree contient des modifications locales.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Le supprimer quand même ?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Forcer la suppression</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Saisissez un nom de branche</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 créée et activée</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 créée</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Impossible de résoudre le conflit</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Conflit résolu et indexé</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Bloc indexé</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Impossible d’indexer le bloc</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Bloc retiré de l’index</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Impossible de retirer le bloc de l’index</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Bloc abandonné</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Impossible d’abandonner le bloc</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Impossible d’appliquer le bloc</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Entrée de dossier – aucun diff ligne à ligne disponible</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Fichier binaire – impossible d’afficher le diff</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Abandonner ce bloc ?</translation>
+        </message>
     </context>
 </TS>

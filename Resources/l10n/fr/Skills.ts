@@ -147,5 +147,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Activation de compétence non prise en charge</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Cette version ne sait pas d’où vient %1, elle ne peut donc pas l’installer.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8（BOM 付き）</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>行番号</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>展開 (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -183,5 +183,357 @@
             <source>Failed to remove worktree</source>
             <translation>ワークツリーを削除できませんでした</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>変更</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>ブランチ</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>ワークツリー</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>変更を更新しました</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>ブランチを更新しました</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>ワークツリーを更新しました</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>プロジェクトが選択されていません</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>リモートから取得しました</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>ファイルをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>ファイルをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>ファイルのステージを解除しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>ファイルのステージを解除できませんでした</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>「%1」への変更を破棄しますか？</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>破棄</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>変更を破棄しました</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>変更を破棄できませんでした</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>%1 をスタッシュ</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>すべての変更をスタッシュ</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>メッセージ（任意）</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>ファイルをスタッシュしました</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>変更をスタッシュしました</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>スタッシュできませんでした</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>すべてのファイルをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>すべてをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>すべてのファイルのステージを解除しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>すべてのステージを解除できませんでした</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>ステージされていない変更をすべて破棄しますか？</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>追跡中のファイルは最後にコミットされた状態に戻ります（元に戻せません）。追跡されていないファイルはゴミ箱に移動されます。</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>すべて破棄</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>ステージされていない変更をすべて破棄しました</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>最後のコミットを取り消しますか？</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>その変更はステージされたままになります。</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>取り消す</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>コミットを取り消しました。変更はステージされたままです</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>コミットを取り消せませんでした</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>コミット %1 を取り消しますか？</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>新しいコミットがその変更を取り消します。</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>取り消す</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>コミット %1 を取り消しました</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>%1 を削除しますか？</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>削除</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>スタッシュを削除しました</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>スタッシュを削除できませんでした</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>競合ありで取り出しました - スタッシュは残っています</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>競合ありで適用しました - 手動で解決してください</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>スタッシュを取り出しました</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>スタッシュを適用しました</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>コミットメッセージを入力してください</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>すべての変更を自動でステージしました</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>自動ステージ後もステージされた変更はありません</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>ステージされた変更はありません</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>変更をコミットしました</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>最後のコミットを修正しますか？</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>修正</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>コミットを修正しました</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>リモートへプッシュしました</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>リモートからプルしました</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>変更を（未追跡ファイルも含めて）スタッシュして「%1」に切り替えますか？</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>スタッシュして切り替え</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1 に切り替える前の自動スタッシュ</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1 に切り替えました</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>ブランチ「%1」を削除しますか？</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 を削除しました</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>「%1」は完全にはマージされていません。</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>それでも削除しますか？</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>強制削除</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>「%1」のワークツリーを削除しますか？</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>ワークツリーを削除しました</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>ワークツリーにローカルの変更があります。</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>それでも削除しますか？</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>強制削除</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>ブランチ名を入力してください</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 を作成して切り替えました</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 を作成しました</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>競合を解決できませんでした</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>競合を解決してステージしました</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>ハンクをステージしました</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>ハンクをステージできませんでした</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>ハンクのステージを取り消しました</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>ハンクのステージを取り消せませんでした</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>ハンクを破棄しました</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>ハンクを破棄できませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>ハンクを適用できませんでした</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>コミット %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>フォルダー項目 - 行単位の差分はありません</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>バイナリファイル - 差分を表示できません</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>このハンクを破棄しますか？</translation>
+        </message>
     </context>
 </TS>

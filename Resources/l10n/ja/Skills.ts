@@ -147,5 +147,9 @@
             <source>Unsupported skill toggle</source>
             <translation>このスキルは切り替えられません</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>このビルドは %1 の入手元を把握していないため、インストールできません。</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 (BOM 포함)</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>줄 번호</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>펼치기 (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

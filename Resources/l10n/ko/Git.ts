@@ -183,5 +183,357 @@
             <source>Failed to remove worktree</source>
             <translation>작업 트리를 제거하지 못했습니다</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>변경 사항</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>브랜치</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>워크트리</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>변경 사항을 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>브랜치를 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>워크트리를 새로 고쳤습니다</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>선택된 프로젝트 없음</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>원격에서 가져왔습니다</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>파일을 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>파일을 스테이징하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>파일의 스테이징을 해제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>파일의 스테이징을 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>"%1"의 변경 사항을 버릴까요?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>폐기</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>변경 사항을 버렸습니다</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>변경 사항을 버리지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>%1 스태시</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>모든 변경 사항 스태시</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>메시지(선택 사항)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>파일을 스태시했습니다</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>변경 사항을 스태시했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>스태시하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>모든 파일을 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>모두 스테이징하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>모든 파일의 스테이징을 해제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>모두 스테이징 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>스테이징되지 않은 모든 변경 사항을 버릴까요?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>추적 중인 파일은 마지막 커밋 상태로 돌아갑니다(되돌릴 수 없음). 추적되지 않는 파일은 휴지통으로 이동합니다.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>모두 버리기</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>스테이징되지 않은 모든 변경 사항을 버렸습니다</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>마지막 커밋을 취소할까요?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>해당 변경 사항은 스테이징된 상태로 유지됩니다.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>커밋을 취소했습니다. 변경 사항은 스테이징된 상태로 유지됩니다</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>커밋을 취소하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>커밋 %1을(를) 되돌릴까요?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>새 커밋이 해당 변경 사항을 되돌립니다.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>되돌리기</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>커밋 %1을(를) 되돌렸습니다</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>%1을(를) 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>스태시를 삭제했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>스태시를 삭제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>충돌과 함께 꺼냄 - 스태시는 유지됨</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>충돌과 함께 적용됨 - 직접 해결하세요</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>스태시를 꺼냈습니다</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>스태시를 적용했습니다</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>커밋 메시지를 입력하세요</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>모든 변경 사항을 자동으로 스테이징했습니다</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>자동 스테이징 후에도 스테이징된 변경 사항이 없습니다</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>스테이징된 변경 사항이 없습니다</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>변경 사항을 커밋했습니다</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>마지막 커밋을 수정할까요?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>수정</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>커밋을 수정했습니다</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>원격으로 푸시했습니다</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>원격에서 풀했습니다</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>변경 사항을 (추적되지 않는 파일 포함) 스태시하고 "%1"(으)로 전환할까요?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>스태시 후 전환</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1(으)로 전환하기 전 자동 스태시</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1(으)로 전환했습니다</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>"%1" 브랜치를 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 삭제됨</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>"%1"은(는) 완전히 병합되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>그래도 삭제할까요?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>강제 삭제</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>"%1"의 워크트리를 제거할까요?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>워크트리 제거됨</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>워크트리에 로컬 변경 사항이 있습니다.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>그래도 제거할까요?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>강제 제거</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>브랜치 이름을 입력하세요</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 생성 후 전환함</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 생성됨</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>충돌을 해결하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>충돌 해결 및 스테이지 완료</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>헝크 스테이지됨</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>헝크를 스테이지하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>헝크 스테이지 해제됨</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>헝크 스테이지를 해제하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>헝크 폐기됨</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>헝크를 폐기하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>헝크를 적용하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>커밋 %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>폴더 항목 - 줄 단위 차이 없음</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>바이너리 파일 - 차이를 표시할 수 없음</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>이 헝크를 폐기할까요?</translation>
+        </message>
     </context>
 </TS>

@@ -143,5 +143,9 @@
             <source>Unsupported skill toggle</source>
             <translation>지원되지 않는 스킬 전환</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>이 빌드는 %1의 출처를 알지 못하므로 설치할 수 없습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 com BOM</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Números de linha</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Expandir (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -143,5 +143,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Alternância de skill não suportada</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Esta versão não sabe de onde vem %1, por isso não pode instalá-lo.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 с BOM</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Номера строк</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Развернуть (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -179,5 +179,357 @@
             <source>Failed to remove worktree</source>
             <translation>Не удалось удалить рабочее дерево</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Изменения</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Ветки</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Рабочие деревья</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>Изменения обновлены</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>Ветки обновлены</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>Рабочие деревья обновлены</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>Проект не выбран</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>Получено с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>Файл подготовлен</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>Не удалось подготовить файл</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>Файл убран из подготовленных</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>Не удалось убрать файл из подготовленных</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>Отменить изменения в «%1»?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>Изменения отменены</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>Не удалось отменить изменения</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>Спрятать %1</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>Спрятать все изменения</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>Сообщение (необязательно)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>Файл спрятан</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>Изменения спрятаны</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>Не удалось спрятать</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>Все файлы подготовлены</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>Не удалось подготовить всё</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>Все файлы убраны из подготовленных</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>Не удалось убрать всё из подготовленных</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>Отменить все неподготовленные изменения?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>Отслеживаемые файлы вернутся к последнему закоммиченному состоянию (необратимо). Неотслеживаемые файлы будут перемещены в корзину.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>Отменить все</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>Все неподготовленные изменения отменены</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>Отменить последний коммит?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>Его изменения останутся подготовленными.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>Коммит отменён, изменения остались подготовленными</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>Не удалось отменить коммит</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>Отменить коммит %1?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>Новый коммит отменит его изменения.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Отменить</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>Коммит %1 отменён</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>Удалить %1?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>Stash удалён</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>Не удалось удалить stash</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>Извлечено с конфликтами — stash сохранён</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>Применено с конфликтами — разрешите их вручную</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>Stash извлечён</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>Stash применён</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>Введите сообщение коммита</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>Все изменения подготовлены автоматически</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>Нет подготовленных изменений после автоподготовки</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>Нет подготовленных изменений</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>Изменения закоммичены</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>Изменить последний коммит?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>Если вы ввели сообщение, оно заменит прежнее сообщение коммита.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>Изменить</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>Коммит изменён</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>Отправлено в удалённый репозиторий</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>Получено (pull) с удалённого репозитория</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Спрятать изменения в stash (вместе с неотслеживаемыми файлами) и переключиться на «%1»?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Спрятать и переключиться</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Автоматический stash перед переключением на %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Переключено на %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Удалить ветку «%1»?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 удалена</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>«%1» слита не полностью.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Всё равно удалить?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Удалить принудительно</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Удалить рабочее дерево в «%1»?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Рабочее дерево удалено</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>В рабочем дереве есть локальные изменения.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Всё равно удалить?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Удалить принудительно</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Введите имя ветки</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 создана, переключение выполнено</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 создана</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Не удалось разрешить конфликт</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Конфликт разрешён, файл проиндексирован</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Фрагмент проиндексирован</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Не удалось проиндексировать фрагмент</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Фрагмент убран из индекса</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Не удалось убрать фрагмент из индекса</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Фрагмент отменён</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Не удалось отменить фрагмент</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Не удалось применить фрагмент</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Коммит %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Папка — построчное сравнение недоступно</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Двоичный файл — сравнение не отображается</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Отменить этот фрагмент?</translation>
+        </message>
     </context>
 </TS>

@@ -147,5 +147,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Переключение этого навыка не поддерживается</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Эта сборка не знает, откуда берётся %1, поэтому не может это установить.</translation>
+        </message>
     </context>
 </TS>

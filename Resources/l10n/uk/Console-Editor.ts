@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8 з BOM</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Номери рядків</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Розгорнути (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -183,5 +183,357 @@
             <source>Failed to remove worktree</source>
             <translation>Не вдалося видалити робоче дерево</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Зміни</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Гілки</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Робочі дерева</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>Зміни оновлено</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>Гілки оновлено</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>Робочі дерева оновлено</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>Проєкт не вибрано</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>Отримано з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>Файл підготовлено</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>Не вдалося підготувати файл</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>Файл прибрано з підготовлених</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>Не вдалося прибрати файл з підготовлених</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>Скасувати зміни в «%1»?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>Зміни скасовано</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>Не вдалося скасувати зміни</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>Сховати %1</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>Сховати всі зміни</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>Повідомлення (необов’язково)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>Файл сховано</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>Зміни сховано</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>Не вдалося сховати</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>Усі файли підготовлено</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>Не вдалося підготувати все</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>Усі файли прибрано з підготовлених</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>Не вдалося прибрати все з підготовлених</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>Скасувати всі непідготовлені зміни?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>Відстежувані файли повернуться до останнього закоміченого стану (незворотно). Невідстежувані файли буде переміщено до кошика.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>Скасувати все</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>Усі непідготовлені зміни скасовано</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>Скасувати останній коміт?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>Його зміни залишаться підготовленими.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>Коміт скасовано, зміни лишилися підготовленими</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>Не вдалося скасувати коміт</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>Скасувати коміт %1?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>Новий коміт скасує його зміни.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>Коміт %1 скасовано</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>Видалити %1?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>Видалити</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>Stash видалено</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>Не вдалося видалити stash</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>Вилучено з конфліктами — stash збережено</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>Застосовано з конфліктами — розв’яжіть їх вручну</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>Stash вилучено</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>Stash застосовано</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>Введіть повідомлення коміту</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>Усі зміни підготовлено автоматично</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>Немає підготовлених змін після автопідготовки</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>Немає підготовлених змін</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>Зміни закомічено</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>Змінити останній коміт?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>Змінити</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>Коміт змінено</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>Надіслано до віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>Отримано (pull) з віддаленого репозиторію</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>Сховати зміни в stash (разом із невідстежуваними файлами) і перейти на «%1»?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Сховати й перейти</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>Автоматичний stash перед переходом на %1</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>Перейдено на %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>Видалити гілку «%1»?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 видалено</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>«%1» злито не повністю.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Усе одно видалити?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Видалити примусово</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>Видалити робоче дерево в «%1»?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Робоче дерево видалено</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>У робочому дереві є локальні зміни.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Усе одно видалити?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Видалити примусово</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Введіть назву гілки</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 створено, перехід виконано</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 створено</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Не вдалося розв’язати конфлікт</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Конфлікт розв’язано, файл проіндексовано</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Фрагмент проіндексовано</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Не вдалося проіндексувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Фрагмент вилучено з індексу</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Не вдалося вилучити фрагмент з індексу</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Фрагмент скасовано</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Не вдалося скасувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Не вдалося застосувати фрагмент</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Коміт %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Тека — построкове порівняння недоступне</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Двійковий файл — порівняння не показується</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Скасувати цей фрагмент?</translation>
+        </message>
     </context>
 </TS>

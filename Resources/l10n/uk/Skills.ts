@@ -143,5 +143,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Перемикання цієї навички не підтримується</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Ця збірка не знає, звідки походить %1, тому не може це встановити.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>BOM bilan UTF-8</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>Qator raqamlari</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>Yoyish (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -179,5 +179,357 @@
             <source>Failed to remove worktree</source>
             <translation>Ishchi daraxtni o‘chirib bo‘lmadi</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>Oʻzgarishlar</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>Tarmoqlar</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>Ish daraxtlari</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>Oʻzgarishlar yangilandi</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>Tarmoqlar yangilandi</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>Ish daraxtlari yangilandi</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>Loyiha tanlanmagan</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>Masofaviy omborxonadan olindi</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>Fayl tayyorlandi</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>Faylni tayyorlab boʻlmadi</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>Fayl tayyorlanganlardan olindi</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>Faylni tayyorlanganlardan olib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>“%1” dagi oʻzgarishlar bekor qilinsinmi?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Bekor qilish</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>Oʻzgarishlar bekor qilindi</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>Oʻzgarishlarni bekor qilib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>%1 ni stashga saqlash</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>Barcha oʻzgarishlarni stashga saqlash</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>Xabar (ixtiyoriy)</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>Fayl stashga saqlandi</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>Oʻzgarishlar stashga saqlandi</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>Stashga saqlab boʻlmadi</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>Barcha fayllar tayyorlandi</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>Hammasini tayyorlab boʻlmadi</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>Barcha fayllar tayyorlanganlardan olindi</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>Hammasini tayyorlanganlardan olib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>Tayyorlanmagan barcha oʻzgarishlar bekor qilinsinmi?</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>Kuzatiladigan fayllar oxirgi commit holatiga qaytadi (qaytarib boʻlmaydi). Kuzatilmaydigan fayllar savatga oʻtkaziladi.</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>Barchasini bekor qilish</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>Tayyorlanmagan barcha oʻzgarishlar bekor qilindi</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>Oxirgi commit bekor qilinsinmi?</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>Uning oʻzgarishlari tayyorlangan holda qoladi.</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Bekor qilish</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>Commit bekor qilindi, oʻzgarishlar tayyorlangan holda qoldi</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>Commitni bekor qilib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>%1 commit qaytarilsinmi?</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>Yangi commit uning oʻzgarishlarini bekor qiladi.</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>Qaytarish</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>%1 commit qaytarildi</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>%1 oʻchirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>Oʻchirish</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>Stash oʻchirildi</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>Stashni oʻchirib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>Ziddiyatlar bilan chiqarildi - stash saqlab qolindi</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>Ziddiyatlar bilan qoʻllandi - qoʻlda hal qiling</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>Stash chiqarildi</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>Stash qoʻllandi</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>Commit xabarini kiriting</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>Barcha oʻzgarishlar avtomatik tayyorlandi</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>Avtomatik tayyorlashdan keyin tayyorlangan oʻzgarishlar yoʻq</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>Tayyorlangan oʻzgarishlar yoʻq</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>Oʻzgarishlar commit qilindi</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>Oxirgi commit tuzatilsinmi?</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>Agar xabar kiritgan boʻlsangiz, u oldingi commit xabarini almashtiradi.</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>Tuzatish</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>Commit tuzatildi</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>Masofaviy omborxonaga push qilindi</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>Masofaviy omborxonadan pull qilindi</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>O‘zgarishlar (kuzatilmagan fayllar bilan) stashga olinib, “%1” ga o‘tilsinmi?</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>Stashlash va o‘tish</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>%1 ga o‘tishdan oldin avtomatik stash</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>%1 ga o‘tildi</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>“%1” tarmog‘i o‘chirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>%1 o‘chirildi</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>“%1” to‘liq birlashtirilmagan.</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>Baribir o‘chirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>Majburan o‘chirish</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>“%1” dagi ishchi daraxt olib tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>Ishchi daraxt olib tashlandi</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>Ishchi daraxtda mahalliy o‘zgarishlar bor.</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>Baribir olib tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>Majburan olib tashlash</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>Tarmoq nomini kiriting</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>%1 yaratildi va unga o‘tildi</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>%1 yaratildi</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>Ziddiyatni hal qilib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>Ziddiyat hal qilindi va indeksga qo‘shildi</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>Bo‘lak indeksga qo‘shildi</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>Bo‘lakni indeksga qo‘shib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>Bo‘lak indeksdan olindi</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>Bo‘lakni indeksdan olib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>Bo‘lak bekor qilindi</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>Bo‘lakni bekor qilib bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>Bo‘lakni qo‘llab bo‘lmadi</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>Commit %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>Jild yozuvi - qatorma-qator farq yo‘q</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>Ikkilik fayl - farqni ko‘rsatib bo‘lmaydi</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>Bu bo‘lak bekor qilinsinmi?</translation>
+        </message>
     </context>
 </TS>

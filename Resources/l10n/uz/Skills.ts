@@ -143,5 +143,9 @@
             <source>Unsupported skill toggle</source>
             <translation>Bu ko‘nikmani yoqib-o‘chirish qo‘llab-quvvatlanmaydi</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>Bu versiya %1 qayerdan kelishini bilmaydi, shuning uchun uni o‘rnata olmaydi.</translation>
+        </message>
     </context>
 </TS>

@@ -27,5 +27,13 @@
             <source>UTF-8 with BOM</source>
             <translation>UTF-8（带 BOM）</translation>
         </message>
+        <message>
+            <source>Line numbers</source>
+            <translation>行号</translation>
+        </message>
+        <message>
+            <source>Unfold (Ctrl+Alt+])</source>
+            <translation>展开 (Ctrl+Alt+])</translation>
+        </message>
     </context>
 </TS>

@@ -147,5 +147,9 @@
             <source>Unsupported skill toggle</source>
             <translation>不支持切换此技能</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>此版本不知道 %1 的来源，因此无法安装。</translation>
+        </message>
     </context>
 </TS>

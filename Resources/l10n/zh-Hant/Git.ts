@@ -183,5 +183,357 @@
             <source>Failed to remove worktree</source>
             <translation>移除工作樹失敗</translation>
         </message>
+        <message>
+            <source>Changes</source>
+            <translation>變更</translation>
+        </message>
+        <message>
+            <source>Branches</source>
+            <translation>分支</translation>
+        </message>
+        <message>
+            <source>Worktrees</source>
+            <translation>工作樹</translation>
+        </message>
+        <message>
+            <source>Changes refreshed</source>
+            <translation>變更已重新整理</translation>
+        </message>
+        <message>
+            <source>Branches refreshed</source>
+            <translation>分支已重新整理</translation>
+        </message>
+        <message>
+            <source>Worktrees refreshed</source>
+            <translation>工作樹已重新整理</translation>
+        </message>
+        <message>
+            <source>No project selected</source>
+            <translation>未選擇專案</translation>
+        </message>
+        <message>
+            <source>Fetched from remote</source>
+            <translation>已從遠端擷取</translation>
+        </message>
+        <message>
+            <source>File staged</source>
+            <translation>已暫存檔案</translation>
+        </message>
+        <message>
+            <source>Failed to stage file</source>
+            <translation>暫存檔案失敗</translation>
+        </message>
+        <message>
+            <source>File unstaged</source>
+            <translation>已取消暫存檔案</translation>
+        </message>
+        <message>
+            <source>Failed to unstage file</source>
+            <translation>取消暫存檔案失敗</translation>
+        </message>
+        <message>
+            <source>Discard changes to "%1"?</source>
+            <translation>捨棄對「%1」的變更？</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>捨棄</translation>
+        </message>
+        <message>
+            <source>Changes discarded</source>
+            <translation>已捨棄變更</translation>
+        </message>
+        <message>
+            <source>Failed to discard changes</source>
+            <translation>捨棄變更失敗</translation>
+        </message>
+        <message>
+            <source>Stash %1</source>
+            <translation>儲藏 %1</translation>
+        </message>
+        <message>
+            <source>Stash all changes</source>
+            <translation>儲藏所有變更</translation>
+        </message>
+        <message>
+            <source>Message (optional)</source>
+            <translation>訊息（選填）</translation>
+        </message>
+        <message>
+            <source>File stashed</source>
+            <translation>已儲藏檔案</translation>
+        </message>
+        <message>
+            <source>Changes stashed</source>
+            <translation>已儲藏變更</translation>
+        </message>
+        <message>
+            <source>Failed to stash</source>
+            <translation>儲藏失敗</translation>
+        </message>
+        <message>
+            <source>All files staged</source>
+            <translation>已暫存所有檔案</translation>
+        </message>
+        <message>
+            <source>Failed to stage all</source>
+            <translation>暫存全部失敗</translation>
+        </message>
+        <message>
+            <source>All files unstaged</source>
+            <translation>已取消暫存所有檔案</translation>
+        </message>
+        <message>
+            <source>Failed to unstage all</source>
+            <translation>取消暫存全部失敗</translation>
+        </message>
+        <message>
+            <source>Discard all unstaged changes?</source>
+            <translation>捨棄所有未暫存的變更？</translation>
+        </message>
+        <message>
+            <source>Tracked files go back to their last committed state (not undoable). Untracked files are moved to the Trash.</source>
+            <translation>已追蹤的檔案將回到上次提交的狀態（無法復原）。未追蹤的檔案將移到垃圾桶。</translation>
+        </message>
+        <message>
+            <source>Discard All</source>
+            <translation>全部捨棄</translation>
+        </message>
+        <message>
+            <source>All unstaged changes discarded</source>
+            <translation>已捨棄所有未暫存的變更</translation>
+        </message>
+        <message>
+            <source>Undo the last commit?</source>
+            <translation>復原上一次提交？</translation>
+        </message>
+        <message>
+            <source>Its changes stay staged.</source>
+            <translation>其變更將保持暫存。</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>復原</translation>
+        </message>
+        <message>
+            <source>Commit undone, changes kept staged</source>
+            <translation>已復原提交，變更仍保持暫存</translation>
+        </message>
+        <message>
+            <source>Failed to undo commit</source>
+            <translation>復原提交失敗</translation>
+        </message>
+        <message>
+            <source>Revert commit %1?</source>
+            <translation>還原提交 %1？</translation>
+        </message>
+        <message>
+            <source>A new commit will undo its changes.</source>
+            <translation>將建立一個新提交來復原其變更。</translation>
+        </message>
+        <message>
+            <source>Revert</source>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>Commit %1 reverted</source>
+            <translation>已還原提交 %1</translation>
+        </message>
+        <message>
+            <source>Drop %1?</source>
+            <translation>丟棄 %1？</translation>
+        </message>
+        <message>
+            <source>Drop</source>
+            <translation>丟棄</translation>
+        </message>
+        <message>
+            <source>Stash dropped</source>
+            <translation>已丟棄儲藏</translation>
+        </message>
+        <message>
+            <source>Failed to drop stash</source>
+            <translation>丟棄儲藏失敗</translation>
+        </message>
+        <message>
+            <source>Popped with conflicts - stash kept</source>
+            <translation>已取出但有衝突 - 儲藏已保留</translation>
+        </message>
+        <message>
+            <source>Applied with conflicts - resolve manually</source>
+            <translation>已套用但有衝突 - 請手動解決</translation>
+        </message>
+        <message>
+            <source>Stash popped</source>
+            <translation>已取出儲藏</translation>
+        </message>
+        <message>
+            <source>Stash applied</source>
+            <translation>已套用儲藏</translation>
+        </message>
+        <message>
+            <source>Enter a commit message</source>
+            <translation>請輸入提交訊息</translation>
+        </message>
+        <message>
+            <source>Auto-staged all changes</source>
+            <translation>已自動暫存所有變更</translation>
+        </message>
+        <message>
+            <source>No staged changes after auto-stage</source>
+            <translation>自動暫存後沒有已暫存的變更</translation>
+        </message>
+        <message>
+            <source>No staged changes</source>
+            <translation>沒有已暫存的變更</translation>
+        </message>
+        <message>
+            <source>Changes committed</source>
+            <translation>已提交變更</translation>
+        </message>
+        <message>
+            <source>Amend the last commit?</source>
+            <translation>修改上一次提交？</translation>
+        </message>
+        <message>
+            <source>If you entered a message, it replaces the previous commit message.</source>
+            <translation>如果你輸入了訊息，它將取代先前的提交訊息。</translation>
+        </message>
+        <message>
+            <source>Amend</source>
+            <translation>修改</translation>
+        </message>
+        <message>
+            <source>Commit amended</source>
+            <translation>已修改提交</translation>
+        </message>
+        <message>
+            <source>Pushed to remote</source>
+            <translation>已推送到遠端</translation>
+        </message>
+        <message>
+            <source>Pulled from remote</source>
+            <translation>已從遠端拉取</translation>
+        </message>
+        <message>
+            <source>Stash them (untracked files included) and switch to "%1"?</source>
+            <translation>儲藏變更（包括未追蹤的檔案）並切換到「%1」？</translation>
+        </message>
+        <message>
+            <source>Stash and Switch</source>
+            <translation>儲藏並切換</translation>
+        </message>
+        <message>
+            <source>Auto-stash before switching to %1</source>
+            <translation>切換到 %1 前自動儲藏</translation>
+        </message>
+        <message>
+            <source>Switched to %1</source>
+            <translation>已切換到 %1</translation>
+        </message>
+        <message>
+            <source>Delete branch "%1"?</source>
+            <translation>刪除分支「%1」？</translation>
+        </message>
+        <message>
+            <source>Deleted %1</source>
+            <translation>已刪除 %1</translation>
+        </message>
+        <message>
+            <source>"%1" is not fully merged.</source>
+            <translation>「%1」尚未完全合併。</translation>
+        </message>
+        <message>
+            <source>Delete it anyway?</source>
+            <translation>仍要刪除嗎？</translation>
+        </message>
+        <message>
+            <source>Force Delete</source>
+            <translation>強制刪除</translation>
+        </message>
+        <message>
+            <source>Remove the worktree at "%1"?</source>
+            <translation>移除位於「%1」的工作樹？</translation>
+        </message>
+        <message>
+            <source>Worktree removed</source>
+            <translation>工作樹已移除</translation>
+        </message>
+        <message>
+            <source>The worktree has local changes.</source>
+            <translation>工作樹有本機變更。</translation>
+        </message>
+        <message>
+            <source>Remove it anyway?</source>
+            <translation>仍要移除嗎？</translation>
+        </message>
+        <message>
+            <source>Force Remove</source>
+            <translation>強制移除</translation>
+        </message>
+        <message>
+            <source>Enter a branch name</source>
+            <translation>請輸入分支名稱</translation>
+        </message>
+        <message>
+            <source>Created and switched to %1</source>
+            <translation>已建立並切換到 %1</translation>
+        </message>
+        <message>
+            <source>Created %1</source>
+            <translation>已建立 %1</translation>
+        </message>
+        <message>
+            <source>Failed to resolve conflict</source>
+            <translation>無法解決衝突</translation>
+        </message>
+        <message>
+            <source>Conflict resolved and staged</source>
+            <translation>衝突已解決並暫存</translation>
+        </message>
+        <message>
+            <source>Hunk staged</source>
+            <translation>程式碼區塊已暫存</translation>
+        </message>
+        <message>
+            <source>Failed to stage hunk</source>
+            <translation>無法暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk unstaged</source>
+            <translation>程式碼區塊已取消暫存</translation>
+        </message>
+        <message>
+            <source>Failed to unstage hunk</source>
+            <translation>無法取消暫存程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Hunk discarded</source>
+            <translation>程式碼區塊已捨棄</translation>
+        </message>
+        <message>
+            <source>Failed to discard hunk</source>
+            <translation>無法捨棄程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Failed to apply hunk</source>
+            <translation>無法套用程式碼區塊</translation>
+        </message>
+        <message>
+            <source>Commit %1</source>
+            <translation>提交 %1</translation>
+        </message>
+        <message>
+            <source>Folder entry - no line diff available</source>
+            <translation>資料夾項目 - 沒有逐行差異</translation>
+        </message>
+        <message>
+            <source>Binary file - cannot display diff</source>
+            <translation>二進位檔案 - 無法顯示差異</translation>
+        </message>
+        <message>
+            <source>Discard this hunk?</source>
+            <translation>捨棄此程式碼區塊？</translation>
+        </message>
     </context>
 </TS>

@@ -147,5 +147,9 @@
             <source>Unsupported skill toggle</source>
             <translation>不支援切換此技能</translation>
         </message>
+        <message>
+            <source>This build does not know where %1 comes from, so it cannot install it.</source>
+            <translation>此版本不知道 %1 的來源，因此無法安裝。</translation>
+        </message>
     </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "Console/Model/ConsoleModel.h"
 #include "Console/Model/EditorTab.h"
 #include "Console/Model/ProjectFileTree.h"
+#include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
@@ -55,6 +56,8 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     auto files = std::make_unique<ProjectFileTree>(clock);
     FileTreeModel *tree = &files->model();
     setup.files = std::move(files);
+    // The toolbar's change count follows the project; the git panel's views come later.
+    setup.git = std::make_unique<ProjectGit>(clock, &defaults);
     setup.defaults = &defaults;
     setup.clock = &clock;
     setup.makeEditor = [this, &clock](const QString &path, const QString &root, std::optional<int> line) {

@@ -218,12 +218,21 @@ TEST_F(RelayServerTest, AnswersExpectContinueItself)
 TEST_F(RelayServerTest, TakesBodiesOfUpToThirtyTwoMebibytes)
 {
     start([](EngineConnection &c) { c.send(okAnswer); });
+    // Moving this much takes as long as the machine's load makes it: the answers are awaited
+    // without a time limit of their own.
+    const auto answered = [this](const std::string &body) {
+        Client client(port);
+        client.send(request(port, "POST", "/api/embed", {}, body));
+        client.readToEnd();
+        return client.status();
+    };
     const std::string limit(33'554'432, 'x');
-    EXPECT_EQ(exchange(request(port, "POST", "/api/embed", {}, limit))->status(), 200);
-    ASSERT_TRUE(engine->waitForRequests(1));
+    EXPECT_EQ(answered(limit), 200);
+    // The engine answers only once it has the whole request, so it is recorded by now.
+    ASSERT_EQ(engine->requests().size(), 1u);
     EXPECT_EQ(engine->requests().front().body.size(), limit.size());
 
-    EXPECT_EQ(exchange(request(port, "POST", "/api/embed", {}, limit + "x"))->status(), 413);
+    EXPECT_EQ(answered(limit + "x"), 413);
     EXPECT_EQ(engine->requests().size(), 1u);
 }
 

@@ -322,6 +322,19 @@ std::string Client::readAll(std::chrono::milliseconds limit)
     return m_received;
 }
 
+std::string Client::readToEnd()
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::recv(m_socket, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return m_received;
+        m_received.append(buffer, std::size_t(n));
+    }
+}
+
 bool Client::readUntil(std::string_view text, std::chrono::milliseconds limit)
 {
     const auto end = std::chrono::steady_clock::now() + limit;

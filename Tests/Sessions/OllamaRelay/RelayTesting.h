@@ -127,6 +127,10 @@ public:
     bool send(std::string_view bytes);
     // Reads until the relay closes; what arrived.
     std::string readAll(std::chrono::milliseconds limit = patience);
+    // Reads until the relay closes, however long that takes: for exchanges whose length is the
+    // machine's load, such as bodies of many mebibytes. A relay that never closes is a hang,
+    // which the test run's own time-out ends.
+    std::string readToEnd();
     // Reads until the text has arrived (true) or the connection ends or the limit passes.
     bool readUntil(std::string_view text, std::chrono::milliseconds limit = patience);
     const std::string &received() const { return m_received; }

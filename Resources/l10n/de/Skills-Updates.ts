@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Ungültige Update-Quelle.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>Die Update-Quelle hat an eine Adresse weitergeleitet, von der Quibdeck nicht herunterlädt.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>Die Update-Quelle hat mehr gesendet, als Quibdeck annimmt.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>Die Update-Quelle hat HTTP %1 geantwortet. Versuch es später noch einmal.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>Der Download war leer. Versuch es später noch einmal.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Das heruntergeladene Paket konnte nicht gelesen werden: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>Das entpackte Paket ist zu groß.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Unsicherer Pfad im Archiv.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Symbolische Links sind im heruntergeladenen Paket nicht erlaubt.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>Das heruntergeladene Paket enthält einen Eintrag, der weder Datei noch Ordner ist.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Die Revision der Quelle konnte nicht geprüft werden.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Source de mise à jour non valide.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>La source de mise à jour a redirigé vers un emplacement depuis lequel Quibdeck ne télécharge pas.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>La source de mise à jour a envoyé plus que ce que Quibdeck accepte.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>La source de mise à jour a renvoyé HTTP %1. Réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>Le téléchargement était vide. Réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Impossible de lire le paquet téléchargé : %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>Le paquet décompressé est trop volumineux.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Chemin d’archive non sûr.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Les liens symboliques ne sont pas autorisés dans le paquet téléchargé.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>Le paquet téléchargé contient une entrée qui n’est ni un fichier ni un dossier.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Impossible de vérifier la révision de la source.</translation>
+        </message>
+    </context>
+</TS>

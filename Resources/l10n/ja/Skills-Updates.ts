@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>無効な更新元です。</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>更新元が、Quibdeck がダウンロードしない場所へリダイレクトしました。</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>更新元から Quibdeck が受け付ける量を超えるデータが送られました。</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>更新元が HTTP %1 を返しました。後でもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>ダウンロードが空でした。後でもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>ダウンロードしたバンドルを読み取れませんでした: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>展開後のバンドルが大きすぎます。</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>アーカイブ内のパスが安全ではありません。</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>ダウンロードしたバンドルにシンボリックリンクを含めることはできません。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>ダウンロードしたバンドルに、ファイルでもフォルダでもない項目が含まれています。</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>ソースのリビジョンを確認できませんでした。</translation>
+        </message>
+    </context>
+</TS>

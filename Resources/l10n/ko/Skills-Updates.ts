@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>잘못된 업데이트 소스입니다.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>업데이트 소스가 Quibdeck이 다운로드하지 않는 곳으로 리디렉션했습니다.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>업데이트 소스가 Quibdeck이 허용하는 것보다 많이 보냈습니다.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>업데이트 소스가 HTTP %1을(를) 반환했습니다. 나중에 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>다운로드가 비어 있습니다. 나중에 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>다운로드한 번들을 읽을 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>압축을 푼 번들이 너무 큽니다.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>안전하지 않은 압축 파일 경로입니다.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>다운로드한 번들에는 심볼릭 링크를 사용할 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>다운로드한 번들에 파일이나 폴더가 아닌 항목이 있습니다.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>소스 리비전을 확인할 수 없습니다.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Origem de atualização inválida.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>A origem da atualização redirecionou para um local de onde o Quibdeck não baixa.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>A origem da atualização enviou mais do que o Quibdeck aceita.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>A origem da atualização retornou HTTP %1. Tente novamente mais tarde.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>O download estava vazio. Tente novamente mais tarde.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Não foi possível ler o pacote baixado: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>O pacote descompactado é grande demais.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Caminho de arquivo compactado inseguro.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Links simbólicos não são permitidos no pacote baixado.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>O pacote baixado contém um item que não é arquivo nem pasta.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Não foi possível verificar a revisão da origem.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Недопустимый источник обновления.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>Источник обновления перенаправил туда, откуда Quibdeck не загружает.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>Источник обновления прислал больше, чем принимает Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>Источник обновления вернул HTTP %1. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>Загрузка оказалась пустой. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Не удалось прочитать загруженный пакет: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>Распакованный пакет слишком велик.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Небезопасный путь в архиве.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Символические ссылки в загруженном пакете не допускаются.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>Загруженный пакет содержит элемент, который не является ни файлом, ни папкой.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Не удалось проверить ревизию источника.</translation>
+        </message>
+    </context>
+</TS>

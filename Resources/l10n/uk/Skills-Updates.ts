@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Недійсне джерело оновлення.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>Джерело оновлення переспрямувало туди, звідки Quibdeck не завантажує.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>Джерело оновлення надіслало більше, ніж приймає Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>Джерело оновлення повернуло HTTP %1. Спробуйте пізніше.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>Завантаження виявилося порожнім. Спробуйте пізніше.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Не вдалося прочитати завантажений пакет: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>Розпакований пакет завеликий.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Небезпечний шлях в архіві.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Символічні посилання в завантаженому пакеті не дозволені.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>Завантажений пакет містить елемент, який не є ні файлом, ні папкою.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Не вдалося перевірити ревізію джерела.</translation>
+        </message>
+    </context>
+</TS>

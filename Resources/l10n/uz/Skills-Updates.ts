@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uz">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>Yangilanish manbasi yaroqsiz.</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>Yangilanish manbasi Quibdeck yuklab olmaydigan joyga yo‘naltirdi.</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>Yangilanish manbasi Quibdeck qabul qiladiganidan ko‘proq yubordi.</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>Yangilanish manbasi HTTP %1 qaytardi. Keyinroq qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>Yuklab olingan fayl bo‘sh. Keyinroq qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>Yuklab olingan to‘plamni o‘qib bo‘lmadi: %1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>Ochilgan to‘plam juda katta.</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>Arxivdagi yo‘l xavfsiz emas.</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>Yuklab olingan to‘plamda ramziy havolalarga ruxsat berilmaydi.</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>Yuklab olingan to‘plamda fayl ham, jild ham bo‘lmagan element bor.</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>Manba reviziyasini tekshirib bo‘lmadi.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>无效的更新来源。</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>更新来源重定向到了 Quibdeck 不会从中下载的位置。</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>更新来源发送的数据超出了 Quibdeck 接受的上限。</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>更新来源返回了 HTTP %1。请稍后重试。</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>下载内容为空。请稍后重试。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>无法读取下载的包：%1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>解压后的包过大。</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>归档中的路径不安全。</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>下载的包中不允许包含符号链接。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>下载的包中包含既不是文件也不是文件夹的条目。</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>无法验证来源的修订版本。</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant">
+    <context>
+        <name>Quibcrest</name>
+        <message>
+            <source>Invalid update source.</source>
+            <translation>無效的更新來源。</translation>
+        </message>
+        <message>
+            <source>The update source redirected somewhere Quibdeck does not download from.</source>
+            <translation>更新來源重新導向到 Quibdeck 不會從中下載的位置。</translation>
+        </message>
+        <message>
+            <source>The update source sent more than Quibdeck accepts.</source>
+            <translation>更新來源傳送的資料超出 Quibdeck 接受的上限。</translation>
+        </message>
+        <message>
+            <source>Update source returned HTTP %1. Retry later.</source>
+            <translation>更新來源傳回了 HTTP %1。請稍後再試。</translation>
+        </message>
+        <message>
+            <source>The download was empty. Retry later.</source>
+            <translation>下載內容為空。請稍後再試。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle could not be read: %1</source>
+            <translation>無法讀取下載的套件：%1</translation>
+        </message>
+        <message>
+            <source>The expanded bundle is too large.</source>
+            <translation>解壓縮後的套件過大。</translation>
+        </message>
+        <message>
+            <source>Unsafe archive path.</source>
+            <translation>封存檔中的路徑不安全。</translation>
+        </message>
+        <message>
+            <source>Symbolic links are not allowed in the downloaded bundle.</source>
+            <translation>下載的套件中不允許包含符號連結。</translation>
+        </message>
+        <message>
+            <source>The downloaded bundle holds an entry that is not a file or folder.</source>
+            <translation>下載的套件中包含既不是檔案也不是資料夾的項目。</translation>
+        </message>
+        <message>
+            <source>Could not verify the source revision.</source>
+            <translation>無法驗證來源的修訂版本。</translation>
+        </message>
+    </context>
+</TS>

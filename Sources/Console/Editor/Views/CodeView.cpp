@@ -1,0 +1,1237 @@
+#include "Console/Editor/Views/CodeView.h"
+
+#include "Console/ConsoleColor.h"
+#include "Console/Editor/Views/LineNumberRuler.h"
+#include "L10n.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QThreadPool>
+#include <QToolTip>
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
+using CodeSyntax::TextRange;
+
+namespace CodeViewImpl {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || (c != QLatin1Char('\n') && c.isSpace());
+}
+
+QString leadingIndent(const QString &line)
+{
+    qsizetype n = 0;
+    while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
+        ++n;
+    return line.left(n);
+}
+
+QString trimmedBlanks(QStringView s)
+{
+    qsizetype a = 0;
+    qsizetype b = s.size();
+    while (a < b && isBlank(s[a]))
+        ++a;
+    while (b > a && isBlank(s[b - 1]))
+        --b;
+    return s.mid(a, b - a).toString();
+}
+
+qsizetype lineStart(const QString &text, qsizetype position)
+{
+    if (position <= 0)
+        return 0;
+    return text.lastIndexOf(QLatin1Char('\n'), position - 1) + 1;
+}
+
+// The end of the line holding `position`, its line feed included.
+qsizetype lineRangeEnd(const QString &text, qsizetype position)
+{
+    const qsizetype feed = text.indexOf(QLatin1Char('\n'), position);
+    return feed < 0 ? text.size() : feed + 1;
+}
+
+QColor fromConsole(const ConsoleColor &c)
+{
+    return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
+}
+
+bool isPlainCloser(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+bool isSelfClosing(QChar c)
+{
+    const auto it = CodeSyntax::autoClosers().constFind(c);
+    return it != CodeSyntax::autoClosers().constEnd() && *it == c;
+}
+
+qsizetype countFeeds(const QString &text, TextRange range)
+{
+    const qsizetype from = std::clamp<qsizetype>(range.location, 0, text.size());
+    const qsizetype to = std::clamp<qsizetype>(range.end(), from, text.size());
+    return QStringView(text).mid(from, to - from).count(QLatin1Char('\n'));
+}
+
+} // namespace
+} // namespace CodeViewImpl
+
+using namespace CodeViewImpl;
+
+CodeView::Colors CodeView::Colors::fromTheme(const QMap<QString, QString> &values, const QColor &ink, bool isLight)
+{
+    const auto color = [&](const char *key) {
+        return ConsoleColor::fromHex(values.value(QString::fromLatin1(key))).value_or(ConsoleColor::gray());
+    };
+    const ConsoleColor background = color(CodeSyntax::backgroundColorKey);
+    const double f = isLight ? 1.8 : 1.0;
+    const auto inkAt = [&](double a) {
+        QColor c = ink;
+        c.setAlphaF(float(std::clamp(ink.alphaF() * a * f, 0.0, 1.0)));
+        return c;
+    };
+    Colors c;
+    c.background = fromConsole(background);
+    c.text = fromConsole(color("text-primary"));
+    c.caret = fromConsole(color("accent-primary"));
+    c.selection = c.caret;
+    c.selection.setAlphaF(0.3f);
+    c.currentLine = inkAt(0.05);
+    c.mark = inkAt(0.1);
+    const QColor muted = fromConsole(color("text-muted").readable(background, 3));
+    c.placeholder = muted;
+    c.placeholderFill = inkAt(0.045);
+    c.placeholderEdge = inkAt(0.09);
+    c.rulerNumber = muted;
+    c.rulerCurrent = c.text;
+    c.rulerEdge = inkAt(0.07);
+    c.added = fromConsole(color("success"));
+    c.modified = fromConsole(color("info"));
+    c.deleted = fromConsole(color("error"));
+    for (const CodeSyntax::Token token : CodeSyntax::allTokens) {
+        const CodeSyntax::ColorRole role = CodeSyntax::colorRole(token);
+        c.tokens.insert(token, fromConsole(color(role.key).readable(background, role.minimumContrast)));
+    }
+    return c;
+}
+
+CodeView::Analysis CodeView::analyze(const QString &text, const CodeSyntax::Grammar &grammar)
+{
+    Analysis result;
+    bool braces = false;
+    if (grammar.regex() && text.size() <= CodeSyntax::tokenisingLimit) {
+        result.tokens = CodeSyntax::tokens(text, grammar);
+        result.literals = CodeSyntax::literals(result.tokens);
+        braces = grammar.foldsBraces();
+    }
+    result.regions = CodeSyntax::foldRegions(text, braces, result.literals);
+    return result;
+}
+
+QFont CodeView::editorFont()
+{
+    static const QFont font = [] {
+        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPixelSize(12);
+        f.setStyleHint(QFont::Monospace);
+        return f;
+    }();
+    return font;
+}
+
+double CodeView::placeholderWidth()
+{
+    static const double width = QFontMetricsF(editorFont()).horizontalAdvance(QLatin1Char('0')) * 4;
+    return width;
+}
+
+CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setFont(editorFont());
+    document()->setDefaultFont(editorFont());
+    setFrameShape(QFrame::NoFrame);
+    setTabStopDistance(QFontMetricsF(editorFont()).horizontalAdvance(QLatin1Char('0')) * 4);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setCenterOnScroll(false);
+    document()->setUndoRedoEnabled(true);
+
+    m_ruler = new LineNumberRuler(this);
+    m_ruler->setAccessibleName(L10n::t("Line numbers", L10n::locale()));
+    updateRulerWidth();
+
+    m_pending.setSingleShot(true);
+    connect(&m_pending, &QTimer::timeout, this, &CodeView::recolor);
+    connect(document(), &QTextDocument::contentsChange, this, &CodeView::contentsChanged);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_relayout) {
+            const TextRange span = *m_relayout;
+            m_relayout.reset();
+            applyVisibility(span.location, span.end());
+        }
+    });
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateRulerWidth(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
+        if (dy != 0)
+            m_ruler->scroll(0, dy);
+        else
+            m_ruler->update(0, rect.y(), m_ruler->width(), rect.height());
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionMoved(); });
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { selectionMoved(); });
+    refreshPalette();
+}
+
+CodeView::~CodeView() = default;
+
+void CodeView::load(const QString &text)
+{
+    const int caret = textCursor().selectionStart();
+    m_loading = true;
+    m_folds.clear();
+    m_stretches.clear();
+    m_foldedRanges.clear();
+    m_autoClosed.clear();
+    m_litPair.clear();
+    m_regionsFresh = false;
+    m_colored = false;
+    // The margin takes its final width while the old text is still there: a width change of
+    // the viewport lays out every block again, which costs seconds on a large file.
+    updateRulerWidth(int(text.count(QLatin1Char('\n'))) + 1);
+    setPlainText(text);
+    m_loading = false;
+    document()->clearUndoRedoStacks();
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min<int>(caret, int(text.size())));
+    setTextCursor(cursor);
+    ++m_generation;
+    updateStatus();
+    highlight(0);
+}
+
+void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)
+{
+    m_grammar = grammar;
+    m_lineComment = grammar.lineComment();
+    m_opensBlock = {QLatin1Char('{'), QLatin1Char('['), QLatin1Char('(')};
+    if (grammar.name() == QLatin1String("Python") || grammar.name() == QLatin1String("YAML"))
+        m_opensBlock.insert(QLatin1Char(':'));
+    m_regionsFresh = false;
+    highlight(0);
+}
+
+void CodeView::setIndentUnit(const QString &unit)
+{
+    if (!unit.isEmpty())
+        m_indentUnit = unit;
+}
+
+void CodeView::setColors(const Colors &colors)
+{
+    m_colors = colors;
+    refreshPalette();
+    updateExtraSelections();
+    m_ruler->update();
+    viewport()->update();
+    highlight(0);
+}
+
+void CodeView::refreshPalette()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, m_colors.background);
+    p.setColor(QPalette::Window, m_colors.background);
+    p.setColor(QPalette::Text, m_colors.text);
+    p.setColor(QPalette::Highlight, m_colors.selection);
+    p.setColor(QPalette::HighlightedText, m_colors.text);
+    setPalette(p);
+    viewport()->setPalette(p);
+}
+
+void CodeView::setWrap(bool wrap)
+{
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_ruler->update();
+}
+
+void CodeView::setLineMarks(const LineMarks &marks)
+{
+    if (marks == m_marks)
+        return;
+    m_marks = marks;
+    m_ruler->update();
+}
+
+// Text utilities ---------------------------------------------------------------------------
+
+QString CodeView::slice(qsizetype from, qsizetype to) const
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+std::optional<QChar> CodeView::character(qsizetype position) const
+{
+    const QTextDocument *doc = document();
+    if (position < 0 || position >= doc->characterCount() - 1)
+        return std::nullopt;
+    QChar c = doc->characterAt(int(position));
+    if (c == QChar::ParagraphSeparator)
+        c = QLatin1Char('\n');
+    if (c.isSurrogate())
+        return std::nullopt;
+    return c;
+}
+
+CodeView::Lines CodeView::selectedLines(qsizetype start, qsizetype end) const
+{
+    const QString t = text();
+    const qsizetype from = lineStart(t, start);
+    qsizetype to = lineRangeEnd(t, end > start ? end - 1 : start);
+    if (end > start && end < to && t[end - 1] == QLatin1Char('\n'))
+        to = end;
+    QString block = t.mid(from, to - from);
+    if (block.endsWith(QLatin1Char('\n'))) {
+        block.chop(1);
+        --to;
+    }
+    return {{from, to - from}, block.split(QLatin1Char('\n'))};
+}
+
+void CodeView::replace(TextRange range, const QString &with, qsizetype selectStart, qsizetype selectEnd)
+{
+    if (isReadOnly())
+        return;
+    QTextCursor cursor(document());
+    cursor.setPosition(int(range.location));
+    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
+    cursor.beginEditBlock();
+    cursor.insertText(with);
+    cursor.endEditBlock();
+    QTextCursor selection(document());
+    selection.setPosition(int(selectStart));
+    selection.setPosition(int(selectEnd), QTextCursor::KeepAnchor);
+    setTextCursor(selection);
+    ensureCursorVisible();
+}
+
+QString CodeView::outdented(const QString &line) const
+{
+    if (line.startsWith(QLatin1Char('\t')))
+        return line.mid(1);
+    const qsizetype width = m_indentUnit == QLatin1String("\t") ? 4 : m_indentUnit.size();
+    qsizetype spaces = 0;
+    while (spaces < line.size() && spaces < width && line[spaces] == QLatin1Char(' '))
+        ++spaces;
+    return line.mid(spaces);
+}
+
+qsizetype CodeView::caretLineEnd() const
+{
+    const QTextBlock block = textCursor().block();
+    return block.position() + block.length() - 1;
+}
+
+// Keys -------------------------------------------------------------------------------------
+
+void CodeView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event->key();
+    const bool composing = !textCursor().block().layout()->preeditAreaText().isEmpty();
+
+    // The console's fold keys; Ctrl+Alt with the arrows switches workspaces on many desktops.
+    const bool opening = key == Qt::Key_BracketLeft || key == Qt::Key_BraceLeft;
+    const bool closing = key == Qt::Key_BracketRight || key == Qt::Key_BraceRight;
+    if ((mods & ~Qt::ShiftModifier) == (Qt::ControlModifier | Qt::AltModifier) && (opening || closing)) {
+        const bool shift = mods & Qt::ShiftModifier;
+        apply(opening ? (shift ? CodeFold::foldAll : CodeFold::fold) : (shift ? CodeFold::unfoldAll : CodeFold::unfold));
+        return;
+    }
+    // The caret steps from a header's end into its chip, which opens the fold; the plain
+    // cursor would jump over the hidden lines.
+    if (key == Qt::Key_Right && mods == Qt::NoModifier && !textCursor().hasSelection()) {
+        const qsizetype caret = textCursor().position();
+        if (const auto stretch = hiddenRange(caret); stretch && stretch->range.location == caret) {
+            QTextCursor into = textCursor();
+            into.setPosition(int(caret + 1));
+            setTextCursor(into);
+            return;
+        }
+    }
+    if (isReadOnly() || composing) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (mods == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        moveLines(key == Qt::Key_Up);
+        return;
+    }
+    const bool slash = key == Qt::Key_Slash || key == Qt::Key_Question || event->text() == QLatin1String("/");
+    if ((mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) && slash && m_lineComment) {
+        toggleComment();
+        return;
+    }
+    if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_D) {
+        duplicateLines();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        insertNewline();
+        return;
+    }
+    if (key == Qt::Key_Tab && mods == Qt::NoModifier) {
+        insertTab();
+        return;
+    }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && mods == Qt::ShiftModifier)) {
+        insertBacktab();
+        return;
+    }
+    if (key == Qt::Key_Backspace && mods == Qt::NoModifier) {
+        deleteBackward();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed[0].isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        && typeCharacter(typed[0]))
+        return;
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CodeView::insertNewline()
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype caret = cursor.selectionStart();
+    const QTextBlock block = document()->findBlock(int(caret));
+    const QString prefix = block.text().left(caret - block.position());
+    const QString outer = leadingIndent(prefix);
+    const QString trimmed = trimmedBlanks(prefix);
+    const std::optional<QChar> last = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed.back());
+    const QString inner = last && m_opensBlock.contains(*last) ? outer + m_indentUnit : outer;
+    if (!cursor.hasSelection() && last && QStringLiteral("([{").contains(*last)) {
+        const std::optional<QChar> next = character(caret);
+        if (next && CodeSyntax::autoClosers().value(*last) == *next) {
+            const qsizetype to = caret + 1 + inner.size();
+            replace({caret, 0}, QLatin1Char('\n') + inner + QLatin1Char('\n') + outer, to, to);
+            return;
+        }
+    }
+    const qsizetype to = caret + 1 + inner.size();
+    replace({caret, cursor.selectionEnd() - caret}, QLatin1Char('\n') + inner, to, to);
+}
+
+void CodeView::insertTab()
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.selectedText().contains(QChar::ParagraphSeparator)) {
+        const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
+        QStringList out;
+        bool changed = false;
+        for (const QString &line : lines.lines) {
+            out.append(line.isEmpty() ? line : m_indentUnit + line);
+            changed = changed || !line.isEmpty();
+        }
+        if (changed) {
+            const QString joined = out.join(QLatin1Char('\n'));
+            replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
+        }
+        return;
+    }
+    if (m_indentUnit == QLatin1String("\t")) {
+        QTextCursor c = textCursor();
+        c.insertText(QStringLiteral("\t"));
+        setTextCursor(c);
+        return;
+    }
+    const qsizetype n = m_indentUnit.size();
+    const qsizetype column = cursor.selectionStart() - cursor.block().position();
+    const QString spaces(n - column % n, QLatin1Char(' '));
+    const qsizetype to = cursor.selectionStart() + spaces.size();
+    replace({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()}, spaces, to, to);
+}
+
+void CodeView::insertBacktab()
+{
+    const QTextCursor cursor = textCursor();
+    const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
+    QStringList out;
+    bool changed = false;
+    for (const QString &line : lines.lines) {
+        out.append(outdented(line));
+        changed = changed || out.back() != line;
+    }
+    if (changed) {
+        const QString joined = out.join(QLatin1Char('\n'));
+        replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
+    }
+}
+
+void CodeView::deleteBackward()
+{
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) {
+        const qsizetype caret = cursor.position();
+        const auto previous = character(caret - 1);
+        const auto next = character(caret);
+        if (previous && next && CodeSyntax::autoClosers().contains(*previous)
+            && CodeSyntax::autoClosers().value(*previous) == *next) {
+            replace({caret - 1, 2}, QString(), caret - 1, caret - 1);
+            return;
+        }
+    }
+    cursor.deletePreviousChar();
+    setTextCursor(cursor);
+}
+
+bool CodeView::typeCharacter(QChar c)
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return false;
+    const qsizetype caret = cursor.position();
+    const auto previous = character(caret - 1);
+    const auto next = character(caret);
+    QSet<QChar> openers;
+    if (!inComment(caret))
+        openers = m_grammar.autoOpeners();
+
+    if (m_autoClosed.contains(caret) && (isPlainCloser(c) || isSelfClosing(c)) && next == c) {
+        QTextCursor moved = cursor;
+        moved.setPosition(int(caret + 1));
+        setTextCursor(moved);
+        return true;
+    }
+    const auto closer = CodeSyntax::autoClosers().constFind(c);
+    if (openers.contains(c) && closer != CodeSyntax::autoClosers().constEnd()) {
+        const bool blocked = (next && !next->isSpace() && !isPlainCloser(*next))
+                             || (isSelfClosing(c) && previous
+                                 && (previous->isLetterOrNumber() || *previous == QLatin1Char('_')
+                                     || isSelfClosing(*previous)));
+        if (!blocked) {
+            QTextCursor insert = cursor;
+            insert.insertText(QString(c) + *closer);
+            insert.setPosition(int(caret + 1));
+            m_autoClosed.append(caret + 1);
+            setTextCursor(insert);
+            return true;
+        }
+    }
+    if (c == QLatin1Char('}')) {
+        const QTextBlock block = cursor.block();
+        const qsizetype from = block.position();
+        const QString prefix = block.text().left(caret - from);
+        if (!prefix.isEmpty() && leadingIndent(prefix) == prefix) {
+            const QString with = outdented(prefix) + QLatin1Char('}');
+            replace({from, prefix.size()}, with, from + with.size(), from + with.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+void CodeView::moveLines(bool up)
+{
+    if (isReadOnly())
+        return;
+    const QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    const qsizetype length = cursor.selectionEnd() - start;
+    const Lines lines = selectedLines(start, cursor.selectionEnd());
+    const QString block = lines.lines.join(QLatin1Char('\n'));
+    const QString t = text();
+    if (up) {
+        if (lines.range.location == 0)
+            return;
+        const qsizetype aboveStart = lineStart(t, lines.range.location - 1);
+        const QString above = t.mid(aboveStart, lines.range.location - 1 - aboveStart);
+        replace({aboveStart, lines.range.end() - aboveStart}, block + QLatin1Char('\n') + above,
+                start - above.size() - 1, start - above.size() - 1 + length);
+        return;
+    }
+    const qsizetype end = lines.range.end();
+    if (end + 1 >= t.size())
+        return;
+    const qsizetype belowEnd = lineRangeEnd(t, end + 1);
+    QString below = t.mid(end + 1, belowEnd - end - 1);
+    if (below.endsWith(QLatin1Char('\n')))
+        below.chop(1);
+    replace({lines.range.location, end + 1 + below.size() - lines.range.location}, below + QLatin1Char('\n') + block,
+            start + below.size() + 1, start + below.size() + 1 + length);
+}
+
+void CodeView::duplicateLines()
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype start = cursor.selectionStart();
+    const qsizetype length = cursor.selectionEnd() - start;
+    const Lines lines = selectedLines(start, cursor.selectionEnd());
+    const QString block = lines.lines.join(QLatin1Char('\n'));
+    const qsizetype shift = block.size() + 1;
+    replace({lines.range.end(), 0}, QLatin1Char('\n') + block, start + shift, start + shift + length);
+}
+
+bool CodeView::toggleComment()
+{
+    if (!m_lineComment || isReadOnly())
+        return false;
+    const QString &token = *m_lineComment;
+    const QTextCursor cursor = textCursor();
+    const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
+    const auto blank = [](const QString &line) { return trimmedBlanks(line).isEmpty(); };
+    bool any = false;
+    bool all = true;
+    qsizetype common = std::numeric_limits<qsizetype>::max();
+    for (const QString &line : lines.lines) {
+        if (blank(line))
+            continue;
+        any = true;
+        const QString indent = leadingIndent(line);
+        all = all && QStringView(line).mid(indent.size()).startsWith(token);
+        common = std::min(common, indent.size());
+    }
+    if (!any)
+        return true;
+    QStringList out;
+    for (const QString &line : lines.lines) {
+        if (blank(line)) {
+            out.append(line);
+        } else if (all) {
+            const qsizetype indent = leadingIndent(line).size();
+            QString rest = line.mid(indent + std::min(token.size(), line.size() - indent));
+            if (rest.startsWith(QLatin1Char(' ')))
+                rest.remove(0, 1);
+            out.append(line.left(indent) + rest);
+        } else {
+            out.append(line.left(common) + token + QLatin1Char(' ') + line.mid(common));
+        }
+    }
+    const QString joined = out.join(QLatin1Char('\n'));
+    replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
+    return true;
+}
+
+// Caret, brackets, status ------------------------------------------------------------------
+
+QList<TextRange> CodeView::shifted(const QList<TextRange> &ranges, qsizetype from, qsizetype to)
+{
+    auto it = std::upper_bound(ranges.begin(), ranges.end(), from,
+                               [](qsizetype p, const TextRange &r) { return p < r.end(); });
+    QList<TextRange> out;
+    for (; it != ranges.end() && it->location < to; ++it)
+        out.append({it->location - from, it->length});
+    return out;
+}
+
+bool CodeView::inComment(qsizetype position) const
+{
+    const qsizetype from = std::max<qsizetype>(0, position - 3);
+    return CodeSyntax::inComment(shifted(m_comments, from - 1, position + 1), position - from + 1,
+                                 QLatin1Char(' ') + slice(from, position));
+}
+
+void CodeView::selectionMoved()
+{
+    if (m_adjustingSelection)
+        return;
+    QTextCursor cursor = textCursor();
+    const std::pair<qsizetype, qsizetype> proposed{cursor.selectionStart(), cursor.selectionEnd()};
+    if (proposed.first != proposed.second && !m_stretches.isEmpty()) {
+        const auto adjusted = skippingFolds(m_lastSelection, proposed);
+        if (adjusted != proposed) {
+            const bool forward = cursor.position() >= cursor.anchor();
+            QTextCursor c(document());
+            c.setPosition(int(forward ? adjusted.first : adjusted.second));
+            c.setPosition(int(forward ? adjusted.second : adjusted.first), QTextCursor::KeepAnchor);
+            m_adjustingSelection = true;
+            setTextCursor(c);
+            m_adjustingSelection = false;
+            cursor = c;
+        }
+    }
+    m_lastSelection = {cursor.selectionStart(), cursor.selectionEnd()};
+    const qsizetype caret = cursor.selectionStart();
+    QList<TextRange> keep;
+    for (const TextRange &fold : m_folds)
+        if (!(fold.location < caret && caret < fold.end()))
+            keep.append(fold);
+    if (keep.size() != m_folds.size())
+        setFolds(keep);
+    const QTextBlock block = textCursor().block();
+    const qsizetype lineEnd = block.position() + block.length();
+    m_autoClosed.removeIf([&](qsizetype p) { return p < caret || p >= lineEnd; });
+    highlightBrackets();
+    updateStatus();
+    m_ruler->update();
+    viewport()->update();
+}
+
+void CodeView::highlightBrackets()
+{
+    m_litPair.clear();
+    if (!textCursor().hasSelection()) {
+        // Only the stretch the search may reach is read, so a caret move costs the same in
+        // any size of text.
+        const qsizetype caret = textCursor().position();
+        const qsizetype from = std::max<qsizetype>(0, caret - CodeSyntax::bracketScanLimit - 1);
+        const qsizetype to = std::min<qsizetype>(document()->characterCount() - 1, caret + CodeSyntax::bracketScanLimit + 1);
+        if (const auto pair = CodeSyntax::matchingBracket(slice(from, to), caret - from, shifted(m_literals, from, to),
+                                                          CodeSyntax::bracketScanLimit))
+            m_litPair = {pair->first + from, pair->second + from};
+    }
+    updateExtraSelections();
+}
+
+void CodeView::updateExtraSelections()
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    for (const qsizetype position : std::as_const(m_litPair)) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(document());
+        mark.cursor.setPosition(int(position));
+        mark.cursor.setPosition(int(position + 1), QTextCursor::KeepAnchor);
+        mark.format.setBackground(m_colors.mark);
+        selections.append(mark);
+    }
+    setExtraSelections(selections);
+}
+
+std::optional<QRectF> CodeView::currentLineRect() const
+{
+    const QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        return std::nullopt;
+    const QTextBlock block = cursor.block();
+    if (!block.isValid() || !block.isVisible())
+        return std::nullopt;
+    const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+    return QRectF(0, box.top(), viewport()->width(), box.height());
+}
+
+void CodeView::updateStatus()
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype location = cursor.selectionStart();
+    const QTextBlock block = document()->findBlock(int(location));
+    Status status{.line = block.blockNumber() + 1,
+                  .column = int(location - block.position() + 1),
+                  .selected = cursor.selectionEnd() - cursor.selectionStart()};
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged(status);
+    }
+}
+
+// Edits ------------------------------------------------------------------------------------
+
+void CodeView::contentsChanged(int position, int removed, int added)
+{
+    if (m_restyling || m_loading)
+        return;
+    ++m_generation;
+    m_regionsFresh = false;
+    const qsizetype oldEnd = position + removed;
+    const qsizetype delta = added - removed;
+    const auto shiftPositions = [&](QList<qsizetype> &positions) {
+        QList<qsizetype> out;
+        for (const qsizetype p : std::as_const(positions)) {
+            if (p >= oldEnd)
+                out.append(p + delta);
+            else if (p < position)
+                out.append(p);
+        }
+        positions = out;
+    };
+    shiftPositions(m_autoClosed);
+    shiftPositions(m_litPair);
+
+    QList<TextRange> survivors;
+    std::optional<TextRange> removedSpan;
+    for (const TextRange &fold : std::as_const(m_folds)) {
+        const bool survives = removed > 0 ? (position >= fold.end() || fold.location >= oldEnd)
+                                          : (fold.location >= position || fold.end() < position);
+        if (survives) {
+            survivors.append(fold.location >= oldEnd ? TextRange{fold.location + delta, fold.length} : fold);
+        } else {
+            const qsizetype from = std::min<qsizetype>(position, fold.location);
+            const qsizetype to = std::max<qsizetype>(position + added, fold.end() + delta);
+            removedSpan = removedSpan ? TextRange{std::min(removedSpan->location, from), 0} : TextRange{from, 0};
+            removedSpan->length = std::max(to, removedSpan->location + removedSpan->length) - removedSpan->location;
+        }
+    }
+    if (survivors != m_folds || removedSpan) {
+        m_folds = survivors;
+        rebuildHidden();
+        if (removedSpan) {
+            m_relayout = m_relayout ? TextRange{std::min(m_relayout->location, removedSpan->location),
+                                                std::max(m_relayout->end(), removedSpan->end())
+                                                    - std::min(m_relayout->location, removedSpan->location)}
+                                    : *removedSpan;
+        }
+        emit foldsChanged();
+    }
+    emit textEdited();
+    m_ruler->update();
+    highlight(colorDelayAfterEdit);
+}
+
+// Folding ----------------------------------------------------------------------------------
+
+void CodeView::apply(CodeFold fold)
+{
+    switch (fold) {
+    case CodeFold::fold: foldAtCaret(); break;
+    case CodeFold::unfold: unfoldAtCaret(); break;
+    case CodeFold::foldAll: foldAll(); break;
+    case CodeFold::unfoldAll: setFolds({}); break;
+    }
+}
+
+void CodeView::analyzed(const Analysis &analysis)
+{
+    m_literals = analysis.literals;
+    m_comments = CodeSyntax::comments(analysis.tokens);
+    m_regions.clear();
+    for (const CodeSyntax::FoldRegion &region : analysis.regions)
+        m_regions.insert(region.hidden.location, region);
+    m_regionsFresh = true;
+    highlightBrackets();
+}
+
+void CodeView::analyzeOnDemand()
+{
+    if (m_regionsFresh || m_grammar.name().isEmpty())
+        return;
+    analyzed(analyze(text(), m_grammar));
+}
+
+void CodeView::foldAtCaret()
+{
+    const qsizetype caret = textCursor().selectionStart();
+    analyzeOnDemand();
+    std::optional<CodeSyntax::FoldRegion> best;
+    for (const CodeSyntax::FoldRegion &region : std::as_const(m_regions)) {
+        if (m_folds.contains(region.hidden) || region.hidden.end() < caret)
+            continue;
+        if (document()->findBlock(int(region.hidden.location)).position() > caret)
+            continue;
+        if (!best || region.hidden.location > best->hidden.location)
+            best = region;
+    }
+    if (best) {
+        QList<TextRange> folds = m_folds;
+        folds.append(best->hidden);
+        setFolds(folds);
+    }
+}
+
+void CodeView::unfoldAtCaret()
+{
+    const qsizetype caret = textCursor().selectionStart();
+    const qsizetype end = caretLineEnd();
+    QList<TextRange> keep;
+    for (const TextRange &fold : std::as_const(m_folds))
+        if (fold.location != end)
+            keep.append(fold);
+    if (keep.size() != m_folds.size()) {
+        setFolds(keep);
+        return;
+    }
+    std::optional<qsizetype> shortest;
+    for (qsizetype i = 0; i < m_folds.size(); ++i) {
+        const TextRange &fold = m_folds[i];
+        if (fold.location <= caret && caret <= fold.end() && (!shortest || fold.length < m_folds[*shortest].length))
+            shortest = i;
+    }
+    if (shortest) {
+        keep = m_folds;
+        keep.removeAt(*shortest);
+        setFolds(keep);
+    }
+}
+
+void CodeView::foldAll()
+{
+    analyzeOnDemand();
+    QList<TextRange> folds;
+    for (const CodeSyntax::FoldRegion &region : std::as_const(m_regions))
+        folds.append(region.hidden);
+    setFolds(folds);
+}
+
+void CodeView::toggleFold(qsizetype headerEnd)
+{
+    QList<TextRange> keep;
+    for (const TextRange &fold : std::as_const(m_folds))
+        if (fold.location != headerEnd)
+            keep.append(fold);
+    if (keep.size() != m_folds.size()) {
+        setFolds(keep);
+        return;
+    }
+    analyzeOnDemand();
+    const auto region = m_regions.constFind(headerEnd);
+    if (region != m_regions.constEnd()) {
+        keep.append(region->hidden);
+        setFolds(keep);
+    }
+}
+
+void CodeView::setFolds(QList<TextRange> folds)
+{
+    const QList<Stretch> before = m_stretches;
+    std::sort(folds.begin(), folds.end(), [](const TextRange &a, const TextRange &b) {
+        return a.location != b.location ? a.location < b.location : a.length < b.length;
+    });
+    folds.erase(std::unique(folds.begin(), folds.end()), folds.end());
+    m_folds = folds;
+    rebuildHidden();
+    // Both lists are sorted and disjoint: their symmetric difference is one merge walk.
+    const auto order = [](const Stretch &a, const Stretch &b) {
+        return std::tie(a.range.location, a.range.length, a.newlines)
+               < std::tie(b.range.location, b.range.length, b.newlines);
+    };
+    QList<Stretch> changed;
+    std::set_symmetric_difference(before.begin(), before.end(), m_stretches.begin(), m_stretches.end(),
+                                  std::back_inserter(changed), order);
+    if (changed.isEmpty())
+        return;
+    qsizetype from = std::numeric_limits<qsizetype>::max();
+    qsizetype to = -1;
+    for (const Stretch &s : std::as_const(changed))
+        from = std::min(from, s.range.location), to = std::max(to, s.range.end());
+    const qsizetype start = textCursor().selectionStart();
+    if (const auto stretch = hiddenRange(start); stretch && start != stretch->range.location) {
+        QTextCursor c = textCursor();
+        c.setPosition(int(stretch->range.location));
+        m_adjustingSelection = true;
+        setTextCursor(c);
+        m_adjustingSelection = false;
+        m_lastSelection = {c.position(), c.position()};
+    }
+    applyVisibility(from, to);
+    emit foldsChanged();
+}
+
+void CodeView::rebuildHidden()
+{
+    m_stretches.clear();
+    m_foldedRanges.clear();
+    const QString t = text();
+    std::optional<TextRange> current;
+    const auto flush = [&] {
+        if (current) {
+            m_stretches.append({*current, countFeeds(t, *current)});
+            m_foldedRanges.append(*current);
+        }
+    };
+    for (const TextRange &fold : std::as_const(m_folds)) {
+        if (current && fold.location <= current->end()) {
+            current->length = std::max(current->end(), fold.end()) - current->location;
+        } else {
+            flush();
+            current = fold;
+        }
+    }
+    flush();
+}
+
+void CodeView::applyVisibility(qsizetype from, qsizetype to)
+{
+    QTextDocument *doc = document();
+    const qsizetype last = doc->characterCount() - 1;
+    from = std::clamp<qsizetype>(from, 0, last);
+    to = std::clamp<qsizetype>(to + 1, from, last);
+    QTextBlock block = doc->findBlock(int(from));
+    const QTextBlock end = doc->findBlock(int(to));
+    bool changed = false;
+    qsizetype dirtyFrom = -1;
+    qsizetype dirtyTo = -1;
+    while (block.isValid()) {
+        const bool visible = !CodeSyntax::isFoldedRow(block.position(), m_foldedRanges);
+        if (block.isVisible() != visible) {
+            block.setVisible(visible);
+            // From the block before: a span of several blocks makes the layout update the
+            // line counts of the blocks whose visibility changed.
+            if (dirtyFrom < 0)
+                dirtyFrom = block.previous().isValid() ? block.previous().position() : block.position();
+            dirtyTo = block.position() + block.length();
+            changed = true;
+        }
+        if (block == end)
+            break;
+        block = block.next();
+    }
+    if (changed) {
+        ++m_restyling;
+        doc->markContentsDirty(int(dirtyFrom), int(std::min<qsizetype>(dirtyTo, doc->characterCount()) - dirtyFrom));
+        --m_restyling;
+    }
+    viewport()->update();
+    m_ruler->update();
+}
+
+std::optional<CodeView::Stretch> CodeView::hiddenRange(qsizetype position) const
+{
+    auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), position,
+                               [](qsizetype p, const Stretch &s) { return p < s.range.location; });
+    if (it == m_stretches.begin())
+        return std::nullopt;
+    --it;
+    if (position < it->range.end())
+        return *it;
+    return std::nullopt;
+}
+
+std::pair<qsizetype, qsizetype> CodeView::skippingFolds(std::pair<qsizetype, qsizetype> old,
+                                                        std::pair<qsizetype, qsizetype> proposed) const
+{
+    if (proposed.first == proposed.second || m_stretches.isEmpty())
+        return proposed;
+    qsizetype start = proposed.first;
+    qsizetype end = proposed.second;
+    if (const auto s = hiddenRange(start); s && s->range.location < start)
+        start = start < old.first ? s->range.location : s->range.end();
+    if (const auto s = hiddenRange(end); s && s->range.location < end)
+        end = end > old.second ? s->range.end() : s->range.location;
+    return {start, std::max(start, end)};
+}
+
+QList<std::pair<TextRange, QRectF>> CodeView::visibleChips() const
+{
+    QList<std::pair<TextRange, QRectF>> chips;
+    const qsizetype textEnd = document()->characterCount() - 1;
+    const QRect visible = viewport()->rect();
+    for (const Stretch &stretch : m_stretches) {
+        if (stretch.range.location >= textEnd)
+            continue;
+        QTextCursor at(document());
+        at.setPosition(int(stretch.range.location));
+        if (!at.block().isVisible())
+            continue;
+        const QRect caret = cursorRect(at);
+        if (caret.bottom() < visible.top() || caret.top() > visible.bottom())
+            continue;
+        const QRectF box(caret.left() + 1, caret.top(), placeholderWidth(), caret.height());
+        chips.append({stretch.range, box.adjusted(2, 2, -2, -2)});
+    }
+    return chips;
+}
+
+// Painting and mouse -----------------------------------------------------------------------
+
+void CodeView::paintEvent(QPaintEvent *event)
+{
+    if (const auto band = currentLineRect()) {
+        QPainter painter(viewport());
+        painter.fillRect(band->intersected(event->rect()), m_colors.currentLine);
+    }
+    QPlainTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(editorFont());
+    for (const auto &[range, chip] : visibleChips()) {
+        if (!chip.intersects(event->rect()))
+            continue;
+        QPainterPath path;
+        path.addRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter.fillPath(path, m_colors.placeholderFill);
+        painter.setPen(QPen(m_colors.placeholderEdge, 1));
+        painter.drawPath(path);
+        painter.setPen(m_colors.placeholder);
+        painter.drawText(chip, Qt::AlignCenter, QStringLiteral("…"));
+    }
+}
+
+void CodeView::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    const QRect r = contentsRect();
+    m_ruler->setGeometry(r.left(), r.top(), m_ruler->width(), r.height());
+}
+
+void CodeView::updateRulerWidth(std::optional<int> lines)
+{
+    const int width = m_ruler->fittingWidth(lines.value_or(document()->blockCount()));
+    if (width != m_ruler->width() || viewportMargins().left() != width) {
+        setViewportMargins(width, 0, 0, 0);
+        const QRect r = contentsRect();
+        m_ruler->setGeometry(r.left(), r.top(), width, r.height());
+    }
+}
+
+void CodeView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        for (const auto &[range, chip] : visibleChips()) {
+            if (chip.contains(event->position())) {
+                QList<TextRange> keep;
+                for (const TextRange &fold : std::as_const(m_folds))
+                    if (fold.end() <= range.location || fold.location >= range.end())
+                        keep.append(fold);
+                setFolds(keep);
+                return;
+            }
+        }
+    }
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void CodeView::mouseMoveEvent(QMouseEvent *event)
+{
+    for (const auto &[range, chip] : visibleChips()) {
+        if (chip.contains(event->position())) {
+            const QString tip = L10n::t("Unfold (Ctrl+Alt+])", L10n::locale());
+            if (viewport()->toolTip() != tip)
+                viewport()->setToolTip(tip);
+            viewport()->setCursor(Qt::PointingHandCursor);
+            return;
+        }
+    }
+    if (!viewport()->toolTip().isEmpty())
+        viewport()->setToolTip({});
+    viewport()->setCursor(Qt::IBeamCursor);
+    QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void CodeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->addSeparator();
+    const struct
+    {
+        CodeFold fold;
+        const char *title;
+        QKeySequence keys;
+    } items[] = {
+        {CodeFold::fold, L10N_NOOP("Fold"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_BracketLeft)},
+        {CodeFold::unfold, L10N_NOOP("Unfold"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_BracketRight)},
+        {CodeFold::foldAll, L10N_NOOP("Fold All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_BracketLeft)},
+        {CodeFold::unfoldAll, L10N_NOOP("Unfold All"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_BracketRight)},
+    };
+    for (const auto &item : items) {
+        QAction *action = menu->addAction(L10n::t(item.title, L10n::locale()));
+        action->setShortcut(item.keys);
+        const CodeFold fold = item.fold;
+        connect(action, &QAction::triggered, this, [this, fold] { apply(fold); });
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+bool CodeView::event(QEvent *event)
+{
+    // Tab and Shift-Tab indent here; they never move the focus out of the editor.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+// Colouring --------------------------------------------------------------------------------
+
+void CodeView::highlight(int delayMs)
+{
+    m_pending.start(std::max(0, delayMs));
+}
+
+void CodeView::recolor()
+{
+    m_pending.stop();
+    updateRulerWidth();
+    const QString snapshot = text();
+    const bool coloring = m_grammar.regex() && snapshot.size() <= CodeSyntax::tokenisingLimit;
+    if (!coloring)
+        clearColors();
+    const quint64 generation = m_generation;
+    const CodeSyntax::Grammar grammar = m_grammar;
+    QPointer<CodeView> self(this);
+    QThreadPool::globalInstance()->start([self, snapshot, grammar, generation, coloring] {
+        Analysis analysis = analyze(snapshot, grammar);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, analysis = std::move(analysis), generation, coloring] {
+                if (self)
+                    self->applyAnalysis(analysis, coloring, generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation)
+{
+    if (generation != m_generation) {
+        emit analysisDropped(generation);
+        return;
+    }
+    if (coloring) {
+        QHash<CodeSyntax::Token, QTextCharFormat> formats;
+        for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
+            QTextCharFormat format;
+            format.setForeground(*it);
+            formats.insert(it.key(), format);
+        }
+        ++m_restyling;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            QList<QTextLayout::FormatRange> ranges;
+            for (const CodeSyntax::TokenSpan &span :
+                 CodeSyntax::tokensInBlock(analysis.tokens, {block.position(), block.length() - 1})) {
+                const auto format = formats.constFind(span.token);
+                if (format != formats.constEnd())
+                    ranges.append({int(span.range.location), int(span.range.length), *format});
+            }
+            QTextLayout *layout = block.layout();
+            if (layout->formats() != ranges) {
+                layout->setFormats(ranges);
+                document()->markContentsDirty(block.position(), block.length());
+            }
+        }
+        --m_restyling;
+        m_colored = true;
+    }
+    analyzed(analysis);
+    m_ruler->update();
+    viewport()->update();
+    emit analysisApplied(generation);
+}
+
+void CodeView::clearColors()
+{
+    if (!m_colored)
+        return;
+    ++m_restyling;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout *layout = block.layout();
+        if (!layout->formats().isEmpty()) {
+            layout->clearFormats();
+            document()->markContentsDirty(block.position(), block.length());
+        }
+    }
+    --m_restyling;
+    m_colored = false;
+}

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "Console/Editor/CodeSyntax.h"
+#include "Console/Model/ConsoleEditor.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+
+class LineNumberRuler;
+
+// The editor's text view: a plain-text edit made into a code editor. It keeps indentation on
+// Return, indents and outdents with Tab and Shift-Tab, pairs brackets and quotes, toggles line
+// comments, moves and duplicates lines, tints the caret's line and the bracket pair at the
+// caret, folds blocks behind a chip (block visibility, so the text, undo and the modified state
+// never change) and carries the line-number ruler in its left margin.
+//
+// Colouring: the grammar's expression runs on the thread pool over a copy of the text, 0.15 s
+// after the last edit (at once after a load or a theme change); a result computed for an older
+// text is dropped. Texts over CodeSyntax::tokenisingLimit are not coloured. Colours live in
+// the blocks' layouts, never in the text. Main thread.
+class CodeView : public QPlainTextEdit, public CodeFolding
+{
+    Q_OBJECT
+
+public:
+    // The colours taken from the console theme and the chrome palette.
+    struct Colors
+    {
+        QColor background = Qt::white;
+        QColor text = Qt::black;
+        QColor caret = Qt::black;
+        QColor selection = QColor(0, 0, 255, 77);
+        QColor currentLine = Qt::transparent;
+        QColor mark = Qt::transparent;
+        QColor placeholder = Qt::gray;
+        QColor placeholderFill = Qt::transparent;
+        QColor placeholderEdge = Qt::transparent;
+        QColor rulerNumber = Qt::gray;
+        QColor rulerCurrent = Qt::gray;
+        QColor rulerEdge = Qt::transparent;
+        QColor added = Qt::transparent;
+        QColor modified = Qt::transparent;
+        QColor deleted = Qt::transparent;
+        QHash<CodeSyntax::Token, QColor> tokens;
+
+        // From a console theme's colour table (key to colour text) and the palette's ink.
+        static Colors fromTheme(const QMap<QString, QString> &values, const QColor &ink, bool isLight);
+    };
+
+    // One analysis of the text: what colouring and folding need.
+    struct Analysis
+    {
+        QList<CodeSyntax::TokenSpan> tokens;
+        QList<CodeSyntax::TextRange> literals;
+        QList<CodeSyntax::FoldRegion> regions;
+    };
+    // The pure analysis, run off the UI thread by the colouring pass and on it by the fold
+    // commands when the last one is stale.
+    static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar);
+
+    static constexpr int colorDelayAfterEdit = 150; // ms
+
+    explicit CodeView(QWidget *parent = nullptr);
+    ~CodeView() override;
+
+    // The editor's one font: the system's fixed font at 12 points.
+    static QFont editorFont();
+
+    // Replaces the whole text: the caret stays where it was (or at the end of a shorter text),
+    // undo never reaches back past it, and it is coloured at once.
+    void load(const QString &text);
+    // The grammar, and with it the comment prefix and the characters that open a block.
+    void setGrammar(const CodeSyntax::Grammar &grammar);
+    const CodeSyntax::Grammar &grammar() const { return m_grammar; }
+    // One level of indentation: a tab or a run of spaces (never empty).
+    void setIndentUnit(const QString &unit);
+    const QString &indentUnit() const { return m_indentUnit; }
+    void setColors(const Colors &colors);
+    const Colors &colors() const { return m_colors; }
+    void setWrap(bool wrap);
+
+    // Git change markers for the ruler, by 1-based line; `deletedAfter` holds the lines after
+    // which lines were removed (0: before the first).
+    enum class LineMark { added, modified, deleted };
+    struct LineMarks
+    {
+        QHash<qint64, LineMark> changes;
+        QSet<qint64> deletedAfter;
+        bool operator==(const LineMarks &) const = default;
+    };
+    void setLineMarks(const LineMarks &marks);
+    const LineMarks &lineMarks() const { return m_marks; }
+
+    LineNumberRuler *ruler() const { return m_ruler; }
+
+    // Line commands, each one undo step that leaves the rewritten block selected.
+    void insertNewline();
+    void insertTab();
+    void insertBacktab();
+    void deleteBackward();
+    // False when the character is left to the plain insertion.
+    bool typeCharacter(QChar c);
+    void moveLines(bool up);
+    void duplicateLines();
+    // False without a comment prefix.
+    bool toggleComment();
+
+    // Folding.
+    void apply(CodeFold fold) override;
+    void foldAtCaret();
+    void unfoldAtCaret();
+    void foldAll();
+    void setFolds(QList<CodeSyntax::TextRange> folds);
+    void toggleFold(qsizetype headerEnd);
+    const QList<CodeSyntax::TextRange> &folds() const { return m_folds; }
+    struct Stretch
+    {
+        CodeSyntax::TextRange range;
+        qsizetype newlines = 0;
+        bool operator==(const Stretch &) const = default;
+    };
+    const QList<Stretch> &foldedStretches() const { return m_stretches; }
+    std::optional<Stretch> hiddenRange(qsizetype position) const;
+    const QHash<qsizetype, CodeSyntax::FoldRegion> &regions() const { return m_regions; }
+    // Stores an analysis that matches the current text.
+    void analyzed(const Analysis &analysis);
+    // The selection to take instead of a proposed one that ends inside a fold.
+    std::pair<qsizetype, qsizetype> skippingFolds(std::pair<qsizetype, qsizetype> old,
+                                                  std::pair<qsizetype, qsizetype> proposed) const;
+    // The chip rectangle of each visible fold, in viewport coordinates.
+    QList<std::pair<CodeSyntax::TextRange, QRectF>> visibleChips() const;
+    // The width of every chip.
+    static double placeholderWidth();
+
+    // Colouring: schedules a pass after `delay` ms, or runs one now.
+    void highlight(int delayMs);
+    void recolor();
+    quint64 generation() const { return m_generation; }
+    // The marked bracket pair, if any.
+    QList<qsizetype> bracketPair() const { return m_litPair; }
+    QList<qsizetype> autoClosed() const { return m_autoClosed; }
+    // The band of the caret's line in viewport coordinates (none with a selection).
+    std::optional<QRectF> currentLineRect() const;
+
+    // Caret line (1-based), column (1-based, UTF-16 units) and selection length.
+    struct Status
+    {
+        int line = 1;
+        int column = 1;
+        int selected = 0;
+        bool operator==(const Status &) const = default;
+    };
+    Status status() const { return m_status; }
+
+signals:
+    void statusChanged(CodeView::Status status);
+    // After every edit by the user or a command (not after a load).
+    void textEdited();
+    // A colouring pass ended: applied for the current text, or dropped as late.
+    void analysisApplied(quint64 generation);
+    void analysisDropped(quint64 generation);
+    void foldsChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    friend class LineNumberRuler;
+
+    QString text() const { return document()->toPlainText(); }
+    // The text from `from` to `to`, line breaks as line feeds.
+    QString slice(qsizetype from, qsizetype to) const;
+    // The ranges that reach into [from, to), moved to start from `from`.
+    static QList<CodeSyntax::TextRange> shifted(const QList<CodeSyntax::TextRange> &ranges, qsizetype from,
+                                                qsizetype to);
+    bool inComment(qsizetype position) const;
+    std::optional<QChar> character(qsizetype position) const;
+    struct Lines
+    {
+        CodeSyntax::TextRange range;
+        QStringList lines;
+    };
+    Lines selectedLines(qsizetype start, qsizetype end) const;
+    void replace(CodeSyntax::TextRange range, const QString &with, qsizetype selectStart, qsizetype selectEnd);
+    QString outdented(const QString &line) const;
+    qsizetype caretLineEnd() const;
+    void selectionMoved();
+    void highlightBrackets();
+    void updateExtraSelections();
+    void updateStatus();
+    void contentsChanged(int position, int removed, int added);
+    void rebuildHidden();
+    void applyVisibility(qsizetype from, qsizetype to);
+    void analyzeOnDemand();
+    void applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation);
+    void clearColors();
+    void updateRulerWidth(std::optional<int> lines = std::nullopt);
+    void refreshPalette();
+
+    CodeSyntax::Grammar m_grammar;
+    QString m_indentUnit = QStringLiteral("    ");
+    std::optional<QString> m_lineComment;
+    QSet<QChar> m_opensBlock;
+    Colors m_colors;
+    LineMarks m_marks;
+
+    QList<CodeSyntax::TextRange> m_literals;
+    QList<CodeSyntax::TextRange> m_comments;
+    QList<qsizetype> m_litPair;
+    QList<qsizetype> m_autoClosed;
+    QHash<qsizetype, CodeSyntax::FoldRegion> m_regions;
+    bool m_regionsFresh = false;
+    QList<CodeSyntax::TextRange> m_folds;
+    QList<Stretch> m_stretches;
+    QList<CodeSyntax::TextRange> m_foldedRanges;
+
+    LineNumberRuler *m_ruler = nullptr;
+    QTimer m_pending;
+    quint64 m_generation = 0;
+    bool m_colored = false;
+    // Set while the view restyles blocks, whose "dirty" notices are no edits.
+    int m_restyling = 0;
+    bool m_loading = false;
+    std::optional<CodeSyntax::TextRange> m_relayout;
+    bool m_adjustingSelection = false;
+    std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};
+    Status m_status;
+};

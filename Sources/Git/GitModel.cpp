@@ -1,0 +1,481 @@
+#include "Git/GitModel.h"
+
+#include "Files/FilesError.h"
+#include "Git/GitError.h"
+#include "L10n.h"
+#include "Platform/UserDefaults.h"
+#include "Support/Subprocess.h"
+
+QString GitModel::rawValue(Tab tab)
+{
+    switch (tab) {
+    case Tab::changes:
+        return QStringLiteral("Changes");
+    case Tab::branches:
+        return QStringLiteral("Branches");
+    case Tab::worktrees:
+        return QStringLiteral("Worktrees");
+    }
+    return {};
+}
+
+std::optional<GitModel::Tab> GitModel::tabFromRawValue(const QString &raw)
+{
+    for (Tab tab : allTabs()) {
+        if (rawValue(tab) == raw)
+            return tab;
+    }
+    return std::nullopt;
+}
+
+QString GitModel::title(Tab tab)
+{
+    switch (tab) {
+    case Tab::changes:
+        return L10n::t("Changes", L10n::locale());
+    case Tab::branches:
+        return L10n::t("Branches", L10n::locale());
+    case Tab::worktrees:
+        return L10n::t("Worktrees", L10n::locale());
+    }
+    return {};
+}
+
+QString GitModel::autoStageKey()
+{
+    return QStringLiteral("quib.git.autoStageBeforeCommit");
+}
+
+int GitModel::changedFileCount(const GitChanges &changes)
+{
+    return int(changes.conflicts.size() + changes.staged.size() + changes.unstaged.size() + changes.untracked.size());
+}
+
+GitModel::GitModel(Async::Clock &clock, UserDefaults *defaults, QObject *parent)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_defaults(defaults ? *defaults : UserDefaults::standard())
+    , m_toaster(clock)
+{
+    m_autoStage = m_defaults.boolValue(autoStageKey()).value_or(true);
+    startPoller();
+}
+
+GitModel::~GitModel()
+{
+    m_poller.cancel();
+}
+
+void GitModel::setCollapsed(QSet<QString> collapsed)
+{
+    assign(m_collapsed, std::move(collapsed), &GitModel::collapsedChanged);
+}
+
+void GitModel::setSummary(QString summary)
+{
+    assign(m_summary, std::move(summary), &GitModel::summaryChanged);
+}
+
+void GitModel::setDetails(QString details)
+{
+    assign(m_details, std::move(details), &GitModel::detailsChanged);
+}
+
+void GitModel::setShowsDetails(bool shows)
+{
+    assign(m_showsDetails, shows, &GitModel::showsDetailsChanged);
+}
+
+void GitModel::setAutoStage(bool autoStage)
+{
+    assign(m_autoStage, autoStage, &GitModel::autoStageChanged);
+    m_defaults.set(autoStageKey(), autoStage);
+}
+
+void GitModel::setDiff(std::optional<DiffState> diff)
+{
+    assign(m_diff, std::move(diff), &GitModel::diffChanged);
+}
+
+void GitModel::setConflict(std::optional<ConflictState> conflict)
+{
+    assign(m_conflict, std::move(conflict), &GitModel::conflictChanged);
+}
+
+void GitModel::setCreatingBranch(bool creating)
+{
+    assign(m_creatingBranch, creating, &GitModel::creatingBranchChanged);
+}
+
+void GitModel::setDiffSearch(QString search)
+{
+    assign(m_diffSearch, std::move(search), &GitModel::diffSearchChanged);
+}
+
+void GitModel::setDiffHidesContext(bool hides)
+{
+    assign(m_diffHidesContext, hides, &GitModel::diffHidesContextChanged);
+}
+
+std::optional<GitRepository> GitModel::repository() const
+{
+    if (!m_project)
+        return std::nullopt;
+    return GitRepository(*m_project);
+}
+
+QString GitModel::errorText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const GitError &failed) {
+        return failed.message();
+    } catch (const SubprocessError &failed) {
+        return failed.errorDescription();
+    } catch (const FilesError &failed) {
+        return failed.message();
+    } catch (const std::exception &failed) {
+        return QString::fromUtf8(failed.what());
+    } catch (...) {
+    }
+    return {};
+}
+
+// Project and loading
+
+void GitModel::setProject(const std::optional<QString> &path)
+{
+    const std::optional<QString> project = path && !path->isEmpty() ? path : std::nullopt;
+    if (project == m_project) {
+        onCount(m_loaded ? changedFileCount(m_changes) : 0);
+        return;
+    }
+    assign(m_project, project, &GitModel::projectChanged);
+    ++m_generation;
+    assign(m_changes, GitChanges(), &GitModel::changesChanged);
+    assign(m_loaded, false, &GitModel::loadedChanged);
+    assign(m_loadError, std::optional<QString>(), &GitModel::loadErrorChanged);
+    assign(m_sync, GitSync(), &GitModel::syncChanged);
+    assign(m_activity, QList<ActivityDay>(), &GitModel::activityChanged);
+    m_activityLoadedAt.reset();
+    assign(m_stashes, QList<GitStash>(), &GitModel::stashesChanged);
+    assign(m_branches, QList<GitBranch>(), &GitModel::branchesChanged);
+    assign(m_worktrees, QList<GitWorktree>(), &GitModel::worktreesChanged);
+    assign(m_summary, QString(), &GitModel::summaryChanged);
+    assign(m_details, QString(), &GitModel::detailsChanged);
+    assign(m_showsDetails, false, &GitModel::showsDetailsChanged);
+    assign(m_diff, std::optional<DiffState>(), &GitModel::diffChanged);
+    assign(m_conflict, std::optional<ConflictState>(), &GitModel::conflictChanged);
+    assign(m_creatingBranch, false, &GitModel::creatingBranchChanged);
+    onCount(0);
+    // A load of the old project may still run: it goes on, and the generation drops its results.
+    m_loadTask.reset();
+    Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        const Async::SharedTask<void> load = loadChanges(true);
+        co_await load;
+        if (!guard.ownerAlive())
+            co_return;
+        if (m_visible && m_tab != Tab::changes) {
+            const Async::SharedTask<void> tabLoaded = tabLoad(m_tab);
+            co_await tabLoaded;
+        }
+    });
+}
+
+void GitModel::select(Tab tab)
+{
+    setTab(tab);
+    tabLoad(tab);
+}
+
+Async::SharedTask<void> GitModel::tabLoad(Tab tab)
+{
+    switch (tab) {
+    case Tab::changes:
+        return loadChanges(false);
+    case Tab::branches:
+        return loadBranches();
+    case Tab::worktrees:
+        return loadWorktrees();
+    }
+    return Async::done();
+}
+
+Async::SharedTask<void> GitModel::refresh()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        const Async::SharedTask<void> load = tabLoad(m_tab);
+        co_await load;
+        if (!guard.ownerAlive())
+            co_return;
+        switch (m_tab) {
+        case Tab::changes:
+            showToast(L10n::t("Changes refreshed", L10n::locale()), true);
+            break;
+        case Tab::branches:
+            showToast(L10n::t("Branches refreshed", L10n::locale()), true);
+            break;
+        case Tab::worktrees:
+            showToast(L10n::t("Worktrees refreshed", L10n::locale()), true);
+            break;
+        }
+    });
+}
+
+Async::SharedTask<void> GitModel::loadChanges(bool force)
+{
+    return Async::launch(this, [this, force](Async::Guard guard) -> QCoro::Task<void> {
+        if (m_loadTask) {
+            const Async::SharedTask<void> running = *m_loadTask;
+            co_await running;
+            if (!guard.ownerAlive() || !force)
+                co_return;
+            if (m_loadTask && !(*m_loadTask == running)) {
+                // Someone started a newer load meanwhile: it began after this call.
+                const Async::SharedTask<void> newer = *m_loadTask;
+                co_await newer;
+                co_return;
+            }
+        }
+        const Async::SharedTask<void> load = performLoad();
+        m_loadTask = load;
+        co_await load;
+        if (!guard.ownerAlive())
+            co_return;
+        if (m_loadTask && *m_loadTask == load)
+            m_loadTask.reset();
+    });
+}
+
+Async::SharedTask<void> GitModel::performLoad()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        if (!m_project) {
+            assign(m_loadError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
+                   &GitModel::loadErrorChanged);
+            onCount(0);
+            co_return;
+        }
+        const quint64 generation = m_generation;
+        const GitRepository repository(*m_project);
+
+        GitChanges changes;
+        std::exception_ptr failure;
+        try {
+            changes = co_await repository.changes();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        if (failure) {
+            if (generation == m_generation) {
+                assign(m_loadError, std::optional<QString>(errorText(failure)), &GitModel::loadErrorChanged);
+                assign(m_loaded, false, &GitModel::loadedChanged);
+                onCount(0);
+            }
+            co_return;
+        }
+
+        const GitSync sync = co_await repository.sync();
+        if (!guard.ownerAlive())
+            co_return;
+
+        QList<GitStash> stashes;
+        try {
+            stashes = co_await repository.stashes();
+        } catch (...) {
+            // An unreadable stash list shows as none; the rest of the load stands.
+        }
+        if (!guard.ownerAlive())
+            co_return;
+
+        std::optional<QList<ActivityDay>> activity;
+        if (m_visible && (!m_activityLoadedAt || m_activityLoadedAt->msecsTo(m_clock.now()) > activityInterval.count())) {
+            activity = co_await repository.activity(365);
+            if (!guard.ownerAlive())
+                co_return;
+        }
+
+        if (generation != m_generation)
+            co_return;
+        if (changes != m_changes)
+            assign(m_changes, std::move(changes), &GitModel::changesChanged);
+        if (sync != m_sync)
+            assign(m_sync, sync, &GitModel::syncChanged);
+        if (stashes != m_stashes)
+            assign(m_stashes, std::move(stashes), &GitModel::stashesChanged);
+        if (activity) {
+            assign(m_activity, std::move(*activity), &GitModel::activityChanged);
+            m_activityLoadedAt = m_clock.now();
+        }
+        assign(m_loadError, std::optional<QString>(), &GitModel::loadErrorChanged);
+        assign(m_loaded, true, &GitModel::loadedChanged);
+        onCount(changedFileCount(m_changes));
+    });
+}
+
+Async::SharedTask<void> GitModel::loadBranches()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        if (!m_project) {
+            assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
+                   &GitModel::listErrorChanged);
+            co_return;
+        }
+        const quint64 generation = m_generation;
+        const GitRepository repository(*m_project);
+        std::optional<GitBranches> result;
+        std::exception_ptr failure;
+        try {
+            result = co_await repository.branches();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive() || generation != m_generation)
+            co_return;
+        if (failure) {
+            assign(m_listError, std::optional<QString>(errorText(failure)), &GitModel::listErrorChanged);
+            co_return;
+        }
+        assign(m_currentBranch, result->current, &GitModel::currentBranchChanged);
+        if (result->branches != m_branches)
+            assign(m_branches, std::move(result->branches), &GitModel::branchesChanged);
+        assign(m_listError, std::optional<QString>(), &GitModel::listErrorChanged);
+    });
+}
+
+Async::SharedTask<void> GitModel::loadWorktrees()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        if (!m_project) {
+            assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
+                   &GitModel::listErrorChanged);
+            co_return;
+        }
+        const quint64 generation = m_generation;
+        const GitRepository repository(*m_project);
+        QList<GitWorktree> worktrees;
+        std::exception_ptr failure;
+        try {
+            worktrees = co_await repository.worktrees();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive() || generation != m_generation)
+            co_return;
+        if (failure) {
+            assign(m_listError, std::optional<QString>(errorText(failure)), &GitModel::listErrorChanged);
+            co_return;
+        }
+        assign(m_worktrees, std::move(worktrees), &GitModel::worktreesChanged);
+        assign(m_listError, std::optional<QString>(), &GitModel::listErrorChanged);
+    });
+}
+
+Async::SharedTask<void> GitModel::fetch(bool silent)
+{
+    return Async::launch(this, [this, silent](Async::Guard guard) -> QCoro::Task<void> {
+        if (m_fetching || !m_project)
+            co_return;
+        const GitRepository repository(*m_project);
+        setFetching(true);
+        std::exception_ptr failure;
+        try {
+            co_await repository.fetch();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        if (!silent) {
+            if (failure)
+                showToast(errorText(failure), false);
+            else
+                showToast(L10n::t("Fetched from remote", L10n::locale()), true);
+        }
+        const Async::SharedTask<void> reload = loadChanges(true);
+        co_await reload;
+        if (!guard.ownerAlive())
+            co_return;
+        setFetching(false);
+    });
+}
+
+// Poller and visibility
+
+void GitModel::startPoller()
+{
+    Async::Clock &clock = m_clock;
+    m_poller = Async::launch(this, [this, &clock](Async::Guard guard) -> QCoro::Task<void> {
+        quint64 ticks = 0;
+        while (!guard.isCancelled()) {
+            const bool elapsed = co_await Async::sleep(clock, pollInterval, guard.token());
+            if (!elapsed || !guard.ownerAlive())
+                co_return;
+            ++ticks;
+            if (m_busy)
+                continue;
+            if (m_visible) {
+                const Async::SharedTask<void> work = refreshVisible();
+                co_await work;
+            } else if (ticks % 6 == 0) {
+                const Async::SharedTask<void> work = loadChanges(false);
+                co_await work;
+            }
+            if (!guard.ownerAlive())
+                co_return;
+        }
+    });
+}
+
+Async::SharedTask<void> GitModel::refreshVisible()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        switch (m_tab) {
+        case Tab::changes:
+            if (m_sync.upstream && !m_fetching
+                && (!m_lastAutoFetch || m_lastAutoFetch->msecsTo(m_clock.now()) >= autoFetchInterval.count())) {
+                m_lastAutoFetch = m_clock.now();
+                const Async::SharedTask<void> fetched = fetch(true);
+                co_await fetched;
+            } else {
+                const Async::SharedTask<void> load = loadChanges(false);
+                co_await load;
+            }
+            break;
+        case Tab::branches: {
+            const Async::SharedTask<void> branches = loadBranches();
+            co_await branches;
+            if (!guard.ownerAlive())
+                co_return;
+            const Async::SharedTask<void> load = loadChanges(false);
+            co_await load;
+            break;
+        }
+        case Tab::worktrees: {
+            const Async::SharedTask<void> load = loadChanges(false);
+            co_await load;
+            break;
+        }
+        }
+    });
+}
+
+void GitModel::setVisible(bool shown)
+{
+    if (shown == m_visible)
+        return;
+    m_visible = shown;
+    if (!shown)
+        return;
+    setTab(Tab::changes);
+    Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        const Async::SharedTask<void> load = loadChanges(false);
+        co_await load;
+        if (!guard.ownerAlive())
+            co_return;
+        const Async::SharedTask<void> fetched = fetch(true);
+        co_await fetched;
+    });
+}

@@ -1,0 +1,293 @@
+#pragma once
+
+#include "Console/Toaster.h"
+#include "Git/GitConflictState.h"
+#include "Git/GitDiff.h"
+#include "Git/GitDiffState.h"
+#include "Git/GitRecords.h"
+#include "Git/GitRepository.h"
+#include "Platform/Clock.h"
+#include "Platform/SharedTask.h"
+#include "Support/Alerts.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class UserDefaults;
+
+// The one model behind the console's source-control panel: the project's changes, sync state,
+// stashes, activity, branches and worktrees, the commit fields, the open diff viewer and
+// conflict resolver, and every git action the panel starts. It keeps itself fresh with a 5 s
+// poller on its clock: the shown tab while the panel is visible, the changes every sixth tick
+// while it is hidden. One user-started action runs at a time (`busy`); each reports a toast on
+// the model's own toaster and reloads what it changed.
+//
+// Every setter and every signal is main-thread only. Loads and actions make a GitRepository for
+// the project afresh; results of a load that started for another project are dropped. The
+// tasks stop at their next step when the model is destroyed.
+class GitModel : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Tab { changes, branches, worktrees };
+    using ActivityDay = GitActivityDay;
+    using DiffState = GitDiffState;
+    using ConflictState = GitConflictState;
+
+    static QList<Tab> allTabs() { return {Tab::changes, Tab::branches, Tab::worktrees}; }
+    // "Changes", "Branches", "Worktrees": the tab's identity.
+    static QString rawValue(Tab tab);
+    static std::optional<Tab> tabFromRawValue(const QString &raw);
+    // The tab's title in the application language.
+    static QString title(Tab tab);
+
+    // The key that keeps `autoStage`.
+    static QString autoStageKey();
+    static constexpr std::chrono::milliseconds pollInterval{5000};
+    // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
+    static constexpr std::chrono::milliseconds activityInterval{30'000};
+    static constexpr std::chrono::milliseconds autoFetchInterval{30'000};
+
+    // `defaults` null means the application's standard store.
+    explicit GitModel(Async::Clock &clock = Async::Clock::system(), UserDefaults *defaults = nullptr,
+                      QObject *parent = nullptr);
+    ~GitModel() override;
+
+    // Published state.
+    Tab tab() const { return m_tab; }
+    const std::optional<QString> &project() const { return m_project; }
+    const GitChanges &changes() const { return m_changes; }
+    const std::optional<QString> &loadError() const { return m_loadError; }
+    bool loaded() const { return m_loaded; }
+    const GitSync &sync() const { return m_sync; }
+    const QList<ActivityDay> &activity() const { return m_activity; }
+    const QList<GitStash> &stashes() const { return m_stashes; }
+    const QString &currentBranch() const { return m_currentBranch; }
+    const QList<GitBranch> &branches() const { return m_branches; }
+    const QList<GitWorktree> &worktrees() const { return m_worktrees; }
+    const std::optional<QString> &listError() const { return m_listError; }
+    const QSet<QString> &collapsed() const { return m_collapsed; }
+    const QString &summary() const { return m_summary; }
+    const QString &details() const { return m_details; }
+    bool showsDetails() const { return m_showsDetails; }
+    bool autoStage() const { return m_autoStage; }
+    bool busy() const { return m_busy; }
+    bool fetching() const { return m_fetching; }
+    bool committing() const { return m_committing; }
+    const std::optional<DiffState> &diff() const { return m_diff; }
+    const std::optional<ConflictState> &conflict() const { return m_conflict; }
+    bool creatingBranch() const { return m_creatingBranch; }
+    const QString &diffSearch() const { return m_diffSearch; }
+    bool diffHidesContext() const { return m_diffHidesContext; }
+
+    // What the panel writes directly.
+    void setCollapsed(QSet<QString> collapsed);
+    void setSummary(QString summary);
+    void setDetails(QString details);
+    void setShowsDetails(bool shows);
+    // Also stored under autoStageKey().
+    void setAutoStage(bool autoStage);
+    // The viewer changes `selectedHunk` and closes itself (none).
+    void setDiff(std::optional<DiffState> diff);
+    // The resolver edits `resolved` and closes itself (none).
+    void setConflict(std::optional<ConflictState> conflict);
+    void setCreatingBranch(bool creating);
+    void setDiffSearch(QString search);
+    void setDiffHidesContext(bool hides);
+
+    Toaster &toaster() { return m_toaster; }
+
+    // Hooks, set by the console model. They do nothing until then.
+    std::function<void()> close = [] {};
+    std::function<void(int count)> onCount = [](int) {};
+    std::function<void(const QString &path)> openInEditor = [](const QString &) {};
+    // Asks a yes-or-no question (message, detail, the continuing button; the other is
+    // "Cancel") and answers true only for the continuing button. The view layer fills it with
+    // its modal alert; until then every question is declined.
+    std::function<bool(const QString &message, const QString &detail, const QString &action)> confirm =
+        [](const QString &, const QString &, const QString &) { return false; };
+    // Asks for a line of text; answers it exactly as typed, none when cancelled. Declined
+    // until the view layer fills it.
+    std::function<std::optional<QString>(const Alerts::TextQuestion &question)> askText =
+        [](const Alerts::TextQuestion &) { return std::nullopt; };
+    // Shows a file in the desktop's file manager. Nothing until the view layer fills it.
+    std::function<void(const QString &path)> onReveal = [](const QString &) {};
+
+    // The sum of the conflicted, staged, unstaged and untracked files.
+    static int changedFileCount(const GitChanges &changes);
+
+    // Project and loading.
+    // Switches to the folder (none or empty: no project) and reloads; the same folder again
+    // only reports the count.
+    void setProject(const std::optional<QString> &path);
+    // Selects the tab and loads it.
+    void select(Tab tab);
+    // Loads the selected tab again and says so in a toast.
+    Async::SharedTask<void> refresh();
+    // Loads the changes, sync state, stashes (and, while shown, the activity). A call while a
+    // load runs shares it; with `force` it also waits for a load that starts after the call.
+    Async::SharedTask<void> loadChanges(bool force);
+    Async::SharedTask<void> loadBranches();
+    Async::SharedTask<void> loadWorktrees();
+    // Fetches from the remote, toasting the outcome unless silent, and reloads the changes.
+    // Nothing while a fetch runs or without a project.
+    Async::SharedTask<void> fetch(bool silent);
+
+    // Panel visibility: polling follows it.
+    void setVisible(bool shown);
+    bool visible() const { return m_visible; }
+
+    // File, working-tree, commit and stash actions. Each returns once its task has started;
+    // the outcome is a toast and a reload.
+    void stage(const GitFile &file);
+    void unstage(const GitFile &file);
+    void discard(const GitFile &file);
+    // Asks for an optional message first; none stashes every change (never untracked files).
+    void stash(const std::optional<GitFile> &file);
+    void stageAll();
+    void unstageAll();
+    void discardAll();
+    void undoLastCommit();
+    void revert(const Git::Commit &commit);
+    void applyStash(const GitStash &stash, bool pop);
+    void dropStash(const GitStash &stash);
+    void reveal(const GitFile &file);
+    QString fullPath(const GitFile &file) const;
+    void open(const GitFile &file);
+
+    // Commit area.
+    bool canCommit() const;
+    // True when a commit was made.
+    Async::SharedTask<bool> commit();
+    void amend();
+    Async::SharedTask<void> push();
+    Async::SharedTask<void> pull();
+
+    // Diff viewer.
+    void openDiff(const GitFile &file);
+    void openDiff(const Git::Commit &commit);
+    void openDiff(const GitStash &stash);
+    // "stage", "unstage" or "discard" the selected hunk of a file diff.
+    void applyHunk(const QString &action);
+    void editDiffFile();
+
+    // Conflict resolver.
+    void openConflict(const GitFile &file);
+    void resolveConflict();
+
+    // Branches and worktrees.
+    void switchBranch(const GitBranch &branch);
+    void deleteBranch(const GitBranch &branch);
+    void removeWorktree(const GitWorktree &worktree);
+    // The error text for the form, none on success.
+    Async::SharedTask<std::optional<QString>> createBranch(const QString &name, const std::optional<QString> &base,
+                                                          bool checkout);
+
+signals:
+    void tabChanged();
+    void projectChanged();
+    void changesChanged();
+    void loadErrorChanged();
+    void loadedChanged();
+    void syncChanged();
+    void activityChanged();
+    void stashesChanged();
+    void currentBranchChanged();
+    void branchesChanged();
+    void worktreesChanged();
+    void listErrorChanged();
+    void collapsedChanged();
+    void summaryChanged();
+    void detailsChanged();
+    void showsDetailsChanged();
+    void autoStageChanged();
+    void busyChanged();
+    void fetchingChanged();
+    void committingChanged();
+    void diffChanged();
+    void conflictChanged();
+    void creatingBranchChanged();
+    void diffSearchChanged();
+    void diffHidesContextChanged();
+
+private:
+    // Assigns and notifies, on every assignment.
+    template<typename T>
+    void assign(T &member, T value, void (GitModel::*changed)())
+    {
+        member = std::move(value);
+        emit(this->*changed)();
+    }
+    void setTab(Tab tab) { assign(m_tab, tab, &GitModel::tabChanged); }
+    void setBusy(bool busy) { assign(m_busy, busy, &GitModel::busyChanged); }
+    void setFetching(bool fetching) { assign(m_fetching, fetching, &GitModel::fetchingChanged); }
+    void setCommitting(bool committing) { assign(m_committing, committing, &GitModel::committingChanged); }
+
+    void showToast(const QString &text, bool success) { m_toaster.show(text, success); }
+    // The failure's own sentence for the user (a GitError's message, a failed run's error
+    // output or message), as a load shows it.
+    static QString errorText(const std::exception_ptr &error);
+    // The repository of the project; none without one.
+    std::optional<GitRepository> repository() const;
+
+    Async::SharedTask<void> performLoad();
+    Async::SharedTask<void> tabLoad(Tab tab);
+    void startPoller();
+    Async::SharedTask<void> refreshVisible();
+
+    // The action runner: true when the operation ran and succeeded.
+    using Operation = std::function<QCoro::Task<void>(GitRepository repository)>;
+    Async::SharedTask<bool> run(QString success, QString failure, Operation operation);
+    // Starts the runner for an action whose outcome only the toast and the reload report.
+    void runAction(const QString &success, const QString &failure, Operation operation);
+
+    QString message() const;
+    void clearMessage();
+
+    QCoro::Task<void> loadDiff();
+    static QCoro::Task<GitDiff> parse(QString text);
+
+    Async::Clock &m_clock; // Not owned.
+    UserDefaults &m_defaults; // Not owned.
+    Toaster m_toaster;
+
+    Tab m_tab = Tab::changes;
+    std::optional<QString> m_project;
+    GitChanges m_changes;
+    std::optional<QString> m_loadError;
+    bool m_loaded = false;
+    GitSync m_sync;
+    QList<ActivityDay> m_activity;
+    QList<GitStash> m_stashes;
+    QString m_currentBranch;
+    QList<GitBranch> m_branches;
+    QList<GitWorktree> m_worktrees;
+    std::optional<QString> m_listError;
+    QSet<QString> m_collapsed;
+    QString m_summary;
+    QString m_details;
+    bool m_showsDetails = false;
+    bool m_autoStage = true;
+    bool m_busy = false;
+    bool m_fetching = false;
+    bool m_committing = false;
+    std::optional<DiffState> m_diff;
+    std::optional<ConflictState> m_conflict;
+    bool m_creatingBranch = false;
+    QString m_diffSearch;
+    bool m_diffHidesContext = false;
+
+    bool m_visible = false;
+    Async::SharedTask<void> m_poller;
+    std::optional<Async::SharedTask<void>> m_loadTask;
+    quint64 m_generation = 0;
+    // On the clock's time; none stands for the distant past.
+    std::optional<QDateTime> m_lastAutoFetch;
+    std::optional<QDateTime> m_activityLoadedAt;
+};

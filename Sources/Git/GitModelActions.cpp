@@ -1,0 +1,206 @@
+#include "Files/ProjectPaths.h"
+#include "Git/GitError.h"
+#include "Git/GitModel.h"
+#include "L10n.h"
+
+namespace GitModelActions {
+namespace {
+
+// The project folder and a relative path as one path, without resolving anything.
+QString joined(const QString &project, const QString &path)
+{
+    QString folder = project;
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder.endsWith(u'/') ? folder + path : folder + u'/' + path;
+}
+
+}
+}
+
+using namespace GitModelActions;
+
+Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operation operation)
+{
+    return Async::launch(this, [this, success, failure, operation](Async::Guard guard) -> QCoro::Task<bool> {
+        if (m_busy || !m_project)
+            co_return false;
+        const GitRepository repository(*m_project);
+        setBusy(true);
+        std::exception_ptr error;
+        try {
+            co_await operation(repository);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return false;
+        if (error)
+            showToast(Git::describe(error, failure), false);
+        else
+            showToast(success, true);
+        setBusy(false);
+        const Async::SharedTask<void> reload = loadChanges(true);
+        co_await reload;
+        co_return !error;
+    });
+}
+
+void GitModel::runAction(const QString &success, const QString &failure, Operation operation)
+{
+    run(success, failure, std::move(operation));
+}
+
+void GitModel::stage(const GitFile &file)
+{
+    const QString path = file.path;
+    runAction(L10n::t("File staged", L10n::locale()), L10n::t("Failed to stage file", L10n::locale()),
+              [path](const GitRepository &repository) { return repository.stage(path); });
+}
+
+void GitModel::unstage(const GitFile &file)
+{
+    const QString path = file.path;
+    runAction(L10n::t("File unstaged", L10n::locale()), L10n::t("Failed to unstage file", L10n::locale()),
+              [path](const GitRepository &repository) { return repository.unstage(path); });
+}
+
+void GitModel::discard(const GitFile &file)
+{
+    if (m_busy)
+        return;
+    const bool untracked = file.section == GitFile::Section::untracked;
+    const bool confirmed = untracked
+        ? confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
+        : confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Discard", L10n::locale()));
+    if (!confirmed)
+        return;
+    const QString path = file.path;
+    const GitFile::Section section = file.section;
+    runAction(L10n::t("Changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
+              [path, section](const GitRepository &repository) { return repository.discard(path, section); });
+}
+
+void GitModel::stash(const std::optional<GitFile> &file)
+{
+    if (m_busy)
+        return;
+    Alerts::TextQuestion question;
+    question.message = file ? L10n::t("Stash %1", L10n::locale(), {file->name()}) : L10n::t("Stash all changes", L10n::locale());
+    question.action = L10n::t("OK", L10n::locale());
+    question.placeholder = L10n::t("Message (optional)", L10n::locale());
+    const std::optional<QString> typed = askText(question);
+    if (!typed)
+        return;
+    const std::optional<QString> message = typed->isEmpty() ? std::nullopt : typed;
+    const std::optional<QString> path = file ? std::optional<QString>(file->path) : std::nullopt;
+    runAction(file ? L10n::t("File stashed", L10n::locale()) : L10n::t("Changes stashed", L10n::locale()), L10n::t("Failed to stash", L10n::locale()),
+              [path, message](const GitRepository &repository) { return repository.stash(path, message, false); });
+}
+
+void GitModel::stageAll()
+{
+    runAction(L10n::t("All files staged", L10n::locale()), L10n::t("Failed to stage all", L10n::locale()),
+              [](const GitRepository &repository) { return repository.stageAll(); });
+}
+
+void GitModel::unstageAll()
+{
+    runAction(L10n::t("All files unstaged", L10n::locale()), L10n::t("Failed to unstage all", L10n::locale()),
+              [](const GitRepository &repository) { return repository.unstageAll(); });
+}
+
+void GitModel::discardAll()
+{
+    if (m_busy)
+        return;
+    if (!confirm(L10n::t("Discard all unstaged changes?", L10n::locale()),
+                 L10n::t("Tracked files go back to their last committed state (not undoable). Untracked files are moved to "
+                    "the Trash.", L10n::locale()),
+                 L10n::t("Discard All", L10n::locale())))
+        return;
+    runAction(L10n::t("All unstaged changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
+              [](const GitRepository &repository) { return repository.discardAllUnstaged(); });
+}
+
+void GitModel::undoLastCommit()
+{
+    if (m_busy)
+        return;
+    if (!confirm(L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale())))
+        return;
+    runAction(L10n::t("Commit undone, changes kept staged", L10n::locale()), L10n::t("Failed to undo commit", L10n::locale()),
+              [](const GitRepository &repository) { return repository.undoLastCommit(); });
+}
+
+void GitModel::revert(const Git::Commit &commit)
+{
+    if (m_busy)
+        return;
+    if (!confirm(L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale())))
+        return;
+    const QString hash = commit.hash;
+    runAction(L10n::t("Commit %1 reverted", L10n::locale(), {commit.shortHash}), L10n::t("Failed to revert commit", L10n::locale()),
+              [hash](const GitRepository &repository) { return repository.revert(hash); });
+}
+
+void GitModel::dropStash(const GitStash &stash)
+{
+    if (m_busy)
+        return;
+    if (!confirm(L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale())))
+        return;
+    const QString reference = stash.ref;
+    runAction(L10n::t("Stash dropped", L10n::locale()), L10n::t("Failed to drop stash", L10n::locale()),
+              [reference](const GitRepository &repository) { return repository.dropStash(reference); });
+}
+
+void GitModel::applyStash(const GitStash &stash, bool pop)
+{
+    if (m_busy || !m_project)
+        return;
+    const GitRepository repository(*m_project);
+    setBusy(true);
+    const QString reference = stash.ref;
+    Async::launch(this, [this, repository, reference, pop](Async::Guard guard) -> QCoro::Task<void> {
+        bool conflicts = false;
+        std::exception_ptr error;
+        try {
+            conflicts = co_await repository.applyStash(reference, pop);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        if (error)
+            showToast(Git::describe(error, L10n::t("Failed to apply stash", L10n::locale())), false);
+        else if (conflicts)
+            showToast(pop ? L10n::t("Popped with conflicts - stash kept", L10n::locale()) : L10n::t("Applied with conflicts - resolve manually", L10n::locale()), false);
+        else
+            showToast(pop ? L10n::t("Stash popped", L10n::locale()) : L10n::t("Stash applied", L10n::locale()), true);
+        setBusy(false);
+        const Async::SharedTask<void> reload = loadChanges(true);
+        co_await reload;
+    });
+}
+
+void GitModel::reveal(const GitFile &file)
+{
+    if (!m_project || !Git::isProjectFile(file.path, *m_project))
+        return;
+    onReveal(joined(*m_project, file.path));
+}
+
+QString GitModel::fullPath(const GitFile &file) const
+{
+    if (!m_project)
+        return file.path;
+    return joined(*m_project, file.path);
+}
+
+void GitModel::open(const GitFile &file)
+{
+    if (!m_project || !Git::isProjectFile(file.path, *m_project))
+        return;
+    openInEditor(joined(*m_project, file.path));
+}

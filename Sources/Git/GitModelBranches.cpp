@@ -1,0 +1,234 @@
+#include "Git/GitError.h"
+#include "Git/GitModel.h"
+#include "L10n.h"
+
+#include <QRegularExpression>
+
+namespace GitModelBranches {
+namespace {
+
+// Git's own words when local changes stand in the way of a checkout.
+bool blocksSwitch(const QString &described)
+{
+    static const QRegularExpression blocker(
+        QStringLiteral("commit (or stash|your changes or stash them)|stash them before you switch|"
+                       "would be overwritten by checkout|untracked working tree files would be overwritten"),
+        QRegularExpression::CaseInsensitiveOption);
+    return blocker.match(described).hasMatch();
+}
+
+// Spaces and tabs only: a line break in a name is left for the repository to refuse.
+QString trimmedBlanks(const QString &name)
+{
+    qsizetype start = 0;
+    qsizetype end = name.size();
+    while (start < end && (name.at(start) == u' ' || name.at(start) == u'\t'))
+        ++start;
+    while (end > start && (name.at(end - 1) == u' ' || name.at(end - 1) == u'\t'))
+        --end;
+    return name.mid(start, end - start);
+}
+
+}
+}
+
+void GitModel::switchBranch(const GitBranch &branch)
+{
+    if (!branch.isRemote && branch.name == m_currentBranch)
+        return;
+    if (m_busy)
+        return;
+    const std::optional<GitRepository> repository = this->repository();
+    if (!repository)
+        return;
+    setBusy(true);
+    Async::launch(this, [this, repository = *repository, branch](Async::Guard guard) -> QCoro::Task<void> {
+        const QString fallback = L10n::t("Failed to switch branch", L10n::locale());
+        std::optional<QString> switched;
+        std::exception_ptr failure;
+        try {
+            switched = co_await repository.switchBranch(branch);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return;
+
+        if (failure) {
+            const QString blockedText = L10n::t("Local changes are blocking the branch switch.", L10n::locale());
+            const QString described = Git::describe(failure, fallback);
+            bool blocked = GitModelBranches::blocksSwitch(described);
+            try {
+                std::rethrow_exception(failure);
+            } catch (const GitError &error) {
+                blocked = blocked || error.message() == blockedText;
+            } catch (...) {
+            }
+            if (!blocked) {
+                showToast(described, false);
+            } else if (confirm(blockedText,
+                               L10n::t("Stash them (untracked files included) and switch to \"%1\"?", L10n::locale(),
+                                       {branch.name}),
+                               L10n::t("Stash and Switch", L10n::locale()))) {
+                failure = nullptr;
+                try {
+                    const std::optional<QString> message =
+                        L10n::t("Auto-stash before switching to %1", L10n::locale(), {branch.name});
+                    co_await repository.stash(std::nullopt, message, true);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                if (!guard.ownerAlive())
+                    co_return;
+                // A failed stash stops here: the branch stays as it was.
+                if (!failure) {
+                    try {
+                        switched = co_await repository.switchBranch(branch);
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                    if (!guard.ownerAlive())
+                        co_return;
+                }
+                if (failure)
+                    showToast(Git::describe(failure, fallback), false);
+            }
+        }
+        if (switched)
+            showToast(L10n::t("Switched to %1", L10n::locale(), {*switched}), true);
+
+        setBusy(false);
+        const Async::SharedTask<void> branches = loadBranches();
+        co_await branches;
+        if (!guard.ownerAlive())
+            co_return;
+        const Async::SharedTask<void> changes = loadChanges(true);
+        co_await changes;
+    });
+}
+
+void GitModel::deleteBranch(const GitBranch &branch)
+{
+    if (m_busy || !m_project)
+        return;
+    if (!confirm(L10n::t("Delete branch \"%1\"?", L10n::locale(), {branch.name}), QString(),
+                 L10n::t("Delete", L10n::locale())))
+        return;
+    // The question is modal: the state may have moved on while it was open.
+    const std::optional<GitRepository> repository = this->repository();
+    if (m_busy || !repository)
+        return;
+    setBusy(true);
+    Async::launch(this, [this, repository = *repository, name = branch.name](Async::Guard guard) -> QCoro::Task<void> {
+        bool deleted = false;
+        try {
+            co_await repository.deleteBranch(name, false);
+            deleted = true;
+        } catch (...) {
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        if (deleted) {
+            showToast(L10n::t("Deleted %1", L10n::locale(), {name}), true);
+        } else {
+            // Whatever the first refusal was, the forced deletion is offered; its own failure is shown.
+            if (!confirm(L10n::t("\"%1\" is not fully merged.", L10n::locale(), {name}),
+                         L10n::t("Delete it anyway?", L10n::locale()), L10n::t("Force Delete", L10n::locale()))) {
+                setBusy(false);
+                co_return;
+            }
+            std::exception_ptr failure;
+            try {
+                co_await repository.deleteBranch(name, true);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!guard.ownerAlive())
+                co_return;
+            if (failure)
+                showToast(Git::describe(failure, L10n::t("Failed to delete branch", L10n::locale())), false);
+            else
+                showToast(L10n::t("Deleted %1", L10n::locale(), {name}), true);
+        }
+        setBusy(false);
+        const Async::SharedTask<void> branches = loadBranches();
+        co_await branches;
+    });
+}
+
+void GitModel::removeWorktree(const GitWorktree &worktree)
+{
+    if (m_busy || !m_project)
+        return;
+    if (!confirm(L10n::t("Remove the worktree at \"%1\"?", L10n::locale(), {worktree.path}), QString(),
+                 L10n::t("Remove", L10n::locale())))
+        return;
+    const std::optional<GitRepository> repository = this->repository();
+    if (m_busy || !repository)
+        return;
+    setBusy(true);
+    Async::launch(this, [this, repository = *repository, path = worktree.path](Async::Guard guard) -> QCoro::Task<void> {
+        bool removed = false;
+        try {
+            co_await repository.removeWorktree(path, false);
+            removed = true;
+        } catch (...) {
+        }
+        if (!guard.ownerAlive())
+            co_return;
+        if (removed) {
+            showToast(L10n::t("Worktree removed", L10n::locale()), true);
+        } else {
+            if (!confirm(L10n::t("The worktree has local changes.", L10n::locale()),
+                         L10n::t("Remove it anyway?", L10n::locale()), L10n::t("Force Remove", L10n::locale()))) {
+                setBusy(false);
+                co_return;
+            }
+            std::exception_ptr failure;
+            try {
+                co_await repository.removeWorktree(path, true);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!guard.ownerAlive())
+                co_return;
+            if (failure)
+                showToast(Git::describe(failure, L10n::t("Failed to remove worktree", L10n::locale())), false);
+            else
+                showToast(L10n::t("Worktree removed", L10n::locale()), true);
+        }
+        setBusy(false);
+        const Async::SharedTask<void> worktrees = loadWorktrees();
+        co_await worktrees;
+    });
+}
+
+Async::SharedTask<std::optional<QString>> GitModel::createBranch(const QString &name, const std::optional<QString> &base,
+                                                                bool checkout)
+{
+    return Async::launch(this, [this, name, base, checkout](Async::Guard guard) -> QCoro::Task<std::optional<QString>> {
+        const std::optional<GitRepository> repository = this->repository();
+        if (!repository)
+            co_return L10n::t("No project selected", L10n::locale());
+        const QString trimmed = GitModelBranches::trimmedBlanks(name);
+        if (trimmed.isEmpty())
+            co_return L10n::t("Enter a branch name", L10n::locale());
+        std::exception_ptr failure;
+        try {
+            co_await repository->createBranch(trimmed, base, checkout);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            co_return Git::describe(failure, L10n::t("Failed to create branch", L10n::locale()));
+        if (!guard.ownerAlive())
+            co_return std::nullopt;
+        setCreatingBranch(false);
+        showToast(checkout ? L10n::t("Created and switched to %1", L10n::locale(), {trimmed})
+                           : L10n::t("Created %1", L10n::locale(), {trimmed}),
+                  true);
+        const Async::SharedTask<void> branches = loadBranches();
+        co_await branches;
+        co_return std::nullopt;
+    });
+}

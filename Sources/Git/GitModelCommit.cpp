@@ -1,0 +1,121 @@
+#include "Git/GitError.h"
+#include "Git/GitModel.h"
+#include "L10n.h"
+
+bool GitModel::canCommit() const
+{
+    if (m_busy || m_summary.trimmed().isEmpty())
+        return false;
+    if (m_autoStage)
+        return changedFileCount(m_changes) > 0;
+    return !m_changes.staged.isEmpty();
+}
+
+QString GitModel::message() const
+{
+    const QString summary = m_summary.trimmed();
+    const QString details = m_details.trimmed();
+    if (details.isEmpty() || summary.isEmpty())
+        return summary;
+    return summary + QStringLiteral("\n\n") + details;
+}
+
+void GitModel::clearMessage()
+{
+    setSummary({});
+    setDetails({});
+    setShowsDetails(false);
+}
+
+Async::SharedTask<bool> GitModel::commit()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<bool> {
+        if (m_busy || !m_project)
+            co_return false;
+        const QString text = message();
+        if (text.isEmpty()) {
+            showToast(L10n::t("Enter a commit message", L10n::locale()), false);
+            co_return false;
+        }
+        const GitRepository repository(*m_project);
+        setBusy(true);
+        setCommitting(true);
+
+        std::exception_ptr error;
+        try {
+            GitChanges changes = co_await repository.changes();
+            if (!guard.ownerAlive())
+                co_return false;
+            if (m_autoStage
+                && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
+                co_await repository.stageAll();
+                changes = co_await repository.changes();
+                if (!guard.ownerAlive())
+                    co_return false;
+                showToast(L10n::t("Auto-staged all changes", L10n::locale()), true);
+            }
+            if (changes.staged.isEmpty())
+                throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale()) : L10n::t("No staged changes", L10n::locale()));
+            co_await repository.commit(text);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!guard.ownerAlive())
+            co_return false;
+        if (error) {
+            showToast(Git::describe(error, L10n::t("Commit failed", L10n::locale())), false);
+        } else {
+            clearMessage();
+            // The heat map gains the new commit on the next load while the panel shows.
+            m_activityLoadedAt.reset();
+            showToast(L10n::t("Changes committed", L10n::locale()), true);
+        }
+        setBusy(false);
+        const Async::SharedTask<void> reload = loadChanges(true);
+        co_await reload;
+        if (!guard.ownerAlive())
+            co_return false;
+        setCommitting(false);
+        co_return !error;
+    });
+}
+
+void GitModel::amend()
+{
+    if (m_busy || !m_project)
+        return;
+    if (!confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
+                 L10n::t("Amend", L10n::locale())))
+        return;
+    const QString text = message();
+    const std::optional<QString> replacement = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    Async::launch(this, [this, replacement](Async::Guard guard) -> QCoro::Task<void> {
+        auto operation = [replacement](const GitRepository &repository) { return repository.amend(replacement); };
+        const Async::SharedTask<bool> amended = run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation));
+        const bool succeeded = co_await amended;
+        if (guard.ownerAlive() && succeeded)
+            clearMessage();
+    });
+}
+
+Async::SharedTask<void> GitModel::push()
+{
+    const GitSync sync = m_sync;
+    auto operation = [sync](const GitRepository &repository) { return repository.push(sync.branch, !sync.upstream); };
+    const Async::SharedTask<bool> pushed = run(L10n::t("Pushed to remote", L10n::locale()), L10n::t("Push failed", L10n::locale()), std::move(operation));
+    return Async::launch(this, [pushed]() -> QCoro::Task<void> { co_await pushed; });
+}
+
+Async::SharedTask<void> GitModel::pull()
+{
+    const GitSync sync = m_sync;
+    if (!sync.branch && !sync.upstream)
+        return Async::done();
+    auto operation = [sync](const GitRepository &repository) { return repository.pull(sync.branch, !sync.upstream); };
+    const Async::SharedTask<bool> pulled = run(L10n::t("Pulled from remote", L10n::locale()), L10n::t("Pull failed", L10n::locale()), std::move(operation));
+    return Async::launch(this, [this, pulled](Async::Guard guard) -> QCoro::Task<void> {
+        co_await pulled;
+        if (guard.ownerAlive())
+            m_activityLoadedAt.reset();
+    });
+}

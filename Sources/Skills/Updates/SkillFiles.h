@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <nlohmann/json_fwd.hpp>
+
+// The small file operations of the update engine. Paths are absolute file-system paths.
+// Conditions the engine words itself are SkillError; failures of the system pass on as
+// std::filesystem::filesystem_error. Nothing here retries or cleans up: the callers decide.
+// Any thread.
+namespace SkillFiles {
+
+// The canonical path with every link resolved; SkillError "Could not resolve …" otherwise.
+QString realPath(const QString &path);
+
+// Copies the file, link or folder tree at `source` to `destination`, which must not exist:
+// links stay links (never followed), permission bits are kept (a folder's set last, so a
+// read-only folder can be filled), missing parents are created owner-only. With `skipGit`
+// children named ".git" are left out at every depth. Only regular files, folders and links are
+// copied; anything else fails. What was copied before a failure stays.
+void copy(const QString &source, const QString &destination, bool skipGit);
+
+// lstat-based: a link to a folder is a link, not a folder.
+bool isSymbolicLink(const QString &path);
+bool isDirectory(const QString &path);
+// Whether anything at all is there, a dangling link included.
+bool exists(const QString &path);
+
+// The names in the folder (not "." and ".."), in listing order; the folder itself is not
+// reached through a link.
+QStringList names(const QString &folder);
+// The target text a link holds, never resolved.
+QString linkTarget(const QString &path);
+
+// Removes the item (a folder with everything in it) when there is one; failures are ignored.
+void remove(const QString &path);
+
+// rename(2); SkillError "Could not move <name>: <reason>." on failure.
+void rename(const QString &source, const QString &destination);
+
+// Compact JSON written atomically and owner-only; missing parents are created owner-only.
+void writeJSON(const nlohmann::json &value, const QString &path);
+
+namespace Testing {
+// Called before each change to the disk this namespace makes (each item created by a copy,
+// each rename, each removal, each JSON write), on the working thread; null removes it.
+void setStepHook(void (*hook)());
+}
+
+}

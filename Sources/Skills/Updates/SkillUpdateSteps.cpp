@@ -1,0 +1,294 @@
+#include "Skills/SkillFailure.h"
+#include "Skills/SkillInstaller.h"
+#include "Skills/SkillError.h"
+#include "Skills/Updates/SkillFiles.h"
+#include "Skills/Updates/SkillInventory.h"
+#include "Skills/Updates/SkillUpdater.h"
+
+#include "Platform/FileStore.h"
+
+#include <QFile>
+
+#include <exception>
+
+namespace SkillUpdater {
+namespace {
+
+const QString changedSource = QStringLiteral("The staged source changed. Check updates again.");
+
+QString withSuffix(const Target &target, const char *suffix, const QString &token)
+{
+    return target.path + QLatin1String(suffix) + token;
+}
+
+QString numbered(const Plan &plan, const char *folder, qsizetype n)
+{
+    return plan.directory + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/') + QString::number(n);
+}
+
+// Before anything is moved, every backup must still be what was backed up.
+void checkBackups(const Plan &plan)
+{
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        if (!target->before.exists)
+            continue;
+        if (!target->backup || SkillInventory::of(*target->backup, false).hash != target->before.hash)
+            throw SkillError(QStringLiteral("Backup integrity check failed. Current files were kept."));
+    }
+}
+
+void preCheck(const Plan &plan)
+{
+    unchanged(plan.targets, false);
+    if (plan.mode != QLatin1String("files"))
+        return;
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        // A files target without a staged source cannot have been reviewed.
+        if (!target->source)
+            throw SkillError(changedSource);
+        const SkillInventory source = SkillInventory::of(*target->source, true);
+        if (!target->sourceHash || *target->sourceHash != source.hash)
+            throw SkillError(changedSource);
+    }
+}
+
+// Each target in turn: the staged copy is made and verified beside it, then two renames
+// within its folder swap it in.
+void swapIn(const Plan &plan)
+{
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        const QString staged = withSuffix(*target, ".quib-update-", plan.token);
+        SkillFiles::copy(*target->source, staged, false);
+        if (SkillInventory::of(staged, false).hash != SkillInventory::of(*target->source, false).hash)
+            throw SkillError(QStringLiteral("Staged update verification failed."));
+        const QString previous = withSuffix(*target, ".quib-previous-", plan.token);
+        // A target the update adds has nothing to move aside.
+        const bool present = SkillFiles::exists(target->path);
+        if (present)
+            SkillFiles::rename(target->path, previous);
+        try {
+            SkillFiles::rename(staged, target->path);
+        } catch (...) {
+            if (present)
+                SkillFiles::rename(previous, target->path);
+            throw;
+        }
+        if (present) {
+            SkillFiles::remove(previous);
+            if (SkillFiles::exists(previous))
+                throw SkillError(QStringLiteral("Could not remove the previous version of %1.").arg(target->path));
+        }
+    }
+}
+
+void takeAfterSnapshots(const Plan &plan)
+{
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        const SkillInventory live = SkillInventory::of(target->path, false);
+        target->after = Snapshot{live.hash, live.exists};
+    }
+}
+
+// A copy of each item that stands at the targets, kept in the review folder; copy failures
+// are not the user's problem here.
+void keepFailedCurrent(const Plan &plan)
+{
+    for (qsizetype n = 0; n < plan.targets.size(); ++n) {
+        if (!SkillFiles::exists(plan.targets[n]->path))
+            continue;
+        try {
+            SkillFiles::copy(plan.targets[n]->path, numbered(plan, "failed-current", n), false);
+        } catch (...) {
+        }
+    }
+}
+
+// Keeps what stands at each target of an interrupted update (or, mid-restore, what was moved
+// aside from it) under "before-recovery/<n>". The copy is made under a temporary name and
+// renamed, so a copy interrupted in turn is made afresh and a finished one is never replaced.
+void keepBeforeRecovery(const Plan &plan)
+{
+    for (qsizetype n = 0; n < plan.targets.size(); ++n) {
+        const Target &target = *plan.targets[n];
+        const QString kept = numbered(plan, "before-recovery", n);
+        if (SkillFiles::exists(kept))
+            continue;
+        QString live = target.path;
+        if (!SkillFiles::exists(live))
+            live = withSuffix(target, ".quib-displaced-", plan.token);
+        if (!SkillFiles::exists(live))
+            continue;
+        const QString partial = kept + QStringLiteral(".partial");
+        SkillFiles::remove(partial);
+        SkillFiles::copy(live, partial, false);
+        SkillFiles::rename(partial, kept);
+    }
+}
+
+// The update's own temporary items beside the targets: staged copies and moved-aside
+// versions of the swap, restore copies and displaced items of a restore. Every one of them is
+// either a copy of the source or of a verified backup, or an installation state the recovery
+// kept a copy of, so none holds anything that is not also elsewhere.
+void removeLeftovers(const Plan &plan)
+{
+    for (const std::shared_ptr<Target> &target : plan.targets)
+        for (const char *suffix : {".quib-update-", ".quib-previous-", ".quib-restore-", ".quib-displaced-"})
+            SkillFiles::remove(withSuffix(*target, suffix, plan.token));
+}
+
+QString cut(const QString &text, qsizetype length)
+{
+    return text.size() > length ? text.left(length) : text;
+}
+
+}
+
+void backup(Plan &plan)
+{
+    for (qsizetype n = 0; n < plan.targets.size(); ++n) {
+        Target &target = *plan.targets[n];
+        target.backup = numbered(plan, "backup", n);
+        if (!target.before.exists)
+            continue;
+        SkillFiles::copy(target.path, *target.backup, false);
+        if (SkillInventory::of(*target.backup, false).hash != target.before.hash)
+            throw SkillError(QStringLiteral("Backup verification failed. No update was applied."));
+    }
+    plan.backedUp = true;
+    plan.phase = QStringLiteral("backed-up");
+    // This write replaces the record of an earlier update; one that no longer decodes is kept
+    // beside itself rather than lost.
+    try {
+        readRecord(plan.agent, plan.id);
+    } catch (const SkillError &) {
+        const QString path = recordPath(plan.agent, plan.id);
+        QFile file(path);
+        if (!SkillFiles::isSymbolicLink(path) && file.open(QIODevice::ReadOnly))
+            FileStore::keepCorruptCopy(path, file.read(16 * 1024 * 1024));
+    } catch (...) {
+        FileStore::moveAside(recordPath(plan.agent, plan.id));
+    }
+    writeRecord(plan);
+}
+
+void restore(Plan &plan)
+{
+    checkBackups(plan);
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        const QString restoring = withSuffix(*target, ".quib-restore-", plan.token);
+        const QString displaced = withSuffix(*target, ".quib-displaced-", plan.token);
+        if (SkillFiles::exists(restoring) || SkillFiles::exists(displaced))
+            throw SkillError(QStringLiteral(
+                "A previous recovery is unfinished. Keep its files and complete recovery before retrying."));
+        if (target->before.exists)
+            SkillFiles::copy(*target->backup, restoring, false);
+        if (SkillFiles::exists(target->path))
+            SkillFiles::rename(target->path, displaced);
+        if (target->before.exists) {
+            try {
+                SkillFiles::rename(restoring, target->path);
+            } catch (...) {
+                if (SkillFiles::exists(displaced))
+                    SkillFiles::rename(displaced, target->path);
+                throw;
+            }
+        }
+        SkillFiles::remove(displaced);
+    }
+    unchanged(plan.targets, false);
+    plan.phase = QStringLiteral("rolled-back");
+    writeRecord(plan);
+}
+
+QCoro::Task<State> apply(Agent agent, QString id, QString token)
+{
+    const SkillWork::Hold hold = SkillWork::enter();
+    const QString key = recordKey(agent, id);
+    const std::shared_ptr<Plan> plan = plans().value(key);
+    if (!plan || plan->token != token || !plan->view.canApply || plan->backedUp)
+        throw SkillError(QStringLiteral("Check updates again before applying."));
+    // The command-line tool and plugin plans run package-manager commands and test versions;
+    // that work arrives with their plan builders. Until then they are refused untouched.
+    if (plan->mode != QLatin1String("files"))
+        throw SkillError(QStringLiteral("This kind of update cannot be applied here yet."));
+
+    // Every lambda is named before it is awaited (GCC 12 destroys one built inside co_await twice).
+    auto check = [plan] { preCheck(*plan); };
+    co_await offMain(std::move(check));
+    auto copies = [plan] { backup(*plan); };
+    co_await offMain(std::move(copies));
+    plan->phase = QStringLiteral("applying");
+    writeRecord(*plan);
+
+    std::exception_ptr failure;
+    try {
+        auto swap = [plan] { swapIn(*plan); };
+        co_await offMain(std::move(swap));
+        auto snapshots = [plan] { takeAfterSnapshots(*plan); };
+        co_await offMain(std::move(snapshots));
+        plan->phase = QStringLiteral("applied");
+        writeRecord(*plan);
+        plans().remove(key);
+        co_return state(agent, id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    plan->phase = QStringLiteral("failed");
+    try {
+        writeRecord(*plan);
+    } catch (...) {
+    }
+    try {
+        auto putBack = [plan] {
+            keepFailedCurrent(*plan);
+            restore(*plan);
+        };
+        co_await offMain(std::move(putBack));
+    } catch (...) {
+        throw SkillError(QStringLiteral("Update failed; backup retained for recovery: ")
+                         + SkillFailure::describe(std::current_exception()));
+    }
+    plans().remove(key);
+    throw SkillError(QStringLiteral("Update failed; previous files restored. ") + cut(SkillFailure::describe(failure), 500));
+}
+
+QCoro::Task<State> rollback(Agent agent, QString id)
+{
+    const SkillWork::Hold hold = SkillWork::enter();
+    const std::shared_ptr<Plan> plan = readRecord(agent, id);
+    if (!plan || !plan->backedUp || plan->phase == QLatin1String("rolled-back"))
+        throw SkillError(QStringLiteral("No update backup is available."));
+    if (plan->phase != QLatin1String("applied"))
+        throw SkillError(QStringLiteral(
+            "The interrupted update needs manual recovery. Open the backup folder; current files are kept."));
+    auto undo = [plan] {
+        unchanged(plan->targets, true);
+        for (qsizetype n = 0; n < plan->targets.size(); ++n)
+            if (SkillFiles::exists(plan->targets[n]->path))
+                SkillFiles::copy(plan->targets[n]->path, numbered(*plan, "before-rollback", n), false);
+        restore(*plan);
+    };
+    co_await offMain(std::move(undo));
+    plans().remove(recordKey(agent, id));
+    co_return state(agent, id);
+}
+
+QCoro::Task<State> recover(Agent agent, QString id)
+{
+    const SkillWork::Hold hold = SkillWork::enter();
+    if (!state(agent, id).recoveryNeeded)
+        co_return state(agent, id);
+    const std::shared_ptr<Plan> plan = readRecord(agent, id);
+    auto settle = [plan] {
+        checkBackups(*plan);
+        keepBeforeRecovery(*plan);
+        removeLeftovers(*plan);
+        restore(*plan);
+    };
+    co_await offMain(std::move(settle));
+    plans().remove(recordKey(agent, id));
+    co_return state(agent, id);
+}
+
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Platform/Background.h"
+#include "Skills/SkillCatalog.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
+#include <qcoro/qcorotask.h>
+
+// The skill update engine: plans the user reviews, the update record that outlives the
+// process, backup, apply, restore and rollback. Everything runs on the main thread except the
+// file work, which goes through offMain().
+namespace SkillUpdater {
+
+using Agent = SkillCatalog::Agent;
+
+// The state of one path at one moment.
+struct Snapshot
+{
+    QString hash; // SkillInventory hash
+    bool exists = false;
+
+    bool operator==(const Snapshot &) const = default;
+};
+
+// One file or folder an update touches; shared between the plan and the steps that fill it.
+class Target
+{
+public:
+    Target(QString path, Snapshot before) : path(std::move(path)), before(std::move(before)) {}
+
+    const QString path;     // the installed item the update replaces
+    const Snapshot before;  // its state when the plan was prepared
+    std::optional<QString> source;     // staged replacement (files plans); not persisted
+    std::optional<QString> sourceHash; // its inventory hash at preparation, links refused; not persisted
+    std::optional<QString> backup;     // where the backup copy lies
+    std::optional<Snapshot> after;     // its state after a verified apply
+};
+
+using TargetList = QList<std::shared_ptr<Target>>;
+
+// What the panel shows of a prepared update.
+struct View
+{
+    std::optional<bool> available;
+    std::optional<QString> comparison;
+    std::optional<QString> current;
+    std::optional<QString> latest;
+    QString changes;
+    QString diff;
+    QString note;
+    std::optional<QString> changesURL;
+    bool canApply = false;
+    std::optional<QString> token;
+    std::optional<QString> checkedAt;
+};
+
+// The update state of one entry for one agent.
+struct State
+{
+    std::optional<View> view;
+    std::optional<QString> lastAction; // the record's phase
+    bool canRollback = false;
+    bool recoveryNeeded = false;
+};
+
+using Command = std::pair<QString, QStringList>;
+
+// A prepared update and, once backed up, the content of its update record.
+class Plan
+{
+public:
+    Plan(Agent agent, QString id, QString directory, QString token, QString checkedAt);
+
+    const Agent agent;
+    const QString id;
+    const QString directory; // the review folder
+    const QString token;
+    const QString checkedAt;
+    QString mode; // "", "cli", "files" or "plugin"
+    TargetList targets;
+    QList<Command> commands;
+    std::optional<QString> latest;
+    std::optional<QString> repo;
+    std::optional<QString> configRoot;
+    std::optional<QString> versionFile;
+    std::optional<QString> versionPackage;
+    std::optional<Command> versionCommand;
+    std::optional<QString> binDirectory;
+    std::optional<QString> toolDirectory;
+    bool backedUp = false;
+    std::optional<QString> phase;
+    View view;
+
+    // The persisted fields as an update record object.
+    nlohmann::json record() const;
+    // A plan rebuilt from a record object; null when the object does not decode.
+    static std::shared_ptr<Plan> fromRecord(const nlohmann::json &record);
+};
+
+// "claude:rtk".
+QString recordKey(Agent agent, const QString &id);
+// <data folder>/skill-updates/<sha256 of the key>.json. Touches nothing.
+QString recordPath(Agent agent, const QString &id);
+// The plan stored in the record; null when there is none. SkillError "The update record is
+// unreadable…" when it does not decode; read and JSON errors pass on unchanged.
+std::shared_ptr<Plan> readRecord(Agent agent, const QString &id);
+// Writes the plan's record to its path.
+void writeRecord(const Plan &plan);
+// Derived from the record and the plans registry; throws what readRecord throws.
+State state(Agent agent, const QString &id);
+
+// Fails with SkillError unless every target's live item matches its before (or after)
+// snapshot. Writes nothing.
+void unchanged(const TargetList &targets, bool after);
+
+// The in-memory plans by record key. Main thread only.
+QHash<QString, std::shared_ptr<Plan>> &plans();
+
+// Carries out the reviewed plan registered under the key with that token: proves the
+// installation and staged source are as reviewed, backs every target up and verifies the
+// copies, records "backed-up" then "applying", swaps the files in, records the after
+// snapshots with "applied". A failure after "applying" keeps a copy of what is on disk in
+// "failed-current/", puts the backup back through restore() and says which of the two
+// happened. Runs under the SkillWork guard. Only files plans are carried out here; the
+// command-line tool and plugin plans add their commands and version tests with their builders.
+QCoro::Task<State> apply(Agent agent, QString id, QString token);
+
+// Undoes a completed update from its record alone (so also after a restart): the files must
+// still be what the update left; they are copied to "before-rollback/" and restored.
+QCoro::Task<State> rollback(Agent agent, QString id);
+
+// Settles an update that was interrupted (record backed up, phase neither "applied" nor
+// "rolled-back"): once every backup is verified, what stands at each target is kept in the
+// review folder's "before-recovery/", the update's own temporary items beside the targets are
+// removed, and restore() puts the backup back and records "rolled-back". Nothing is moved when
+// a backup does not verify. Returns the state; an entry that needs no recovery is left alone.
+QCoro::Task<State> recover(Agent agent, QString id);
+
+// Copies every existing target into "backup/<n>" of the review folder, verifies each copy
+// against its before snapshot, then records "backed-up". Blocking.
+void backup(Plan &plan);
+
+// Puts every target back from its backup (removing targets that did not exist before), each
+// through a copy beside it and renames, verifies against the before snapshots and records
+// "rolled-back". Refuses to start a target whose temporary items of an earlier restore remain.
+// Blocking.
+void restore(Plan &plan);
+
+// Runs blocking work on a pool thread and resumes the caller with its value or error.
+template<typename F>
+auto offMain(F work)
+{
+    return Async::runInBackground(std::move(work));
+}
+
+}

@@ -1,0 +1,106 @@
+#include "Skills/Updates/SourceStaging.h"
+
+#include "L10n.h"
+#include "Platform/Background.h"
+#include "Skills/SkillCatalog.h"
+#include "Skills/SkillError.h"
+#include "Skills/Updates/BoundedFetch.h"
+#include "Skills/Updates/BundleArchive.h"
+#include "Skills/Updates/SkillInventory.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace SourceStaging {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool isLocalBase(const QString &base)
+{
+    return base.startsWith(u'/');
+}
+
+// Blocking; on a pool thread.
+QString sha256OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SkillError(file.errorString() + QStringLiteral(": ") + path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        throw SkillError(file.errorString() + QStringLiteral(": ") + path);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QCoro::Task<Staged> stageBundle(QString reviewFolder, QString source, Origins origins)
+{
+    const QString archive = reviewFolder + QStringLiteral("/bundle.zip");
+    if (origins.download)
+        co_await origins.download(origins.bundleAddress, archive, bundleLimit);
+    else
+        co_await BoundedFetch::downloadFromNetwork(origins.bundleAddress, archive, bundleLimit);
+    auto unpack = [archive, source] {
+        BundleArchive::unpack(archive, source);
+        SkillInventory::of(source, true);
+        return sha256OfFile(archive);
+    };
+    const QString revision = co_await Async::runInBackground(std::move(unpack));
+    co_return Staged{source, revision};
+}
+
+QCoro::Task<Staged> stageClone(QString repository, QString source, bool compiled, Origins origins)
+{
+    co_await SkillTools::run(cloneCall(repository, source, origins));
+    auto walk = [source, compiled] { SkillInventory::of(source, !compiled); };
+    co_await Async::runInBackground(std::move(walk));
+
+    SkillTools::Call head;
+    head.tool = QStringLiteral("git");
+    head.arguments = {QStringLiteral("rev-parse"), QStringLiteral("HEAD")};
+    head.workingDirectory = source;
+    const Subprocess::Output output = co_await SkillTools::run(head);
+    const QString revision = output.stdout.trimmed();
+    if (!isRevision(revision))
+        throw SkillError(L10n::t("Could not verify the source revision.", L10n::locale()));
+    co_return Staged{source, revision};
+}
+
+} // namespace
+
+SkillTools::Call cloneCall(const QString &repository, const QString &destination, const Origins &origins)
+{
+    const QString name = SkillCatalog::normalizeRepository(repository);
+    const bool local = isLocalBase(origins.cloneBase);
+    SkillTools::Call call;
+    call.tool = QStringLiteral("git");
+    call.timeout = 120s;
+    // No hook of any configuration runs, and the local file transport (which a repository's
+    // submodules or alternates could name) is off unless the source itself is a local folder.
+    call.arguments = {QStringLiteral("-c"), QStringLiteral("core.hooksPath=/dev/null"), QStringLiteral("-c"),
+                      local ? QStringLiteral("protocol.file.allow=always") : QStringLiteral("protocol.file.allow=never"),
+                      QStringLiteral("clone"), QStringLiteral("--depth=1"), QStringLiteral("--no-recurse-submodules"),
+                      QStringLiteral("--"),
+                      (local ? QStringLiteral("file://") : QString()) + origins.cloneBase + u'/' + name + QStringLiteral(".git"),
+                      destination};
+    return call;
+}
+
+bool isRevision(const QString &text)
+{
+    static const QRegularExpression revision(QRegularExpression::anchoredPattern(QStringLiteral("[a-f0-9]{40,64}")));
+    return revision.match(text).hasMatch();
+}
+
+QCoro::Task<Staged> stage(Skill skill, QString reviewFolder, bool compiled, Origins origins)
+{
+    const QString source = reviewFolder + QStringLiteral("/source");
+    if (compiled && skill.id == u"impeccable")
+        co_return co_await stageBundle(std::move(reviewFolder), source, std::move(origins));
+    co_return co_await stageClone(skill.repo, source, compiled, std::move(origins));
+}
+
+}

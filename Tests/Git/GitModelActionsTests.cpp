@@ -1,0 +1,270 @@
+#include "GitModelPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace GitModelActionsTests {
+
+using namespace GitModelPanel;
+using Section = GitFile::Section;
+
+// A committed project with one file staged, one modified and one untracked.
+Repository mixedProject(const Sandbox &sandbox)
+{
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("kept.txt"), "one\n");
+    project.write(QStringLiteral("changed.txt"), "one\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("added.txt"), "new\n");
+    project.git(list({"add", "added.txt"}));
+    project.write(QStringLiteral("changed.txt"), "two\n");
+    project.write(QStringLiteral("loose.txt"), "loose\n");
+    return project;
+}
+
+GitFile fileOf(const QString &path, Section section)
+{
+    GitFile file;
+    file.path = path;
+    file.section = section;
+    return file;
+}
+
+// Runs an action that starts a task and waits for its reload.
+template<typename Action>
+void act(Panel &panel, Action action)
+{
+    const int before = panel.loads;
+    action();
+    panel.settle(before);
+}
+
+TEST(GitModelActions, StagingRunsOneActionAtATimeAndReloadsAfterItsToast)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox);
+    Panel panel;
+    panel.open(project.root);
+    QList<bool> busyAtLoad;
+    QObject::connect(panel.model.get(), &GitModel::loadedChanged, [&] { busyAtLoad << panel.model->busy(); });
+
+    act(panel, [&] {
+        panel.model->stage(fileOf(QStringLiteral("loose.txt"), Section::untracked));
+        EXPECT_TRUE(panel.model->busy());
+        // A second action while the first runs does nothing at all.
+        panel.model->stage(fileOf(QStringLiteral("changed.txt"), Section::unstaged));
+    });
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt", "loose.txt"}));
+    EXPECT_EQ(paths(panel.model->changes().unstaged), list({"changed.txt"}));
+    EXPECT_EQ(panel.toasts, (QList<Toast>{{QStringLiteral("File staged"), true}}));
+    EXPECT_EQ(panel.busyLog, (QList<bool>{true, false}));
+    EXPECT_EQ(busyAtLoad, (QList<bool>{false})) << "busy is cleared before the reload";
+
+    act(panel, [&] { panel.model->unstage(fileOf(QStringLiteral("added.txt"), Section::staged)); });
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"loose.txt"}));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("File unstaged"), true}));
+
+    // The repository's refusal comes with its own sentence, and the changes are still reloaded.
+    act(panel, [&] { panel.model->stage(fileOf(QStringLiteral("../outside.txt"), Section::untracked)); });
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("Path is outside project directory or targets protected metadata"), false}));
+
+    act(panel, [&] { panel.model->stageAll(); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("All files staged"), true}));
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt", "changed.txt", "loose.txt"}));
+    act(panel, [&] { panel.model->unstageAll(); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("All files unstaged"), true}));
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+}
+
+TEST(GitModelActions, DiscardingAsksFirstAndDecliningChangesNothing)
+{
+    Home home;
+    const Repository project = mixedProject(home);
+    Panel panel;
+    panel.open(project.root);
+
+    panel.model->discard(fileOf(QStringLiteral("loose.txt"), Section::untracked));
+    panel.model->discard(fileOf(QStringLiteral("added.txt"), Section::staged));
+    panel.model->discardAll();
+    Testing::drain();
+    EXPECT_EQ(panel.asked,
+              (QList<Question>{
+                  {QStringLiteral("Move \"loose.txt\" to the Trash?"), QStringLiteral("You can put it back from the Trash."),
+                   QStringLiteral("Move to Trash")},
+                  {QStringLiteral("Discard changes to \"added.txt\"?"), QStringLiteral("This cannot be undone."),
+                   QStringLiteral("Discard")},
+                  {QStringLiteral("Discard all unstaged changes?"),
+                   QStringLiteral("Tracked files go back to their last committed state (not undoable). Untracked files "
+                                  "are moved to the Trash."),
+                   QStringLiteral("Discard All")},
+              }));
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+    EXPECT_TRUE(panel.toasts.isEmpty());
+    EXPECT_EQ(project.read(QStringLiteral("loose.txt")), "loose\n");
+
+    panel.answers = {true};
+    act(panel, [&] { panel.model->discard(fileOf(QStringLiteral("changed.txt"), Section::unstaged)); });
+    EXPECT_EQ(project.read(QStringLiteral("changed.txt")), "one\n");
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes discarded"), true}));
+
+    panel.answers = {true};
+    project.write(QStringLiteral("kept.txt"), "edited\n");
+    act(panel, [&] { panel.model->discardAll(); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("All unstaged changes discarded"), true}));
+    EXPECT_EQ(project.read(QStringLiteral("kept.txt")), "one\n");
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("loose.txt"))));
+    EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("data/Trash/files/loose.txt"))));
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt"}));
+}
+
+TEST(GitModelActions, StashingAsksForAnOptionalMessageAndLeavesUntrackedFiles)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox);
+    Panel panel;
+    panel.open(project.root);
+
+    GitFile changed = fileOf(QStringLiteral("changed.txt"), Section::unstaged);
+    panel.model->stash(changed); // cancelled
+    Testing::drain();
+    ASSERT_EQ(panel.prompted.size(), 1);
+    EXPECT_EQ(panel.prompted.first().message, QStringLiteral("Stash changed.txt"));
+    EXPECT_EQ(panel.prompted.first().action, QStringLiteral("OK"));
+    EXPECT_EQ(panel.prompted.first().placeholder, QStringLiteral("Message (optional)"));
+    EXPECT_EQ(panel.prompted.first().initial, QString());
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+
+    panel.typed = {QString()};
+    act(panel, [&] { panel.model->stash(changed); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("File stashed"), true}));
+    ASSERT_EQ(panel.model->stashes().size(), 1);
+    EXPECT_EQ(project.read(QStringLiteral("changed.txt")), "one\n");
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt"})) << "only the named file";
+
+    panel.typed = {QStringLiteral("  all but the loose one ")};
+    act(panel, [&] { panel.model->stash(std::nullopt); });
+    EXPECT_EQ(panel.prompted.last().message, QStringLiteral("Stash all changes"));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes stashed"), true}));
+    ASSERT_EQ(panel.model->stashes().size(), 2);
+    // Taken as typed: the leading blanks reach git (which drops the trailing ones itself).
+    EXPECT_TRUE(panel.model->stashes().first().message.endsWith(QStringLiteral(":   all but the loose one")))
+        << panel.model->stashes().first().message.toStdString();
+    EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose.txt"}));
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+}
+
+TEST(GitModelActions, AStashThatConflictsIsReportedAsAFailureAndTheConflictsAreListed)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "base\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("a.txt"), "stashed\n");
+    project.git(list({"stash", "push", "-q"}));
+    project.write(QStringLiteral("a.txt"), "committed\n");
+    project.commitAll(QStringLiteral("second"));
+    Panel panel;
+    panel.open(project.root);
+    ASSERT_EQ(panel.model->stashes().size(), 1);
+    const GitStash stash = panel.model->stashes().first();
+
+    act(panel, [&] { panel.model->applyStash(stash, false); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Applied with conflicts - resolve manually"), false}));
+    EXPECT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
+
+    project.git(list({"reset", "-q", "--hard"}));
+    act(panel, [&] { panel.model->applyStash(stash, true); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Popped with conflicts - stash kept"), false}));
+    EXPECT_EQ(panel.model->stashes().size(), 1);
+
+    project.git(list({"reset", "-q", "--hard", "HEAD~1"}));
+    act(panel, [&] { panel.model->applyStash(stash, true); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Stash popped"), true}));
+    EXPECT_TRUE(panel.model->stashes().isEmpty());
+    EXPECT_EQ(project.read(QStringLiteral("a.txt")), "stashed\n");
+}
+
+TEST(GitModelActions, HistoryAndStashActionsAskThenReportByName)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "one\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("a.txt"), "two\n");
+    const QString second = project.commitAll(QStringLiteral("second"));
+    Panel panel;
+    panel.open(project.root);
+    Git::Commit commit;
+    commit.hash = second;
+    commit.shortHash = second.left(7);
+
+    panel.model->revert(commit);
+    Testing::drain();
+    EXPECT_EQ(panel.asked.last(), (Question{QStringLiteral("Revert commit ") + commit.shortHash + u'?',
+                                            QStringLiteral("A new commit will undo its changes."), QStringLiteral("Revert")}));
+    EXPECT_TRUE(panel.toasts.isEmpty());
+    panel.answers = {true};
+    act(panel, [&] { panel.model->revert(commit); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Commit ") + commit.shortHash + QStringLiteral(" reverted"), true}));
+    EXPECT_EQ(project.read(QStringLiteral("a.txt")), "one\n");
+
+    panel.answers = {true};
+    act(panel, [&] { panel.model->undoLastCommit(); });
+    EXPECT_EQ(panel.asked.last(),
+              (Question{QStringLiteral("Undo the last commit?"), QStringLiteral("Its changes stay staged."), QStringLiteral("Undo")}));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Commit undone, changes kept staged"), true}));
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"a.txt"}));
+
+    // A stash that is not there: the repository's own words, and still a reload.
+    GitStash missing;
+    missing.ref = QStringLiteral("stash@{7}");
+    panel.answers = {true};
+    act(panel, [&] { panel.model->dropStash(missing); });
+    EXPECT_EQ(panel.asked.last(),
+              (Question{QStringLiteral("Drop stash@{7}?"), QStringLiteral("This cannot be undone."), QStringLiteral("Drop")}));
+    EXPECT_FALSE(panel.toasts.last().success);
+    EXPECT_NE(panel.toasts.last().text, QStringLiteral("Failed to drop stash"));
+    EXPECT_FALSE(panel.toasts.last().text.isEmpty());
+}
+
+TEST(GitModelActions, WithoutAProjectActionsRunNothingButQuestionsAreStillAsked)
+{
+    Panel panel;
+    panel.model->stage(fileOf(QStringLiteral("a.txt"), Section::untracked));
+    panel.model->applyStash(GitStash{QStringLiteral("stash@{0}"), {}, {}}, false);
+    panel.answers = {true};
+    panel.model->discard(fileOf(QStringLiteral("a.txt"), Section::unstaged));
+    Testing::drain();
+    EXPECT_EQ(panel.asked.size(), 1);
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+    EXPECT_TRUE(panel.toasts.isEmpty());
+    EXPECT_EQ(panel.model->fullPath(fileOf(QStringLiteral("a/b"), Section::unstaged)), QStringLiteral("a/b"));
+    panel.model->open(fileOf(QStringLiteral("a/b"), Section::unstaged));
+    EXPECT_TRUE(panel.opened.isEmpty());
+}
+
+TEST(GitModelActions, OpeningAndRevealingStayInsideTheProject)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("sub/f.txt"), "x\n");
+    Panel panel;
+    panel.open(project.root);
+
+    for (const char *path : {"../outside.txt", "sub/../../outside.txt", ".git/config", "/etc/passwd"}) {
+        panel.model->open(fileOf(QString::fromUtf8(path), Section::untracked));
+        panel.model->reveal(fileOf(QString::fromUtf8(path), Section::untracked));
+    }
+    EXPECT_TRUE(panel.opened.isEmpty());
+    EXPECT_TRUE(panel.revealed.isEmpty());
+
+    panel.model->open(fileOf(QStringLiteral("sub/f.txt"), Section::untracked));
+    panel.model->reveal(fileOf(QStringLiteral("sub/f.txt"), Section::untracked));
+    EXPECT_EQ(panel.opened, QStringList{project.file(QStringLiteral("sub/f.txt"))});
+    EXPECT_EQ(panel.revealed, QStringList{project.file(QStringLiteral("sub/f.txt"))});
+
+    panel.model->setProject(QStringLiteral("/p"));
+    EXPECT_EQ(panel.model->fullPath(fileOf(QStringLiteral("a/b"), Section::unstaged)), QStringLiteral("/p/a/b"));
+}
+
+}

@@ -1,0 +1,232 @@
+#include "GitModelPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace GitModelCommitTests {
+
+using namespace GitModelPanel;
+
+Repository committedProject(const Sandbox &sandbox)
+{
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "one\n");
+    project.commitAll(QStringLiteral("first"));
+    return project;
+}
+
+QString lastMessage(const Repository &project)
+{
+    return project.git(list({"log", "-1", "--format=%B"}));
+}
+
+TEST(GitModelCommit, CanCommitNeedsASummaryAndSomethingToCommit)
+{
+    Sandbox sandbox;
+    const Repository project = committedProject(sandbox);
+    project.write(QStringLiteral("loose.txt"), "x\n");
+    Panel panel(true);
+    panel.open(project.root);
+    GitModel &model = *panel.model;
+
+    struct Case
+    {
+        const char *summary;
+        bool autoStage;
+        bool expected;
+    };
+    // Only an untracked file so far.
+    for (const Case &row : {Case{"Fix", true, true}, Case{"Fix", false, false}, Case{" \n\t", true, false}, Case{"", true, false}}) {
+        model.setSummary(QString::fromUtf8(row.summary));
+        model.setAutoStage(row.autoStage);
+        EXPECT_EQ(model.canCommit(), row.expected) << row.summary << ' ' << row.autoStage;
+    }
+    project.git(list({"add", "loose.txt"}));
+    Testing::runSync(model.loadChanges(true), 60s);
+    for (const Case &row : {Case{"Fix", false, true}, Case{" \n ", false, false}, Case{"Fix", true, true}}) {
+        model.setSummary(QString::fromUtf8(row.summary));
+        model.setAutoStage(row.autoStage);
+        EXPECT_EQ(model.canCommit(), row.expected) << row.summary << ' ' << row.autoStage;
+    }
+    // Not while another action runs.
+    model.setSummary(QStringLiteral("Fix"));
+    const int before = panel.loads;
+    model.unstageAll();
+    EXPECT_FALSE(model.canCommit());
+    panel.settle(before);
+}
+
+TEST(GitModelCommit, AutoStageCommitsEverythingWithTheTrimmedMessageAndClearsTheFields)
+{
+    Sandbox sandbox;
+    const Repository project = committedProject(sandbox);
+    project.write(QStringLiteral("loose.txt"), "x\n");
+    Panel panel(true);
+    panel.open(project.root);
+    GitModel &model = *panel.model;
+    QList<bool> committing;
+    QObject::connect(&model, &GitModel::committingChanged, [&] { committing << model.committing(); });
+    model.setSummary(QStringLiteral("  Fix \n"));
+    model.setDetails(QStringLiteral("\n Details  "));
+    model.setShowsDetails(true);
+    model.setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !model.fetching(); }, 60s));
+    const int activity = panel.activityAssigned;
+
+    const Async::SharedTask<bool> committed = model.commit();
+    EXPECT_TRUE(model.busy());
+    EXPECT_TRUE(model.committing());
+    EXPECT_TRUE(Testing::runSync(committed, 60s));
+    EXPECT_EQ(panel.toasts, (QList<Toast>{{QStringLiteral("Auto-staged all changes"), true},
+                                          {QStringLiteral("Changes committed"), true}}));
+    EXPECT_EQ(lastMessage(project), QStringLiteral("Fix\n\nDetails"));
+    EXPECT_EQ(model.summary(), QString());
+    EXPECT_EQ(model.details(), QString());
+    EXPECT_FALSE(model.showsDetails());
+    EXPECT_EQ(committing, (QList<bool>{true, false}));
+    EXPECT_EQ(panel.busyLog, (QList<bool>{true, false}));
+    EXPECT_EQ(GitModel::changedFileCount(model.changes()), 0) << "the reload came before committing ended";
+    EXPECT_EQ(panel.activityAssigned, activity + 1) << "a commit lets the next load read the activity again";
+}
+
+TEST(GitModelCommit, NothingToCommitFailsWithTheRightSentence)
+{
+    Sandbox sandbox;
+    const Repository project = committedProject(sandbox);
+    Panel panel(true);
+    panel.open(project.root);
+    GitModel &model = *panel.model;
+
+    // An empty summary empties the message, whatever the description says.
+    model.setDetails(QStringLiteral("Only details"));
+    EXPECT_FALSE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Enter a commit message"), false}));
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+
+    model.setSummary(QStringLiteral("Fix"));
+    int loads = panel.loads;
+    EXPECT_FALSE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("No staged changes after auto-stage"), false}));
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(model.summary(), QStringLiteral("Fix")) << "a failed commit keeps the fields";
+
+    project.write(QStringLiteral("a.txt"), "changed\n");
+    Testing::runSync(model.loadChanges(true), 60s);
+    model.setAutoStage(false);
+    loads = panel.loads;
+    EXPECT_FALSE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("No staged changes"), false}));
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_FALSE(model.committing());
+    EXPECT_EQ(lastMessage(project), QStringLiteral("first"));
+}
+
+TEST(GitModelCommit, AutoStageMarksConflictsResolvedAndCommitsTheMerge)
+{
+    Sandbox sandbox;
+    Repository project = committedProject(sandbox);
+    project.git(list({"checkout", "-q", "-b", "side"}));
+    project.write(QStringLiteral("a.txt"), "side\n");
+    project.commitAll(QStringLiteral("side"));
+    project.git(list({"checkout", "-q", "main"}));
+    project.write(QStringLiteral("a.txt"), "main\n");
+    project.commitAll(QStringLiteral("main"));
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), list({"merge", "-q", "side"}), project.root, 60s, 1 << 20);
+    } catch (const SubprocessError &) {
+        // The conflict is the point.
+    }
+    Panel panel(true);
+    panel.open(project.root);
+    ASSERT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
+    project.write(QStringLiteral("a.txt"), "both\n");
+
+    panel.model->setSummary(QStringLiteral("Merge side"));
+    EXPECT_TRUE(Testing::runSync(panel.model->commit(), 60s));
+    EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
+    EXPECT_EQ(project.git(list({"rev-list", "--parents", "-n", "1", "HEAD"})).split(u' ').size(), 3);
+}
+
+TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
+{
+    Sandbox sandbox;
+    const Repository project = committedProject(sandbox);
+    Panel panel;
+    panel.open(project.root);
+    GitModel &model = *panel.model;
+
+    model.amend(); // declined
+    Testing::drain();
+    EXPECT_EQ(panel.asked, (QList<Question>{{QStringLiteral("Amend the last commit?"),
+                                             QStringLiteral("If you entered a message, it replaces the previous commit message."),
+                                             QStringLiteral("Amend")}}));
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+
+    project.write(QStringLiteral("b.txt"), "b\n");
+    project.git(list({"add", "b.txt"}));
+    panel.answers = {true};
+    int loads = panel.loads;
+    model.amend();
+    panel.settle(loads);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Commit amended"), true}));
+    EXPECT_EQ(project.git(list({"ls-tree", "--name-only", "HEAD"})), QStringLiteral("a.txt\nb.txt"));
+    EXPECT_EQ(lastMessage(project), QStringLiteral("first"));
+
+    model.setSummary(QStringLiteral(" New subject "));
+    model.setDetails(QStringLiteral("Body"));
+    panel.answers = {true};
+    loads = panel.loads;
+    model.amend();
+    panel.settle(loads);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return model.summary().isEmpty(); }));
+    EXPECT_EQ(lastMessage(project), QStringLiteral("New subject\n\nBody"));
+    EXPECT_EQ(model.details(), QString());
+    EXPECT_EQ(project.git(list({"rev-list", "--count", "HEAD"})), QStringLiteral("1"));
+}
+
+TEST(GitModelCommit, PushSetsTheUpstreamOnlyTheFirstTimeAndPullNeedsABranchOrUpstream)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    Repository &project = setup.project;
+    project.git(list({"checkout", "-q", "-b", "topic"}));
+    project.write(QStringLiteral("t.txt"), "t\n");
+    project.commitAll(QStringLiteral("topic"));
+    Panel panel;
+    panel.open(project.root);
+    ASSERT_EQ(panel.model->sync().branch, QStringLiteral("topic"));
+    ASSERT_EQ(panel.model->sync().upstream, std::nullopt);
+
+    Testing::runSync(panel.model->push(), 60s);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Pushed to remote"), true}));
+    EXPECT_EQ(panel.model->sync().upstream, QStringLiteral("origin/topic"));
+    EXPECT_EQ(project.git(list({"rev-parse", "--abbrev-ref", "topic@{upstream}"})), QStringLiteral("origin/topic"));
+
+    project.git(list({"checkout", "-q", "main"}));
+    setup.pushFromElsewhere(sandbox, QStringLiteral("other"));
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    Testing::runSync(panel.model->pull(), 60s);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Pulled from remote"), true}));
+    EXPECT_TRUE(QFile::exists(project.file(QStringLiteral("other.txt"))));
+
+    // A detached head without an upstream: pull runs nothing and says nothing.
+    project.git(list({"checkout", "-q", "--detach"}));
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    ASSERT_EQ(panel.model->sync().branch, std::nullopt);
+    const qsizetype toasts = panel.toasts.size();
+    const qsizetype busy = panel.busyLog.size();
+    Testing::runSync(panel.model->pull(), 60s);
+    EXPECT_EQ(panel.toasts.size(), toasts);
+    EXPECT_EQ(panel.busyLog.size(), busy);
+
+    // A push that fails is toasted with git's own line and the fallback only without one.
+    project.git(list({"checkout", "-q", "main"}));
+    project.git(list({"remote", "set-url", "origin"}) << sandbox.path(QStringLiteral("gone.git")));
+    project.write(QStringLiteral("m.txt"), "m\n");
+    project.commitAll(QStringLiteral("more"));
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    Testing::runSync(panel.model->push(), 60s);
+    EXPECT_FALSE(panel.toasts.last().success);
+    EXPECT_FALSE(panel.toasts.last().text.isEmpty());
+}
+
+}

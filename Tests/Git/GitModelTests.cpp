@@ -1,0 +1,413 @@
+#include "GitModelPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace GitModelTests {
+
+using namespace GitModelPanel;
+
+// A repository with one file of each kind: staged, modified, untracked.
+Repository mixedProject(const Sandbox &sandbox, const QString &name)
+{
+    Repository project(sandbox, name);
+    project.write(QStringLiteral("kept.txt"), "one\n");
+    project.write(QStringLiteral("changed.txt"), "one\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("added.txt"), "new\n");
+    project.git(list({"add", "added.txt"}));
+    project.write(QStringLiteral("changed.txt"), "two\n");
+    project.write(QStringLiteral("loose.txt"), "loose\n");
+    return project;
+}
+
+TEST(GitModel, OpeningAProjectLoadsItsStateAndTheSameProjectAgainOnlyReportsTheCount)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    EXPECT_EQ(panel.model->loadError(), std::nullopt);
+    EXPECT_FALSE(panel.model->loaded());
+
+    panel.open(project.root);
+    const GitModel &model = *panel.model;
+    EXPECT_EQ(model.project(), project.root);
+    EXPECT_TRUE(model.loaded());
+    EXPECT_EQ(model.loadError(), std::nullopt);
+    EXPECT_EQ(paths(model.changes().staged), list({"added.txt"}));
+    EXPECT_EQ(paths(model.changes().unstaged), list({"changed.txt"}));
+    EXPECT_EQ(paths(model.changes().untracked), list({"loose.txt"}));
+    EXPECT_EQ(model.sync().branch, QStringLiteral("main"));
+    EXPECT_EQ(panel.counts, (QList<int>{0, 3}));
+    EXPECT_TRUE(model.activity().isEmpty()) << "the panel is hidden: no year of history is read";
+
+    const int loads = panel.loads;
+    panel.model->setSummary(QStringLiteral("typed"));
+    panel.model->setProject(project.root);
+    Testing::drain();
+    EXPECT_EQ(panel.loads, loads);
+    EXPECT_EQ(model.summary(), QStringLiteral("typed"));
+    EXPECT_EQ(panel.counts, (QList<int>{0, 3, 3}));
+}
+
+TEST(GitModel, ClosingTheProjectClearsTheStateAndTheNextLoadSaysNoProject)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    project.git(list({"stash", "push", "-q", "-m", "kept aside", "--", "changed.txt"}));
+    Panel panel;
+    panel.open(project.root);
+    ASSERT_EQ(panel.model->stashes().size(), 1);
+    panel.model->setSummary(QStringLiteral("Fix"));
+    panel.model->setDetails(QStringLiteral("More"));
+    panel.model->setShowsDetails(true);
+    panel.model->setCreatingBranch(true);
+    panel.model->setDiffSearch(QStringLiteral("needle"));
+    panel.model->setCollapsed({QStringLiteral("staged")});
+    GitModel::ConflictState conflict;
+    conflict.path = QStringLiteral("a.txt");
+    panel.model->setConflict(conflict);
+
+    panel.model->setProject(QString());
+    const GitModel &model = *panel.model;
+    EXPECT_EQ(model.project(), std::nullopt);
+    EXPECT_EQ(model.changes(), GitChanges());
+    EXPECT_FALSE(model.loaded());
+    EXPECT_TRUE(model.stashes().isEmpty());
+    EXPECT_EQ(model.summary(), QString());
+    EXPECT_EQ(model.details(), QString());
+    EXPECT_FALSE(model.showsDetails());
+    EXPECT_FALSE(model.creatingBranch());
+    EXPECT_EQ(model.conflict(), std::nullopt);
+    EXPECT_EQ(model.diffSearch(), QStringLiteral("needle")) << "the viewer's own settings stay";
+    EXPECT_EQ(model.collapsed(), QSet<QString>{QStringLiteral("staged")});
+    EXPECT_EQ(panel.counts.last(), 0);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return model.loadError().has_value(); }));
+    EXPECT_EQ(model.loadError(), QStringLiteral("No project selected"));
+    EXPECT_FALSE(model.loaded());
+
+    // No project before and after: only the count.
+    const int counted = int(panel.counts.size());
+    panel.model->setProject(std::nullopt);
+    Testing::drain();
+    EXPECT_EQ(panel.counts.size(), counted + 1);
+    EXPECT_EQ(panel.counts.last(), 0);
+}
+
+TEST(GitModel, ALoadOfTheEarlierProjectNeverShows)
+{
+    Sandbox sandbox;
+    Repository first = mixedProject(sandbox, QStringLiteral("first"));
+    Repository second(sandbox, QStringLiteral("second"));
+    second.write(QStringLiteral("only.txt"), "x\n");
+    Panel panel;
+    panel.model->setVisible(true); // so a load would read the activity too
+    panel.model->setProject(first.root); // its load starts and is still running below
+    const int before = panel.loads;
+    panel.model->setProject(second.root);
+    panel.settle(before);
+
+    for (const GitChanges &changes : panel.seenChanges)
+        EXPECT_FALSE(paths(changes.untracked).contains(QStringLiteral("loose.txt"))) << "a result of the first project";
+    EXPECT_EQ(paths(panel.model->changes().untracked), list({"only.txt"}));
+    EXPECT_EQ(panel.counts.last(), 1);
+}
+
+TEST(GitModel, LoadsRunningTogetherAreShared)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.open(project.root);
+
+    // Without force, callers during a load wait for it and start none.
+    int before = panel.loads;
+    const Async::SharedTask<void> first = panel.model->loadChanges(false);
+    const Async::SharedTask<void> second = panel.model->loadChanges(false);
+    const Async::SharedTask<void> third = panel.model->loadChanges(false);
+    Testing::runSync(first, 60s);
+    Testing::runSync(second, 60s);
+    Testing::runSync(third, 60s);
+    EXPECT_EQ(panel.loads, before + 1);
+
+    // With force, a caller sees a load that began after its call; two such callers share it.
+    before = panel.loads;
+    const Async::SharedTask<void> running = panel.model->loadChanges(false);
+    project.write(QStringLiteral("later.txt"), "later\n");
+    const Async::SharedTask<void> forced = panel.model->loadChanges(true);
+    const Async::SharedTask<void> alsoForced = panel.model->loadChanges(true);
+    Testing::runSync(forced, 60s);
+    EXPECT_TRUE(paths(panel.model->changes().untracked).contains(QStringLiteral("later.txt")));
+    Testing::runSync(alsoForced, 60s);
+    Testing::runSync(running, 60s);
+    EXPECT_EQ(panel.loads, before + 2);
+}
+
+TEST(GitModel, AnUnchangedResultAssignsNothingButStillCountsAsLoaded)
+{
+    Sandbox sandbox;
+    // Dated years back, so the relative times in the lists read the same on every load.
+    qputenv("GIT_AUTHOR_DATE", "2020-01-01T00:00:00Z");
+    qputenv("GIT_COMMITTER_DATE", "2020-01-01T00:00:00Z");
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    project.git(list({"stash", "push", "-q", "-m", "aside", "--", "changed.txt"}));
+    qunsetenv("GIT_AUTHOR_DATE");
+    qunsetenv("GIT_COMMITTER_DATE");
+    Panel panel;
+    panel.open(project.root);
+    const int changes = panel.changesAssigned, sync = panel.syncAssigned, stashes = panel.stashesAssigned;
+    const int loads = panel.loads;
+    const qsizetype counted = panel.counts.size();
+
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    EXPECT_EQ(panel.changesAssigned, changes);
+    EXPECT_EQ(panel.syncAssigned, sync);
+    EXPECT_EQ(panel.stashesAssigned, stashes);
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(panel.counts.size(), counted + 1);
+
+    project.write(QStringLiteral("fresh.txt"), "x\n");
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    EXPECT_EQ(panel.changesAssigned, changes + 1);
+    EXPECT_EQ(panel.stashesAssigned, stashes);
+}
+
+TEST(GitModel, AFailedLoadKeepsTheListsAndTheNextGoodOneClearsTheError)
+{
+    Sandbox sandbox;
+    Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.open(project.root);
+    ASSERT_TRUE(panel.model->loaded());
+
+    // The repository goes away under the model: the load fails, the lists stay.
+    ASSERT_TRUE(QDir().rename(project.file(QStringLiteral(".git")), project.file(QStringLiteral("git-away"))));
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    ASSERT_TRUE(panel.model->loadError().has_value());
+    EXPECT_FALSE(panel.model->loadError()->isEmpty());
+    EXPECT_FALSE(panel.model->loaded());
+    EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose.txt"}));
+    EXPECT_EQ(panel.counts.last(), 0);
+    Testing::runSync(panel.model->loadBranches(), 60s);
+    EXPECT_TRUE(panel.model->listError().has_value());
+
+    ASSERT_TRUE(QDir().rename(project.file(QStringLiteral("git-away")), project.file(QStringLiteral(".git"))));
+    Testing::runSync(panel.model->loadChanges(true), 60s);
+    EXPECT_EQ(panel.model->loadError(), std::nullopt);
+    EXPECT_TRUE(panel.model->loaded());
+    EXPECT_EQ(panel.counts.last(), 3);
+    Testing::runSync(panel.model->loadBranches(), 60s);
+    EXPECT_EQ(panel.model->listError(), std::nullopt);
+}
+
+TEST(GitModel, AutoStageFollowsTheStoredSetting)
+{
+    {
+        Panel panel(false);
+        EXPECT_FALSE(panel.model->autoStage());
+        panel.model->setAutoStage(true);
+        EXPECT_EQ(panel.defaults.boolValue(GitModel::autoStageKey()), true);
+    }
+    {
+        Panel panel;
+        EXPECT_TRUE(panel.model->autoStage());
+        EXPECT_FALSE(panel.defaults.contains(GitModel::autoStageKey())) << "reading the setting writes nothing";
+        panel.model->setAutoStage(false);
+        EXPECT_EQ(panel.defaults.boolValue(GitModel::autoStageKey()), false);
+    }
+    {
+        Panel panel(true);
+        EXPECT_TRUE(panel.model->autoStage());
+    }
+}
+
+TEST(GitModel, TabsLoadTheirListsAndRefreshSaysWhichTab)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.commitAll(QStringLiteral("first"));
+    project.git(list({"branch", "feature"}));
+    Panel panel;
+    panel.open(project.root);
+    const int worktreeLoads = panel.worktreeLoads; // the switch's emptying
+
+    panel.model->select(GitModel::Tab::branches);
+    EXPECT_EQ(panel.model->tab(), GitModel::Tab::branches);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.branchLoads > 0; }, 60s));
+    EXPECT_EQ(panel.model->currentBranch(), QStringLiteral("main"));
+    QStringList names;
+    for (const GitBranch &branch : panel.model->branches())
+        names << branch.name;
+    EXPECT_TRUE(names.contains(QStringLiteral("feature")));
+    EXPECT_EQ(panel.worktreeLoads, worktreeLoads);
+
+    panel.model->select(GitModel::Tab::worktrees);
+    const int branchLoads = panel.branchLoads;
+    Testing::runSync(panel.model->refresh(), 60s);
+    EXPECT_EQ(panel.branchLoads, branchLoads) << "only the worktree list is read again";
+    EXPECT_GE(panel.worktreeLoads, worktreeLoads + 1);
+    ASSERT_EQ(panel.model->worktrees().size(), 1);
+    EXPECT_TRUE(panel.model->worktrees().first().isMain);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Worktrees refreshed"), true}));
+
+    EXPECT_EQ(GitModel::tabFromRawValue(QStringLiteral("Branches")), GitModel::Tab::branches);
+    EXPECT_EQ(GitModel::tabFromRawValue(QStringLiteral("branches")), std::nullopt);
+}
+
+TEST(GitModel, FetchReportsItsOutcomeUnlessSilentAndReloads)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    Panel panel;
+    panel.open(setup.project.root);
+    EXPECT_EQ(panel.model->sync().upstream, QStringLiteral("origin/main"));
+    EXPECT_EQ(panel.model->sync().behind, 0);
+
+    setup.pushFromElsewhere(sandbox, QStringLiteral("other"));
+    const Async::SharedTask<void> fetched = panel.model->fetch(false);
+    EXPECT_TRUE(panel.model->fetching());
+    const int fetches = panel.fetches;
+    Testing::runSync(panel.model->fetch(false), 60s); // while one runs: nothing
+    EXPECT_EQ(panel.fetches, fetches);
+    Testing::runSync(fetched, 60s);
+    EXPECT_FALSE(panel.model->fetching());
+    EXPECT_EQ(panel.model->sync().behind, 1) << "fetching stays set until the reload is applied";
+    EXPECT_EQ(panel.toasts, (QList<Toast>{{QStringLiteral("Fetched from remote"), true}}));
+
+    setup.project.git(list({"remote", "set-url", "origin"}) << sandbox.path(QStringLiteral("gone.git")));
+    const int loads = panel.loads;
+    Testing::runSync(panel.model->fetch(true), 60s);
+    EXPECT_EQ(panel.toasts.size(), 1) << "a silent fetch shows nothing";
+    EXPECT_EQ(panel.loads, loads + 1);
+    Testing::runSync(panel.model->fetch(false), 60s);
+    ASSERT_EQ(panel.toasts.size(), 2);
+    EXPECT_FALSE(panel.toasts.last().success);
+    EXPECT_FALSE(panel.toasts.last().text.isEmpty());
+}
+
+// Poller and visibility.
+
+TEST(GitModelPoller, HiddenItReloadsTheChangesEverySixthTickAndNeverWhileBusy)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.open(project.root);
+    const int loads = panel.loads;
+    for (int i = 1; i <= 5; ++i)
+        panel.tick(false);
+    EXPECT_EQ(panel.loads, loads);
+    project.write(QStringLiteral("new.txt"), "x\n");
+    panel.tick(true); // the sixth
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(panel.counts.last(), 4);
+
+    // Ticks 7 to 11 rest; the twelfth falls while an action runs and is skipped.
+    for (int i = 7; i <= 11; ++i)
+        panel.tick(false);
+    const int beforeAction = panel.loads;
+    GitFile added;
+    added.path = QStringLiteral("new.txt");
+    added.section = GitFile::Section::untracked;
+    panel.model->stage(added);
+    ASSERT_TRUE(panel.model->busy());
+    panel.tick(false);
+    panel.settle(beforeAction);
+    EXPECT_EQ(panel.loads, beforeAction + 1) << "only the action's own reload";
+    for (int i = 13; i <= 17; ++i)
+        panel.tick(false);
+    EXPECT_EQ(panel.loads, beforeAction + 1);
+    panel.tick(true); // the eighteenth: the count advanced through the busy tick
+    EXPECT_EQ(panel.loads, beforeAction + 2);
+}
+
+TEST(GitModelPoller, ShowingThePanelSelectsChangesLoadsAndFetchesOnce)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    Panel panel;
+    panel.open(setup.project.root);
+    panel.model->select(GitModel::Tab::worktrees);
+    Testing::pumpUntil([&] { return panel.worktreeLoads > 0; }, 60s);
+
+    const int loads = panel.loads;
+    panel.model->setVisible(true);
+    EXPECT_EQ(panel.model->tab(), GitModel::Tab::changes);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    EXPECT_EQ(panel.loads, loads + 2) << "the load, then the fetch's own reload";
+    EXPECT_EQ(panel.model->activity().size(), 365) << "a shown panel reads the activity";
+    EXPECT_TRUE(panel.toasts.isEmpty()) << "the fetch on showing is silent";
+
+    panel.model->setVisible(true);
+    Testing::drain();
+    EXPECT_EQ(panel.loads, loads + 2);
+    EXPECT_EQ(panel.fetches, 1);
+
+    // The fetch on showing leaves the automatic one free: the first tick fetches.
+    panel.tick(true);
+    EXPECT_EQ(panel.fetches, 2);
+    // Within 30 s of it the ticks only load; the one 30 s after it fetches again.
+    for (int i = 0; i < 5; ++i)
+        panel.tick(true);
+    EXPECT_EQ(panel.fetches, 2);
+    panel.tick(true);
+    EXPECT_EQ(panel.fetches, 3);
+}
+
+TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwnWay)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.open(project.root);
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    Testing::drain();
+    const int activity = panel.activityAssigned;
+
+    int loads = panel.loads;
+    for (int i = 0; i < 3; ++i)
+        panel.tick(true);
+    EXPECT_EQ(panel.loads, loads + 3);
+    EXPECT_EQ(panel.fetches, 1);
+    EXPECT_EQ(panel.activityAssigned, activity) << "the activity is read at most once per 30 s";
+    for (int i = 0; i < 4; ++i)
+        panel.tick(true);
+    EXPECT_EQ(panel.activityAssigned, activity + 1);
+
+    const int worktreeLoads = panel.worktreeLoads;
+    panel.model->select(GitModel::Tab::worktrees);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.worktreeLoads == worktreeLoads + 1; }, 60s));
+    loads = panel.loads;
+    panel.tick(true);
+    panel.tick(true);
+    EXPECT_EQ(panel.loads, loads + 2);
+    EXPECT_EQ(panel.worktreeLoads, worktreeLoads + 1) << "ticks never read the worktree list";
+
+    panel.model->select(GitModel::Tab::branches);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.branchLoads == 1; }, 60s));
+    panel.tick(true);
+    EXPECT_EQ(panel.branchLoads, 2);
+
+    // Hidden again: the ticks count from the model's start, so the twelfth loads, not the
+    // sixth after hiding.
+    panel.model->setVisible(false);
+    loads = panel.loads;
+    panel.tick(false); // the eleventh
+    EXPECT_EQ(panel.loads, loads);
+    panel.tick(true); // the twelfth
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(panel.branchLoads, 2) << "hidden, only the changes are read";
+    EXPECT_EQ(panel.fetches, 1);
+}
+
+TEST(GitModelPoller, TheDestroyedModelsPollerStops)
+{
+    Panel panel;
+    EXPECT_EQ(panel.clock.pendingCount(), 1);
+    panel.model.reset();
+    Testing::drain();
+    EXPECT_EQ(panel.clock.pendingCount(), 0);
+    panel.clock.advance(GitModel::pollInterval * 12);
+}
+
+}

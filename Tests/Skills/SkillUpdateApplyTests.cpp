@@ -1,0 +1,481 @@
+#include "SkillScratchHome.h"
+
+#include "Platform/ChildProcess.h"
+#include "Platform/FileStore.h"
+#include "Skills/SkillError.h"
+#include "Skills/SkillInstaller.h"
+#include "Skills/Updates/SkillFiles.h"
+#include "Skills/Updates/SkillInventory.h"
+#include "Skills/Updates/SkillUpdater.h"
+#include "Support/Testing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SkillUpdateApplyTests {
+
+using SkillUpdater::Agent;
+using SkillUpdater::Plan;
+using SkillUpdater::Snapshot;
+using SkillUpdater::Target;
+
+const QString token = QStringLiteral("5b0c6a1e-7d2f-4c3b-9a8e-0f1d2c3b4a59");
+const QString changedFiles = QStringLiteral(
+    "Files changed since the review or update. Nothing was overwritten. Review again, or recover files from the backup.");
+
+void plant(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+    file.close();
+    ::chmod(QFile::encodeName(path).constData(), mode);
+}
+
+QString hashOf(const QString &path)
+{
+    return SkillInventory::of(path, false).hash;
+}
+
+// An installed skill folder (with a link and a read-only folder), a settings file, and a skill
+// the update adds; beside them the staged sources of the new version.
+struct Installation
+{
+    QString root;
+    QString data() const { return root + "/data"; }
+    QString review() const { return data() + "/skill-updates/review-1a2b3c4d"; }
+    QStringList targets() const { return {root + "/live/skills/alpha", root + "/live/settings.json", root + "/live/skills/beta"}; }
+    QStringList sources() const { return {root + "/staged/alpha", root + "/staged/settings.json", root + "/staged/beta"}; }
+
+    void plantAll() const
+    {
+        SkillFiles::remove(root + "/live");
+        SkillFiles::remove(root + "/staged");
+        SkillFiles::remove(data());
+        plant(root + "/live/skills/alpha/SKILL.md", "---\nname: alpha\n---\nv1\n");
+        plant(root + "/live/skills/alpha/scripts/run.sh", "#!/bin/sh\necho v1\n", 0755);
+        plant(root + "/live/skills/alpha/assets/logo.txt", "logo v1\n", 0444);
+        ::chmod(QFile::encodeName(root + "/live/skills/alpha/assets").constData(), 0555);
+        ::symlink("SKILL.md", QFile::encodeName(root + "/live/skills/alpha/README.md").constData());
+        plant(root + "/live/settings.json", "{\"v\":1}\n", 0600);
+        plant(root + "/staged/alpha/SKILL.md", "---\nname: alpha\n---\nv2, longer than before\n");
+        plant(root + "/staged/alpha/tools/new.py", "print('v2')\n", 0755);
+        plant(root + "/staged/alpha/assets/logo.txt", "logo v2\n", 0444);
+        plant(root + "/staged/alpha/.git/HEAD", "ref: main\n");
+        plant(root + "/staged/settings.json", "{\"v\":2}\n", 0600);
+        plant(root + "/staged/beta/SKILL.md", "---\nname: beta\n---\n");
+        QDir().mkpath(review());
+    }
+
+    QStringList hashes(const QStringList &paths) const
+    {
+        QStringList out;
+        for (const QString &path : paths)
+            out.append(hashOf(path) + (SkillFiles::exists(path) ? "+" : "-"));
+        return out;
+    }
+
+    // Registers a reviewed files plan, as the check would.
+    std::shared_ptr<Plan> registerPlan() const
+    {
+        auto plan = std::make_shared<Plan>(Agent::claude, "alpha", review(), token, "2026-12-18T09:00:00Z");
+        plan->mode = "files";
+        plan->view.canApply = true;
+        for (qsizetype n = 0; n < targets().size(); ++n) {
+            const SkillInventory live = SkillInventory::of(targets()[n], false);
+            auto target = std::make_shared<Target>(targets()[n], Snapshot{live.hash, live.exists});
+            target->source = sources()[n];
+            target->sourceHash = SkillInventory::of(sources()[n], true).hash;
+            plan->targets.append(target);
+        }
+        SkillUpdater::plans().insert(SkillUpdater::recordKey(Agent::claude, "alpha"), plan);
+        return plan;
+    }
+
+    // Anything the engine left beside a target.
+    QStringList leftovers() const
+    {
+        QStringList found;
+        for (const QString &folder : {root + "/live", root + "/live/skills"})
+            for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                if (name.contains(".quib-"))
+                    found.append(name);
+        return found;
+    }
+};
+
+QString failure(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const SkillError &error) {
+        return error.message();
+    } catch (const std::exception &error) {
+        return QStringLiteral("other: ") + QString::fromUtf8(error.what());
+    }
+    return QStringLiteral("no failure");
+}
+
+class SkillUpdateApply : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SkillUpdater::plans().clear();
+        site.root = scratch.path();
+        site.plantAll();
+        dataVariable.emplace("QUIB_USER_DATA_DIR", site.data().toUtf8());
+        before = site.hashes(site.targets());
+        for (const QString &source : site.sources())
+            after.append(hashOf(source) + "+");
+    }
+    void TearDown() override { SkillUpdater::plans().clear(); }
+
+    SkillUpdater::State apply(const QString &with = token)
+    {
+        return Testing::runSync(SkillUpdater::apply(Agent::claude, "alpha", with));
+    }
+    SkillUpdater::State rollback() { return Testing::runSync(SkillUpdater::rollback(Agent::claude, "alpha")); }
+
+    QTemporaryDir scratch;
+    Installation site;
+    std::optional<SkillScratchHome::ScopedVariable> dataVariable;
+    QStringList before;
+    QStringList after;
+};
+
+TEST_F(SkillUpdateApply, ApplyThenRollbackGoesThereAndBackExactly)
+{
+    site.registerPlan();
+    const SkillUpdater::State applied = apply();
+    EXPECT_EQ(site.hashes(site.targets()), after);
+    EXPECT_FALSE(applied.view);
+    EXPECT_EQ(applied.lastAction, QStringLiteral("applied"));
+    EXPECT_TRUE(applied.canRollback);
+    EXPECT_FALSE(applied.recoveryNeeded);
+    EXPECT_TRUE(SkillUpdater::plans().isEmpty());
+    EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+    // The backups are verified copies; the target the update added has a path but no copy.
+    EXPECT_EQ(hashOf(site.review() + "/backup/0") + "+", before[0]);
+    EXPECT_EQ(hashOf(site.review() + "/backup/1") + "+", before[1]);
+    EXPECT_FALSE(SkillFiles::exists(site.review() + "/backup/2"));
+    const std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "alpha");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->targets.size(), 3);
+    EXPECT_EQ(record->targets[2]->backup, site.review() + "/backup/2");
+    EXPECT_EQ(record->targets[2]->after->hash + "+", after[2]);
+
+    // A plan checked after the update is dropped by the rollback. The rollback reads the
+    // record only, as after a restart.
+    auto newer = std::make_shared<Plan>(Agent::claude, "alpha", site.review(), "other", "");
+    SkillUpdater::plans().insert(SkillUpdater::recordKey(Agent::claude, "alpha"), newer);
+    const SkillUpdater::State rolledBack = rollback();
+    EXPECT_EQ(site.hashes(site.targets()), before);
+    EXPECT_EQ(rolledBack.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_FALSE(rolledBack.canRollback);
+    EXPECT_FALSE(rolledBack.recoveryNeeded);
+    EXPECT_FALSE(rolledBack.view);
+    EXPECT_TRUE(SkillUpdater::plans().isEmpty());
+    EXPECT_EQ(hashOf(site.review() + "/before-rollback/0") + "+", after[0]);
+    EXPECT_EQ(hashOf(site.review() + "/before-rollback/2") + "+", after[2]);
+    EXPECT_TRUE(site.leftovers().isEmpty());
+
+    EXPECT_EQ(failure([&] { rollback(); }), "No update backup is available.");
+    // The same token never applies twice.
+    EXPECT_EQ(failure([&] { apply(); }), "Check updates again before applying.");
+}
+
+TEST_F(SkillUpdateApply, RefusalsBeforeAnythingIsTouched)
+{
+    const std::shared_ptr<Plan> plan = site.registerPlan();
+    EXPECT_EQ(failure([&] { apply("another-token"); }), "Check updates again before applying.");
+    {
+        const SkillWork::Hold busy = SkillWork::enter();
+        EXPECT_EQ(failure([&] { apply(); }), "Another skill operation is running. Wait for it to finish.");
+    }
+    EXPECT_EQ(failure([&] { rollback(); }), "No update backup is available.");
+
+    plant(site.root + "/live/skills/alpha/added.md", "edited after the review");
+    EXPECT_EQ(failure([&] { apply(); }), changedFiles);
+    EXPECT_FALSE(SkillFiles::exists(site.review() + "/backup"));
+    EXPECT_EQ(SkillUpdater::readRecord(Agent::claude, "alpha"), nullptr);
+    QFile::remove(site.root + "/live/skills/alpha/added.md");
+
+    plant(site.root + "/staged/settings.json", "{\"v\":3}\n", 0600);
+    EXPECT_EQ(failure([&] { apply(); }), "The staged source changed. Check updates again.");
+    plant(site.root + "/staged/settings.json", "{\"v\":2}\n", 0600);
+    ::symlink("SKILL.md", QFile::encodeName(site.root + "/staged/beta/link").constData());
+    EXPECT_EQ(failure([&] { apply(); }),
+              QStringLiteral("The source contains symbolic links. Use the repository’s installer to review them."));
+    QFile::remove(site.root + "/staged/beta/link");
+
+    // The plan stayed registered and unbacked through all of it.
+    EXPECT_FALSE(plan->backedUp);
+    EXPECT_EQ(site.hashes(site.targets()), before);
+    EXPECT_NO_THROW(apply());
+}
+
+TEST_F(SkillUpdateApply, AFailedSwapPutsEveryTargetBack)
+{
+    const std::shared_ptr<Plan> plan = site.registerPlan();
+    // An item where the second target's staged copy goes: the copy never replaces it, so the
+    // swap fails there after the first target was replaced.
+    const QString blocker = site.targets()[1] + ".quib-update-" + token;
+    plant(blocker, "in the way");
+
+    const QString message = failure([&] { apply(); });
+    EXPECT_TRUE(message.startsWith("Update failed; previous files restored. ")) << message.toStdString();
+    EXPECT_EQ(site.hashes(site.targets()), before);
+    const SkillUpdater::State state = SkillUpdater::state(Agent::claude, "alpha");
+    EXPECT_EQ(state.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_FALSE(state.recoveryNeeded);
+    EXPECT_TRUE(SkillUpdater::plans().isEmpty());
+    // What stood at the targets when it failed is kept: the new first target, the old second.
+    EXPECT_EQ(hashOf(site.review() + "/failed-current/0") + "+", after[0]);
+    EXPECT_EQ(hashOf(site.review() + "/failed-current/1") + "+", before[1]);
+    EXPECT_FALSE(SkillFiles::exists(site.review() + "/failed-current/2"));
+    EXPECT_TRUE(SkillFiles::exists(blocker));
+}
+
+TEST_F(SkillUpdateApply, RollbackAndRestoreRefuseWhatTheyCannotSettle)
+{
+    site.registerPlan();
+    apply();
+    plant(site.root + "/live/settings.json", "{\"v\":\"edited\"}\n", 0600);
+    EXPECT_EQ(failure([&] { rollback(); }), changedFiles);
+    EXPECT_FALSE(SkillFiles::exists(site.review() + "/before-rollback"));
+    plant(site.root + "/live/settings.json", "{\"v\":2}\n", 0600);
+
+    std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "alpha");
+    for (const char *phase : {"applying", "failed", "backed-up"}) {
+        record->phase = QString::fromLatin1(phase);
+        SkillUpdater::writeRecord(*record);
+        EXPECT_EQ(failure([&] { rollback(); }),
+                  "The interrupted update needs manual recovery. Open the backup folder; current files are kept.")
+            << phase;
+        EXPECT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
+    }
+    EXPECT_EQ(site.hashes(site.targets()), after);
+
+    // A changed backup stops the restore before anything moves.
+    plant(site.review() + "/backup/1", "{\"v\":\"tampered\"}\n", 0600);
+    EXPECT_EQ(failure([&] { SkillUpdater::restore(*record); }), "Backup integrity check failed. Current files were kept.");
+    EXPECT_EQ(site.hashes(site.targets()), after);
+    plant(site.review() + "/backup/1", "{\"v\":1}\n", 0600);
+
+    // A leftover of an earlier restore at the second target: the first is restored, the
+    // second and third are not touched, the leftover is kept.
+    const QString leftover = site.targets()[1] + ".quib-displaced-" + token;
+    plant(leftover, "earlier");
+    EXPECT_EQ(failure([&] { SkillUpdater::restore(*record); }),
+              "A previous recovery is unfinished. Keep its files and complete recovery before retrying.");
+    EXPECT_EQ(site.hashes(site.targets()), (QStringList{before[0], after[1], after[2]}));
+    EXPECT_TRUE(SkillFiles::exists(leftover));
+    EXPECT_EQ(SkillUpdater::readRecord(Agent::claude, "alpha")->phase, QStringLiteral("backed-up"));
+
+    // Recovery settles it: the backups verify, what stands there is kept, the leftovers go.
+    const SkillUpdater::State recovered = Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+    EXPECT_EQ(site.hashes(site.targets()), before);
+    EXPECT_EQ(recovered.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_FALSE(recovered.recoveryNeeded);
+    EXPECT_TRUE(site.leftovers().isEmpty());
+    EXPECT_EQ(hashOf(site.review() + "/before-recovery/1") + "+", after[1]);
+}
+
+// The crash test. The inner test runs the whole apply in a child of the test program, which
+// kills itself with SIGKILL at the n-th change to the disk (every item copied, rename,
+// removal, record write and step inside a record write); the outer test then recovers and
+// finds every target exactly as before or exactly as after, as the record says.
+
+const char *const killAtVariable = "QUIBCREST_SKILL_UPDATE_KILL_AT";
+const char *const siteVariable = "QUIBCREST_SKILL_UPDATE_SITE";
+std::atomic<int> stepsTaken{0};
+int killAt = 0;
+
+void countStep()
+{
+    if (++stepsTaken == killAt)
+        ::raise(SIGKILL);
+}
+
+TEST(SkillUpdateKilledApply, DISABLED_AppliesUntilKilled)
+{
+    const QByteArray at = qgetenv(killAtVariable);
+    if (at.isEmpty())
+        GTEST_SKIP() << "run by SkillUpdateCrash.AKillAtAnyStepIsRecoveredToBeforeOrAfter";
+    Installation site;
+    site.root = qEnvironmentVariable(siteVariable);
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    site.registerPlan();
+    killAt = at.toInt();
+    SkillFiles::Testing::setStepHook(countStep);
+    FileStore::Testing::setStepHook([](FileStore::Testing::Step) { countStep(); });
+    Testing::runSync(SkillUpdater::apply(Agent::claude, "alpha", token));
+    SkillFiles::Testing::setStepHook(nullptr);
+    FileStore::Testing::setStepHook(nullptr);
+    std::cout << "steps=" << stepsTaken.load() << std::endl;
+}
+
+// Runs one of the inner tests in a child killed at its n-th step; true when it was killed,
+// false when it ran to its end.
+bool runKilledChild(const char *filter, const Installation &site, int at)
+{
+    ChildProcessSpec spec;
+    spec.path = QCoreApplication::applicationFilePath();
+    spec.arguments = {"--gtest_also_run_disabled_tests", QStringLiteral("--gtest_filter=%1").arg(QLatin1String(filter))};
+    const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : system.keys())
+        spec.environment.insert(key, system.value(key));
+    spec.environment.insert(killAtVariable, QString::number(at));
+    spec.environment.insert(siteVariable, site.root);
+    spec.timeLimit = std::chrono::seconds(60);
+    const ChildProcessResult ended = ChildProcess::start(spec)->wait();
+    if (ended.end == ChildProcessResult::End::signalled) {
+        EXPECT_EQ(ended.status, SIGKILL);
+        return true;
+    }
+    EXPECT_EQ(ended.end, ChildProcessResult::End::exited) << ended.stdout.toStdString();
+    EXPECT_EQ(ended.status, 0) << ended.stdout.toStdString();
+    return false;
+}
+
+TEST(SkillUpdateKilledApply, DISABLED_RecoversUntilKilled)
+{
+    const QByteArray at = qgetenv(killAtVariable);
+    if (at.isEmpty())
+        GTEST_SKIP() << "run by SkillUpdateCrash.AKillDuringRecoveryIsRecoveredByTheNextOne";
+    Installation site;
+    site.root = qEnvironmentVariable(siteVariable);
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    killAt = at.toInt();
+    SkillFiles::Testing::setStepHook(countStep);
+    FileStore::Testing::setStepHook([](FileStore::Testing::Step) { countStep(); });
+    Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+    SkillFiles::Testing::setStepHook(nullptr);
+    FileStore::Testing::setStepHook(nullptr);
+}
+
+TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
+{
+    QTemporaryDir scratch;
+    Installation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    std::map<std::string, int> outcomes;
+    int killed = 0;
+    bool finished = false;
+    for (int at = 1; at <= 5000 && !finished; ++at) {
+        SCOPED_TRACE(at);
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        const QStringList before = site.hashes(site.targets());
+        QStringList after;
+        for (const QString &source : site.sources())
+            after.append(hashOf(source) + "+");
+
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at))
+            ++killed;
+        else
+            finished = true;
+
+        const SkillUpdater::State found = SkillUpdater::state(Agent::claude, "alpha");
+        if (found.recoveryNeeded)
+            Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+        const std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "alpha");
+        const QStringList now = site.hashes(site.targets());
+        std::string outcome;
+        if (record && record->backedUp && record->phase == QStringLiteral("applied")) {
+            EXPECT_EQ(now, after);
+            outcome = "applied";
+        } else if (record && record->backedUp) {
+            EXPECT_EQ(record->phase, QStringLiteral("rolled-back"));
+            EXPECT_EQ(now, before);
+            outcome = found.recoveryNeeded ? "recovered from " + found.lastAction.value_or("no phase").toStdString()
+                                           : "rolled-back";
+        } else {
+            EXPECT_EQ(now, before);
+            outcome = "untouched, no record";
+        }
+        EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+        ++outcomes[outcome];
+        // Once settled, the entry can be updated again as the user would: a rollback of an
+        // applied update goes back exactly.
+        if (outcome == "applied") {
+            Testing::runSync(SkillUpdater::rollback(Agent::claude, "alpha"));
+            EXPECT_EQ(site.hashes(site.targets()), before);
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_TRUE(finished);
+    std::cout << "kill points: " << killed << "\n";
+    for (const auto &[outcome, count] : outcomes)
+        std::cout << "  " << outcome << ": " << count << "\n";
+    RecordProperty("killPoints", killed);
+    EXPECT_GT(killed, 20);
+}
+
+// A recovery killed in turn at each of its steps, from an apply killed between moving the
+// first target aside and moving its new version in (the target path is empty then): the
+// next recovery still ends exactly before the update, with nothing left beside the targets.
+TEST(SkillUpdateCrash, AKillDuringRecoveryIsRecoveredByTheNextOne)
+{
+    QTemporaryDir scratch;
+    Installation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    const QString movedAside = site.targets()[0] + ".quib-previous-" + token;
+
+    int applyKill = 0;
+    for (int at = 1; at <= 5000 && applyKill == 0; ++at) {
+        site.plantAll();
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at));
+        if (SkillFiles::exists(movedAside) && !SkillFiles::exists(site.targets()[0]))
+            applyKill = at;
+    }
+    ASSERT_GT(applyKill, 0);
+
+    int killed = 0;
+    bool finished = false;
+    for (int at = 1; at <= 5000 && !finished; ++at) {
+        SCOPED_TRACE(at);
+        site.plantAll();
+        const QStringList before = site.hashes(site.targets());
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, applyKill));
+        ASSERT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_RecoversUntilKilled", site, at))
+            ++killed;
+        else
+            finished = true;
+        const SkillUpdater::State settled = Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+        EXPECT_EQ(settled.lastAction, QStringLiteral("rolled-back"));
+        EXPECT_FALSE(settled.recoveryNeeded);
+        EXPECT_EQ(site.hashes(site.targets()), before);
+        EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+        // What stood at the targets when the update was interrupted is kept whole.
+        EXPECT_EQ(hashOf(site.review() + "/before-recovery/1") + "+", before[1]);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_TRUE(finished);
+    std::cout << "apply killed at step " << applyKill << ", recovery kill points: " << killed << std::endl;
+    EXPECT_GT(killed, 10);
+}
+
+}

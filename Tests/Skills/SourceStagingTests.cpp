@@ -1,0 +1,217 @@
+#include "CraftedZip.h"
+#include "SkillScratchHome.h"
+#include "Skills/SkillCatalog.h"
+#include "Skills/SkillError.h"
+#include "Skills/Updates/SourceStaging.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/Subprocess.h"
+#include "Support/Testing.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace SourceStagingTests {
+
+using namespace std::chrono_literals;
+using SkillScratchHome::ScopedVariable;
+
+QCoro::Task<void> writeBytes(QByteArray bytes, QString destination)
+{
+    QFile file(destination);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw SkillError(QStringLiteral("cannot write ") + destination);
+    file.write(bytes);
+    co_return;
+}
+
+class SourceStagingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temporary.isValid());
+        QDir().mkpath(home());
+        QDir().mkpath(review());
+        // The user's own git configuration would put a hook into every new repository.
+        QDir().mkpath(temporary.filePath(QStringLiteral("template/hooks")));
+        const QString hook = temporary.filePath(QStringLiteral("template/hooks/post-checkout"));
+        writeFile(hook, "#!/bin/sh\ntouch \"" + QFile::encodeName(marker()) + "\"\n");
+        QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(temporary.filePath(QStringLiteral("gitconfig")),
+                  "[init]\n\ttemplateDir = " + QFile::encodeName(temporary.filePath(QStringLiteral("template"))) +
+                      "\n[user]\n\tname = Test\n\temail = test@example.com\n[init]\n\tdefaultBranch = main\n");
+        origins.cloneBase = temporary.filePath(QStringLiteral("upstream"));
+    }
+
+    QString home() const { return temporary.filePath(QStringLiteral("home")); }
+    QString review() const { return temporary.filePath(QStringLiteral("review")); }
+    QString marker() const { return temporary.filePath(QStringLiteral("hook-ran")); }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        file.write(bytes);
+    }
+
+    static QString git(const QString &folder, QStringList arguments)
+    {
+        arguments.prepend(QStringLiteral("protocol.file.allow=always"));
+        arguments.prepend(QStringLiteral("-c"));
+        return Subprocess::runBlocking(QStringLiteral("git"), arguments, folder, 60s, 1 << 20).stdout;
+    }
+
+    // A repository at upstream/<owner>/<name>.git with one commit per snapshot.
+    QString upstream(const QString &repository, const QList<QList<std::pair<QString, QByteArray>>> &commits)
+    {
+        const QString folder = origins.cloneBase + u'/' + repository + QStringLiteral(".git");
+        QDir().mkpath(folder);
+        git(folder, {QStringLiteral("init"), QStringLiteral("-q")});
+        int number = 0;
+        for (const auto &files : commits) {
+            for (const auto &[name, data] : files)
+                writeFile(folder + u'/' + name, data);
+            git(folder, {QStringLiteral("add"), QStringLiteral("-A")});
+            git(folder, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QString::number(++number)});
+        }
+        return folder;
+    }
+
+    Skill skill(const QString &id, const QString &repo) const
+    {
+        Skill entry;
+        entry.id = id;
+        entry.repo = repo;
+        return entry;
+    }
+
+    SourceStaging::Staged staged(const Skill &entry, bool compiled)
+    {
+        return Testing::runSync(SourceStaging::stage(entry, review(), compiled, origins), 60s);
+    }
+
+    QString failure(const Skill &entry, bool compiled)
+    {
+        try {
+            staged(entry, compiled);
+        } catch (const SkillError &error) {
+            return error.message();
+        } catch (const SkillCatalog::RepositoryError &) {
+            return QStringLiteral("repository");
+        } catch (const SubprocessError &error) {
+            return QStringLiteral("tool: ") + error.message();
+        }
+        return {};
+    }
+
+    Testing::AppLanguageScope english{QStringLiteral("en")};
+    QTemporaryDir temporary;
+    ScopedVariable homeVariable{"HOME", QFile::encodeName(temporary.filePath(QStringLiteral("home")))};
+    ScopedVariable gitConfig{"GIT_CONFIG_GLOBAL", QFile::encodeName(temporary.filePath(QStringLiteral("gitconfig")))};
+    ScopedVariable noSystemConfig{"GIT_CONFIG_NOSYSTEM", QByteArray("1")};
+    SourceStaging::Origins origins;
+};
+
+TEST_F(SourceStagingTest, ACloneIsShallowRunsNoHookFetchesNoSubmoduleAndNamesItsHead)
+{
+    const QString library = upstream(QStringLiteral("acme/library"), {{{QStringLiteral("lib.txt"), "library"}}});
+    const QString folder = upstream(QStringLiteral("acme/polish"), {{{QStringLiteral("SKILL.md"), "one"}},
+                                                                   {{QStringLiteral("SKILL.md"), "two"}}});
+    git(folder, {QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library, QStringLiteral("vendor")});
+    git(folder, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("vendor")});
+    QFile::remove(marker());
+    // The hook of the user's configuration does run on an ordinary clone.
+    git(temporary.path(), {QStringLiteral("clone"), QStringLiteral("-q"), folder, temporary.filePath(QStringLiteral("plain"))});
+    ASSERT_TRUE(QFile::exists(marker()));
+    QFile::remove(marker());
+
+    const SourceStaging::Staged result = staged(skill(QStringLiteral("polish"), QStringLiteral("https://github.com/acme/polish.git")), false);
+    EXPECT_EQ(result.checkout, review() + QStringLiteral("/source"));
+    EXPECT_EQ(result.revision, git(folder, {QStringLiteral("rev-parse"), QStringLiteral("HEAD")}));
+    QFile skillFile(result.checkout + QStringLiteral("/SKILL.md"));
+    ASSERT_TRUE(skillFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(skillFile.readAll(), QByteArray("two"));
+    EXPECT_EQ(git(result.checkout, {QStringLiteral("rev-list"), QStringLiteral("--count"), QStringLiteral("HEAD")}),
+              QStringLiteral("1"));
+    EXPECT_FALSE(QFile::exists(marker())) << "a hook ran while staging";
+    EXPECT_TRUE(QDir(result.checkout + QStringLiteral("/vendor")).isEmpty()) << "a submodule was fetched";
+}
+
+TEST_F(SourceStagingTest, ThePublicCloneIsHardenedAndItsAddressCannotBeAnOption)
+{
+    const SkillTools::Call call = SourceStaging::cloneCall(QStringLiteral("https://github.com/acme/polish.git"),
+                                                           QStringLiteral("/review/source"));
+    EXPECT_EQ(call.tool, QStringLiteral("git"));
+    EXPECT_EQ(call.timeout, 120s);
+    EXPECT_EQ(call.arguments,
+              (QStringList{QStringLiteral("-c"), QStringLiteral("core.hooksPath=/dev/null"), QStringLiteral("-c"),
+                           QStringLiteral("protocol.file.allow=never"), QStringLiteral("clone"), QStringLiteral("--depth=1"),
+                           QStringLiteral("--no-recurse-submodules"), QStringLiteral("--"),
+                           QStringLiteral("https://github.com/acme/polish.git"), QStringLiteral("/review/source")}));
+    for (const char *bad : {"--upload-pack=touch /tmp/x", "acme/../polish", "acme", "-x/y"})
+        EXPECT_THROW(SourceStaging::cloneCall(QString::fromLatin1(bad), QStringLiteral("/r")), SkillCatalog::RepositoryError)
+            << bad;
+    EXPECT_EQ(failure(skill(QStringLiteral("polish"), QStringLiteral("not a repository")), false), QStringLiteral("repository"));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source")));
+}
+
+TEST_F(SourceStagingTest, LinksAreRefusedInPluginSourcesOnly)
+{
+    const QString folder = upstream(QStringLiteral("acme/tools"), {{{QStringLiteral("SKILL.md"), "tool"}}});
+    ASSERT_TRUE(QFile::link(QStringLiteral("SKILL.md"), folder + QStringLiteral("/alias.md")));
+    git(folder, {QStringLiteral("add"), QStringLiteral("-A")});
+    git(folder, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("link")});
+
+    EXPECT_EQ(failure(skill(QStringLiteral("tools"), QStringLiteral("acme/tools")), false),
+              QStringLiteral("The source contains symbolic links. Use the repository’s installer to review them."));
+    QDir(review() + QStringLiteral("/source")).removeRecursively();
+    const SourceStaging::Staged result = staged(skill(QStringLiteral("tools"), QStringLiteral("acme/tools")), true);
+    EXPECT_TRUE(QFileInfo(result.checkout + QStringLiteral("/alias.md")).isSymLink());
+    EXPECT_TRUE(SourceStaging::isRevision(result.revision));
+}
+
+TEST_F(SourceStagingTest, TheCompiledImpeccableSkillComesAsABundleNamedByItsHash)
+{
+    QByteArray bytes = CraftedZip::zipOf({{"impeccable/SKILL.md", "compiled"}});
+    QStringList asked;
+    origins.download = [&bytes, &asked](QString address, QString destination, qint64 limit) {
+        asked += address + u' ' + QString::number(limit);
+        return writeBytes(bytes, destination);
+    };
+    const Skill impeccable = skill(QStringLiteral("impeccable"), QStringLiteral("acme/impeccable"));
+    const SourceStaging::Staged first = staged(impeccable, true);
+    EXPECT_EQ(first.checkout, review() + QStringLiteral("/source"));
+    EXPECT_EQ(first.revision, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+    EXPECT_EQ(asked, QStringList{origins.bundleAddress + QStringLiteral(" 67108864")});
+    QFile unpacked(first.checkout + QStringLiteral("/impeccable/SKILL.md"));
+    ASSERT_TRUE(unpacked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unpacked.readAll(), QByteArray("compiled"));
+    EXPECT_TRUE(QFile::exists(review() + QStringLiteral("/bundle.zip"))) << "the archive is kept";
+
+    bytes = CraftedZip::zipOf({{"impeccable/SKILL.md", "compiled again"}});
+    QDir(first.checkout).removeRecursively();
+    EXPECT_NE(staged(impeccable, true).revision, first.revision);
+
+    // Not compiled, or another entry: the clone path.
+    upstream(QStringLiteral("acme/impeccable"), {{{QStringLiteral("SKILL.md"), "source"}}});
+    QDir(first.checkout).removeRecursively();
+    EXPECT_EQ(staged(impeccable, false).revision.size(), 40);
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(SourceStagingTest, OnlyAFullLowercaseHashIsARevision)
+{
+    EXPECT_TRUE(SourceStaging::isRevision(QString(40, u'a')));
+    EXPECT_TRUE(SourceStaging::isRevision(QString(64, u'0')));
+    for (const QString &text : {QString(39, u'a'), QString(65, u'a'), QString(40, u'A'), QString(40, u'a') + u'\n',
+                                QStringLiteral("HEAD"), QString(40, u'a') + QStringLiteral(" extra"), QString()})
+        EXPECT_FALSE(SourceStaging::isRevision(text)) << text.toStdString();
+}
+
+} // namespace SourceStagingTests

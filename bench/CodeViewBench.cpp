@@ -1,0 +1,174 @@
+// The code view on large files: a 5 MB C++ source, a 100,000-line Python file and a C++ file
+// at the colouring limit. For each: set the text to first paint, the colouring pass (the
+// visible part and the whole are coloured by the same pass), the median keystroke-to-paint
+// while typing in the middle, and fold-all with its repaint. Runs offscreen unless a display
+// platform is given:
+//   build/bench/CodeViewBench
+#include "Console/Editor/CodeSyntax.h"
+#include "Console/Editor/Views/CodeView.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void pumpUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+QString cppSource(qsizetype bytes)
+{
+    const QString unit = QStringLiteral("namespace demo {\n"
+                                        "// A small class with a method and a loop.\n"
+                                        "class Counter {\n"
+                                        "public:\n"
+                                        "    int count(const char *text) const {\n"
+                                        "        int n = 0;\n"
+                                        "        for (int i = 0; text[i] != '\\0'; ++i) {\n"
+                                        "            if (text[i] == '\\n') { ++n; }\n"
+                                        "        }\n"
+                                        "        return n + 42;\n"
+                                        "    }\n"
+                                        "};\n"
+                                        "}\n");
+    QString text;
+    text.reserve(bytes + unit.size());
+    while (text.size() < bytes)
+        text += unit;
+    return text;
+}
+
+QString pythonLines(int lines)
+{
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += i % 4 == 0 ? QStringLiteral("def f%1(x):\n").arg(i) : QStringLiteral("    return x + %1\n").arg(i);
+    return text;
+}
+
+// Real files, read back as the editor reads them.
+QString throughFile(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    out.open(QIODevice::WriteOnly);
+    out.write(text.toUtf8());
+    out.close();
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(in.readAll());
+}
+
+// The same text in a bare plain-text edit: what the text document alone costs.
+double bareFirstPaint(const QString &text)
+{
+    QPlainTextEdit bare;
+    bare.resize(1000, 800);
+    PaintCounter counter;
+    bare.viewport()->installEventFilter(&counter);
+    bare.show();
+    pumpUntil([&] { return counter.paints > 0; });
+    QElapsedTimer timer;
+    timer.start();
+    const int before = counter.paints;
+    bare.setPlainText(text);
+    pumpUntil([&] { return counter.paints > before; });
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void run(const char *label, const QString &file, const QString &text)
+{
+    CodeView view;
+    view.resize(1000, 800);
+    view.setColors(CodeView::Colors{});
+    view.setGrammar(CodeSyntax::grammar(file));
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    view.show();
+    pumpUntil([&] { return counter.paints > 0; });
+    QSignalSpy applied(&view, &CodeView::analysisApplied);
+
+    QElapsedTimer timer;
+    timer.start();
+    const int before = counter.paints;
+    view.load(text);
+    pumpUntil([&] { return counter.paints > before; });
+    const double firstPaint = timer.nsecsElapsed() / 1e6;
+    pumpUntil([&] { return !applied.isEmpty(); });
+    const double pass = timer.nsecsElapsed() / 1e6;
+    const bool colouring = text.size() <= CodeSyntax::tokenisingLimit;
+
+    QTextCursor middle(view.document());
+    middle.setPosition(int(view.document()->findBlockByNumber(view.document()->blockCount() / 2).position()));
+    view.setTextCursor(middle);
+    view.ensureCursorVisible();
+    QCoreApplication::processEvents();
+    QList<double> latencies;
+    for (int i = 0; i < 200; ++i) {
+        const int seen = counter.paints;
+        timer.restart();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(&view, &press);
+        pumpUntil([&] { return counter.paints > seen; });
+        latencies.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(latencies.begin(), latencies.end());
+
+    applied.clear();
+    view.recolor();
+    pumpUntil([&] { return !applied.isEmpty(); });
+    timer.restart();
+    const int seen = counter.paints;
+    view.foldAll();
+    pumpUntil([&] { return counter.paints > seen; });
+    const double foldAll = timer.nsecsElapsed() / 1e6;
+
+    std::printf("%s: %lld units, %d lines, %d folds\n", label, static_cast<long long>(text.size()),
+                view.document()->blockCount(), int(view.folds().size()));
+    std::printf("  set text to first paint   %8.1f ms (target < 300); a bare QPlainTextEdit: %.1f ms\n", firstPaint,
+                bareFirstPaint(text));
+    std::printf("  analysis pass (%s) %8.1f ms after setting the text\n",
+                colouring ? "coloured, visible and whole" : "not coloured, over the limit", pass);
+    std::printf("  keystroke to paint median %8.2f ms (target < 16), 90th %.2f ms\n", latencies[latencies.size() / 2],
+                latencies[latencies.size() * 9 / 10]);
+    std::printf("  fold all with repaint     %8.1f ms (target < 200)\n", foldAll);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    run("5 MB C++ source", QStringLiteral("big.cpp"), throughFile(dir, QStringLiteral("big.cpp"), cppSource(5'000'000)));
+    run("100,000-line Python", QStringLiteral("lines.py"),
+        throughFile(dir, QStringLiteral("lines.py"), pythonLines(100'000)));
+    run("C++ at the colouring limit", QStringLiteral("limit.cpp"),
+        throughFile(dir, QStringLiteral("limit.cpp"), cppSource(CodeSyntax::tokenisingLimit - 400)));
+    return 0;
+}

@@ -1,11 +1,13 @@
 #include "Console/ConsoleTheme.h"
 #include "Console/Editor/EditorModel.h"
+#include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeTextView.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorStatusBar.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Console/Editor/Views/GoToLineField.h"
 #include "Console/Views/ToasterView.h"
+#include "DesignSystem/Palette.h"
 #include "Support/Subprocess.h"
 #include "Support/Testing.h"
 
@@ -412,6 +414,69 @@ TEST_F(EditorViewTest, APendingLineIsShownOnceWhenTheTextArrives)
     view->setWrap(false);
     Testing::drain();
     EXPECT_EQ(code->textCursor().position(), 0);
+}
+
+TEST_F(EditorViewTest, TheFindBarFindsRoundTheEndReplacesInOneStepAndGoesWithEscape)
+{
+    auto model = open(write(QStringLiteral("a.txt"), "cat dog\nCat\n"));
+    auto view = show(*model);
+    CodeView *code = view->codeView();
+    ASSERT_NE(code, nullptr);
+    CodeFindBar *bar = CodeTextView::of(*model).findBar();
+    moveCaret(*code, 5);
+
+    QTest::keyClick(code, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(model->isFindBarVisible());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return bar->findField()->hasFocus(); }));
+    EXPECT_FALSE(bar->isReplacing());
+    QTest::keyClicks(bar->findField(), QStringLiteral("cat"));
+    // From the caret on, round past the end, any case.
+    EXPECT_EQ(std::pair(code->textCursor().selectionStart(), code->textCursor().selectionEnd()), std::pair(8, 11));
+    QTest::keyClick(bar->findField(), Qt::Key_Return);
+    EXPECT_EQ(code->textCursor().selectionStart(), 0);
+    QTest::keyClick(bar->findField(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(code->textCursor().selectionStart(), 8);
+
+    QTest::keyClick(bar->findField(), Qt::Key_Escape);
+    EXPECT_FALSE(model->isFindBarVisible());
+    EXPECT_TRUE(Testing::pumpUntil([&] { return code->hasFocus(); }));
+
+    QTest::keyClick(code, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_TRUE(bar->isReplacing());
+    bar->findField()->setText(QStringLiteral("cat"));
+    bar->replaceField()->setText(QStringLiteral("cow"));
+    EXPECT_EQ(bar->replaceAll(), 2);
+    EXPECT_EQ(code->rawText(), QStringLiteral("cow dog\ncow\n"));
+    EXPECT_TRUE(model->isModified());
+    code->undo();
+    EXPECT_EQ(code->rawText(), QStringLiteral("cat dog\nCat\n"));
+}
+
+TEST_F(EditorViewTest, AReadOnlyFileFindsButNeverReplaces)
+{
+    auto model = open(write(QStringLiteral("latin.txt"), "caf\xE9 caf\n"));
+    auto view = show(*model);
+    CodeView *code = view->codeView();
+    ASSERT_NE(code, nullptr);
+    QTest::keyClick(code, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    CodeFindBar *bar = CodeTextView::of(*model).findBar();
+    ASSERT_TRUE(model->isFindBarVisible());
+    EXPECT_FALSE(bar->isReplacing());
+    bar->findField()->setText(QStringLiteral("caf"));
+    bar->replaceField()->setText(QStringLiteral("x"));
+    EXPECT_EQ(bar->replaceAll(), 0);
+    EXPECT_EQ(code->rawText(), model->savedText());
+}
+
+TEST_F(EditorViewTest, ANewEnvironmentReachesTheStatusBar)
+{
+    auto model = open(write(QStringLiteral("a.txt"), "a\n"));
+    auto view = show(*model);
+    ViewEnvironment light;
+    light.chromePalette = ChromePalette::lightPreview();
+    view->setEnvironment(light);
+    EXPECT_EQ(view->statusBar()->pathLabel()->palette().color(QPalette::WindowText),
+              withOpacity(light.chromePalette.ink, 0.6));
 }
 
 } // namespace EditorViewTests

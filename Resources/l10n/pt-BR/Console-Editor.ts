@@ -79,5 +79,29 @@
             <source>Line number</source>
             <translation>Número da linha</translation>
         </message>
+        <message>
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Próximo</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Substituir tudo</translation>
+        </message>
     </context>
 </TS>

@@ -79,5 +79,29 @@
             <source>Line number</source>
             <translation>Номер рядка</translation>
         </message>
+        <message>
+            <source>Find</source>
+            <translation>Знайти</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Далі</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Замінити</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Замінити все</translation>
+        </message>
     </context>
 </TS>

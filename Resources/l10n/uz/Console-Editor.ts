@@ -79,5 +79,29 @@
             <source>Line number</source>
             <translation>Qator raqami</translation>
         </message>
+        <message>
+            <source>Find</source>
+            <translation>Qidirish</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Oldingi</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Keyingi</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Tayyor</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Almashtirish</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Barchasini almashtirish</translation>
+        </message>
     </context>
 </TS>

@@ -79,5 +79,29 @@
             <source>Line number</source>
             <translation>行號</translation>
         </message>
+        <message>
+            <source>Find</source>
+            <translation>尋找</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>上一個</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>下一個</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>取代</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>全部取代</translation>
+        </message>
     </context>
 </TS>

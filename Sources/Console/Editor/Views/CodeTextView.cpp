@@ -1,11 +1,13 @@
 #include "Console/Editor/Views/CodeTextView.h"
 
+#include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeView.h"
 
 #include <QFileInfo>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 CodeTextView &CodeTextView::of(EditorModel &model)
 {
@@ -16,8 +18,14 @@ CodeTextView &CodeTextView::of(EditorModel &model)
     return *code;
 }
 
-CodeTextView::CodeTextView(EditorModel &model) : m_model(&model), m_view(new CodeView)
+CodeTextView::CodeTextView(EditorModel &model) : m_model(&model), m_host(new QWidget), m_view(new CodeView)
 {
+    m_findBar = new CodeFindBar(m_view);
+    auto *column = new QVBoxLayout(m_host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_findBar);
+    column->addWidget(m_view, 1);
     m_view->setAccessibleName(QFileInfo(model.url()).fileName());
     m_view->setGrammar(model.syntax());
     m_view->setIndentUnit(model.indentUnit());
@@ -33,7 +41,7 @@ CodeTextView::~CodeTextView()
     // The editor view hands the view back before it goes; one still placed goes with the bridge.
     if (m_view)
         disconnect(m_view, nullptr, this, nullptr);
-    delete m_view.data();
+    delete m_host.data();
 }
 
 void CodeTextView::update(const Values &values)
@@ -101,13 +109,25 @@ bool CodeTextView::hasMarkedText() const
 
 bool CodeTextView::isFindBarVisible() const
 {
-    return false;
+    return m_findBar && m_host && m_findBar->isVisibleTo(m_host);
 }
 
-void CodeTextView::find(EditorFind)
+void CodeTextView::find(EditorFind action)
 {
-    // There is no find bar yet: the command only puts the keys into the text.
+    if (!m_findBar)
+        return;
     focus();
+    switch (action) {
+    case EditorFind::show:
+        m_findBar->open(false);
+        return;
+    case EditorFind::showReplace:
+        m_findBar->open(true);
+        return;
+    case EditorFind::hide:
+        m_findBar->close();
+        return;
+    }
 }
 
 void CodeTextView::focus()

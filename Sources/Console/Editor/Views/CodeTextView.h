@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/Editor/EditorModel.h"
+#include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Model/ConsoleEditor.h"
 
 #include <QColor>
@@ -41,9 +42,11 @@ public:
     static CodeTextView &of(EditorModel &model);
     ~CodeTextView() override;
 
-    // Owned by the bridge; an editor view places it while it shows the model and hands it back
-    // (unparents it) when it goes.
+    // The find bar over the code view, both in one widget owned by the bridge; an editor view
+    // places it while it shows the model and hands it back (unparents it) when it goes.
+    QWidget *widget() const { return m_host; }
     CodeView *view() const { return m_view; }
+    CodeFindBar *findBar() const { return m_findBar; }
 
     // Applies the values in this order: editable, theme colours (only when the theme's table
     // changed), the text (only on a new revision), wrap (only when it changed).
@@ -66,7 +69,9 @@ private:
     void updateStatus();
 
     QPointer<EditorModel> m_model;
+    QPointer<QWidget> m_host;
     QPointer<CodeView> m_view;
+    QPointer<CodeFindBar> m_findBar;
     int m_revision = -1;
     std::optional<bool> m_wrap;
     std::optional<QMap<QString, QString>> m_themeValues;

@@ -155,12 +155,10 @@ void EditorView::setWrap(bool wrap)
 void EditorView::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
-    pushEnvironment(this, env);
-    if (m_statusBar)
-        m_statusBar->setEnvironment(env);
-    if (m_goToLine)
-        m_goToLine->setEnvironment(env);
-    m_toaster->setEnvironment(env);
+    // The status bar, the field, the toasts and whatever the content holds.
+    for (QObject *child : children())
+        if (child->isWidgetType())
+            pushEnvironment(static_cast<QWidget *>(child), env);
     updateCode();
     update();
 }
@@ -168,11 +166,12 @@ void EditorView::setEnvironment(const ViewEnvironment &env)
 void EditorView::giveBackCodeView()
 {
     // The code view is the model's: it outlives this view.
-    if (!m_code)
-        return;
-    m_code->hide();
-    m_code->setParent(nullptr);
     m_code = nullptr;
+    if (!m_codeHost)
+        return;
+    m_codeHost->hide();
+    m_codeHost->setParent(nullptr);
+    m_codeHost = nullptr;
 }
 
 void EditorView::rebuild()
@@ -229,11 +228,13 @@ void EditorView::rebuild()
     case Kind::text: {
         CodeTextView &code = CodeTextView::of(*m_model);
         m_code = code.view();
+        m_codeHost = code.widget();
         m_current = new QWidget;
         auto *holder = new QVBoxLayout(m_current);
         holder->setContentsMargins(0, 0, 0, 0);
-        holder->addWidget(m_code);
-        m_code->show();
+        holder->addWidget(m_codeHost);
+        m_codeHost->show();
+        pushEnvironment(m_codeHost, m_env);
         m_statusBar = new EditorStatusBar(*m_model, m_env);
         break;
     }
@@ -371,7 +372,7 @@ void EditorView::releaseFocus()
     for (QWidget *w = focus; w && !terminal; w = w->parentWidget())
         terminal = w->inherits("TerminalView");
     const auto *code = m_model ? dynamic_cast<CodeTextView *>(m_model->code()) : nullptr;
-    const CodeView *text = code ? code->view() : nullptr;
+    const QWidget *text = code ? code->widget() : nullptr;
     const bool ownText = text && (focus == text || text->isAncestorOf(focus));
     if (terminal || ownText)
         focus->clearFocus();
@@ -384,6 +385,16 @@ bool EditorView::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || !m_model)
         return false;
+    // The key press of a command its shortcut check ran, wherever it goes now (the command may
+    // have moved the focus).
+    if (event->type() == QEvent::KeyPress && m_taken != 0 && widget->window() == window()) {
+        const bool same = static_cast<QKeyEvent *>(event)->key() == m_taken;
+        m_taken = 0;
+        if (same) {
+            event->accept();
+            return true;
+        }
+    }
     // Each key once, where it lands first: the focused widget, or the window without one.
     QWidget *focus = QApplication::focusWidget();
     if (widget != (focus ? focus : widget->window()) || widget->window() != window())
@@ -400,16 +411,12 @@ bool EditorView::eventFilter(QObject *watched, QEvent *event)
 bool EditorView::takeKey(QKeyEvent *event)
 {
     // The shortcut check comes first and runs the command; its key press is then swallowed.
-    if (event->type() == QEvent::KeyPress && m_taken == event->key()) {
-        m_taken = 0;
-        return true;
-    }
     m_taken = 0;
     QWidget *focus = QApplication::focusWidget();
     EditorFocus where = EditorFocus::otherView;
     if (!focus || focus == window()) {
         where = EditorFocus::nothing;
-    } else if (m_code && (focus == m_code || m_code->isAncestorOf(focus))) {
+    } else if (m_codeHost && (focus == m_codeHost || m_codeHost->isAncestorOf(focus))) {
         where = EditorFocus::editorText;
     } else {
         for (QWidget *w = focus; w; w = w->parentWidget())

@@ -90,6 +90,7 @@ private:
     QVBoxLayout *m_column;
     QWidget *m_current = nullptr;
     QPointer<CodeView> m_code;
+    QPointer<QWidget> m_codeHost; // the code view with its find bar
     EditorStatusBar *m_statusBar = nullptr;
     GoToLineField *m_goToLine = nullptr;
     ToasterView *m_toaster;

@@ -30,6 +30,7 @@
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "MediaGallery.h"
+#include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -546,5 +547,6 @@ int main(int argc, char **argv)
     writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
     writeMediaSheets(folder);
+    writeEditorViewSheets(folder);
     return 0;
 }

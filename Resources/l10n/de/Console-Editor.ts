@@ -4,12 +4,104 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>This file is too large to edit here</source>
+            <translation>Diese Datei ist zu groß, um sie hier zu bearbeiten</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Die Datei ist %1 groß. Öffne sie stattdessen in ihrer Standard-App.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Das sieht nach einer Binärdatei aus</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Die Datei kann nicht als Text angezeigt werden. Öffne sie stattdessen in ihrer Standard-App.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Kein UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 mit BOM</translation>
+        </message>
+        <message>
             <source>Line numbers</source>
             <translation>Zeilennummern</translation>
         </message>
         <message>
             <source>Unfold (Ctrl+Alt+])</source>
             <translation>Ausklappen (Strg+Alt+])</translation>
+        </message>
+        <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Z. %1, Sp. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 ausgewählt</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Gehe zu Zeile (Strg+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Gehe zu Zeile</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Wird geladen</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Diese Datei konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>In Standard-App öffnen</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Als Text bearbeiten</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Keine App kann diese Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Zeilennummer</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Suchen</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Alle ersetzen</translation>
         </message>
     </context>
 </TS>

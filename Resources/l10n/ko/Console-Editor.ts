@@ -4,12 +4,104 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>This file is too large to edit here</source>
+            <translation>이 파일은 너무 커서 여기서 편집할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>크기는 %1입니다. 대신 기본 앱에서 여세요.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>바이너리 파일로 보입니다</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>텍스트로 표시할 수 없습니다. 대신 기본 앱에서 여세요.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>UTF-8 아님</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 (BOM 포함)</translation>
+        </message>
+        <message>
             <source>Line numbers</source>
             <translation>줄 번호</translation>
         </message>
         <message>
             <source>Unfold (Ctrl+Alt+])</source>
             <translation>펼치기 (Ctrl+Alt+])</translation>
+        </message>
+        <message>
+            <source>Ln %1, Col %2</source>
+            <translation>줄 %1, 열 %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 선택됨</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>줄로 이동 (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>줄로 이동</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>불러오는 중</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>이 파일을 열 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>기본 앱에서 열기</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>텍스트로 편집</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>이 파일을 열 수 있는 응용 프로그램이 없습니다</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>줄</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>줄 번호</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>찾기</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>이전</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>다음</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>완료</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>바꾸기</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>모두 바꾸기</translation>
         </message>
     </context>
 </TS>

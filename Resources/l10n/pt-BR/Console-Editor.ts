@@ -4,12 +4,104 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>This file is too large to edit here</source>
+            <translation>Este arquivo é grande demais para editar aqui</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Ele tem %1. Abra-o no app padrão.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Parece um arquivo binário</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Ele não pode ser exibido como texto. Abra-o no app padrão.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Não é UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 com BOM</translation>
+        </message>
+        <message>
             <source>Line numbers</source>
             <translation>Números de linha</translation>
         </message>
         <message>
             <source>Unfold (Ctrl+Alt+])</source>
             <translation>Expandir (Ctrl+Alt+])</translation>
+        </message>
+        <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Ln %1, Col %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 selecionado(s)</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Ir para a linha (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Ir para a linha</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Carregando</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Não foi possível abrir este arquivo</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>Abrir no app padrão</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Editar como texto</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Nenhum aplicativo pode abrir este arquivo</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linha</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Número da linha</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Buscar</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Anterior</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Próximo</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Substituir tudo</translation>
         </message>
     </context>
 </TS>

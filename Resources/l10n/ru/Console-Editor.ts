@@ -4,12 +4,104 @@
     <context>
         <name>Quibcrest</name>
         <message>
+            <source>This file is too large to edit here</source>
+            <translation>Этот файл слишком велик для редактирования здесь</translation>
+        </message>
+        <message>
+            <source>It is %1. Open it in its default app instead.</source>
+            <translation>Его размер — %1. Откройте его в приложении по умолчанию.</translation>
+        </message>
+        <message>
+            <source>This looks like a binary file</source>
+            <translation>Похоже, это двоичный файл</translation>
+        </message>
+        <message>
+            <source>It can't be shown as text. Open it in its default app instead.</source>
+            <translation>Его нельзя показать как текст. Откройте его в приложении по умолчанию.</translation>
+        </message>
+        <message>
+            <source>Not UTF-8</source>
+            <translation>Не UTF-8</translation>
+        </message>
+        <message>
+            <source>UTF-8 with BOM</source>
+            <translation>UTF-8 с BOM</translation>
+        </message>
+        <message>
             <source>Line numbers</source>
             <translation>Номера строк</translation>
         </message>
         <message>
             <source>Unfold (Ctrl+Alt+])</source>
             <translation>Развернуть (Ctrl+Alt+])</translation>
+        </message>
+        <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Стр. %1, стлб. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>Выделено: %1</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Перейти к строке (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Перейти к строке</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Не удалось открыть этот файл</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>Открыть в приложении по умолчанию</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Редактировать как текст</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Ни одно приложение не может открыть этот файл</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Строка</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Номер строки</translation>
+        </message>
+        <message>
+            <source>Find</source>
+            <translation>Найти</translation>
+        </message>
+        <message>
+            <source>Previous</source>
+            <translation>Назад</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Далее</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Заменить</translation>
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation>Заменить все</translation>
         </message>
     </context>
 </TS>

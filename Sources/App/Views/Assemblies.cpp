@@ -24,6 +24,8 @@ void Assemblies::registerQuitSteps(QuitSequence &quit)
     addStep(quit, "LM Studio metrics", localEngines, &LocalEnginesAssembly::stopLMStudio);
     addStep(quit, "login renewer", agents, &AgentsAssembly::stopRenewer);
     addStep(quit, "console", console, &ConsoleAssembly::stop);
+    if (console)
+        quit.setSaveQuestion(console->saveQuestion());
     addStep(quit, "store", store, &StoreAssembly::stop);
     addStep(quit, "activity monitors", agents, &AgentsAssembly::stopMonitors);
     addStep(quit, "notch windows", notch, &NotchAssembly::stop);

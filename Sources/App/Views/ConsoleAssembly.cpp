@@ -8,6 +8,7 @@
 #include "Console/Toaster.h"
 #include "Console/Model/ConsoleCommandTable.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Model/EditorTab.h"
 #include "Console/Model/ProjectFileTree.h"
 #include "Console/Model/ProjectGit.h"
 #include "Console/Model/Views/ConsoleCommands.h"
@@ -67,6 +68,12 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     setup.git = std::move(git);
     setup.defaults = &defaults;
     setup.clock = &clock;
+    setup.makeEditor = [this, &clock](const QString &path, const QString &root, std::optional<int> line) {
+        auto ask = [model = &m_model](const QString &name) {
+            return *model ? (*model)->askSaveChanges(name) : Alerts::SaveChoice::cancel;
+        };
+        return std::make_shared<EditorTab>(path, root, line, clock, std::move(ask));
+    };
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
     // Agents with a switched-on usage account come first, and the first of them is chosen once.
     m_model->tools().attach(preferences);
@@ -185,6 +192,30 @@ void ConsoleAssembly::show()
 bool ConsoleAssembly::focusTerminal(qint64 pid)
 {
     return m_model->focusTerminal(pid);
+}
+
+QuitSequence::SaveQuestion ConsoleAssembly::saveQuestion()
+{
+    const QPointer<ConsoleAssembly> self(this);
+    return {.hasModifiedEditors =
+                [self] {
+                    if (!self)
+                        return false;
+                    bool modified = false;
+                    for (const std::shared_ptr<ConsoleEditor> &editor : self->m_model->editors()) {
+                        editor->refreshModified();
+                        modified = modified || editor->isModified();
+                    }
+                    return modified;
+                },
+            .closeUnsavedEditors =
+                [self](std::function<void()> then, std::function<void()> orElse) {
+                    if (!self) {
+                        then();
+                        return;
+                    }
+                    self->m_model->closeUnsavedEditors(std::move(then), std::move(orElse));
+                }};
 }
 
 void ConsoleAssembly::stop()

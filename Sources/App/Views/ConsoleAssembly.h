@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/QuitSequence.h"
 #include "Console/Workspace.h"
 #include "Console/AITools.h"
 #include "Model/ProviderSnapshot.h"
@@ -63,6 +64,9 @@ public:
     // Brings the terminal whose shell runs the process (or an ancestor of it) forward; false
     // when no console terminal runs it.
     bool focusTerminal(qint64 pid);
+
+    // The quit's question about the editors' unsaved changes.
+    QuitSequence::SaveQuestion saveQuestion();
 
     // Quitting: every terminal is hung up and the project list's saves have ended.
     void stop();

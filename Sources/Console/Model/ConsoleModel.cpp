@@ -860,8 +860,7 @@ void ConsoleModel::closeEditors(QList<std::shared_ptr<ConsoleEditor>> editors, s
             continue;
         }
         editor->onActivate();
-        const QString name = QFileInfo(editor->path()).fileName();
-        switch (Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(quoted(name))))) {
+        switch (askSaveChanges(QFileInfo(editor->path()).fileName())) {
         case Alerts::SaveChoice::dontSave:
             editor->onClose();
             continue;
@@ -889,6 +888,11 @@ void ConsoleModel::closeEditors(QList<std::shared_ptr<ConsoleEditor>> editors, s
         }
     }
     then();
+}
+
+Alerts::SaveChoice ConsoleModel::askSaveChanges(const QString &name)
+{
+    return Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(quoted(name))));
 }
 
 void ConsoleModel::closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse)

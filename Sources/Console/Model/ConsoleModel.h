@@ -174,6 +174,8 @@ public:
                       std::function<void()> orElse);
     // Before quitting: the modified editors only.
     void closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse);
+    // The save-changes question about one file, asked through the window's dialogs.
+    Alerts::SaveChoice askSaveChanges(const QString &name);
     void moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);
     void activateAdjacentEditor(int offset);
     // Through the editor tabs while the editor shows one, else through the terminals.

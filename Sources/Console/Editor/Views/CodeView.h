@@ -74,8 +74,14 @@ public:
     static QFont editorFont();
 
     // Replaces the whole text: the caret stays where it was (or at the end of a shorter text),
-    // undo never reaches back past it, and it is coloured at once.
+    // undo never reaches back past it, and it is coloured at once. A text over
+    // backgroundBuildSize is built off the UI thread: its first lines show at once, read-only,
+    // and the whole text replaces them when it is ready (`loaded`; a later load wins).
     void load(const QString &text);
+    static constexpr qsizetype backgroundBuildSize = 512 * 1024;
+    static constexpr int headLines = 400;
+    // The last load's whole text is in the view.
+    bool isLoaded() const { return !m_building.has_value(); }
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }
@@ -167,6 +173,8 @@ signals:
     void analysisApplied(quint64 generation);
     void analysisDropped(quint64 generation);
     void foldsChanged();
+    // The whole text of the last load is in place.
+    void loaded();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -202,6 +210,12 @@ private:
     void updateExtraSelections();
     void updateStatus();
     void contentsChanged(int position, int removed, int added);
+    void watchDocument();
+    // Puts `text` in the document, off the undo history, folds and marks forgotten; `lines`
+    // is the line count the ruler is sized for.
+    void showText(const QString &text, int lines);
+    void loadInBackground(const QString &text, int caret);
+    void adopt(QTextDocument *built);
     void rebuildHidden();
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
@@ -234,6 +248,15 @@ private:
     // Set while the view restyles blocks, whose "dirty" notices are no edits.
     int m_restyling = 0;
     bool m_loading = false;
+    // A load whose document is being built off the UI thread.
+    struct Building
+    {
+        int caret = 0;
+        bool wasReadOnly = false;
+        int lines = 1;
+    };
+    std::optional<Building> m_building;
+    quint64 m_loadGeneration = 0;
     std::optional<CodeSyntax::TextRange> m_relayout;
     bool m_adjustingSelection = false;
     std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};

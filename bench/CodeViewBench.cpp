@@ -117,7 +117,14 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
     timer.start();
     const int before = counter.paints;
     EditorModel model(path, dir.path(), std::nullopt);
-    pumpUntil([&] { return model.content().kind != EditorModel::Content::Kind::loading; });
+    // The longest the UI thread was busy between two turns of the event loop while waiting.
+    double readStall = 0;
+    QElapsedTimer turn;
+    while (model.content().kind == EditorModel::Content::Kind::loading) {
+        turn.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        readStall = std::max(readStall, turn.nsecsElapsed() / 1e6);
+    }
     if (model.content().kind != EditorModel::Content::Kind::text) {
         std::printf("%s: the editor model did not open it as text\n", label);
         return;
@@ -127,10 +134,7 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
     view.load(text);
     pumpUntil([&] { return counter.paints > before; });
     const double firstPaint = timer.nsecsElapsed() / 1e6;
-    // The longest the UI thread was busy between two turns of the event loop meanwhile.
     double stall = 0;
-    QElapsedTimer turn;
-    turn.start();
     while (!view.isLoaded()) {
         turn.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -173,9 +177,9 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
 
     std::printf("%s: %lld units, %d lines, %d folds\n", label, static_cast<long long>(text.size()),
                 view.document()->blockCount(), int(view.folds().size()));
-    std::printf("  open to first paint       %8.1f ms (target < 300); the model's read %.1f ms; "
-                "a bare QPlainTextEdit's set text to paint %.1f ms\n",
-                firstPaint, read, bareFirstPaint(text));
+    std::printf("  open to first paint       %8.1f ms (target < 300); the model's read %.1f ms (the UI thread's "
+                "longest turn %.1f ms); a bare QPlainTextEdit's set text to paint %.1f ms\n",
+                firstPaint, read, readStall, bareFirstPaint(text));
     std::printf("  whole text in the view    %8.1f ms after opening; the UI thread's longest turn meanwhile %.1f ms\n",
                 whole, stall);
     std::printf("  analysis pass (%s) %8.1f ms after opening\n",

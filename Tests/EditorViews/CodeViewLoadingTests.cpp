@@ -61,9 +61,13 @@ TEST(CodeViewLoading, aLargeTextShowsItsFirstLinesReadOnlyThenTheWholeTextEditab
     const int wide = f.view.ruler()->fittingWidth(int(text.count(QLatin1Char('\n'))) + 1);
     ASSERT_GT(wide, f.view.ruler()->fittingWidth(CodeView::headLines));
     EXPECT_EQ(f.view.ruler()->width(), wide);
-    // Typing into the first lines is refused: the whole text takes their place.
+    // Typing into the first lines is refused, even when the owner makes the view writable
+    // meanwhile: the whole text takes their place. What a save would take is the whole text.
+    f.view.setReadOnly(false);
+    EXPECT_TRUE(f.view.isReadOnly());
     QTest::keyClick(&f.view, 'z');
     EXPECT_FALSE(f.view.document()->toPlainText().contains(QLatin1Char('z')));
+    EXPECT_EQ(f.view.rawText(), text);
 
     ASSERT_TRUE(f.loaded());
     EXPECT_EQ(loaded.size(), 1);
@@ -120,6 +124,16 @@ TEST(CodeViewLoading, theCaretAndReadOnlyStateSurviveTheBuild)
     ASSERT_TRUE(f.loaded());
     EXPECT_EQ(f.view.textCursor().position(), 12);
     EXPECT_TRUE(f.view.isReadOnly());
+}
+
+TEST(CodeViewLoading, carriageReturnsOfALargeTextSurviveTheBuild)
+{
+    Fixture f;
+    const QString text = QStringLiteral("a\rb\n") + bigText(QStringLiteral("f"));
+    f.view.load(text);
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(f.view.rawText(), text);
+    EXPECT_EQ(f.view.document()->blockCount(), text.count(QLatin1Char('\n')) + 1);
 }
 
 TEST(CodeViewLoading, aLaterLoadWinsOverABuildStillRunning)

@@ -1,6 +1,7 @@
 #include "Console/Editor/Views/CodeView.h"
 
 #include "Console/ConsoleColor.h"
+#include "Console/Editor/EditorText.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "L10n.h"
 
@@ -152,7 +153,9 @@ QFont CodeView::editorFont()
 {
     static const QFont font = [] {
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPixelSize(12);
+        // Points of the design are logical pixels here.
+        f.setPixelSize(int(EditorText::EditorFont::pointSize));
+        f.setWeight(QFont::Weight(EditorText::EditorFont::weight));
         f.setStyleHint(QFont::Monospace);
         return f;
     }();
@@ -219,7 +222,7 @@ void CodeView::load(const QString &text)
         return;
     }
     if (m_building) {
-        setReadOnly(m_building->wasReadOnly);
+        QPlainTextEdit::setReadOnly(m_building->readOnly);
         m_building.reset();
     }
     showText(text, int(text.count(QLatin1Char('\n'))) + 1);
@@ -229,6 +232,13 @@ void CodeView::load(const QString &text)
     updateStatus();
     highlight(0);
     emit loaded();
+}
+
+QString CodeView::standingIn(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    return QString(text).replace(QLatin1Char('\r'), QChar(carriageReturnStandIn));
 }
 
 void CodeView::showText(const QString &text, int lines)
@@ -244,7 +254,7 @@ void CodeView::showText(const QString &text, int lines)
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
     updateRulerWidth(lines);
-    setPlainText(text);
+    setPlainText(standingIn(text));
     m_loading = false;
     document()->clearUndoRedoStacks();
     ++m_generation;
@@ -257,14 +267,15 @@ void CodeView::loadInBackground(const QString &text, int caret)
     // into them is lost when the whole text takes their place.
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     if (!m_building)
-        m_building = Building{caret, isReadOnly(), lines};
+        m_building = Building{caret, isReadOnly(), lines, text};
     m_building->caret = caret;
     m_building->lines = lines;
+    m_building->text = text;
     qsizetype cut = 0;
     for (int line = 0; line < headLines && cut >= 0 && cut < backgroundBuildSize; ++line)
         cut = text.indexOf(QLatin1Char('\n'), cut + (line > 0 ? 1 : 0));
     cut = std::min(cut < 0 ? text.size() : cut, backgroundBuildSize);
-    setReadOnly(true);
+    QPlainTextEdit::setReadOnly(true);
     showText(text.left(cut), lines);
     m_pending.stop();
 
@@ -281,7 +292,7 @@ void CodeView::loadInBackground(const QString &text, int caret)
         built->setDefaultTextOption(option);
         built->setDocumentMargin(margin);
         built->setUndoRedoEnabled(false);
-        built->setPlainText(text);
+        built->setPlainText(standingIn(text));
         built->setUndoRedoEnabled(true);
         built->setModified(false);
         // Every block's layout object is made here; the view then only clears them.
@@ -315,7 +326,7 @@ void CodeView::adopt(QTextDocument *built)
         delete old;
     watchDocument();
     m_loading = false;
-    setReadOnly(building.wasReadOnly);
+    QPlainTextEdit::setReadOnly(building.readOnly);
     QTextCursor cursor(built);
     cursor.setPosition(std::min<int>(building.caret, built->characterCount() - 1));
     setTextCursor(cursor);
@@ -326,6 +337,25 @@ void CodeView::adopt(QTextDocument *built)
     updateStatus();
     highlight(0);
     emit loaded();
+}
+
+void CodeView::setReadOnly(bool readOnly)
+{
+    if (m_building)
+        m_building->readOnly = readOnly;
+    else
+        QPlainTextEdit::setReadOnly(readOnly);
+}
+
+QString CodeView::rawText() const
+{
+    // Only the first lines are shown yet: a save must still write the whole text.
+    if (m_building)
+        return m_building->text;
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar(carriageReturnStandIn), QLatin1Char('\r'));
+    return raw;
 }
 
 void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)

@@ -70,7 +70,7 @@ public:
     explicit CodeView(QWidget *parent = nullptr);
     ~CodeView() override;
 
-    // The editor's one font: the system's fixed font at 12 points.
+    // The editor's one font: the system's fixed font at EditorText::EditorFont's size and weight.
     static QFont editorFont();
 
     // Replaces the whole text: the caret stays where it was (or at the end of a shorter text),
@@ -82,11 +82,19 @@ public:
     static constexpr int headLines = 400;
     // The last load's whole text is in the view.
     bool isLoaded() const { return !m_building.has_value(); }
+    // The text exactly as loaded and edited: line feeds between lines, lone carriage returns,
+    // no-break spaces and line separators kept, so a save changes no byte nobody touched.
+    QString rawText() const;
+    // A lone carriage return would end a block; it is held as this noncharacter instead.
+    static constexpr char16_t carriageReturnStandIn = 0xFDEF; // Qt keeps 0xFDD0 and 0xFDD1 for frames
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }
     // One level of indentation: a tab or a run of spaces (never empty).
     void setIndentUnit(const QString &unit);
+    // Hides the plain edit's own: while a large text is built the view stays read-only and
+    // takes the state asked for once the whole text is in place.
+    void setReadOnly(bool readOnly);
     const QString &indentUnit() const { return m_indentUnit; }
     void setColors(const Colors &colors);
     const Colors &colors() const { return m_colors; }
@@ -214,6 +222,8 @@ private:
     // Puts `text` in the document, off the undo history, folds and marks forgotten; `lines`
     // is the line count the ruler is sized for.
     void showText(const QString &text, int lines);
+    // The text with each carriage return as its stand-in, as the document holds it.
+    static QString standingIn(const QString &text);
     void loadInBackground(const QString &text, int caret);
     void adopt(QTextDocument *built);
     void rebuildHidden();
@@ -252,8 +262,10 @@ private:
     struct Building
     {
         int caret = 0;
-        bool wasReadOnly = false;
+        // The state asked for, taken when the whole text is in place.
+        bool readOnly = false;
         int lines = 1;
+        QString text;
     };
     std::optional<Building> m_building;
     quint64 m_loadGeneration = 0;

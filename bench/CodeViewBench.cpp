@@ -1,6 +1,6 @@
 // The code view on large files: a 5 MB C++ source, a 100,000-line Python file and a C++ file
 // at the colouring limit. For each, opened through the editor model as a tab opens it: open to
-// first paint, the whole text in place, the colouring pass, the median keystroke-to-paint while
+// first paint, the whole text in place, colours on the visible part and on the whole, the median keystroke-to-paint while
 // typing in the middle, and fold-all (the fold command) with its repaint. Runs offscreen unless a display
 // platform is given:
 //   build/bench/CodeViewBench
@@ -105,7 +105,10 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
     const QString path = writeFile(dir, file, source);
     CodeView view;
     view.resize(1000, 800);
-    view.setColors(CodeView::Colors{});
+    CodeView::Colors colors;
+    for (const CodeSyntax::Token token : CodeSyntax::allTokens)
+        colors.tokens.insert(token, QColor(40 * int(token), 90, 160));
+    view.setColors(colors);
     view.setGrammar(CodeSyntax::grammar(file));
     PaintCounter counter;
     view.viewport()->installEventFilter(&counter);
@@ -141,7 +144,11 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
         stall = std::max(stall, turn.nsecsElapsed() / 1e6);
     }
     const double whole = timer.nsecsElapsed() / 1e6;
+    // The lines on screen take their colours before the rest: the first line tells when.
+    double visible = -1;
     pumpUntil([&] {
+        if (visible < 0 && !view.document()->firstBlock().layout()->formats().isEmpty())
+            visible = timer.nsecsElapsed() / 1e6;
         for (const auto &args : applied)
             if (args.at(0).value<quint64>() == view.generation())
                 return true;
@@ -182,8 +189,10 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
                 firstPaint, read, readStall, bareFirstPaint(text));
     std::printf("  whole text in the view    %8.1f ms after opening; the UI thread's longest turn meanwhile %.1f ms\n",
                 whole, stall);
-    std::printf("  analysis pass (%s) %8.1f ms after opening\n",
-                colouring ? "coloured, visible and whole" : "not coloured, over the limit", pass);
+    if (colouring)
+        std::printf("  coloured: visible part    %8.1f ms, the whole %.1f ms after opening\n", visible, pass);
+    else
+        std::printf("  analysis pass (not coloured, over the limit) %.1f ms after opening\n", pass);
     std::printf("  keystroke to paint median %8.2f ms (target < 16), 90th %.2f ms\n", latencies[latencies.size() / 2],
                 latencies[latencies.size() * 9 / 10]);
     std::printf("  fold all with repaint     %8.1f ms (target < 200)\n", foldAll);

@@ -1338,32 +1338,85 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
         emit analysisDropped(generation);
         return;
     }
-    if (coloring) {
-        QHash<CodeSyntax::Token, QTextCharFormat> formats;
-        for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
-            QTextCharFormat format;
-            format.setForeground(*it);
-            formats.insert(it.key(), format);
-        }
-        ++m_restyling;
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            QList<QTextLayout::FormatRange> ranges;
-            for (const CodeSyntax::TokenSpan &span :
-                 CodeSyntax::tokensInBlock(analysis.tokens, {block.position(), block.length() - 1})) {
-                const auto format = formats.constFind(span.token);
-                if (format != formats.constEnd())
-                    ranges.append({int(span.range.location), int(span.range.length), *format});
-            }
-            QTextLayout *layout = block.layout();
-            if (layout->formats() != ranges) {
-                layout->setFormats(ranges);
-                document()->markContentsDirty(block.position(), block.length());
-            }
-        }
-        --m_restyling;
-        m_colored = true;
-    }
     analyzed(analysis);
+    if (!coloring) {
+        m_ruler->update();
+        viewport()->update();
+        emit analysisApplied(generation);
+        return;
+    }
+    Coloring pass{generation, analysis.tokens, {}, 0, 0, -1};
+    for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
+        QTextCharFormat format;
+        format.setForeground(*it);
+        pass.formats.insert(it.key(), format);
+    }
+    m_coloring = std::move(pass);
+    m_colored = true;
+    // The lines on screen first, in this turn; the rest in slices, so typing never waits for a
+    // whole file's colours.
+    const QTextBlock first = firstVisibleBlock();
+    const double bottom = viewport()->height();
+    QTextBlock block = first;
+    for (; block.isValid(); block = block.next()) {
+        if (block.isVisible() && blockBoundingGeometry(block).translated(contentOffset()).top() > bottom)
+            break;
+        colorBlock(block);
+    }
+    m_coloring->shownFrom = first.blockNumber();
+    m_coloring->shownTo = block.isValid() ? block.blockNumber() : document()->blockCount();
+    viewport()->update();
+    colorSlice();
+}
+
+void CodeView::colorBlock(const QTextBlock &block)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    for (const CodeSyntax::TokenSpan &span :
+         CodeSyntax::tokensInBlock(m_coloring->tokens, {block.position(), block.length() - 1})) {
+        const auto format = m_coloring->formats.constFind(span.token);
+        if (format != m_coloring->formats.constEnd())
+            ranges.append({int(span.range.location), int(span.range.length), *format});
+    }
+    QTextLayout *layout = block.layout();
+    if (layout->formats() != ranges) {
+        ++m_restyling;
+        layout->setFormats(ranges);
+        document()->markContentsDirty(block.position(), block.length());
+        --m_restyling;
+    }
+}
+
+void CodeView::colorSlice()
+{
+    if (!m_coloring)
+        return;
+    const quint64 generation = m_coloring->generation;
+    if (generation != m_generation) {
+        // The text changed under the pass: its positions no longer hold.
+        m_coloring.reset();
+        emit analysisDropped(generation);
+        return;
+    }
+    QTextBlock block = document()->findBlockByNumber(m_coloring->next);
+    for (int done = 0; block.isValid() && done < colorSliceBlocks; ++done) {
+        const int number = block.blockNumber();
+        if (number >= m_coloring->shownFrom && number < m_coloring->shownTo) {
+            block = document()->findBlockByNumber(m_coloring->shownTo);
+            continue;
+        }
+        colorBlock(block);
+        block = block.next();
+    }
+    if (block.isValid()) {
+        m_coloring->next = block.blockNumber();
+        QTimer::singleShot(0, this, [this, generation] {
+            if (m_coloring && m_coloring->generation == generation)
+                colorSlice();
+        });
+        return;
+    }
+    m_coloring.reset();
     m_ruler->update();
     viewport()->update();
     emit analysisApplied(generation);
@@ -1371,6 +1424,7 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
 
 void CodeView::clearColors()
 {
+    m_coloring.reset();
     if (!m_colored)
         return;
     ++m_restyling;

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCharFormat>
 #include <QTimer>
 
 #include <optional>
@@ -66,6 +67,9 @@ public:
     static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar);
 
     static constexpr int colorDelayAfterEdit = 150; // ms
+    // Colours go on screen's lines first, then on this many further lines per turn of the
+    // event loop; an edit meanwhile drops the rest of the pass.
+    static constexpr int colorSliceBlocks = 2000;
 
     explicit CodeView(QWidget *parent = nullptr);
     ~CodeView() override;
@@ -230,6 +234,8 @@ private:
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
     void applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation);
+    void colorBlock(const QTextBlock &block);
+    void colorSlice();
     void clearColors();
     void updateRulerWidth(std::optional<int> lines = std::nullopt);
     void refreshPalette();
@@ -269,6 +275,18 @@ private:
     };
     std::optional<Building> m_building;
     quint64 m_loadGeneration = 0;
+    // A colouring pass still putting its colours on the lines.
+    struct Coloring
+    {
+        quint64 generation = 0;
+        QList<CodeSyntax::TokenSpan> tokens;
+        QHash<CodeSyntax::Token, QTextCharFormat> formats;
+        int next = 0;
+        // The lines on screen when it began, coloured first.
+        int shownFrom = 0;
+        int shownTo = -1;
+    };
+    std::optional<Coloring> m_coloring;
     std::optional<CodeSyntax::TextRange> m_relayout;
     bool m_adjustingSelection = false;
     std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};

@@ -1,10 +1,11 @@
 // The code view on large files: a 5 MB C++ source, a 100,000-line Python file and a C++ file
-// at the colouring limit. For each: set the text to first paint, the colouring pass (the
-// visible part and the whole are coloured by the same pass), the median keystroke-to-paint
-// while typing in the middle, and fold-all with its repaint. Runs offscreen unless a display
+// at the colouring limit. For each, opened through the editor model as a tab opens it: open to
+// first paint, the whole text in place, colours on the visible part and on the whole, the median keystroke-to-paint while
+// typing in the middle, and fold-all (the fold command) with its repaint. Runs offscreen unless a display
 // platform is given:
 //   build/bench/CodeViewBench
 #include "Console/Editor/CodeSyntax.h"
+#include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/CodeView.h"
 
 #include <QApplication>
@@ -15,9 +16,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -69,17 +72,15 @@ QString pythonLines(int lines)
     return text;
 }
 
-// Real files, read back as the editor reads them.
-QString throughFile(const QTemporaryDir &dir, const QString &name, const QString &text)
+// A real file, written once and opened through the editor model as a tab opens it.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &text)
 {
     const QString path = dir.filePath(name);
     QFile out(path);
     out.open(QIODevice::WriteOnly);
     out.write(text.toUtf8());
     out.close();
-    QFile in(path);
-    in.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(in.readAll());
+    return path;
 }
 
 // The same text in a bare plain-text edit: what the text document alone costs.
@@ -99,11 +100,15 @@ double bareFirstPaint(const QString &text)
     return timer.nsecsElapsed() / 1e6;
 }
 
-void run(const char *label, const QString &file, const QString &text)
+void run(const char *label, const QTemporaryDir &dir, const QString &file, const QString &source)
 {
+    const QString path = writeFile(dir, file, source);
     CodeView view;
     view.resize(1000, 800);
-    view.setColors(CodeView::Colors{});
+    CodeView::Colors colors;
+    for (const CodeSyntax::Token token : CodeSyntax::allTokens)
+        colors.tokens.insert(token, QColor(40 * int(token), 90, 160));
+    view.setColors(colors);
     view.setGrammar(CodeSyntax::grammar(file));
     PaintCounter counter;
     view.viewport()->installEventFilter(&counter);
@@ -114,10 +119,41 @@ void run(const char *label, const QString &file, const QString &text)
     QElapsedTimer timer;
     timer.start();
     const int before = counter.paints;
+    EditorModel model(path, dir.path(), std::nullopt);
+    // The longest the UI thread was busy between two turns of the event loop while waiting.
+    double readStall = 0;
+    QElapsedTimer turn;
+    while (model.content().kind == EditorModel::Content::Kind::loading) {
+        turn.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        readStall = std::max(readStall, turn.nsecsElapsed() / 1e6);
+    }
+    if (model.content().kind != EditorModel::Content::Kind::text) {
+        std::printf("%s: the editor model did not open it as text\n", label);
+        return;
+    }
+    const double read = timer.nsecsElapsed() / 1e6;
+    const QString text = model.savedText();
     view.load(text);
     pumpUntil([&] { return counter.paints > before; });
     const double firstPaint = timer.nsecsElapsed() / 1e6;
-    pumpUntil([&] { return !applied.isEmpty(); });
+    double stall = 0;
+    while (!view.isLoaded()) {
+        turn.restart();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        stall = std::max(stall, turn.nsecsElapsed() / 1e6);
+    }
+    const double whole = timer.nsecsElapsed() / 1e6;
+    // The lines on screen take their colours before the rest: the first line tells when.
+    double visible = -1;
+    pumpUntil([&] {
+        if (visible < 0 && !view.document()->firstBlock().layout()->formats().isEmpty())
+            visible = timer.nsecsElapsed() / 1e6;
+        for (const auto &args : applied)
+            if (args.at(0).value<quint64>() == view.generation())
+                return true;
+        return false;
+    });
     const double pass = timer.nsecsElapsed() / 1e6;
     const bool colouring = text.size() <= CodeSyntax::tokenisingLimit;
 
@@ -142,16 +178,21 @@ void run(const char *label, const QString &file, const QString &text)
     pumpUntil([&] { return !applied.isEmpty(); });
     timer.restart();
     const int seen = counter.paints;
-    view.foldAll();
+    view.apply(CodeFold::foldAll);
     pumpUntil([&] { return counter.paints > seen; });
     const double foldAll = timer.nsecsElapsed() / 1e6;
 
     std::printf("%s: %lld units, %d lines, %d folds\n", label, static_cast<long long>(text.size()),
                 view.document()->blockCount(), int(view.folds().size()));
-    std::printf("  set text to first paint   %8.1f ms (target < 300); a bare QPlainTextEdit: %.1f ms\n", firstPaint,
-                bareFirstPaint(text));
-    std::printf("  analysis pass (%s) %8.1f ms after setting the text\n",
-                colouring ? "coloured, visible and whole" : "not coloured, over the limit", pass);
+    std::printf("  open to first paint       %8.1f ms (target < 300); the model's read %.1f ms (the UI thread's "
+                "longest turn %.1f ms); a bare QPlainTextEdit's set text to paint %.1f ms\n",
+                firstPaint, read, readStall, bareFirstPaint(text));
+    std::printf("  whole text in the view    %8.1f ms after opening; the UI thread's longest turn meanwhile %.1f ms\n",
+                whole, stall);
+    if (colouring)
+        std::printf("  coloured: visible part    %8.1f ms, the whole %.1f ms after opening\n", visible, pass);
+    else
+        std::printf("  analysis pass (not coloured, over the limit) %.1f ms after opening\n", pass);
     std::printf("  keystroke to paint median %8.2f ms (target < 16), 90th %.2f ms\n", latencies[latencies.size() / 2],
                 latencies[latencies.size() * 9 / 10]);
     std::printf("  fold all with repaint     %8.1f ms (target < 200)\n", foldAll);
@@ -165,10 +206,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    run("5 MB C++ source", QStringLiteral("big.cpp"), throughFile(dir, QStringLiteral("big.cpp"), cppSource(5'000'000)));
-    run("100,000-line Python", QStringLiteral("lines.py"),
-        throughFile(dir, QStringLiteral("lines.py"), pythonLines(100'000)));
-    run("C++ at the colouring limit", QStringLiteral("limit.cpp"),
-        throughFile(dir, QStringLiteral("limit.cpp"), cppSource(CodeSyntax::tokenisingLimit - 400)));
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("%d cores, load average %.2f %.2f %.2f\n", QThread::idealThreadCount(), load[0], load[1], load[2]);
+    run("5 MB C++ source", dir, QStringLiteral("big.cpp"), cppSource(5'000'000));
+    run("100,000-line Python", dir, QStringLiteral("lines.py"), pythonLines(100'000));
+    run("C++ at the colouring limit", dir, QStringLiteral("limit.cpp"), cppSource(CodeSyntax::tokenisingLimit - 400));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Console/Editor/Views/CodeView.h"
 #include "Support/Testing.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -144,6 +145,73 @@ TEST(CodeColoring, reloadClearsUndoAndKeepsTheCaretOrClampsIt)
     EXPECT_EQ(f.view.textCursor().position(), 6);
     f.view.load(QStringLiteral("ab"));
     EXPECT_EQ(f.view.textCursor().position(), 2);
+}
+
+// Lines enough for several slices of colouring, each starting with a keyword.
+QString manyLines()
+{
+    QString text;
+    for (int i = 0; i < CodeView::colorSliceBlocks * 4; ++i)
+        text += QStringLiteral("return %1;\n").arg(i);
+    return text;
+}
+
+QColor keywordColor(const CodeView &view, int line)
+{
+    const auto spans = colored(view, line);
+    return spans.isEmpty() ? QColor() : std::get<2>(spans[0]);
+}
+
+TEST(CodeColoring, slicesColourEveryLineWhereverTheViewIsScrolled)
+{
+    Fixture f("a.c", manyLines());
+    f.view.resize(600, 400);
+    f.view.show();
+    settle(f.view);
+    const int lines = f.view.document()->blockCount() - 1;
+    for (int line = 1; line <= lines; ++line)
+        ASSERT_EQ(keywordColor(f.view, line), keyword) << line;
+
+    // Scrolled to the middle: the lines there are coloured first, the rest still follow.
+    f.view.verticalScrollBar()->setValue(lines / 2);
+    CodeView::Colors next = colors();
+    next.tokens.insert(CodeSyntax::Token::keyword, QColor(1, 2, 3));
+    f.view.setColors(next);
+    const int middle = f.view.cursorForPosition(QPoint(0, 0)).block().blockNumber() + 1;
+    ASSERT_GT(middle, CodeView::colorSliceBlocks);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return keywordColor(f.view, middle) == QColor(1, 2, 3); }));
+    settle(f.view);
+    for (int line = 1; line <= lines; ++line)
+        ASSERT_EQ(keywordColor(f.view, line), QColor(1, 2, 3)) << line;
+}
+
+TEST(CodeColoring, anEditDropsTheRestOfAPassStillColouring)
+{
+    Fixture f("a.c", manyLines());
+    f.view.resize(600, 400);
+    f.view.show();
+    settle(f.view);
+    const int last = f.view.document()->blockCount() - 1;
+    CodeView::Colors next = colors();
+    next.tokens.insert(CodeSyntax::Token::keyword, QColor(1, 2, 3));
+    QSignalSpy dropped(&f.view, &CodeView::analysisDropped);
+    QSignalSpy applied(&f.view, &CodeView::analysisApplied);
+    f.view.setColors(next);
+    const quint64 stale = f.view.generation();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return keywordColor(f.view, 1) == QColor(1, 2, 3); }));
+    // The first lines have the new colours, the last ones not yet.
+    ASSERT_TRUE(applied.isEmpty());
+    ASSERT_EQ(keywordColor(f.view, last), keyword);
+
+    QTextCursor start(f.view.document());
+    start.insertText(QStringLiteral("int x;\n"));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !dropped.isEmpty(); }));
+    EXPECT_EQ(dropped.at(0).at(0).value<quint64>(), stale);
+    EXPECT_TRUE(applied.isEmpty());
+    // The pass after the edit colours the new text, to its last line.
+    settle(f.view);
+    EXPECT_EQ(keywordColor(f.view, 2), QColor(1, 2, 3));
+    EXPECT_EQ(keywordColor(f.view, last + 1), QColor(1, 2, 3));
 }
 
 TEST(CodeColoring, themeColoursFollowTheTableAndThePalette)

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,28 @@ TEST(CodeFolding, clickingTheChipOpensEveryOverlappingFold)
     ASSERT_EQ(chips.size(), 1);
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, chips[0].second.center().toPoint());
     EXPECT_TRUE(f.view.folds().isEmpty());
+}
+
+TEST(CodeFolding, chipsAreOnlyThoseOfTheLinesOnScreen)
+{
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("if x%1:\n    y\n").arg(i);
+    Fixture f(text, "a.py");
+    f.view.foldAll();
+    ASSERT_EQ(f.view.folds().size(), 2000);
+    const auto top = f.view.visibleChips();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_LT(top.size(), 100);
+    EXPECT_EQ(top.front().first.location, f.lineEnd(1));
+    for (const auto &[range, chip] : top)
+        EXPECT_TRUE(QRectF(f.view.viewport()->rect()).intersects(chip.adjusted(-2, -2, 2, 2)));
+    f.view.verticalScrollBar()->setValue(f.view.verticalScrollBar()->maximum());
+    const auto bottom = f.view.visibleChips();
+    ASSERT_FALSE(bottom.isEmpty());
+    EXPECT_EQ(bottom.back().first.location, f.lineEnd(3999));
+    for (const auto &[range, chip] : bottom)
+        EXPECT_TRUE(QRectF(f.view.viewport()->rect()).intersects(chip.adjusted(-2, -2, 2, 2)));
 }
 
 TEST(CodeFolding, longTextsFoldIndentedBlocksButNotBareBraces)

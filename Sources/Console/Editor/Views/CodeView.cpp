@@ -14,9 +14,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QThread>
 #include <QThreadPool>
 #include <QToolTip>
 
@@ -83,11 +85,13 @@ bool isSelfClosing(QChar c)
     return it != CodeSyntax::autoClosers().constEnd() && *it == c;
 }
 
-qsizetype countFeeds(const QString &text, TextRange range)
+// The line feeds in the range: the blocks it crosses, so no copy of the text is made.
+qsizetype countFeeds(const QTextDocument &document, TextRange range)
 {
-    const qsizetype from = std::clamp<qsizetype>(range.location, 0, text.size());
-    const qsizetype to = std::clamp<qsizetype>(range.end(), from, text.size());
-    return QStringView(text).mid(from, to - from).count(QLatin1Char('\n'));
+    const qsizetype end = document.characterCount() - 1;
+    const qsizetype from = std::clamp<qsizetype>(range.location, 0, end);
+    const qsizetype to = std::clamp<qsizetype>(range.end(), from, end);
+    return document.findBlock(int(to)).blockNumber() - document.findBlock(int(from)).blockNumber();
 }
 
 } // namespace
@@ -182,14 +186,7 @@ CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent)
 
     m_pending.setSingleShot(true);
     connect(&m_pending, &QTimer::timeout, this, &CodeView::recolor);
-    connect(document(), &QTextDocument::contentsChange, this, &CodeView::contentsChanged);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        if (m_relayout) {
-            const TextRange span = *m_relayout;
-            m_relayout.reset();
-            applyVisibility(span.location, span.end());
-        }
-    });
+    watchDocument();
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { updateRulerWidth(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect &rect, int dy) {
         if (dy != 0)
@@ -204,9 +201,48 @@ CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent)
 
 CodeView::~CodeView() = default;
 
+void CodeView::watchDocument()
+{
+    connect(document(), &QTextDocument::contentsChange, this, &CodeView::contentsChanged);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_relayout) {
+            const TextRange span = *m_relayout;
+            m_relayout.reset();
+            applyVisibility(span.location, span.end());
+        }
+    });
+}
+
 void CodeView::load(const QString &text)
 {
-    const int caret = textCursor().selectionStart();
+    const int caret = m_building ? m_building->caret : textCursor().selectionStart();
+    ++m_loadGeneration;
+    if (text.size() > backgroundBuildSize) {
+        loadInBackground(text, caret);
+        return;
+    }
+    if (m_building) {
+        QPlainTextEdit::setReadOnly(m_building->readOnly);
+        m_building.reset();
+    }
+    showText(text, int(text.count(QLatin1Char('\n'))) + 1);
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min<int>(caret, int(text.size())));
+    setTextCursor(cursor);
+    updateStatus();
+    highlight(0);
+    emit loaded();
+}
+
+QString CodeView::standingIn(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    return QString(text).replace(QLatin1Char('\r'), QChar(carriageReturnStandIn));
+}
+
+void CodeView::showText(const QString &text, int lines)
+{
     m_loading = true;
     m_folds.clear();
     m_stretches.clear();
@@ -217,23 +253,105 @@ void CodeView::load(const QString &text)
     m_colored = false;
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
-    updateRulerWidth(int(text.count(QLatin1Char('\n'))) + 1);
-    if (text.contains(QLatin1Char('\r')))
-        setPlainText(QString(text).replace(QLatin1Char('\r'), QChar(carriageReturnStandIn)));
-    else
-        setPlainText(text);
+    updateRulerWidth(lines);
+    setPlainText(standingIn(text));
     m_loading = false;
     document()->clearUndoRedoStacks();
-    QTextCursor cursor(document());
-    cursor.setPosition(std::min<int>(caret, int(text.size())));
-    setTextCursor(cursor);
     ++m_generation;
+}
+
+void CodeView::loadInBackground(const QString &text, int caret)
+{
+    // Filling a text document block by block takes seconds for megabytes: a fresh document is
+    // filled on the thread pool while the view shows the first lines, read-only so nothing typed
+    // into them is lost when the whole text takes their place.
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    if (!m_building)
+        m_building = Building{caret, isReadOnly(), lines, text};
+    m_building->caret = caret;
+    m_building->lines = lines;
+    m_building->text = text;
+    qsizetype cut = 0;
+    for (int line = 0; line < headLines && cut >= 0 && cut < backgroundBuildSize; ++line)
+        cut = text.indexOf(QLatin1Char('\n'), cut + (line > 0 ? 1 : 0));
+    cut = std::min(cut < 0 ? text.size() : cut, backgroundBuildSize);
+    QPlainTextEdit::setReadOnly(true);
+    showText(text.left(cut), lines);
+    m_pending.stop();
+
+    const QFont font = document()->defaultFont();
+    const QTextOption option = document()->defaultTextOption();
+    const qreal margin = document()->documentMargin();
+    const quint64 load = m_loadGeneration;
+    QPointer<CodeView> self(this);
+    QThread *home = thread();
+    QThreadPool::globalInstance()->start([self, text, font, option, margin, load, home] {
+        auto *built = new QTextDocument;
+        built->setDocumentLayout(new QPlainTextDocumentLayout(built));
+        built->setDefaultFont(font);
+        built->setDefaultTextOption(option);
+        built->setDocumentMargin(margin);
+        built->setUndoRedoEnabled(false);
+        built->setPlainText(standingIn(text));
+        built->setUndoRedoEnabled(true);
+        built->setModified(false);
+        // Every block's layout object is made here; the view then only clears them.
+        for (QTextBlock block = built->begin(); block.isValid(); block = block.next())
+            block.layout();
+        built->moveToThread(home);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, built, load] {
+                if (self && self->m_loadGeneration == load && self->m_building)
+                    self->adopt(built);
+                else
+                    delete built;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CodeView::adopt(QTextDocument *built)
+{
+    const Building building = *m_building;
+    m_building.reset();
+    QTextDocument *old = document();
+    const int scrolled = verticalScrollBar()->value();
+    built->setParent(this);
+    m_loading = true;
+    // The text control deletes a document it made itself; one adopted earlier is ours.
+    const bool ours = old->parent() == this;
+    setDocument(built);
+    if (ours)
+        delete old;
+    watchDocument();
+    m_loading = false;
+    QPlainTextEdit::setReadOnly(building.readOnly);
+    QTextCursor cursor(built);
+    cursor.setPosition(std::min<int>(building.caret, built->characterCount() - 1));
+    setTextCursor(cursor);
+    verticalScrollBar()->setValue(scrolled);
+    ++m_generation;
+    updateRulerWidth();
+    updateExtraSelections();
     updateStatus();
     highlight(0);
+    emit loaded();
+}
+
+void CodeView::setReadOnly(bool readOnly)
+{
+    if (m_building)
+        m_building->readOnly = readOnly;
+    else
+        QPlainTextEdit::setReadOnly(readOnly);
 }
 
 QString CodeView::rawText() const
 {
+    // Only the first lines are shown yet: a save must still write the whole text.
+    if (m_building)
+        return m_building->text;
     QString raw = document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     raw.replace(QChar(carriageReturnStandIn), QLatin1Char('\r'));
@@ -952,11 +1070,10 @@ void CodeView::rebuildHidden()
 {
     m_stretches.clear();
     m_foldedRanges.clear();
-    const QString t = text();
     std::optional<TextRange> current;
     const auto flush = [&] {
         if (current) {
-            m_stretches.append({*current, countFeeds(t, *current)});
+            m_stretches.append({*current, countFeeds(*document(), *current)});
             m_foldedRanges.append(*current);
         }
     };
@@ -982,8 +1099,14 @@ void CodeView::applyVisibility(qsizetype from, qsizetype to)
     bool changed = false;
     qsizetype dirtyFrom = -1;
     qsizetype dirtyTo = -1;
+    // The blocks go forward, so one walk along the sorted folded ranges finds the one that may
+    // hide each (a row is hidden when the range holds its start and the character before).
+    auto range = m_foldedRanges.cbegin();
     while (block.isValid()) {
-        const bool visible = !CodeSyntax::isFoldedRow(block.position(), m_foldedRanges);
+        const qsizetype start = block.position();
+        while (range != m_foldedRanges.cend() && range->end() <= start)
+            ++range;
+        const bool visible = !(range != m_foldedRanges.cend() && range->location < start);
         if (block.isVisible() != visible) {
             block.setVisible(visible);
             // From the block before: a span of several blocks makes the layout update the
@@ -1037,15 +1160,23 @@ QList<std::pair<TextRange, QRectF>> CodeView::visibleChips() const
     QList<std::pair<TextRange, QRectF>> chips;
     const qsizetype textEnd = document()->characterCount() - 1;
     const QRect visible = viewport()->rect();
-    for (const Stretch &stretch : m_stretches) {
+    // Only the stretches from the first shown line on, until one lies below the viewport:
+    // placing a chip lays out its line, which must not happen for every fold of a long file.
+    const qsizetype top = firstVisibleBlock().position();
+    auto from = std::lower_bound(m_stretches.begin(), m_stretches.end(), top,
+                                 [](const Stretch &s, qsizetype p) { return s.range.location < p; });
+    for (auto it = from; it != m_stretches.end(); ++it) {
+        const Stretch &stretch = *it;
         if (stretch.range.location >= textEnd)
-            continue;
+            break;
         QTextCursor at(document());
         at.setPosition(int(stretch.range.location));
         if (!at.block().isVisible())
             continue;
         const QRect caret = cursorRect(at);
-        if (caret.bottom() < visible.top() || caret.top() > visible.bottom())
+        if (caret.top() > visible.bottom())
+            break;
+        if (caret.bottom() < visible.top())
             continue;
         const QRectF box(caret.left() + 1, caret.top(), placeholderWidth(), caret.height());
         chips.append({stretch.range, box.adjusted(2, 2, -2, -2)});
@@ -1087,7 +1218,8 @@ void CodeView::resizeEvent(QResizeEvent *event)
 
 void CodeView::updateRulerWidth(std::optional<int> lines)
 {
-    const int width = m_ruler->fittingWidth(lines.value_or(document()->blockCount()));
+    // While a text is built, the ruler already has the width of the whole.
+    const int width = m_ruler->fittingWidth(lines.value_or(m_building ? m_building->lines : document()->blockCount()));
     if (width != m_ruler->width() || viewportMargins().left() != width) {
         setViewportMargins(width, 0, 0, 0);
         const QRect r = contentsRect();
@@ -1177,6 +1309,9 @@ void CodeView::highlight(int delayMs)
 void CodeView::recolor()
 {
     m_pending.stop();
+    // The whole text is still being built; its own pass follows.
+    if (m_building)
+        return;
     updateRulerWidth();
     const QString snapshot = text();
     const bool coloring = m_grammar.regex() && snapshot.size() <= CodeSyntax::tokenisingLimit;
@@ -1203,32 +1338,85 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
         emit analysisDropped(generation);
         return;
     }
-    if (coloring) {
-        QHash<CodeSyntax::Token, QTextCharFormat> formats;
-        for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
-            QTextCharFormat format;
-            format.setForeground(*it);
-            formats.insert(it.key(), format);
-        }
-        ++m_restyling;
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            QList<QTextLayout::FormatRange> ranges;
-            for (const CodeSyntax::TokenSpan &span :
-                 CodeSyntax::tokensInBlock(analysis.tokens, {block.position(), block.length() - 1})) {
-                const auto format = formats.constFind(span.token);
-                if (format != formats.constEnd())
-                    ranges.append({int(span.range.location), int(span.range.length), *format});
-            }
-            QTextLayout *layout = block.layout();
-            if (layout->formats() != ranges) {
-                layout->setFormats(ranges);
-                document()->markContentsDirty(block.position(), block.length());
-            }
-        }
-        --m_restyling;
-        m_colored = true;
-    }
     analyzed(analysis);
+    if (!coloring) {
+        m_ruler->update();
+        viewport()->update();
+        emit analysisApplied(generation);
+        return;
+    }
+    Coloring pass{generation, analysis.tokens, {}, 0, 0, -1};
+    for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
+        QTextCharFormat format;
+        format.setForeground(*it);
+        pass.formats.insert(it.key(), format);
+    }
+    m_coloring = std::move(pass);
+    m_colored = true;
+    // The lines on screen first, in this turn; the rest in slices, so typing never waits for a
+    // whole file's colours.
+    const QTextBlock first = firstVisibleBlock();
+    const double bottom = viewport()->height();
+    QTextBlock block = first;
+    for (; block.isValid(); block = block.next()) {
+        if (block.isVisible() && blockBoundingGeometry(block).translated(contentOffset()).top() > bottom)
+            break;
+        colorBlock(block);
+    }
+    m_coloring->shownFrom = first.blockNumber();
+    m_coloring->shownTo = block.isValid() ? block.blockNumber() : document()->blockCount();
+    viewport()->update();
+    colorSlice();
+}
+
+void CodeView::colorBlock(const QTextBlock &block)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    for (const CodeSyntax::TokenSpan &span :
+         CodeSyntax::tokensInBlock(m_coloring->tokens, {block.position(), block.length() - 1})) {
+        const auto format = m_coloring->formats.constFind(span.token);
+        if (format != m_coloring->formats.constEnd())
+            ranges.append({int(span.range.location), int(span.range.length), *format});
+    }
+    QTextLayout *layout = block.layout();
+    if (layout->formats() != ranges) {
+        ++m_restyling;
+        layout->setFormats(ranges);
+        document()->markContentsDirty(block.position(), block.length());
+        --m_restyling;
+    }
+}
+
+void CodeView::colorSlice()
+{
+    if (!m_coloring)
+        return;
+    const quint64 generation = m_coloring->generation;
+    if (generation != m_generation) {
+        // The text changed under the pass: its positions no longer hold.
+        m_coloring.reset();
+        emit analysisDropped(generation);
+        return;
+    }
+    QTextBlock block = document()->findBlockByNumber(m_coloring->next);
+    for (int done = 0; block.isValid() && done < colorSliceBlocks; ++done) {
+        const int number = block.blockNumber();
+        if (number >= m_coloring->shownFrom && number < m_coloring->shownTo) {
+            block = document()->findBlockByNumber(m_coloring->shownTo);
+            continue;
+        }
+        colorBlock(block);
+        block = block.next();
+    }
+    if (block.isValid()) {
+        m_coloring->next = block.blockNumber();
+        QTimer::singleShot(0, this, [this, generation] {
+            if (m_coloring && m_coloring->generation == generation)
+                colorSlice();
+        });
+        return;
+    }
+    m_coloring.reset();
     m_ruler->update();
     viewport()->update();
     emit analysisApplied(generation);
@@ -1236,6 +1424,7 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
 
 void CodeView::clearColors()
 {
+    m_coloring.reset();
     if (!m_colored)
         return;
     ++m_restyling;

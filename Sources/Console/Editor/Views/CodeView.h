@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCharFormat>
 #include <QTimer>
 
 #include <optional>
@@ -66,6 +67,9 @@ public:
     static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar);
 
     static constexpr int colorDelayAfterEdit = 150; // ms
+    // Colours go on screen's lines first, then on this many further lines per turn of the
+    // event loop; an edit meanwhile drops the rest of the pass.
+    static constexpr int colorSliceBlocks = 2000;
 
     explicit CodeView(QWidget *parent = nullptr);
     ~CodeView() override;
@@ -74,8 +78,14 @@ public:
     static QFont editorFont();
 
     // Replaces the whole text: the caret stays where it was (or at the end of a shorter text),
-    // undo never reaches back past it, and it is coloured at once.
+    // undo never reaches back past it, and it is coloured at once. A text over
+    // backgroundBuildSize is built off the UI thread: its first lines show at once, read-only,
+    // and the whole text replaces them when it is ready (`loaded`; a later load wins).
     void load(const QString &text);
+    static constexpr qsizetype backgroundBuildSize = 512 * 1024;
+    static constexpr int headLines = 400;
+    // The last load's whole text is in the view.
+    bool isLoaded() const { return !m_building.has_value(); }
     // The text exactly as loaded and edited: line feeds between lines, lone carriage returns,
     // no-break spaces and line separators kept, so a save changes no byte nobody touched.
     QString rawText() const;
@@ -86,6 +96,9 @@ public:
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }
     // One level of indentation: a tab or a run of spaces (never empty).
     void setIndentUnit(const QString &unit);
+    // Hides the plain edit's own: while a large text is built the view stays read-only and
+    // takes the state asked for once the whole text is in place.
+    void setReadOnly(bool readOnly);
     const QString &indentUnit() const { return m_indentUnit; }
     void setColors(const Colors &colors);
     const Colors &colors() const { return m_colors; }
@@ -172,6 +185,8 @@ signals:
     void analysisApplied(quint64 generation);
     void analysisDropped(quint64 generation);
     void foldsChanged();
+    // The whole text of the last load is in place.
+    void loaded();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -207,10 +222,20 @@ private:
     void updateExtraSelections();
     void updateStatus();
     void contentsChanged(int position, int removed, int added);
+    void watchDocument();
+    // Puts `text` in the document, off the undo history, folds and marks forgotten; `lines`
+    // is the line count the ruler is sized for.
+    void showText(const QString &text, int lines);
+    // The text with each carriage return as its stand-in, as the document holds it.
+    static QString standingIn(const QString &text);
+    void loadInBackground(const QString &text, int caret);
+    void adopt(QTextDocument *built);
     void rebuildHidden();
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
     void applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation);
+    void colorBlock(const QTextBlock &block);
+    void colorSlice();
     void clearColors();
     void updateRulerWidth(std::optional<int> lines = std::nullopt);
     void refreshPalette();
@@ -239,6 +264,29 @@ private:
     // Set while the view restyles blocks, whose "dirty" notices are no edits.
     int m_restyling = 0;
     bool m_loading = false;
+    // A load whose document is being built off the UI thread.
+    struct Building
+    {
+        int caret = 0;
+        // The state asked for, taken when the whole text is in place.
+        bool readOnly = false;
+        int lines = 1;
+        QString text;
+    };
+    std::optional<Building> m_building;
+    quint64 m_loadGeneration = 0;
+    // A colouring pass still putting its colours on the lines.
+    struct Coloring
+    {
+        quint64 generation = 0;
+        QList<CodeSyntax::TokenSpan> tokens;
+        QHash<CodeSyntax::Token, QTextCharFormat> formats;
+        int next = 0;
+        // The lines on screen when it began, coloured first.
+        int shownFrom = 0;
+        int shownTo = -1;
+    };
+    std::optional<Coloring> m_coloring;
     std::optional<CodeSyntax::TextRange> m_relayout;
     bool m_adjustingSelection = false;
     std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};

@@ -26,6 +26,7 @@
 #include "CardSectionsGallery.h"
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
+#include "EditorPaneGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -538,5 +539,6 @@ int main(int argc, char **argv)
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
+    writeEditorPaneSheets(folder, clock);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Console/SavedPrompts.h"
 #include "Console/Toaster.h"
 #include "Console/Model/ConsoleCommandTable.h"
+#include "Console/Editor/Views/EditorPane.h"
 #include "Console/Model/ConsoleModel.h"
 #include "Console/Model/EditorTab.h"
 #include "Console/Model/ProjectFileTree.h"
@@ -93,6 +94,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.clock = &clock;
     window.files = tree;
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
+    // Files chosen in the sidebar open in the editor pane's tabs, over the terminals.
+    m_window->view()->setEditorPane(new EditorPane(
+        *m_model, {.defaults = &defaults, .desktop = EditorDesktop::system(), .makeView = {}}));
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());

@@ -115,7 +115,8 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
 
 QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access access,
                                                    std::chrono::milliseconds timeout, qint64 maxBytes,
-                                                   std::optional<QByteArray> input) const
+                                                   std::optional<QByteArray> input,
+                                                   Async::CancellationToken cancellation) const
 {
     const GitRepository self = *this;
     if (const std::optional<QString> unsafe = unsafeArgument(arguments))
@@ -125,6 +126,7 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         throw SubprocessError::notFound(QStringLiteral("git"));
     Subprocess::Options options;
     options.input = std::move(input);
+    options.cancellation = std::move(cancellation);
     options.setEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
     if (access != Access::write) {
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));

@@ -110,10 +110,12 @@ private:
 
     // The runner. Refuses "--upload-pack", "--receive-pack", "--exec" and their abbreviations
     // (an argument right after "-m" is a message and not looked at) before anything starts.
+    // Cancelling `cancellation` stops the child.
     QCoro::Task<Subprocess::Output> git(QStringList arguments, Access access,
                                         std::chrono::milliseconds timeout = std::chrono::seconds(10),
                                         qint64 maxBytes = mebibyte,
-                                        std::optional<QByteArray> input = std::nullopt) const;
+                                        std::optional<QByteArray> input = std::nullopt,
+                                        Async::CancellationToken cancellation = {}) const;
     // The configuration a read runs under, in GIT_CONFIG_PARAMETERS form.
     QCoro::Task<QString> readConfiguration(Access access) const;
 

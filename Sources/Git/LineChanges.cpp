@@ -221,7 +221,7 @@ private:
 
 using namespace LineChangesDiff;
 
-QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path)
+QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path, Async::CancellationToken cancellation)
 {
     using namespace std::chrono_literals;
     const QFileInfo file(path);
@@ -231,9 +231,13 @@ QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path)
     const QStringList prefixes{QStringLiteral(":./"), QStringLiteral("HEAD:./")};
     for (const QString &prefix : prefixes) {
         const QStringList arguments{QStringLiteral("show"), prefix + name};
+        if (cancellation.isCancelled())
+            co_return std::nullopt;
         std::optional<QByteArray> bytes;
         try {
-            bytes = (co_await folder.git(arguments, GitRepository::Access::read, 15s, maximumBytes)).data;
+            bytes = (co_await folder.git(arguments, GitRepository::Access::read, 15s, maximumBytes, std::nullopt,
+                                         cancellation))
+                        .data;
         } catch (const std::exception &) {
             // Not in the index (or not in HEAD), no repository, no git: try the next.
         }

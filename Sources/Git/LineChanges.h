@@ -29,8 +29,8 @@ struct LineChanges
     // The text git holds for the file at `path`: the index version, else the one in HEAD; absent
     // when neither exists, git fails or the bytes are not UTF-8. Git runs in the file's own
     // folder under the repository runner's rules for reads (nothing the project configures
-    // runs), off the UI thread. Never throws.
-    static QCoro::Task<std::optional<QString>> baseText(QString path);
+    // runs), off the UI thread. Never throws; cancelling stops git and gives nothing.
+    static QCoro::Task<std::optional<QString>> baseText(QString path, Async::CancellationToken cancellation = {});
 
     // The markers that turn `base` into `current`, compared line by line (CR LF equal to LF, a
     // final line feed ignored), from a minimal line difference in linear space. Texts over

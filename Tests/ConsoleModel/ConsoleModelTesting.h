@@ -12,6 +12,7 @@
 #include "Platform/Clock.h"
 #include "Platform/ProcessInfo.h"
 #include "Platform/UserDefaults.h"
+#include "Support/Subprocess.h"
 #include "Support/Testing.h"
 #include "Terminal/TerminalSessionRules.h"
 #include "Terminal/TerminalSessionStore.h"
@@ -283,7 +284,9 @@ struct Console
         if (model)
             model->workspace().waitForSaves();
         model.reset();
-        // A detector pass may still read this fixture's process table on the pool.
+        // A detector pass may still read this fixture's process table on the pool, and a git
+        // lookup of a closed editor may still be on its way back.
+        Subprocess::pool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         Testing::drain();
     }

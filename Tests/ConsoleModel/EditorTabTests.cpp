@@ -43,6 +43,12 @@ struct Tabs : Console
         };
         build();
     }
+    ~Tabs()
+    {
+        // The tests' text views go before the tabs.
+        for (const std::shared_ptr<EditorTab> &tab : std::as_const(made))
+            tab->model().setTextView(nullptr);
+    }
 
     QString file(const QString &name, const QByteArray &bytes)
     {

@@ -1,5 +1,6 @@
 #include "Console/Editor/EditorModel.h"
 
+#include "Support/Subprocess.h"
 #include "Support/Testing.h"
 
 #include <QDir>
@@ -7,9 +8,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -50,6 +54,14 @@ protected:
     Async::ManualClock clock;
 
     QString path(const QString &name) const { return dir.path() + u'/' + name; }
+
+    void TearDown() override
+    {
+        // Nothing a model started may run on into the next test, or past the program's end.
+        Subprocess::pool()->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        Testing::drain();
+    }
 
     QString write(const QString &name, const QByteArray &bytes)
     {
@@ -314,10 +326,11 @@ TEST_F(EditorModelTest, DiskChangesReloadOrFlag)
     EXPECT_FALSE(model->changedOnDisk());
     view.content = model->savedText();
 
-    // Touched only: the date is taken, the revision stays.
+    // Touched only: the date is taken, the revision stays. The check reads the file off the
+    // UI thread; the next one is armed when it ends (the watch is the only timer here).
     stamp(file, 2);
     clock.advance(EditorModel::diskInterval);
-    Testing::drain();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return clock.pendingCount() == 1; }));
     EXPECT_EQ(model->revision(), 1);
 
     // With edits: flagged, the typed text untouched; saving replaces the other version.
@@ -415,6 +428,32 @@ TEST_F(EditorModelTest, ChangeMarkersFollowGitAndEdits)
     Testing::drain();
     EXPECT_FALSE(other->baseText());
     EXPECT_EQ(other->lineChanges(), LineChanges::none);
+}
+
+TEST_F(EditorModelTest, ClosingTheTabStopsItsGitLookup)
+{
+    // A git that hangs and says which process it is.
+    const QString bin = path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString pidFile = path(QStringLiteral("git.pid"));
+    const QString script = bin + QStringLiteral("/git");
+    write(QStringLiteral("bin/git"), "#!/bin/sh\necho $$ > '" + pidFile.toUtf8() + "'\nexec sleep 60\n");
+    ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", bin.toUtf8() + ':' + oldPath);
+
+    auto model = open(write(QStringLiteral("a.txt"), "a\n"));
+    const bool started = Testing::pumpUntil([&] { return QFileInfo(pidFile).size() > 0; });
+    qputenv("PATH", oldPath);
+    ASSERT_TRUE(started);
+    QFile file(pidFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(file.readAll().trimmed().toInt());
+    ASSERT_GT(pid, 0);
+
+    model.reset();
+    // The lookup gives up with the model: git goes long before its own time-out.
+    EXPECT_TRUE(Testing::pumpUntil([&] { return ::kill(pid, 0) != 0; }));
 }
 
 TEST_F(EditorModelTest, KeysFollowFocusAndContent)

@@ -128,6 +128,12 @@ EditorModel::EditorModel(QString url, QString root, std::optional<int> line, Asy
 
 EditorModel::~EditorModel()
 {
+    // The bridge reaches back into the model while it goes.
+    m_textView = nullptr;
+    m_code.reset();
+    m_watchTimer.reset();
+    m_dirtyTimer.reset();
+    m_changesTimer.reset();
     m_watchCancel.cancel();
     m_changesCancel.cancel();
     m_baseCancel.cancel();
@@ -192,6 +198,12 @@ void EditorModel::setTextView(EditorTextView *view)
     m_textView = view;
     if (m_textView)
         m_textView->setLineChanges(m_lineChanges);
+}
+
+void EditorModel::setCode(std::unique_ptr<EditorTextView> code)
+{
+    m_code = std::move(code);
+    setTextView(m_code.get());
 }
 
 QString EditorModel::currentText() const
@@ -395,7 +407,8 @@ void EditorModel::loadBase()
     m_baseCancel = Async::CancellationSource();
     Async::spawn(this, Log::console(), [this, token = m_baseCancel.token()]() -> QCoro::Task<void> {
         const QPointer<EditorModel> self(this);
-        std::optional<QString> base = co_await LineChanges::baseText(m_url);
+        // Cancelled with the model, which stops git.
+        std::optional<QString> base = co_await LineChanges::baseText(m_url, token);
         if (!self || token.isCancelled())
             co_return;
         m_baseText = std::move(base);

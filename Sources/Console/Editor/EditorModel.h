@@ -166,6 +166,11 @@ public:
     // The text bridge's view; null when it goes. The model does not own it.
     void setTextView(EditorTextView *view);
     EditorTextView *textView() const { return m_textView; }
+    // The text bridge, kept for the model's life so that its view (text, undo history,
+    // selection, scroll position, folds) survives every rebuild of the editor view. It becomes
+    // the text view too; it goes first when the model goes.
+    void setCode(std::unique_ptr<EditorTextView> code);
+    EditorTextView *code() const { return m_code.get(); }
 
     // The media viewer's "Edit as Text".
     void editAsText();
@@ -249,6 +254,7 @@ private:
     QString m_savedText;
     QString m_indentUnit = QStringLiteral("    ");
     EditorTextView *m_textView = nullptr;
+    std::unique_ptr<EditorTextView> m_code;
     bool m_hasBOM = false;
     std::optional<qint64> m_diskDate;
     std::optional<QString> m_baseText;

@@ -500,7 +500,7 @@ TEST(EditorPane, SoftWrapIsOneSettingForEveryEditorAndOutlivesTheWindow)
     EXPECT_EQ(relaunched.boolValue(QStringLiteral("editorSoftWrap")), false);
 }
 
-TEST(EditorPane, FadesInWhenShownAlsoWithReducedMotion)
+TEST(EditorPane, FadesInAndOutAlsoWithReducedMotion)
 {
     for (const bool reduceMotion : {false, true}) {
         SCOPED_TRACE(reduceMotion);
@@ -522,6 +522,33 @@ TEST(EditorPane, FadesInWhenShownAlsoWithReducedMotion)
         EXPECT_DOUBLE_EQ(pane.presentedOpacity(), 1.0);
         // At rest the editor draws directly.
         EXPECT_EQ(pane.graphicsEffect(), nullptr);
+
+        // Hidden, it stays over what lies below until it has faded, letting clicks through.
+        pane.hide();
+        EXPECT_TRUE(pane.isVisible());
+        EXPECT_TRUE(pane.isLeaving());
+        EXPECT_TRUE(pane.testAttribute(Qt::WA_TransparentForMouseEvents));
+        clock.step(0);
+        clock.step(175);
+        EXPECT_GT(pane.presentedOpacity(), 0.2);
+        EXPECT_LT(pane.presentedOpacity(), 0.8);
+        // Shown again halfway: it comes back from there, and takes clicks again.
+        pane.show();
+        EXPECT_FALSE(pane.isLeaving());
+        EXPECT_FALSE(pane.testAttribute(Qt::WA_TransparentForMouseEvents));
+        const double halfway = pane.presentedOpacity();
+        clock.step(0);
+        clock.step(50);
+        EXPECT_GT(pane.presentedOpacity(), halfway);
+        clock.step(400);
+        EXPECT_DOUBLE_EQ(pane.presentedOpacity(), 1.0);
+
+        pane.hide();
+        clock.step(0);
+        clock.step(400);
+        EXPECT_FALSE(pane.isVisible());
+        EXPECT_FALSE(pane.isLeaving());
+        EXPECT_FALSE(pane.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/UserDefaults.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -446,16 +447,48 @@ void EditorPane::paintEvent(QPaintEvent *)
 void EditorPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Shown again by the console: it fades in, or is simply there without animations.
-    m_opacity.reset(0.0);
     // Reduced motion keeps the fade: it moves nothing.
+    m_opacity.reset(0.0);
     m_opacity.set(1.0, fade);
+    applyFade();
+}
+
+void EditorPane::setVisible(bool visible)
+{
+    if (visible) {
+        if (m_leaving) {
+            // Shown again while fading out: it comes back from where it is.
+            m_leaving = false;
+            setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            m_opacity.set(1.0, fade);
+        }
+        QWidget::setVisible(true);
+        return;
+    }
+    if (m_leaving)
+        return;
+    if (!isVisible() || !window()->isVisible()) {
+        QWidget::setVisible(false);
+        return;
+    }
+    // The terminals come back under it while it fades; clicks already reach them.
+    m_leaving = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    m_opacity.set(0.0, fade);
     applyFade();
 }
 
 void EditorPane::applyFade()
 {
     const double opacity = m_opacity.value();
+    if (m_leaving && opacity <= 0.0 && !m_opacity.isAnimating()) {
+        m_leaving = false;
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        QWidget::setVisible(false);
+        return;
+    }
     if (opacity >= 1.0 && !m_opacity.isAnimating()) {
         // At rest the pane draws directly: an effect would render the editor off screen.
         if (m_effect) {

@@ -169,8 +169,9 @@ private:
 };
 
 // The console's editor area: the tab strip over the active file's editor view, on the window's
-// surface. It fades in when the console shows it. It keeps nothing of its own but the
-// soft-wrap setting: tabs, order and selection are the console model's.
+// surface. It fades in when the console shows it and out when the console hides it (staying
+// over the terminals, deaf to the pointer, until it has faded). It keeps nothing of its own but
+// the soft-wrap setting: tabs, order and selection are the console model's.
 class EditorPane : public QWidget, public EnvironmentReceiver
 {
     Q_OBJECT
@@ -198,8 +199,11 @@ public:
     const std::optional<QString> &viewPath() const { return m_viewPath; }
     // How far the pane has faded in (1 at rest).
     double presentedOpacity() const { return m_opacity.value(); }
+    // Hidden by the console and still fading out.
+    bool isLeaving() const { return m_leaving; }
 
     void setEnvironment(const ViewEnvironment &env) override;
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -220,5 +224,6 @@ private:
     std::optional<QString> m_viewPath;
     bool m_wrap = true;
     Animated<double> m_opacity{1.0};
+    bool m_leaving = false;
     QGraphicsOpacityEffect *m_effect = nullptr;
 };

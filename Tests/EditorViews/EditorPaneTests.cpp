@@ -1,5 +1,7 @@
 #include "ConsoleModel/ConsoleModelTesting.h"
 
+#include "Console/Editor/Views/CodeTextView.h"
+#include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorPane.h"
 #include "Console/Model/EditorTab.h"
 #include "DesignSystem/ManualAnimationDriver.h"
@@ -14,9 +16,9 @@
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -25,21 +27,6 @@ namespace EditorPaneTests {
 using namespace ConsoleModelTesting;
 using Kind = EditorModel::Content::Kind;
 
-// What a typed-in text view reports to its editor; the code view's bridge stands here.
-class TypedText final : public EditorTextView
-{
-public:
-    QString content;
-    QString text() const override { return content; }
-    bool hasMarkedText() const override { return false; }
-    bool isFindBarVisible() const override { return findShown; }
-    void find(EditorFind action) override { findShown = action != EditorFind::hide; }
-    void focus() override {}
-    void showLine(qsizetype, qsizetype) override {}
-    void setLineChanges(const LineChanges &) override {}
-    bool findShown = false;
-};
-
 // The console model with real editor tabs over real files in a project folder.
 struct Project : Console
 {
@@ -47,7 +34,6 @@ struct Project : Console
     QStringList revealed;
     QStringList openedWithDefault;
     bool defaultAppOpens = true;
-    std::map<const EditorModel *, std::unique_ptr<TypedText>> typed;
 
     Project()
     {
@@ -97,17 +83,12 @@ struct Project : Console
         return opened;
     }
 
-    // Types a line into the editor's text.
-    void type(EditorModel &editor, const QString &more = QStringLiteral("more\n"))
+    // Types at the end of the editor's code view, as a user would.
+    static void type(EditorModel &editor, const QString &more = QStringLiteral("more\n"))
     {
-        auto &view = typed[&editor];
-        if (!view) {
-            view = std::make_unique<TypedText>();
-            view->content = editor.savedText();
-            editor.setTextView(view.get());
-        }
-        view->content += more;
-        editor.textDidChange();
+        QTextCursor cursor(CodeTextView::of(editor).view()->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(more);
     }
 
     QStringList paths() const
@@ -130,12 +111,12 @@ struct Shown
 {
     std::unique_ptr<EditorPane> pane;
 
-    Shown(Project &project, EditorPane::ViewFactory makeView = {})
+    explicit Shown(Project &project)
     {
         QCursor::setPos(1000, 1000);
         pane = std::make_unique<EditorPane>(
             *project.model,
-            EditorPane::Setup{.defaults = project.defaults.get(), .desktop = project.desktop(), .makeView = makeView});
+            EditorPane::Setup{.defaults = project.defaults.get(), .desktop = project.desktop(), .mediaViewer = {}});
         pane->resize(900, 500);
         pane->show();
     }
@@ -467,37 +448,36 @@ TEST(EditorPane, SoftWrapIsOneSettingForEveryEditorAndOutlivesTheWindow)
     Project project;
     const QString a = project.file(QStringLiteral("a.txt"));
     const QString b = project.file(QStringLiteral("b.txt"));
-    // The view each tab gets, with the wrap it was made with.
-    QList<std::pair<QString, bool>> made;
-    auto makeView = [&made](EditorModel &model, bool wrap, const ViewEnvironment &) -> QWidget * {
-        made << std::pair(model.url(), wrap);
-        return new QLabel(model.url());
-    };
-    Shown shown(project, makeView);
-    Shown other(project);
-    EXPECT_TRUE(shown.pane->wrap());
-    EXPECT_TRUE(shown.bar().wrapButton()->isActive());
-    project.open(a);
-    project.open(b);
-    EXPECT_EQ(made.last(), std::pair(b, true));
-    EXPECT_EQ(shown.pane->viewPath(), b);
-    ASSERT_NE(shown.pane->view(), nullptr);
-    EXPECT_EQ(static_cast<QLabel *>(shown.pane->view())->text(), b);
+    {
+        Shown shown(project);
+        EXPECT_TRUE(shown.pane->wrap());
+        EXPECT_TRUE(shown.bar().wrapButton()->isActive());
+        EXPECT_EQ(shown.pane->view(), nullptr);
+        project.open(a);
+        project.open(b);
+        // The body is the active file's editor view.
+        ASSERT_NE(shown.pane->view(), nullptr);
+        EXPECT_EQ(shown.pane->view()->model(), &project.editor(b));
+        CodeView *code = CodeTextView::of(project.editor(b)).view();
+        EXPECT_EQ(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
-    shown.bar().wrapButton()->click();
-    EXPECT_FALSE(shown.pane->wrap());
-    EXPECT_FALSE(other.pane->wrap());
-    EXPECT_FALSE(other.bar().wrapButton()->isActive());
-    EXPECT_EQ(other.bar().wrapButton()->accessibleDescription(), QStringLiteral("Off"));
-    EXPECT_EQ(made.last(), std::pair(b, false));
-    // Another tab gets the same setting.
-    project.model->setActiveEditorID(a);
-    EXPECT_EQ(made.last(), std::pair(a, false));
+        shown.bar().wrapButton()->click();
+        EXPECT_FALSE(shown.pane->wrap());
+        EXPECT_FALSE(shown.bar().wrapButton()->isActive());
+        EXPECT_EQ(shown.bar().wrapButton()->accessibleDescription(), QStringLiteral("Off"));
+        EXPECT_EQ(code->lineWrapMode(), QPlainTextEdit::NoWrap);
+        // Another tab gets the same setting.
+        project.model->setActiveEditorID(a);
+        EXPECT_EQ(shown.pane->view()->model(), &project.editor(a));
+        EXPECT_EQ(CodeTextView::of(project.editor(a)).view()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    }
 
     ASSERT_TRUE(project.defaults->synchronize());
     UserDefaults relaunched(project.defaults->filePath());
-    EXPECT_FALSE(EditorPanes::softWrap(relaunched));
     EXPECT_EQ(relaunched.boolValue(QStringLiteral("editorSoftWrap")), false);
+    EditorPane again(*project.model, {.defaults = &relaunched, .desktop = project.desktop(), .mediaViewer = {}});
+    EXPECT_FALSE(again.wrap());
+    EXPECT_FALSE(again.tabBar()->wrapButton()->isActive());
 }
 
 TEST(EditorPane, FadesInAndOutAlsoWithReducedMotion)
@@ -508,7 +488,7 @@ TEST(EditorPane, FadesInAndOutAlsoWithReducedMotion)
         Project project;
         ViewEnvironment env;
         env.accessibilityReduceMotion = reduceMotion;
-        EditorPane pane(*project.model, {.defaults = project.defaults.get(), .desktop = project.desktop(), .makeView = {}},
+        EditorPane pane(*project.model, {.defaults = project.defaults.get(), .desktop = project.desktop(), .mediaViewer = {}},
                         env);
         pane.resize(600, 300);
         pane.show();

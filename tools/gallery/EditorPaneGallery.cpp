@@ -122,7 +122,7 @@ QImage render(const Cell &cell, bool dark, ManualAnimationDriver &clock)
     scratch.open(cell.files);
     if (cell.state)
         cell.state(scratch);
-    EditorPane pane(*scratch.model, {.defaults = &scratch.defaults, .desktop = {}, .makeView = {}}, env);
+    EditorPane pane(*scratch.model, {.defaults = &scratch.defaults, .desktop = {}, .mediaViewer = {}}, env);
     pane.resize(860, 120);
     QCursor::setPos(30000, 30000);
     pane.move(20000, 20000);

@@ -27,6 +27,7 @@
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
 #include "EditorPaneGallery.h"
+#include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
@@ -539,6 +540,7 @@ int main(int argc, char **argv)
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
+    writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
     return 0;
 }

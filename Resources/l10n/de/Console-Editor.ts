@@ -84,6 +84,30 @@
             <translation>Suchen (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Z. %1, Sp. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 ausgewählt</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Gehe zu Zeile (Strg+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Gehe zu Zeile</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Wird geladen</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Diese Datei konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>In Standard-App öffnen</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>Ein</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>Als Text bearbeiten</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>Keine App kann diese Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Zeile</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Zeilennummer</translation>
         </message>
     </context>
 </TS>

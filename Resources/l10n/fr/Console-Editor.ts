@@ -84,6 +84,30 @@
             <translation>Rechercher (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Ligne %1, col. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 sélectionné(s)</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Aller à la ligne (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Aller à la ligne</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Chargement</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Impossible d’ouvrir ce fichier</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>Ouvrir dans l’app par défaut</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>Activé</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>Modifier comme texte</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>Aucune application ne peut ouvrir ce fichier</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Ligne</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Numéro de ligne</translation>
         </message>
     </context>
 </TS>

@@ -84,6 +84,30 @@
             <translation>検索 (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>行 %1、列 %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 選択</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>行へ移動 (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>行へ移動</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>読み込み中</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>このファイルを開けませんでした</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>デフォルトのアプリで開く</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>オン</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>テキストとして編集</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>このファイルを開けるアプリケーションがありません</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>行番号</translation>
         </message>
     </context>
 </TS>

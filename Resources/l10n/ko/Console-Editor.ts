@@ -84,6 +84,30 @@
             <translation>찾기 (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>줄 %1, 열 %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 선택됨</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>줄로 이동 (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>줄로 이동</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>불러오는 중</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>이 파일을 열 수 없습니다</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>기본 앱에서 열기</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>켬</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>텍스트로 편집</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>이 파일을 열 수 있는 응용 프로그램이 없습니다</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>줄</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>줄 번호</translation>
         </message>
     </context>
 </TS>

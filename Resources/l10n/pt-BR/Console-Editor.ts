@@ -84,6 +84,30 @@
             <translation>Buscar (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Ln %1, Col %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 selecionado(s)</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Ir para a linha (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Ir para a linha</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Carregando</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Não foi possível abrir este arquivo</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>Abrir no app padrão</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>Ativado</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>Editar como texto</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>Nenhum aplicativo pode abrir este arquivo</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Linha</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Número da linha</translation>
         </message>
     </context>
 </TS>

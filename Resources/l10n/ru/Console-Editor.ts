@@ -84,6 +84,30 @@
             <translation>Найти (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Стр. %1, стлб. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>Выделено: %1</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Перейти к строке (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Перейти к строке</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Не удалось открыть этот файл</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>Открыть в приложении по умолчанию</translation>
         </message>
@@ -102,6 +126,22 @@
         <message>
             <source>No application can open this file</source>
             <translation>Нет приложения, которое может открыть этот файл</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Редактировать как текст</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Ни одно приложение не может открыть этот файл</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Строка</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Номер строки</translation>
         </message>
     </context>
 </TS>

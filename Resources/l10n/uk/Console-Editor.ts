@@ -84,6 +84,30 @@
             <translation>Знайти (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Рд. %1, ст. %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>Виділено: %1</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Перейти до рядка (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Перейти до рядка</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Завантаження</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Не вдалося відкрити цей файл</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>Відкрити в типовій програмі</translation>
         </message>
@@ -102,6 +126,22 @@
         <message>
             <source>No application can open this file</source>
             <translation>Немає програми, яка може відкрити цей файл</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Редагувати як текст</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Жодна програма не може відкрити цей файл</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Рядок</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Номер рядка</translation>
         </message>
     </context>
 </TS>

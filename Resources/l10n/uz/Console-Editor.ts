@@ -84,6 +84,30 @@
             <translation>Qidirish (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>Qator %1, ustun %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>%1 tanlangan</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>Qatorga o‘tish (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>Qatorga o‘tish</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>Yuklanmoqda</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>Bu faylni ochib bo‘lmadi</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>Standart ilovada ochish</translation>
         </message>
@@ -102,6 +126,22 @@
         <message>
             <source>No application can open this file</source>
             <translation>Bu faylni ocha oladigan ilova yoʻq</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>Matn sifatida tahrirlash</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Bu faylni ochadigan ilova yo‘q</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>Qator</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>Qator raqami</translation>
         </message>
     </context>
 </TS>

@@ -84,6 +84,30 @@
             <translation>查找 (Ctrl+F)</translation>
         </message>
         <message>
+            <source>Ln %1, Col %2</source>
+            <translation>行 %1，列 %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>已选择 %1</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>转到行 (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>转到行</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>正在加载</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>无法打开此文件</translation>
+        </message>
+        <message>
             <source>Open in Default App</source>
             <translation>在默认应用中打开</translation>
         </message>
@@ -100,8 +124,20 @@
             <translation>开启</translation>
         </message>
         <message>
+            <source>Edit as Text</source>
+            <translation>作为文本编辑</translation>
+        </message>
+        <message>
             <source>No application can open this file</source>
             <translation>没有应用程序可以打开此文件</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>行号</translation>
         </message>
     </context>
 </TS>

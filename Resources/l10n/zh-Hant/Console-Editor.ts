@@ -103,5 +103,49 @@
             <source>No application can open this file</source>
             <translation>沒有應用程式可以打開此檔案</translation>
         </message>
+        <message>
+            <source>Ln %1, Col %2</source>
+            <translation>行 %1，欄 %2</translation>
+        </message>
+        <message>
+            <source>%1 selected</source>
+            <translation>已選取 %1</translation>
+        </message>
+        <message>
+            <source>Go to Line (Ctrl+L)</source>
+            <translation>前往行 (Ctrl+L)</translation>
+        </message>
+        <message>
+            <source>Go to line</source>
+            <translation>前往行</translation>
+        </message>
+        <message>
+            <source>Loading</source>
+            <translation>正在載入</translation>
+        </message>
+        <message>
+            <source>This file could not be opened</source>
+            <translation>無法開啟此檔案</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>在預設 App 中開啟</translation>
+        </message>
+        <message>
+            <source>Edit as Text</source>
+            <translation>以文字編輯</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>沒有應用程式可以開啟此檔案</translation>
+        </message>
+        <message>
+            <source>Line</source>
+            <translation>行</translation>
+        </message>
+        <message>
+            <source>Line number</source>
+            <translation>行號</translation>
+        </message>
     </context>
 </TS>

@@ -96,7 +96,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
     // Files chosen in the sidebar open in the editor pane's tabs, over the terminals.
     m_window->view()->setEditorPane(new EditorPane(
-        *m_model, {.defaults = &defaults, .desktop = EditorDesktop::system(), .makeView = {}}));
+        *m_model, {.defaults = &defaults, .desktop = EditorDesktop::system(), .mediaViewer = {}}));
 
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());

@@ -25,11 +25,9 @@ public:
     void refreshModified() override { m_model->refreshModified(); }
     void goTo(int line) override { m_model->goTo(line); }
     QCoro::Task<bool> save() override;
-    CodeFolding *folding() const override { return m_folding; }
-    // Handed in by the code view while it exists; null when it goes.
-    void setFolding(CodeFolding *folding) { m_folding = folding; }
+    // The text bridge's, once the tab has shown its text.
+    CodeFolding *folding() const override { return dynamic_cast<CodeFolding *>(m_model->code()); }
 
 private:
     std::unique_ptr<EditorModel> m_model;
-    CodeFolding *m_folding = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Console/Editor/Views/CodeView.h"
 
 #include "Console/ConsoleColor.h"
+#include "Console/Editor/EditorText.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "L10n.h"
 
@@ -148,7 +149,9 @@ QFont CodeView::editorFont()
 {
     static const QFont font = [] {
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPixelSize(12);
+        // Points of the design are logical pixels here.
+        f.setPixelSize(int(EditorText::EditorFont::pointSize));
+        f.setWeight(QFont::Weight(EditorText::EditorFont::weight));
         f.setStyleHint(QFont::Monospace);
         return f;
     }();
@@ -215,7 +218,10 @@ void CodeView::load(const QString &text)
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
     updateRulerWidth(int(text.count(QLatin1Char('\n'))) + 1);
-    setPlainText(text);
+    if (text.contains(QLatin1Char('\r')))
+        setPlainText(QString(text).replace(QLatin1Char('\r'), QChar(carriageReturnStandIn)));
+    else
+        setPlainText(text);
     m_loading = false;
     document()->clearUndoRedoStacks();
     QTextCursor cursor(document());
@@ -224,6 +230,14 @@ void CodeView::load(const QString &text)
     ++m_generation;
     updateStatus();
     highlight(0);
+}
+
+QString CodeView::rawText() const
+{
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar(carriageReturnStandIn), QLatin1Char('\r'));
+    return raw;
 }
 
 void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)

@@ -70,12 +70,17 @@ public:
     explicit CodeView(QWidget *parent = nullptr);
     ~CodeView() override;
 
-    // The editor's one font: the system's fixed font at 12 points.
+    // The editor's one font: the system's fixed font at EditorText::EditorFont's size and weight.
     static QFont editorFont();
 
     // Replaces the whole text: the caret stays where it was (or at the end of a shorter text),
     // undo never reaches back past it, and it is coloured at once.
     void load(const QString &text);
+    // The text exactly as loaded and edited: line feeds between lines, lone carriage returns,
+    // no-break spaces and line separators kept, so a save changes no byte nobody touched.
+    QString rawText() const;
+    // A lone carriage return would end a block; it is held as this noncharacter instead.
+    static constexpr char16_t carriageReturnStandIn = 0xFDEF; // Qt keeps 0xFDD0 and 0xFDD1 for frames
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }

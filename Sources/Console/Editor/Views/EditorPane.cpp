@@ -377,8 +377,8 @@ EditorPane::EditorPane(ConsoleModel &console, Setup setup, const ViewEnvironment
     m_tabBar = new EditorTabBar(console, m_defaults, m_setup.desktop, env, this);
     m_opacity.setOnChange([this] { applyFade(); });
 
-    connect(&m_console, &ConsoleModel::editorsChanged, this, [this] { rebuildView(false); });
-    connect(&m_console, &ConsoleModel::activeEditorIDChanged, this, [this] { rebuildView(false); });
+    connect(&m_console, &ConsoleModel::editorsChanged, this, &EditorPane::rebuildView);
+    connect(&m_console, &ConsoleModel::activeEditorIDChanged, this, &EditorPane::rebuildView);
     connect(&m_defaults, &UserDefaults::changed, this, [this](const QString &key) {
         if (key != QLatin1String(EditorPanes::softWrapKey))
             return;
@@ -386,26 +386,27 @@ EditorPane::EditorPane(ConsoleModel &console, Setup setup, const ViewEnvironment
         if (wrap == m_wrap)
             return;
         m_wrap = wrap;
-        rebuildView(true);
+        if (m_view)
+            m_view->setWrap(wrap);
     });
-    rebuildView(true);
+    rebuildView();
 }
 
-void EditorPane::rebuildView(bool force)
+void EditorPane::rebuildView()
 {
     const std::shared_ptr<EditorTab> editor = std::dynamic_pointer_cast<EditorTab>(m_console.editor());
     const std::optional<QString> path = editor ? std::optional(editor->path()) : std::nullopt;
     // Each file has its own view; its text view lives on in the model.
-    if (!force && path == m_viewPath && (m_view || !editor || !m_setup.makeView))
+    if (path == m_viewPath && (m_view || !editor))
         return;
     delete m_view.data();
     m_viewPath = path;
-    if (editor && m_setup.makeView) {
-        m_view = m_setup.makeView(editor->model(), m_wrap, ChromeSurface::contentEnvironment(m_env));
-        if (m_view) {
-            m_view->setParent(this);
-            m_view->show();
-        }
+    if (editor) {
+        const EditorView::Services services{.mediaViewer = m_setup.mediaViewer,
+                                            .openExternally = m_setup.desktop.openDefault};
+        m_view = new EditorView(editor->model(), m_console.theme(), m_wrap, services,
+                                ChromeSurface::contentEnvironment(m_env), this);
+        m_view->show();
     }
     placeView();
 }

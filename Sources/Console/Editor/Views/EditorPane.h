@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/Editor/EditorModel.h"
+#include "Console/Editor/Views/EditorView.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/ChromeTab.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
@@ -176,15 +177,12 @@ class EditorPane : public QWidget, public EnvironmentReceiver
 {
     Q_OBJECT
 public:
-    // Makes the body of a tab for an editor: the editor view, which shows text, media, notices
-    // and failures. The editor view's piece provides it; without one the body stays empty.
-    using ViewFactory = std::function<QWidget *(EditorModel &model, bool wrap, const ViewEnvironment &env)>;
-
     struct Setup
     {
         UserDefaults *defaults = nullptr; // else the standard defaults
         EditorDesktop desktop = EditorDesktop::system();
-        ViewFactory makeView = {};
+        // The media viewer for the editor views' media files; a notice until it exists.
+        EditorView::MediaViewerFactory mediaViewer = {};
     };
 
     static inline const Motion fade = Motion::easeInOut(0.35);
@@ -193,8 +191,8 @@ public:
 
     bool wrap() const { return m_wrap; }
     EditorTabBar *tabBar() const { return m_tabBar; }
-    // The active editor's view, if one was made.
-    QWidget *view() const { return m_view; }
+    // The active editor's view; none without an active editor.
+    EditorView *view() const { return m_view; }
     // The path the view was made for.
     const std::optional<QString> &viewPath() const { return m_viewPath; }
     // How far the pane has faded in (1 at rest).
@@ -211,7 +209,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void rebuildView(bool force);
+    void rebuildView();
     void placeView();
     void applyFade();
 
@@ -220,7 +218,7 @@ private:
     Setup m_setup;
     ViewEnvironment m_env;
     EditorTabBar *m_tabBar;
-    QPointer<QWidget> m_view;
+    QPointer<EditorView> m_view;
     std::optional<QString> m_viewPath;
     bool m_wrap = true;
     Animated<double> m_opacity{1.0};

@@ -84,6 +84,8 @@ void LineNumberRuler::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const double w = width();
     const CodeView::Colors &colors = m_view->colors();
+    // The margin under the ruler is the window's, not the text's.
+    painter.fillRect(event->rect(), colors.background);
     painter.fillRect(QRectF(w - 1, event->rect().top(), 1, event->rect().height()), colors.rulerEdge);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(rulerFont());

@@ -249,7 +249,7 @@ TEST(EditorPane, ClosingADirtyTabAsksThroughTheConsoleModel)
         ASSERT_NE(tab, nullptr);
         tab->closeButton()->click();
         ASSERT_EQ(project.questions.asked.size(), 1);
-        EXPECT_TRUE(project.questions.asked.first().message.contains(QStringLiteral("a.txt")));
+        EXPECT_EQ(project.questions.asked.first().message, QStringLiteral("Save changes to \"a.txt\"?"));
         EXPECT_TRUE(Testing::pumpUntil([&] { return project.paths().contains(a) == row.stays; }));
         Testing::drain();
         EXPECT_EQ(shown.bar().paths().contains(a), row.stays);

@@ -3,6 +3,7 @@
 #include "Skills/Updates/BoundedFetch.h"
 #include "Skills/SkillError.h"
 #include "Support/AppLanguageScope.h"
+#include "UpdatesCertificate.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/Testing.h"
 
@@ -20,27 +21,6 @@ namespace BoundedFetchTests {
 
 using namespace std::chrono_literals;
 using Testing::CannedResponse;
-
-// A self-signed certificate for updates.example.com and cdn.example.net only.
-const char updatesCertificate[] = R"(-----BEGIN CERTIFICATE-----
-MIIB2TCCAX6gAwIBAgIUDX4k/H47vh/WuKwSmqv/qwmHkSswCgYIKoZIzj0EAwIw
-HjEcMBoGA1UEAwwTdXBkYXRlcy5leGFtcGxlLmNvbTAgFw0yNjEyMTgwOTI0NDda
-GA8yMTI2MTEyNDA5MjQ0N1owHjEcMBoGA1UEAwwTdXBkYXRlcy5leGFtcGxlLmNv
-bTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABHr2UHNdy1FDBYt6q8qekTHEKAqq
-QjDo41DJHc6UQn0ntK+bAoLv2H4DfgaI3EZIJXUh6M1n5nLRJ97fP0cXrbCjgZcw
-gZQwHQYDVR0OBBYEFDyG75TtILgHtLOn8G7Gctzs5AHuMB8GA1UdIwQYMBaAFDyG
-75TtILgHtLOn8G7Gctzs5AHuMC8GA1UdEQQoMCaCE3VwZGF0ZXMuZXhhbXBsZS5j
-b22CD2Nkbi5leGFtcGxlLm5ldDAMBgNVHRMBAf8EAjAAMBMGA1UdJQQMMAoGCCsG
-AQUFBwMBMAoGCCqGSM49BAMCA0kAMEYCIQDaWbVLDgBtZB4Tlw/7Ql7UQJD6Batq
-QG4KefFVxJH4qwIhAKxENmWmPeRQP3Db5Tiwcs7qTNLwkKbo9lLasw4yA9yi
------END CERTIFICATE-----
-)";
-const char updatesKey[] = R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgKMXVP+O3i9dfnQj3
-27jzLkbcnxcwqSDqRAjrLRWby4ehRANCAAR69lBzXctRQwWLeqvKnpExxCgKqkIw
-6ONQyR3OlEJ9J7SvmwKC79h+A34GiNxGSCV1IejNZ+Zy0Sfe3z9HF62w
------END PRIVATE KEY-----
-)";
 
 QCoro::Task<QStringList> answerOf(QStringList addresses)
 {
@@ -111,8 +91,8 @@ protected:
     }
 
     Testing::AppLanguageScope english{QStringLiteral("en")};
-    QSslCertificate certificate{QByteArray(updatesCertificate), QSsl::Pem};
-    QSslKey key{QByteArray(updatesKey), QSsl::Ec, QSsl::Pem};
+    QSslCertificate certificate{QByteArray(UpdatesCertificate::certificate), QSsl::Pem};
+    QSslKey key{QByteArray(UpdatesCertificate::key), QSsl::Ec, QSsl::Pem};
     Testing::LoopbackHttpServer updates{certificate, key}, cdn{certificate, key};
     Async::ManualClock clock;
     QHash<QString, QStringList> names{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeTools.h"
+#include "Skills/Updates/SkillInventory.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -13,7 +14,23 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 namespace SkillScratchHome {
+
+// A symbolic link at `at` holding `target`, replacing a file or link there; its folders are made.
+inline void link(const QString &target, const QString &at)
+{
+    QDir().mkpath(QFileInfo(at).path());
+    QFile::remove(at);
+    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0) << at.toStdString();
+}
+
+// The update engine's hash of what is at `path`, links recorded as links.
+inline QString inventoryHash(const QString &path)
+{
+    return SkillInventory::of(path, false).hash;
+}
 
 // Sets an environment variable (or removes it) for the test's time and puts the old value back.
 class ScopedVariable

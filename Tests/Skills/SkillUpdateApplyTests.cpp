@@ -7,6 +7,7 @@
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
+#include "Support/Subprocess.h"
 #include "Support/Testing.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <functional>
@@ -298,6 +300,72 @@ TEST_F(SkillUpdateApply, RollbackAndRestoreRefuseWhatTheyCannotSettle)
     EXPECT_EQ(hashOf(site.review() + "/before-recovery/1") + "+", after[1]);
 }
 
+// A tool installed by uv: its folder and launcher, and a fake package manager whose upgrade
+// rewrites files in the folder and adds a launcher, as a real upgrade does.
+struct ToolInstallation
+{
+    QString root;
+    QString data() const { return root + "/data"; }
+    QString review() const { return data() + "/skill-updates/review-5e6f7a8b"; }
+    QString folder() const { return root + "/uv/tools/basic-memory"; }
+    QString launchers() const { return root + "/uv/bin"; }
+    QString added() const { return launchers() + "/bm-server"; }
+    QStringList paths() const { return {folder(), launchers() + "/basic-memory", added()}; }
+
+    void plantAll() const
+    {
+        SkillFiles::remove(root + "/uv");
+        SkillFiles::remove(root + "/bin");
+        SkillFiles::remove(data());
+        plant(folder() + "/version.json", "{\"version\":\"0.14.0\"}");
+        plant(folder() + "/lib/old.py", "old\n");
+        plant(folder() + "/bin/basic-memory", "#!/bin/sh\n", 0755);
+        QDir().mkpath(launchers());
+        ::symlink("../tools/basic-memory/bin/basic-memory", QFile::encodeName(launchers() + "/basic-memory").constData());
+        plant(root + "/bin/uv",
+              "#!/bin/sh\n"
+              "base=\"$(dirname \"$0\")/..\"\n"
+              "printf '{\"version\":\"0.15.0\"}' > \"$base/uv/tools/basic-memory/version.json\"\n"
+              "printf 'new\\n' > \"$base/uv/tools/basic-memory/lib/new.py\"\n"
+              "rm -f \"$base/uv/tools/basic-memory/lib/old.py\"\n"
+              "ln -s ../tools/basic-memory/bin/basic-memory \"$base/uv/bin/bm-server\"\n",
+              0755);
+        QDir().mkpath(review());
+    }
+
+    // What the upgrade leaves: the same script run on a scratch copy.
+    QStringList upgraded() const
+    {
+        const QString copy = root + "/expected";
+        SkillFiles::remove(copy);
+        SkillFiles::copy(root + "/uv", copy + "/uv", false);
+        SkillFiles::copy(root + "/bin", copy + "/bin", false);
+        Subprocess::runBlocking(copy + "/bin/uv", {"tool", "upgrade"}, root, std::chrono::seconds(30), 1 << 20);
+        QStringList out;
+        for (const QString &path : paths())
+            out.append(hashOf(copy + path.mid(root.size())) + (SkillFiles::exists(copy + path.mid(root.size())) ? "+" : "-"));
+        SkillFiles::remove(copy);
+        return out;
+    }
+
+    void registerPlan() const
+    {
+        auto plan = std::make_shared<Plan>(Agent::claude, "basic-memory", review(), token, "2026-12-18T09:00:00Z");
+        plan->mode = "cli";
+        plan->view.canApply = true;
+        for (const QString &path : paths().mid(0, 2)) {
+            const SkillInventory live = SkillInventory::of(path, false);
+            plan->targets.append(std::make_shared<Target>(path, Snapshot{live.hash, live.exists}));
+        }
+        plan->commands = {{root + "/bin/uv", {"tool", "upgrade", "basic-memory==0.15.0"}}};
+        plan->latest = "0.15.0";
+        plan->versionFile = folder() + "/version.json";
+        plan->binDirectory = launchers();
+        plan->toolDirectory = folder();
+        SkillUpdater::plans().insert(SkillUpdater::recordKey(Agent::claude, "basic-memory"), plan);
+    }
+};
+
 // The crash test. The inner test runs the whole apply in a child of the test program, which
 // kills itself with SIGKILL at the n-th change to the disk (every item copied, rename,
 // removal, record write and step inside a record write); the outer test then recovers and
@@ -334,7 +402,7 @@ TEST(SkillUpdateKilledApply, DISABLED_AppliesUntilKilled)
 
 // Runs one of the inner tests in a child killed at its n-th step; true when it was killed,
 // false when it ran to its end.
-bool runKilledChild(const char *filter, const Installation &site, int at)
+bool runKilledChild(const char *filter, const QString &root, int at)
 {
     ChildProcessSpec spec;
     spec.path = QCoreApplication::applicationFilePath();
@@ -343,7 +411,7 @@ bool runKilledChild(const char *filter, const Installation &site, int at)
     for (const QString &key : system.keys())
         spec.environment.insert(key, system.value(key));
     spec.environment.insert(killAtVariable, QString::number(at));
-    spec.environment.insert(siteVariable, site.root);
+    spec.environment.insert(siteVariable, root);
     spec.timeLimit = std::chrono::seconds(60);
     const ChildProcessResult ended = ChildProcess::start(spec)->wait();
     if (ended.end == ChildProcessResult::End::signalled) {
@@ -353,6 +421,30 @@ bool runKilledChild(const char *filter, const Installation &site, int at)
     EXPECT_EQ(ended.end, ChildProcessResult::End::exited) << ended.stdout.toStdString();
     EXPECT_EQ(ended.status, 0) << ended.stdout.toStdString();
     return false;
+}
+
+// Runs `work` (in a child of the outer test) with every change to the disk counted, and the
+// process killed at the step the outer test named.
+void untilKilled(int at, const std::function<void()> &work)
+{
+    killAt = at;
+    SkillFiles::Testing::setStepHook(countStep);
+    FileStore::Testing::setStepHook([](FileStore::Testing::Step) { countStep(); });
+    work();
+    SkillFiles::Testing::setStepHook(nullptr);
+    FileStore::Testing::setStepHook(nullptr);
+}
+
+TEST(SkillUpdateKilledApply, DISABLED_AppliesAToolUntilKilled)
+{
+    const QByteArray at = qgetenv(killAtVariable);
+    if (at.isEmpty())
+        GTEST_SKIP() << "run by SkillUpdateCrash.AKilledToolUpdateIsRecoveredToBeforeOrAfter";
+    ToolInstallation site;
+    site.root = qEnvironmentVariable(siteVariable);
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    site.registerPlan();
+    untilKilled(at.toInt(), [] { Testing::runSync(SkillUpdater::apply(Agent::claude, "basic-memory", token)); });
 }
 
 TEST(SkillUpdateKilledApply, DISABLED_RecoversUntilKilled)
@@ -389,7 +481,7 @@ TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
         for (const QString &source : site.sources())
             after.append(hashOf(source) + "+");
 
-        if (runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at))
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site.root, at))
             ++killed;
         else
             finished = true;
@@ -445,7 +537,7 @@ TEST(SkillUpdateCrash, AKillDuringRecoveryIsRecoveredByTheNextOne)
     int applyKill = 0;
     for (int at = 1; at <= 5000 && applyKill == 0; ++at) {
         site.plantAll();
-        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, at));
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site.root, at));
         if (SkillFiles::exists(movedAside) && !SkillFiles::exists(site.targets()[0]))
             applyKill = at;
     }
@@ -457,9 +549,9 @@ TEST(SkillUpdateCrash, AKillDuringRecoveryIsRecoveredByTheNextOne)
         SCOPED_TRACE(at);
         site.plantAll();
         const QStringList before = site.hashes(site.targets());
-        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site, applyKill));
+        ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesUntilKilled", site.root, applyKill));
         ASSERT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
-        if (runKilledChild("SkillUpdateKilledApply.DISABLED_RecoversUntilKilled", site, at))
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_RecoversUntilKilled", site.root, at))
             ++killed;
         else
             finished = true;
@@ -475,6 +567,70 @@ TEST(SkillUpdateCrash, AKillDuringRecoveryIsRecoveredByTheNextOne)
     }
     EXPECT_TRUE(finished);
     std::cout << "apply killed at step " << applyKill << ", recovery kill points: " << killed << std::endl;
+    EXPECT_GT(killed, 10);
+}
+
+// The same for a tool update: the package manager's run is one step of the apply, and the
+// launcher it adds must be gone again when the update is recovered.
+TEST(SkillUpdateCrash, AKilledToolUpdateIsRecoveredToBeforeOrAfter)
+{
+    QTemporaryDir scratch;
+    ToolInstallation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    site.plantAll();
+    const QStringList after = site.upgraded();
+    std::map<std::string, int> outcomes;
+    int killed = 0;
+    bool finished = false;
+    for (int at = 1; at <= 5000 && !finished; ++at) {
+        SCOPED_TRACE(at);
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        const QStringList before = Installation{site.root}.hashes(site.paths());
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesAToolUntilKilled", site.root, at))
+            ++killed;
+        else
+            finished = true;
+
+        const SkillUpdater::State found = SkillUpdater::state(Agent::claude, "basic-memory");
+        if (found.recoveryNeeded)
+            Testing::runSync(SkillUpdater::recover(Agent::claude, "basic-memory"));
+        const std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "basic-memory");
+        const QStringList now = Installation{site.root}.hashes(site.paths());
+        std::string outcome;
+        if (record && record->backedUp && record->phase == QStringLiteral("applied")) {
+            EXPECT_EQ(now, after);
+            ASSERT_EQ(record->targets.size(), 3);
+            outcome = "applied";
+        } else if (record && record->backedUp) {
+            EXPECT_EQ(record->phase, QStringLiteral("rolled-back"));
+            outcome = found.recoveryNeeded ? "recovered from " + found.lastAction.value_or("no phase").toStdString()
+                                           : "rolled-back";
+            // A launcher the package manager made is known once the record names it; killed
+            // before that, the recovery cannot know it and it stays. Everything recorded is back.
+            const bool named = std::any_of(record->targets.begin(), record->targets.end(),
+                                           [&](const std::shared_ptr<Target> &t) { return t->path == site.added(); });
+            if (!named && now.mid(0, 2) == before.mid(0, 2) && now[2] == after[2]) {
+                outcome += ", new launcher left";
+            } else {
+                EXPECT_EQ(now, before);
+            }
+        } else {
+            EXPECT_EQ(now, before);
+            outcome = "untouched, no record";
+        }
+        for (const QString &folder : {site.launchers(), site.root + "/uv/tools"})
+            for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                EXPECT_FALSE(name.contains(".quib-")) << name.toStdString();
+        ++outcomes[outcome];
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_TRUE(finished);
+    std::cout << "tool update kill points: " << killed << "\n";
+    for (const auto &[outcome, count] : outcomes)
+        std::cout << "  " << outcome << ": " << count << "\n";
     EXPECT_GT(killed, 10);
 }
 

@@ -176,6 +176,17 @@ void copy(const QString &source, const QString &destination, bool skipGit)
     copyItem(source, destination, skipGit);
 }
 
+void makeFolder(const QString &path, bool parents)
+{
+    if (parents) {
+        makeFolders(path);
+        return;
+    }
+    step();
+    if (::mkdir(native(path).constData(), 0700) != 0)
+        failSystem("Could not create the folder", path, errno);
+}
+
 QStringList names(const QString &folder)
 {
     return namesOf(folder);

@@ -27,6 +27,10 @@ bool isDirectory(const QString &path);
 // Whether anything at all is there, a dangling link included.
 bool exists(const QString &path);
 
+// Creates the folder owner-only. With `parents` missing parents are made too (owner-only) and
+// an existing folder is fine; without, the parent must exist and the folder must not.
+void makeFolder(const QString &path, bool parents);
+
 // The names in the folder (not "." and ".."), in listing order; the folder itself is not
 // reached through a link.
 QStringList names(const QString &folder);

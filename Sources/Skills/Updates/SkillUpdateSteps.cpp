@@ -1,14 +1,23 @@
 #include "Skills/SkillFailure.h"
 #include "Skills/SkillInstaller.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillPlugins.h"
+#include "Skills/SkillTools.h"
+#include "Skills/Updates/CliToolFacts.h"
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
 
 #include "Platform/FileStore.h"
+#include "Platform/ForeignFile.h"
+#include "Platform/JsonRead.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <exception>
 
 namespace SkillUpdater {
@@ -136,6 +145,77 @@ void removeLeftovers(const Plan &plan)
             SkillFiles::remove(withSuffix(*target, suffix, plan.token));
 }
 
+const QString changedPlugin = QStringLiteral("The plugin source changed. Check updates again.");
+
+// The plugin must still come from the repository and marketplace that were reviewed, and its
+// files must still be where the agent's configuration folder says.
+QCoro::Task<void> checkPluginSource(std::shared_ptr<Plan> plan)
+{
+    const QList<SkillState> states = co_await SkillStatus::load(plan->agent);
+    const auto found = std::find_if(states.begin(), states.end(), [&](const SkillState &s) { return s.skill.id == plan->id; });
+    if (found == states.end() || !plan->repo || found->skill.repo != *plan->repo)
+        throw SkillError(changedPlugin);
+    const Skill skill = found->skill;
+    const std::optional<SkillInstaller::Marketplace> marketplace = co_await SkillInstaller::verifyMarketplace(skill, plan->agent);
+    if (!marketplace)
+        throw SkillError(changedPlugin);
+    rejectPluginLinks(*plan);
+}
+
+std::optional<QString> versionInFile(const QString &path)
+{
+    if (!SkillFiles::exists(path))
+        return std::nullopt;
+    const ForeignFile::Contents contents = ForeignFile::read(path, 4 * 1024 * 1024, ForeignFile::Links::follow);
+    if (!contents)
+        throw SkillError(QStringLiteral("Could not read %1.").arg(path));
+    return JsonRead::text(nlohmann::json::parse(contents.bytes.constBegin(), contents.bytes.constEnd()), "version");
+}
+
+// What the package or plugin manager says is installed now.
+QCoro::Task<std::optional<QString>> installedVersion(std::shared_ptr<Plan> plan)
+{
+    if (plan->mode == QLatin1String("plugin")) {
+        const QList<SkillState> states = co_await SkillStatus::load(plan->agent);
+        const auto found = std::find_if(states.begin(), states.end(), [&](const SkillState &s) { return s.skill.id == plan->id; });
+        co_return found == states.end() ? std::nullopt : found->pluginVersion;
+    }
+    if (plan->versionFile)
+        co_return versionInFile(*plan->versionFile);
+    if (plan->versionPackage)
+        co_return co_await CliToolFacts::uvVersion(*plan->versionPackage);
+    if (plan->versionCommand) {
+        SkillTools::Call call;
+        call.tool = plan->versionCommand->first;
+        call.arguments = plan->versionCommand->second;
+        const Subprocess::Output output = co_await SkillTools::run(call);
+        static const QRegularExpression version(QStringLiteral("\\d+\\.\\d+(?:\\.\\d+)?[^\\s]*"));
+        const QRegularExpressionMatch match = version.match(output.stdout);
+        co_return match.hasMatch() ? std::optional<QString>(match.captured(0)) : std::nullopt;
+    }
+    co_return std::nullopt;
+}
+
+// The package or plugin manager does the update; the result must be the reviewed version.
+QCoro::Task<void> runCommands(std::shared_ptr<Plan> plan)
+{
+    for (const Command &command : plan->commands) {
+        SkillTools::Call call;
+        call.tool = command.first;
+        call.arguments = command.second;
+        call.timeout = SkillTools::packageTimeout;
+        co_await SkillTools::run(call);
+    }
+    const qsizetype known = plan->targets.size();
+    trackNewLaunchers(*plan);
+    // Recorded at once: an interruption from here on must still know to remove them.
+    if (plan->targets.size() != known)
+        writeRecord(*plan);
+    const std::optional<QString> installed = co_await installedVersion(plan);
+    if (installed != plan->latest)
+        throw SkillError(QStringLiteral("The installed version differs from the reviewed version."));
+}
+
 QString cut(const QString &text, qsizetype length)
 {
     return text.size() > length ? text.left(length) : text;
@@ -205,16 +285,16 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
     const SkillWork::Hold hold = SkillWork::enter();
     const QString key = recordKey(agent, id);
     const std::shared_ptr<Plan> plan = plans().value(key);
-    if (!plan || plan->token != token || !plan->view.canApply || plan->backedUp)
+    const bool swaps = plan && plan->mode == QLatin1String("files");
+    const bool runs = plan && (plan->mode == QLatin1String("cli") || plan->mode == QLatin1String("plugin"));
+    if (!plan || plan->token != token || !plan->view.canApply || plan->backedUp || !(swaps || runs))
         throw SkillError(QStringLiteral("Check updates again before applying."));
-    // The command-line tool and plugin plans run package-manager commands and test versions;
-    // that work arrives with their plan builders. Until then they are refused untouched.
-    if (plan->mode != QLatin1String("files"))
-        throw SkillError(QStringLiteral("This kind of update cannot be applied here yet."));
 
     // Every lambda is named before it is awaited (GCC 12 destroys one built inside co_await twice).
     auto check = [plan] { preCheck(*plan); };
     co_await offMain(std::move(check));
+    if (plan->mode == QLatin1String("plugin"))
+        co_await checkPluginSource(plan);
     auto copies = [plan] { backup(*plan); };
     co_await offMain(std::move(copies));
     plan->phase = QStringLiteral("applying");
@@ -222,8 +302,12 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
 
     std::exception_ptr failure;
     try {
-        auto swap = [plan] { swapIn(*plan); };
-        co_await offMain(std::move(swap));
+        if (swaps) {
+            auto swap = [plan] { swapIn(*plan); };
+            co_await offMain(std::move(swap));
+        } else {
+            co_await runCommands(plan);
+        }
         auto snapshots = [plan] { takeAfterSnapshots(*plan); };
         co_await offMain(std::move(snapshots));
         plan->phase = QStringLiteral("applied");
@@ -234,6 +318,8 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
         failure = std::current_exception();
     }
 
+    // Launchers a half-run command made are removed by the restore too.
+    trackNewLaunchers(*plan);
     plan->phase = QStringLiteral("failed");
     try {
         writeRecord(*plan);

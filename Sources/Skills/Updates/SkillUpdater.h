@@ -2,12 +2,15 @@
 
 #include "Platform/Background.h"
 #include "Skills/SkillCatalog.h"
+#include "Skills/SkillStatus.h"
+#include "Skills/Updates/SourceStaging.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -125,13 +128,81 @@ void unchanged(const TargetList &targets, bool after);
 // The in-memory plans by record key. Main thread only.
 QHash<QString, std::shared_ptr<Plan>> &plans();
 
+// Where the engine looks upstream. The program uses the defaults (public HTTPS hosts through
+// BoundedFetch); tests name their own hosts and hand in a BoundedFetch built on a transport
+// that reaches loopback servers, with every check of the fetch still in force.
+struct Upstream
+{
+    Upstream() {}
+
+    QString api = QStringLiteral("https://api.github.com");
+    QString web = QStringLiteral("https://github.com");
+    QString npmRegistry = QStringLiteral("https://registry.npmjs.org");
+    QString pythonIndex = QStringLiteral("https://pypi.org");
+    SourceStaging::Origins staging;
+    // A small JSON document; empty: BoundedFetch::fetchJSONFromNetwork.
+    std::function<QCoro::Task<nlohmann::json>(QString address)> fetchJSON;
+};
+
+// A JSON document from upstream through the fetch the upstream names.
+QCoro::Task<nlohmann::json> fetchJSON(const Upstream &upstream, QString address);
+
+// Checks one entry for one agent under the SkillWork guard: refuses an interrupted update,
+// deletes the review folder the previous check left (unless the record still needs it),
+// makes a fresh review folder, token and plan, fills it with release information or through
+// one of the three preparations, and registers it for review. Returns the state with the new
+// plan's view. A failure after the review folder was made removes it again.
+QCoro::Task<State> check(Agent agent, QString id, Upstream upstream = Upstream());
+
+// Plans the upgrade of an installed command-line tool through the package manager that owns
+// it (Homebrew, npm or uv), once the copy the agents run is proven to be that manager's: the
+// package folder and its launchers become targets, one command is planned, and where the
+// installed version is read again after it ran.
+QCoro::Task<void> prepareCLI(SkillState state, std::shared_ptr<Plan> plan, Upstream upstream);
+
+// Adds the launchers a uv upgrade created (links in the plan's launcher folder into its tool
+// folder) as targets that did not exist before; Homebrew and npm plans are left alone.
+// Never throws.
+void trackNewLaunchers(Plan &plan);
+
+// An installed skill folder: the name it is installed under and its real location.
+struct LocalSkill
+{
+    QString name;
+    QString path;
+
+    bool operator==(const LocalSkill &) const = default;
+};
+
+// The entry's skill folders in the agent's skill folders, each resolved to its real location
+// and listed once; refuses folders that lead outside both agents' skill folders and Git
+// checkouts. Blocking.
+QList<LocalSkill> localSkills(const SkillState &state);
+// The folders of a staged source that hold a SKILL.md file, named by its front matter (else
+// by the folder), depth first; ".git" and "node_modules" are not entered. Blocking.
+QList<LocalSkill> sourceSkills(const QString &folder);
+// Stages the source, matches each installed folder to exactly one source skill, copies that
+// into the review folder's "next/<n>", lists the changed entries and writes a git diff per
+// folder to "changes-<n>.diff", with a bounded preview in the view.
+QCoro::Task<void> prepareFiles(SkillState state, std::shared_ptr<Plan> plan, QList<LocalSkill> installed,
+                               Upstream upstream);
+
+// Plans a plugin update through the agent's plugin manager: the marketplace must come from
+// the entry's repository, the new version is read from the staged manifest, and the plugin's
+// cache folder and the agent's plugin registration are the targets.
+QCoro::Task<void> preparePlugin(SkillState state, std::shared_ptr<Plan> plan, Upstream upstream);
+// Refuses a plugin plan whose files or settings sit behind symbolic links, or whose agent
+// configuration folder now resolves elsewhere than at preparation. Blocking.
+void rejectPluginLinks(const Plan &plan);
+
 // Carries out the reviewed plan registered under the key with that token: proves the
 // installation and staged source are as reviewed, backs every target up and verifies the
 // copies, records "backed-up" then "applying", swaps the files in, records the after
 // snapshots with "applied". A failure after "applying" keeps a copy of what is on disk in
 // "failed-current/", puts the backup back through restore() and says which of the two
-// happened. Runs under the SkillWork guard. Only files plans are carried out here; the
-// command-line tool and plugin plans add their commands and version tests with their builders.
+// happened. Files plans swap the staged copies in; tool and plugin plans run their package or
+// plugin manager commands and must then report the reviewed version. Runs under the SkillWork
+// guard.
 QCoro::Task<State> apply(Agent agent, QString id, QString token);
 
 // Undoes a completed update from its record alone (so also after a restart): the files must

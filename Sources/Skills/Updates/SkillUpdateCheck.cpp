@@ -1,0 +1,162 @@
+#include "Skills/SkillError.h"
+#include "Skills/SkillInstaller.h"
+#include "Skills/Updates/BoundedFetch.h"
+#include "Skills/Updates/SkillFiles.h"
+#include "Skills/Updates/SkillUpdater.h"
+
+#include "Platform/ForeignFile.h"
+#include "Platform/JsonRead.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+
+namespace SkillUpdater {
+namespace {
+
+// A side file is one short path; anything larger is not ours.
+constexpr qint64 maxSideFileBytes = 64 * 1024;
+constexpr qsizetype maxReleaseNotes = 20'000;
+
+QString updatesFolder()
+{
+    return SkillCatalog::dataDirectory() + QStringLiteral("/skill-updates");
+}
+
+QString sideFile(Agent agent, const QString &id)
+{
+    return recordPath(agent, id) + QStringLiteral(".review");
+}
+
+// The review folder the last successful check named, ignoring a side file that cannot be read.
+std::optional<QString> reviewFolderInSideFile(const QString &path)
+{
+    const ForeignFile::Contents contents = ForeignFile::read(path, maxSideFileBytes, ForeignFile::Links::refuse);
+    if (!contents)
+        return std::nullopt;
+    const nlohmann::json side = nlohmann::json::parse(contents.bytes.constBegin(), contents.bytes.constEnd(), nullptr, false);
+    return JsonRead::text(side, "directory");
+}
+
+// Only a review folder of ours that no update record still needs may go.
+bool mayDelete(const QString &folder, const std::shared_ptr<Plan> &record)
+{
+    if (record && record->directory == folder)
+        return false;
+    return folder.startsWith(updatesFolder() + QStringLiteral("/review-")) && !folder.contains(QStringLiteral("/../"));
+}
+
+void fillReleaseInformation(Plan &plan, const Skill &skill, const nlohmann::json &releases, const QString &web)
+{
+    QString tag = QStringLiteral("No tagged release");
+    QString body;
+    if (releases.is_array() && !releases.empty()
+        && std::all_of(releases.begin(), releases.end(), [](const nlohmann::json &item) { return item.is_object(); })) {
+        tag = JsonRead::text(releases.front(), "tag_name").value_or(tag);
+        body = JsonRead::text(releases.front(), "body").value_or(QString());
+    }
+    View view;
+    view.latest = tag;
+    view.changes = body.left(maxReleaseNotes);
+    view.changesURL = web + u'/' + skill.repo + QStringLiteral("/releases");
+    view.note = skill.kind == Skill::Kind::service
+        ? QStringLiteral("Release information only. Follow the service\u2019s upgrade guide; its deployed version and "
+                         "database are managed outside Quibdeck.")
+        : QStringLiteral("Install this tool first to compare its installed version.");
+    plan.view = view;
+}
+
+QCoro::Task<void> prepare(SkillState state, std::shared_ptr<Plan> plan, Upstream upstream)
+{
+    const Skill &skill = state.skill;
+    const bool installed = state.installed.value_or(false);
+    if (skill.kind == Skill::Kind::service || !installed) {
+        const QString repository = SkillCatalog::normalizeRepository(skill.repo);
+        const nlohmann::json releases =
+            co_await fetchJSON(upstream, upstream.api + QStringLiteral("/repos/") + repository
+                                             + QStringLiteral("/releases?per_page=1"));
+        fillReleaseInformation(*plan, skill, releases, upstream.web);
+        co_return;
+    }
+    if (skill.kind == Skill::Kind::cli) {
+        co_await prepareCLI(state, plan, upstream);
+        co_return;
+    }
+    auto find = [state] { return localSkills(state); };
+    const QList<LocalSkill> local = co_await offMain(std::move(find));
+    if (!local.isEmpty())
+        co_await prepareFiles(state, plan, local, upstream);
+    else if (state.pluginVersion)
+        co_await preparePlugin(state, plan, upstream);
+    else
+        throw SkillError(QStringLiteral("No installed files could be safely matched to this repository."));
+}
+
+}
+
+QCoro::Task<nlohmann::json> fetchJSON(const Upstream &upstream, QString address)
+{
+    if (upstream.fetchJSON)
+        return upstream.fetchJSON(std::move(address));
+    return BoundedFetch::fetchJSONFromNetwork(std::move(address));
+}
+
+QCoro::Task<State> check(Agent agent, QString id, Upstream upstream)
+{
+    const SkillWork::Hold hold = SkillWork::enter();
+    const QList<SkillState> states = co_await SkillStatus::load(agent);
+    const auto found = std::find_if(states.begin(), states.end(), [&](const SkillState &s) { return s.skill.id == id; });
+    if (found == states.end())
+        throw SkillError(QStringLiteral("Unknown skill."));
+    const SkillState entry = *found;
+
+    const std::shared_ptr<Plan> record = readRecord(agent, id);
+    if (record && record->backedUp) {
+        const QString phase = record->phase.value_or(QString());
+        if (phase != QLatin1String("applied") && phase != QLatin1String("rolled-back"))
+            throw SkillError(QStringLiteral("The previous update was interrupted. Restore its backup before checking again."));
+    }
+
+    const QString key = recordKey(agent, id);
+    const QString side = sideFile(agent, id);
+    std::optional<QString> previous = reviewFolderInSideFile(side);
+    if (!previous && plans().contains(key))
+        previous = plans().value(key)->directory;
+    if (previous && mayDelete(*previous, record)) {
+        auto removeFolder = [folder = *previous] { SkillFiles::remove(folder); };
+        co_await offMain(std::move(removeFolder));
+    }
+    SkillFiles::remove(side);
+    plans().remove(key);
+
+    SkillFiles::makeFolder(updatesFolder(), true);
+    const QString review = updatesFolder() + QStringLiteral("/review-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper();
+    SkillFiles::makeFolder(review, false);
+    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    const QString checkedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    auto plan = std::make_shared<Plan>(agent, id, review, token, checkedAt);
+
+    std::exception_ptr failure;
+    try {
+        co_await prepare(entry, plan, upstream);
+        plan->view.token = plan->token;
+        plan->view.checkedAt = plan->checkedAt;
+        SkillFiles::writeJSON(nlohmann::json{{"directory", review.toStdString()}}, side);
+        plans().insert(key, plan);
+        co_return state(agent, id);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A plan whose folder is gone must not stay on offer.
+    plans().remove(key);
+    auto removeReview = [review] { SkillFiles::remove(review); };
+    co_await offMain(std::move(removeReview));
+    std::rethrow_exception(failure);
+}
+
+}

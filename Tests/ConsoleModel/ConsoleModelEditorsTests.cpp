@@ -231,8 +231,8 @@ TEST(ConsoleModelEditors, QuittingAsksAboutEachModifiedFileAndACancelStopsIt)
     EXPECT_EQ(outcome, QStringList{QStringLiteral("orElse")});
     EXPECT_EQ(editors.tabs(), (QStringList{"b", "c"}));
     ASSERT_EQ(editors.questions.asked.size(), 2);
-    EXPECT_EQ(editors.questions.asked.first(), Alerts::saveChangesQuestion(QStringLiteral("\"a\"")));
-    EXPECT_EQ(editors.questions.asked.last(), Alerts::saveChangesQuestion(QStringLiteral("\"c\"")));
+    EXPECT_EQ(editors.questions.asked.first(), Alerts::saveChangesQuestion(QStringLiteral("a")));
+    EXPECT_EQ(editors.questions.asked.last(), Alerts::saveChangesQuestion(QStringLiteral("c")));
     // The file asked about is shown while the question is asked.
     EXPECT_EQ(editors.active(), QStringLiteral("c"));
 }

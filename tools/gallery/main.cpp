@@ -30,6 +30,7 @@
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "MediaGallery.h"
+#include "EditorPaneGallery.h"
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
@@ -548,5 +549,6 @@ int main(int argc, char **argv)
     writeGitListsSheets(folder, clock);
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
+    writeEditorPaneSheets(folder, clock);
     return 0;
 }

@@ -36,6 +36,54 @@
             <translation>Ausklappen (Strg+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>%1 schließen (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab nächste Datei, Ctrl+Shift+Tab vorherige</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Andere schließen</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Alle schließen</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Auf der Festplatte gelöscht</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Eine andere App hat diese Datei gelöscht.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Eine andere App hat diese Datei gelöscht</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Auf der Festplatte geändert</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Eine andere App hat diese Datei geändert. Wenn du sicherst, ersetzt deine Version ihre.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Zeilen umbrechen</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Suchen (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Z. %1, Sp. %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>In Standard-App öffnen</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Sichern (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Alle Editoren schließen</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ein</translation>
         </message>
         <message>
             <source>Edit as Text</source>

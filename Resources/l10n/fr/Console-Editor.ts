@@ -36,6 +36,54 @@
             <translation>Déplier (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>Fermer %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab : fichier suivant, Ctrl+Shift+Tab : précédent</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Fermer les autres</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Tout fermer</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Supprimé sur le disque</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Une autre app a supprimé ce fichier.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Une autre app a supprimé ce fichier</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Modifié sur le disque</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Une autre app a modifié ce fichier. L’enregistrer remplace sa version par la vôtre.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Lecture seule</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Renvoi à la ligne</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Rechercher (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Ligne %1, col. %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>Ouvrir dans l’app par défaut</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Enregistrer (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Fermer tous les éditeurs</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Activé</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>展開 (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>%1 を閉じる (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab で次のファイル、Ctrl+Shift+Tab で前のファイル</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>他を閉じる</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>すべて閉じる</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>ディスク上で削除済み</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>別のアプリがこのファイルを削除しました。</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>別のアプリがこのファイルを削除しました</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>ディスク上で変更あり</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>別のアプリがこのファイルを変更しました。保存すると、そのバージョンがあなたのバージョンで置き換えられます。</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>読み取り専用</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>行を折り返す</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>検索 (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>行 %1、列 %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>デフォルトのアプリで開く</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>保存 (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>すべてのエディタを閉じる</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>オン</translation>
         </message>
         <message>
             <source>Edit as Text</source>

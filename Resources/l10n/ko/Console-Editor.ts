@@ -36,6 +36,54 @@
             <translation>펼치기 (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>%1 닫기 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab 다음 파일, Ctrl+Shift+Tab 이전 파일</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>다른 항목 닫기</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>모두 닫기</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>디스크에서 삭제됨</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>다른 앱이 이 파일을 삭제했습니다.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>다른 앱이 이 파일을 삭제했습니다</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>디스크에서 변경됨</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>다른 앱이 이 파일을 변경했습니다. 저장하면 그 버전이 내 버전으로 바뀝니다.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>읽기 전용</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>줄 바꿈</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>찾기 (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>줄 %1, 열 %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>기본 앱에서 열기</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>저장 (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>모든 편집기 닫기</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>켬</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>Expandir (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>Fechar %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab próximo arquivo, Ctrl+Shift+Tab anterior</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Fechar outros</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Fechar todos</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Excluído no disco</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Outro app excluiu este arquivo.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Outro app excluiu este arquivo</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Alterado no disco</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Outro app alterou este arquivo. Salvar substitui a versão dele pela sua.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Somente leitura</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Quebrar linhas</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Buscar (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Ln %1, Col %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>Abrir no app padrão</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Salvar (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Fechar todos os editores</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Ativado</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>Развернуть (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>Закрыть %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab — следующий файл, Ctrl+Shift+Tab — предыдущий</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Закрыть другие</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Закрыть все</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Удалён на диске</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Другое приложение удалило этот файл.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Другое приложение удалило этот файл</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Изменён на диске</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Другое приложение изменило этот файл. При сохранении его версия заменится вашей.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Только чтение</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Переносить строки</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Найти (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Стр. %1, стлб. %2</translation>
         </message>
@@ -62,6 +110,22 @@
         <message>
             <source>Open in Default App</source>
             <translation>Открыть в приложении по умолчанию</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Сохранить (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Закрыть все редакторы</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Вкл.</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Нет приложения, которое может открыть этот файл</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>Розгорнути (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>Закрити %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab — наступний файл, Ctrl+Shift+Tab — попередній</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Закрити інші</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Закрити всі</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Видалено на диску</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Інша програма видалила цей файл.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Інша програма видалила цей файл</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Змінено на диску</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Інша програма змінила цей файл. Збереження замінить її версію вашою.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Лише читання</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Переносити рядки</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Знайти (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Рд. %1, ст. %2</translation>
         </message>
@@ -62,6 +110,22 @@
         <message>
             <source>Open in Default App</source>
             <translation>Відкрити в типовій програмі</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Зберегти (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Закрити всі редактори</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Увімк.</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Немає програми, яка може відкрити цей файл</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>Yoyish (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>%1 ni yopish (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab keyingi fayl, Ctrl+Shift+Tab oldingisi</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>Boshqalarini yopish</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>Hammasini yopish</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>Diskda oʻchirilgan</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>Boshqa ilova bu faylni oʻchirdi.</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>Boshqa ilova bu faylni oʻchirdi</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>Diskda oʻzgargan</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>Boshqa ilova bu faylni oʻzgartirdi. Saqlash uning versiyasini siznikiga almashtiradi.</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>Faqat oʻqish uchun</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>Qatorlarni oʻrash</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>Qidirish (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>Qator %1, ustun %2</translation>
         </message>
@@ -62,6 +110,22 @@
         <message>
             <source>Open in Default App</source>
             <translation>Standart ilovada ochish</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>Saqlash (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>Barcha muharrirlarni yopish</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>Yoqiq</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>Bu faylni ocha oladigan ilova yoʻq</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,54 @@
             <translation>展开 (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>关闭 %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab 下一个文件，Ctrl+Shift+Tab 上一个</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>关闭其他</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>全部关闭</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>已在磁盘上删除</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>另一个应用删除了此文件。</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>另一个应用删除了此文件</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>已在磁盘上更改</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>另一个应用更改了此文件。保存会用你的版本替换它的版本。</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>只读</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>自动换行</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>查找 (Ctrl+F)</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>行 %1，列 %2</translation>
         </message>
@@ -62,6 +110,18 @@
         <message>
             <source>Open in Default App</source>
             <translation>在默认应用中打开</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>保存 (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>关闭所有编辑器</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>开启</translation>
         </message>
         <message>
             <source>Edit as Text</source>

@@ -36,6 +36,74 @@
             <translation>展開 (Ctrl+Alt+])</translation>
         </message>
         <message>
+            <source>Close %1 (Ctrl+W)</source>
+            <translation>關閉 %1 (Ctrl+W)</translation>
+        </message>
+        <message>
+            <source>Ctrl+Tab next file, Ctrl+Shift+Tab previous</source>
+            <translation>Ctrl+Tab 下一個檔案，Ctrl+Shift+Tab 上一個</translation>
+        </message>
+        <message>
+            <source>Close Others</source>
+            <translation>關閉其他</translation>
+        </message>
+        <message>
+            <source>Close All</source>
+            <translation>全部關閉</translation>
+        </message>
+        <message>
+            <source>Deleted on disk</source>
+            <translation>已在磁碟上刪除</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file.</source>
+            <translation>另一個 App 刪除了此檔案。</translation>
+        </message>
+        <message>
+            <source>Another app deleted this file</source>
+            <translation>另一個 App 刪除了此檔案</translation>
+        </message>
+        <message>
+            <source>Changed on disk</source>
+            <translation>已在磁碟上變更</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving replaces its version with yours.</source>
+            <translation>另一個 App 變更了此檔案。儲存會以你的版本取代它的版本。</translation>
+        </message>
+        <message>
+            <source>Read only</source>
+            <translation>唯讀</translation>
+        </message>
+        <message>
+            <source>Wrap Lines</source>
+            <translation>自動換行</translation>
+        </message>
+        <message>
+            <source>Find (Ctrl+F)</source>
+            <translation>尋找 (Ctrl+F)</translation>
+        </message>
+        <message>
+            <source>Open in Default App</source>
+            <translation>在預設 App 中打開</translation>
+        </message>
+        <message>
+            <source>Save (Ctrl+S)</source>
+            <translation>儲存 (Ctrl+S)</translation>
+        </message>
+        <message>
+            <source>Close All Editors</source>
+            <translation>關閉所有編輯器</translation>
+        </message>
+        <message>
+            <source>On</source>
+            <translation>開啟</translation>
+        </message>
+        <message>
+            <source>No application can open this file</source>
+            <translation>沒有應用程式可以打開此檔案</translation>
+        </message>
+        <message>
             <source>Ln %1, Col %2</source>
             <translation>行 %1，欄 %2</translation>
         </message>

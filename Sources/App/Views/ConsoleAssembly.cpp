@@ -7,6 +7,8 @@
 #include "Console/SavedPrompts.h"
 #include "Console/Toaster.h"
 #include "Console/Model/ConsoleCommandTable.h"
+#include "Console/Editor/Views/EditorPane.h"
+#include "Console/Editor/Views/EditorView.h"
 #include "Console/Model/ConsoleModel.h"
 #include "Console/Model/EditorTab.h"
 #include "Console/Model/ProjectFileTree.h"
@@ -19,6 +21,7 @@
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Git/Views/GitPanel.h"
+#include "Media/Views/MediaViewer.h"
 #include "Features/Views/NotchFonts.h"
 #include "Git/Views/GitLists.h"
 #include "Git/Views/GitOverlays.h"
@@ -109,6 +112,13 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
         return panel;
     };
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
+    // Files chosen in the sidebar open in the editor pane's tabs, over the terminals; pictures,
+    // documents, audio and video in the media viewer there.
+    const EditorView::MediaViewerFactory mediaViewer = [](const EditorView::MediaRequest &request) -> QWidget * {
+        return new MediaViewer(request.path, request.editAsText, request.kind, request.env);
+    };
+    m_window->view()->setEditorPane(new EditorPane(
+        *m_model, {.defaults = &defaults, .desktop = EditorDesktop::system(), .mediaViewer = mediaViewer}));
 
     // The git model asks and reveals through the window's dialogs and the desktop.
     const auto dialogParent = [window = QPointer<ConsoleRootView>(m_window.get())]() -> QWidget * {

@@ -892,7 +892,8 @@ void ConsoleModel::closeEditors(QList<std::shared_ptr<ConsoleEditor>> editors, s
 
 Alerts::SaveChoice ConsoleModel::askSaveChanges(const QString &name)
 {
-    return Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(quoted(name))));
+    // The question puts the name in quotes itself.
+    return Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(name)));
 }
 
 void ConsoleModel::closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse)

@@ -75,6 +75,12 @@ ChromeBadge::ChromeBadge(const QString &text, std::optional<QColor> tint, const 
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void ChromeBadge::setTint(std::optional<QColor> tint)
+{
+    m_tint = std::move(tint);
+    update();
+}
+
 void ChromeBadge::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;

@@ -50,6 +50,9 @@ public:
                 QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
+    const std::optional<QColor> &tint() const { return m_tint; }
+    // A palette colour as tint follows the palette through its owner.
+    void setTint(std::optional<QColor> tint);
     void setEnvironment(const ViewEnvironment &env) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

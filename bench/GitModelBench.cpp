@@ -1,10 +1,11 @@
 // What reading the changes of a large repository costs: a generated repository of 100,000
 // files with 1,000 of them changed and 200 untracked.
-// 1. The git model's full load of the changes (the changes, the sync state and the stashes,
-//    one after the other, with the panel hidden) against `git status --porcelain=v2 -z` plus
+// 1. The git model's full load of the changes (the changes, the sync state and the stashes, side
+//    by side, with the panel hidden) against `git status --porcelain=v2 -z` plus
 //    `git diff --numstat -z` run directly, alternating in the same run (medians).
-// 2. The CPU of the idle poll: this process's and its git children's CPU time per load, and
-//    what a load every 5 s (panel shown) and every 30 s (panel hidden) makes of one core.
+// 2. The CPU of a tick after a change (one load: this process's and its git children's CPU),
+//    and of the idle poll as the console runs it (the project's files watched, nothing
+//    changing), panel shown and hidden, as a share of one core.
 // The editor's line markers are measured by LineChangesBench.
 //   build/bench/GitModelBench [files]
 #include "Git/GitModel.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <qcoro/qcorotask.h>
 
@@ -110,10 +112,11 @@ int main(int argc, char **argv)
 
     QTemporaryDir temporary;
     const QString root = temporary.path() + QStringLiteral("/project");
-    // The machine's git configuration stays out of the figures; the repository has no fsmonitor.
+    // The machine's git configuration stays out of the figures; the repository has no fsmonitor,
+    // and no garbage collection starts in the background to outlive the folder.
     const QString global = temporary.path() + QStringLiteral("/gitconfig");
     writeFile(global, "[user]\n\tname = Bench\n\temail = bench@example.invalid\n[init]\n\tdefaultBranch = main\n"
-                      "[commit]\n\tgpgsign = false\n");
+                      "[commit]\n\tgpgsign = false\n[gc]\n\tauto = 0\n[maintenance]\n\tauto = false\n");
     qputenv("GIT_CONFIG_GLOBAL", global.toUtf8());
     qputenv("GIT_CONFIG_NOSYSTEM", "1");
 
@@ -178,12 +181,53 @@ int main(int argc, char **argv)
                 median(gitCpu));
     std::printf("ratio %.2f (target 1.3): %s\n", load / direct, load <= 1.3 * direct ? "met" : "MISSED");
 
+    // A load's CPU: what a tick costs after something in the project changed.
     const double perLoad = median(ourCpu);
-    const double shown = perLoad / 5000.0 * 100.0;
-    const double hidden = perLoad / 30000.0 * 100.0;
-    std::printf("idle poll, panel shown (a load every 5 s tick): %.2f %% of a core (target 2 %%): %s\n", shown,
-                shown < 2 ? "met" : "MISSED");
-    std::printf("idle poll, panel hidden (a load every 6th tick): %.2f %% of a core (target 2 %%): %s\n", hidden,
-                hidden < 2 ? "met" : "MISSED");
+    std::printf("a tick after a change (one load): %.1f ms CPU: %.2f %% of a core at one every 5 s\n", perLoad,
+                perLoad / 5000.0 * 100.0);
+
+    // The idle poll as the console runs it: the project's files watched, the panel shown, then
+    // hidden, and nothing changing. The clock moves one poll per step; each step's work runs to
+    // its end before the next.
+    // Its own clock: the model above must not tick along.
+    Async::ManualClock watchedClock;
+    GitModel watched(watchedClock, &defaults);
+    watched.setWatchesFiles(true);
+    watched.setProject(root);
+    QElapsedTimer waited;
+    waited.start();
+    while (!watched.isWatching() && waited.elapsed() < 600'000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!watched.isWatching()) {
+        std::printf("the project's files could not be watched: every tick loads\n");
+        return 1;
+    }
+    const auto settle = [&] {
+        // Until no git run is out and nothing is queued.
+        for (int quiet = 0; quiet < 20;) {
+            const bool busy = Subprocess::pool()->activeThreadCount() > 0 || QThreadPool::globalInstance()->activeThreadCount() > 0;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            quiet = busy ? 0 : quiet + 1;
+        }
+    };
+    for (const bool shown : {true, false}) {
+        watched.setVisible(shown);
+        settle();
+        // The first ticks read what the setup left; the measured ones find nothing new.
+        for (int i = 0; i < 3; ++i) {
+            watchedClock.advance(GitModel::pollInterval);
+            settle();
+        }
+        constexpr int ticks = 24;
+        const Sample idle = measure([&] {
+            for (int i = 0; i < ticks; ++i) {
+                watchedClock.advance(GitModel::pollInterval);
+                settle();
+            }
+        });
+        const double share = idle.cpuMs / (ticks * 5000.0) * 100.0;
+        std::printf("idle poll, panel %s, nothing changed: %.3f ms CPU per tick, %.3f %% of a core (target 2 %%): %s\n",
+                    shown ? "shown" : "hidden", idle.cpuMs / ticks, share, share < 2 ? "met" : "MISSED");
+    }
     return 0;
 }

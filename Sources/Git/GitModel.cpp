@@ -3,6 +3,7 @@
 #include "Files/FilesError.h"
 #include "Git/GitError.h"
 #include "L10n.h"
+#include "Platform/TreeWatcher.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
 
@@ -65,6 +66,7 @@ GitModel::~GitModel()
 {
     m_poller.cancel();
 }
+
 
 void GitModel::setCollapsed(QSet<QString> collapsed)
 {
@@ -170,6 +172,7 @@ void GitModel::setProject(const std::optional<QString> &path)
     onCount(0);
     // A load of the old project may still run: it goes on, and the generation drops its results.
     m_loadTask.reset();
+    startWatch();
     Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
         const Async::SharedTask<void> load = loadChanges(true);
         co_await load;
@@ -258,13 +261,27 @@ Async::SharedTask<void> GitModel::performLoad()
         }
         const quint64 generation = m_generation;
         const GitRepository repository(*m_project);
+        // What changed before this read is in it; what changes during it counts for the next tick.
+        noteFileChanges();
+        m_staleChanges = false;
 
+        // The three reads run side by side; each is awaited even when an earlier one failed.
+        QCoro::Task<GitChanges> changesRun = repository.changes();
+        QCoro::Task<GitSync> syncRun = repository.sync();
+        QCoro::Task<QList<GitStash>> stashesRun = repository.stashes();
         GitChanges changes;
         std::exception_ptr failure;
         try {
-            changes = co_await repository.changes();
+            changes = co_await changesRun;
         } catch (...) {
             failure = std::current_exception();
+        }
+        const GitSync sync = co_await syncRun;
+        QList<GitStash> stashes;
+        try {
+            stashes = co_await stashesRun;
+        } catch (...) {
+            // An unreadable stash list shows as none; the rest of the load stands.
         }
         if (!guard.ownerAlive())
             co_return;
@@ -276,19 +293,6 @@ Async::SharedTask<void> GitModel::performLoad()
             }
             co_return;
         }
-
-        const GitSync sync = co_await repository.sync();
-        if (!guard.ownerAlive())
-            co_return;
-
-        QList<GitStash> stashes;
-        try {
-            stashes = co_await repository.stashes();
-        } catch (...) {
-            // An unreadable stash list shows as none; the rest of the load stands.
-        }
-        if (!guard.ownerAlive())
-            co_return;
 
         std::optional<QList<ActivityDay>> activity;
         if (m_visible && (!m_activityLoadedAt || m_activityLoadedAt->msecsTo(m_clock.now()) > activityInterval.count())) {
@@ -325,6 +329,8 @@ Async::SharedTask<void> GitModel::loadBranches()
         }
         const quint64 generation = m_generation;
         const GitRepository repository(*m_project);
+        noteFileChanges();
+        m_staleList = false;
         std::optional<GitBranches> result;
         std::exception_ptr failure;
         try {
@@ -414,12 +420,13 @@ void GitModel::startPoller()
             if (!elapsed || !guard.ownerAlive())
                 co_return;
             ++ticks;
+            noteFileChanges();
             if (m_busy)
                 continue;
             if (m_visible) {
                 const Async::SharedTask<void> work = refreshVisible();
                 co_await work;
-            } else if (ticks % 6 == 0) {
+            } else if (ticks % 6 == 0 && m_staleChanges) {
                 const Async::SharedTask<void> work = loadChanges(false);
                 co_await work;
             }
@@ -439,23 +446,29 @@ Async::SharedTask<void> GitModel::refreshVisible()
                 m_lastAutoFetch = m_clock.now();
                 const Async::SharedTask<void> fetched = fetch(true);
                 co_await fetched;
-            } else {
+            } else if (m_staleChanges) {
                 const Async::SharedTask<void> load = loadChanges(false);
                 co_await load;
             }
             break;
         case Tab::branches: {
-            const Async::SharedTask<void> branches = loadBranches();
-            co_await branches;
-            if (!guard.ownerAlive())
-                co_return;
-            const Async::SharedTask<void> load = loadChanges(false);
-            co_await load;
+            if (m_staleList) {
+                const Async::SharedTask<void> branches = loadBranches();
+                co_await branches;
+                if (!guard.ownerAlive())
+                    co_return;
+            }
+            if (m_staleChanges) {
+                const Async::SharedTask<void> load = loadChanges(false);
+                co_await load;
+            }
             break;
         }
         case Tab::worktrees: {
-            const Async::SharedTask<void> load = loadChanges(false);
-            co_await load;
+            if (m_staleChanges) {
+                const Async::SharedTask<void> load = loadChanges(false);
+                co_await load;
+            }
             break;
         }
         }

@@ -17,8 +17,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class TreeWatcher;
 class UserDefaults;
 
 // The one model behind the console's source-control panel: the project's changes, sync state,
@@ -139,6 +141,14 @@ public:
     // Nothing while a fetch runs or without a project.
     Async::SharedTask<void> fetch(bool silent);
 
+    // Whether a tick may skip reading git when nothing in the project's working tree or git
+    // folders changed since the last read (inotify, looked at on each tick). Off, or where the
+    // tree cannot be watched (too many folders, no watches left), every tick reads as before.
+    void setWatchesFiles(bool watches);
+    bool watchesFiles() const { return m_watchesFiles; }
+    // Whether the project's files are watched now (the watch is set up in the background).
+    bool isWatching() const { return m_watch != nullptr; }
+
     // Panel visibility: polling follows it.
     void setVisible(bool shown);
     bool visible() const { return m_visible; }
@@ -240,6 +250,11 @@ private:
     Async::SharedTask<void> tabLoad(Tab tab);
     void startPoller();
     Async::SharedTask<void> refreshVisible();
+    // The watch of the project's files: set up off the UI thread, looked at by every tick and
+    // every load. Without one everything counts as changed.
+    void startWatch();
+    void addWatchedFolders(QStringList roots);
+    void noteFileChanges();
 
     // The action runner: true when the operation ran and succeeded.
     using Operation = std::function<QCoro::Task<void>(GitRepository repository)>;
@@ -287,6 +302,12 @@ private:
     Async::SharedTask<void> m_poller;
     std::optional<Async::SharedTask<void>> m_loadTask;
     quint64 m_generation = 0;
+    bool m_watchesFiles = false;
+    std::unique_ptr<TreeWatcher> m_watch;
+    quint64 m_watchGeneration = 0;
+    // What changed on disk since the changes, and since the shown list, were last read.
+    bool m_staleChanges = true;
+    bool m_staleList = true;
     // On the clock's time; none stands for the distant past.
     std::optional<QDateTime> m_lastAutoFetch;
     std::optional<QDateTime> m_activityLoadedAt;

@@ -88,6 +88,19 @@ std::optional<QString> GitRepository::unsafeArgument(const QStringList &argument
     return std::nullopt;
 }
 
+QCoro::Task<GitRepository::Locations> GitRepository::locations() const
+{
+    const GitRepository self = *this;
+    const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
+                                QStringLiteral("--show-toplevel"), QStringLiteral("--git-dir"),
+                                QStringLiteral("--git-common-dir")};
+    const Subprocess::Output output = co_await self.git(arguments, Access::read);
+    const QStringList lines = output.stdout.split(u'\n', Qt::SkipEmptyParts);
+    if (lines.size() != 3)
+        throw GitError(L10n::t("Not a git repository", L10n::locale()));
+    co_return Locations{lines[0], lines[1], lines[2]};
+}
+
 QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
 {
     const GitRepository self = *this;

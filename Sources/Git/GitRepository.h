@@ -34,6 +34,17 @@ public:
     // otherwise. Blocking: call it off the UI thread.
     static std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit);
 
+    // Where the repository of the root keeps its files: the working tree's top, this working
+    // tree's git folder and the folder shared by all its worktrees (refs, packed refs).
+    struct Locations
+    {
+        QString workTree;
+        QString gitFolder;
+        QString commonFolder;
+    };
+    // Throws when the root is in no repository.
+    QCoro::Task<Locations> locations() const;
+
     // Working tree. changes() throws only when this is no repository or the status listing
     // fails; sync() never throws.
     QCoro::Task<GitChanges> changes() const;

@@ -143,25 +143,32 @@ QCoro::Task<GitChanges> GitRepository::changes() const
 
     const QStringList statusArguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
                                       QStringLiteral("--porcelain"), QStringLiteral("-z")};
-    const Subprocess::Output status =
-        co_await self.git(statusArguments, Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
-
-    QHash<QString, Git::LineCounts> unstagedCounts, stagedCounts;
-    for (const bool cached : {false, true}) {
-        // Diffs never hand the project's files to an external diff tool or a conversion program.
+    // The listing and both counts run side by side: none writes, and each walks what the
+    // others do not need to wait for.
+    QCoro::Task<Subprocess::Output> statusRun =
+        self.git(statusArguments, Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
+    // Diffs never hand the project's files to an external diff tool or a conversion program.
+    const auto numstat = [&self](bool cached) {
         QStringList arguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("diff"),
                               QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv")};
         if (cached)
             arguments << QStringLiteral("--cached");
         arguments << QStringLiteral("--numstat") << QStringLiteral("-z");
-        try {
-            const Subprocess::Output numstat =
-                co_await self.git(arguments, cached ? Access::read : Access::readWorkTree, std::chrono::seconds(20), 8 * mebibyte);
-            (cached ? stagedCounts : unstagedCounts) = Git::parseNumstat(numstat.stdout);
-        } catch (const std::exception &) {
-            // Counts are optional: the files are listed without them.
-        }
+        return self.git(arguments, cached ? Access::read : Access::readWorkTree, std::chrono::seconds(20), 8 * mebibyte);
+    };
+    QCoro::Task<Subprocess::Output> unstagedRun = numstat(false);
+    QCoro::Task<Subprocess::Output> stagedRun = numstat(true);
+    QHash<QString, Git::LineCounts> unstagedCounts, stagedCounts;
+    // Counts are optional: the files are listed without them.
+    try {
+        unstagedCounts = Git::parseNumstat((co_await unstagedRun).stdout);
+    } catch (const std::exception &) {
     }
+    try {
+        stagedCounts = Git::parseNumstat((co_await stagedRun).stdout);
+    } catch (const std::exception &) {
+    }
+    const Subprocess::Output status = co_await statusRun;
 
     GitChanges changes;
     for (const Git::StatusRecord &record : Git::parseStatus(status.stdout)) {

@@ -400,6 +400,62 @@ TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwn
     EXPECT_EQ(panel.fetches, 1);
 }
 
+TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
+{
+    Sandbox sandbox;
+    Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.model->setWatchesFiles(true);
+    panel.open(project.root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.model->isWatching(); }, 60s));
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    Testing::drain();
+
+    // Showing the panel read everything; quiet ticks read nothing.
+    panel.tick(false);
+    panel.tick(false);
+
+    // Background work (a new folder's walk) is over before the next tick looks.
+    const auto settleBackground = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        Testing::drain();
+    };
+    const std::function<void()> changes[] = {
+        [&] { project.write(QStringLiteral("new.txt"), "x\n"); },
+        [&] { project.write(QStringLiteral("kept.txt"), "edited\n"); },
+        [&] { project.git(list({"add", "kept.txt"})); },
+        [&] { project.git(list({"commit", "-q", "-m", "second"})); },
+        [&] { project.git(list({"checkout", "-q", "-b", "topic"})); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        panel.tick(true);
+        settleBackground();
+        panel.tick(false);
+    }
+
+    // A new folder is watched too once it is seen: a file written in it later is read.
+    ASSERT_TRUE(QDir().mkpath(project.root + QStringLiteral("/sub/deeper")));
+    panel.tick(true);
+    settleBackground();
+    panel.tick(true); // what its walk may have missed
+    panel.tick(false);
+    const int count = panel.counts.last();
+    project.write(QStringLiteral("sub/deeper/inner.txt"), "x\n");
+    panel.tick(true);
+    EXPECT_EQ(panel.counts.last(), count + 1);
+    settleBackground();
+    panel.tick(false);
+
+    // Without the watch every tick reads again.
+    panel.model->setWatchesFiles(false);
+    EXPECT_FALSE(panel.model->isWatching());
+    panel.tick(true);
+    panel.tick(true);
+}
+
 TEST(GitModelPoller, TheDestroyedModelsPollerStops)
 {
     Panel panel;

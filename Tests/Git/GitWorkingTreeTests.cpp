@@ -222,4 +222,38 @@ TEST(GitWorkingTree, OnlyTheFirstFiveHundredUntrackedFilesAreCounted)
     EXPECT_EQ(changes.untracked.at(500).lines, std::nullopt);
 }
 
+TEST(GitWorkingTree, LocationsNameTheTopTheGitFolderAndTheSharedOneAlsoFromASubfolderOrALinkedWorktree)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("src/a.txt"), "a\n");
+    project.commitAll(QStringLiteral("first"));
+    const QString linked = sandbox.path(QStringLiteral("linked tree"));
+    project.git({QStringLiteral("worktree"), QStringLiteral("add"), QStringLiteral("-q"), QStringLiteral("--detach"), linked});
+    const QString top = QDir(project.root).canonicalPath();
+    const QString git = top + QStringLiteral("/.git");
+    const QString linkedTop = QDir(linked).canonicalPath();
+
+    struct Case
+    {
+        QString root;
+        QString workTree;
+        QString gitFolder;
+    };
+    const Case cases[] = {
+        {project.root, top, git},
+        {project.file(QStringLiteral("src")), top, git},
+        {linked, linkedTop, git + QStringLiteral("/worktrees/linked-tree")},
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.root.toStdString());
+        const GitRepository::Locations found = Testing::runSync(GitRepository(item.root).locations());
+        EXPECT_EQ(found.workTree, item.workTree);
+        EXPECT_EQ(found.gitFolder, item.gitFolder);
+        EXPECT_EQ(found.commonFolder, git);
+    }
+    QDir().mkpath(sandbox.path(QStringLiteral("none")));
+    EXPECT_THROW(Testing::runSync(GitRepository(sandbox.path(QStringLiteral("none"))).locations()), std::exception);
+}
+
 }

@@ -7,6 +7,8 @@ ProjectGit::ProjectGit(Async::Clock &clock, UserDefaults *defaults)
     m_model.close = [this] { close(); };
     m_model.onCount = [this](int count) { onCount(count); };
     m_model.openInEditor = [this](const QString &path) { openInEditor(path); };
+    // The poller reads git only after something in the project changed.
+    m_model.setWatchesFiles(true);
 }
 
 void ProjectGit::setProject(const std::optional<QString> &folder)

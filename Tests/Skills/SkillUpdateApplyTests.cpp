@@ -312,7 +312,8 @@ struct ToolInstallation
     QString added() const { return launchers() + "/bm-server"; }
     QStringList paths() const { return {folder(), launchers() + "/basic-memory", added()}; }
 
-    void plantAll() const
+    // With `killsItsCaller` the package manager ends by killing the process that runs it.
+    void plantAll(bool killsItsCaller = false) const
     {
         SkillFiles::remove(root + "/uv");
         SkillFiles::remove(root + "/bin");
@@ -328,7 +329,8 @@ struct ToolInstallation
               "printf '{\"version\":\"0.15.0\"}' > \"$base/uv/tools/basic-memory/version.json\"\n"
               "printf 'new\\n' > \"$base/uv/tools/basic-memory/lib/new.py\"\n"
               "rm -f \"$base/uv/tools/basic-memory/lib/old.py\"\n"
-              "ln -s ../tools/basic-memory/bin/basic-memory \"$base/uv/bin/bm-server\"\n",
+              "ln -s ../tools/basic-memory/bin/basic-memory \"$base/uv/bin/bm-server\"\n"
+                  + QByteArray(killsItsCaller ? "kill -KILL \"$PPID\"\n" : ""),
               0755);
         QDir().mkpath(review());
     }
@@ -607,15 +609,8 @@ TEST(SkillUpdateCrash, AKilledToolUpdateIsRecoveredToBeforeOrAfter)
             EXPECT_EQ(record->phase, QStringLiteral("rolled-back"));
             outcome = found.recoveryNeeded ? "recovered from " + found.lastAction.value_or("no phase").toStdString()
                                            : "rolled-back";
-            // A launcher the package manager made is known once the record names it; killed
-            // before that, the recovery cannot know it and it stays. Everything recorded is back.
-            const bool named = std::any_of(record->targets.begin(), record->targets.end(),
-                                           [&](const std::shared_ptr<Target> &t) { return t->path == site.added(); });
-            if (!named && now.mid(0, 2) == before.mid(0, 2) && now[2] == after[2]) {
-                outcome += ", new launcher left";
-            } else {
-                EXPECT_EQ(now, before);
-            }
+            // Also a launcher the package manager made before any record write named it.
+            EXPECT_EQ(now, before);
         } else {
             EXPECT_EQ(now, before);
             outcome = "untouched, no record";
@@ -632,6 +627,46 @@ TEST(SkillUpdateCrash, AKilledToolUpdateIsRecoveredToBeforeOrAfter)
     for (const auto &[outcome, count] : outcomes)
         std::cout << "  " << outcome << ": " << count << "\n";
     EXPECT_GT(killed, 10);
+}
+
+// Killed while the package manager runs, once it made its launcher: no record names that
+// launcher, and the recovery still removes it, while what stood in the launcher folder before
+// the update (the user's own file and a second launcher of the tool) stays.
+TEST(SkillUpdateCrash, AKillWhileThePackageManagerRunsIsRecoveredToBefore)
+{
+    QTemporaryDir scratch;
+    ToolInstallation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    SkillUpdater::plans().clear();
+    site.plantAll(true);
+    const QString own = site.launchers() + "/own-script";
+    const QString second = site.launchers() + "/bm-old";
+    plant(own, "#!/bin/sh\n", 0755);
+    ASSERT_EQ(::symlink("../tools/basic-memory/bin/basic-memory", QFile::encodeName(second).constData()), 0);
+    const QStringList watched = site.paths() + QStringList{own, second};
+    const Installation hashes{site.root};
+    const QStringList before = hashes.hashes(watched);
+
+    ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesAToolUntilKilled", site.root, 0));
+    ASSERT_TRUE(SkillFiles::isSymbolicLink(site.added()));
+    const std::shared_ptr<Plan> killed = SkillUpdater::readRecord(Agent::claude, "basic-memory");
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->phase, QStringLiteral("applying"));
+    EXPECT_EQ(killed->targets.size(), 2);
+
+    const SkillUpdater::State recovered = Testing::runSync(SkillUpdater::recover(Agent::claude, "basic-memory"));
+    EXPECT_FALSE(recovered.recoveryNeeded);
+    EXPECT_EQ(recovered.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_EQ(hashes.hashes(watched), before);
+    EXPECT_FALSE(SkillFiles::exists(site.added()));
+    // The record names the removed launcher, and the recovery kept a copy of it.
+    const std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "basic-memory");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->targets.size(), 3);
+    EXPECT_EQ(record->targets[2]->path, site.added());
+    EXPECT_FALSE(record->targets[2]->before.exists);
+    EXPECT_TRUE(SkillFiles::isSymbolicLink(site.review() + "/before-recovery/2"));
 }
 
 }

@@ -350,6 +350,15 @@ TEST_F(SkillUpdateCli, UvFindsItsLaunchersByWhereTheyPoint)
     ASSERT_EQ(plan->targets.size(), 4);
     EXPECT_EQ(plan->targets[3]->path, home.home + "/uv/bin/bm");
     EXPECT_EQ(plan->targets[3]->before, (SkillUpdater::Snapshot{SkillInventory::sha256("{}"), false}));
+    // Names noted in the launcher folder before the upgrade are not the upgrade's.
+    SkillUpdater::noteLaunchers(*plan);
+    ASSERT_TRUE(plan->launchersBefore);
+    EXPECT_EQ(*plan->launchersBefore, SkillFiles::names(home.home + "/uv/bin"));
+    EXPECT_TRUE(plan->launchersBefore->contains("bm"));
+    link(QStringLiteral("../tools/basic-memory/bin/basic-memory"), home.home + "/uv/bin/bm2");
+    plan->launchersBefore->append("bm2");
+    SkillUpdater::trackNewLaunchers(*plan);
+    EXPECT_EQ(plan->targets.size(), 4);
 
     // Plans of other managers have no launcher folder to look in.
     plantNpm(R"({"version":"1.0.0"})", R"({"version":"1.1.0"})");

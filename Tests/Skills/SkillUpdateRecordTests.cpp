@@ -107,6 +107,21 @@ TEST_F(SkillUpdateRecord, RecordRoundTripKeepsThePersistedFieldsOnly)
     EXPECT_EQ(record.size(), 9u);
     EXPECT_TRUE(record.at("phase").is_null());
     EXPECT_EQ(Plan::fromRecord(record)->phase, std::nullopt);
+    EXPECT_EQ(Plan::fromRecord(record)->launchersBefore, std::nullopt);
+
+    // A tool plan's launcher folders and the names noted before its package manager ran.
+    plan.mode = "cli";
+    plan.binDirectory = "/home/u/.local/bin";
+    plan.toolDirectory = "/home/u/.local/share/uv/tools/rtk";
+    plan.launchersBefore = QStringList{"rtk", "other tool"};
+    const std::shared_ptr<Plan> tool = Plan::fromRecord(plan.record());
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->binDirectory, plan.binDirectory);
+    EXPECT_EQ(tool->toolDirectory, plan.toolDirectory);
+    EXPECT_EQ(tool->launchersBefore, plan.launchersBefore);
+    // Folders without noted names are not recorded: nothing would tell the update's launchers apart.
+    plan.launchersBefore.reset();
+    EXPECT_EQ(plan.record().size(), 9u);
 }
 
 TEST_F(SkillUpdateRecord, RecordsThatDecodeAndRecordsThatDoNot)
@@ -138,6 +153,25 @@ TEST_F(SkillUpdateRecord, RecordsThatDecodeAndRecordsThatDoNot)
     ASSERT_TRUE(Plan::fromRecord(halfAfter));
     EXPECT_EQ(Plan::fromRecord(halfAfter)->targets[0]->after, std::nullopt);
     EXPECT_FALSE(Plan::fromRecord(halfAfter)->targets[0]->before.exists);
+    // Launcher fields decode together or not at all, so a record of an older version, or a
+    // damaged one, recovers without removing launchers.
+    nlohmann::json launchers = with("launchersBefore", nlohmann::json::array({"a"}));
+    launchers["binDirectory"] = "/bin";
+    launchers["toolDirectory"] = "/tools/x";
+    ASSERT_TRUE(Plan::fromRecord(launchers));
+    EXPECT_EQ(Plan::fromRecord(launchers)->launchersBefore, QStringList{"a"});
+    for (const char *spoilt : {"launchersBefore", "binDirectory", "toolDirectory"}) {
+        nlohmann::json missing = launchers;
+        missing.erase(spoilt);
+        nlohmann::json wrong = launchers;
+        wrong[spoilt] = nlohmann::json::array({1});
+        for (const nlohmann::json &record : {missing, wrong}) {
+            const std::shared_ptr<Plan> decoded = Plan::fromRecord(record);
+            ASSERT_TRUE(decoded) << spoilt;
+            EXPECT_EQ(decoded->launchersBefore, std::nullopt) << spoilt;
+            EXPECT_EQ(decoded->binDirectory, std::nullopt) << spoilt;
+        }
+    }
 
     struct Case
     {

@@ -9,6 +9,7 @@
 #include "Platform/JsonRead.h"
 #include "Support/Executables.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 #include <nlohmann/json.hpp>
@@ -229,6 +230,15 @@ QCoro::Task<void> prepareCLI(SkillState state, std::shared_ptr<Plan> plan, Upstr
     plan->view = view;
 }
 
+void noteLaunchers(Plan &plan)
+{
+    if (!plan.binDirectory || !plan.toolDirectory)
+        return;
+    plan.launchersBefore = QFileInfo::exists(*plan.binDirectory)
+                               ? SkillFiles::names(SkillFiles::realPath(*plan.binDirectory))
+                               : QStringList();
+}
+
 void trackNewLaunchers(Plan &plan)
 {
     if (!plan.binDirectory || !plan.toolDirectory)
@@ -240,6 +250,9 @@ void trackNewLaunchers(Plan &plan)
         return;
     }
     for (const QString &link : links) {
+        // What stood there before the manager ran is not the update's to remove.
+        if (plan.launchersBefore && plan.launchersBefore->contains(link.mid(plan.binDirectory->size() + 1)))
+            continue;
         const bool known = std::any_of(plan.targets.begin(), plan.targets.end(),
                                        [&](const std::shared_ptr<Target> &target) { return target->path == link; });
         if (!known)

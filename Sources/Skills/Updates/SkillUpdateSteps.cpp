@@ -295,7 +295,10 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
     co_await offMain(std::move(check));
     if (plan->mode == QLatin1String("plugin"))
         co_await checkPluginSource(plan);
-    auto copies = [plan] { backup(*plan); };
+    auto copies = [plan] {
+        noteLaunchers(*plan);
+        backup(*plan);
+    };
     co_await offMain(std::move(copies));
     plan->phase = QStringLiteral("applying");
     writeRecord(*plan);
@@ -368,6 +371,14 @@ QCoro::Task<State> recover(Agent agent, QString id)
     const std::shared_ptr<Plan> plan = readRecord(agent, id);
     auto settle = [plan] {
         checkBackups(*plan);
+        // Launchers the package manager made before a record write could name them; a record
+        // without the names noted before it ran cannot tell them from the user's.
+        if (plan->launchersBefore) {
+            const qsizetype known = plan->targets.size();
+            trackNewLaunchers(*plan);
+            if (plan->targets.size() != known)
+                writeRecord(*plan);
+        }
         keepBeforeRecovery(*plan);
         removeLeftovers(*plan);
         restore(*plan);

@@ -89,7 +89,7 @@ nlohmann::json Plan::record() const
             object["after"] = snapshotObject(*target->after);
         targetList.push_back(std::move(object));
     }
-    return {
+    nlohmann::json object = {
         {"provider", agent == Agent::codex ? "codex" : "claude"},
         {"id", utf8(id)},
         {"directory", utf8(directory)},
@@ -100,6 +100,15 @@ nlohmann::json Plan::record() const
         {"backedUp", backedUp},
         {"targets", std::move(targetList)},
     };
+    if (binDirectory && toolDirectory && launchersBefore) {
+        object["binDirectory"] = utf8(*binDirectory);
+        object["toolDirectory"] = utf8(*toolDirectory);
+        nlohmann::json names = nlohmann::json::array();
+        for (const QString &name : *launchersBefore)
+            names.push_back(utf8(name));
+        object["launchersBefore"] = std::move(names);
+    }
+    return object;
 }
 
 std::shared_ptr<Plan> Plan::fromRecord(const nlohmann::json &record)
@@ -128,6 +137,19 @@ std::shared_ptr<Plan> Plan::fromRecord(const nlohmann::json &record)
     plan->phase = textOf("phase");
     const nlohmann::json *backedUp = member("backedUp");
     plan->backedUp = backedUp && backedUp->is_boolean() && backedUp->get<bool>();
+    // The launcher fields come together or not at all; without them recovery works as before.
+    const nlohmann::json *names = member("launchersBefore");
+    const std::optional<QString> binDirectory = textOf("binDirectory");
+    const std::optional<QString> toolDirectory = textOf("toolDirectory");
+    if (binDirectory && toolDirectory && names && names->is_array()
+        && std::all_of(names->begin(), names->end(), [](const nlohmann::json &name) { return name.is_string(); })) {
+        plan->binDirectory = binDirectory;
+        plan->toolDirectory = toolDirectory;
+        QStringList before;
+        for (const nlohmann::json &name : *names)
+            before.append(text(name));
+        plan->launchersBefore = std::move(before);
+    }
     // Targets of another type mean none; one malformed target makes the record unreadable.
     if (const nlohmann::json *targets = member("targets");
         targets && targets->is_array()

@@ -97,8 +97,12 @@ public:
     std::optional<QString> versionFile;
     std::optional<QString> versionPackage;
     std::optional<Command> versionCommand;
+    // A uv tool's launcher folder and tool folder, and the names in the launcher folder just
+    // before the package manager ran: recovery removes the tool's launchers that were not there,
+    // even those no record write named yet. Absent in older records and other plans.
     std::optional<QString> binDirectory;
     std::optional<QString> toolDirectory;
+    std::optional<QStringList> launchersBefore;
     bool backedUp = false;
     std::optional<QString> phase;
     View view;
@@ -160,9 +164,13 @@ QCoro::Task<State> check(Agent agent, QString id, Upstream upstream = Upstream()
 // installed version is read again after it ran.
 QCoro::Task<void> prepareCLI(SkillState state, std::shared_ptr<Plan> plan, Upstream upstream);
 
+// Notes the names in a uv plan's launcher folder (none when the folder is missing yet);
+// other plans are left alone. Throws when the folder cannot be listed. Blocking.
+void noteLaunchers(Plan &plan);
+
 // Adds the launchers a uv upgrade created (links in the plan's launcher folder into its tool
-// folder) as targets that did not exist before; Homebrew and npm plans are left alone.
-// Never throws.
+// folder, not among the noted names) as targets that did not exist before; Homebrew and npm
+// plans are left alone. Never throws.
 void trackNewLaunchers(Plan &plan);
 
 // An installed skill folder: the name it is installed under and its real location.
@@ -212,7 +220,8 @@ QCoro::Task<State> rollback(Agent agent, QString id);
 // Settles an update that was interrupted (record backed up, phase neither "applied" nor
 // "rolled-back"): once every backup is verified, what stands at each target is kept in the
 // review folder's "before-recovery/", the update's own temporary items beside the targets are
-// removed, and restore() puts the backup back and records "rolled-back". Nothing is moved when
+// removed, launchers a tool's package manager made (see trackNewLaunchers) join the targets, and
+// restore() puts the backup back and records "rolled-back". Nothing is moved when
 // a backup does not verify. Returns the state; an entry that needs no recovery is left alone.
 QCoro::Task<State> recover(Agent agent, QString id);
 

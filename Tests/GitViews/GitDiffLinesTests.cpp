@@ -78,7 +78,7 @@ TEST(GitDiffLines, FiltersBySearchAndHiddenContextKeepingEveryHunkHeader)
     {
         const char *search;
         bool hidesContext;
-        QStringList kept; // empty: every line of the diff
+        QStringList kept; // empty: every line of the diff but the empty one after its final line feed
     };
     const QStringList changedOnly{QStringLiteral("diff --git a/f.txt b/f.txt"), QStringLiteral("--- a/f.txt"),
                                   QStringLiteral("+++ b/f.txt"), first, QStringLiteral("bravo Foo one"),
@@ -97,11 +97,13 @@ TEST(GitDiffLines, FiltersBySearchAndHiddenContextKeepingEveryHunkHeader)
                      QStringLiteral("india"), QStringLiteral("\\ No newline at end of file")}},
         {"newline", false, {first, second, QStringLiteral("\\ No newline at end of file")}},
     };
+    ASSERT_EQ(diff.lines.last().content, QString()) << "the sample ends with a line feed";
+    EXPECT_EQ(GitDiffLines::keep(diff, QString(), false).last().content, QStringLiteral("\\ No newline at end of file"));
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string("search \"") + row.search + "\", hides context " + (row.hidesContext ? "on" : "off"));
         const QList<GitDiff::Line> kept = GitDiffLines::keep(diff, QString::fromUtf8(row.search), row.hidesContext);
         if (row.kept.isEmpty())
-            EXPECT_EQ(kept, diff.lines);
+            EXPECT_EQ(kept, diff.lines.first(diff.lines.size() - 1));
         else
             EXPECT_EQ(contents(kept), row.kept);
     }

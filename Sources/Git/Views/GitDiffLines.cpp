@@ -40,7 +40,12 @@ QList<GitDiff::Line> GitDiffLines::keep(const GitDiff &diff, const QString &sear
     const QString needle = query(search);
     QList<GitDiff::Line> kept;
     kept.reserve(diff.lines.size());
-    for (const GitDiff::Line &line : diff.lines) {
+    // git ends its output with a line feed, which leaves an empty last row: it numbers a line
+    // the file does not have, so it is not listed.
+    qsizetype count = diff.lines.size();
+    if (count > 1 && diff.lines.last().kind == Kind::context && diff.lines.last().content.isEmpty())
+        --count;
+    for (const GitDiff::Line &line : diff.lines.first(count)) {
         if (hidesContext && line.kind == Kind::context)
             continue;
         if (!needle.isEmpty() && line.kind != Kind::header && !line.content.toLower().contains(needle))

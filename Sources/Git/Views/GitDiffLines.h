@@ -63,7 +63,8 @@ struct GitDiffLines
     // The search as a query: spaces and tabs trimmed from both ends, lower-cased.
     static QString query(const QString &search);
     // The lines kept, in diff order: context goes while hidden; with a query, only lines
-    // holding it (any case) and every hunk header.
+    // holding it (any case) and every hunk header. The empty row after git's final line feed
+    // is never kept.
     static QList<GitDiff::Line> keep(const GitDiff &diff, const QString &search, bool hidesContext);
     // The columns a line takes when choosing the widest: characters, a tab as eight.
     static qsizetype columns(const QString &content);

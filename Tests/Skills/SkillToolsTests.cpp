@@ -110,9 +110,10 @@ TEST_F(SkillToolsTest, FailuresOfAToolRunComeBackAsTheEnginesErrors)
     EXPECT_EQ(failed->kind(), SubprocessError::Case::tooMuchOutput);
     EXPECT_EQ(failed->errorDescription(), QStringLiteral("brew printed too much output."));
 
-    // A tool that never answers is stopped at its time-out (capped here so the test does not wait).
+    // A tool that never answers is stopped at its time-out (capped here so the test does not wait long).
     scratch.fake(QStringLiteral("npx"), "exec sleep 600");
-    SkillTools::Testing::setTimeoutCap(200ms);
+    // Long enough for the fake to start and note its call on a loaded machine.
+    SkillTools::Testing::setTimeoutCap(2s);
     failed = failureOf(SkillTools::installImpeccable());
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->kind(), SubprocessError::Case::timedOut);

@@ -1,5 +1,6 @@
 #include "Platform/FolderWatcher.h"
 
+#include "Platform/InotifyQueue.h"
 #include "Platform/Log.h"
 
 #include <QFile>
@@ -109,39 +110,29 @@ void FolderWatcher::refuse(int error, const QString &folder)
 
 void FolderWatcher::read()
 {
-    alignas(inotify_event) char buffer[64 * 1024];
     bool any = false;
-    for (;;) {
-        const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-            offset += ssize_t(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_Q_OVERFLOW) {
-                m_pending.overflowed = true;
-                any = true;
-                continue;
-            }
-            const auto found = m_paths.constFind(event->wd);
-            if (found == m_paths.constEnd())
-                continue; // a watch removed meanwhile
-            const QStringList folders = *found;
-            if (event->mask & IN_IGNORED) {
-                // The kernel dropped the watch: the folder went or its file system did.
-                for (const QString &folder : folders)
-                    m_watches.remove(folder);
-                m_paths.remove(event->wd);
-                continue;
-            }
-            const QString name = event->len ? QFile::decodeName(event->name) : QString();
-            for (const QString &folder : folders)
-                note(name.isEmpty() ? folder : folder + u'/' + name);
+    Inotify::drain(m_fd, [this, &any](const inotify_event &event) {
+        if (event.mask & IN_Q_OVERFLOW) {
+            m_pending.overflowed = true;
             any = true;
+            return;
         }
-    }
+        const auto found = m_paths.constFind(event.wd);
+        if (found == m_paths.constEnd())
+            return; // a watch removed meanwhile
+        const QStringList folders = *found;
+        if (event.mask & IN_IGNORED) {
+            // The kernel dropped the watch: the folder went or its file system did.
+            for (const QString &folder : folders)
+                m_watches.remove(folder);
+            m_paths.remove(event.wd);
+            return;
+        }
+        const QString name = event.len ? QFile::decodeName(event.name) : QString();
+        for (const QString &folder : folders)
+            note(name.isEmpty() ? folder : folder + u'/' + name);
+        any = true;
+    });
     if (any)
         schedule();
 }

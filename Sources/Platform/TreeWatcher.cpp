@@ -1,5 +1,6 @@
 #include "Platform/TreeWatcher.h"
 
+#include "Platform/InotifyQueue.h"
 #include "Platform/Log.h"
 
 #include <QFile>
@@ -111,33 +112,23 @@ TreeWatcher::Changes TreeWatcher::take()
     changes.changed = !m_live;
     if (m_fd < 0)
         return changes;
-    alignas(inotify_event) char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t length = ::read(m_fd, buffer, sizeof buffer);
-        if (length < 0 && errno == EINTR)
-            continue;
-        if (length <= 0)
-            break;
-        for (ssize_t offset = 0; offset < length;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(buffer + offset);
-            offset += ssize_t(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_Q_OVERFLOW) {
-                changes.changed = true;
-                changes.overflowed = true;
-                continue;
-            }
-            const auto found = m_folders.constFind(event->wd);
-            if (found == m_folders.constEnd())
-                continue;
-            if (event->mask & IN_IGNORED) {
-                m_watched.remove(*found);
-                m_folders.remove(event->wd);
-                continue;
-            }
+    Inotify::drain(m_fd, [this, &changes](const inotify_event &event) {
+        if (event.mask & IN_Q_OVERFLOW) {
             changes.changed = true;
-            if ((event->mask & IN_ISDIR) && (event->mask & (IN_CREATE | IN_MOVED_TO)) && event->len)
-                changes.newFolders << *found + u'/' + QFile::decodeName(event->name);
+            changes.overflowed = true;
+            return;
         }
-    }
+        const auto found = m_folders.constFind(event.wd);
+        if (found == m_folders.constEnd())
+            return;
+        if (event.mask & IN_IGNORED) {
+            m_watched.remove(*found);
+            m_folders.remove(event.wd);
+            return;
+        }
+        changes.changed = true;
+        if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)) && event.len)
+            changes.newFolders << *found + u'/' + QFile::decodeName(event.name);
+    });
     return changes;
 }

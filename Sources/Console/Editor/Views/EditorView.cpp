@@ -64,22 +64,6 @@ private:
     double m_angle = 0;
 };
 
-QString mediaSymbol(MediaKind kind)
-{
-    switch (kind) {
-    case MediaKind::image:
-    case MediaKind::vector:
-        return QStringLiteral("photo");
-    case MediaKind::video:
-        return QStringLiteral("film");
-    case MediaKind::audio:
-        return QStringLiteral("waveform");
-    case MediaKind::pdf:
-        return QStringLiteral("doc.richtext");
-    }
-    return QStringLiteral("doc");
-}
-
 EditorKey editorKey(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers();
@@ -223,7 +207,7 @@ void EditorView::rebuild()
                                                 .env = m_env});
         }
         if (!m_current)
-            m_current = notice(mediaSymbol(kind), QFileInfo(m_model->url()).fileName(), QString(), true);
+            m_current = notice(m_model->symbol(), QFileInfo(m_model->url()).fileName(), QString(), true);
         break;
     }
     case Kind::text: {

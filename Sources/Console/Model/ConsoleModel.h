@@ -4,7 +4,7 @@
 #include "Console/Model/ConsoleFileTree.h"
 #include "Console/Model/ConsoleGit.h"
 #include "Console/Model/ConsoleQuestions.h"
-#include "Console/Model/ConsoleSkills.h"
+#include "Console/ConsoleSkills.h"
 #include "Console/ProjectContext.h"
 #include "Console/TypedLines.h"
 #include "Platform/Observable.h"

@@ -6,8 +6,8 @@
 
 #include <qcoro/qcorotask.h>
 
-// The skills panel's model as the console model wires it. The skills panel issue's model
-// implements it; until then the console has none. Main thread.
+// The skills panel's model as the console model wires it (SkillsModel implements it). It lies
+// below the console's root model so that the skills model need not link the root. Main thread.
 class ConsoleSkills
 {
 public:

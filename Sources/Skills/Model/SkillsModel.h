@@ -64,7 +64,8 @@ public:
         SkillUpdater::Upstream upstream = {};
     };
 
-    explicit SkillsModel(Setup setup = {}, QObject *parent = nullptr);
+    SkillsModel(); // the standard defaults, the system clock, the agents on the search path
+    explicit SkillsModel(Setup setup, QObject *parent = nullptr);
     ~SkillsModel() override;
 
     // Hooks, set by whoever shows the panel. Until then: nothing is copied (false), no link or
@@ -143,9 +144,13 @@ signals:
 
 private:
     using Work = std::function<QCoro::Task<void>()>;
+    // A user's action: refused with a toast while the entry is busy; a failure is also toasted.
     void perform(const SkillEntry &entry, Work work);
-    QCoro::Task<void> performNow(SkillEntry entry, Work work);
+    // Does nothing while the entry is busy; a failure stays on the card, and is toasted when
+    // `announceFailure`.
+    QCoro::Task<void> performNow(SkillEntry entry, Work work, bool announceFailure);
     SkillEntry entry(const SkillState &state) const;
+    Work checkWork(const SkillState &state) const;
 
     Setup m_setup;
     QString m_category;

@@ -342,6 +342,7 @@ TEST_F(KeyForm, AnUnreadableKeyShowsItsErrorUntilASaveFailureTakesItsPlace)
     ASSERT_FALSE(unreadable.isEmpty());
     EXPECT_TRUE(form->errorLabel()->isVisible());
     EXPECT_EQ(form->errorLabel()->text(), unreadable);
+    EXPECT_FALSE(form->hintLabel()->isVisible()) << "no masked key to show";
 
     clickAndSettle(form->replaceButton());
     type(QStringLiteral("tysafe_valid123"));

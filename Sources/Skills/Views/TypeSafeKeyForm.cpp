@@ -165,7 +165,8 @@ void TypeSafeKeyForm::refresh()
     m_keyBox->setVisible(m_look.showsField);
     m_key->setEnabled(m_look.fieldEnabled);
     m_hint->setText(m_look.hint);
-    m_hint->setVisible(!m_look.showsField);
+    // A saved key that cannot be read has no hint; its error line says why.
+    m_hint->setVisible(!m_look.showsField && !m_look.hint.isEmpty());
     m_save->setText(m_look.saveTitle);
     m_cancel->setText(L10n::t("Cancel", L10n::locale()));
     m_replace->setText(L10n::t("Replace key", L10n::locale()));

@@ -36,6 +36,7 @@
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
+#include "SkillUpdateGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
 
@@ -550,5 +551,6 @@ int main(int argc, char **argv)
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
+    writeSkillUpdateSheets(folder);
     return 0;
 }

@@ -34,6 +34,7 @@
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
+#include "SkillCardGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
 #include "TrayGallery.h"
@@ -550,5 +551,6 @@ int main(int argc, char **argv)
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
+    writeSkillCardSheets(folder);
     return 0;
 }

@@ -30,6 +30,7 @@
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "MediaGallery.h"
+#include "SkillPiecesGallery.h"
 #include "EditorPaneGallery.h"
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
@@ -552,5 +553,6 @@ int main(int argc, char **argv)
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
     writeSkillCardSheets(folder);
+    writeSkillPiecesSheets(folder);
     return 0;
 }

@@ -38,6 +38,7 @@
 #include "SkillCardGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
+#include "SkillUpdateGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
 
@@ -554,5 +555,6 @@ int main(int argc, char **argv)
     writeEditorPaneSheets(folder, clock);
     writeSkillCardSheets(folder);
     writeSkillPiecesSheets(folder);
+    writeSkillUpdateSheets(folder);
     return 0;
 }

@@ -35,6 +35,7 @@
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
+#include "SkillCardGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
 #include "SkillUpdateGallery.h"
@@ -552,6 +553,7 @@ int main(int argc, char **argv)
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
+    writeSkillCardSheets(folder);
     writeSkillPiecesSheets(folder);
     writeSkillUpdateSheets(folder);
     return 0;

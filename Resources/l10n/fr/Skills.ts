@@ -151,5 +151,77 @@
             <source>This build does not know where %1 comes from, so it cannot install it.</source>
             <translation>Cette version ne sait pas d’où vient %1, elle ne peut donc pas l’installer.</translation>
         </message>
+        <message>
+            <source>GitHub repository</source>
+            <translation>Dépôt GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Ajoutez un dépôt de skills, puis choisissez quoi installer. Les dépôts enregistrés restent ici après les mises à jour de l’app.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Ajout…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Ajouter le dépôt</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Déjà installé : rien ne sera exécuté.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Crée le lien %1 vers la copie de %2 ; rien ne sera exécuté.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>La marketplace n’est ajoutée que si l’agent ne la connaît pas encore.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Installer %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Installer %1 ?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Rien n’est exécuté tant que vous n’avez pas choisi Installer.</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>Actualiser les skills installés</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>Skills installés actualisés.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Rechercher des skills</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>Vérification des skills installés…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Les installations vont à chaque agent pris en charge sur cet ordinateur (Claude Code, Codex) ; les dépôts peuvent aller à tout agent que connaît le CLI skills. Vos outils et réglages restent dans votre profil utilisateur après les mises à jour de Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Vérification de tous les outils…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Rechercher toutes les mises à jour</translation>
+        </message>
     </context>
 </TS>

@@ -151,5 +151,77 @@
             <source>This build does not know where %1 comes from, so it cannot install it.</source>
             <translation>Эта сборка не знает, откуда берётся %1, поэтому не может это установить.</translation>
         </message>
+        <message>
+            <source>GitHub repository</source>
+            <translation>Репозиторий GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Добавьте репозиторий навыков, затем выберите, что установить. Сохранённые репозитории остаются здесь после обновлений приложения.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Добавление…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Добавить репозиторий</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Уже установлено: ничего не запускается.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Создаёт ссылку %1 на копию в %2; ничего не запускается.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Маркетплейс добавляется, только если агент ещё не знает о нём.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Установка %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Установить %1?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Ничего не запускается, пока вы не выберете «Установить».</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Установить</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>Обновить установленные навыки</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>Установленные навыки обновлены.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Поиск навыков</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>Проверка установленных навыков…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Установка выполняется для каждого поддерживаемого агента на этом компьютере (Claude Code, Codex); репозитории можно установить для любого агента, которого знает CLI skills. Ваши инструменты и настройки остаются в вашем профиле после обновлений Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Проверка всех инструментов…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Проверить все обновления</translation>
+        </message>
     </context>
 </TS>

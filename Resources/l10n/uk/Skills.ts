@@ -147,5 +147,77 @@
             <source>This build does not know where %1 comes from, so it cannot install it.</source>
             <translation>Ця збірка не знає, звідки походить %1, тому не може це встановити.</translation>
         </message>
+        <message>
+            <source>GitHub repository</source>
+            <translation>Репозиторій GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Додайте репозиторій навичок, потім виберіть, що встановити. Збережені репозиторії залишаються тут після оновлень застосунку.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Додавання…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Додати репозиторій</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Уже встановлено: нічого не запускається.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Створює посилання %1 на копію в %2; нічого не запускається.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Маркетплейс додається, лише якщо агент ще не знає про нього.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Встановлення %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Встановити %1?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Нічого не запускається, доки ви не виберете «Встановити».</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Встановити</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>Оновити встановлені навички</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>Встановлені навички оновлено.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Пошук навичок</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>Перевірка встановлених навичок…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Встановлення виконується для кожного підтримуваного агента на цьому комп’ютері (Claude Code, Codex); репозиторії можна встановити для будь-якого агента, якого знає CLI skills. Ваші інструменти й налаштування залишаються у вашому профілі після оновлень Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Перевірка всіх інструментів…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Перевірити всі оновлення</translation>
+        </message>
     </context>
 </TS>

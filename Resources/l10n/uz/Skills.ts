@@ -147,5 +147,77 @@
             <source>This build does not know where %1 comes from, so it cannot install it.</source>
             <translation>Bu versiya %1 qayerdan kelishini bilmaydi, shuning uchun uni o‘rnata olmaydi.</translation>
         </message>
+        <message>
+            <source>GitHub repository</source>
+            <translation>GitHub repozitoriysi</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Ko‘nikmalar repozitoriysini qo‘shing, so‘ng nimani o‘rnatishni tanlang. Saqlangan repozitoriylar ilova yangilanganda ham shu yerda qoladi.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Qo‘shilmoqda…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Repozitoriy qo‘shish</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Allaqachon o‘rnatilgan: hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>%1 ni %2 dagi nusxaga bog‘laydi; hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Marketpleys faqat agent uni hali bilmasa qo‘shiladi.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>%1 ni o‘rnatish</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>%1 o‘rnatilsinmi?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>«O‘rnatish»ni tanlamaguningizcha hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>O‘rnatish</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>O‘rnatilgan ko‘nikmalarni yangilash</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>O‘rnatilgan ko‘nikmalar yangilandi.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Ko‘nikmalarni qidirish</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>O‘rnatilgan ko‘nikmalar tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>O‘rnatishlar ushbu kompyuterdagi har bir qo‘llab-quvvatlanadigan agentga boradi (Claude Code, Codex); repozitoriylar skills CLI biladigan istalgan agentga borishi mumkin. Vositalaringiz va sozlamalaringiz Quibdeck yangilanganda ham foydalanuvchi profilingizda qoladi.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Barcha vositalar tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Barcha yangilanishlarni tekshirish</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,248 @@
+#include "Skills/Views/SkillsPanel.h"
+
+#include "Console/Views/SidePanel.h"
+#include "Console/Views/ThinScrollBar.h"
+#include "DesignSystem/Chrome.h"
+#include "DesignSystem/Palette.h"
+#include "DesignSystem/Views/ChromeAsyncButton.h"
+#include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ChromeRow.h"
+#include "DesignSystem/Views/ChromeSearchField.h"
+#include "L10n.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
+#include "Skills/Model/SkillsModel.h"
+#include "Skills/Views/RepositoryForm.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+
+namespace SkillsPanelParts {
+namespace {
+
+const QString customCategory = QStringLiteral("custom");
+
+QScrollArea *plainScrollArea()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+} // namespace
+} // namespace SkillsPanelParts
+
+using namespace SkillsPanelParts;
+
+SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidget *parent)
+    : QWidget(parent), m_model(&model), m_colors(colors)
+{
+    const auto locale = L10n::locale();
+    const QPointer<SkillsModel> target(&model);
+    m_refresh = new ChromeAsyncButton(L10n::t("Refresh installed skills", locale), QStringLiteral("arrow.clockwise"),
+                                      24, [target]() -> QCoro::Task<void> {
+                                          if (!target)
+                                              co_return;
+                                          co_await target->load();
+                                          if (target)
+                                              target->toaster().show(
+                                                  L10n::t("Installed skills refreshed.", L10n::locale()), true);
+                                      });
+
+    m_scroll = plainScrollArea();
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    m_column = new QVBoxLayout(holder);
+    m_column->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
+    m_column->setSpacing(rowSpacing);
+
+    m_search = new ChromeSearchField(L10n::t("Search skills", locale));
+    m_search->setText(model.query());
+    connect(m_search, &ChromeSearchField::textChanged, this, [this](const QString &text) {
+        if (m_model)
+            m_model->setQuery(text);
+    });
+    m_column->addWidget(m_search);
+
+    // The chips scroll sideways, without a scroll bar, when the panel is too narrow for them.
+    auto *chipScroll = plainScrollArea();
+    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *chipHolder = new QWidget;
+    chipHolder->setAutoFillBackground(false);
+    auto *chipRow = new QHBoxLayout(chipHolder);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    chipRow->setSpacing(chipSpacing);
+    chipRow->setAlignment(Qt::AlignVCenter);
+    m_selection = new SelectionSpace(chipHolder);
+    for (const SkillCatalog::Category &category : SkillCatalog::categories()) {
+        const QString id = QString::fromUtf8(category.id);
+        auto *chip = new ChromeRow(L10n::t(category.title, locale), model.category() == id, m_selection, 0, 0, true,
+                                   Qt::ElideRight, [this, id] {
+                                       if (m_model)
+                                           m_model->setCategory(id);
+                                   });
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        chipRow->addWidget(chip);
+        m_chips << chip;
+        m_chipIds << id;
+    }
+    chipRow->addStretch(1);
+    chipScroll->setWidget(chipHolder);
+    chipScroll->setFixedHeight(chipHolder->sizeHint().height());
+    m_column->addWidget(chipScroll);
+
+    m_checkAll = new ChromeButton(QString(), {ChromeButtonStyle::Kind::standard, true});
+    m_checkAll->setAction([this] {
+        if (m_model)
+            m_model->checkAllUpdates();
+    });
+    m_column->addWidget(m_checkAll, 0, Qt::AlignLeft);
+
+    m_loadingNote = new SkillsCaption(L10n::t("Checking installed skills…", locale), &SkillsCaption::secondary);
+    m_column->addWidget(m_loadingNote);
+
+    m_cardList = new QWidget;
+    m_cardList->setAutoFillBackground(false);
+    m_cardColumn = new QVBoxLayout(m_cardList);
+    m_cardColumn->setContentsMargins(0, 0, 0, 0);
+    m_cardColumn->setSpacing(rowSpacing);
+    m_column->addWidget(m_cardList);
+
+    m_footer = new SkillsCaption(
+        L10n::t("Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any "
+                "agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.",
+                locale),
+        &SkillsCaption::footer);
+    m_column->addWidget(m_footer);
+    m_column->addStretch(1);
+    m_scroll->setWidget(holder);
+
+    m_panel = new SidePanel(
+        L10n::t("Skills", locale), &model.toaster(),
+        [target] {
+            if (target && target->close)
+                target->close();
+        },
+        {m_refresh}, m_scroll, {}, this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_panel);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    connect(&model, &SkillsModel::categoryChanged, this, [this] {
+        showCategory(true);
+        showForm();
+        showEntries();
+    });
+    connect(&model, &SkillsModel::queryChanged, this, [this] {
+        if (m_model && m_search->text() != m_model->query())
+            m_search->setText(m_model->query());
+        showEntries();
+    });
+    connect(&model, &SkillsModel::entriesChanged, this, [this] { showEntries(); });
+    connect(&model, &SkillsModel::checkingAllChanged, this, [this] { showCheckingAll(); });
+    connect(&model, &SkillsModel::loadingChanged, this, [this] {
+        if (m_model)
+            m_loadingNote->setVisible(m_model->loading());
+    });
+
+    showCategory(false);
+    showCheckingAll();
+    showForm();
+    m_loadingNote->setVisible(model.loading());
+    showEntries();
+    setEnvironment({});
+}
+
+SkillsPanel::~SkillsPanel() = default;
+
+void SkillsPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Each time the panel comes on screen; a window coming back from the task bar is not that.
+    if (!event->spontaneous())
+        load();
+}
+
+void SkillsPanel::load()
+{
+    if (!m_model)
+        return;
+    Async::spawn(m_model, Log::console(), [model = m_model]() -> QCoro::Task<void> {
+        if (model)
+            co_await model->load();
+    });
+}
+
+void SkillsPanel::showCategory(bool animated)
+{
+    if (!m_model)
+        return;
+    const Motion motion = animated ? m_env.animation(ChromeMotion::slide) : Motion::none();
+    for (qsizetype i = 0; i < m_chips.size(); ++i)
+        m_chips[i]->setSelected(m_chipIds[i] == m_model->category(), motion);
+}
+
+void SkillsPanel::showCheckingAll()
+{
+    if (!m_model)
+        return;
+    const auto locale = L10n::locale();
+    const bool checking = m_model->checkingAll();
+    m_checkAll->setText(checking ? L10n::t("Checking all tools…", locale) : L10n::t("Check all updates", locale));
+    m_checkAll->setEnabled(!checking);
+    m_checkAll->updateGeometry();
+}
+
+void SkillsPanel::showForm()
+{
+    if (!m_model)
+        return;
+    const bool wanted = m_model->category() == customCategory;
+    if (wanted == bool(m_form))
+        return;
+    if (!wanted) {
+        // What it held goes with it; an add it started still completes in the model.
+        delete m_form.data();
+        return;
+    }
+    m_form = new RepositoryForm(*m_model, ChromeSurface::contentEnvironment(m_env));
+    // Right under the check-all button.
+    m_column->insertWidget(m_column->indexOf(m_checkAll) + 1, m_form);
+}
+
+void SkillsPanel::showEntries()
+{
+    if (!m_model)
+        return;
+    m_shown.clear();
+    // Skill cards come with their own change; until then each entry's place stays empty.
+    for (const SkillEntry &entry : m_model->visible())
+        m_shown << entry.id();
+}
+
+QList<SkillCard *> SkillsPanel::cards() const
+{
+    return {};
+}
+
+void SkillsPanel::setColors(const ConsoleColors &colors)
+{
+    m_colors = colors;
+}
+
+void SkillsPanel::setEnvironment(const ViewEnvironment &env)
+{
+    m_env = env;
+    m_panel->setEnvironment(env);
+    styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
+}

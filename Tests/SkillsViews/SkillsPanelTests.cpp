@@ -94,6 +94,12 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
     EXPECT_FALSE(f.chip("Token Saver")->isSelected());
     EXPECT_EQ(f.panel.shownEntries(), idsOf("security"));
     EXPECT_FALSE(f.panel.shownEntries().isEmpty());
+
+    // The chips scroll sideways; one chosen elsewhere is brought into sight.
+    ASSERT_TRUE(f.chip("My Skills")->visibleRegion().isEmpty()) << "the last chip starts out of sight";
+    f.model.setCategory(QStringLiteral("custom"));
+    EXPECT_TRUE(f.chip("My Skills")->isSelected());
+    EXPECT_FALSE(f.chip("My Skills")->visibleRegion().isEmpty());
 }
 
 TEST(SkillsPanel, TheFirstLoadShowsItsNoteAndARefreshEndsWithAToast)

@@ -59,7 +59,6 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *holder = new QWidget;
-    holder->setAutoFillBackground(false);
     m_column = new QVBoxLayout(holder);
     m_column->setContentsMargins(contentPadding, contentPadding, contentPadding, contentPadding);
     m_column->setSpacing(rowSpacing);
@@ -73,11 +72,11 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     m_column->addWidget(m_search);
 
     // The chips scroll sideways, without a scroll bar, when the panel is too narrow for them.
-    auto *chipScroll = plainScrollArea();
+    m_chipScroll = plainScrollArea();
+    QScrollArea *chipScroll = m_chipScroll;
     chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *chipHolder = new QWidget;
-    chipHolder->setAutoFillBackground(false);
     auto *chipRow = new QHBoxLayout(chipHolder);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(chipSpacing);
@@ -97,6 +96,8 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     }
     chipRow->addStretch(1);
     chipScroll->setWidget(chipHolder);
+    // The scroll area fills what it is given; the panel's surface shows through instead.
+    chipHolder->setAutoFillBackground(false);
     chipScroll->setFixedHeight(chipHolder->sizeHint().height());
     m_column->addWidget(chipScroll);
 
@@ -125,6 +126,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     m_column->addWidget(m_footer);
     m_column->addStretch(1);
     m_scroll->setWidget(holder);
+    holder->setAutoFillBackground(false);
 
     m_panel = new SidePanel(
         L10n::t("Skills", locale), &model.toaster(),
@@ -188,8 +190,13 @@ void SkillsPanel::showCategory(bool animated)
     if (!m_model)
         return;
     const Motion motion = animated ? m_env.animation(ChromeMotion::slide) : Motion::none();
-    for (qsizetype i = 0; i < m_chips.size(); ++i)
-        m_chips[i]->setSelected(m_chipIds[i] == m_model->category(), motion);
+    for (qsizetype i = 0; i < m_chips.size(); ++i) {
+        const bool selected = m_chipIds[i] == m_model->category();
+        m_chips[i]->setSelected(selected, motion);
+        // The row scrolls sideways: the chosen chip is kept in sight.
+        if (selected)
+            m_chipScroll->ensureWidgetVisible(m_chips[i], 0, 0);
+    }
 }
 
 void SkillsPanel::showCheckingAll()

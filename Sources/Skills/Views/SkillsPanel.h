@@ -75,6 +75,7 @@ private:
     QScrollArea *m_scroll;
     QVBoxLayout *m_column;
     ChromeSearchField *m_search;
+    QScrollArea *m_chipScroll;
     SelectionSpace *m_selection;
     QList<ChromeRow *> m_chips;
     QStringList m_chipIds;

@@ -21,25 +21,9 @@ namespace SkillInstallerTests {
 using Agent = SkillCatalog::Agent;
 using Route = SkillInstaller::InstallPlan::Route;
 using SkillScratchHome::Home;
+using SkillScratchHome::skillsTool;
 
 namespace {
-
-// The skills tool: records its call and, on "skills add", puts the skill's folder where the
-// agent looks (Claude Code: its skills folder; Codex: the shared one) and records in its lock
-// file the repository it came from.
-const QByteArray skillsTool = R"(
-skill=; agent=; source=
-while [ $# -gt 0 ]; do
-  case "$1" in add) source=$2; shift;; --skill) skill=$2; shift;; --agent) agent=$2; shift;; esac
-  shift
-done
-[ -n "$skill" ] || exit 0
-if [ "$agent" = claude-code ]; then dir="${CLAUDE_CONFIG_DIR:-$HOME/.claude}/skills"; else dir="$HOME/.agents/skills"; fi
-mkdir -p "$dir/$skill" && printf -- '---\nname: %s\n---\n' "$skill" > "$dir/$skill/SKILL.md"
-repo=$(printf '%s' "$source" | sed -e 's#^https://github.com/##' | cut -d/ -f1-2)
-mkdir -p "$HOME/.agents"
-printf '{"skills": {"%s": {"source": "%s", "sourceUrl": "%s"}}}' "$skill" "$repo" "$source" > "$HOME/.agents/.skill-lock.json"
-)";
 
 // Prepares and, as a user who saw the plan would, installs it.
 bool install(const QString &id, Agent agent)

@@ -31,6 +31,7 @@
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "MediaGallery.h"
+#include "SkillPiecesGallery.h"
 #include "EditorPaneGallery.h"
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
@@ -552,5 +553,6 @@ int main(int argc, char **argv)
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
+    writeSkillPiecesSheets(folder);
     return 0;
 }

@@ -218,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Alle Updates prüfen</translation>
+            <source>API key saved on this device.</source>
+            <translation>API-Schlüssel auf diesem Gerät gespeichert.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Kein API-Schlüssel gespeichert. Füge deinen eigenen hinzu, um den API-Zugriff zu aktivieren.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Ersatz speichern</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Schlüssel speichern</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe-API-Schlüssel</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Schlüssel ersetzen</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Schlüssel entfernen</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>API-Schlüssel holen</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Auf diesem Gerät in einer Datei gespeichert, die nur dein Benutzerkonto lesen kann, und in neuen Quibdeck-Terminals für alle Projekte und Agenten verfügbar. Öffne nach Änderungen ein neues Terminal; bestehende Terminals behalten ihren bisherigen Schlüssel, bis sie geschlossen werden. API-Anfragen laufen über dein TypeSafe-Konto.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>TypeSafe-API-Schlüssel entfernen?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Neue Terminals verwenden ihn nicht mehr. Bestehende Terminals behalten ihren bisherigen Schlüssel, bis sie geschlossen werden.</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>Le programme d’installation est terminé, mais l’installation n’a pas pu être vérifiée. Actualisez pour vérifier à nouveau.</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>Compétence ou fournisseur non valide</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>Action de compétence non prise en charge</translation>
         </message>
@@ -222,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Rechercher toutes les mises à jour</translation>
+            <source>API key saved on this device.</source>
+            <translation>Clé d’API enregistrée sur cet appareil.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Aucune clé d’API enregistrée. Ajoutez la vôtre pour activer l’accès à l’API.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Enregistrer la nouvelle clé</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Enregistrer la clé</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>Clé d’API TypeSafe</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Remplacer la clé</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Supprimer la clé</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>Obtenir une clé d’API</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Enregistrée sur cet appareil dans un fichier que seul votre compte utilisateur peut lire, et partagée entre projets et agents dans les nouveaux terminaux Quibdeck. Ouvrez un nouveau terminal après une modification ; les terminaux existants gardent leur ancienne clé jusqu’à leur fermeture. Les requêtes d’API utilisent votre compte TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>Supprimer la clé d’API TypeSafe ?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Les nouveaux terminaux cessent de l’utiliser. Les terminaux existants gardent leur ancienne clé jusqu’à leur fermeture.</translation>
         </message>
     </context>
 </TS>

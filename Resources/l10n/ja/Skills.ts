@@ -128,10 +128,6 @@
             <translation>インストーラは終了しましたが、インストールを確認できませんでした。更新してもう一度確認してください。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>無効なスキルまたはプロバイダです</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>サポートされていないスキル操作です</translation>
         </message>
@@ -222,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>すべてのアップデートを確認</translation>
+            <source>API key saved on this device.</source>
+            <translation>API キーはこのデバイスに保存されています。</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>API キーが保存されていません。API を利用するには自分のキーを追加してください。</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>新しいキーを保存</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>キーを保存</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API キー</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>キーを置き換える</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>キーを削除</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>API キーを取得</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>このデバイス上の、あなたのユーザーアカウントだけが読めるファイルに保存され、新しい Quibdeck ターミナルでプロジェクトやエージェントをまたいで共有されます。変更後は新しいターミナルを開いてください。既存のターミナルは閉じるまで以前のキーを使い続けます。API リクエストにはあなたの TypeSafe アカウントが使われます。</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>TypeSafe API キーを削除しますか？</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>新しいターミナルでは使われなくなります。既存のターミナルは閉じるまで以前のキーを使い続けます。</translation>
         </message>
     </context>
 </TS>

@@ -218,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>모든 업데이트 확인</translation>
+            <source>API key saved on this device.</source>
+            <translation>API 키가 이 기기에 저장되어 있습니다.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>저장된 API 키가 없습니다. API를 사용하려면 자신의 키를 추가하세요.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>새 키 저장</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>키 저장</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API 키</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>키 교체</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>키 제거</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>API 키 받기</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>이 기기에서 내 사용자 계정만 읽을 수 있는 파일에 저장되며, 새 Quibdeck 터미널에서 여러 프로젝트와 에이전트가 함께 사용합니다. 변경한 뒤에는 새 터미널을 여세요. 기존 터미널은 닫을 때까지 이전 키를 유지합니다. API 요청에는 내 TypeSafe 계정이 사용됩니다.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>TypeSafe API 키를 제거할까요?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>새 터미널에서는 더 이상 사용하지 않습니다. 기존 터미널은 닫을 때까지 이전 키를 유지합니다.</translation>
         </message>
     </context>
 </TS>

@@ -218,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Verificar todas as atualizações</translation>
+            <source>API key saved on this device.</source>
+            <translation>Chave de API salva neste dispositivo.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Nenhuma chave de API salva. Adicione a sua para ativar o acesso à API.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Salvar substituta</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Salvar chave</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>Chave de API do TypeSafe</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Substituir chave</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Remover chave</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>Obter chave de API</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Armazenada neste dispositivo em um arquivo que só a sua conta de usuário pode ler, e compartilhada entre projetos e agentes nos novos terminais do Quibdeck. Abra um novo terminal após alterações; os terminais existentes mantêm a chave anterior até serem fechados. As solicitações de API usam sua conta TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>Remover a chave de API do TypeSafe?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Os novos terminais deixam de usá-la. Os terminais existentes mantêm a chave anterior até serem fechados.</translation>
         </message>
     </context>
 </TS>

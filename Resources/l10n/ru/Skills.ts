@@ -128,10 +128,6 @@
             <translation>Установщик завершил работу, но установку не удалось подтвердить. Обновите, чтобы проверить снова.</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>Недопустимый навык или поставщик</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>Действие навыка не поддерживается</translation>
         </message>
@@ -222,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Проверить все обновления</translation>
+            <source>API key saved on this device.</source>
+            <translation>Ключ API сохранён на этом устройстве.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Ключ API не сохранён. Добавьте свой, чтобы включить доступ к API.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Сохранить новый ключ</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Сохранить ключ</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>Ключ API TypeSafe</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Заменить ключ</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Удалить ключ</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>Получить ключ API</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Хранится на этом устройстве в файле, который может читать только ваша учётная запись, и доступен всем проектам и агентам в новых терминалах Quibdeck. После изменений откройте новый терминал; уже открытые терминалы сохраняют прежний ключ, пока их не закроют. Запросы к API идут от вашей учётной записи TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>Удалить ключ API TypeSafe?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Новые терминалы перестанут его использовать. Уже открытые терминалы сохраняют прежний ключ, пока их не закроют.</translation>
         </message>
     </context>
 </TS>

@@ -218,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Перевірити всі оновлення</translation>
+            <source>API key saved on this device.</source>
+            <translation>Ключ API збережено на цьому пристрої.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Ключ API не збережено. Додайте свій, щоб увімкнути доступ до API.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Зберегти новий ключ</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Зберегти ключ</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>Ключ API TypeSafe</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Замінити ключ</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Вилучити ключ</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>Отримати ключ API</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Зберігається на цьому пристрої у файлі, який може читати лише ваш обліковий запис, і доступний усім проєктам та агентам у нових терміналах Quibdeck. Після змін відкрийте новий термінал; уже відкриті термінали зберігають попередній ключ, доки їх не закрито. Запити до API йдуть від вашого облікового запису TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>Вилучити ключ API TypeSafe?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Нові термінали більше не використовуватимуть його. Уже відкриті термінали зберігають попередній ключ, доки їх не закрито.</translation>
         </message>
     </context>
 </TS>

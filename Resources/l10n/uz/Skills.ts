@@ -218,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>Barcha yangilanishlarni tekshirish</translation>
+            <source>API key saved on this device.</source>
+            <translation>API kaliti shu qurilmada saqlangan.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>API kaliti saqlanmagan. API bilan ishlash uchun oʻz kalitingizni qoʻshing.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Yangi kalitni saqlash</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Kalitni saqlash</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API kaliti</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Kalitni almashtirish</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Kalitni oʻchirish</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>API kalitini olish</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Shu qurilmada faqat sizning foydalanuvchi hisobingiz oʻqiy oladigan faylda saqlanadi va yangi Quibdeck terminallarida barcha loyiha va agentlar uchun umumiy boʻladi. Oʻzgartirishdan keyin yangi terminal oching; mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi. API soʻrovlari TypeSafe hisobingiz orqali yuboriladi.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>TypeSafe API kaliti oʻchirilsinmi?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Yangi terminallar undan foydalanmaydi. Mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi.</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>安装程序已完成，但无法验证安装。请刷新以再次检查。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>无效的技能或提供方</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>不支持的技能操作</translation>
         </message>
@@ -222,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>检查所有更新</translation>
+            <source>API key saved on this device.</source>
+            <translation>API 密钥已保存在此设备上。</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>尚未保存 API 密钥。添加你自己的密钥以启用 API 访问。</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>保存新密钥</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>保存密钥</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API 密钥</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>替换密钥</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>移除密钥</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>获取 API 密钥</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>保存在此设备上一个只有你的用户账户可读的文件中，并在新的 Quibdeck 终端中供各项目和代理共用。更改后请打开新终端；现有终端在关闭前仍使用之前的密钥。API 请求使用你的 TypeSafe 账户。</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>要移除 TypeSafe API 密钥吗？</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>新终端将不再使用它。现有终端在关闭前仍使用之前的密钥。</translation>
         </message>
     </context>
 </TS>

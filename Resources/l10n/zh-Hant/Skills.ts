@@ -128,10 +128,6 @@
             <translation>安裝程式已完成，但無法驗證安裝。請重新整理以再次檢查。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>無效的技能或提供者</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>不支援的技能操作</translation>
         </message>
@@ -222,6 +218,48 @@
         <message>
             <source>Check all updates</source>
             <translation>檢查所有更新</translation>
+            <source>API key saved on this device.</source>
+            <translation>API 金鑰已儲存在此裝置上。</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>尚未儲存 API 金鑰。加入你自己的金鑰以啟用 API 存取。</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>儲存新金鑰</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>儲存金鑰</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API 金鑰</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>替換金鑰</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>移除金鑰</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>取得 API 金鑰</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>儲存在此裝置上一個只有你的使用者帳號可讀取的檔案中，並在新的 Quibdeck 終端機中供各專案與代理程式共用。變更後請開啟新的終端機；現有終端機在關閉前仍使用先前的金鑰。API 請求使用你的 TypeSafe 帳號。</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>要移除 TypeSafe API 金鑰嗎？</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>新的終端機將不再使用它。現有終端機在關閉前仍使用先前的金鑰。</translation>
         </message>
     </context>
 </TS>

@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Neue Terminals verwenden ihn nicht mehr. Bestehende Terminals behalten ihren bisherigen Schlüssel, bis sie geschlossen werden.</translation>
+            <source>Recovery needed</source>
+            <translation>Wiederherstellung nötig</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Quelle weicht ab — Änderungen prüfen</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Update verfügbar</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Release-Informationen</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Aktuell</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Update abgeschlossen. Die vorherigen Dateien liegen im Backup.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Vorherige Dateien wiederhergestellt.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Sichern &amp; aktualisieren</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Vollständige Prüfung öffnen</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Zurückrollen</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Backup öffnen</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>%1 für %2 zurückrollen?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Die Dateien von vor dem letzten Update werden wiederhergestellt.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Zurückrollen</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Release- / Quelländerungen</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Dateiänderungen prüfen</translation>
         </message>
     </context>
 </TS>

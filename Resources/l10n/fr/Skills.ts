@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Les nouveaux terminaux cessent de l’utiliser. Les terminaux existants gardent leur ancienne clé jusqu’à leur fermeture.</translation>
+            <source>Recovery needed</source>
+            <translation>Récupération nécessaire</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>La source diffère — vérifiez les modifications</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Mise à jour disponible</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Informations de version</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>À jour</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Mises à jour</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Mise à jour terminée. Les fichiers précédents sont disponibles dans la sauvegarde.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Fichiers précédents restaurés.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Vérification…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Sauvegarder et mettre à jour</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Ouvrir la revue complète</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Revenir en arrière</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Ouvrir la sauvegarde</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>Revenir à la version précédente de %1 pour %2 ?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Les fichiers d’avant la dernière mise à jour sont restaurés.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Revenir en arrière</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Modifications de version / de source</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Vérifier les modifications de fichiers</translation>
         </message>
     </context>
 </TS>

@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新しいターミナルでは使われなくなります。既存のターミナルは閉じるまで以前のキーを使い続けます。</translation>
+            <source>Recovery needed</source>
+            <translation>復旧が必要です</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>ソースに差分があります — 変更を確認</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>アップデートがあります</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>リリース情報</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>最新です</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>アップデート</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>アップデートが完了しました。以前のファイルはバックアップにあります。</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>以前のファイルを復元しました。</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>確認中…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>アップデートを確認</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>バックアップして更新</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>レビュー全体を開く</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>ロールバック</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>バックアップを開く</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>%2 の %1 をロールバックしますか？</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>最後のアップデート前のファイルが復元されます。</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>ロールバック</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>リリース / ソースの変更</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>ファイルの変更を確認</translation>
         </message>
     </context>
 </TS>

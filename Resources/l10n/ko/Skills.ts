@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>새 터미널에서는 더 이상 사용하지 않습니다. 기존 터미널은 닫을 때까지 이전 키를 유지합니다.</translation>
+            <source>Recovery needed</source>
+            <translation>복구 필요</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>소스가 다릅니다 — 변경 사항 검토</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>업데이트 있음</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>릴리스 정보</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>최신 상태</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>업데이트</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>업데이트가 완료되었습니다. 이전 파일은 백업에 있습니다.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>이전 파일을 복원했습니다.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>확인 중…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>업데이트 확인</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>백업 후 업데이트</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>전체 검토 열기</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>롤백</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>백업 열기</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>%2에서 %1을(를) 롤백할까요?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>마지막 업데이트 이전의 파일이 복원됩니다.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>롤백</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>릴리스 / 소스 변경 사항</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>파일 변경 사항 검토</translation>
         </message>
     </context>
 </TS>

@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Os novos terminais deixam de usá-la. Os terminais existentes mantêm a chave anterior até serem fechados.</translation>
+            <source>Recovery needed</source>
+            <translation>Recuperação necessária</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>A origem é diferente — revise as alterações</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Atualização disponível</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Informações da versão</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Atualizado</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Atualizações</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Atualização concluída. Os arquivos anteriores estão disponíveis no backup.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Arquivos anteriores restaurados.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Verificando…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Verificar atualizações</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Fazer backup e atualizar</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Abrir revisão completa</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Reverter</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Abrir backup</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>Reverter %1 no %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Os arquivos de antes da última atualização serão restaurados.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Reverter</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Alterações da versão / origem</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Revisar alterações de arquivos</translation>
         </message>
     </context>
 </TS>

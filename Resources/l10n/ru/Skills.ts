@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Новые терминалы перестанут его использовать. Уже открытые терминалы сохраняют прежний ключ, пока их не закроют.</translation>
+            <source>Recovery needed</source>
+            <translation>Требуется восстановление</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Источник отличается — проверьте изменения</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Доступно обновление</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Сведения о выпуске</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Актуально</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Обновления</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Обновление завершено. Прежние файлы доступны в резервной копии.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Прежние файлы восстановлены.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Проверка…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Проверить обновления</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Создать копию и обновить</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Открыть полный обзор</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Откатить</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Открыть резервную копию</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>Откатить %1 для %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Файлы будут восстановлены в том виде, в каком они были до последнего обновления.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Откатить</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Изменения выпуска / источника</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Просмотреть изменения файлов</translation>
         </message>
     </context>
 </TS>

@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Нові термінали більше не використовуватимуть його. Уже відкриті термінали зберігають попередній ключ, доки їх не закрито.</translation>
+            <source>Recovery needed</source>
+            <translation>Потрібне відновлення</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Джерело відрізняється — перегляньте зміни</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Доступне оновлення</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Відомості про випуск</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Актуально</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Оновлення</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Оновлення завершено. Попередні файли доступні в резервній копії.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Попередні файли відновлено.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Перевірка…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Перевірити оновлення</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Створити копію й оновити</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Відкрити повний огляд</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Відкотити</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Відкрити резервну копію</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>Відкотити %1 для %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Файли буде відновлено в тому вигляді, якими вони були до останнього оновлення.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Відкотити</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Зміни випуску / джерела</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Переглянути зміни файлів</translation>
         </message>
     </context>
 </TS>

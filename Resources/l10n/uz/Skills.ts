@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Yangi terminallar undan foydalanmaydi. Mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi.</translation>
+            <source>Recovery needed</source>
+            <translation>Tiklash kerak</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Manba farq qiladi — oʻzgarishlarni koʻrib chiqing</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Yangilanish mavjud</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Reliz maʼlumotlari</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Eng soʻnggi versiya</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Yangilanishlar</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Yangilanish yakunlandi. Avvalgi fayllar zaxira nusxada mavjud.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Avvalgi fayllar tiklandi.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Yangilanishlarni tekshirish</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Zaxiralash va yangilash</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Toʻliq koʻrib chiqishni ochish</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Orqaga qaytarish</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Zaxira nusxani ochish</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>%2 uchun %1 orqaga qaytarilsinmi?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Oxirgi yangilanishdan oldingi fayllar tiklanadi.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Orqaga qaytarish</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Reliz / manba oʻzgarishlari</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Fayl oʻzgarishlarini koʻrib chiqish</translation>
         </message>
     </context>
 </TS>

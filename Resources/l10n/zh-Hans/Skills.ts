@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新终端将不再使用它。现有终端在关闭前仍使用之前的密钥。</translation>
+            <source>Recovery needed</source>
+            <translation>需要恢复</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>源文件有差异 — 查看更改</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>有可用更新</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>版本信息</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>已是最新</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>更新已完成。之前的文件保存在备份中。</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>已恢复之前的文件。</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>正在检查…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>备份并更新</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>打开完整审阅</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>回滚</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>打开备份</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>要为 %2 回滚 %1 吗？</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>将恢复上次更新之前的文件。</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>回滚</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>版本 / 源代码更改</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>查看文件更改</translation>
         </message>
     </context>
 </TS>

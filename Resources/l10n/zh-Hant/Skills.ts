@@ -260,6 +260,80 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新的終端機將不再使用它。現有終端機在關閉前仍使用先前的金鑰。</translation>
+            <source>Recovery needed</source>
+            <translation>需要復原</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>來源有差異 — 檢視變更</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>有可用更新</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>版本資訊</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>已是最新</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>更新已完成。先前的檔案保存在備份中。</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>已還原先前的檔案。</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>正在檢查…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>檢查更新</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>備份並更新</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>開啟完整審閱</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>開啟備份</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>要為 %2 還原 %1 嗎？</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>將還原上次更新前的檔案。</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>還原</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>版本 / 來源變更</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>檢視檔案變更</translation>
         </message>
     </context>
 </TS>

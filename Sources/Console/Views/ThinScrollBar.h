@@ -4,6 +4,6 @@
 
 class QScrollBar;
 
-// The console's vertical scroll indicator: a thin rounded thumb over the content, no arrows,
-// no track.
+// The console's scroll indicator, vertical or horizontal as the bar is: a thin rounded thumb
+// over the content, no arrows, no track.
 void styleThinScrollBar(QScrollBar *bar, const QColor &thumb);

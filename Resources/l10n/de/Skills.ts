@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Nichts wird ausgeführt, bevor du Installieren wählst.</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Erteilt</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Nicht erteilt</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Erlauben</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>Installieren für %1</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Befehl kopieren</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Verbindung einrichten</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Konfigurieren</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Integration entfernen</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Sitzung starten</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Entpacken</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>%1 für %2 aktivieren</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Läuft…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>Status nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Externe Einrichtung</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>%1 Skills installiert</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Nicht erkannt</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Unter Linux nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Nicht installiert</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>Nur %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI installiert</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installiert</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Aktiviert</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Deaktiviert</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Öffnet die Skills-CLI, die fragt, welche Skills du für welche deiner Agenten installieren willst. Prüfe dort vorhandene Dateien und aktualisiere dann dieses Panel.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Bereit. Bitte deinen Agenten in einem beliebigen Terminal, deinen Computer zu bedienen: Apps öffnen, surfen, klicken, tippen und prüfen.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Erteile Quibdeck diese Rechte einmal. Linux fragt eventuell, ob die App beendet und neu geöffnet werden soll. Danach kann jeder Agent in jedem Terminal deinen Computer bedienen.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Öffne ein neues Terminal, starte deinen Agenten und füge dann den Befehl mit deiner Aufgabe ein. Zum Beispiel: „Verwende TypeSafe, um diese Kundenkommentare zu klassifizieren.“</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK ist installiert. Konfigurieren fügt die %1-Integration hinzu oder aktualisiert sie; RTK wird dabei nicht neu installiert.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Startet eine neue Agentensitzung über einen lokalen Proxy. Beende diese Sitzung mit Strg+C; Entpacken stellt die Konfiguration des Werkzeugs wieder her.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>Starte nach der Installation eine neue Sitzung. Lite / Full / Ultra / Aus kopieren einen Modusbefehl, den du in deinem Agentengespräch sendest.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Starte eine neue Agentensitzung und füge dann den Befehl mit deiner Aufgabe oder Referenz ein.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>Beginne Befehle in Codex mit $ statt mit /.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex-Projekt-Hooks sind optional und erfordern eine eigene Einrichtung und Vertrauensfreigabe in Codex.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>Verwalte es in Codex mit /plugins und prüfe es in /hooks.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Skills auswählen</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Aus der Liste entfernen</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Einrichten</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Wird installiert…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>Dateiänderungen prüfen</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Die %1-Integration entfernen?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK bleibt installiert.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 entpacken?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
         </message>
     </context>
 </TS>

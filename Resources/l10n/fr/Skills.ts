@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Rien n’est exécuté tant que vous n’avez pas choisi Installer.</translation>
+            <source>%1:</source>
+            <translation>%1 :</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Accordée</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Non accordée</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Autoriser</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>Installer pour %1</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Copier la commande</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Configurer la connexion</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Configurer</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Retirer l’intégration</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Démarrer une session</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Désenvelopper</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>Activer %1 pour %2</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>En cours…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>État indisponible</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Configuration externe</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>%1 skills installés</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Non détecté</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Non disponible sous Linux</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Non installé</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>%1 uniquement</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI installée</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installé</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Activé</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Désactivé</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Ouvre la CLI des skills, qui demande quels skills installer et pour lesquels de vos agents. Vérifiez-y les fichiers existants, puis actualisez ce panneau.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Prêt. Demandez à votre agent, dans n’importe quel terminal, d’utiliser votre ordinateur : ouvrir des apps, naviguer, cliquer, saisir et vérifier.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Accordez-les une fois à Quibdeck. Linux peut demander de quitter puis de rouvrir l’app. Ensuite, tout agent dans n’importe quel terminal peut utiliser votre ordinateur.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Ouvrez un nouveau terminal, démarrez votre agent, puis collez la commande avec votre tâche. Par exemple : « Utilise TypeSafe pour classer ces commentaires clients. »</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK est installé. Configurer ajoute ou met à jour l’intégration %1 ; RTK n’est pas réinstallé.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Démarre une nouvelle session d’agent via un proxy local. Arrêtez cette session avec Ctrl+C ; Désenvelopper restaure la configuration de l’outil.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>Démarrez une nouvelle session après l’installation. Lite / Full / Ultra / Désactivé copient une commande de mode à envoyer dans la conversation avec votre agent.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Démarrez une nouvelle session d’agent, puis collez la commande avec votre tâche ou votre référence.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>Dans Codex, commencez les commandes par $ au lieu de /.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Les hooks de projet de Codex sont facultatifs et demandent une configuration et une approbation distinctes dans Codex.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>Dans Codex, gérez-le avec /plugins et examinez-le dans /hooks.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Choisir des skills</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Retirer de la liste</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Configurer</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Installation…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>Vérifier les modifications de fichiers</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Retirer l’intégration %1 ?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK reste installé.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Désenvelopper %1 ?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>La configuration de l’outil est restaurée.</translation>
         </message>
     </context>
 </TS>

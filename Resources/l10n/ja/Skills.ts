@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>「インストール」を選ぶまで何も実行されません。</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>許可済み</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>未許可</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>許可</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>%1 にインストール</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>コマンドをコピー</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>接続を設定</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>連携を削除</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>セッションを開始</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>ラップを解除</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>%2 で %1 を有効にする</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>処理中…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>状態を取得できません</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>外部で設定</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>%1 個のスキルをインストール済み</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>検出されません</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Linux では利用できません</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>未インストール</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>%1 のみ</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI インストール済み</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>インストール済み</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>有効</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>無効</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>skills CLI を開きます。どのスキルを、どのエージェント向けにインストールするかを尋ねられます。そこで既存のファイルを確認してから、このパネルを更新してください。</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>準備完了です。任意のターミナルでエージェントにコンピュータの操作を頼めます: アプリを開く、ブラウズ、クリック、入力、確認。</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>これらを Quibdeck に一度だけ許可してください。Linux からアプリの終了と再起動を求められることがあります。その後は、どのターミナルのどのエージェントもコンピュータを操作できます。</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>新しいターミナルを開いてエージェントを起動し、タスクを添えてコマンドを貼り付けます。例: 「TypeSafe を使ってこれらの顧客コメントを分類して。」</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK はインストール済みです。設定は %1 の連携を追加または更新します。RTK を再インストールすることはありません。</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>ローカルのプロキシ経由で新しいエージェントセッションを開始します。セッションは Ctrl+C で終了します。ラップを解除するとツールの設定が元に戻ります。</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>インストール後に新しいセッションを開始してください。Lite / Full / Ultra / オフ はエージェントとの会話に送るモードコマンドをコピーします。</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>新しいエージェントセッションを開始し、タスクや参照を添えてコマンドを貼り付けます。</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>Codex ではコマンドを / の代わりに $ で始めます。</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex のプロジェクトフックは任意で、Codex での別途の設定と信頼の承認が必要です。</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>Codex では /plugins で管理し、/hooks で確認します。</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>スキルを選ぶ</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>リストから削除</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>インストール中…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>ファイルの変更を確認</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 の連携を削除しますか？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK はインストールされたままです。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 のラップを解除しますか？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>ツールの設定が元に戻ります。</translation>
         </message>
     </context>
 </TS>

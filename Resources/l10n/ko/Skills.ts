@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>설치를 선택하기 전에는 아무것도 실행되지 않습니다.</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>허용됨</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>허용 안 됨</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>허용</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>%1용으로 설치</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>명령 복사</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>연결 설정</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>구성</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>통합 제거</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>세션 시작</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>래핑 해제</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>%2에서 %1 사용</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>작업 중…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>상태를 알 수 없음</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>외부 설정</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>스킬 %1개 설치됨</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>감지되지 않음</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Linux에서 사용할 수 없음</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>설치되지 않음</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>%1만</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI 설치됨</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>설치됨</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>사용</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>사용 안 함</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>skills CLI를 엽니다. 어떤 스킬을 어느 에이전트용으로 설치할지 묻습니다. 그곳에서 기존 파일을 검토한 뒤 이 패널을 새로 고치세요.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>준비되었습니다. 아무 터미널에서나 에이전트에게 컴퓨터 사용을 요청하세요: 앱 열기, 탐색, 클릭, 입력, 확인.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Quibdeck에 이 권한을 한 번만 허용하세요. Linux가 앱을 종료했다가 다시 열라고 할 수 있습니다. 그 후에는 어느 터미널의 어느 에이전트든 컴퓨터를 사용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>새 터미널을 열고 에이전트를 시작한 다음 작업과 함께 명령을 붙여 넣으세요. 예: “TypeSafe로 이 고객 의견들을 분류해 줘.”</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK가 설치되어 있습니다. 구성은 %1 통합을 추가하거나 업데이트하며 RTK를 다시 설치하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>로컬 프록시를 거쳐 새 에이전트 세션을 시작합니다. 세션은 Ctrl+C로 끝내세요. 래핑 해제는 도구 구성을 되돌립니다.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>설치 후 새 세션을 시작하세요. Lite / Full / Ultra / 끔은 에이전트 대화에 보낼 모드 명령을 복사합니다.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>새 에이전트 세션을 시작한 다음 작업이나 참조와 함께 명령을 붙여 넣으세요.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>Codex에서는 명령을 / 대신 $로 시작하세요.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex 프로젝트 훅은 선택 사항이며 Codex에서 별도의 설정과 신뢰 승인이 필요합니다.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>Codex에서는 /plugins로 관리하고 /hooks에서 검토하세요.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>스킬 선택</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>목록에서 제거</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>설정</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>설치 중…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>파일 변경 사항 검토</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 통합을 제거할까요?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK는 설치된 상태로 남습니다.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 래핑을 해제할까요?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>도구 구성이 복원됩니다.</translation>
         </message>
     </context>
 </TS>

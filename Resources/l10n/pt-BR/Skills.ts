@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Nada é executado até você escolher Instalar.</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Concedida</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Não concedida</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Permitir</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>Instalar para %1</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Copiar comando</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Configurar conexão</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Configurar</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Remover integração</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Iniciar sessão</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Desembrulhar</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>Ativar %1 para %2</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Trabalhando…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>Status indisponível</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Configuração externa</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>%1 skills instaladas</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Não detectado</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Indisponível no Linux</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Não instalado</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>Somente %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI instalada</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Instalado</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Ativado</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Desativado</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Abre a CLI de skills, que pergunta quais skills instalar e para quais dos seus agentes. Revise lá os arquivos existentes e depois atualize este painel.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Pronto. Peça ao seu agente, em qualquer terminal, para usar seu computador: abrir apps, navegar, clicar, digitar e verificar.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Conceda estas permissões ao Quibdeck uma vez. O Linux pode pedir para sair e reabrir o app. Depois, qualquer agente em qualquer terminal pode usar seu computador.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Abra um novo terminal, inicie seu agente e cole o comando com sua tarefa. Por exemplo: “Use o TypeSafe para classificar estes comentários de clientes.”</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>O RTK está instalado. Configurar adiciona ou atualiza a integração com %1; não reinstala o RTK.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Inicia uma nova sessão do agente por meio de um proxy local. Encerre essa sessão com Ctrl+C; Desembrulhar restaura a configuração da ferramenta.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>Inicie uma nova sessão após a instalação. Lite / Full / Ultra / Desativado copiam um comando de modo para enviar na conversa com seu agente.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Inicie uma nova sessão do agente e cole o comando com sua tarefa ou referência.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>No Codex, comece os comandos com $ em vez de /.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Os hooks de projeto do Codex são opcionais e exigem configuração e confiança separadas no Codex.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>No Codex, gerencie-o com /plugins e revise-o em /hooks.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Escolher skills</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Remover da lista</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Configurar</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Instalando…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>Revisar alterações de arquivos</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Remover a integração com %1?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>O RTK continua instalado.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Desembrulhar %1?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>A configuração da ferramenta é restaurada.</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Ничего не запускается, пока вы не выберете «Установить».</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Разрешено</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Не разрешено</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Разрешить</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>Установить для %1</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Копировать команду</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Настроить подключение</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Настроить</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Удалить интеграцию</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Начать сеанс</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Снять обёртку</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>Включить %1 для %2</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Выполняется…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>Состояние недоступно</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Внешняя настройка</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>Установлено навыков: %1</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Не обнаружено</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Недоступно в Linux</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Не установлено</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>Только %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI установлен</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Установлено</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Включено</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Выключено</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Открывает CLI навыков, который спросит, какие навыки и для каких ваших агентов установить. Проверьте там существующие файлы, затем обновите эту панель.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Готово. Попросите агента в любом терминале поработать с вашим компьютером: открывать приложения, просматривать страницы, нажимать, вводить текст и проверять.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Дайте эти разрешения Quibdeck один раз. Linux может попросить закрыть и снова открыть приложение. После этого любой агент в любом терминале сможет работать с вашим компьютером.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Откройте новый терминал, запустите агента и вставьте команду со своей задачей. Например: «Используй TypeSafe, чтобы классифицировать эти отзывы клиентов».</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK установлен. «Настроить» добавляет или обновляет интеграцию с %1; RTK при этом не переустанавливается.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Запускает новый сеанс агента через локальный прокси. Остановите сеанс клавишами Ctrl+C; «Снять обёртку» восстанавливает конфигурацию инструмента.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>После установки начните новый сеанс. Lite / Full / Ultra / Выкл. копируют команду режима, которую нужно отправить в разговоре с агентом.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Начните новый сеанс агента, затем вставьте команду со своей задачей или ссылкой.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>В Codex начинайте команды с $ вместо /.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Хуки проектов Codex необязательны и требуют отдельной настройки и подтверждения доверия в Codex.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>В Codex управляйте им через /plugins и проверяйте в /hooks.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Выбрать навыки</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Убрать из списка</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Настроить</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Установка…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>Просмотреть изменения файлов</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Удалить интеграцию %1?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK останется установленным.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Снять обёртку с %1?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Конфигурация инструмента будет восстановлена.</translation>
         </message>
     </context>
 </TS>

@@ -334,6 +334,188 @@
         <message>
             <source>Review file changes</source>
             <translation>Переглянути зміни файлів</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Надано</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Не надано</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Дозволити</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>Установити для %1</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Копіювати команду</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Налаштувати з’єднання</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Налаштувати</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Вилучити інтеграцію</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Почати сеанс</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Зняти обгортку</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>Увімкнути %1 для %2</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Виконується…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>Стан недоступний</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Зовнішнє налаштування</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>Установлено навичок: %1</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Не виявлено</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Недоступно в Linux</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Не встановлено</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>Лише %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI встановлено</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Установлено</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Увімкнено</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Вимкнено</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Відкриває CLI навичок, який запитає, які навички і для яких ваших агентів установити. Перегляньте там наявні файли, потім оновіть цю панель.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Готово. Попросіть агента в будь-якому терміналі попрацювати з вашим комп’ютером: відкривати застосунки, переглядати сторінки, клацати, вводити текст і перевіряти.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Надайте ці дозволи Quibdeck один раз. Linux може попросити закрити й знову відкрити застосунок. Після цього будь-який агент у будь-якому терміналі зможе працювати з вашим комп’ютером.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Відкрийте новий термінал, запустіть агента й вставте команду зі своїм завданням. Наприклад: «Використай TypeSafe, щоб класифікувати ці відгуки клієнтів».</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK установлено. «Налаштувати» додає або оновлює інтеграцію з %1; RTK при цьому не перевстановлюється.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Запускає новий сеанс агента через локальний проксі. Зупиніть сеанс клавішами Ctrl+C; «Зняти обгортку» відновлює конфігурацію інструмента.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>Після встановлення почніть новий сеанс. Lite / Full / Ultra / Вимк. копіюють команду режиму, яку треба надіслати в розмові з агентом.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Почніть новий сеанс агента, потім вставте команду зі своїм завданням або посиланням.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>У Codex починайте команди з $ замість /.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Хуки проєктів Codex необов’язкові й потребують окремого налаштування та підтвердження довіри в Codex.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>У Codex керуйте ним через /plugins і переглядайте в /hooks.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Вибрати навички</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Прибрати зі списку</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Налаштувати</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Встановлення…</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Вилучити інтеграцію %1?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK залишиться встановленим.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Зняти обгортку з %1?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Конфігурацію інструмента буде відновлено.</translation>
         </message>
     </context>
 </TS>

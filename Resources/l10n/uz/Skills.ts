@@ -334,6 +334,188 @@
         <message>
             <source>Review file changes</source>
             <translation>Fayl oʻzgarishlarini koʻrib chiqish</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>Berilgan</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>Berilmagan</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>Ruxsat berish</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>%1 uchun oʻrnatish</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>Buyruqni nusxalash</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>Ulanishni sozlash</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>Sozlash</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>Integratsiyani olib tashlash</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>Seansni boshlash</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>Oʻramni yechish</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>%1 ni %2 uchun yoqish</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Bajarilmoqda…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>Holat mavjud emas</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>Tashqi sozlash</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>%1 ta koʻnikma oʻrnatilgan</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>Aniqlanmadi</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>Linuxda mavjud emas</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Oʻrnatilmagan</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>Faqat %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI oʻrnatilgan</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Oʻrnatilgan</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>Yoqilgan</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>Oʻchirilgan</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>Koʻnikmalar CLI vositasini ochadi: u qaysi koʻnikmalarni va qaysi agentlaringiz uchun oʻrnatishni soʻraydi. U yerda mavjud fayllarni koʻrib chiqing, soʻng bu panelni yangilang.</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>Tayyor. Istalgan terminalda agentingizdan kompyuteringizdan foydalanishni soʻrang: ilovalarni ochish, koʻrib chiqish, bosish, yozish va tekshirish.</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>Bularni Quibdeck’ka bir marta bering. Linux ilovani yopib, qayta ochishni soʻrashi mumkin. Shundan soʻng istalgan terminaldagi istalgan agent kompyuteringizdan foydalana oladi.</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>Yangi terminal oching, agentingizni ishga tushiring, soʻng buyruqni vazifangiz bilan birga qoʻying. Masalan: “Bu mijoz izohlarini tasniflash uchun TypeSafe’dan foydalan.”</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK oʻrnatilgan. Sozlash %1 integratsiyasini qoʻshadi yoki yangilaydi; RTK qayta oʻrnatilmaydi.</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>Mahalliy proksi orqali yangi agent seansini boshlaydi. Seansni Ctrl+C bilan toʻxtating; Oʻramni yechish vosita sozlamalarini tiklaydi.</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>Oʻrnatgandan soʻng yangi seans boshlang. Lite / Full / Ultra / Oʻchiq agent suhbatida yuborish uchun rejim buyrugʻini nusxalaydi.</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>Yangi agent seansini boshlang, soʻng buyruqni vazifangiz yoki manbangiz bilan birga qoʻying.</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>Codex’da buyruqlarni / oʻrniga $ bilan boshlang.</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex loyiha hooklari ixtiyoriy va Codex’da alohida sozlash hamda ishonch berishni talab qiladi.</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>Codex’da uni /plugins bilan boshqaring va /hooks’da koʻrib chiqing.</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>Koʻnikmalarni tanlash</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>Roʻyxatdan olib tashlash</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>Sozlash</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Oʻrnatilmoqda…</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 integratsiyasi olib tashlansinmi?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK oʻrnatilganicha qoladi.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 oʻrami yechilsinmi?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Vosita sozlamalari tiklanadi.</translation>
         </message>
     </context>
 </TS>

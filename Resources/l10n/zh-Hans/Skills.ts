@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>在你选择“安装”之前不会运行任何命令。</translation>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>已授权</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>未授权</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>允许</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>为 %1 安装</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>复制命令</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>设置连接</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>配置</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>移除集成</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>开始会话</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>解除包装</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>为 %2 启用 %1</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>正在处理…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>状态不可用</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>外部设置</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>已安装 %1 个技能</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>未检测到</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>在 Linux 上不可用</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>未安装</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>仅 %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI 已安装</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>已启用</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>已停用</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>打开 skills CLI，它会询问要安装哪些技能以及为哪些智能体安装。请在那里检查已有文件，然后刷新此面板。</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>已就绪。在任意终端中让智能体使用你的电脑：打开应用、浏览、点击、输入并验证。</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>请向 Quibdeck 授予这些权限一次。Linux 可能会要求退出并重新打开应用。之后，任意终端中的任意智能体都能使用你的电脑。</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>打开一个新终端，启动智能体，然后粘贴命令并附上你的任务。例如：“使用 TypeSafe 对这些客户评论进行分类。”</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK 已安装。“配置”会添加或更新 %1 集成，不会重新安装 RTK。</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>通过本地代理启动新的智能体会话。按 Ctrl+C 结束该会话；“解除包装”会恢复工具配置。</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>安装后请开始新会话。Lite / Full / Ultra / 关闭 会复制一条模式命令，供你在与智能体的对话中发送。</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>开始新的智能体会话，然后粘贴命令并附上你的任务或参考。</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>在 Codex 中，命令以 $ 开头而不是 /。</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex 项目钩子是可选的，需要在 Codex 中另行设置并信任。</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>在 Codex 中，用 /plugins 管理它，在 /hooks 中查看它。</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>选择技能</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>从列表中移除</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>正在安装…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>查看文件更改</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>移除 %1 集成？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK 仍保持安装。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>解除 %1 的包装？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>工具配置将被恢复。</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,172 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>在你選擇「安裝」之前不會執行任何指令。</translation>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Granted</source>
+            <translation>已授權</translation>
+        </message>
+        <message>
+            <source>Not granted</source>
+            <translation>未授權</translation>
+        </message>
+        <message>
+            <source>Allow</source>
+            <translation>允許</translation>
+        </message>
+        <message>
+            <source>Install for %1</source>
+            <translation>為 %1 安裝</translation>
+        </message>
+        <message>
+            <source>Copy command</source>
+            <translation>拷貝指令</translation>
+        </message>
+        <message>
+            <source>Set up connection</source>
+            <translation>設定連線</translation>
+        </message>
+        <message>
+            <source>Configure</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Remove integration</source>
+            <translation>移除整合</translation>
+        </message>
+        <message>
+            <source>Start session</source>
+            <translation>開始工作階段</translation>
+        </message>
+        <message>
+            <source>Unwrap</source>
+            <translation>解除包裝</translation>
+        </message>
+        <message>
+            <source>Enable %1 for %2</source>
+            <translation>為 %2 啟用 %1</translation>
+        </message>
+        <message>
+            <source>Lite</source>
+            <translation>Lite</translation>
+        </message>
+        <message>
+            <source>Full</source>
+            <translation>Full</translation>
+        </message>
+        <message>
+            <source>Ultra</source>
+            <translation>Ultra</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>正在處理…</translation>
+        </message>
+        <message>
+            <source>Status unavailable</source>
+            <translation>狀態無法使用</translation>
+        </message>
+        <message>
+            <source>External setup</source>
+            <translation>外部設定</translation>
+        </message>
+        <message>
+            <source>%1 skills installed</source>
+            <translation>已安裝 %1 個技能</translation>
+        </message>
+        <message>
+            <source>Not detected</source>
+            <translation>未偵測到</translation>
+        </message>
+        <message>
+            <source>Not available on Linux</source>
+            <translation>在 Linux 上無法使用</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>未安裝</translation>
+        </message>
+        <message>
+            <source>%1 only</source>
+            <translation>僅 %1</translation>
+        </message>
+        <message>
+            <source>CLI installed</source>
+            <translation>CLI 已安裝</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安裝</translation>
+        </message>
+        <message>
+            <source>Enabled</source>
+            <translation>已啟用</translation>
+        </message>
+        <message>
+            <source>Disabled</source>
+            <translation>已停用</translation>
+        </message>
+        <message>
+            <source>Opens the skills CLI, which asks which skills and which of your agents to install for. Review existing files there, then refresh this panel.</source>
+            <translation>開啟 skills CLI，它會詢問要安裝哪些技能，以及要為哪些代理程式安裝。請在那裡檢查現有檔案，然後重新整理此面板。</translation>
+        </message>
+        <message>
+            <source>Ready. Ask your agent in any terminal to use your computer: open apps, browse, click, type and verify.</source>
+            <translation>已就緒。在任何終端機中請代理程式使用你的電腦：開啟 App、瀏覽、點按、輸入並確認。</translation>
+        </message>
+        <message>
+            <source>Grant these to Quibdeck once. Linux may ask to quit and reopen the app. Then any agent in any terminal can use your computer.</source>
+            <translation>請授予 Quibdeck 這些權限一次。Linux 可能會要求結束並重新開啟 App。之後，任何終端機中的任何代理程式都能使用你的電腦。</translation>
+        </message>
+        <message>
+            <source>Open a new terminal, start your agent, then paste the command with your task. For example: “Use TypeSafe to classify these customer comments.”</source>
+            <translation>開啟新的終端機，啟動代理程式，然後貼上指令並附上你的工作。例如：「使用 TypeSafe 將這些客戶意見分類。」</translation>
+        </message>
+        <message>
+            <source>RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.</source>
+            <translation>RTK 已安裝。「設定」會加入或更新 %1 整合，不會重新安裝 RTK。</translation>
+        </message>
+        <message>
+            <source>Starts a new agent session through a local proxy. Stop that session with Ctrl+C; Unwrap restores the tool configuration.</source>
+            <translation>透過本機代理伺服器開始新的代理程式工作階段。按 Ctrl+C 結束該工作階段；「解除包裝」會還原工具設定。</translation>
+        </message>
+        <message>
+            <source>Start a new session after installation. Lite / Full / Ultra / Off copy a mode command to send in your agent conversation.</source>
+            <translation>安裝後請開始新的工作階段。Lite / Full / Ultra / 關閉 會拷貝一條模式指令，讓你在與代理程式的對話中傳送。</translation>
+        </message>
+        <message>
+            <source>Start a new agent session, then paste the command with your task or reference.</source>
+            <translation>開始新的代理程式工作階段，然後貼上指令並附上你的工作或參考資料。</translation>
+        </message>
+        <message>
+            <source>In Codex, start commands with $ instead of /.</source>
+            <translation>在 Codex 中，指令以 $ 開頭而非 /。</translation>
+        </message>
+        <message>
+            <source>Codex project hooks are optional and require separate setup and trust in Codex.</source>
+            <translation>Codex 專案掛鉤為選用，需要在 Codex 中另行設定並信任。</translation>
+        </message>
+        <message>
+            <source>In Codex, manage it with /plugins and review it in /hooks.</source>
+            <translation>在 Codex 中，用 /plugins 管理它，並在 /hooks 中檢視它。</translation>
+        </message>
+        <message>
+            <source>Choose skills</source>
+            <translation>選擇技能</translation>
+        </message>
+        <message>
+            <source>Remove from list</source>
+            <translation>從列表中移除</translation>
+        </message>
+        <message>
+            <source>Set up</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>正在安裝…</translation>
         </message>
         <message>
             <source>Install</source>
@@ -334,6 +500,20 @@
         <message>
             <source>Review file changes</source>
             <translation>檢視檔案變更</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>要移除 %1 整合嗎？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK 會保持安裝。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>要解除 %1 的包裝嗎？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>工具設定將會還原。</translation>
         </message>
     </context>
 </TS>

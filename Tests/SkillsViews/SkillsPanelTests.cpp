@@ -10,6 +10,7 @@
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/Views/RepositoryForm.h"
+#include "Skills/Views/SkillCard.h"
 #include "Skills/Views/SkillInstallDialog.h"
 #include "Skills/Views/SkillsPanel.h"
 #include "Support/Testing.h"
@@ -42,6 +43,14 @@ QStringList idsOf(const QString &category)
 
 // A panel over a real model in a scratch home where no agent tool is installed: the model
 // reads the real catalog and the (empty) agent folders.
+QStringList cardIds(const SkillsPanel &panel)
+{
+    QStringList ids;
+    for (const SkillCard *card : panel.cards())
+        ids << card->entryId();
+    return ids;
+}
+
 struct Fixture
 {
     Home home;
@@ -84,7 +93,15 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
     EXPECT_EQ(f.model.category(), "token-saver");
     EXPECT_TRUE(f.chip("Token Saver")->isSelected());
     EXPECT_EQ(f.panel.shownEntries(), idsOf("token-saver"));
+    EXPECT_EQ(cardIds(f.panel), idsOf("token-saver"));
+    for (const SkillCard *card : f.panel.cards())
+        EXPECT_TRUE(card->isVisible()) << card->entryId().toStdString();
     EXPECT_FALSE(f.panel.loadingNote()->isVisible()) << "the note shows during the first load only";
+
+    // A reload hands each card its new entry; the card itself stays, with what it holds.
+    const QList<SkillCard *> before = f.panel.cards();
+    Testing::runSync(f.model.load());
+    EXPECT_EQ(f.panel.cards(), before);
 
     // A click on a chip picks its category, which the model keeps in the user defaults.
     QTest::mouseClick(f.chip("Security"), Qt::LeftButton);
@@ -93,7 +110,13 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
     EXPECT_TRUE(f.chip("Security")->isSelected());
     EXPECT_FALSE(f.chip("Token Saver")->isSelected());
     EXPECT_EQ(f.panel.shownEntries(), idsOf("security"));
+    EXPECT_EQ(cardIds(f.panel), idsOf("security"));
     EXPECT_FALSE(f.panel.shownEntries().isEmpty());
+    for (SkillCard *card : before)
+        EXPECT_TRUE(card->isHidden()) << "another category's cards are put aside";
+    QTest::mouseClick(f.chip("Token Saver"), Qt::LeftButton);
+    EXPECT_EQ(f.panel.cards(), before) << "and come back as they were";
+    QTest::mouseClick(f.chip("Security"), Qt::LeftButton);
 
     // The chips scroll sideways; one chosen elsewhere is brought into sight.
     ASSERT_TRUE(f.chip("My Skills")->visibleRegion().isEmpty()) << "the last chip starts out of sight";
@@ -140,12 +163,14 @@ TEST(SkillsPanel, ASearchFindsEntriesOfEveryCategory)
     f.panel.searchField()->setText(other.name.toUpper());
     EXPECT_EQ(f.model.query(), other.name.toUpper());
     EXPECT_TRUE(f.panel.shownEntries().contains(other.id)) << f.panel.shownEntries().join(u',').toStdString();
+    EXPECT_EQ(cardIds(f.panel), f.panel.shownEntries());
     EXPECT_EQ(f.model.category(), "token-saver") << "the chips keep the category";
     EXPECT_TRUE(f.chip("Token Saver")->isSelected());
 
     // No match: no entries and no placeholder, the footer stays.
     f.panel.searchField()->setText(QStringLiteral("no entry is called this"));
     EXPECT_TRUE(f.panel.shownEntries().isEmpty());
+    EXPECT_TRUE(f.panel.cards().isEmpty());
     EXPECT_FALSE(f.panel.footer()->isHidden());
 
     // Only spaces: the category again.
@@ -205,6 +230,7 @@ TEST(SkillsPanel, TheRepositoryFormShowsInMySkillsOnlyWithItsError)
     EXPECT_EQ(form->addButton()->text(), "Add repository");
     EXPECT_EQ(f.model.category(), "custom");
     EXPECT_EQ(f.panel.shownEntries(), QStringList{"repo:example-owner/some-skills"});
+    EXPECT_EQ(cardIds(f.panel), QStringList{"repo:example-owner/some-skills"});
     ASSERT_TRUE(f.model.toaster().current().has_value());
     EXPECT_EQ(f.model.toaster().current()->text, "Repository saved. Choose skills to install.");
 

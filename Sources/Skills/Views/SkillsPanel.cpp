@@ -13,10 +13,12 @@
 #include "Platform/SharedTask.h"
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/Views/RepositoryForm.h"
+#include "Skills/Views/SkillCard.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -231,20 +233,57 @@ void SkillsPanel::showEntries()
 {
     if (!m_model)
         return;
+    QSet<QString> known;
+    for (const SkillEntry &entry : m_model->entries())
+        known.insert(entry.id());
+    // A card whose entry is gone goes; the others stay, shown or not, with what they hold.
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        if (!it->second || !known.contains(it->first)) {
+            // Its own button's click may still be on the stack: it goes once that returns.
+            if (it->second) {
+                it->second->hide();
+                it->second->deleteLater();
+            }
+            it = m_cards.erase(it);
+            continue;
+        }
+        it->second->hide();
+        ++it;
+    }
+    while (QLayoutItem *item = m_cardColumn->takeAt(0))
+        delete item;
+
     m_shown.clear();
-    // Skill cards come with their own change; until then each entry's place stays empty.
-    for (const SkillEntry &entry : m_model->visible())
+    const ViewEnvironment env = ChromeSurface::contentEnvironment(m_env);
+    for (const SkillEntry &entry : m_model->visible()) {
         m_shown << entry.id();
+        QPointer<SkillCard> &card = m_cards[entry.id()];
+        if (card) {
+            card->setEntry(entry);
+        } else {
+            card = new SkillCard(*m_model, entry, m_colors, m_cardList);
+            card->setEnvironment(env);
+        }
+        m_cardColumn->addWidget(card);
+        card->show();
+    }
 }
 
 QList<SkillCard *> SkillsPanel::cards() const
 {
-    return {};
+    QList<SkillCard *> shown;
+    for (const QString &id : m_shown)
+        if (const auto found = m_cards.find(id); found != m_cards.end() && found->second)
+            shown << found->second.data();
+    return shown;
 }
 
 void SkillsPanel::setColors(const ConsoleColors &colors)
 {
     m_colors = colors;
+    for (const auto &[id, card] : m_cards)
+        if (card)
+            card->setColors(colors);
 }
 
 void SkillsPanel::setEnvironment(const ViewEnvironment &env)

@@ -3,10 +3,13 @@
 #include "Console/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Skills/Views/RepositoryForm.h"
+#include "Skills/Views/SkillCard.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <map>
 
 
 class ChromeAsyncButton;
@@ -17,7 +20,6 @@ class QScrollArea;
 class QVBoxLayout;
 class SelectionSpace;
 class SidePanel;
-class SkillCard;
 class SkillsModel;
 struct SkillEntry;
 
@@ -85,5 +87,7 @@ private:
     QWidget *m_cardList;
     QVBoxLayout *m_cardColumn;
     SkillsCaption *m_footer;
+    // Every entry's card, shown or not, by entry id.
+    std::map<QString, QPointer<SkillCard>> m_cards;
     QStringList m_shown;
 };

@@ -97,8 +97,10 @@ TEST_F(ModelTest, ABusyEntryRefusesASecondActionAndTheInstallerAloneTakesTheGuar
     EXPECT_EQ(questions.size(), 1);
 
     // Another entry meanwhile: the installer's guard refuses it before its tool runs.
+    // Its reload is the only load in flight until the gate opens.
     model->install(entry("rtk"));
-    ASSERT_TRUE(Testing::pumpUntil([&] { return error("rtk").has_value() && !model->isBusy("rtk"); }, 30s));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return published > before; }, 30s));
+    EXPECT_FALSE(model->isBusy("rtk"));
     EXPECT_EQ(error("rtk"), oneAtATime);
     EXPECT_EQ(toast(), (Toaster::Message{oneAtATime, false}));
     EXPECT_TRUE(home.calls("brew").isEmpty());

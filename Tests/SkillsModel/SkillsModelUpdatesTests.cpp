@@ -166,12 +166,15 @@ TEST_F(UpdatesTest, ACheckWhileAnotherEntryInstallsMeetsTheOneAtATimeGuard)
 
     model->install(entry("security-review"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return !home.calls("npx").isEmpty(); }));
+    // The check's reload is the only load in flight until the gate opens.
+    const int before = published;
     model->checkUpdate(state("design-taste-frontend", Agent::claude));
-    ASSERT_TRUE(Testing::pumpUntil([&] { return error("design-taste-frontend") && !model->isBusy("design-taste-frontend"); }, 30s));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return published > before; }, 30s));
     EXPECT_TRUE(model->isBusy("security-review"));
     EXPECT_EQ(error("design-taste-frontend"), QStringLiteral("Another skill operation is running. Wait for it to finish."));
     gate.open();
-    ASSERT_TRUE(Testing::pumpUntil([&] { return model->busy().isEmpty(); }, 60s));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return published > before + 1 && model->busy().isEmpty(); }, 60s));
+    EXPECT_EQ(entry("security-review").installedStates().size(), 1);
 }
 
 } // namespace SkillsModelUpdatesTests

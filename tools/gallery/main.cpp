@@ -38,6 +38,7 @@
 #include "NotchGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
+#include "SkillUpdateGallery.h"
 #include "TrayGallery.h"
 #include "Sheet.h"
 
@@ -554,5 +555,6 @@ int main(int argc, char **argv)
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
     writeSkillPiecesSheets(folder);
+    writeSkillUpdateSheets(folder);
     return 0;
 }

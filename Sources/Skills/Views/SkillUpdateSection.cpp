@@ -108,7 +108,6 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     m_note = captionLabel(m_body, true);
     m_lastAction = captionLabel(m_body, true);
     m_link = new ChromeLinkButton(L10n::t("Release / source changes", L10n::locale()), m_env, m_body);
-    m_link->setFont(ChromeFont::caption());
     connect(m_link, &QAbstractButton::clicked, this, [this] {
         const SkillUpdateRules::Inputs now = inputs();
         if (const std::optional<QString> link = SkillUpdateRules::changesLink(now); link && m_model)
@@ -142,6 +141,7 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     m_reviewText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_reviewText->document()->setDocumentMargin(0);
     m_reviewText->viewport()->setAutoFillBackground(false);
+    m_reviewText->setCornerWidget(new QWidget); // where the two indicators meet: nothing drawn
     m_reviewText->setAutoFillBackground(false);
     reviewColumn->addWidget(m_reviewText);
 

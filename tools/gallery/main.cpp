@@ -36,6 +36,7 @@
 #include "EditorViewGallery.h"
 #include "ConsoleTerminalGallery.h"
 #include "NotchGallery.h"
+#include "SkillCardGallery.h"
 #include "TerminalAreaGallery.h"
 #include "TerminalGallery.h"
 #include "SkillUpdateGallery.h"
@@ -554,6 +555,7 @@ int main(int argc, char **argv)
     writeMediaSheets(folder);
     writeEditorViewSheets(folder);
     writeEditorPaneSheets(folder, clock);
+    writeSkillCardSheets(folder);
     writeSkillPiecesSheets(folder);
     writeSkillUpdateSheets(folder);
     return 0;

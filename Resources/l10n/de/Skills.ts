@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>Alle Updates prüfen</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API-Schlüssel auf diesem Gerät gespeichert.</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Neue Terminals verwenden ihn nicht mehr. Bestehende Terminals behalten ihren bisherigen Schlüssel, bis sie geschlossen werden.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Wiederherstellung nötig</translation>
         </message>

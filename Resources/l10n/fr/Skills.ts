@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>Rechercher toutes les mises à jour</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>La configuration de l’outil est restaurée.</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>Clé d’API enregistrée sur cet appareil.</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Les nouveaux terminaux cessent de l’utiliser. Les terminaux existants gardent leur ancienne clé jusqu’à leur fermeture.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Récupération nécessaire</translation>
         </message>

@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>すべてのアップデートを確認</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>ツールの設定が元に戻ります。</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API キーはこのデバイスに保存されています。</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新しいターミナルでは使われなくなります。既存のターミナルは閉じるまで以前のキーを使い続けます。</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>復旧が必要です</translation>
         </message>

@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>모든 업데이트 확인</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>도구 구성이 복원됩니다.</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API 키가 이 기기에 저장되어 있습니다.</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>새 터미널에서는 더 이상 사용하지 않습니다. 기존 터미널은 닫을 때까지 이전 키를 유지합니다.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>복구 필요</translation>
         </message>

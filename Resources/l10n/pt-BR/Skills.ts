@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>Verificar todas as atualizações</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>A configuração da ferramenta é restaurada.</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>Chave de API salva neste dispositivo.</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Os novos terminais deixam de usá-la. Os terminais existentes mantêm a chave anterior até serem fechados.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Recuperação necessária</translation>
         </message>

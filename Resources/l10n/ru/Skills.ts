@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>Проверить все обновления</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>Конфигурация инструмента будет восстановлена.</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>Ключ API сохранён на этом устройстве.</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Новые терминалы перестанут его использовать. Уже открытые терминалы сохраняют прежний ключ, пока их не закроют.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Требуется восстановление</translation>
         </message>

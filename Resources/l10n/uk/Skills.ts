@@ -517,5 +517,13 @@
             <source>The tool configuration is restored.</source>
             <translation>Конфігурацію інструмента буде відновлено.</translation>
         </message>
+        <message>
+            <source>API key saved on this device.</source>
+            <translation>Ключ API збережено на цьому пристрої.</translation>
+        </message>
+        <message>
+            <source>Recovery needed</source>
+            <translation>Потрібне відновлення</translation>
+        </message>
     </context>
 </TS>

@@ -517,5 +517,13 @@
             <source>The tool configuration is restored.</source>
             <translation>Vosita sozlamalari tiklanadi.</translation>
         </message>
+        <message>
+            <source>API key saved on this device.</source>
+            <translation>API kaliti shu qurilmada saqlangan.</translation>
+        </message>
+        <message>
+            <source>Recovery needed</source>
+            <translation>Tiklash kerak</translation>
+        </message>
     </context>
 </TS>

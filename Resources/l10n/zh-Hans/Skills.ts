@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>检查所有更新</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>工具配置将被恢复。</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API 密钥已保存在此设备上。</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新终端将不再使用它。现有终端在关闭前仍使用之前的密钥。</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>需要恢复</translation>
         </message>

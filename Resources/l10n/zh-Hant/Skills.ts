@@ -384,6 +384,10 @@
         <message>
             <source>Check all updates</source>
             <translation>檢查所有更新</translation>
+            <source>The tool configuration is restored.</source>
+            <translation>工具設定將會還原。</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API 金鑰已儲存在此裝置上。</translation>
         </message>
@@ -426,6 +430,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>新的終端機將不再使用它。現有終端機在關閉前仍使用先前的金鑰。</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>需要復原</translation>
         </message>

@@ -186,7 +186,8 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     header->addWidget(m_logo, 0, Qt::AlignVCenter);
     m_name = new SkillCardNameLink(content);
     m_name->setAction([this] { m_model.openSource(m_entry); });
-    header->addWidget(m_name, 1, Qt::AlignVCenter);
+    header->addWidget(m_name, 0, Qt::AlignVCenter);
+    header->addStretch(1);
     m_badgeSlot = new QWidget(content);
     auto *badgeLayout = new QHBoxLayout(m_badgeSlot);
     badgeLayout->setContentsMargins(0, 0, 0, 0);

@@ -103,7 +103,6 @@ TypeSafeKeyForm::TypeSafeKeyForm(SkillsModel &model, SkillEntry entry, const Con
     m_key->setEchoMode(QLineEdit::Password);
     m_key->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     m_key->setPlaceholderText(TypeSafeKeyRules::placeholder());
-    m_key->setAccessibleName(L10n::t("TypeSafe API key", L10n::locale()));
     m_keyBox = new ChromeField(m_key, m_env, this);
     column->addWidget(m_keyBox);
 
@@ -162,6 +161,7 @@ void TypeSafeKeyForm::refresh()
 {
     m_look = TypeSafeKeyRules::look(inputs());
     m_status->setText(m_look.statusText);
+    m_key->setAccessibleName(L10n::t("TypeSafe API key", L10n::locale()));
     m_keyBox->setVisible(m_look.showsField);
     m_key->setEnabled(m_look.fieldEnabled);
     m_hint->setText(m_look.hint);

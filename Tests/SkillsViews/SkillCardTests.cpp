@@ -1,4 +1,6 @@
 #include "Skills/Views/SkillCard.h"
+#include "Skills/Views/SkillUpdateSection.h"
+#include "Skills/Views/TypeSafeKeyForm.h"
 
 #include "Skills/SkillScratchHome.h"
 #include "Support/Testing.h"
@@ -294,6 +296,49 @@ TEST(SkillCard, ANewEntryRefreshesTheCardInPlace)
     EXPECT_EQ(Fixture::enabledTitles(*card), QStringList()) << "Install is shown but disabled";
     ASSERT_EQ(card->shownControls().size(), 1);
     EXPECT_EQ(card->shownControls().first().title, QStringLiteral("Install"));
+}
+
+
+TEST(SkillCard, UpdateSectionsFollowTheInstalledAgentsAndKeepWhatTheUserOpened)
+{
+    Fixture f;
+    const Skill dna = catalogSkill("design-dna");
+    const auto card = f.card(SkillEntry{{stateOf(dna, Agent::claude, true), stateOf(dna, Agent::codex, true)}});
+    const auto agents = [&] {
+        QStringList result;
+        for (const SkillUpdateSection *section : card->updateSections())
+            result.append(SkillCatalog::displayName(section->state().agent));
+        return result;
+    };
+    ASSERT_EQ(agents(), (QStringList{"Claude Code", "Codex"}));
+    SkillUpdateSection *claude = card->updateSections().first();
+    EXPECT_TRUE(claude->title().startsWith(QStringLiteral("Claude Code: ")));
+    claude->setOpen(!claude->isOpen());
+    const bool opened = claude->isOpen();
+
+    // A reload of the same agents: the same sections, the user's choice kept.
+    SkillEntry reloaded{{stateOf(dna, Agent::claude, true), stateOf(dna, Agent::codex, true)}};
+    reloaded.states[0].commandName = QStringLiteral("design-dna");
+    card->setEntry(reloaded);
+    ASSERT_EQ(card->updateSections().size(), 2);
+    EXPECT_EQ(card->updateSections().first(), claude);
+    EXPECT_EQ(claude->isOpen(), opened);
+    EXPECT_EQ(claude->state(), reloaded.states[0]);
+
+    // Only Codex left: one section, without a label.
+    card->setEntry(SkillEntry{{stateOf(dna, Agent::claude, false), stateOf(dna, Agent::codex, true)}});
+    EXPECT_EQ(agents(), (QStringList{"Codex"}));
+    EXPECT_FALSE(card->updateSections().first()->title().startsWith(QStringLiteral("Codex: ")));
+
+    // Nothing installed: the primary state's section.
+    card->setEntry(SkillEntry{{stateOf(dna, Agent::claude, false), stateOf(dna, Agent::codex, false)}});
+    EXPECT_EQ(agents(), (QStringList{"Claude Code"}));
+    EXPECT_EQ(card->keyForm(), nullptr);
+
+    const Skill typesafe = catalogSkill("typesafe-ai");
+    const auto keyCard = f.card(SkillEntry{{stateOf(typesafe, Agent::claude, false)}});
+    ASSERT_NE(keyCard->keyForm(), nullptr) << "the key form shows in every state";
+    EXPECT_TRUE(keyCard->isAncestorOf(keyCard->keyForm()));
 }
 
 }

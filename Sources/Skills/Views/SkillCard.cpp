@@ -11,6 +11,8 @@
 #include "Platform/NotificationCenter.h"
 #include "Skills/Views/FlowLayout.h"
 #include "Skills/Views/SkillLogo.h"
+#include "Skills/Views/SkillUpdateSection.h"
+#include "Skills/Views/TypeSafeKeyForm.h"
 #include "Support/Views/AlertDialog.h"
 
 #include <QFontMetricsF>
@@ -206,7 +208,16 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     m_help = SkillCardDetail::wrappingLabel(content);
     m_rows->addWidget(m_help);
 
-    // The TypeSafe key form (for "typesafe-ai") and the update sections go here.
+    if (m_entryId == QLatin1String("typesafe-ai")) {
+        m_keyForm = new TypeSafeKeyForm(m_model, m_entry, m_colors, content);
+        m_rows->addWidget(m_keyForm);
+    }
+
+    m_sectionsBox = new QWidget(content);
+    m_sectionsLayout = new QVBoxLayout(m_sectionsBox);
+    m_sectionsLayout->setContentsMargins(0, 0, 0, 0);
+    m_sectionsLayout->setSpacing(rowSpacing);
+    m_rows->addWidget(m_sectionsBox);
 
     m_error = SkillCardDetail::wrappingLabel(content);
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -228,6 +239,8 @@ void SkillCard::setEntry(SkillEntry entry)
     m_entry = std::move(entry);
     m_entryId = m_entry.id();
     m_logo->setName(m_entry.states.first().skill.logo);
+    if (m_keyForm)
+        m_keyForm->setEntry(m_entry);
     refresh();
 }
 
@@ -235,6 +248,10 @@ void SkillCard::setColors(const ConsoleColors &colors)
 {
     m_colors = colors;
     m_logo->setColors(colors);
+    if (m_keyForm)
+        m_keyForm->setColors(colors);
+    for (const auto &[agent, section] : m_sections)
+        section->setColors(colors);
 }
 
 void SkillCard::setEnvironment(const ViewEnvironment &env)
@@ -287,6 +304,15 @@ QAbstractButton *SkillCard::nameButton() const
     return m_name;
 }
 
+QList<SkillUpdateSection *> SkillCard::updateSections() const
+{
+    QList<SkillUpdateSection *> sections;
+    for (int i = 0; i < m_sectionsLayout->count(); ++i)
+        if (auto *section = qobject_cast<SkillUpdateSection *>(m_sectionsLayout->itemAt(i)->widget()))
+            sections.append(section);
+    return sections;
+}
+
 void SkillCard::refresh()
 {
     const Locale locale = L10n::locale();
@@ -315,6 +341,8 @@ void SkillCard::refresh()
     const std::optional<QString> help = SkillCardRules::help(m_entry, locale);
     m_help->setText(help.value_or(QString()));
     m_help->setVisible(help.has_value() && !help->isEmpty());
+
+    refreshSections();
 
     const std::optional<QString> error = m_model.error(m_entry);
     m_error->setText(error.value_or(QString()));
@@ -448,6 +476,35 @@ void SkillCard::trigger(SkillCardRules::Control control)
         if (control.permission)
             m_model.requestPermission(control.permission->id);
         return;
+    }
+}
+
+void SkillCard::refreshSections()
+{
+    const QList<SkillCardRules::UpdateSection> wanted = SkillCardRules::updateSections(m_entry);
+    std::map<SkillCatalog::Agent, SkillUpdateSection *> kept;
+    for (const SkillCardRules::UpdateSection &section : wanted) {
+        const SkillCatalog::Agent agent = section.state.agent;
+        const auto found = m_sections.find(agent);
+        // The same agent's section keeps its expanded review; a new label needs a new one.
+        if (found != m_sections.end() && m_sectionLabels[agent] == section.label) {
+            found->second->setState(section.state);
+            kept[agent] = found->second;
+            m_sections.erase(found);
+        } else {
+            auto *created = new SkillUpdateSection(m_model, section.state, section.label, m_colors, m_sectionsBox);
+            created->setEnvironment(m_env);
+            kept[agent] = created;
+        }
+        m_sectionLabels[agent] = section.label;
+    }
+    for (const auto &[agent, section] : m_sections)
+        delete section;
+    m_sections = std::move(kept);
+    for (const SkillCardRules::UpdateSection &section : wanted) {
+        SkillUpdateSection *widget = m_sections[section.state.agent];
+        m_sectionsLayout->removeWidget(widget);
+        m_sectionsLayout->addWidget(widget);
     }
 }
 

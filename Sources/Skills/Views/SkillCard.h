@@ -21,6 +21,8 @@ class QLabel;
 class QVBoxLayout;
 class SkillCardNameLink;
 class SkillLogo;
+class SkillUpdateSection;
+class TypeSafeKeyForm;
 
 // The skills panel's card of one catalog entry: logo, name (a link to its source), the status
 // badge, title and description, the controls its kind and state allow, a help line, the
@@ -61,10 +63,15 @@ public:
     // The button of a control, or null (a permission row without "Allow").
     QAbstractButton *controlButton(int index) const;
     QAbstractButton *nameButton() const;
+    // In the order shown.
+    QList<SkillUpdateSection *> updateSections() const;
+    // Only on the TypeSafe entry's card.
+    TypeSafeKeyForm *keyForm() const { return m_keyForm; }
 
 private:
     void refresh();
     void refreshControls(bool busy);
+    void refreshSections();
     void applyLook();
     void trigger(SkillCardRules::Control control); // a copy: using it may refresh the row
     QWidget *makeControl(const SkillCardRules::Control &control);
@@ -86,5 +93,11 @@ private:
     QList<SkillCardRules::Control> m_controls;
     QList<QWidget *> m_controlWidgets;
     QLabel *m_help;
+    TypeSafeKeyForm *m_keyForm = nullptr;
+    QWidget *m_sectionsBox;
+    QVBoxLayout *m_sectionsLayout;
+    // One update section per agent, reused while its label stays.
+    std::map<SkillCatalog::Agent, SkillUpdateSection *> m_sections;
+    std::map<SkillCatalog::Agent, QString> m_sectionLabels;
     QLabel *m_error;
 };

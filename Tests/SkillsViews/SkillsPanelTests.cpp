@@ -15,12 +15,14 @@
 #include "Skills/Views/SkillsPanel.h"
 #include "Support/Testing.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,18 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
     f.model.setCategory(QStringLiteral("custom"));
     EXPECT_TRUE(f.chip("My Skills")->isSelected());
     EXPECT_FALSE(f.chip("My Skills")->visibleRegion().isEmpty());
+
+    // An ordinary wheel over the chips moves them sideways: back to the first one.
+    ChromeRow *first = f.panel.chips().first();
+    ASSERT_TRUE(first->visibleRegion().isEmpty());
+    QWidget *viewport = first->parentWidget()->parentWidget();
+    for (int notch = 0; notch < 20; ++notch) {
+        const QPointF at(10, 10);
+        QWheelEvent up(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &up);
+    }
+    EXPECT_FALSE(first->visibleRegion().isEmpty());
 }
 
 TEST(SkillsPanel, TheFirstLoadShowsItsNoteAndARefreshEndsWithAToast)

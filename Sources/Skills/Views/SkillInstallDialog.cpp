@@ -95,8 +95,11 @@ SkillInstallDialog::SkillInstallDialog(const SkillEntry &entry, const QList<Skil
             auto *line = plainLabel(step.text, this);
             // Commands can be selected and copied, to run or check them by hand.
             line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            if (step.command)
+            if (step.command) {
+                // A command reads best on one line, as it would be typed.
+                line->setWordWrap(false);
                 line->setFont(mono);
+            }
             line->setContentsMargins(12, 0, 0, 0);
             column->addWidget(line);
             m_lines << line;

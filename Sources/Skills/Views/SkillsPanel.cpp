@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 
 namespace SkillsPanelParts {
@@ -78,6 +79,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     QScrollArea *chipScroll = m_chipScroll;
     chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->viewport()->installEventFilter(this);
     auto *chipHolder = new QWidget;
     auto *chipRow = new QHBoxLayout(chipHolder);
     chipRow->setContentsMargins(0, 0, 0, 0);
@@ -175,6 +177,23 @@ void SkillsPanel::showEvent(QShowEvent *event)
     // Each time the panel comes on screen; a window coming back from the task bar is not that.
     if (!event->spontaneous())
         load();
+}
+
+bool SkillsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A mouse wheel turns only up and down: over the chips it moves them sideways, so every
+    // category can be reached without a horizontal wheel or trackpad.
+    if (event->type() == QEvent::Wheel && watched == m_chipScroll->viewport()) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        QScrollBar *bar = m_chipScroll->horizontalScrollBar();
+        const QPoint delta = wheel->angleDelta();
+        if (delta.x() == 0 && delta.y() != 0 && bar->maximum() > 0) {
+            const int step = wheel->pixelDelta().y() != 0 ? wheel->pixelDelta().y() : delta.y() * chipWheelStep / 120;
+            bar->setValue(bar->value() - step);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SkillsPanel::load()

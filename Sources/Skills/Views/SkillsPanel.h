@@ -36,6 +36,8 @@ public:
     static constexpr int contentPadding = 12;
     static constexpr int rowSpacing = 12;
     static constexpr int chipSpacing = 2;
+    // How far one notch of a mouse wheel moves the chips sideways.
+    static constexpr int chipWheelStep = 48;
 
     SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidget *parent = nullptr);
     ~SkillsPanel() override;
@@ -61,6 +63,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void load();

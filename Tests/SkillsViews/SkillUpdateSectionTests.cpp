@@ -183,6 +183,9 @@ TEST_F(SkillUpdateSectionTest, ACheckShowsItsProgressAndItsResultArrivesInPlace)
     EXPECT_TRUE(closedByHand->body()->isHidden());
     closedByHand->setState(rtk());
     EXPECT_FALSE(closedByHand->isOpen());
+    closedByHand->setLabel(QStringLiteral("Claude Code"));
+    EXPECT_EQ(closedByHand->title(), QStringLiteral("Claude Code: Release information"));
+    EXPECT_FALSE(closedByHand->isOpen());
     QTest::mouseClick(closedByHand->disclosure(), Qt::LeftButton);
     EXPECT_TRUE(closedByHand->isOpen());
     EXPECT_FALSE(closedByHand->body()->isHidden());

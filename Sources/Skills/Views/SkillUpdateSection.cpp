@@ -180,6 +180,12 @@ void SkillUpdateSection::setState(SkillState state)
     refresh();
 }
 
+void SkillUpdateSection::setLabel(QString label)
+{
+    m_label = std::move(label);
+    refresh();
+}
+
 void SkillUpdateSection::setColors(const ConsoleColors &colors)
 {
     m_colors = colors;

@@ -43,6 +43,8 @@ public:
     const SkillState &state() const { return m_state; }
     // A later status of the same agent and entry; the open or closed choice stays.
     void setState(SkillState state);
+    // The card names the agent once it lists another one beside it; the choice stays too.
+    void setLabel(QString label);
     void setColors(const ConsoleColors &colors);
     void setEnvironment(const ViewEnvironment &env) override;
 

@@ -6,7 +6,6 @@
 #include "Skills/Views/SkillCardRules.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 

@@ -260,6 +260,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Нові термінали більше не використовуватимуть його. Уже відкриті термінали зберігають попередній ключ, доки їх не закрито.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Потрібне відновлення</translation>
         </message>
@@ -520,10 +522,6 @@
         <message>
             <source>API key saved on this device.</source>
             <translation>Ключ API збережено на цьому пристрої.</translation>
-        </message>
-        <message>
-            <source>Recovery needed</source>
-            <translation>Потрібне відновлення</translation>
         </message>
     </context>
 </TS>

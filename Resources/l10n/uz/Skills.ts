@@ -260,6 +260,8 @@
         <message>
             <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
             <translation>Yangi terminallar undan foydalanmaydi. Mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi.</translation>
+        </message>
+        <message>
             <source>Recovery needed</source>
             <translation>Tiklash kerak</translation>
         </message>
@@ -520,10 +522,6 @@
         <message>
             <source>API key saved on this device.</source>
             <translation>API kaliti shu qurilmada saqlangan.</translation>
-        </message>
-        <message>
-            <source>Recovery needed</source>
-            <translation>Tiklash kerak</translation>
         </message>
     </context>
 </TS>

@@ -325,10 +325,15 @@ TEST(SkillCard, UpdateSectionsFollowTheInstalledAgentsAndKeepWhatTheUserOpened)
     EXPECT_EQ(claude->isOpen(), opened);
     EXPECT_EQ(claude->state(), reloaded.states[0]);
 
-    // Only Codex left: one section, without a label.
+    // Only Codex left: one section, without a label, still the one the user knows.
+    SkillUpdateSection *codex = card->updateSections().last();
+    codex->setOpen(!codex->isOpen());
+    const bool codexOpened = codex->isOpen();
     card->setEntry(SkillEntry{{stateOf(dna, Agent::claude, false), stateOf(dna, Agent::codex, true)}});
     EXPECT_EQ(agents(), (QStringList{"Codex"}));
-    EXPECT_FALSE(card->updateSections().first()->title().startsWith(QStringLiteral("Codex: ")));
+    EXPECT_EQ(card->updateSections().first(), codex);
+    EXPECT_EQ(codex->isOpen(), codexOpened);
+    EXPECT_FALSE(codex->title().startsWith(QStringLiteral("Codex: ")));
 
     // Nothing installed: the primary state's section.
     card->setEntry(SkillEntry{{stateOf(dna, Agent::claude, false), stateOf(dna, Agent::codex, false)}});

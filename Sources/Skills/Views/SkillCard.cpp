@@ -486,8 +486,9 @@ void SkillCard::refreshSections()
     for (const SkillCardRules::UpdateSection &section : wanted) {
         const SkillCatalog::Agent agent = section.state.agent;
         const auto found = m_sections.find(agent);
-        // The same agent's section keeps its expanded review; a new label needs a new one.
-        if (found != m_sections.end() && m_sectionLabels[agent] == section.label) {
+        // The same agent's section keeps what the user opened, also when its label changes.
+        if (found != m_sections.end()) {
+            found->second->setLabel(section.label);
             found->second->setState(section.state);
             kept[agent] = found->second;
             m_sections.erase(found);
@@ -496,7 +497,6 @@ void SkillCard::refreshSections()
             created->setEnvironment(m_env);
             kept[agent] = created;
         }
-        m_sectionLabels[agent] = section.label;
     }
     for (const auto &[agent, section] : m_sections)
         delete section;

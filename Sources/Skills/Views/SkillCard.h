@@ -95,8 +95,7 @@ private:
     TypeSafeKeyForm *m_keyForm = nullptr;
     QWidget *m_sectionsBox;
     QVBoxLayout *m_sectionsLayout;
-    // One update section per agent, reused while its label stays.
+    // One update section per agent, reused across entries.
     std::map<SkillCatalog::Agent, SkillUpdateSection *> m_sections;
-    std::map<SkillCatalog::Agent, QString> m_sectionLabels;
     QLabel *m_error;
 };

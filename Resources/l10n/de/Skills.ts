@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Die %1-Integration entfernen?</translation>
+        </message>
     </context>
 </TS>

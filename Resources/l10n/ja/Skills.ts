@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>ツールの設定が元に戻ります。</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 の連携を削除しますか？</translation>
+        </message>
     </context>
 </TS>

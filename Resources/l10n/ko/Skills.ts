@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>도구 구성이 복원됩니다.</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 통합을 제거할까요?</translation>
+        </message>
     </context>
 </TS>

@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>A configuração da ferramenta é restaurada.</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Remover a integração com %1?</translation>
+        </message>
     </context>
 </TS>

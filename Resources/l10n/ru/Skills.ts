@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>Конфигурация инструмента будет восстановлена.</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Удалить интеграцию %1?</translation>
+        </message>
     </context>
 </TS>

@@ -523,5 +523,9 @@
             <source>API key saved on this device.</source>
             <translation>API kaliti shu qurilmada saqlangan.</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
     </context>
 </TS>

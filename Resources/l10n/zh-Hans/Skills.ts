@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>工具配置将被恢复。</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>移除 %1 集成？</translation>
+        </message>
     </context>
 </TS>

@@ -521,5 +521,13 @@
             <source>The tool configuration is restored.</source>
             <translation>工具設定將會還原。</translation>
         </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>要移除 %1 整合嗎？</translation>
+        </message>
     </context>
 </TS>

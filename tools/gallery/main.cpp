@@ -27,6 +27,7 @@
 #include "ConsoleGallery.h"
 #include "CodeViewGallery.h"
 #include "GitPanelGallery.h"
+#include "SkillsPanelGallery.h"
 #include "GitDialogsGallery.h"
 #include "GitGallery.h"
 #include "MediaGallery.h"
@@ -548,6 +549,7 @@ int main(int argc, char **argv)
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
     writeGitPanelSheets(folder);
+    writeSkillsPanelSheets(folder);
     writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
     writeMediaSheets(folder);

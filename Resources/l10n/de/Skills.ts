@@ -148,6 +148,44 @@
             <translation>Dieser Build weiß nicht, woher %1 stammt, und kann es deshalb nicht installieren.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub-Repository</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Füge ein Skill-Repository hinzu und wähle dann, was du installierst. Gespeicherte Repositorys bleiben auch nach App-Updates hier.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Wird hinzugefügt…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Repository hinzufügen</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Bereits installiert: Es wird nichts ausgeführt.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Verlinkt %1 mit der Kopie in %2; es wird nichts ausgeführt.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Der Marketplace wird nur hinzugefügt, wenn der Agent ihn noch nicht kennt.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>%1 installieren</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>%1 installieren?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Nichts wird ausgeführt, bevor du Installieren wählst.</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -320,18 +358,32 @@
             <translation>Installieren</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>Die %1-Integration entfernen?</translation>
+            <source>Refresh installed skills</source>
+            <translation>Installierte Skills aktualisieren</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK bleibt installiert.</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>Installierte Skills aktualisiert.</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>%1 entpacken?</translation>
+            <source>Search skills</source>
+            <translation>Skills durchsuchen</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>Installierte Skills werden geprüft…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Installationen gehen an jeden unterstützten Agenten auf diesem Computer (Claude Code, Codex); Repositorys können an jeden Agenten gehen, den das skills-CLI kennt. Deine Tools und Einstellungen bleiben auch nach Quibdeck-Updates in deinem Benutzerprofil.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Alle Tools werden geprüft…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Alle Updates prüfen</translation>
             <source>The tool configuration is restored.</source>
             <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
         </message>
@@ -454,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>Dateiänderungen prüfen</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Die %1-Integration entfernen?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK bleibt installiert.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 entpacken?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Die %1-Integration entfernen?</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>Le programme d’installation est terminé, mais l’installation n’a pas pu être vérifiée. Actualisez pour vérifier à nouveau.</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>Compétence ou fournisseur non valide</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>Action de compétence non prise en charge</translation>
         </message>
@@ -152,6 +148,44 @@
             <translation>Cette version ne sait pas d’où vient %1, elle ne peut donc pas l’installer.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>Dépôt GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Ajoutez un dépôt de skills, puis choisissez quoi installer. Les dépôts enregistrés restent ici après les mises à jour de l’app.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Ajout…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Ajouter le dépôt</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Déjà installé : rien ne sera exécuté.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Crée le lien %1 vers la copie de %2 ; rien ne sera exécuté.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>La marketplace n’est ajoutée que si l’agent ne la connaît pas encore.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Installer %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Installer %1 ?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Rien n’est exécuté tant que vous n’avez pas choisi Installer.</translation>
             <source>%1:</source>
             <translation>%1 :</translation>
         </message>
@@ -324,18 +358,32 @@
             <translation>Installer</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>Retirer l’intégration %1 ?</translation>
+            <source>Refresh installed skills</source>
+            <translation>Actualiser les skills installés</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK reste installé.</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>Skills installés actualisés.</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>Désenvelopper %1 ?</translation>
+            <source>Search skills</source>
+            <translation>Rechercher des skills</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>Vérification des skills installés…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Les installations vont à chaque agent pris en charge sur cet ordinateur (Claude Code, Codex) ; les dépôts peuvent aller à tout agent que connaît le CLI skills. Vos outils et réglages restent dans votre profil utilisateur après les mises à jour de Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Vérification de tous les outils…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Rechercher toutes les mises à jour</translation>
             <source>The tool configuration is restored.</source>
             <translation>La configuration de l’outil est restaurée.</translation>
         </message>
@@ -458,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>Vérifier les modifications de fichiers</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Retirer l’intégration %1 ?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK reste installé.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Désenvelopper %1 ?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>La configuration de l’outil est restaurée.</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1 :</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Retirer l’intégration %1 ?</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>インストーラは終了しましたが、インストールを確認できませんでした。更新してもう一度確認してください。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>無効なスキルまたはプロバイダです</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>サポートされていないスキル操作です</translation>
         </message>
@@ -152,6 +148,44 @@
             <translation>このビルドは %1 の入手元を把握していないため、インストールできません。</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub リポジトリ</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>スキルのリポジトリを追加してから、インストールするものを選んでください。保存したリポジトリはアプリを更新しても残ります。</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>追加中…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>リポジトリを追加</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>インストール済みです。何も実行されません。</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>%1 を %2 のコピーへのリンクにします。何も実行されません。</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>マーケットプレイスは、エージェントがまだ知らない場合にのみ追加されます。</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>%1 をインストール</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>%1 をインストールしますか？</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>「インストール」を選ぶまで何も実行されません。</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -324,18 +358,32 @@
             <translation>インストール</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>%1 の連携を削除しますか？</translation>
+            <source>Refresh installed skills</source>
+            <translation>インストール済みのスキルを更新</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK はインストールされたままです。</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>インストール済みのスキルを更新しました。</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>%1 のラップを解除しますか？</translation>
+            <source>Search skills</source>
+            <translation>スキルを検索</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>インストール済みのスキルを確認中…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>インストールはこのコンピュータで対応しているすべてのエージェント（Claude Code、Codex）に行われます。リポジトリは skills CLI が知っている任意のエージェントに入れられます。ツールと設定は Quibdeck を更新してもユーザープロファイルに残ります。</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>すべてのツールを確認中…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>すべてのアップデートを確認</translation>
             <source>The tool configuration is restored.</source>
             <translation>ツールの設定が元に戻ります。</translation>
         </message>
@@ -458,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>ファイルの変更を確認</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 の連携を削除しますか？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK はインストールされたままです。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 のラップを解除しますか？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>ツールの設定が元に戻ります。</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 の連携を削除しますか？</translation>
         </message>
     </context>
 </TS>

@@ -148,6 +148,44 @@
             <translation>이 빌드는 %1의 출처를 알지 못하므로 설치할 수 없습니다.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub 저장소</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>스킬 저장소를 추가한 다음 설치할 항목을 고르세요. 저장한 저장소는 앱을 업데이트해도 여기에 남습니다.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>추가하는 중…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>저장소 추가</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>이미 설치되어 있습니다. 아무것도 실행되지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>%1을(를) %2의 사본에 연결합니다. 아무것도 실행되지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>마켓플레이스는 에이전트가 아직 모를 때만 추가됩니다.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>%1 설치</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>%1을(를) 설치할까요?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>설치를 선택하기 전에는 아무것도 실행되지 않습니다.</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -320,18 +358,32 @@
             <translation>설치</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>%1 통합을 제거할까요?</translation>
+            <source>Refresh installed skills</source>
+            <translation>설치된 스킬 새로 고침</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK는 설치된 상태로 남습니다.</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>설치된 스킬을 새로 고쳤습니다.</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>%1 래핑을 해제할까요?</translation>
+            <source>Search skills</source>
+            <translation>스킬 검색</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>설치된 스킬을 확인하는 중…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>설치는 이 컴퓨터에서 지원되는 모든 에이전트(Claude Code, Codex)에 적용됩니다. 저장소는 skills CLI가 아는 어떤 에이전트에도 설치할 수 있습니다. 도구와 설정은 Quibdeck을 업데이트해도 사용자 프로필에 남습니다.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>모든 도구를 확인하는 중…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>모든 업데이트 확인</translation>
             <source>The tool configuration is restored.</source>
             <translation>도구 구성이 복원됩니다.</translation>
         </message>
@@ -454,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>파일 변경 사항 검토</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 통합을 제거할까요?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK는 설치된 상태로 남습니다.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>%1 래핑을 해제할까요?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>도구 구성이 복원됩니다.</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>%1 통합을 제거할까요?</translation>
         </message>
     </context>
 </TS>

@@ -148,6 +148,44 @@
             <translation>Esta versão não sabe de onde vem %1, por isso não pode instalá-lo.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>Repositório do GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Adicione um repositório de skills e escolha o que instalar. Os repositórios salvos continuam aqui após as atualizações do app.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Adicionando…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Adicionar repositório</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Já instalado: nada será executado.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Cria o link %1 para a cópia em %2; nada será executado.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>O marketplace só é adicionado quando o agente ainda não o conhece.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Instalar %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Instalar %1?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Nada é executado até você escolher Instalar.</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -320,18 +358,32 @@
             <translation>Instalar</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>Remover a integração com %1?</translation>
+            <source>Refresh installed skills</source>
+            <translation>Atualizar skills instaladas</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>O RTK continua instalado.</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>Skills instaladas atualizadas.</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>Desembrulhar %1?</translation>
+            <source>Search skills</source>
+            <translation>Buscar skills</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>Verificando skills instaladas…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>As instalações vão para todos os agentes compatíveis neste computador (Claude Code, Codex); os repositórios podem ir para qualquer agente que o CLI skills conheça. Suas ferramentas e configurações ficam no seu perfil de usuário após as atualizações do Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Verificando todas as ferramentas…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Verificar todas as atualizações</translation>
             <source>The tool configuration is restored.</source>
             <translation>A configuração da ferramenta é restaurada.</translation>
         </message>
@@ -454,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>Revisar alterações de arquivos</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Remover a integração com %1?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>O RTK continua instalado.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Desembrulhar %1?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>A configuração da ferramenta é restaurada.</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Remover a integração com %1?</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>Установщик завершил работу, но установку не удалось подтвердить. Обновите, чтобы проверить снова.</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>Недопустимый навык или поставщик</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>Действие навыка не поддерживается</translation>
         </message>
@@ -152,6 +148,44 @@
             <translation>Эта сборка не знает, откуда берётся %1, поэтому не может это установить.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>Репозиторий GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Добавьте репозиторий навыков, затем выберите, что установить. Сохранённые репозитории остаются здесь после обновлений приложения.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Добавление…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Добавить репозиторий</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Уже установлено: ничего не запускается.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Создаёт ссылку %1 на копию в %2; ничего не запускается.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Маркетплейс добавляется, только если агент ещё не знает о нём.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Установка %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Установить %1?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Ничего не запускается, пока вы не выберете «Установить».</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -324,18 +358,32 @@
             <translation>Установить</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>Удалить интеграцию %1?</translation>
+            <source>Refresh installed skills</source>
+            <translation>Обновить установленные навыки</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK останется установленным.</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>Установленные навыки обновлены.</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>Снять обёртку с %1?</translation>
+            <source>Search skills</source>
+            <translation>Поиск навыков</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>Проверка установленных навыков…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Установка выполняется для каждого поддерживаемого агента на этом компьютере (Claude Code, Codex); репозитории можно установить для любого агента, которого знает CLI skills. Ваши инструменты и настройки остаются в вашем профиле после обновлений Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Проверка всех инструментов…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Проверить все обновления</translation>
             <source>The tool configuration is restored.</source>
             <translation>Конфигурация инструмента будет восстановлена.</translation>
         </message>
@@ -458,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>Просмотреть изменения файлов</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>Удалить интеграцию %1?</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK останется установленным.</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>Снять обёртку с %1?</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>Конфигурация инструмента будет восстановлена.</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1:</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>Удалить интеграцию %1?</translation>
         </message>
     </context>
 </TS>

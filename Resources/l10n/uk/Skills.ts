@@ -148,6 +148,194 @@
             <translation>Ця збірка не знає, звідки походить %1, тому не може це встановити.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>Репозиторій GitHub</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Додайте репозиторій навичок, потім виберіть, що встановити. Збережені репозиторії залишаються тут після оновлень застосунку.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Додавання…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Додати репозиторій</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Уже встановлено: нічого не запускається.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>Створює посилання %1 на копію в %2; нічого не запускається.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Маркетплейс додається, лише якщо агент ще не знає про нього.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>Встановлення %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>Встановити %1?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>Нічого не запускається, доки ви не виберете «Встановити».</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Встановити</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>Оновити встановлені навички</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>Встановлені навички оновлено.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Пошук навичок</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>Перевірка встановлених навичок…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>Встановлення виконується для кожного підтримуваного агента на цьому комп’ютері (Claude Code, Codex); репозиторії можна встановити для будь-якого агента, якого знає CLI skills. Ваші інструменти й налаштування залишаються у вашому профілі після оновлень Quibdeck.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Перевірка всіх інструментів…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Перевірити всі оновлення</translation>
+            <source>API key saved on this device.</source>
+            <translation>Ключ API збережено на цьому пристрої.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>Ключ API не збережено. Додайте свій, щоб увімкнути доступ до API.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Зберегти новий ключ</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Зберегти ключ</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>Ключ API TypeSafe</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Замінити ключ</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Вилучити ключ</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>Отримати ключ API</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Зберігається на цьому пристрої у файлі, який може читати лише ваш обліковий запис, і доступний усім проєктам та агентам у нових терміналах Quibdeck. Після змін відкрийте новий термінал; уже відкриті термінали зберігають попередній ключ, доки їх не закрито. Запити до API йдуть від вашого облікового запису TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>Вилучити ключ API TypeSafe?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Нові термінали більше не використовуватимуть його. Уже відкриті термінали зберігають попередній ключ, доки їх не закрито.</translation>
+        </message>
+        <message>
+            <source>Recovery needed</source>
+            <translation>Потрібне відновлення</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Джерело відрізняється — перегляньте зміни</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Доступне оновлення</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Відомості про випуск</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Актуально</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Оновлення</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Оновлення завершено. Попередні файли доступні в резервній копії.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Попередні файли відновлено.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Перевірка…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Перевірити оновлення</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Створити копію й оновити</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Відкрити повний огляд</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Відкотити</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Відкрити резервну копію</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>Відкотити %1 для %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Файли буде відновлено в тому вигляді, якими вони були до останнього оновлення.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Відкотити</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Зміни випуску / джерела</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Переглянути зміни файлів</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -316,10 +504,6 @@
             <translation>Встановлення…</translation>
         </message>
         <message>
-            <source>Install</source>
-            <translation>Установити</translation>
-        </message>
-        <message>
             <source>Remove the %1 integration?</source>
             <translation>Вилучити інтеграцію %1?</translation>
         </message>
@@ -340,120 +524,8 @@
             <translation>Ключ API збережено на цьому пристрої.</translation>
         </message>
         <message>
-            <source>No API key saved. Add your own to enable API access.</source>
-            <translation>Ключ API не збережено. Додайте свій, щоб увімкнути доступ до API.</translation>
-        </message>
-        <message>
-            <source>Save replacement</source>
-            <translation>Зберегти новий ключ</translation>
-        </message>
-        <message>
-            <source>Save key</source>
-            <translation>Зберегти ключ</translation>
-        </message>
-        <message>
-            <source>TypeSafe API key</source>
-            <translation>Ключ API TypeSafe</translation>
-        </message>
-        <message>
-            <source>Replace key</source>
-            <translation>Замінити ключ</translation>
-        </message>
-        <message>
-            <source>Remove key</source>
-            <translation>Вилучити ключ</translation>
-        </message>
-        <message>
-            <source>Get API key</source>
-            <translation>Отримати ключ API</translation>
-        </message>
-        <message>
-            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
-            <translation>Зберігається на цьому пристрої у файлі, який може читати лише ваш обліковий запис, і доступний усім проєктам та агентам у нових терміналах Quibdeck. Після змін відкрийте новий термінал; уже відкриті термінали зберігають попередній ключ, доки їх не закрито. Запити до API йдуть від вашого облікового запису TypeSafe.</translation>
-        </message>
-        <message>
-            <source>Remove the TypeSafe API key?</source>
-            <translation>Вилучити ключ API TypeSafe?</translation>
-        </message>
-        <message>
-            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
-            <translation>Нові термінали більше не використовуватимуть його. Уже відкриті термінали зберігають попередній ключ, доки їх не закрито.</translation>
-        </message>
-        <message>
-            <source>Recovery needed</source>
-            <translation>Потрібне відновлення</translation>
-        </message>
-        <message>
-            <source>Source differs — review changes</source>
-            <translation>Джерело відрізняється — перегляньте зміни</translation>
-        </message>
-        <message>
-            <source>Update available</source>
-            <translation>Доступне оновлення</translation>
-        </message>
-        <message>
-            <source>Release information</source>
-            <translation>Відомості про випуск</translation>
-        </message>
-        <message>
-            <source>Up to date</source>
-            <translation>Актуально</translation>
-        </message>
-        <message>
-            <source>Updates</source>
-            <translation>Оновлення</translation>
-        </message>
-        <message>
-            <source>Update completed. Previous files are available in the backup.</source>
-            <translation>Оновлення завершено. Попередні файли доступні в резервній копії.</translation>
-        </message>
-        <message>
-            <source>Previous files restored.</source>
-            <translation>Попередні файли відновлено.</translation>
-        </message>
-        <message>
-            <source>Checking…</source>
-            <translation>Перевірка…</translation>
-        </message>
-        <message>
-            <source>Check updates</source>
-            <translation>Перевірити оновлення</translation>
-        </message>
-        <message>
-            <source>Back up &amp; update</source>
-            <translation>Створити копію й оновити</translation>
-        </message>
-        <message>
-            <source>Open full review</source>
-            <translation>Відкрити повний огляд</translation>
-        </message>
-        <message>
-            <source>Roll back</source>
-            <translation>Відкотити</translation>
-        </message>
-        <message>
-            <source>Open backup</source>
-            <translation>Відкрити резервну копію</translation>
-        </message>
-        <message>
-            <source>Roll back %1 for %2?</source>
-            <translation>Відкотити %1 для %2?</translation>
-        </message>
-        <message>
-            <source>The files from before the last update are restored.</source>
-            <translation>Файли буде відновлено в тому вигляді, якими вони були до останнього оновлення.</translation>
-        </message>
-        <message>
-            <source>Roll Back</source>
-            <translation>Відкотити</translation>
-        </message>
-        <message>
-            <source>Release / source changes</source>
-            <translation>Зміни випуску / джерела</translation>
-        </message>
-        <message>
-            <source>Review file changes</source>
-            <translation>Переглянути зміни файлів</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
         </message>
     </context>
 </TS>

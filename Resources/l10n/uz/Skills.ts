@@ -148,6 +148,194 @@
             <translation>Bu versiya %1 qayerdan kelishini bilmaydi, shuning uchun uni o‘rnata olmaydi.</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub repozitoriysi</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>Ko‘nikmalar repozitoriysini qo‘shing, so‘ng nimani o‘rnatishni tanlang. Saqlangan repozitoriylar ilova yangilanganda ham shu yerda qoladi.</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>Qo‘shilmoqda…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>Repozitoriy qo‘shish</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>Allaqachon o‘rnatilgan: hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>%1 ni %2 dagi nusxaga bog‘laydi; hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>Marketpleys faqat agent uni hali bilmasa qo‘shiladi.</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>%1 ni o‘rnatish</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>%1 o‘rnatilsinmi?</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>«O‘rnatish»ni tanlamaguningizcha hech narsa ishga tushmaydi.</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>O‘rnatish</translation>
+        </message>
+        <message>
+            <source>Refresh installed skills</source>
+            <translation>O‘rnatilgan ko‘nikmalarni yangilash</translation>
+        </message>
+        <message>
+            <source>Installed skills refreshed.</source>
+            <translation>O‘rnatilgan ko‘nikmalar yangilandi.</translation>
+        </message>
+        <message>
+            <source>Search skills</source>
+            <translation>Ko‘nikmalarni qidirish</translation>
+        </message>
+        <message>
+            <source>Checking installed skills…</source>
+            <translation>O‘rnatilgan ko‘nikmalar tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>O‘rnatishlar ushbu kompyuterdagi har bir qo‘llab-quvvatlanadigan agentga boradi (Claude Code, Codex); repozitoriylar skills CLI biladigan istalgan agentga borishi mumkin. Vositalaringiz va sozlamalaringiz Quibdeck yangilanganda ham foydalanuvchi profilingizda qoladi.</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>Barcha vositalar tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>Barcha yangilanishlarni tekshirish</translation>
+            <source>API key saved on this device.</source>
+            <translation>API kaliti shu qurilmada saqlangan.</translation>
+        </message>
+        <message>
+            <source>No API key saved. Add your own to enable API access.</source>
+            <translation>API kaliti saqlanmagan. API bilan ishlash uchun oʻz kalitingizni qoʻshing.</translation>
+        </message>
+        <message>
+            <source>Save replacement</source>
+            <translation>Yangi kalitni saqlash</translation>
+        </message>
+        <message>
+            <source>Save key</source>
+            <translation>Kalitni saqlash</translation>
+        </message>
+        <message>
+            <source>TypeSafe API key</source>
+            <translation>TypeSafe API kaliti</translation>
+        </message>
+        <message>
+            <source>Replace key</source>
+            <translation>Kalitni almashtirish</translation>
+        </message>
+        <message>
+            <source>Remove key</source>
+            <translation>Kalitni oʻchirish</translation>
+        </message>
+        <message>
+            <source>Get API key</source>
+            <translation>API kalitini olish</translation>
+        </message>
+        <message>
+            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
+            <translation>Shu qurilmada faqat sizning foydalanuvchi hisobingiz oʻqiy oladigan faylda saqlanadi va yangi Quibdeck terminallarida barcha loyiha va agentlar uchun umumiy boʻladi. Oʻzgartirishdan keyin yangi terminal oching; mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi. API soʻrovlari TypeSafe hisobingiz orqali yuboriladi.</translation>
+        </message>
+        <message>
+            <source>Remove the TypeSafe API key?</source>
+            <translation>TypeSafe API kaliti oʻchirilsinmi?</translation>
+        </message>
+        <message>
+            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
+            <translation>Yangi terminallar undan foydalanmaydi. Mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi.</translation>
+        </message>
+        <message>
+            <source>Recovery needed</source>
+            <translation>Tiklash kerak</translation>
+        </message>
+        <message>
+            <source>Source differs — review changes</source>
+            <translation>Manba farq qiladi — oʻzgarishlarni koʻrib chiqing</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Yangilanish mavjud</translation>
+        </message>
+        <message>
+            <source>Release information</source>
+            <translation>Reliz maʼlumotlari</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Eng soʻnggi versiya</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Yangilanishlar</translation>
+        </message>
+        <message>
+            <source>Update completed. Previous files are available in the backup.</source>
+            <translation>Yangilanish yakunlandi. Avvalgi fayllar zaxira nusxada mavjud.</translation>
+        </message>
+        <message>
+            <source>Previous files restored.</source>
+            <translation>Avvalgi fayllar tiklandi.</translation>
+        </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Tekshirilmoqda…</translation>
+        </message>
+        <message>
+            <source>Check updates</source>
+            <translation>Yangilanishlarni tekshirish</translation>
+        </message>
+        <message>
+            <source>Back up &amp; update</source>
+            <translation>Zaxiralash va yangilash</translation>
+        </message>
+        <message>
+            <source>Open full review</source>
+            <translation>Toʻliq koʻrib chiqishni ochish</translation>
+        </message>
+        <message>
+            <source>Roll back</source>
+            <translation>Orqaga qaytarish</translation>
+        </message>
+        <message>
+            <source>Open backup</source>
+            <translation>Zaxira nusxani ochish</translation>
+        </message>
+        <message>
+            <source>Roll back %1 for %2?</source>
+            <translation>%2 uchun %1 orqaga qaytarilsinmi?</translation>
+        </message>
+        <message>
+            <source>The files from before the last update are restored.</source>
+            <translation>Oxirgi yangilanishdan oldingi fayllar tiklanadi.</translation>
+        </message>
+        <message>
+            <source>Roll Back</source>
+            <translation>Orqaga qaytarish</translation>
+        </message>
+        <message>
+            <source>Release / source changes</source>
+            <translation>Reliz / manba oʻzgarishlari</translation>
+        </message>
+        <message>
+            <source>Review file changes</source>
+            <translation>Fayl oʻzgarishlarini koʻrib chiqish</translation>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -316,10 +504,6 @@
             <translation>Oʻrnatilmoqda…</translation>
         </message>
         <message>
-            <source>Install</source>
-            <translation>Oʻrnatish</translation>
-        </message>
-        <message>
             <source>Remove the %1 integration?</source>
             <translation>%1 integratsiyasi olib tashlansinmi?</translation>
         </message>
@@ -340,120 +524,8 @@
             <translation>API kaliti shu qurilmada saqlangan.</translation>
         </message>
         <message>
-            <source>No API key saved. Add your own to enable API access.</source>
-            <translation>API kaliti saqlanmagan. API bilan ishlash uchun oʻz kalitingizni qoʻshing.</translation>
-        </message>
-        <message>
-            <source>Save replacement</source>
-            <translation>Yangi kalitni saqlash</translation>
-        </message>
-        <message>
-            <source>Save key</source>
-            <translation>Kalitni saqlash</translation>
-        </message>
-        <message>
-            <source>TypeSafe API key</source>
-            <translation>TypeSafe API kaliti</translation>
-        </message>
-        <message>
-            <source>Replace key</source>
-            <translation>Kalitni almashtirish</translation>
-        </message>
-        <message>
-            <source>Remove key</source>
-            <translation>Kalitni oʻchirish</translation>
-        </message>
-        <message>
-            <source>Get API key</source>
-            <translation>API kalitini olish</translation>
-        </message>
-        <message>
-            <source>Stored on this device in a file only your user account can read, and shared across projects and agents in new Quibdeck terminals. Open a new terminal after changes; existing terminals keep their previous key until closed. API requests use your TypeSafe account.</source>
-            <translation>Shu qurilmada faqat sizning foydalanuvchi hisobingiz oʻqiy oladigan faylda saqlanadi va yangi Quibdeck terminallarida barcha loyiha va agentlar uchun umumiy boʻladi. Oʻzgartirishdan keyin yangi terminal oching; mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi. API soʻrovlari TypeSafe hisobingiz orqali yuboriladi.</translation>
-        </message>
-        <message>
-            <source>Remove the TypeSafe API key?</source>
-            <translation>TypeSafe API kaliti oʻchirilsinmi?</translation>
-        </message>
-        <message>
-            <source>New terminals stop using it. Existing terminals keep their previous key until closed.</source>
-            <translation>Yangi terminallar undan foydalanmaydi. Mavjud terminallar yopilguncha avvalgi kalitdan foydalanadi.</translation>
-        </message>
-        <message>
-            <source>Recovery needed</source>
-            <translation>Tiklash kerak</translation>
-        </message>
-        <message>
-            <source>Source differs — review changes</source>
-            <translation>Manba farq qiladi — oʻzgarishlarni koʻrib chiqing</translation>
-        </message>
-        <message>
-            <source>Update available</source>
-            <translation>Yangilanish mavjud</translation>
-        </message>
-        <message>
-            <source>Release information</source>
-            <translation>Reliz maʼlumotlari</translation>
-        </message>
-        <message>
-            <source>Up to date</source>
-            <translation>Eng soʻnggi versiya</translation>
-        </message>
-        <message>
-            <source>Updates</source>
-            <translation>Yangilanishlar</translation>
-        </message>
-        <message>
-            <source>Update completed. Previous files are available in the backup.</source>
-            <translation>Yangilanish yakunlandi. Avvalgi fayllar zaxira nusxada mavjud.</translation>
-        </message>
-        <message>
-            <source>Previous files restored.</source>
-            <translation>Avvalgi fayllar tiklandi.</translation>
-        </message>
-        <message>
-            <source>Checking…</source>
-            <translation>Tekshirilmoqda…</translation>
-        </message>
-        <message>
-            <source>Check updates</source>
-            <translation>Yangilanishlarni tekshirish</translation>
-        </message>
-        <message>
-            <source>Back up &amp; update</source>
-            <translation>Zaxiralash va yangilash</translation>
-        </message>
-        <message>
-            <source>Open full review</source>
-            <translation>Toʻliq koʻrib chiqishni ochish</translation>
-        </message>
-        <message>
-            <source>Roll back</source>
-            <translation>Orqaga qaytarish</translation>
-        </message>
-        <message>
-            <source>Open backup</source>
-            <translation>Zaxira nusxani ochish</translation>
-        </message>
-        <message>
-            <source>Roll back %1 for %2?</source>
-            <translation>%2 uchun %1 orqaga qaytarilsinmi?</translation>
-        </message>
-        <message>
-            <source>The files from before the last update are restored.</source>
-            <translation>Oxirgi yangilanishdan oldingi fayllar tiklanadi.</translation>
-        </message>
-        <message>
-            <source>Roll Back</source>
-            <translation>Orqaga qaytarish</translation>
-        </message>
-        <message>
-            <source>Release / source changes</source>
-            <translation>Reliz / manba oʻzgarishlari</translation>
-        </message>
-        <message>
-            <source>Review file changes</source>
-            <translation>Fayl oʻzgarishlarini koʻrib chiqish</translation>
+            <source>%1:</source>
+            <translation>%1:</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>安装程序已完成，但无法验证安装。请刷新以再次检查。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>无效的技能或提供方</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>不支持的技能操作</translation>
         </message>
@@ -152,6 +148,44 @@
             <translation>此版本不知道 %1 的来源，因此无法安装。</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub 仓库</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>添加一个技能仓库，然后选择要安装的内容。已保存的仓库在应用更新后仍会保留在这里。</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>正在添加…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>添加仓库</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>已安装：不会运行任何命令。</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>将 %1 链接到 %2 中的副本；不会运行任何命令。</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>仅当代理尚不知道该市场时才会添加它。</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>安装 %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>要安装 %1 吗？</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>在你选择“安装”之前不会运行任何命令。</translation>
             <source>%1:</source>
             <translation>%1：</translation>
         </message>
@@ -324,18 +358,32 @@
             <translation>安装</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>移除 %1 集成？</translation>
+            <source>Refresh installed skills</source>
+            <translation>刷新已安装的技能</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK 仍保持安装。</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>已刷新已安装的技能。</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>解除 %1 的包装？</translation>
+            <source>Search skills</source>
+            <translation>搜索技能</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>正在检查已安装的技能…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>安装会应用到这台电脑上每个受支持的代理（Claude Code、Codex）；仓库可以安装到 skills CLI 认识的任何代理。你的工具和设置在 Quibdeck 更新后仍保留在你的用户配置中。</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>正在检查所有工具…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>检查所有更新</translation>
             <source>The tool configuration is restored.</source>
             <translation>工具配置将被恢复。</translation>
         </message>
@@ -458,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>查看文件更改</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>移除 %1 集成？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK 仍保持安装。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>解除 %1 的包装？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>工具配置将被恢复。</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>移除 %1 集成？</translation>
         </message>
     </context>
 </TS>

@@ -128,10 +128,6 @@
             <translation>安裝程式已完成，但無法驗證安裝。請重新整理以再次檢查。</translation>
         </message>
         <message>
-            <source>Invalid skill or provider</source>
-            <translation>無效的技能或提供者</translation>
-        </message>
-        <message>
             <source>Unsupported skill action</source>
             <translation>不支援的技能操作</translation>
         </message>
@@ -152,6 +148,44 @@
             <translation>此版本不知道 %1 的來源，因此無法安裝。</translation>
         </message>
         <message>
+            <source>GitHub repository</source>
+            <translation>GitHub 儲存庫</translation>
+        </message>
+        <message>
+            <source>Add a skill repository, then choose what to install. Saved repositories stay here across app updates.</source>
+            <translation>新增一個技能儲存庫，然後選擇要安裝的內容。已儲存的儲存庫在 App 更新後仍會保留在這裡。</translation>
+        </message>
+        <message>
+            <source>Adding…</source>
+            <translation>正在新增…</translation>
+        </message>
+        <message>
+            <source>Add repository</source>
+            <translation>新增儲存庫</translation>
+        </message>
+        <message>
+            <source>Already installed: nothing runs.</source>
+            <translation>已安裝：不會執行任何指令。</translation>
+        </message>
+        <message>
+            <source>Links %1 to the copy in %2; nothing runs.</source>
+            <translation>將 %1 連結到 %2 中的副本；不會執行任何指令。</translation>
+        </message>
+        <message>
+            <source>The marketplace is added only when the agent does not know it yet.</source>
+            <translation>僅在代理尚不知道該市集時才會新增它。</translation>
+        </message>
+        <message>
+            <source>Install %1</source>
+            <translation>安裝 %1</translation>
+        </message>
+        <message>
+            <source>Install %1?</source>
+            <translation>要安裝 %1 嗎？</translation>
+        </message>
+        <message>
+            <source>Nothing runs until you choose Install.</source>
+            <translation>在你選擇「安裝」之前不會執行任何指令。</translation>
             <source>%1:</source>
             <translation>%1：</translation>
         </message>
@@ -324,18 +358,32 @@
             <translation>安裝</translation>
         </message>
         <message>
-            <source>Remove the %1 integration?</source>
-            <translation>要移除 %1 整合嗎？</translation>
+            <source>Refresh installed skills</source>
+            <translation>重新整理已安裝的技能</translation>
         </message>
         <message>
-            <source>RTK stays installed.</source>
-            <translation>RTK 會保持安裝。</translation>
+            <source>Installed skills refreshed.</source>
+            <translation>已重新整理已安裝的技能。</translation>
         </message>
         <message>
-            <source>Unwrap %1?</source>
-            <translation>要解除 %1 的包裝嗎？</translation>
+            <source>Search skills</source>
+            <translation>搜尋技能</translation>
         </message>
         <message>
+            <source>Checking installed skills…</source>
+            <translation>正在檢查已安裝的技能…</translation>
+        </message>
+        <message>
+            <source>Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.</source>
+            <translation>安裝會套用到這台電腦上每個支援的代理（Claude Code、Codex）；儲存庫可以安裝到 skills CLI 認得的任何代理。你的工具和設定在 Quibdeck 更新後仍保留在你的使用者設定檔中。</translation>
+        </message>
+        <message>
+            <source>Checking all tools…</source>
+            <translation>正在檢查所有工具…</translation>
+        </message>
+        <message>
+            <source>Check all updates</source>
+            <translation>檢查所有更新</translation>
             <source>The tool configuration is restored.</source>
             <translation>工具設定將會還原。</translation>
         </message>
@@ -458,6 +506,28 @@
         <message>
             <source>Review file changes</source>
             <translation>檢視檔案變更</translation>
+            <source>Remove the %1 integration?</source>
+            <translation>要移除 %1 整合嗎？</translation>
+        </message>
+        <message>
+            <source>RTK stays installed.</source>
+            <translation>RTK 會保持安裝。</translation>
+        </message>
+        <message>
+            <source>Unwrap %1?</source>
+            <translation>要解除 %1 的包裝嗎？</translation>
+        </message>
+        <message>
+            <source>The tool configuration is restored.</source>
+            <translation>工具設定將會還原。</translation>
+        </message>
+        <message>
+            <source>%1:</source>
+            <translation>%1：</translation>
+        </message>
+        <message>
+            <source>Remove the %1 integration?</source>
+            <translation>要移除 %1 整合嗎？</translation>
         </message>
     </context>
 </TS>

@@ -32,10 +32,15 @@
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Settings/Preferences.h"
+#include "Skills/Model/SkillsModel.h"
+#include "Skills/Views/SkillInstallDialog.h"
+#include "Skills/Views/SkillsPanel.h"
 #include "Support/Views/AlertDialog.h"
 #include "Terminal/Views/TerminalStore.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QUrl>
@@ -69,6 +74,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     auto git = std::make_unique<ProjectGit>(clock, &defaults);
     GitModel &gitModel = git->model();
     setup.git = std::move(git);
+    auto skills = std::make_unique<SkillsModel>(SkillsModel::Setup{.defaults = &defaults, .clock = &clock});
+    SkillsModel &skillsModel = *skills;
+    setup.skills = std::move(skills);
     setup.defaults = &defaults;
     setup.clock = &clock;
     setup.makeEditor = [this, &clock](const QString &path, const QString &root, std::optional<int> line) {
@@ -111,6 +119,14 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
             connect(m_theme.get(), signal, panel, [this, panel] { panel->setColors(ConsoleColors::of(*m_theme)); });
         return panel;
     };
+    window.skillsPanel = [this, model = QPointer<SkillsModel>(&skillsModel)]() -> QWidget * {
+        if (!model)
+            return nullptr;
+        auto *panel = new SkillsPanel(*model, ConsoleColors::of(*m_theme));
+        for (auto signal : {&ConsoleTheme::valuesChanged, &ConsoleTheme::isDarkChanged})
+            connect(m_theme.get(), signal, panel, [this, panel] { panel->setColors(ConsoleColors::of(*m_theme)); });
+        return panel;
+    };
     m_window = std::make_unique<ConsoleRootView>(*m_model, std::move(window));
     // Files chosen in the sidebar open in the editor pane's tabs, over the terminals; pictures,
     // documents, audio and video in the media viewer there.
@@ -135,6 +151,20 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
         return dialog.field()->text();
     };
     gitModel.onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+
+    // The skills model copies, opens and asks through the desktop and the window's dialogs.
+    skillsModel.copyText = [](const QString &text) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(text);
+        return clipboard->text() == text;
+    };
+    skillsModel.openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    skillsModel.openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    skillsModel.confirmInstall = [dialogParent](const SkillEntry &entry,
+                                                const QList<SkillInstaller::InstallPlan> &plans) {
+        return SkillInstallDialog::ask(entry, plans, dialogParent());
+    };
 
     // The git dialogs lie over the whole window and follow the console's colours.
     auto *overlays = new GitOverlays(gitModel, ConsoleColors::of(*m_theme));

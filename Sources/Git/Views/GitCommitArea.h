@@ -113,15 +113,16 @@ private:
     ConsoleColors m_colors;
     ViewEnvironment m_env;
     GitCommitRules::Look m_look;
-    QLineEdit *m_summary;
-    QWidget *m_summaryBox;
-    ChromeLinkButton *m_toggle;
-    SymbolView *m_toggleSymbol;
-    QPlainTextEdit *m_details;
-    QWidget *m_detailsBox;
-    ChromeSwitch *m_autoStage;
-    ChromeAsyncButton *m_fetch;
-    ChromeIconButton *m_pull;
-    ChromeIconButton *m_clear;
-    SplitButtonView *m_commit;
+    // The event filter sees the children's events while the constructor still builds them.
+    QLineEdit *m_summary = nullptr;
+    QWidget *m_summaryBox = nullptr;
+    ChromeLinkButton *m_toggle = nullptr;
+    SymbolView *m_toggleSymbol = nullptr;
+    QPlainTextEdit *m_details = nullptr;
+    QWidget *m_detailsBox = nullptr;
+    ChromeSwitch *m_autoStage = nullptr;
+    ChromeAsyncButton *m_fetch = nullptr;
+    ChromeIconButton *m_pull = nullptr;
+    ChromeIconButton *m_clear = nullptr;
+    SplitButtonView *m_commit = nullptr;
 };

@@ -94,6 +94,11 @@ set(QUIBCREST_COMMON_HEADERS
     <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
     <algorithm> <chrono> <cmath> <functional> <map> <memory> <mutex> <optional> <string> <vector>)
 
+# Each library's files compile in batches: most of a file's compile time goes to the headers it
+# shares with its neighbours. A file's own helpers therefore sit in a namespace of its own.
+option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" ON)
+set(QUIBCREST_UNITY_SOURCE_BATCH 8 CACHE STRING "Source files compiled together in one batch")
+
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
@@ -113,6 +118,13 @@ function(quib_library name)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QUIBCREST_UNITY_SOURCES}
+                        UNITY_BUILD_BATCH_SIZE ${QUIBCREST_UNITY_SOURCE_BATCH})
+  # GCC takes the batched files for headers and warns when a template of a header is made with
+  # a type of a file's anonymous namespace; compiled alone, the same file is fine.
+  if(QUIBCREST_UNITY_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   # The header costs about what two files save, so a library of one or two files goes without.
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "[.]cpp$")

@@ -12,7 +12,7 @@
 namespace {
 
 const QString dash = QStringLiteral("—");
-const QString dot = QStringLiteral(" · ");
+const QString separatorDot = QStringLiteral(" · ");
 
 bool isFinite(const std::optional<double> &value)
 {
@@ -121,7 +121,7 @@ StatusItemSummary::Entry StatusItemSummary::entry(const ProviderSnapshot &snapsh
 
     entry.detail = detail(snapshot, window, isOver, countdown, now, format);
     if (entry.weeklyFraction)
-        entry.detail += dot + L10n::t("Weekly Limit", locale) + QStringLiteral(": ") + weekly->summary(locale);
+        entry.detail += separatorDot + L10n::t("Weekly Limit", locale) + QStringLiteral(": ") + weekly->summary(locale);
 
     entry.isStale = snapshot.status.is(ProviderStatus::Case::stale) && (entry.percent != dash || entry.weeklyFraction);
     return entry;
@@ -147,13 +147,13 @@ QString StatusItemSummary::detail(const ProviderSnapshot &snapshot, const std::o
             if (countdown)
                 parts << *countdown;
         }
-        body = window->label + QStringLiteral(": ") + parts.join(dot);
+        body = window->label + QStringLiteral(": ") + parts.join(separatorDot);
     }
 
     QString line = snapshot.displayName + QStringLiteral(" — ") + body;
     if (snapshot.hasReading())
         if (const std::optional<QDateTime> since = staleSince(snapshot))
-            line += dot + ElapsedCopy::ago(*since, now, locale);
+            line += separatorDot + ElapsedCopy::ago(*since, now, locale);
     return line;
 }
 
@@ -167,6 +167,6 @@ QString StatusItemSummary::windowLine(const LimitWindow &window, const QDateTime
         : window.label;
     QString line = label + QStringLiteral(": ") + window.summary(locale);
     if (window.resetsAt)
-        line += dot + ResetCopy::text(*window.resetsAt, now, Calendar::current(), format, locale);
+        line += separatorDot + ResetCopy::text(*window.resetsAt, now, Calendar::current(), format, locale);
     return line;
 }

@@ -1,5 +1,7 @@
 #include "Model/LocalModelPerformance.h"
 
+#include "Platform/IcuText.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,18 +11,13 @@
 #include <unicode/numberformatter.h>
 
 namespace {
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
 QString formatted(const icu::number::LocalizedNumberFormatter &formatter, double value)
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
     if (U_FAILURE(status))
         return QString::number(value, 'f', 1);
-    return fromIcu(text);
+    return IcuText::toQString(text);
 }
 
 icu::number::LocalizedNumberFormatter formatterFor(const Locale &locale)

@@ -1,5 +1,7 @@
 #include "Model/LocalRuntimeReading.h"
 
+#include "Platform/IcuText.h"
+
 #include "L10n.h"
 
 #include <memory>
@@ -7,11 +9,6 @@
 #include <unicode/reldatefmt.h>
 
 namespace {
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
 // The locale's digits, decimal mark and grouping, with at most maxFraction fraction digits.
 QString decimalText(double value, int maxFraction, const Locale &locale)
 {
@@ -22,7 +19,7 @@ QString decimalText(double value, int maxFraction, const Locale &locale)
                                         .toString(status);
     if (U_FAILURE(status))
         return QString::number(value, 'f', maxFraction);
-    return fromIcu(text);
+    return IcuText::toQString(text);
 }
 
 QString integerText(qint64 value, const Locale &locale)
@@ -33,7 +30,7 @@ QString integerText(qint64 value, const Locale &locale)
                                         .toString(status);
     if (U_FAILURE(status))
         return QString::number(value);
-    return fromIcu(text);
+    return IcuText::toQString(text);
 }
 
 // The largest whole calendar unit between the two dates, as an abbreviated relative phrase
@@ -86,7 +83,7 @@ QString relativeText(const QDateTime &date, const QDateTime &now, const Locale &
         formatter.formatNumeric(double(past ? -count : count), unit, text, status);
     if (U_FAILURE(status))
         return date.toString(Qt::ISODate);
-    return fromIcu(text);
+    return IcuText::toQString(text);
 }
 }
 

@@ -1,21 +1,11 @@
 #include "Platform/DateFormatter.h"
 
+#include "Platform/IcuText.h"
+
 #include <memory>
 #include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
-
-namespace {
-icu::UnicodeString toIcu(const QString &text)
-{
-    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString &text)
-{
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-}
 
 QDateTime Calendar::startOfDay(const QDateTime &date) const
 {
@@ -37,8 +27,8 @@ void DateFormatter::setLocalizedDateFormatFromTemplate(const QString &dateTempla
         m_pattern = skeleton;
         return;
     }
-    const icu::UnicodeString best = generator->getBestPattern(toIcu(skeleton), status);
-    m_pattern = U_FAILURE(status) ? skeleton : fromIcu(best);
+    const icu::UnicodeString best = generator->getBestPattern(IcuText::fromQString(skeleton), status);
+    m_pattern = U_FAILURE(status) ? skeleton : IcuText::toQString(best);
 }
 
 QString DateFormatter::string(const QDateTime &date) const
@@ -47,12 +37,12 @@ QString DateFormatter::string(const QDateTime &date) const
         return {};
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale(m_locale.icuName().constData());
-    icu::SimpleDateFormat format(toIcu(m_pattern), locale, status);
+    icu::SimpleDateFormat format(IcuText::fromQString(m_pattern), locale, status);
     if (U_FAILURE(status))
         return date.toTimeZone(m_timeZone).toString(Qt::ISODate);
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(toIcu(QString::fromUtf8(m_timeZone.id()))));
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(IcuText::fromQString(QString::fromUtf8(m_timeZone.id()))));
     format.setTimeZone(*zone);
     icu::UnicodeString out;
     format.format(UDate(date.toMSecsSinceEpoch()), out);
-    return fromIcu(out);
+    return IcuText::toQString(out);
 }

@@ -31,7 +31,7 @@
 namespace MediaPlayerViewerFile {
 namespace {
 
-void setInk(QWidget *widget, const QColor &colour)
+void setTextInk(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -45,7 +45,7 @@ void tint(QSlider *slider, const QColor &accent)
     slider->setPalette(palette);
 }
 
-QString typeDescription(const QString &path)
+QString mimeComment(const QString &path)
 {
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
@@ -133,8 +133,8 @@ void MediaPlayerControls::setEnvironment(const ViewEnvironment &env)
     m_mute->setEnvironment(env);
     const ChromePalette &palette = env.chromePalette;
     const QColor time = withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5);
-    setInk(m_elapsed, time);
-    setInk(m_total, time);
+    setTextInk(m_elapsed, time);
+    setTextInk(m_total, time);
     tint(m_position, palette.accent);
     tint(m_volume, palette.accent);
 }
@@ -200,11 +200,11 @@ QWidget *MediaPlayerViewer::audioCard()
     name->setFont(ChromeFont::cardTitle());
     name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
     name->setToolTip(fileName);
-    setInk(name, withOpacity(palette.ink, 0.95));
+    setTextInk(name, withOpacity(palette.ink, 0.95));
     names->addWidget(name);
-    auto *facts = new QLabel(MediaInfo::facts({typeDescription(m_path), MediaInfo::fileSize(m_path)}));
+    auto *facts = new QLabel(MediaInfo::facts({mimeComment(m_path), MediaInfo::fileSize(m_path)}));
     facts->setFont(ChromeFont::caption());
-    setInk(facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
+    setTextInk(facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
     names->addWidget(facts);
     header->addLayout(names, 1);
     stack->addLayout(header);

@@ -17,7 +17,7 @@ namespace {
 // From a handle's point out to the rim of its drawn resting band: a press anywhere on what
 // is drawn takes the handle, not only on the band's inner half.
 constexpr double handleReach = NotchViewModel::orbReach + RoundHandleLook::bandWidth / 2;
-constexpr double sideCardDepth = NotchLayout::sideCardReach;
+constexpr double sideReachDepth = NotchLayout::sideCardReach;
 constexpr double sideResetLength = NotchLayout::sideAlertLength;
 constexpr double flatResetLength = NotchLayout::wideCardLength;
 constexpr double flatResetDepth = NotchLayout::wideAlertReach;
@@ -351,7 +351,7 @@ QRectF NotchWindowController::resetCardRect(const UsageAlertEvent &event) const
     const int index = m_model->resetAlertIndex(event).value_or(0);
     const bool side = NotchEdges::isVertical(p.edge);
     const double length = side ? sideResetLength : flatResetLength;
-    const double depth = side ? sideCardDepth : flatResetDepth;
+    const double depth = side ? sideReachDepth : flatResetDepth;
     const double start = m_model->tooltipAlong(index, length) - length / 2;
     return edgeRect(p.edge, p.size, start, m_model->notchDrawnDepth(), length, depth);
 }
@@ -364,7 +364,7 @@ std::optional<QRectF> NotchWindowController::tooltipRect(int index) const
     const double estimate = m_model->cardHeightEstimate(m_model->snapshots().at(index));
     const bool side = NotchEdges::isVertical(p.edge);
     const double length = side ? estimate : flatResetLength;
-    const double depth = side ? sideCardDepth : estimate + flatTooltipExtra;
+    const double depth = side ? sideReachDepth : estimate + flatTooltipExtra;
     const double start = m_model->tooltipAlong(index, length) - length / 2;
     return edgeRect(p.edge, p.size, start, m_model->notchDrawnDepth(), length, depth);
 }

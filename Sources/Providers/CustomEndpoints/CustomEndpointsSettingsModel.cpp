@@ -12,7 +12,7 @@
 
 namespace {
 
-QString dollars(double amount)
+QString dollarText(double amount)
 {
     return QString::asprintf("$%.2f", amount);
 }
@@ -202,7 +202,7 @@ CustomEndpointsSettingsModel::Readout CustomEndpointsSettingsModel::usageReadout
     const bool tokens = e.trackingUnit == CustomEndpointTrackingUnit::tokens;
     const double used = tokens ? e.computedTokensUsedM() : e.computedSpendUSD();
     const std::optional<double> budget = tokens ? e.monthlyBudgetTokensM : e.monthlyBudgetUSD;
-    const auto amount = [tokens](double value) { return tokens ? CustomEndpoint::formatTokenMillions(value) : dollars(value); };
+    const auto amount = [tokens](double value) { return tokens ? CustomEndpoint::formatTokenMillions(value) : dollarText(value); };
     if (!budget || !(*budget > 0))
         return {std::nullopt, tokens ? L10n::t("Tokens: %1", locale, {amount(used)}) : L10n::t("Spend: %1", locale, {amount(used)})};
     const double b = *budget;

@@ -3,7 +3,7 @@
 #include "Sessions/OllamaRelay/RelayRequestReader.h"
 
 namespace {
-RelayAnswerReader *readerOf(llhttp_t *parser)
+RelayAnswerReader *answerReaderOf(llhttp_t *parser)
 {
     return static_cast<RelayAnswerReader *>(parser->data);
 }
@@ -63,7 +63,7 @@ bool RelayAnswerReader::countHead(std::size_t length)
 
 int RelayAnswerReader::onMessageBegin(llhttp_t *parser)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     if (!self->m_headDone) {
         self->m_head = Head();
         self->m_headBytes = 0;
@@ -74,7 +74,7 @@ int RelayAnswerReader::onMessageBegin(llhttp_t *parser)
 
 int RelayAnswerReader::onStatus(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     if (!self->countHead(length))
         return -1;
     self->m_head.reason.append(at, length);
@@ -83,7 +83,7 @@ int RelayAnswerReader::onStatus(llhttp_t *parser, const char *at, std::size_t le
 
 int RelayAnswerReader::onHeaderField(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     if (self->m_headDone)
         return 0; // a trailer
     if (!self->countHead(length))
@@ -97,7 +97,7 @@ int RelayAnswerReader::onHeaderField(llhttp_t *parser, const char *at, std::size
 
 int RelayAnswerReader::onHeaderValue(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     if (self->m_headDone)
         return 0;
     if (!self->countHead(length))
@@ -111,7 +111,7 @@ int RelayAnswerReader::onHeaderValue(llhttp_t *parser, const char *at, std::size
 
 int RelayAnswerReader::onHeadersComplete(llhttp_t *parser)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     const int status = parser->status_code;
     if (status < 200) {
         self->m_interim = true;
@@ -136,13 +136,13 @@ int RelayAnswerReader::onHeadersComplete(llhttp_t *parser)
 
 int RelayAnswerReader::onBody(llhttp_t *parser, const char *at, std::size_t length)
 {
-    readerOf(parser)->m_sink.answerBody(std::string_view(at, length));
+    answerReaderOf(parser)->m_sink.answerBody(std::string_view(at, length));
     return 0;
 }
 
 int RelayAnswerReader::onMessageComplete(llhttp_t *parser)
 {
-    RelayAnswerReader *self = readerOf(parser);
+    RelayAnswerReader *self = answerReaderOf(parser);
     if (self->m_interim) {
         self->m_interim = false;
         return 0; // the final answer follows

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-RelayRequestReader *readerOf(llhttp_t *parser)
+RelayRequestReader *requestReaderOf(llhttp_t *parser)
 {
     return static_cast<RelayRequestReader *>(parser->data);
 }
@@ -76,7 +76,7 @@ int RelayRequestReader::refuse(int status)
 
 int RelayRequestReader::onURL(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     if (!self->countHead(length))
         return -1;
     self->m_target.append(at, length);
@@ -85,7 +85,7 @@ int RelayRequestReader::onURL(llhttp_t *parser, const char *at, std::size_t leng
 
 int RelayRequestReader::onHeaderField(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     if (!self->countHead(length))
         return -1;
     if (self->m_headers.empty() || self->m_inValue)
@@ -97,7 +97,7 @@ int RelayRequestReader::onHeaderField(llhttp_t *parser, const char *at, std::siz
 
 int RelayRequestReader::onHeaderValue(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     if (!self->countHead(length))
         return -1;
     if (self->m_headers.empty())
@@ -129,7 +129,7 @@ int RelayRequestReader::judgeHead() const
 
 int RelayRequestReader::onHeadersComplete(llhttp_t *parser)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     self->m_method = llhttp_method_name(llhttp_method_t(parser->method));
     self->m_http10 = parser->http_major == 1 && parser->http_minor == 0;
     if (const int status = self->judgeHead())
@@ -146,7 +146,7 @@ int RelayRequestReader::onHeadersComplete(llhttp_t *parser)
 
 int RelayRequestReader::onBody(llhttp_t *parser, const char *at, std::size_t length)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     if (self->m_body.size() + length > bodyLimit)
         return self->refuse(413);
     self->m_body.append(at, length);
@@ -155,7 +155,7 @@ int RelayRequestReader::onBody(llhttp_t *parser, const char *at, std::size_t len
 
 int RelayRequestReader::onMessageComplete(llhttp_t *parser)
 {
-    RelayRequestReader *self = readerOf(parser);
+    RelayRequestReader *self = requestReaderOf(parser);
     self->m_state = State::complete;
     return HPE_PAUSED; // a second request on this connection is never read
 }

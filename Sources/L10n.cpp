@@ -26,9 +26,15 @@ namespace {
 const char *const languageKey = "appLanguage";
 const char *const context = "Quibcrest";
 
-QMutex stateLock;
+// Texts are looked up on worker threads too, and one of those may still finish its work while
+// the process exits: the shared state below is never destroyed, and its locks are trivial.
+QBasicMutex stateLock;
 UserDefaults *replacedDefaults = nullptr;
-std::optional<Locale> testLocale;
+std::optional<Locale> &testLocale()
+{
+    static auto *locale = new std::optional<Locale>();
+    return *locale;
+}
 
 // What t() made, and from what: the texts of readings made before a change of language can be
 // made again in the new one. Bounded: it starts afresh when full.
@@ -37,12 +43,12 @@ struct Made
     QByteArray source;
     QStringList args;
 };
-QMutex madeLock;
+QBasicMutex madeLock;
 // Built on first use: texts may be looked up while other files' statics are made.
 QHash<QString, Made> &madeTexts()
 {
-    static QHash<QString, Made> texts;
-    return texts;
+    static auto *texts = new QHash<QString, Made>();
+    return *texts;
 }
 constexpr qsizetype madeLimit = 8192;
 
@@ -60,11 +66,11 @@ void remember(const QString &text, const char *source, std::initializer_list<L10
     made.insert(text, Made{QByteArray(source), values});
 }
 
-QMutex bundlesLock;
+QBasicMutex bundlesLock;
 std::map<QString, std::shared_ptr<QTranslator>> &loadedBundles()
 {
-    static std::map<QString, std::shared_ptr<QTranslator>> bundles;
-    return bundles;
+    static auto *bundles = new std::map<QString, std::shared_ptr<QTranslator>>();
+    return *bundles;
 }
 
 std::shared_ptr<QTranslator> bundle(const Locale &locale)
@@ -125,15 +131,15 @@ void setDefaults(UserDefaults *store)
 void setTestLocale(std::optional<Locale> locale)
 {
     QMutexLocker lock(&stateLock);
-    testLocale = std::move(locale);
+    testLocale() = std::move(locale);
 }
 
 Locale locale()
 {
     {
         QMutexLocker lock(&stateLock);
-        if (testLocale)
-            return *testLocale;
+        if (testLocale())
+            return *testLocale();
     }
     UserDefaults &store = defaults();
     const std::optional<QString> stored = store.string(QString::fromLatin1(languageKey));

@@ -1,5 +1,7 @@
 #include "Skills/Views/SkillCard.h"
 
+#include "Skills/Views/SkillText.h"
+
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -74,24 +76,6 @@ namespace {
 
 using Control = SkillCardRules::Control;
 
-QLabel *wrappingLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-void paintLabel(QLabel *label, const QFont &font, const QColor &colour)
-{
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    label->setPalette(palette);
-}
-
 QColor secondaryInk(const ChromePalette &palette)
 {
     return withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6);
@@ -149,8 +133,8 @@ public:
         name->setText(L10n::t("%1:", locale, {control.title}));
         status->setText(control.permission->granted ? L10n::t("Granted", locale) : L10n::t("Not granted", locale));
         const QColor ink = env.chromePalette.ink;
-        paintLabel(name, ChromeFont::caption(), ink);
-        paintLabel(status, weighted(ChromeFont::caption(), QFont::DemiBold), ink);
+        SkillText::paint(name, ChromeFont::caption(), ink);
+        SkillText::paint(status, weighted(ChromeFont::caption(), QFont::DemiBold), ink);
         if (allow) {
             allow->setText(L10n::t("Allow", locale));
             allow->setEnabled(control.enabled);
@@ -199,13 +183,13 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     m_title = new QLabel(content);
     m_title->setTextFormat(Qt::PlainText);
     m_rows->addWidget(m_title);
-    m_description = SkillCardDetail::wrappingLabel(content);
+    m_description = SkillText::wrappingLabel(content);
     m_rows->addWidget(m_description);
 
     m_controlRow = new FlowRow(content);
     m_rows->addWidget(m_controlRow);
 
-    m_help = SkillCardDetail::wrappingLabel(content);
+    m_help = SkillText::wrappingLabel(content);
     m_rows->addWidget(m_help);
 
     if (m_entryId == QLatin1String("typesafe-ai")) {
@@ -219,7 +203,7 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     m_sectionsLayout->setSpacing(rowSpacing);
     m_rows->addWidget(m_sectionsBox);
 
-    m_error = SkillCardDetail::wrappingLabel(content);
+    m_error = SkillText::wrappingLabel(content);
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_rows->addWidget(m_error);
 
@@ -511,11 +495,11 @@ void SkillCard::refreshSections()
 void SkillCard::applyLook()
 {
     const ChromePalette &palette = m_env.chromePalette;
-    SkillCardDetail::paintLabel(m_title, SkillCardDetail::weighted(ChromeFont::body(), QFont::Medium),
+    SkillText::paint(m_title, SkillCardDetail::weighted(ChromeFont::body(), QFont::Medium),
                                 withOpacity(palette.ink, 0.95));
-    SkillCardDetail::paintLabel(m_description, ChromeFont::caption(), SkillCardDetail::secondaryInk(palette));
-    SkillCardDetail::paintLabel(m_help, ChromeFont::caption(), SkillCardDetail::secondaryInk(palette));
-    SkillCardDetail::paintLabel(m_error, ChromeFont::caption(), palette.destructive);
+    SkillText::paint(m_description, ChromeFont::caption(), SkillCardDetail::secondaryInk(palette));
+    SkillText::paint(m_help, ChromeFont::caption(), SkillCardDetail::secondaryInk(palette));
+    SkillText::paint(m_error, ChromeFont::caption(), palette.destructive);
     if (m_badge) {
         m_badge->setEnvironment(m_env);
         m_badge->setTint(statusColor());

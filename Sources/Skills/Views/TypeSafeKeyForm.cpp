@@ -1,5 +1,7 @@
 #include "Skills/Views/TypeSafeKeyForm.h"
 
+#include "Skills/Views/SkillText.h"
+
 #include "Console/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
@@ -61,22 +63,6 @@ ViewEnvironment environmentOf(const ConsoleColors &colors)
     return env;
 }
 
-QLabel *caption(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-void paint(QWidget *widget, const QFont &font, const QColor &colour)
-{
-    widget->setFont(font);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    widget->setPalette(palette);
-}
 }
 }
 
@@ -87,7 +73,6 @@ TypeSafeKeyForm::TypeSafeKeyForm(SkillsModel &model, SkillEntry entry, const Con
     , m_colors(colors)
     , m_env(TypeSafeKeyFormLook::environmentOf(colors))
 {
-    using TypeSafeKeyFormLook::caption;
     confirm = [this](QString message, QString detail, QString action) {
         return AlertDialog::confirm(message, detail, action, window());
     };
@@ -96,7 +81,7 @@ TypeSafeKeyForm::TypeSafeKeyForm(SkillsModel &model, SkillEntry entry, const Con
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
 
-    m_status = caption(this);
+    m_status = SkillText::wrappingLabel(this);
     column->addWidget(m_status);
 
     m_key = new QLineEdit;
@@ -128,9 +113,9 @@ TypeSafeKeyForm::TypeSafeKeyForm(SkillsModel &model, SkillEntry entry, const Con
     m_getKey = button([this] { getKey(); });
     column->addWidget(m_buttons);
 
-    m_note = caption(this);
+    m_note = SkillText::wrappingLabel(this);
     column->addWidget(m_note);
-    m_errorLine = caption(this);
+    m_errorLine = SkillText::wrappingLabel(this);
     column->addWidget(m_errorLine);
 
     connect(m_key, &QLineEdit::textChanged, this, [this] { refresh(); });
@@ -192,13 +177,12 @@ void TypeSafeKeyForm::refresh()
 
 void TypeSafeKeyForm::applyColours()
 {
-    using TypeSafeKeyFormLook::paint;
     const ChromePalette &palette = m_env.chromePalette;
     const QColor secondary = withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6);
-    paint(m_status, ChromeFont::caption(), secondary);
-    paint(m_note, ChromeFont::caption(), secondary);
-    paint(m_hint, ChromeFont::mono(), withOpacity(palette.ink, 0.95));
-    paint(m_errorLine, ChromeFont::caption(), palette.destructive);
+    SkillText::paint(m_status, ChromeFont::caption(), secondary);
+    SkillText::paint(m_note, ChromeFont::caption(), secondary);
+    SkillText::paint(m_hint, ChromeFont::mono(), withOpacity(palette.ink, 0.95));
+    SkillText::paint(m_errorLine, ChromeFont::caption(), palette.destructive);
     update();
 }
 

@@ -304,7 +304,8 @@ TEST_F(KiroProviderTest, PresenceNeedsTheToolOrALogin)
 
     // The database is read in the background; asking starts a read and answers at once.
     KiroStateDatabase::write(database, {{"auth_kv", "kirocli:odic:token", R"({"accessToken":"t"})"}});
-    EXPECT_TRUE(Testing::pumpUntil([&] { return provider->isVisibleWhenAbsent(); }));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return provider->isVisibleWhenAbsent(); }));
+    ASSERT_TRUE(provider->account());
     EXPECT_EQ(provider->account()->source, "Kiro CLI");
 
     // A fetch reads it afresh before it ends, so the store's question after a failure sees

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <initializer_list>
 
 // State databases as `kiro-cli` keeps them: key-value tables whose values are JSON texts.
@@ -20,11 +21,15 @@ struct Row
     QString value;
 };
 
-// Creates the file with each row's table and the rows.
+// Creates the file with each row's table and the rows. It is built beside the path and moved
+// into place whole: a provider may be reading the path meanwhile, and its read lock would make
+// the writes fail as busy.
 inline void write(const QString &path, std::initializer_list<Row> rows)
 {
+    const QString building = path + QStringLiteral(".building");
+    QFile::remove(building);
     sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(building).constData(), &db), SQLITE_OK);
     QSet<QString> tables;
     for (const Row &row : rows) {
         if (!tables.contains(row.table)) {
@@ -43,6 +48,7 @@ inline void write(const QString &path, std::initializer_list<Row> rows)
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
+    ASSERT_EQ(std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()), 0);
 }
 
 inline QByteArray digest(const QString &path)

@@ -12,10 +12,15 @@
 #include "Skills/Views/RepositoryForm.h"
 #include "Skills/Views/SkillCard.h"
 #include "Skills/Views/SkillInstallDialog.h"
+#include "Skills/Views/SkillUpdateSection.h"
+#include "Skills/Updates/SkillUpdater.h"
+#include "DesignSystem/Views/DisclosureChevron.h"
 #include "Skills/Views/SkillsPanel.h"
 #include "Support/Testing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -345,6 +350,47 @@ TEST(SkillInstallDialog, ListsEachAgentsCommandsBeforeAnythingRuns)
     declined.show();
     QTest::keyClick(&declined, Qt::Key_Escape);
     EXPECT_EQ(declined.result(), QDialog::Rejected);
+}
+
+TEST(SkillsPanel, WrappedTextsGetTheWholeHeightTheirLinesNeed)
+{
+    // An update section the user opened, then a check's plan with a note of several lines: the
+    // card grows until every wrapped text has the height its lines need at its width.
+    Fixture f;
+    f.show();
+    SkillCard *card = f.panel.cards().first();
+    SkillUpdateSection *section = card->updateSections().first();
+    QTest::mouseClick(section->disclosure(), Qt::LeftButton);
+    ASSERT_TRUE(section->isOpen());
+
+    const QString review = f.home.data + QStringLiteral("/skill-updates/review-0A1B2C3D");
+    QDir().mkpath(review);
+    auto plan = std::make_shared<SkillUpdater::Plan>(Agent::claude, card->entryId(), review, QStringLiteral("token-1"),
+                                                     QStringLiteral("2026-12-18T10:00:00Z"));
+    SkillUpdater::View view;
+    view.checkedAt = plan->checkedAt;
+    view.token = plan->token;
+    view.latest = QStringLiteral("19c2ac37a460");
+    view.note = QStringLiteral("Review the complete file differences before applying. Current files, including custom "
+                               "edits, will be backed up and replaced with this reviewed revision. Shared installations "
+                               "update every agent using the same files.");
+    view.changes = QStringLiteral("SKILL.md: changed");
+    view.diff = QStringLiteral("diff --git a/SKILL.md b/SKILL.md");
+    view.canApply = true;
+    plan->view = view;
+    SkillUpdater::plans().insert(SkillUpdater::recordKey(Agent::claude, card->entryId()), plan);
+    Testing::runSync(f.model.load());
+    ASSERT_EQ(section->noteLabel()->text(), view.note);
+
+    const auto cut = [&f] {
+        QStringList short_;
+        for (QLabel *label : f.panel.findChildren<QLabel *>())
+            if (label->isVisible() && label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+                short_ << label->text().left(30);
+        return short_;
+    };
+    EXPECT_TRUE(Testing::pumpUntil([&] { return cut().isEmpty(); })) << cut().join(u'|').toStdString();
+    SkillUpdater::plans().clear();
 }
 
 } // namespace SkillsPanelTests

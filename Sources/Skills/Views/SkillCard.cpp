@@ -163,7 +163,6 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     m_rows = new QVBoxLayout(content);
     m_rows->setContentsMargins(padding, padding, padding, padding);
     m_rows->setSpacing(rowSpacing);
-    m_rows->setAlignment(Qt::AlignTop);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(headerSpacing);
@@ -206,6 +205,9 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     m_error = SkillText::wrappingLabel(content);
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_rows->addWidget(m_error);
+    // Rows keep to the top; an aligned layout would size them by its size hint, not their
+    // height for the width, and cut wrapped text short.
+    m_rows->addStretch(1);
 
     m_card = new ChromeCard(content, m_env, this);
     auto *outer = new QVBoxLayout(this);

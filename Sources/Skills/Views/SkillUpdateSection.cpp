@@ -165,7 +165,8 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     stack->addWidget(m_row);
     stack->addWidget(m_error);
     column->addWidget(m_body);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Not Maximum: that caps the height at the size hint, below the wrapped note's height.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(&model, &SkillsModel::updatesChanged, this, &SkillUpdateSection::refresh);
     connect(&model, &SkillsModel::busyChanged, this, &SkillUpdateSection::refresh);

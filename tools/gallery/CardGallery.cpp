@@ -14,8 +14,6 @@
 #include <memory>
 
 namespace {
-constexpr double sheetScale = 2;
-
 QImage renderCard(const NotchCardRequest &request, const ViewEnvironment &env, const QColor &backdrop)
 {
     std::unique_ptr<NotchCardWidget> widget(NotchCards::factory()(request.kind, nullptr));

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double sheetScale = 2;
 constexpr double padding = 10.666666666666666; // the card's content padding
 constexpr double contentWidth = 201.57264957264957;
 

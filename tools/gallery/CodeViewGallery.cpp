@@ -15,8 +15,6 @@
 namespace CodeViewGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 const char cppSample[] = R"(#include <string>
 
 // Counts the lines of a text.
@@ -151,6 +149,6 @@ void writeCodeViewSheets(const QString &folder)
         const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("code-view-dark.png")
                                                    : QStringLiteral("code-view-light.png")),
-                        CodeViewGallery::rows(dark), palette.window, palette.ink, CodeViewGallery::sheetScale);
+                        CodeViewGallery::rows(dark), palette.window, palette.ink, sheetScale);
     }
 }

@@ -47,8 +47,6 @@
 
 namespace ConsoleGallery {
 namespace {
-constexpr double sheetScale = 2;
-
 // What the console window hands its views: the theme's colours and the palette made of them.
 struct Look
 {

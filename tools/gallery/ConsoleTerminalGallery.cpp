@@ -23,8 +23,6 @@
 namespace ConsoleTerminalGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 ViewEnvironment environment(bool dark)
 {
     ViewEnvironment env;

@@ -28,8 +28,6 @@
 namespace EditorPaneGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 void write(const QString &path, const QByteArray &bytes)
 {
     QFile out(path);

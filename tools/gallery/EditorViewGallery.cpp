@@ -22,8 +22,6 @@
 namespace EditorViewGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 const char cppSample[] = R"(#include <vector>
 
 // The sum of the even numbers.
@@ -152,7 +150,7 @@ void writeEditorViewSheets(const QString &folder)
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("editor-view-dark.png")
                                                    : QStringLiteral("editor-view-light.png")),
                         EditorViewGallery::rows(dark, files.path()), palette.window, palette.ink,
-                        EditorViewGallery::sheetScale);
+                        sheetScale);
     }
     if (previous.isEmpty())
         qunsetenv("QUIB_USER_DATA_DIR");

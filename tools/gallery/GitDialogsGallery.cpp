@@ -19,8 +19,6 @@
 namespace GitDialogsGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 const char fileDiff[] = "diff --git a/Sources/report.cpp b/Sources/report.cpp\n"
                         "index 3f2a1c4..9b8e7d0 100644\n"
                         "--- a/Sources/report.cpp\n"
@@ -159,6 +157,6 @@ void writeGitDialogSheets(const QString &folder)
         const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("git-dialogs-dark.png")
                                                    : QStringLiteral("git-dialogs-light.png")),
-                        GitDialogsGallery::rows(dark), palette.window, palette.ink, GitDialogsGallery::sheetScale);
+                        GitDialogsGallery::rows(dark), palette.window, palette.ink, sheetScale);
     }
 }

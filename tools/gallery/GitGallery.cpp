@@ -28,8 +28,6 @@
 
 namespace GitGallery {
 namespace {
-constexpr double sheetScale = 2;
-
 struct Look
 {
     ConsoleColors colors;

@@ -26,8 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double sheetScale = 2;
-
 bool git(const QString &folder, const QStringList &arguments)
 {
     try {

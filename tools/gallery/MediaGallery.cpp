@@ -20,8 +20,6 @@
 namespace MediaGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 QImage render(QWidget &widget, const QColor &background)
 {
     widget.show();
@@ -124,6 +122,6 @@ void writeMediaSheets(const QString &folder)
     for (bool dark : {true, false}) {
         const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("media-dark.png") : QStringLiteral("media-light.png")),
-                        MediaGallery::rows(dark, dir), palette.window, palette.ink, MediaGallery::sheetScale);
+                        MediaGallery::rows(dark, dir), palette.window, palette.ink, sheetScale);
     }
 }

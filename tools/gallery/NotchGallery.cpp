@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr double sheetScale = 2;
-
 // A display of the gallery's own.
 class GalleryScreen final : public ScreenDescribing
 {

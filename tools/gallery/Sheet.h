@@ -18,6 +18,9 @@ struct ShotRow
     std::vector<Shot> shots;
 };
 
+// Pixels per point of every sheet.
+inline constexpr double sheetScale = 2;
+
 // Lays the rows out, each shot under its caption and framed by a hairline, and writes the
 // sheet as a PNG at `scale` pixels per point; prints the path written.
 void writeImageSheet(const QString &path, const std::vector<ShotRow> &rows, const QColor &background, const QColor &ink,

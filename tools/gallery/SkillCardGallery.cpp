@@ -25,7 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 using Agent = SkillCatalog::Agent;
 
-constexpr double sheetScale = 2;
 constexpr int cardWidth = 336; // the side panel's width less its content padding
 
 // Points the skill machinery at an empty home with no tools for as long as it lives.

@@ -21,8 +21,6 @@
 namespace SkillPiecesGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 // The widget at `width` and the height it asks for there, over the window's colour.
 QImage render(QWidget &widget, int width, const ChromePalette &palette)
 {
@@ -145,6 +143,6 @@ void writeSkillPiecesSheets(const QString &folder)
         const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("skill-pieces-dark.png")
                                                    : QStringLiteral("skill-pieces-light.png")),
-                        SkillPiecesGallery::rows(dark), palette.window, palette.ink, SkillPiecesGallery::sheetScale);
+                        SkillPiecesGallery::rows(dark), palette.window, palette.ink, sheetScale);
     }
 }

@@ -27,7 +27,6 @@
 namespace SkillUpdateGallery {
 namespace {
 
-constexpr double sheetScale = 2;
 constexpr int sectionWidth = 336; // a card's content in the side panel
 
 using SkillUpdater::Agent;

@@ -29,8 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double sheetScale = 2;
-
 void write(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());

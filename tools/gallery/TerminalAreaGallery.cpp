@@ -24,8 +24,6 @@
 namespace TerminalAreaGallery {
 namespace {
 
-constexpr double sheetScale = 2;
-
 ViewEnvironment environment(bool dark)
 {
     ViewEnvironment env;

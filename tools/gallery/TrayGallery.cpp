@@ -14,8 +14,6 @@
 #include <functional>
 
 namespace {
-constexpr double sheetScale = 2;
-
 StatusItemSummary::Entry entry(const char *id, ProviderGlyph glyph, const char *percent, std::optional<double> weekly,
                                bool stale = false)
 {

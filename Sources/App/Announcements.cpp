@@ -173,3 +173,5 @@ void Announcements::notify(const UsageAlertEvent &event)
     if (m_notifications)
         UsageAlertNotifications::deliver(event, *m_notifications, now());
 }
+
+#include "moc_Announcements.cpp"

@@ -190,3 +190,5 @@ void QuitSequence::setState(State state)
     m_state = state;
     emit stateChanged(state);
 }
+
+#include "moc_QuitSequence.cpp"

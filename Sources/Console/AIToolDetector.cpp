@@ -252,3 +252,5 @@ Async::SharedTask<void> AIToolDetector::poll()
         m_inFlight = false;
     });
 }
+
+#include "moc_AIToolDetector.cpp"

@@ -177,3 +177,5 @@ bool AITools::select(const QString &id)
     }
     return true;
 }
+
+#include "moc_AITools.cpp"

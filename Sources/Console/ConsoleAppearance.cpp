@@ -233,3 +233,5 @@ void ConsoleAppearance::loadCatalog(const QVariantMap &catalog)
     m_interfaceColors = entriesOf(catalog.value(QStringLiteral("interfaceColors")));
     m_terminalColors = entriesOf(catalog.value(QStringLiteral("terminalColors")));
 }
+
+#include "moc_ConsoleAppearance.cpp"

@@ -84,3 +84,5 @@ TerminalTheme ConsoleTheme::terminal(const QMap<QString, QString> &values)
     theme.ansi = ansi.size() == 16 ? ansi : fallback.ansi;
     return theme;
 }
+
+#include "moc_ConsoleTheme.cpp"

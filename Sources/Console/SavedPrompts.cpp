@@ -384,3 +384,5 @@ QCoro::Task<bool> SavedPrompts::remove(Scope scope, QString id)
     Outcome outcome = co_await perform(std::move(job));
     co_return outcome.done;
 }
+
+#include "moc_SavedPrompts.cpp"

@@ -14,3 +14,5 @@ void Toaster::show(const QString &text, bool success)
         emit currentChanged();
     });
 }
+
+#include "moc_Toaster.cpp"

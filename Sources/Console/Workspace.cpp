@@ -261,3 +261,5 @@ void Workspace::waitForSaves()
 {
     m_writer.waitForDone();
 }
+
+#include "moc_Workspace.cpp"

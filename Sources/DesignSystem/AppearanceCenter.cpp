@@ -94,3 +94,5 @@ void AppearanceCenter::announceChange()
 {
     emit changed();
 }
+
+#include "moc_AppearanceCenter.cpp"

@@ -317,3 +317,5 @@ QString FileTreeModel::relativePath(const FileNode &node) const
         return node.url;
     return FileTree::relativePath(node.url, *m_root);
 }
+
+#include "moc_FileTreeModel.cpp"

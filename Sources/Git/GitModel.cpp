@@ -492,3 +492,5 @@ void GitModel::setVisible(bool shown)
         co_await fetched;
     });
 }
+
+#include "moc_GitModel.cpp"

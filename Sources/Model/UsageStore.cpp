@@ -795,3 +795,5 @@ QList<ProviderSummary> UsageStore::providerSummaries() const
     }
     return arrangedByOrder<ProviderSummary>(rows, [](const ProviderSummary &row) { return row.id; });
 }
+
+#include "moc_UsageStore.cpp"

@@ -182,3 +182,5 @@ QCoro::Task<void> NotchViewModel::refresh(ProviderSnapshot snapshot, RefreshActi
     cells.remove(cell);
     refreshingCells.set(cells);
 }
+
+#include "moc_NotchViewModel.cpp"

@@ -83,3 +83,5 @@ void DesktopNotifications::notificationClosed(uint id, uint)
 {
     m_shown.removeIf([id](const auto &entry) { return entry.value() == id; });
 }
+
+#include "moc_DesktopNotifications.cpp"

@@ -169,3 +169,5 @@ void FolderWatcher::deliver()
         return;
     onChange(batch);
 }
+
+#include "moc_FolderWatcher.cpp"

@@ -380,3 +380,5 @@ void HttpSession::fail(QNetworkReply *reply, std::exception_ptr error, bool queu
 }
 
 } // namespace Async
+
+#include "moc_HttpSession.cpp"

@@ -114,3 +114,5 @@ void InstanceChannel::accept()
         });
     }
 }
+
+#include "moc_InstanceChannel.cpp"

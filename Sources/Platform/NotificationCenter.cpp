@@ -5,3 +5,5 @@ NotificationCenter &NotificationCenter::defaultCenter()
     static NotificationCenter *center = new NotificationCenter; // lives for the process
     return *center;
 }
+
+#include "moc_NotificationCenter.cpp"

@@ -22,3 +22,5 @@ void SleepWatcher::prepareForSleep(bool sleeping)
     if (!sleeping)
         emit didWake();
 }
+
+#include "moc_SleepWatcher.cpp"

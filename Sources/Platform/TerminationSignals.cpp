@@ -120,3 +120,5 @@ void TerminationSignals::readPending()
         emit received(static_cast<unsigned char>(number));
     }
 }
+
+#include "moc_TerminationSignals.cpp"

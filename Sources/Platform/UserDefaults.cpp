@@ -402,3 +402,5 @@ std::optional<QVariantMap> UserDefaults::dictionary(const QString &key) const
         return std::nullopt;
     return value.toMap();
 }
+
+#include "moc_UserDefaults.cpp"

@@ -51,3 +51,5 @@ bool ActivityCoordinator::isBusy() const
     }
     return false;
 }
+
+#include "moc_ActivityCoordinator.cpp"

@@ -213,3 +213,5 @@ std::optional<AgentSession> AntigravityActivityMonitor::session(const QString &t
     session.since = modified;
     return session;
 }
+
+#include "moc_AntigravityActivityMonitor.cpp"

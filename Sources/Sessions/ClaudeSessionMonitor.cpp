@@ -197,3 +197,5 @@ QList<ClaudeSessionRecord> ClaudeSessionMonitor::deduplicated(const QList<Claude
     }
     return withID + withoutID;
 }
+
+#include "moc_ClaudeSessionMonitor.cpp"

@@ -149,3 +149,5 @@ QList<AgentSession> CodexActivityMonitor::read(const QString &stateStore, const 
     session.since = best->at;
     return {session};
 }
+
+#include "moc_CodexActivityMonitor.cpp"

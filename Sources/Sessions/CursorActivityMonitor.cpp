@@ -171,3 +171,5 @@ std::optional<AgentSession> CursorActivityMonitor::session(const QByteArray &hea
     session.since = window == Window::working ? *unfinished : activity ? *activity : now;
     return session;
 }
+
+#include "moc_CursorActivityMonitor.cpp"

@@ -59,3 +59,5 @@ void ScanningMonitor::rescan()
         }
     });
 }
+
+#include "moc_ScanningMonitor.cpp"

@@ -472,3 +472,5 @@ QHash<QString, QString> Preferences::movingLegacyKeysToKeychain(const QList<Cust
     }
     return moved;
 }
+
+#include "moc_Preferences.cpp"

@@ -71,3 +71,5 @@ void TerminalSession::setExited(bool exited)
     if (assign(m_exited, exited))
         emit changed();
 }
+
+#include "moc_TerminalSession.cpp"

@@ -15,3 +15,5 @@ TerminalSessionStore::TerminalSessionStore(QObject *parent)
 }
 
 TerminalSessionStore::~TerminalSessionStore() = default;
+
+#include "moc_TerminalSessionStore.cpp"

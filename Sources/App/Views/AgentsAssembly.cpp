@@ -154,3 +154,5 @@ void AgentsAssembly::stopMonitors()
 {
     m_coordinator->setEnabled({});
 }
+
+#include "moc_AgentsAssembly.cpp"

@@ -206,3 +206,5 @@ void AppDelegate::launchDemo()
         a.registerQuitSteps(m_quit);
     });
 }
+
+#include "moc_AppDelegate.cpp"

@@ -266,3 +266,5 @@ void ConsoleAssembly::stop()
         m_terminals->close(session);
     m_model->workspace().waitForSaves();
 }
+
+#include "moc_ConsoleAssembly.cpp"

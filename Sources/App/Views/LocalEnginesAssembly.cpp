@@ -143,3 +143,5 @@ void LocalEnginesAssembly::stopLMStudio()
 {
     m_lmStudioMetrics->configure(false, m_preferences.lmstudioEndpoint());
 }
+
+#include "moc_LocalEnginesAssembly.cpp"

@@ -135,3 +135,5 @@ void NotchAssembly::stop()
 {
     m_fleet->stop();
 }
+
+#include "moc_NotchAssembly.cpp"

@@ -184,3 +184,5 @@ void ProvidersAssembly::startDiscovery()
         qCInfo(Log::usage(), "discovered: %s", qPrintable(WebSessionProvider::redactedForLog(calls).join(QStringLiteral(", "))));
     });
 }
+
+#include "moc_ProvidersAssembly.cpp"

@@ -49,3 +49,5 @@ void SettingsAssembly::show()
 {
     m_controller->show();
 }
+
+#include "moc_SettingsAssembly.cpp"

@@ -306,3 +306,5 @@ void StatusItemController::quit()
     else
         QCoreApplication::quit();
 }
+
+#include "moc_StatusItemController.cpp"

@@ -68,3 +68,5 @@ void StoreAssembly::stop()
 {
     m_store->stop();
 }
+
+#include "moc_StoreAssembly.cpp"

@@ -115,3 +115,5 @@ void TrayAssembly::reportFailedSignOut(const QString &name, Async::SharedTask<vo
                                           SignOutError::message(failure), QSystemTrayIcon::Warning);
     });
 }
+
+#include "moc_TrayAssembly.cpp"

@@ -629,3 +629,5 @@ void EditorModel::close(std::function<void()> then, std::function<void()> orElse
         return;
     }
 }
+
+#include "moc_EditorModel.cpp"

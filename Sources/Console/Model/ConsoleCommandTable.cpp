@@ -306,3 +306,5 @@ QList<const ConsoleMenuItem *> shortcutItems(const QList<ConsoleMenu> &menus)
 }
 
 }
+
+#include "moc_ConsoleCommandTable.cpp"

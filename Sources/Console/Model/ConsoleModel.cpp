@@ -986,3 +986,5 @@ void ConsoleModel::placePrompt(TerminalSession *session, const QString &prompt)
     session->port().paste(prompt);
     m_toaster->show(L10n::t("Context prompt ready. Review it, then press Return.", L10n::locale()), true);
 }
+
+#include "moc_ConsoleModel.cpp"

@@ -49,3 +49,5 @@ void ColorDot::paintEvent(QPaintEvent *)
     if (hasFocus())
         paintFocus(painter, circle, side / 2);
 }
+
+#include "moc_ColorDot.cpp"

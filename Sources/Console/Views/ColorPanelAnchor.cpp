@@ -58,3 +58,5 @@ void ColorPanelAnchor::changed(const QColor &color)
     if (m_onChange)
         m_onChange(color);
 }
+
+#include "moc_ColorPanelAnchor.cpp"

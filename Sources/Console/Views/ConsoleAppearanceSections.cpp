@@ -226,3 +226,5 @@ void ConsoleAppearanceSections::setEnvironment(const ViewEnvironment &env)
     forwardEnvironment(this, env);
     refresh();
 }
+
+#include "moc_ConsoleAppearanceSections.cpp"

@@ -100,3 +100,5 @@ void ConsoleChrome::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     apply();
 }
+
+#include "moc_ConsoleChrome.cpp"

@@ -347,3 +347,5 @@ void ConsoleRootView::paste(const QString &text)
     session->port().sendText(QStringLiteral("\x15"));
     session->port().paste(text);
 }
+
+#include "moc_ConsoleRootView.cpp"

@@ -579,3 +579,5 @@ void ConsoleSidebar::setEnvironment(const ViewEnvironment &env)
     if (m_files)
         pushEnvironment(m_filesSlot, env);
 }
+
+#include "moc_ConsoleSidebar.cpp"

@@ -266,3 +266,5 @@ void ConsoleToolbar::paintEvent(QPaintEvent *)
     const ChromePalette &p = m_env.chromePalette;
     QPainter(this).fillRect(QRectF(0, height - 1, width(), 1), withOpacity(p.ink, p.isLight ? 0.126 : 0.07));
 }
+
+#include "moc_ConsoleToolbar.cpp"

@@ -287,3 +287,5 @@ void ConsoleView::paintEvent(QPaintEvent *)
         painter.fillRect(f.mainColumn, withOpacity(p.window, *opacity));
     }
 }
+
+#include "moc_ConsoleView.cpp"

@@ -187,3 +187,5 @@ void ConsoleWindowController::show()
     if (m_focusActiveTerminal)
         m_focusActiveTerminal();
 }
+
+#include "moc_ConsoleWindowController.cpp"

@@ -579,3 +579,5 @@ void FilesSection::updateRows()
     if (m_files)
         m_list->setRows(m_files->visibleRows());
 }
+
+#include "moc_FilesSection.cpp"

@@ -275,3 +275,5 @@ void MissingToolCardView::resizeEvent(QResizeEvent *event)
     // The margin is the terminal's: a click there reaches it.
     setMask(QRegion(surfaceRect()));
 }
+
+#include "moc_MissingToolCard.cpp"

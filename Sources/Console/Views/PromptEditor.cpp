@@ -250,3 +250,5 @@ void PromptEditor::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_env.chromePalette.sidebar);
 }
+
+#include "moc_PromptEditor.cpp"

@@ -719,3 +719,5 @@ void PromptCard::setEnvironment(const ViewEnvironment &env)
     pushEnvironment(m_group, env);
     applyItem();
 }
+
+#include "moc_PromptsPanel.cpp"

@@ -228,3 +228,5 @@ void SidePanel::setEnvironment(const ViewEnvironment &env)
     pushEnvironment(m_body, inner);
     applyArrival();
 }
+
+#include "moc_SidePanel.cpp"

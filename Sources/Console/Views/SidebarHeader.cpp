@@ -60,3 +60,5 @@ void SidebarHeader::setEnvironment(const ViewEnvironment &env)
     for (QWidget *action : m_actions)
         pushEnvironment(action, env);
 }
+
+#include "moc_SidebarHeader.cpp"

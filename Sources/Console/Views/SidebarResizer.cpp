@@ -114,3 +114,5 @@ void SidebarResizer::mouseReleaseEvent(QMouseEvent *event)
     if (!rect().contains(event->position().toPoint()))
         setHovering(false);
 }
+
+#include "moc_SidebarResizer.cpp"

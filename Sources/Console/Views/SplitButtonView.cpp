@@ -695,3 +695,5 @@ void SplitButtonView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     m_face->presentedLook().paintShadow(painter, QRectF(m_face->geometry()));
 }
+
+#include "moc_SplitButtonView.cpp"

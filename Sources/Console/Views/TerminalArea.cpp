@@ -486,3 +486,5 @@ void TerminalArea::setEnvironment(const ViewEnvironment &env)
     for (TerminalEmptySlot *slot : m_slots)
         slot->setEnvironment(env);
 }
+
+#include "moc_TerminalArea.cpp"

@@ -548,3 +548,5 @@ void TerminalTabBar::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     m_strip->setEnvironment(env);
 }
+
+#include "moc_TerminalTabBar.cpp"

@@ -87,3 +87,5 @@ void ThemeSwatch::paintEvent(QPaintEvent *)
     if (hasFocus())
         paintFocus(painter, preview, 6);
 }
+
+#include "moc_ThemeSwatch.cpp"

@@ -15,3 +15,5 @@ ToasterView::ToasterView(Toaster *toaster, const ViewEnvironment &env, QWidget *
     if (toaster)
         connect(toaster, &Toaster::currentChanged, this, [this] { setToast(toastOf(*m_toaster)); });
 }
+
+#include "moc_ToasterView.cpp"

@@ -131,3 +131,5 @@ void ToolbarButton::setEnvironment(const ViewEnvironment &env)
 void ToolbarButton::paintEvent(QPaintEvent *)
 {
 }
+
+#include "moc_ToolbarButton.cpp"

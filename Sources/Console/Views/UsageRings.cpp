@@ -366,3 +366,5 @@ bool UsageRings::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_UsageRings.cpp"

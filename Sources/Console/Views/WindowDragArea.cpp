@@ -65,3 +65,5 @@ void WindowDragArea::mouseDoubleClickEvent(QMouseEvent *event)
     if (window() != this)
         toggleMaximized(window());
 }
+
+#include "moc_WindowDragArea.cpp"

@@ -40,3 +40,5 @@ bool CappedWidth::event(QEvent *event)
         updateGeometry();
     return QWidget::event(event);
 }
+
+#include "moc_CappedWidth.cpp"

@@ -63,3 +63,5 @@ void ChromeAsyncButton::evaluate(Cause cause)
         m_spin.reset(0);
     }
 }
+
+#include "moc_ChromeAsyncButton.cpp"

@@ -138,3 +138,5 @@ void ChromeButton::paintEvent(QPaintEvent *)
         painter.restore();
     }
 }
+
+#include "moc_ChromeButton.cpp"

@@ -113,3 +113,5 @@ void ChromeButtonBase::focusOutEvent(QFocusEvent *event)
     QAbstractButton::focusOutEvent(event);
     update();
 }
+
+#include "moc_ChromeButtonBase.cpp"

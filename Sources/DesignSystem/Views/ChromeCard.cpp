@@ -60,3 +60,5 @@ void ChromeCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     ChromePainting::fill(painter, rect(), cornerRadius, look(m_env.chromePalette).fill);
 }
+
+#include "moc_ChromeCard.cpp"

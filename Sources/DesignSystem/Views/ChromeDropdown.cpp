@@ -167,3 +167,5 @@ void ChromeDropdown::setEnvironment(const ViewEnvironment &env)
         m_list->setEnvironment(env);
     updateTrigger();
 }
+
+#include "moc_ChromeDropdown.cpp"

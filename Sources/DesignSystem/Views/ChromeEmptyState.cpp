@@ -104,3 +104,5 @@ void ChromeBadge::paintEvent(QPaintEvent *)
     painter.setPen(l.text);
     painter.drawText(QRectF(rect()).adjusted(6, 2, -6, -2), Qt::AlignCenter, m_text);
 }
+
+#include "moc_ChromeEmptyState.cpp"

@@ -86,3 +86,5 @@ void ChromeField::paintEvent(QPaintEvent *)
     ChromePainting::fill(painter, rect(), cornerRadius, l.fill);
     ChromePainting::strokeInside(painter, rect(), cornerRadius, l.border);
 }
+
+#include "moc_ChromeField.cpp"

@@ -94,3 +94,5 @@ void ChromeHoverCard::paintEvent(QPaintEvent *)
     painter.restore();
     ChromePainting::strokeInside(painter, bounds, cornerRadius, l.border);
 }
+
+#include "moc_ChromeHoverCard.cpp"

@@ -95,3 +95,5 @@ void ChromeIconButton::paintEvent(QPaintEvent *)
     }
     Symbols::paint(painter, m_systemImage, bounds.center(), glyphPoints(), QFont::DemiBold, look.foreground);
 }
+
+#include "moc_ChromeIconButton.cpp"

@@ -50,3 +50,5 @@ void ChromeLinkButton::paintEvent(QPaintEvent *)
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
     paintFocus(painter, rect(), 3);
 }
+
+#include "moc_ChromeLinkButton.cpp"

@@ -62,3 +62,5 @@ void ChromeMenuSurface::paintEvent(QPaintEvent *)
     QPainter painter(this);
     paint(painter, frameRect(), look(m_env.chromePalette));
 }
+
+#include "moc_ChromeMenuSurface.cpp"

@@ -408,3 +408,5 @@ void ChromeRow::paintEvent(QPaintEvent *)
     const QString shown = QFontMetricsF(look.titleFont).elidedText(text(), m_truncation, titleRoom());
     painter.drawText(QRectF(titleLeft(), 0, titleRoom() + 1, bounds.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
+
+#include "moc_ChromeRow.cpp"

@@ -70,3 +70,5 @@ void ChromeSearchField::showEvent(QShowEvent *event)
     // Every time the box comes on screen, once it is really there.
     QTimer::singleShot(0, m_edit, [edit = m_edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
+
+#include "moc_ChromeSearchField.cpp"

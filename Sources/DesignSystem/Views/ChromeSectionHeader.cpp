@@ -25,3 +25,5 @@ void ChromeSectionHeader::setEnvironment(const ViewEnvironment &env)
     palette.setColor(QPalette::WindowText, textColor(env));
     setPalette(palette);
 }
+
+#include "moc_ChromeSectionHeader.cpp"

@@ -73,3 +73,5 @@ void BlurFade::draw(QPainter *painter)
     }
     painter->restore();
 }
+
+#include "moc_ChromeSurfaceView.cpp"

@@ -82,3 +82,5 @@ void ChromeSwitch::paintEvent(QPaintEvent *)
     ChromePainting::fill(painter, knobRect, knob / 2, look.knob);
     paintFocus(painter, track, 999);
 }
+
+#include "moc_ChromeSwitch.cpp"

@@ -137,3 +137,5 @@ void ChromeTab::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
+
+#include "moc_ChromeTab.cpp"

@@ -199,3 +199,5 @@ bool ChromeTabStrip::eventFilter(QObject *watched, QEvent *event)
         layOut(m_env.animation(ChromeMotion::slide));
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ChromeTabStrip.cpp"

@@ -158,3 +158,5 @@ void ChromeToast::paintEvent(QPaintEvent *)
     paintMessage(painter, card, *m_shown);
     painter.restore();
 }
+
+#include "moc_ChromeToast.cpp"

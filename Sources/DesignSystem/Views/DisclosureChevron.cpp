@@ -83,3 +83,5 @@ void DisclosureChevron::paintEvent(QPaintEvent *)
     painter.translate(-bounds.center());
     Symbols::paint(painter, QStringLiteral("chevron.right"), bounds.center(), 10, QFont::Bold, look.symbol);
 }
+
+#include "moc_DisclosureChevron.cpp"

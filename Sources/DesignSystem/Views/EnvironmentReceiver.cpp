@@ -35,3 +35,5 @@ void AppearanceFollower::push()
     pushEnvironment(m_window, m_env);
     m_window->update();
 }
+
+#include "moc_EnvironmentReceiver.cpp"

@@ -18,3 +18,5 @@ bool MiddleClick::eventFilter(QObject *, QEvent *event)
         m_action();
     return true;
 }
+
+#include "moc_MiddleClick.cpp"

@@ -109,3 +109,5 @@ bool OutsideClickDismissal::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+#include "moc_OutsideClickDismissal.cpp"

@@ -86,3 +86,5 @@ void SymbolButton::paintEvent(QPaintEvent *)
     if (hasFocus())
         ChromePainting::focusRing(painter, rect(), 999, m_colour);
 }
+
+#include "moc_SymbolView.cpp"

@@ -265,3 +265,5 @@ void ProviderCellView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     m_state.setShown(false);
 }
+
+#include "moc_ProviderCell.cpp"

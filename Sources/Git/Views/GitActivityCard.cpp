@@ -348,3 +348,5 @@ void GitActivityCard::scrollToNewest()
     bar->setValue(bar->maximum());
     m_scrolled = true;
 }
+
+#include "moc_GitActivityCard.cpp"

@@ -389,3 +389,5 @@ QWidget *GitChangesList::makeSection(const GitChangesRules::Section &section)
     return new GitSection(model, section.id, section.title, section.count,
                           colourOf(section.colorKey, m_colors, m_env), actions, content, m_env, this);
 }
+
+#include "moc_GitChangesList.cpp"

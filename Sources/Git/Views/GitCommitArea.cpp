@@ -321,3 +321,5 @@ bool GitCommitArea::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_GitCommitArea.cpp"

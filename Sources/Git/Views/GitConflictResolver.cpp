@@ -317,3 +317,5 @@ QWidget *GitConflictResolver::makeSide(const QString &title, const QString &text
     column->addWidget(new ChromeCard(version, m_env, side), 1);
     return side;
 }
+
+#include "moc_GitConflictResolver.cpp"

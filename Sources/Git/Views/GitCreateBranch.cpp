@@ -196,3 +196,5 @@ void GitCreateBranch::recolor()
     GitLabels::recolor(m_fromLabel, GitInk::primary(palette));
     GitLabels::recolor(m_errorLabel, palette.destructive);
 }
+
+#include "moc_GitCreateBranch.cpp"

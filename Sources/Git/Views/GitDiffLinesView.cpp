@@ -253,3 +253,5 @@ void GitDiffLinesView::keyPressEvent(QKeyEvent *event)
     }
     QAbstractScrollArea::keyPressEvent(event);
 }
+
+#include "moc_GitDiffLinesView.cpp"

@@ -479,3 +479,5 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
     }
     return m_lines;
 }
+
+#include "moc_GitDiffViewer.cpp"

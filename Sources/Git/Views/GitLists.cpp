@@ -455,3 +455,5 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
     addButton(remove);
     return card;
 }
+
+#include "moc_GitLists.cpp"

@@ -138,3 +138,5 @@ void GitModal::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_GitModal.cpp"

@@ -154,3 +154,5 @@ void GitOverlays::resizeEvent(QResizeEvent *)
     if (m_modal)
         m_modal->setGeometry(rect());
 }
+
+#include "moc_GitOverlays.cpp"

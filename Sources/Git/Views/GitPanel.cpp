@@ -206,3 +206,5 @@ void GitPanel::setEnvironment(const ViewEnvironment &env)
         if (scroll)
             styleThinScrollBar(scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
 }
+
+#include "moc_GitPanel.cpp"

@@ -675,3 +675,5 @@ GitStashRow::GitStashRow(GitModel &model, GitStash stash, const ConsoleColors &c
     connect(&model, &GitModel::busyChanged, this, gate);
     gate();
 }
+
+#include "moc_GitRows.cpp"

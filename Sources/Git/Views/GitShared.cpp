@@ -314,3 +314,5 @@ ChromeIconButton *GitIconButtons::make(const QString &title, const QString &symb
 {
     return new ChromeIconButton(title, symbol, size, role, false, env, parent);
 }
+
+#include "moc_GitShared.cpp"

@@ -46,3 +46,5 @@ void MediaErrorView::setEnvironment(const ViewEnvironment &env)
     if (m_edit)
         m_edit->setEnvironment(env);
 }
+
+#include "moc_MediaErrorView.cpp"

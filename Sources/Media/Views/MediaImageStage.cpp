@@ -229,3 +229,5 @@ void MediaImageStage::setEnvironment(const ViewEnvironment &env)
                        env);
     colour();
 }
+
+#include "moc_MediaImageStage.cpp"

@@ -140,3 +140,5 @@ void MediaLoader::setEnvironment(const ViewEnvironment &env)
         spinner->setEnvironment(env);
     pushEnvironment(m_stack->currentWidget(), env);
 }
+
+#include "moc_MediaLoader.cpp"

@@ -56,3 +56,5 @@ void MediaPDFView::setEnvironment(const ViewEnvironment &env)
     viewport()->setAutoFillBackground(true);
     setPalette(palette);
 }
+
+#include "moc_MediaPDF.cpp"

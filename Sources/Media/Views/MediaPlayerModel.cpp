@@ -109,3 +109,5 @@ void MediaPlayerModel::readShape()
     if (const std::optional<double> shape = MediaPlayback::aspect(resolution.width(), resolution.height(), rotation))
         m_aspect = shape;
 }
+
+#include "moc_MediaPlayerModel.cpp"

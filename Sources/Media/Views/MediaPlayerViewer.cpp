@@ -289,3 +289,5 @@ void MediaPlayerViewer::setEnvironment(const ViewEnvironment &env)
         m_controls->setEnvironment(env);
     update();
 }
+
+#include "moc_MediaPlayerViewer.cpp"

@@ -80,3 +80,5 @@ void MediaViewer::setEnvironment(const ViewEnvironment &env)
     pushEnvironment(m_content, env);
     update();
 }
+
+#include "moc_MediaViewer.cpp"

@@ -354,3 +354,5 @@ void MediaZoomableImage::setValue(const Value &value, const ViewEnvironment &env
     if (canvasSize() != value.size)
         setCanvasSize(value.size);
 }
+
+#include "moc_MediaZoomableImage.cpp"

@@ -386,3 +386,5 @@ bool NotchFleet::showResetAlert(const UsageAlertEvent &event, double seconds)
         shown = controller->showResetAlert(event, seconds) || shown;
     return shown;
 }
+
+#include "moc_NotchFleet.cpp"

@@ -339,3 +339,5 @@ void NotchDropZones::paintEvent(QPaintEvent *)
         painter.strokePath(path, pen);
     }
 }
+
+#include "moc_NotchPanel.cpp"

@@ -728,3 +728,5 @@ void NotchRootView::paintEvent(QPaintEvent *)
     if (t.showsMoveHandle)
         handle(m_move.presentedLook(), t.moveCentre);
 }
+
+#include "moc_NotchRootView.cpp"

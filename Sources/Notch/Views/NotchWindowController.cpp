@@ -936,3 +936,5 @@ void NotchWindowController::endOptionDrag()
         cursorMoved();
     }
 }
+
+#include "moc_NotchWindowController.cpp"

@@ -117,3 +117,5 @@ qint64 QtNotchDesktop::ownProcess() const
 {
     return QCoreApplication::applicationPid();
 }
+
+#include "moc_QtNotchDesktop.cpp"

@@ -145,3 +145,5 @@ void DesktopAppearance::update()
     m_scheme = next;
     emit colorSchemeChanged(next);
 }
+
+#include "moc_DesktopAppearance.cpp"

@@ -73,3 +73,5 @@ void DesktopMotion::take(std::optional<bool> enabled)
     m_enabled = *enabled;
     emit changed();
 }
+
+#include "moc_DesktopMotion.cpp"

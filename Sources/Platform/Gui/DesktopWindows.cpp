@@ -147,3 +147,5 @@ std::unique_ptr<DesktopWindows> DesktopWindows::x11(QObject *parent)
         return std::make_unique<NoDesktopWindows>(parent);
     return std::make_unique<X11DesktopWindows>(x11->connection(), parent);
 }
+
+#include "moc_DesktopWindows.cpp"

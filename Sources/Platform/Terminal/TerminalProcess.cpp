@@ -620,3 +620,5 @@ void TerminalProcess::closeMaster()
         ::close(m_master);
     m_master = -1;
 }
+
+#include "moc_TerminalProcess.cpp"

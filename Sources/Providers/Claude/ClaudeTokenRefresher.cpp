@@ -128,3 +128,5 @@ ClaudeTokenRefresher::Launched ClaudeTokenRefresher::run(const QString &executab
     };
     return launched;
 }
+
+#include "moc_ClaudeTokenRefresher.cpp"

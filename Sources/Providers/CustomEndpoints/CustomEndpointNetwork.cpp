@@ -181,3 +181,5 @@ QCoro::Task<QList<CustomEndpointPreset>> CustomEndpointNetwork::scan(QList<ScanR
     std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.name < b.name; });
     co_return found;
 }
+
+#include "moc_CustomEndpointNetwork.cpp"

@@ -428,3 +428,5 @@ std::optional<double> CustomEndpointsSettingsModel::parseNumber(const QString &t
         return std::nullopt;
     return value;
 }
+
+#include "moc_CustomEndpointsSettingsModel.cpp"

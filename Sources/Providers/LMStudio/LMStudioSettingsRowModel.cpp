@@ -196,3 +196,5 @@ void LMStudioSettingsRowModel::refreshIfConnected()
     if (isMonitoring())
         m_store.refresh(providerID);
 }
+
+#include "moc_LMStudioSettingsRowModel.cpp"

@@ -173,3 +173,5 @@ QString WebSessionPage::callRecorderScript()
   }
 })();)JS");
 }
+
+#include "moc_WebSessionPage.cpp"

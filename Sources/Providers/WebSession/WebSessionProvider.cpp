@@ -515,3 +515,5 @@ std::optional<WebSessionProvider::AuthenticationState> WebSessionProvider::authe
     return AuthenticationState{authenticated.toBool(),
                                fingerprint.isString() ? std::optional<QString>(fingerprint.toString()) : std::nullopt};
 }
+
+#include "moc_WebSessionProvider.cpp"

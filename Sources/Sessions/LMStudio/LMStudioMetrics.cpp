@@ -446,3 +446,5 @@ std::optional<LocalModelPerformance> LMStudioMetrics::performance(const LocalPre
         return std::nullopt;
     return timed(*prediction.outputTokens, double(start.msecsTo(end)) / 1000.0, stamp, true);
 }
+
+#include "moc_LMStudioMetrics.cpp"

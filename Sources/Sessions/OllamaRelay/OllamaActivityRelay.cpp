@@ -204,3 +204,5 @@ void OllamaActivityRelay::recordPerformance(const LocalModelPerformance &perform
     }
     assign(performances, std::move(readings));
 }
+
+#include "moc_OllamaActivityRelay.cpp"

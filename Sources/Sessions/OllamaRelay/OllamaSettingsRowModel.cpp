@@ -178,3 +178,5 @@ QString OllamaSettingsRowModel::speedHint()
     return L10n::t("To measure responses, point your chat client to http://127.0.0.1:11435 and keep Quibcrest open.", L10n::locale());
 }
 QString OllamaSettingsRowModel::relayTitle() { return L10n::t("Speed and thinking", L10n::locale()); }
+
+#include "moc_OllamaSettingsRowModel.cpp"

@@ -80,3 +80,5 @@ void AccentColorSwatch::paintEvent(QPaintEvent *)
         ChromePainting::strokeInside(painter, frame, side / 2, look.ring, 1.5);
     paintFocus(painter, frame, side / 2);
 }
+
+#include "moc_AccentColorSwatch.cpp"

@@ -490,3 +490,5 @@ void AccountRow::setEnvironment(const ViewEnvironment &env)
     forwardEnvironment(this, env);
     applyColours();
 }
+
+#include "moc_AccountRow.cpp"

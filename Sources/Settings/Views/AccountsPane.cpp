@@ -177,3 +177,5 @@ void AccountsPane::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     forwardEnvironment(this, env);
 }
+
+#include "moc_AccountsPane.cpp"

@@ -48,3 +48,5 @@ void AntigravityAccountExtra::refresh(bool connected)
     m_limitPicker->setSelection(toRaw(m_preferences.antigravityHeadlineLimit()));
     m_modelPicker->setSelection(toRaw(m_preferences.antigravityHeadlineModel()));
 }
+
+#include "moc_AntigravityAccountExtra.cpp"

@@ -394,3 +394,5 @@ void AppearancePane::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     forwardEnvironment(this, env);
 }
+
+#include "moc_AppearancePane.cpp"

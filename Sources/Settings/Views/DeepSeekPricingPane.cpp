@@ -163,3 +163,5 @@ void DeepSeekPricingPane::setEnvironment(const ViewEnvironment &env)
         field->setPalette(palette);
     }
 }
+
+#include "moc_DeepSeekPricingPane.cpp"

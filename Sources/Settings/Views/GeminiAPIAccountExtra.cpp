@@ -51,3 +51,5 @@ void GeminiAPIAccountExtra::commit()
     if (budget != m_preferences.geminiAPIMonthlyTokenBudget())
         m_preferences.geminiAPIMonthlyTokenBudget.set(budget);
 }
+
+#include "moc_GeminiAPIAccountExtra.cpp"

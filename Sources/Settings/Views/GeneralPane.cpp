@@ -41,3 +41,5 @@ void GeneralPane::setEnvironment(const ViewEnvironment &env)
 {
     forwardEnvironment(this, env);
 }
+
+#include "moc_GeneralPane.cpp"

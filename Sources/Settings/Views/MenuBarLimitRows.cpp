@@ -116,3 +116,5 @@ void MenuBarLimitRows::setEnvironment(const ViewEnvironment &env)
     for (GlyphIcon *mark : findChildren<GlyphIcon *>())
         mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
 }
+
+#include "moc_MenuBarLimitRows.cpp"

@@ -221,3 +221,5 @@ void NotificationsPane::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     forwardEnvironment(this, env);
 }
+
+#include "moc_NotificationsPane.cpp"

@@ -286,3 +286,5 @@ void SettingsSidebar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), p.sidebar);
     painter.fillRect(QRectF(width() - 1, 0, 1, height()), withOpacity(p.ink, p.isLight ? 0.126 : 0.07));
 }
+
+#include "moc_SettingsSidebar.cpp"

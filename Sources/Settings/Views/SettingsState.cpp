@@ -180,3 +180,5 @@ void SettingsState::connectProvider(const QString &id)
     m_accounts.connect(id);
     emit accountsChanged();
 }
+
+#include "moc_SettingsState.cpp"

@@ -308,3 +308,5 @@ void SettingsView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_env.chromePalette.window);
 }
+
+#include "moc_SettingsView.cpp"

@@ -144,3 +144,5 @@ void SettingsWindowController::updateTitle()
     if (m_window)
         m_window->setWindowTitle(L10n::t("Quibcrest Settings", L10n::locale()));
 }
+
+#include "moc_SettingsWindowController.cpp"

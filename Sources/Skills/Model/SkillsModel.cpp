@@ -554,3 +554,5 @@ void SkillsModel::openBackup(const SkillState &state, bool review)
     }
     openFolder(folder.value_or(QDir(SkillCatalog::dataDirectory()).filePath(QStringLiteral("skill-updates"))));
 }
+
+#include "moc_SkillsModel.cpp"

@@ -170,3 +170,5 @@ void FlowRow::clear()
         delete item;
     }
 }
+
+#include "moc_FlowLayout.cpp"

@@ -131,3 +131,5 @@ void RepositoryForm::setEnvironment(const ViewEnvironment &env)
     m_note->setEnvironment(env);
     m_errorLine->setEnvironment(env);
 }
+
+#include "moc_RepositoryForm.cpp"

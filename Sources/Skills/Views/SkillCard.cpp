@@ -510,3 +510,5 @@ void SkillCard::applyLook()
         if (auto *row = dynamic_cast<PermissionRow *>(m_controlWidgets[i]))
             row->apply(m_controls[i], m_env);
 }
+
+#include "moc_SkillCard.cpp"

@@ -131,3 +131,5 @@ bool SkillInstallDialog::ask(const SkillEntry &entry, const QList<SkillInstaller
     SkillInstallDialog dialog(entry, plans, parent);
     return dialog.exec() == QDialog::Accepted;
 }
+
+#include "moc_SkillInstallDialog.cpp"

@@ -127,3 +127,5 @@ void SkillLogo::paintEvent(QPaintEvent *)
     // Nothing is cached: the logo is one small file, read again on every draw.
     look(m_name, m_palette).paint(painter, QRectF(0, 0, side, side));
 }
+
+#include "moc_SkillLogo.cpp"

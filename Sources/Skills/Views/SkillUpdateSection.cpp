@@ -397,3 +397,5 @@ void SkillUpdateSection::applyColours()
     styleThinScrollBar(m_reviewText->verticalScrollBar(), thumb);
     styleThinScrollBar(m_reviewText->horizontalScrollBar(), thumb);
 }
+
+#include "moc_SkillUpdateSection.cpp"

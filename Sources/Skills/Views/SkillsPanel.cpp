@@ -311,3 +311,5 @@ void SkillsPanel::setEnvironment(const ViewEnvironment &env)
     m_panel->setEnvironment(env);
     styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
 }
+
+#include "moc_SkillsPanel.cpp"

@@ -258,3 +258,5 @@ void TypeSafeKeyForm::getKey()
     if (const std::optional<QString> &link = m_entry.states.first().skill.setupURL)
         m_model->open(*link);
 }
+
+#include "moc_TypeSafeKeyForm.cpp"

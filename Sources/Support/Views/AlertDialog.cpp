@@ -105,3 +105,5 @@ std::optional<QString> TextQuestionDialog::answer() const
 {
     return Alerts::textAnswer(result() == QDialog::Accepted, m_field->text());
 }
+
+#include "moc_AlertDialog.cpp"

@@ -317,3 +317,5 @@ void ConsoleTerminalView::insert(const QString &text)
     paste(bracketedPasteMode() ? text : oneLine(text));
     setFocus(Qt::OtherFocusReason);
 }
+
+#include "moc_ConsoleTerminalView.cpp"

@@ -533,3 +533,5 @@ void TerminalStore::applyTheme(const TerminalTheme &theme, TerminalView &view)
     }
     view.setColors(colors);
 }
+
+#include "moc_TerminalStore.cpp"

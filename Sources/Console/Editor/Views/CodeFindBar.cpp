@@ -169,3 +169,5 @@ bool CodeFindBar::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_CodeFindBar.cpp"

@@ -168,3 +168,5 @@ void CodeTextView::apply(CodeFold fold)
     if (m_view)
         m_view->apply(fold);
 }
+
+#include "moc_CodeTextView.cpp"

@@ -1438,3 +1438,5 @@ void CodeView::clearColors()
     --m_restyling;
     m_colored = false;
 }
+
+#include "moc_CodeView.cpp"

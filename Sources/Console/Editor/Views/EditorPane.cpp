@@ -504,3 +504,5 @@ void EditorPane::applyFade()
     }
     m_effect->setOpacity(opacity);
 }
+
+#include "moc_EditorPane.cpp"

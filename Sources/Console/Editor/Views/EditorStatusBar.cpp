@@ -171,3 +171,5 @@ void EditorStatusBar::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette.window);
     painter.fillRect(QRectF(0, 0, width(), 1), withOpacity(palette.ink, palette.isLight ? 0.126 : 0.07));
 }
+
+#include "moc_EditorStatusBar.cpp"

@@ -422,3 +422,5 @@ bool EditorView::takeKey(QKeyEvent *event)
         m_taken = key;
     return true;
 }
+
+#include "moc_EditorView.cpp"

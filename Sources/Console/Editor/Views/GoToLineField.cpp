@@ -101,3 +101,5 @@ void GoToLineField::hideEvent(QHideEvent *event)
     m_edit->clear();
     QWidget::hideEvent(event);
 }
+
+#include "moc_GoToLineField.cpp"

@@ -168,3 +168,5 @@ void LineNumberRuler::mousePressEvent(QMouseEvent *event)
         }
     }
 }
+
+#include "moc_LineNumberRuler.cpp"

@@ -185,3 +185,5 @@ void ConsoleCommands::run(const QString &id)
         update(menu.items);
     QMetaObject::invokeMethod(this, &ConsoleCommands::sync, Qt::QueuedConnection);
 }
+
+#include "moc_ConsoleCommands.cpp"

@@ -49,3 +49,5 @@ void ResetCardWidget::mouseReleaseEvent(QMouseEvent *event)
     }
     NotchCardWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_ResetCardWidget.cpp"

@@ -115,3 +115,5 @@ void TooltipCardWidget::updateTurning()
     else
         m_turn.stop();
 }
+
+#include "moc_TooltipCardWidget.cpp"

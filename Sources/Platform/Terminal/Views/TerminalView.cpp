@@ -816,3 +816,5 @@ void TerminalView::pasteFromClipboard()
 {
     paste(QApplication::clipboard()->text());
 }
+
+#include "moc_TerminalView.cpp"

@@ -947,3 +947,5 @@ void CustomEndpointsSettingsView::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     forwardEnvironment(this, env);
 }
+
+#include "moc_CustomEndpointsSettingsView.cpp"

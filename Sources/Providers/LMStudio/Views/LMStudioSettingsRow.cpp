@@ -210,3 +210,5 @@ void LMStudioSettingsRow::setEnvironment(const ViewEnvironment &env)
     forwardEnvironment(this, env);
     m_mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
 }
+
+#include "moc_LMStudioSettingsRow.cpp"

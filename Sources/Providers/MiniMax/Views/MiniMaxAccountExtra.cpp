@@ -61,3 +61,5 @@ void MiniMaxAccountExtra::refresh(bool)
 {
     m_regionPicker->setSelection(toRaw(m_preferences.minimaxRegion()));
 }
+
+#include "moc_MiniMaxAccountExtra.cpp"

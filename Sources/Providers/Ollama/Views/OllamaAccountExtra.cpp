@@ -19,3 +19,5 @@ OllamaAccountExtra::OllamaAccountExtra(const Context &context, QWidget *parent)
     m_key->onSaved = context.signIn;
     setContent(m_key);
 }
+
+#include "moc_OllamaAccountExtra.cpp"

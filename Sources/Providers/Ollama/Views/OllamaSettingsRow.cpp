@@ -144,3 +144,5 @@ void OllamaSettingsRow::setEnvironment(const ViewEnvironment &env)
     forwardEnvironment(this, env);
     m_mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
 }
+
+#include "moc_OllamaSettingsRow.cpp"

@@ -65,3 +65,5 @@ WebSignInWindowFactory WebSignInWindow::factory()
         return window;
     };
 }
+
+#include "moc_WebSignInWindow.cpp"

@@ -18,3 +18,5 @@ void AccountExtra::setContent(QWidget *content)
     layout->setSpacing(0);
     layout->addWidget(content);
 }
+
+#include "moc_AccountExtra.cpp"

@@ -123,3 +123,5 @@ void CredentialEntry::setEnvironment(const ViewEnvironment &env)
     forwardEnvironment(this, env);
     ChromeField::makePlain(m_field, env);
 }
+
+#include "moc_CredentialEntry.cpp"

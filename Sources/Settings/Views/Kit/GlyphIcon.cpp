@@ -72,3 +72,5 @@ void GlyphIcon::paintEvent(QPaintEvent *)
     ChromePainting::scaleAbout(painter, frame, m_scale);
     paintMark(painter, m_glyph, m_customIconFilename, frame, m_colour, m_name);
 }
+
+#include "moc_GlyphIcon.cpp"

@@ -303,3 +303,5 @@ void SettingsCheckBox::paintEvent(QPaintEvent *)
                      text());
     paintFocus(painter, box, 3.5);
 }
+
+#include "moc_SettingsControls.cpp"

@@ -339,3 +339,5 @@ QWidget *vstack(const std::vector<QWidget *> &items, int spacing, QWidget *paren
             layout->addWidget(item);
     return box;
 }
+
+#include "moc_SettingsForm.cpp"

@@ -37,7 +37,7 @@ void guard(const QString &path, const QString &root)
         throw GitError(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
 }
 
-QString joined(const QString &root, const QString &path)
+QString rootJoined(const QString &root, const QString &path)
 {
     return root + u'/' + path;
 }
@@ -60,7 +60,7 @@ std::optional<QString> strictUtf8(const QByteArray &bytes)
 // An untracked file shown as an addition of all its lines.
 GitDiffContent untrackedDiff(const QString &root, const QString &path)
 {
-    const QString file = joined(root, path);
+    const QString file = rootJoined(root, path);
     const QFileInfo info(file);
     if (!info.exists())
         throw GitError(L10n::t("Cannot read file", L10n::locale()));
@@ -139,7 +139,7 @@ QCoro::Task<GitImageVersions> GitRepository::imageDiff(QString path, GitFile::Se
         }
     };
     const auto file = [self, path]() -> QCoro::Task<std::optional<QByteArray>> {
-        auto read = [file = joined(self.m_root, path)] { return Git::readRegularFile(file, imageLimit); };
+        auto read = [file = rootJoined(self.m_root, path)] { return Git::readRegularFile(file, imageLimit); };
         co_return co_await Async::runInBackground(std::move(read));
     };
 
@@ -245,7 +245,7 @@ QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
         }
     }
     GitConflictVersions versions{stages[0], stages[1], stages[2], {}};
-    auto read = [file = joined(self.m_root, path)]() -> std::optional<QString> {
+    auto read = [file = rootJoined(self.m_root, path)]() -> std::optional<QString> {
         const std::optional<QByteArray> bytes = Git::readRegularFile(file, resolvedLimit);
         return bytes ? strictUtf8(*bytes) : std::nullopt;
     };
@@ -264,7 +264,7 @@ QCoro::Task<void> GitRepository::resolveConflict(QString path, QString text) con
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));
     // Through the project's one atomic writer: a failure leaves the file as it was, never cut short.
-    co_await FileDocument::write(text, joined(self.m_root, path), self.m_root);
+    co_await FileDocument::write(text, rootJoined(self.m_root, path), self.m_root);
     const QStringList add{QStringLiteral("add"), QStringLiteral("--"), path};
     co_await self.git(add, Access::write);
 }

@@ -79,7 +79,7 @@ void ClaudeSessionMonitor::published(const QList<AgentSession> &list)
 
 namespace {
 
-qint64 nanoseconds(const timespec &time)
+qint64 nanosecondsOf(const timespec &time)
 {
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
@@ -101,7 +101,7 @@ std::optional<ClaudeSessionRecord> readRecord(int folder, const char *name, stru
         return std::nullopt;
     // A record that states no time at all gets its file's date: it stays the same from one
     // scan to the next, so the list does not change every scan.
-    const QDateTime written = QDateTime::fromMSecsSinceEpoch(nanoseconds(status.st_mtim) / 1'000'000, Qt::UTC);
+    const QDateTime written = QDateTime::fromMSecsSinceEpoch(nanosecondsOf(status.st_mtim) / 1'000'000, Qt::UTC);
     return ClaudeSessionRecord::decode(*bytes, written);
 }
 
@@ -127,7 +127,7 @@ QList<AgentSession> ClaudeSessionMonitor::read(const QString &directory, ClaudeT
             const auto cached = records ? records->entries.constFind(key) : QHash<QByteArray, RecordCache::Entry>::const_iterator();
             if (records && cached != records->entries.constEnd() && ::fstatat(folderDescriptor, entry->d_name, &status, 0) == 0
                 && quint64(status.st_dev) == cached->device && quint64(status.st_ino) == cached->inode
-                && nanoseconds(status.st_mtim) == cached->modifiedNanoseconds && qint64(status.st_size) == cached->size) {
+                && nanosecondsOf(status.st_mtim) == cached->modifiedNanoseconds && qint64(status.st_size) == cached->size) {
                 record = cached->record;
             } else {
                 status = {};
@@ -136,7 +136,7 @@ QList<AgentSession> ClaudeSessionMonitor::read(const QString &directory, ClaudeT
                     ++records->fileReads;
             }
             if (records && status.st_ino != 0)
-                seen.insert(key, RecordCache::Entry{quint64(status.st_dev), quint64(status.st_ino), nanoseconds(status.st_mtim),
+                seen.insert(key, RecordCache::Entry{quint64(status.st_dev), quint64(status.st_ino), nanosecondsOf(status.st_mtim),
                                                     qint64(status.st_size), record});
             if (!record || ignoring.contains(record->pid) || !processes.isAlive(record->pid, record->startedAt))
                 continue;

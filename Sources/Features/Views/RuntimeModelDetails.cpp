@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-const QString dash = QStringLiteral("\u2014");
+const QString missingValue = QStringLiteral("\u2014");
 
 QString bandText(LocalModelPerformance::Band band)
 {
@@ -35,7 +35,7 @@ QString bandText(LocalModelPerformance::Band band)
 QString share(qint64 part, qint64 whole)
 {
     if (whole < 1)
-        return dash;
+        return missingValue;
     return Percent::text(double(part) / double(whole)) + u'%';
 }
 }
@@ -56,7 +56,7 @@ QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment 
                          color(performance->band(), env.hostColors).resolved(env.colorScheme)});
         else
             rows.append({L10n::t("Last speed (derived)", locale), L10n::t("Not measured", locale), {}});
-        rows.append({L10n::t("Speed band", locale), performance ? bandText(performance->band()) : dash, {}});
+        rows.append({L10n::t("Speed band", locale), performance ? bandText(performance->band()) : missingValue, {}});
     }
     const bool hasMemory = model.gpuMemoryBytes.value_or(0) > 0 || model.memoryBytes;
     rows.append({model.memoryLabel(locale), hasMemory ? model.memoryText(locale) : unavailable, {}});
@@ -72,7 +72,7 @@ QList<RuntimeModelDetails::Row> RuntimeModelDetails::rows(const ViewEnvironment 
     rows.append({L10n::t("Unloads", locale), unloads, {}});
     if (showsPerformance)
         rows.append({L10n::t("Measured", locale),
-                     performance ? ElapsedCopy::ago(performance->measuredAt, now, locale) : dash, {}});
+                     performance ? ElapsedCopy::ago(performance->measuredAt, now, locale) : missingValue, {}});
     if (ledger) {
         const LocalTokenLedger::Totals &today = ledger->today;
         rows.append({L10n::t("Context used", locale), ledger->contextText(model.contextLength), {}});

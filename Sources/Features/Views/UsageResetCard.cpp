@@ -19,7 +19,7 @@ QString shortLabel(const QString &label)
     return label.endsWith(suffix) ? label.chopped(suffix.size()) : label;
 }
 
-double lineHeight(const QFont &font)
+double textLineHeight(const QFont &font)
 {
     const QFontMetricsF metrics(font);
     return metrics.ascent() + metrics.descent();
@@ -85,8 +85,8 @@ std::optional<QRectF> UsageResetCard::closeButton(const ViewEnvironment &env) co
     if (!dismissible)
         return std::nullopt;
     const QRectF content = shell().look(env).content;
-    const double title = lineHeight(Typography::cardTitle());
-    const double column = std::max(title, closeSide) + lineHeight(Typography::cardBody());
+    const double title = textLineHeight(Typography::cardTitle());
+    const double column = std::max(title, closeSide) + textLineHeight(Typography::cardBody());
     const double row = std::max(glyphSize, column);
     const double top = content.top() + (row - column) / 2 + (std::max(title, closeSide) - closeSide) / 2;
     return QRectF(content.right() - closeSide, top, closeSide, closeSide);
@@ -94,8 +94,8 @@ std::optional<QRectF> UsageResetCard::closeButton(const ViewEnvironment &env) co
 
 double UsageResetCard::contentBottom() const
 {
-    const double title = lineHeight(Typography::cardTitle());
-    const double body = lineHeight(Typography::cardBody());
+    const double title = textLineHeight(Typography::cardTitle());
+    const double body = textLineHeight(Typography::cardBody());
     const double column = std::max(title, dismissible ? closeSide : 0.0) + body;
     double height = std::max(glyphSize, column) + statusSpace + body;
     if (event.resetsAt)
@@ -111,8 +111,8 @@ void UsageResetCard::paint(QPainter &painter, const ViewEnvironment &env) const
         const QColor secondary = Palette::textSecondary(env);
         const QFont &titleFont = Typography::cardTitle();
         const QFont &bodyFont = Typography::cardBody();
-        const double title = lineHeight(titleFont);
-        const double body = lineHeight(bodyFont);
+        const double title = textLineHeight(titleFont);
+        const double body = textLineHeight(bodyFont);
         const double titleRow = std::max(title, dismissible ? closeSide : 0.0);
         const double column = titleRow + body;
         const double row = std::max(glyphSize, column);

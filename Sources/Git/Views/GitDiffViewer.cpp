@@ -73,7 +73,7 @@ private:
     QImage m_image;
 };
 
-QColor inkAt(const ChromePalette &palette, double opacity)
+QColor viewerInk(const ChromePalette &palette, double opacity)
 {
     return withOpacity(palette.ink, opacity);
 }
@@ -158,7 +158,7 @@ QString GitDiffViewer::sizeText(const std::optional<QByteArray> &data, qint64 si
 
 QColor GitDiffViewer::dividerColor(const ChromePalette &palette)
 {
-    return inkAt(palette, palette.isLight ? 0.126 : 0.07);
+    return viewerInk(palette, palette.isLight ? 0.126 : 0.07);
 }
 
 GitDiffViewer::GitDiffViewer(GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env, QWidget *parent)
@@ -319,7 +319,7 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->setContentsMargins(0, 0, 0, 0);
-    titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), inkAt(palette, 0.95), header));
+    titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), viewerInk(palette, 0.95), header));
     auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
     subtitle->setToolTip(state.subtitle);
     titles->addWidget(subtitle);
@@ -363,7 +363,7 @@ QWidget *GitDiffViewer::makeToolbar(const GitDiffState &state, const GitDiff &di
     row->addWidget(m_search, 1);
 
     auto *label = titleLabel(L10n::t("Hide context", L10n::locale()), ChromeFont::caption(),
-                             inkAt(palette, palette.isLight ? 0.72 : 0.6), toolbar);
+                             viewerInk(palette, palette.isLight ? 0.72 : 0.6), toolbar);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(label);
     m_switch = new ChromeSwitch(QString(), m_model.diffHidesContext(), m_env, toolbar);
@@ -444,7 +444,8 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
         for (const ImageSide &side : imageSides(state.source, *image)) {
             auto *column = new QVBoxLayout;
             column->setSpacing(6);
-            column->addWidget(titleLabel(side.label, ChromeFont::title(), inkAt(m_env.chromePalette, 0.95), comparison));
+            column->addWidget(
+                titleLabel(side.label, ChromeFont::title(), viewerInk(m_env.chromePalette, 0.95), comparison));
             QWidget *inside = nullptr;
             if (side.data) {
                 inside = new ImageFit(QImage::fromData(*side.data), nullptr);

@@ -22,10 +22,13 @@ namespace GitPanelParts {
 namespace {
 
 // The hairline between the changes list and the commit area.
-class Divider : public QWidget
+class PanelDivider : public QWidget
 {
 public:
-    explicit Divider(const ViewEnvironment &env, QWidget *parent) : QWidget(parent), m_env(env) { setFixedHeight(1); }
+    explicit PanelDivider(const ViewEnvironment &env, QWidget *parent) : QWidget(parent), m_env(env)
+    {
+        setFixedHeight(1);
+    }
     void setEnvironment(const ViewEnvironment &env)
     {
         m_env = env;
@@ -153,7 +156,7 @@ void GitPanel::showTab()
     case GitModel::Tab::changes: {
         m_changes = new GitChangesList(model, m_colors, m_pieces, env);
         column->addWidget(scrolled(m_changes), 1);
-        auto *divider = new Divider(env, m_body);
+        auto *divider = new PanelDivider(env, m_body);
         m_divider = divider;
         column->addWidget(divider);
         m_commitArea = new GitCommitArea(model, m_colors, env, m_body);
@@ -200,7 +203,7 @@ void GitPanel::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
     m_panel->setEnvironment(env);
-    if (auto *divider = dynamic_cast<Divider *>(m_divider.data()))
+    if (auto *divider = dynamic_cast<PanelDivider *>(m_divider.data()))
         divider->setEnvironment(env);
     for (const QPointer<QScrollArea> &scroll : m_scrolls)
         if (scroll)

@@ -38,7 +38,7 @@ ChromeSwitch *formSwitch(const QString &label, const ViewEnvironment &env)
     return toggle;
 }
 
-SettingsText *note(const ViewEnvironment &env, const QString &text = {})
+SettingsText *appearanceNote(const ViewEnvironment &env, const QString &text = {})
 {
     return new SettingsText(text, TextTone::secondary, 11, QFont::Normal, env);
 }
@@ -115,24 +115,24 @@ void AppearancePane::buildNotch()
     connect(m_resetTime, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.resetTimeFormat.set(fromRaw<ResetTimeFormat>(v.toString()).value_or(ResetTimeFormat::automatic));
     });
-    m_resetTimeNote = note(env);
+    m_resetTimeNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Reset time", L10n::locale()), m_resetTime, env), m_resetTimeNote});
 
     m_pace = formSwitch(L10n::t("Show usage pace", L10n::locale()), env);
     connect(m_pace, &QAbstractButton::clicked, this, [&p](bool on) { p.showUsagePace.set(on); });
-    section->addStack({m_pace, note(env, L10n::t("Compares each timed allowance with the time left until reset, showing quota in "
+    section->addStack({m_pace, appearanceNote(env, L10n::t("Compares each timed allowance with the time left until reset, showing quota in "
                                               "deficit or held in reserve.", L10n::locale()))});
 
     m_spark = formSwitch(L10n::t("Show Spark and code review", L10n::locale()), env);
     connect(m_spark, &QAbstractButton::clicked, this, [&p](bool on) { p.showCodexExtraLimits.set(on); });
-    section->addStack({m_spark, note(env, L10n::t("The ring still follows the main Codex window. Spark and code review stay in "
+    section->addStack({m_spark, appearanceNote(env, L10n::t("The ring still follows the main Codex window. Spark and code review stay in "
                                                "the hover card.", L10n::locale()))});
 
     m_weeklyRing = new SegmentedControl(segments<WeeklyRing>(), toRaw(p.weeklyRing()), env);
     connect(m_weeklyRing, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.weeklyRing.set(fromRaw<WeeklyRing>(v.toString()).value_or(WeeklyRing::off));
     });
-    m_weeklyRingNote = note(env);
+    m_weeklyRingNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Weekly ring", L10n::locale()), m_weeklyRing, env), m_weeklyRingNote});
 
     m_dashed = formSwitch(L10n::t("Dashed weekly ring", L10n::locale()), env);
@@ -142,7 +142,7 @@ void AppearancePane::buildNotch()
     m_dailyPace = formSwitch(L10n::t("Claude daily pace ring", L10n::locale()), env);
     connect(m_dailyPace, &QAbstractButton::clicked, this, [&p](bool on) { p.claudeDailyPaceRing.set(on); });
     section->addStack({m_dailyPace,
-                       note(env, L10n::t("Claude's main ring shows today's share of the weekly limit — a seventh a day, counted "
+                       appearanceNote(env, L10n::t("Claude's main ring shows today's share of the weekly limit — a seventh a day, counted "
                                     "from the weekly reset — instead of the session. The session moves to the thin ring and "
                                     "the card; alerts follow the daily ring.", L10n::locale()))});
 
@@ -150,12 +150,12 @@ void AppearancePane::buildNotch()
     connect(m_visibility, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.notchVisibility.set(fromRaw<NotchVisibility>(v.toString()).value_or(NotchVisibility::onHover));
     });
-    m_visibilityNote = note(env);
+    m_visibilityNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Show", L10n::locale()), m_visibility, env), m_visibilityNote});
 
     m_fold = formSwitch(L10n::t("Fold for full-screen apps", L10n::locale()), env);
     connect(m_fold, &QAbstractButton::clicked, this, [&p](bool on) { p.foldsForFullScreen.set(on); });
-    section->addStack({m_fold, note(env, L10n::t("The notch folds away while a full-screen app is frontmost, and returns when you "
+    section->addStack({m_fold, appearanceNote(env, L10n::t("The notch folds away while a full-screen app is frontmost, and returns when you "
                                               "leave it. Off keeps it in place over full-screen apps.", L10n::locale()))});
 
     std::vector<SegmentedControl::Option> edges;
@@ -165,7 +165,7 @@ void AppearancePane::buildNotch()
     connect(m_edge, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.notchEdge.set(fromRaw<NotchEdge>(v.toString()).value_or(NotchEdge::right));
     });
-    m_edgeNote = note(env);
+    m_edgeNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Edge", L10n::locale()), m_edge, env), m_edgeNote});
 
     // Linux draws no glass, so there is no surface choice.
@@ -186,7 +186,7 @@ void AppearancePane::buildNotch()
     scaleRow->setSpacing(10);
     scaleRow->addWidget(m_scale, 1);
     scaleRow->addWidget(m_scaleText);
-    m_custom = vstack({scaleLine, note(env, L10n::t("Scales the whole surface — rings, text and tooltip together — so the "
+    m_custom = vstack({scaleLine, appearanceNote(env, L10n::t("Scales the whole surface — rings, text and tooltip together — so the "
                                                   "proportions stay as drawn. 100% is the size the notch was designed at.", L10n::locale()))});
     section->addRow(m_custom);
 
@@ -195,12 +195,12 @@ void AppearancePane::buildNotch()
     connect(m_preset, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.notchSize.set(fromRaw<NotchSize>(v.toString()).value_or(NotchSize::medium));
     });
-    m_presetNote = note(env);
+    m_presetNote = appearanceNote(env);
     m_presetBlock = section->addStack({hstack({nullptr, m_preset}), m_presetNote});
 
     m_recentre = new ChromeButton(L10n::t("Recentre", L10n::locale()), ChromeButtonStyle{ChromeButtonStyle::Kind::prominent, false}, env);
     m_recentre->setAction([this] { recentre(); });
-    auto *hold = note(env, L10n::t("Hold Alt and drag the notch to slide it along its edge. Each edge remembers where you left it.", L10n::locale()));
+    auto *hold = appearanceNote(env, L10n::t("Hold Alt and drag the notch to slide it along its edge. Each edge remembers where you left it.", L10n::locale()));
     auto *recentreLine = new QWidget;
     auto *recentreRow = new QHBoxLayout(recentreLine);
     recentreRow->setContentsMargins(0, 0, 0, 0);
@@ -211,20 +211,20 @@ void AppearancePane::buildNotch()
 
     m_moveHandle = formSwitch(L10n::t("Show move handle", L10n::locale()), env);
     connect(m_moveHandle, &QAbstractButton::clicked, this, [&p](bool on) { p.showsMoveHandle.set(on); });
-    section->addStack({m_moveHandle, note(env, L10n::t("The arc above the notch. Hold it to carry the notch to another edge — Edge "
+    section->addStack({m_moveHandle, appearanceNote(env, L10n::t("The arc above the notch. Hold it to carry the notch to another edge — Edge "
                                                     "above does the same.", L10n::locale()))});
 
     m_scope = new SegmentedControl(segments<NotchScreenScope>(), toRaw(p.notchScope()), env);
     connect(m_scope, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.notchScope.set(fromRaw<NotchScreenScope>(v.toString()).value_or(NotchScreenScope::mainDisplay));
     });
-    m_scopeNote = note(env);
+    m_scopeNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Displays", L10n::locale()), m_scope, env), m_scopeNote});
 
     m_displayHolder = new QWidget;
     auto *holder = new QHBoxLayout(m_displayHolder);
     holder->setContentsMargins(0, 0, 0, 0);
-    m_displayNote = note(env);
+    m_displayNote = appearanceNote(env);
     m_displayBlock = section->addStack({new LabeledRow(L10n::t("Display", L10n::locale()), m_displayHolder, env), m_displayNote});
 }
 
@@ -273,7 +273,7 @@ void AppearancePane::buildApp()
     connect(m_presence, &SegmentedControl::selectionChanged, this, [&p](const QVariant &v) {
         p.appPresence.set(fromRaw<AppPresence>(v.toString()).value_or(AppPresence::hidden));
     });
-    m_presenceNote = note(env);
+    m_presenceNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("App icon", L10n::locale()), m_presence, env), m_presenceNote});
 
     m_menuBar = new MenuBarLimitRows(m_state, env);
@@ -288,7 +288,7 @@ void AppearancePane::buildApp()
         if (language != p.language())
             p.language.set(language);
     });
-    m_languageNote = note(env);
+    m_languageNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("Language", L10n::locale()), m_language, env), m_languageNote});
 }
 

@@ -13,7 +13,7 @@
 namespace SkillUpdater {
 namespace {
 
-constexpr qint64 maxManifestBytes = 4 * 1024 * 1024;
+constexpr qint64 maxPluginManifestBytes = 4 * 1024 * 1024;
 
 const QString linkedPlugin = QStringLiteral(
     "Plugin files or settings use symbolic links. Update through the agent CLI to preserve their original locations.");
@@ -33,7 +33,7 @@ nlohmann::json readManifest(const QString &path)
 {
     if (!SkillFiles::exists(path))
         return nlohmann::json::object();
-    const ForeignFile::Contents contents = ForeignFile::read(path, maxManifestBytes, ForeignFile::Links::refuse);
+    const ForeignFile::Contents contents = ForeignFile::read(path, maxPluginManifestBytes, ForeignFile::Links::refuse);
     if (!contents)
         throw SkillError(QStringLiteral("Could not read %1.").arg(path));
     nlohmann::json parsed = nlohmann::json::parse(contents.bytes.constBegin(), contents.bytes.constEnd());

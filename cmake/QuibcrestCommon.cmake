@@ -85,19 +85,10 @@ qcoro_enable_coroutines()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
-# At -O0 with the sanitizers most of a file's compile time goes to the Qt Core and standard
-# headers nearly every file reads; the instrumented build, made for one short run, precompiles
-# them once per library. The main build does not, so it still catches a file that misses an
-# include.
-option(QUIBCREST_PRECOMPILED_HEADERS "Precompile the common Qt Core and standard headers of each library" OFF)
-set(QUIBCREST_COMMON_HEADERS
-    <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
-    <algorithm> <chrono> <cmath> <functional> <map> <memory> <mutex> <optional> <string> <vector>)
-
 # Each library's files compile in batches: most of a file's compile time goes to the headers it
 # shares with its neighbours. A file's own helpers therefore sit in a namespace of its own.
 option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" ON)
-set(QUIBCREST_UNITY_SOURCE_BATCH 8 CACHE STRING "Source files compiled together in one batch")
+set(QUIBCREST_UNITY_SOURCE_BATCH 8 CACHE STRING "Source files compiled together in one batch (0: all of a library's)")
 
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
@@ -124,13 +115,6 @@ function(quib_library name)
   # a type of a file's anonymous namespace; compiled alone, the same file is fine.
   if(QUIBCREST_UNITY_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
-  # The header costs about what two files save, so a library of one or two files goes without.
-  set(compiled ${sources})
-  list(FILTER compiled INCLUDE REGEX "[.]cpp$")
-  list(LENGTH compiled compiled)
-  if(QUIBCREST_PRECOMPILED_HEADERS AND compiled GREATER 2)
-    target_precompile_headers(${name} PRIVATE ${QUIBCREST_COMMON_HEADERS})
   endif()
 endfunction()
 

@@ -21,6 +21,7 @@
 
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -116,7 +117,9 @@ protected:
     {
         claude->settleAll();
         assemblies = Assemblies();
-        // Coroutines that were waiting for a turn of the loop end now.
+        // Reads still running on the pool (the console's process table) finish first, so the
+        // coroutines waiting for them, and for a turn of the loop, end now, not never.
+        QThreadPool::globalInstance()->waitForDone(10000);
         Testing::drain();
     }
 

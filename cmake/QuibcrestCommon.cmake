@@ -90,6 +90,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" ON)
 set(QUIBCREST_UNITY_SOURCE_BATCH 8 CACHE STRING "Source files compiled together in one batch (0: all of a library's)")
 
+# Compiles a target's files in batches of `batch` when `enabled`. GCC takes the batched files
+# for headers and warns when a header's template is made with, or a class derives from, a type
+# of a file's anonymous namespace; compiled alone, the same file is fine.
+function(quib_unity target enabled batch)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${enabled} UNITY_BUILD_BATCH_SIZE ${batch})
+  if(enabled AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # Every folder of Sources/ is one static library; includes are rooted at Sources/.
 function(quib_library name)
   cmake_parse_arguments(ARG "" "FOLDER" "LINKS" ${ARGN})
@@ -109,12 +119,6 @@ function(quib_library name)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QUIBCREST_UNITY_SOURCES}
-                        UNITY_BUILD_BATCH_SIZE ${QUIBCREST_UNITY_SOURCE_BATCH})
-  # GCC takes the batched files for headers and warns when a template of a header is made with
-  # a type of a file's anonymous namespace; compiled alone, the same file is fine.
-  if(QUIBCREST_UNITY_SOURCES AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
+  quib_unity(${name} ${QUIBCREST_UNITY_SOURCES} ${QUIBCREST_UNITY_SOURCE_BATCH})
 endfunction()
 

@@ -73,11 +73,6 @@ private:
     QImage m_image;
 };
 
-QColor viewerInk(const ChromePalette &palette, double opacity)
-{
-    return withOpacity(palette.ink, opacity);
-}
-
 QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -158,7 +153,7 @@ QString GitDiffViewer::sizeText(const std::optional<QByteArray> &data, qint64 si
 
 QColor GitDiffViewer::dividerColor(const ChromePalette &palette)
 {
-    return viewerInk(palette, palette.isLight ? 0.126 : 0.07);
+    return withOpacity(palette.ink, palette.isLight ? 0.126 : 0.07);
 }
 
 GitDiffViewer::GitDiffViewer(GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env, QWidget *parent)
@@ -319,7 +314,7 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->setContentsMargins(0, 0, 0, 0);
-    titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), viewerInk(palette, 0.95), header));
+    titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
     auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
     subtitle->setToolTip(state.subtitle);
     titles->addWidget(subtitle);
@@ -363,7 +358,7 @@ QWidget *GitDiffViewer::makeToolbar(const GitDiffState &state, const GitDiff &di
     row->addWidget(m_search, 1);
 
     auto *label = titleLabel(L10n::t("Hide context", L10n::locale()), ChromeFont::caption(),
-                             viewerInk(palette, palette.isLight ? 0.72 : 0.6), toolbar);
+                             withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6), toolbar);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(label);
     m_switch = new ChromeSwitch(QString(), m_model.diffHidesContext(), m_env, toolbar);
@@ -445,7 +440,7 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
             auto *column = new QVBoxLayout;
             column->setSpacing(6);
             column->addWidget(
-                titleLabel(side.label, ChromeFont::title(), viewerInk(m_env.chromePalette, 0.95), comparison));
+                titleLabel(side.label, ChromeFont::title(), withOpacity(m_env.chromePalette.ink, 0.95), comparison));
             QWidget *inside = nullptr;
             if (side.data) {
                 inside = new ImageFit(QImage::fromData(*side.data), nullptr);

@@ -141,6 +141,12 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     options.input = std::move(input);
     options.cancellation = std::move(cancellation);
     options.setEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
+    // A path after "--" names that one file: glob characters and ":(…)" magic in a file name
+    // must not widen what a command touches. Only such runs, so hooks of others see git's default.
+    if (arguments.contains(QStringLiteral("--")))
+        options.setEnvironment.insert(QStringLiteral("GIT_LITERAL_PATHSPECS"), QStringLiteral("1"));
+    else
+        options.unsetEnvironment << QStringLiteral("GIT_LITERAL_PATHSPECS");
     if (access != Access::write) {
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
         const QString configuration = co_await self.readConfiguration(access);

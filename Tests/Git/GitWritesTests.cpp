@@ -100,6 +100,106 @@ TEST(GitWrites, StagingUnstagingAndDiscardingOneFileBySection)
     EXPECT_EQ(Testing::runSync(repository.changes()).staged.size(), 2);
 }
 
+// Each entry of `git status --porcelain=v2 -z` by its path: the index's and the tree's letters.
+QMap<QString, QString> statusOf(const Repository &project)
+{
+    const QByteArray output = Subprocess::runBlocking(QStringLiteral("git"),
+                                                      {QStringLiteral("status"), QStringLiteral("--porcelain=v2"),
+                                                       QStringLiteral("-z"), QStringLiteral("--untracked-files=all")},
+                                                      project.root, 60s, 1 << 20)
+                                  .data;
+    // The path follows this many space-separated fields.
+    const auto after = [](const QByteArray &record, int fields) {
+        qsizetype at = 0;
+        for (int i = 0; i < fields && at >= 0; ++i)
+            at = record.indexOf(' ', at) + 1;
+        return QString::fromUtf8(record.mid(at));
+    };
+    QMap<QString, QString> entries;
+    const QList<QByteArray> records = output.split('\0');
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QByteArray &record = records.at(i);
+        if (record.isEmpty())
+            continue;
+        switch (record.at(0)) {
+        case '1':
+            entries.insert(after(record, 8), QString::fromUtf8(record.mid(2, 2)));
+            break;
+        case '2':
+            entries.insert(after(record, 9), QString::fromUtf8(record.mid(2, 2)));
+            ++i; // the old path
+            break;
+        case 'u':
+            entries.insert(after(record, 10), QString::fromUtf8(record.mid(2, 2)));
+            break;
+        default:
+            entries.insert(QString::fromUtf8(record.mid(2)), QString(QChar(record.at(0))));
+        }
+    }
+    return entries;
+}
+
+TEST(GitWrites, EveryPathActionTouchesExactlyTheFileOfThatName)
+{
+    // Names that git would read as patterns, magic or options, beside the files they would match.
+    const QStringList hostile = list({"a*", "[id].js", "?.txt", ":(exclude)zz", ":(top)", ":(glob)**", "-n", "--all",
+                                      "line\nbreak", "back\\slash", "quo\"te's", "cafe\xcc\x81.txt", "sub/*"});
+    const QStringList others = list({"ab", "i.js", "d.js", "x.txt", "zz", "caf\xc3\xa9.txt", "sub/inner.txt", "other"});
+    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff };
+    for (const QString &name : hostile) {
+        for (const Action action : {Action::stage, Action::unstage, Action::discardUnstaged, Action::discardStaged,
+                                    Action::stash, Action::diff}) {
+            SCOPED_TRACE(testing::Message() << name.toStdString() << " action " << int(action));
+            Sandbox sandbox;
+            Repository project(sandbox, QStringLiteral("project"));
+            for (const QString &file : others + QStringList{name})
+                project.write(file, "first\n");
+            project.commitAll(QStringLiteral("first"));
+            for (const QString &file : others + QStringList{name})
+                project.write(file, "second\n");
+            if (action == Action::unstage || action == Action::discardStaged)
+                project.git({QStringLiteral("add"), QStringLiteral("-A")});
+            const GitRepository repository = project.repository();
+            QMap<QString, QString> expected = statusOf(project);
+            ASSERT_EQ(expected.size(), others.size() + 1);
+            ASSERT_TRUE(expected.contains(name));
+            switch (action) {
+            case Action::stage:
+                Testing::runSync(repository.stage(name));
+                expected[name] = QStringLiteral("M.");
+                break;
+            case Action::unstage:
+                Testing::runSync(repository.unstage(name));
+                expected[name] = QStringLiteral(".M");
+                break;
+            case Action::discardUnstaged:
+                Testing::runSync(repository.discard(name, Section::unstaged));
+                expected.remove(name);
+                break;
+            case Action::discardStaged:
+                Testing::runSync(repository.discard(name, Section::staged));
+                expected.remove(name);
+                break;
+            case Action::stash:
+                Testing::runSync(repository.stash(name, QStringLiteral("one"), false));
+                expected.remove(name);
+                break;
+            case Action::diff: {
+                const GitDiffContent diff = Testing::runSync(repository.diff(name, Section::unstaged));
+                EXPECT_EQ(diff.text.count(QLatin1String("\ndiff --git ")) + diff.text.startsWith(QLatin1String("diff --git ")), 1)
+                    << diff.text.toStdString();
+                break;
+            }
+            }
+            EXPECT_EQ(statusOf(project), expected);
+            EXPECT_EQ(project.read(name), action == Action::discardUnstaged || action == Action::discardStaged
+                                                  || action == Action::stash
+                                              ? QByteArray("first\n")
+                                              : QByteArray("second\n"));
+        }
+    }
+}
+
 TEST(GitWrites, StashesArePushedAppliedPoppedAndDropped)
 {
     Home home;

@@ -6,6 +6,30 @@
 #include "Platform/TreeWatcher.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
+#include "Files/ProjectPaths.h"
+#include "Platform/Background.h"
+
+#include <QDir>
+
+namespace GitModelTop {
+
+// The top of the working tree as the project spells it: the project folder itself, or the
+// folder as many levels up as the project lies below the top (so a linked path stays one).
+// `top` is git's own, resolved. Blocking.
+QString spelledTop(const QString &project, const QString &top)
+{
+    const QString folder = QDir::cleanPath(project);
+    const QString real = Git::resolved(folder);
+    if (real == top || !real.startsWith(top + u'/'))
+        return real == top ? folder : top;
+    const qsizetype depth = real.mid(top.size() + 1).split(u'/', Qt::SkipEmptyParts).size();
+    QString candidate = folder;
+    for (qsizetype i = 0; i < depth && candidate.lastIndexOf(u'/') > 0; ++i)
+        candidate.truncate(candidate.lastIndexOf(u'/'));
+    return Git::resolved(candidate) == top ? candidate : top;
+}
+
+}
 
 QString GitModel::rawValue(Tab tab)
 {
@@ -123,7 +147,12 @@ std::optional<GitRepository> GitModel::repository() const
 {
     if (!m_project)
         return std::nullopt;
-    return GitRepository(*m_project);
+    return GitRepository(workTree());
+}
+
+QString GitModel::workTree() const
+{
+    return m_workTree.value_or(m_project.value_or(QString()));
 }
 
 QString GitModel::errorText(const std::exception_ptr &error)
@@ -154,6 +183,7 @@ void GitModel::setProject(const std::optional<QString> &path)
     }
     assign(m_project, project, &GitModel::projectChanged);
     ++m_generation;
+    m_workTree.reset();
     assign(m_changes, GitChanges(), &GitModel::changesChanged);
     assign(m_loaded, false, &GitModel::loadedChanged);
     assign(m_loadError, std::optional<QString>(), &GitModel::loadErrorChanged);
@@ -260,7 +290,25 @@ Async::SharedTask<void> GitModel::performLoad()
             co_return;
         }
         const quint64 generation = m_generation;
-        const GitRepository repository(*m_project);
+        if (!m_workTree) {
+            // The project may be any folder of its repository: status names paths from the top,
+            // so every read and action runs there and a row's path means the file it shows.
+            std::optional<QString> top;
+            try {
+                const QString project = *m_project;
+                const QString gitTop = (co_await GitRepository(project).locations()).workTree;
+                auto spell = [project, gitTop] { return GitModelTop::spelledTop(project, gitTop); };
+                top = co_await Async::runInBackground(std::move(spell));
+            } catch (...) {
+                // No repository (yet): the changes read below says so, and the next load asks again.
+            }
+            if (!guard.ownerAlive())
+                co_return;
+            if (generation != m_generation)
+                co_return;
+            m_workTree = top;
+        }
+        const GitRepository repository(workTree());
         // What changed before this read is in it; what changes during it counts for the next tick.
         noteFileChanges();
         m_staleChanges = false;
@@ -328,7 +376,7 @@ Async::SharedTask<void> GitModel::loadBranches()
             co_return;
         }
         const quint64 generation = m_generation;
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
         noteFileChanges();
         m_staleList = false;
         std::optional<GitBranches> result;
@@ -360,7 +408,7 @@ Async::SharedTask<void> GitModel::loadWorktrees()
             co_return;
         }
         const quint64 generation = m_generation;
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
         QList<GitWorktree> worktrees;
         std::exception_ptr failure;
         try {
@@ -384,7 +432,7 @@ Async::SharedTask<void> GitModel::fetch(bool silent)
     return Async::launch(this, [this, silent](Async::Guard guard) -> QCoro::Task<void> {
         if (m_fetching || !m_project)
             co_return;
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
         setFetching(true);
         std::exception_ptr failure;
         try {

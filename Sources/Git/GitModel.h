@@ -30,6 +30,9 @@ class UserDefaults;
 // while it is hidden. One user-started action runs at a time (`busy`); each reports a toast on
 // the model's own toaster and reloads what it changed.
 //
+// A project may be any folder inside its repository: the panel then lists the whole repository
+// as of its top, where every read and action runs, so a row's path means the file it shows.
+//
 // Every setter and every signal is main-thread only. Loads and actions make a GitRepository for
 // the project afresh; results of a load that started for another project are dropped. The
 // tasks stop at their next step when the model is destroyed.
@@ -243,8 +246,10 @@ private:
     // The failure's own sentence for the user (a GitError's message, a failed run's error
     // output or message), as a load shows it.
     static QString errorText(const std::exception_ptr &error);
-    // The repository of the project; none without one.
+    // The repository of the project, run from its working tree's top; none without a project.
     std::optional<GitRepository> repository() const;
+    // The top of the project's working tree once a load found it, the project folder until then.
+    QString workTree() const;
 
     Async::SharedTask<void> performLoad();
     Async::SharedTask<void> tabLoad(Tab tab);
@@ -274,6 +279,7 @@ private:
 
     Tab m_tab = Tab::changes;
     std::optional<QString> m_project;
+    std::optional<QString> m_workTree;
     GitChanges m_changes;
     std::optional<QString> m_loadError;
     bool m_loaded = false;

@@ -25,7 +25,7 @@ Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operatio
     return Async::launch(this, [this, success, failure, operation](Async::Guard guard) -> QCoro::Task<bool> {
         if (m_busy || !m_project)
             co_return false;
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
         setBusy(true);
         std::exception_ptr error;
         try {
@@ -159,7 +159,7 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
 {
     if (m_busy || !m_project)
         return;
-    const GitRepository repository(*m_project);
+    const GitRepository repository(workTree());
     setBusy(true);
     const QString reference = stash.ref;
     Async::launch(this, [this, repository, reference, pop](Async::Guard guard) -> QCoro::Task<void> {
@@ -186,21 +186,21 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
 
 void GitModel::reveal(const GitFile &file)
 {
-    if (!m_project || !Git::isProjectFile(file.path, *m_project))
+    if (!m_project || !Git::isProjectFile(file.path, workTree()))
         return;
-    onReveal(joined(*m_project, file.path));
+    onReveal(joined(workTree(), file.path));
 }
 
 QString GitModel::fullPath(const GitFile &file) const
 {
     if (!m_project)
         return file.path;
-    return joined(*m_project, file.path);
+    return joined(workTree(), file.path);
 }
 
 void GitModel::open(const GitFile &file)
 {
-    if (!m_project || !Git::isProjectFile(file.path, *m_project))
+    if (!m_project || !Git::isProjectFile(file.path, workTree()))
         return;
-    openInEditor(joined(*m_project, file.path));
+    openInEditor(joined(workTree(), file.path));
 }

@@ -37,7 +37,7 @@ Async::SharedTask<bool> GitModel::commit()
             showToast(L10n::t("Enter a commit message", L10n::locale()), false);
             co_return false;
         }
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
         setBusy(true);
         setCommitting(true);
 

@@ -96,7 +96,7 @@ QCoro::Task<void> GitModel::loadDiff()
         QString title = takenTitle;
         QString subtitle = takenSubtitle;
         const int selected = m_diff->selectedHunk;
-        const GitRepository repository(*m_project);
+        const GitRepository repository(workTree());
 
         DiffState::Content content;
         std::exception_ptr failure;

@@ -267,4 +267,53 @@ TEST(GitModelActions, OpeningAndRevealingStayInsideTheProject)
     EXPECT_EQ(panel.model->fullPath(fileOf(QStringLiteral("a/b"), Section::unstaged)), QStringLiteral("/p/a/b"));
 }
 
+
+// The panel of a project that is a folder inside its repository lists the whole repository, as
+// of its top; every row's action, diff and path mean the file that row shows.
+TEST(GitModelActions, ARowMeansTheFileItShowsWhetherTheProjectIsTheTopOrASubfolder)
+{
+    for (const char *subfolder : {"", "/app", "/app/src"}) {
+        SCOPED_TRACE(subfolder);
+        Home home;
+        Repository top(home, QStringLiteral("monorepo"));
+        for (const char *file : {"src/main.c", "app/src/main.c", "app/app/notes.txt", "app/src/app/src/main.c"})
+            top.write(QString::fromUtf8(file), "one\n");
+        top.commitAll(QStringLiteral("first"));
+        top.write(QStringLiteral("src/main.c"), "top two\n");
+        top.write(QStringLiteral("app/src/main.c"), "app two\n");
+        top.write(QStringLiteral("app/notes.txt"), "untracked\n");
+        Panel panel;
+        panel.open(top.root + QString::fromUtf8(subfolder));
+        EXPECT_EQ(paths(panel.model->changes().unstaged), list({"app/src/main.c", "src/main.c"}));
+        EXPECT_EQ(paths(panel.model->changes().untracked), list({"app/notes.txt"}));
+        EXPECT_EQ(panel.model->fullPath(fileOf(QStringLiteral("app/src/main.c"), Section::unstaged)),
+                  top.file(QStringLiteral("app/src/main.c")));
+
+        panel.model->openDiff(fileOf(QStringLiteral("app/src/main.c"), Section::unstaged));
+        ASSERT_TRUE(Testing::pumpUntil(
+            [&] { return panel.model->diff() && !std::holds_alternative<GitModel::DiffState::Loading>(panel.model->diff()->content); },
+            60s));
+        const auto *text = std::get_if<GitModel::DiffState::Text>(&panel.model->diff()->content);
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->diff.hunks.size(), 1);
+        EXPECT_TRUE(text->diff.hunks.front().patch.contains(QLatin1String("+app two"))) << text->diff.hunks.front().patch.toStdString();
+        panel.model->setDiff(std::nullopt);
+
+        act(panel, [&] { panel.model->stage(fileOf(QStringLiteral("src/main.c"), Section::unstaged)); });
+        EXPECT_EQ(paths(panel.model->changes().staged), list({"src/main.c"}));
+        panel.answers = {true};
+        act(panel, [&] { panel.model->discard(fileOf(QStringLiteral("app/src/main.c"), Section::unstaged)); });
+        EXPECT_EQ(top.read(QStringLiteral("app/src/main.c")), "one\n");
+        EXPECT_EQ(top.read(QStringLiteral("app/src/app/src/main.c")), "one\n");
+        EXPECT_EQ(top.read(QStringLiteral("src/main.c")), "top two\n");
+        panel.answers = {true};
+        act(panel, [&] { panel.model->discard(fileOf(QStringLiteral("app/notes.txt"), Section::untracked)); });
+        EXPECT_FALSE(QFile::exists(top.file(QStringLiteral("app/notes.txt"))));
+        EXPECT_EQ(top.read(QStringLiteral("app/app/notes.txt")), "one\n");
+        EXPECT_EQ(read(home.path(QStringLiteral("data/Trash/files/notes.txt"))), "untracked\n");
+        EXPECT_TRUE(panel.model->changes().unstaged.isEmpty());
+        EXPECT_TRUE(panel.model->changes().untracked.isEmpty());
+    }
+}
+
 }

@@ -183,9 +183,26 @@ TEST_F(EditorModelTest, OpensTextWithItsFacts)
 
 TEST_F(EditorModelTest, ShowsNoticesAndFailures)
 {
+    // At the size limit, in lines of the most a line may hold.
     QByteArray limit(EditorModel::noticeBytes, 'a');
+    for (qsizetype feed = EditorModel::longestLineUnits; feed < limit.size(); feed += EditorModel::longestLineUnits + 1)
+        limit[feed] = '\n';
     auto fits = open(write(QStringLiteral("fits.txt"), limit));
     EXPECT_EQ(fits->content().kind, Kind::text);
+
+    // One line more than that is a notice, wherever it is; a multi-byte character is one unit.
+    const QByteArray line(EditorModel::longestLineUnits, 'b');
+    for (const QByteArray &bytes : {QByteArray("a\n" + line + "b\nc\n"), QByteArray(line + "\xC3\xA9"),
+                                    QByteArray("a\n" + line + "b")}) {
+        auto longLine = open(write(QStringLiteral("minified.js"), bytes));
+        EXPECT_EQ(longLine->content(),
+                  EditorModel::Content::notice(QStringLiteral("text.alignleft"),
+                                               QStringLiteral("This file has lines too long to edit here"),
+                                               QStringLiteral("Its longest line has 10,001 characters. Open it in its "
+                                                              "default app instead.")));
+    }
+    auto longest = open(write(QStringLiteral("longest.js"), "a\n" + line + "\n" + line));
+    EXPECT_EQ(longest->content().kind, Kind::text);
 
     auto large = open(write(QStringLiteral("large.txt"), limit + 'a'));
     EXPECT_EQ(large->content().kind, Kind::notice);

@@ -24,6 +24,21 @@ QString resolvedPath(const QString &path)
     return canonical.isEmpty() ? path : canonical;
 }
 
+// UTF-16 units between two line feeds, at most.
+qsizetype longestLine(const QString &text)
+{
+    qsizetype longest = 0;
+    qsizetype from = 0;
+    while (from <= text.size()) {
+        qsizetype feed = text.indexOf(QLatin1Char('\n'), from);
+        if (feed < 0)
+            feed = text.size();
+        longest = std::max(longest, feed - from);
+        from = feed + 1;
+    }
+    return longest;
+}
+
 QString fileSizeText(qint64 bytes)
 {
     return QLocale(L10n::locale().identifier()).formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
@@ -73,6 +88,15 @@ QCoro::Task<EditorModel::Read> readFile(QString url, QString root)
             EditorModel::Content::notice(QStringLiteral("doc"), L10n::t("This looks like a binary file", locale),
                                          L10n::t("It can't be shown as text. Open it in its default app instead.",
                                                  locale))};
+    }
+    if (const qsizetype longest = longestLine(document.text); longest > EditorModel::longestLineUnits) {
+        const Locale locale = L10n::locale();
+        co_return EditorModel::Read{
+            std::nullopt,
+            EditorModel::Content::notice(
+                QStringLiteral("text.alignleft"), L10n::t("This file has lines too long to edit here", locale),
+                L10n::t("Its longest line has %1 characters. Open it in its default app instead.", locale,
+                        {QLocale(locale.identifier()).toString(qlonglong(longest))}))};
     }
     co_return EditorModel::Read{std::move(document), {}};
 }

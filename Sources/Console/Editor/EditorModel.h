@@ -117,6 +117,9 @@ public:
     // Files over this many bytes show a notice instead of their text; saving has only the
     // document layer's own limit.
     static constexpr qint64 noticeBytes = 5'242'880;
+    // Files with a longer line (in UTF-16 units) show a notice too: laying out one such line
+    // holds the UI thread for longer than a frame, and again on every resize.
+    static constexpr qsizetype longestLineUnits = 10'000;
     static constexpr std::chrono::milliseconds diskInterval{1500};
     static constexpr std::chrono::milliseconds editDelay{300};
     // The indentation test reads no further.

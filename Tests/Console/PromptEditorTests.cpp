@@ -141,6 +141,18 @@ TEST_F(PromptEditorSheet, TypingEnablesSaveAndCtrlReturnHandsOverACopyOfTheDraft
     EXPECT_EQ(editor->textEditor()->toPlainText(), "x") << "Ctrl+Return typed no line break";
 }
 
+TEST_F(PromptEditorSheet, TheDraftKeepsNoBreakSpacesAndLineSeparators)
+{
+    const QString content = QStringLiteral("a\u00A0b\u2028c\nd");
+    auto editor = open(PromptDraft{.title = "T", .content = content, .scope = Scope::project});
+    editor->textEditor()->setFocus();
+    QTest::keyClick(editor->textEditor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor->textEditor(), "e");
+    QTest::keyClick(editor->textEditor(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].content, content + QLatin1Char('e'));
+}
+
 TEST_F(PromptEditorSheet, EscapeAndCancelTellTheCallerAndLeaveTheSheetToIt)
 {
     auto editor = open(PromptDraft{.title = "a", .content = "b"});

@@ -77,6 +77,37 @@ TEST(CodeColoring, loadColoursKeywordsOffTheUndoHistoryAndFindsRegions)
     EXPECT_FALSE(f.view.document()->isModified());
 }
 
+TEST(CodeColoring, selectedCodeKeepsItsColoursOverTheSelectionBackground)
+{
+    Fixture f("a.py", QStringLiteral("return return return\n"));
+    CodeView::Colors c = colors();
+    c.background = Qt::white;
+    c.selection = QColor(0, 0, 255, 77);
+    f.view.setColors(c);
+    f.view.resize(400, 120);
+    f.view.show();
+    settle(f.view);
+    QTextCursor all(f.view.document());
+    all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    f.view.setTextCursor(all);
+    f.view.setFocus();
+    const QImage image = f.view.viewport()->grab().toImage();
+    // The first line only: the caret stands on the next one.
+    const int lineBottom = f.view.cursorRect(QTextCursor(f.view.document()->firstBlock())).bottom();
+    int keywordInk = 0;
+    int otherInk = 0;
+    for (int y = 0; y <= lineBottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 120 && pixel.green() < 90 && pixel.blue() < 140)
+                ++keywordInk;
+            else if (pixel.red() < 60 && pixel.green() < 60 && pixel.blue() < 60)
+                ++otherInk;
+        }
+    EXPECT_GT(keywordInk, 20) << "the keywords keep their colour while selected";
+    EXPECT_EQ(otherInk, 0) << "no text is drawn in another colour";
+}
+
 TEST(CodeColoring, plainTextIsNeverColouredButStillFolds)
 {
     Fixture f("notes.txt", QStringLiteral("if x:\n    return {\n    }\n"));

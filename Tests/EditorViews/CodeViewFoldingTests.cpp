@@ -3,6 +3,7 @@
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "Console/Model/ConsoleEditor.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <QScrollBar>
@@ -87,6 +88,32 @@ TEST(CodeFolding, foldAllReplacesChosenFoldsAndUnfoldAllClearsThemThroughTheCons
     EXPECT_EQ(f.visibleLines(), (QList<int>{1, 5, 6}));
     folding.apply(CodeFold::unfoldAll);
     EXPECT_TRUE(f.view.folds().isEmpty());
+    EXPECT_EQ(f.visibleLines(), (QList<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(CodeFolding, theFoldCommandsAreNamedAccessibleActions)
+{
+    Fixture f(nested);
+    QAccessibleInterface *ruler = QAccessible::queryAccessibleInterface(f.view.ruler());
+    ASSERT_NE(ruler, nullptr);
+    QAccessibleActionInterface *actions = ruler->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QStringList names = actions->actionNames();
+    for (const char *name : {"Fold", "Unfold", "Fold All", "Unfold All"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name)));
+        EXPECT_EQ(actions->localizedActionName(QString::fromLatin1(name)), QString::fromLatin1(name));
+    }
+    EXPECT_EQ(actions->keyBindingsForAction(QStringLiteral("Fold All")), QStringList{QStringLiteral("Ctrl+Alt+Shift+[")});
+
+    f.caret(nested.indexOf(QStringLiteral("y()")));
+    actions->doAction(QStringLiteral("Fold"));
+    EXPECT_EQ(f.visibleLines(), (QList<int>{1, 2, 4, 5, 6}));
+    actions->doAction(QStringLiteral("Fold All"));
+    EXPECT_EQ(f.visibleLines(), (QList<int>{1, 5, 6}));
+    actions->doAction(QStringLiteral("Unfold"));
+    EXPECT_EQ(f.visibleLines(), (QList<int>{1, 2, 4, 5, 6}));
+    actions->doAction(QStringLiteral("Unfold All"));
     EXPECT_EQ(f.visibleLines(), (QList<int>{1, 2, 3, 4, 5, 6}));
 }
 

@@ -126,6 +126,33 @@ TEST(CodeViewLoading, theCaretAndReadOnlyStateSurviveTheBuild)
     EXPECT_TRUE(f.view.isReadOnly());
 }
 
+TEST(CodeViewLoading, whereTheUserPutsTheCaretDuringTheBuildIsKept)
+{
+    Fixture f;
+    const QString text = bigText(QStringLiteral("f"));
+    f.view.load(text);
+    ASSERT_FALSE(f.view.isLoaded());
+    // A click on the third line of the first lines shown.
+    const QTextBlock third = f.view.document()->findBlockByNumber(2);
+    const int thirdAt = third.position(); // the first lines' document goes with the build
+    const QRect box = f.view.cursorRect(QTextCursor(third));
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, QPoint(box.left() + 1, box.center().y()));
+    ASSERT_EQ(f.view.textCursor().position(), thirdAt);
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(f.view.textCursor().position(), thirdAt);
+
+    // A place past the first lines, asked for during the build, is taken with the whole text.
+    f.view.load(bigText(QStringLiteral("g")));
+    ASSERT_FALSE(f.view.isLoaded());
+    const qsizetype far = f.view.rawText().size() - 10;
+    f.view.revealPosition(far);
+    ASSERT_TRUE(f.loaded());
+    EXPECT_EQ(f.view.textCursor().position(), far);
+    const QRect caret = f.view.cursorRect();
+    EXPECT_GE(caret.top(), 0);
+    EXPECT_LE(caret.bottom(), f.view.viewport()->height());
+}
+
 TEST(CodeViewLoading, carriageReturnsOfALargeTextSurviveTheBuild)
 {
     Fixture f;

@@ -12,10 +12,12 @@
 #include "Support/Testing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTextCursor>
@@ -258,6 +260,32 @@ TEST(EditorPane, ClosingADirtyTabAsksThroughTheConsoleModel)
     }
 }
 
+TEST(EditorPane, CtrlWClosesOneTabWhateverViewComesNext)
+{
+    Project project;
+    Shown shown(project);
+    shown.pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.pane.get()));
+    const QString a = project.file(QStringLiteral("a.txt"));
+    const QString b = project.file(QStringLiteral("b.txt"));
+    const QString c = project.file(QStringLiteral("c.txt"));
+    project.open(a);
+    project.open(b);
+    project.open(c);
+    Testing::drain();
+    // Nothing holds the keyboard: the key goes to the window, where the next tab's view also
+    // takes its keys once it is on screen.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+
+    // Through the window, as a real key comes: a shortcut check (which closes the tab), then the
+    // key press.
+    QTest::keyClick(shown.pane->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    Testing::drain();
+    EXPECT_EQ(project.paths(), (QStringList{a, b}));
+}
+
 TEST(EditorPane, MenuClosesOthersAndAllAndMovesWithinTheStrip)
 {
     Project project;
@@ -495,11 +523,19 @@ TEST(EditorPane, FadesInAndOutAlsoWithReducedMotion)
         clock.step(0);
         EXPECT_LT(pane.presentedOpacity(), 0.05);
         EXPECT_NE(pane.graphicsEffect(), nullptr);
+        EXPECT_DOUBLE_EQ(pane.presentedScale(), reduceMotion ? 1.0 : EditorPane::hiddenScale);
         clock.step(175);
         EXPECT_GT(pane.presentedOpacity(), 0.2);
         EXPECT_LT(pane.presentedOpacity(), 0.8);
+        if (reduceMotion) {
+            EXPECT_DOUBLE_EQ(pane.presentedScale(), 1.0);
+        } else {
+            EXPECT_GT(pane.presentedScale(), EditorPane::hiddenScale);
+            EXPECT_LT(pane.presentedScale(), 1.0);
+        }
         clock.step(400);
         EXPECT_DOUBLE_EQ(pane.presentedOpacity(), 1.0);
+        EXPECT_DOUBLE_EQ(pane.presentedScale(), 1.0);
         // At rest the editor draws directly.
         EXPECT_EQ(pane.graphicsEffect(), nullptr);
 

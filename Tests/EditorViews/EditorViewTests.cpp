@@ -7,6 +7,7 @@
 #include "Console/Editor/Views/EditorView.h"
 #include "Console/Editor/Views/GoToLineField.h"
 #include "Console/Views/ToasterView.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Palette.h"
 #include "Support/Subprocess.h"
 #include "Support/Testing.h"
@@ -14,8 +15,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +274,60 @@ TEST_F(EditorViewTest, GoToLineMovesTheCaretOrClosesWithoutMoving)
     EXPECT_TRUE(Testing::pumpUntil([&] { return !model->goToLineShown(); }));
 }
 
+TEST_F(EditorViewTest, TheGoToLineFieldFadesAndSlidesInAndOutUnlessMotionIsReduced)
+{
+    auto model = open(write(QStringLiteral("a.txt"), "one\ntwo\n"));
+    for (const bool reduceMotion : {false, true}) {
+        SCOPED_TRACE(reduceMotion);
+        ManualAnimationDriver clock;
+        ViewEnvironment env;
+        env.accessibilityReduceMotion = reduceMotion;
+        EditorView view(*model, theme, true, {}, env);
+        view.resize(640, 400);
+        view.show();
+        const auto opacity = [](QWidget *field) {
+            auto *effect = qobject_cast<QGraphicsOpacityEffect *>(field->graphicsEffect());
+            return effect ? effect->opacity() : 1.0;
+        };
+
+        model->setGoToLineShown(true);
+        GoToLineField *field = view.goToLineField();
+        ASSERT_NE(field, nullptr);
+        clock.step(0);
+        if (reduceMotion) {
+            EXPECT_EQ(field->y(), 8);
+            EXPECT_DOUBLE_EQ(opacity(field), 1.0);
+        } else {
+            EXPECT_EQ(field->y(), 8 - 6);
+            EXPECT_LT(opacity(field), 0.05);
+            clock.step(75);
+            EXPECT_GT(field->y(), 2);
+            EXPECT_LT(field->y(), 8);
+            // Ease-out: more than half the way at half the time.
+            EXPECT_GT(opacity(field), 0.5);
+            EXPECT_LT(opacity(field), 1.0);
+        }
+        clock.step(200);
+        EXPECT_EQ(field->y(), 8);
+        EXPECT_EQ(field->graphicsEffect(), nullptr);
+
+        model->setGoToLineShown(false);
+        EXPECT_EQ(view.goToLineField(), nullptr);
+        if (reduceMotion) {
+            EXPECT_EQ(view.leavingGoToLineField(), nullptr);
+            continue;
+        }
+        ASSERT_EQ(view.leavingGoToLineField(), field);
+        EXPECT_FALSE(field->isEnabled());
+        clock.step(0);
+        clock.step(75);
+        EXPECT_LT(field->y(), 8);
+        EXPECT_LT(opacity(field), 0.5);
+        clock.step(200);
+        EXPECT_EQ(view.leavingGoToLineField(), nullptr);
+    }
+}
+
 TEST_F(EditorViewTest, ALateColouringResultIsDroppedAndTheEditIsColouredAfterIt)
 {
     auto model = open(write(QStringLiteral("a.c"), "int a;\n"));
@@ -416,6 +473,62 @@ TEST_F(EditorViewTest, APendingLineIsShownOnceWhenTheTextArrives)
     EXPECT_EQ(code->textCursor().position(), 0);
 }
 
+TEST_F(EditorViewTest, ALargeFileOpenedAtALineShowsThatLineOnceItIsBuilt)
+{
+    QByteArray bytes;
+    for (int line = 1; bytes.size() <= CodeView::backgroundBuildSize * 2; ++line)
+        bytes += "line " + QByteArray::number(line) + " of a long text that takes a while to lay out\n";
+    const QString path = write(QStringLiteral("big.txt"), bytes);
+    EditorModel model(path, dir.path(), 9000);
+    auto view = show(model);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view->codeView() != nullptr; }));
+    CodeView *code = view->codeView();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return code->isLoaded() && !model.line(); }, std::chrono::seconds(60)));
+    Testing::drain();
+    EXPECT_EQ(code->status().line, 9000);
+    EXPECT_TRUE(code->textCursor().block().text().startsWith(QStringLiteral("line 9000 ")));
+
+    // Go to line during the build: the whole text takes it.
+    model.setLine(std::nullopt);
+    code->load(code->rawText() + QStringLiteral("one more\n"));
+    ASSERT_FALSE(code->isLoaded());
+    model.goTo(12000);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return code->isLoaded(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(code->status().line, 12000);
+}
+
+TEST_F(EditorViewTest, FindAndGoToLinePutTheirLineNearTheMiddle)
+{
+    QByteArray bytes;
+    for (int line = 1; line <= 400; ++line)
+        bytes += "row " + QByteArray::number(line) + (line == 300 ? " needle" : "") + "\n";
+    auto model = open(write(QStringLiteral("rows.txt"), bytes));
+    auto view = show(*model);
+    CodeView *code = view->codeView();
+    ASSERT_NE(code, nullptr);
+    const auto nearTheMiddle = [&] {
+        const double middle = code->viewport()->height() / 2.0;
+        const double caret = code->cursorRect().center().y();
+        return std::abs(caret - middle) <= code->fontMetrics().height() * 2;
+    };
+
+    model->goTo(200);
+    EXPECT_EQ(code->status().line, 200);
+    EXPECT_TRUE(nearTheMiddle()) << code->cursorRect().center().y() << " of " << code->viewport()->height();
+
+    moveCaret(*code, 0);
+    code->verticalScrollBar()->setValue(0);
+    QTest::keyClick(code, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(CodeTextView::of(*model).findBar()->findField(), QStringLiteral("needle"));
+    EXPECT_EQ(code->status().line, 300);
+    EXPECT_TRUE(nearTheMiddle()) << code->cursorRect().center().y() << " of " << code->viewport()->height();
+
+    // A line already on screen stays where it is.
+    const int scrolled = code->verticalScrollBar()->value();
+    model->goTo(301);
+    EXPECT_EQ(code->verticalScrollBar()->value(), scrolled);
+}
+
 TEST_F(EditorViewTest, TheFindBarFindsRoundTheEndReplacesInOneStepAndGoesWithEscape)
 {
     auto model = open(write(QStringLiteral("a.txt"), "cat dog\nCat\n"));
@@ -432,10 +545,16 @@ TEST_F(EditorViewTest, TheFindBarFindsRoundTheEndReplacesInOneStepAndGoesWithEsc
     QTest::keyClicks(bar->findField(), QStringLiteral("cat"));
     // From the caret on, round past the end, any case.
     EXPECT_EQ(std::pair(code->textCursor().selectionStart(), code->textCursor().selectionEnd()), std::pair(8, 11));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("2 of 2"));
     QTest::keyClick(bar->findField(), Qt::Key_Return);
     EXPECT_EQ(code->textCursor().selectionStart(), 0);
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("1 of 2"));
     QTest::keyClick(bar->findField(), Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(code->textCursor().selectionStart(), 8);
+    QTest::keyClicks(bar->findField(), QStringLiteral("x"));
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("No results"));
+    QTest::keyClick(bar->findField(), Qt::Key_Backspace);
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("2 of 2"));
 
     QTest::keyClick(bar->findField(), Qt::Key_Escape);
     EXPECT_FALSE(model->isFindBarVisible());

@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>Alle ersetzen</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>Diese Datei hat zu lange Zeilen, um sie hier zu bearbeiten</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>Ihre längste Zeile hat %1 Zeichen. Öffne sie stattdessen in ihrer Standard-App.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Keine Treffer</translation>
+        </message>
     </context>
 </TS>

@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>Tout remplacer</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>Ce fichier a des lignes trop longues pour être modifié ici</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>Sa ligne la plus longue compte %1 caractères. Ouvrez-le plutôt dans son app par défaut.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Aucun résultat</translation>
+        </message>
     </context>
 </TS>

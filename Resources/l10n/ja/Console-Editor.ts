@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>すべて置換</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>このファイルには長すぎる行があるため、ここでは編集できません</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>最も長い行は %1 文字です。代わりに既定のアプリで開いてください。</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>結果なし</translation>
+        </message>
     </context>
 </TS>

@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>모두 바꾸기</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>이 파일에는 너무 긴 줄이 있어 여기서 편집할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>가장 긴 줄은 %1자입니다. 대신 기본 앱에서 여세요.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>결과 없음</translation>
+        </message>
     </context>
 </TS>

@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>Substituir tudo</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>Este arquivo tem linhas longas demais para editar aqui</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>A linha mais longa tem %1 caracteres. Abra-o no app padrão.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Nenhum resultado</translation>
+        </message>
     </context>
 </TS>

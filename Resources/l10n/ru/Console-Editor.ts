@@ -167,5 +167,17 @@
             <source>Replace All</source>
             <translation>Заменить все</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>В этом файле слишком длинные строки для редактирования здесь</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>Самая длинная строка — %1 символов. Откройте его в приложении по умолчанию.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Нет результатов</translation>
+        </message>
     </context>
 </TS>

@@ -167,5 +167,17 @@
             <source>Replace All</source>
             <translation>Замінити все</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>У цьому файлі задовгі рядки для редагування тут</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>Найдовший рядок — %1 символів. Відкрийте його в типовому застосунку.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Немає результатів</translation>
+        </message>
     </context>
 </TS>

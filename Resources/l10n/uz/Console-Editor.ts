@@ -167,5 +167,17 @@
             <source>Replace All</source>
             <translation>Barchasini almashtirish</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>Bu faylda bu yerda tahrirlash uchun juda uzun qatorlar bor</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>Eng uzun qatori %1 belgidan iborat. Uni standart ilovada oching.</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>Natija yoʻq</translation>
+        </message>
     </context>
 </TS>

@@ -163,5 +163,17 @@
             <source>Replace All</source>
             <translation>全部替换</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>此文件的行太长，无法在此编辑</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>最长的一行有 %1 个字符。请改用其默认应用打开。</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>无结果</translation>
+        </message>
     </context>
 </TS>

@@ -171,5 +171,17 @@
             <source>Replace All</source>
             <translation>全部取代</translation>
         </message>
+        <message>
+            <source>This file has lines too long to edit here</source>
+            <translation>此檔案的行太長，無法在此編輯</translation>
+        </message>
+        <message>
+            <source>Its longest line has %1 characters. Open it in its default app instead.</source>
+            <translation>最長的一行有 %1 個字元。請改用其預設 App 開啟。</translation>
+        </message>
+        <message>
+            <source>No results</source>
+            <translation>無結果</translation>
+        </message>
     </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace PromptEditorViews {
@@ -176,7 +177,8 @@ PromptEditor::PromptEditor(PromptDraft draft, bool hasProject, std::function<voi
         changed();
     });
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        m_draft.content = m_text->toPlainText();
+        // toPlainText() would turn no-break spaces into spaces and line separators into breaks.
+        m_draft.content = m_text->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         changed();
     });
     connect(m_category, &QLineEdit::textChanged, this, [this](const QString &text) {

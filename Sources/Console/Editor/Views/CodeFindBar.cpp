@@ -1,6 +1,7 @@
 #include "Console/Editor/Views/CodeFindBar.h"
 
 #include "Console/Editor/Views/CodeView.h"
+#include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeField.h"
@@ -8,13 +9,20 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
 CodeFindBar::CodeFindBar(CodeView *view, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent), m_view(view), m_env(env), m_find(new QLineEdit), m_replace(new QLineEdit), m_replaceRow(new QWidget)
+    : QWidget(parent)
+    , m_view(view)
+    , m_env(env)
+    , m_find(new QLineEdit)
+    , m_replace(new QLineEdit)
+    , m_replaceRow(new QWidget)
+    , m_count(new QLabel)
 {
     const Locale locale = L10n::locale();
     const ChromeButtonStyle compact{ChromeButtonStyle::Kind::standard, true};
@@ -33,6 +41,8 @@ CodeFindBar::CodeFindBar(CodeView *view, const ViewEnvironment &env, QWidget *pa
     next->setAction([this] { findNext(); });
     auto *done = new ChromeButton(L10n::t("Done", locale), compact, env);
     done->setAction([this] { close(); });
+    m_count->setFont(ChromeFont::caption());
+    findRow->addWidget(m_count);
     for (QWidget *button : {static_cast<QWidget *>(previous), static_cast<QWidget *>(next), static_cast<QWidget *>(done)})
         findRow->addWidget(button);
     column->addLayout(findRow);
@@ -58,7 +68,8 @@ CodeFindBar::CodeFindBar(CodeView *view, const ViewEnvironment &env, QWidget *pa
         QTextCursor from = m_view->textCursor();
         from.setPosition(from.selectionStart());
         m_view->setTextCursor(from);
-        findNext();
+        if (!findNext())
+            updateCount();
     });
     m_find->installEventFilter(this);
     m_replace->installEventFilter(this);
@@ -72,6 +83,9 @@ void CodeFindBar::setEnvironment(const ViewEnvironment &env)
     for (QObject *child : children())
         if (child->isWidgetType())
             pushEnvironment(static_cast<QWidget *>(child), env);
+    QPalette p = m_count->palette();
+    p.setColor(QPalette::WindowText, withOpacity(env.chromePalette.ink, env.chromePalette.isLight ? 0.72 : 0.6));
+    m_count->setPalette(p);
     update();
 }
 
@@ -121,8 +135,8 @@ bool CodeFindBar::findNext(bool backwards)
     }
     if (found.isNull())
         return false;
-    m_view->setTextCursor(found);
-    m_view->ensureCursorVisible();
+    m_view->reveal(found);
+    updateCount();
     return true;
 }
 
@@ -152,7 +166,33 @@ int CodeFindBar::replaceAll()
         found = m_view->document()->find(m_find->text(), found);
     }
     edit.endEditBlock();
+    updateCount();
     return count;
+}
+
+void CodeFindBar::updateCount()
+{
+    const QString needle = m_find->text();
+    if (!m_view || needle.isEmpty()) {
+        m_count->clear();
+        return;
+    }
+    // Matches as the document's find takes them: within a line, any case, one after another.
+    const QString text = m_view->document()->toRawText();
+    const qsizetype current = m_view->textCursor().selectionStart();
+    qsizetype total = 0;
+    qsizetype before = 0;
+    for (qsizetype at = text.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(needle, at + needle.size(), Qt::CaseInsensitive)) {
+        ++total;
+        if (at < current)
+            ++before;
+    }
+    const Locale locale = L10n::locale();
+    if (total == 0)
+        m_count->setText(L10n::t("No results", locale));
+    else
+        m_count->setText(L10n::t("%1 of %2", locale, {QString::number(before + 1), QString::number(total)}));
 }
 
 bool CodeFindBar::eventFilter(QObject *watched, QEvent *event)

@@ -8,11 +8,13 @@
 
 class ChromeButton;
 class CodeView;
+class QLabel;
 class QLineEdit;
 
 // The find bar above a code view: finds as the text is typed (from the selection on, round
 // past the end, any case), Return for the next match and Shift+Return for the one before; with
-// replacing shown, replaces the match at the selection or every match in one undo step.
+// replacing shown, replaces the match at the selection or every match in one undo step. It
+// shows which match is selected and how many the text holds.
 // Main thread.
 class CodeFindBar : public QWidget, public EnvironmentReceiver
 {
@@ -33,6 +35,8 @@ public:
     int replaceAll();
 
     QLineEdit *findField() const { return m_find; }
+    // "2 of 5", "No results", or nothing while the field is empty.
+    QLabel *countLabel() const { return m_count; }
     QLineEdit *replaceField() const { return m_replace; }
     void setEnvironment(const ViewEnvironment &env) override;
 
@@ -46,4 +50,7 @@ private:
     QLineEdit *m_find;
     QLineEdit *m_replace;
     QWidget *m_replaceRow;
+    QLabel *m_count;
+
+    void updateCount();
 };

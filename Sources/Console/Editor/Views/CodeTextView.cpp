@@ -63,6 +63,7 @@ void CodeTextView::update(const Values &values)
         updateStatus();
         m_model->updateChanges(std::chrono::milliseconds(0));
     }
+    m_view->setReduceMotion(values.reduceMotion);
     if (m_wrap != values.wrap) {
         m_wrap = values.wrap;
         m_view->setWrap(values.wrap);
@@ -140,13 +141,9 @@ void CodeTextView::showLine(qsizetype start, qsizetype end)
 {
     if (!m_view)
         return;
-    QTextCursor cursor(m_view->document());
-    cursor.setPosition(int(std::clamp<qsizetype>(end, 0, m_view->document()->characterCount() - 1)));
-    m_view->setTextCursor(cursor);
-    m_view->ensureCursorVisible();
-    cursor.setPosition(int(std::clamp<qsizetype>(start, 0, m_view->document()->characterCount() - 1)));
-    m_view->setTextCursor(cursor);
-    m_view->ensureCursorVisible();
+    Q_UNUSED(end);
+    m_view->revealPosition(start);
+    m_view->flashLine(start);
     focus();
 }
 

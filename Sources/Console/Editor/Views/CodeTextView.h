@@ -36,6 +36,7 @@ public:
         QMap<QString, QString> theme; // the console theme's colour table
         QColor ink;                   // the palette's
         bool isLight = false;
+        bool reduceMotion = false;
     };
 
     // The model's bridge, made and handed to the model on first use.

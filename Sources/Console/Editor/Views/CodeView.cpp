@@ -23,6 +23,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <tuple>
 
@@ -184,6 +185,9 @@ CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent)
     m_ruler->setAccessibleName(L10n::t("Line numbers", L10n::locale()));
     updateRulerWidth();
 
+    m_flash.setOnChange([this] { viewport()->update(); });
+    m_flashEnd.setSingleShot(true);
+    connect(&m_flashEnd, &QTimer::timeout, this, [this] { m_flash.reset(0.0); });
     m_pending.setSingleShot(true);
     connect(&m_pending, &QTimer::timeout, this, &CodeView::recolor);
     watchDocument();
@@ -194,7 +198,15 @@ CodeView::CodeView(QWidget *parent) : QPlainTextEdit(parent)
         else
             m_ruler->update(0, rect.y(), m_ruler->width(), rect.height());
     });
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { selectionMoved(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        // A move in the first lines of a text being built is kept for the whole text.
+        if (m_building && !m_loading && !m_placing) {
+            m_building->caret = textCursor().position();
+            m_building->anchor = textCursor().anchor();
+            m_building->reveal = false;
+        }
+        selectionMoved();
+    });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { selectionMoved(); });
     refreshPalette();
 }
@@ -217,6 +229,7 @@ void CodeView::load(const QString &text)
 {
     const int caret = m_building ? m_building->caret : textCursor().selectionStart();
     ++m_loadGeneration;
+    m_standIns = standInsFor(text);
     if (text.size() > backgroundBuildSize) {
         loadInBackground(text, caret);
         return;
@@ -234,11 +247,38 @@ void CodeView::load(const QString &text)
     emit loaded();
 }
 
-QString CodeView::standingIn(const QString &text)
+CodeView::StandIns CodeView::standInsFor(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')))
+    // Qt keeps 0xFDD0 and 0xFDD1 for frames.
+    constexpr char16_t first = 0xFDD2;
+    constexpr char16_t last = 0xFDEF;
+    std::array<bool, last - first + 1> held{};
+    for (const QChar c : text)
+        if (c.unicode() >= first && c.unicode() <= last)
+            held[c.unicode() - first] = true;
+    std::array<char16_t, 2> free{};
+    std::size_t found = 0;
+    for (char16_t c = last; c >= first && found < free.size(); --c)
+        if (!held[c - first])
+            free[found++] = c;
+    // A text holding nearly every noncharacter keeps the usual pair.
+    if (found < free.size())
+        return {};
+    return {free[0], free[1]};
+}
+
+QString CodeView::standingIn(const QString &text, StandIns standIns)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QChar::ParagraphSeparator))
         return text;
-    return QString(text).replace(QLatin1Char('\r'), QChar(carriageReturnStandIn));
+    QString held = text;
+    for (QChar &c : held) {
+        if (c == QLatin1Char('\r'))
+            c = QChar(standIns.carriageReturn);
+        else if (c == QChar::ParagraphSeparator)
+            c = QChar(standIns.paragraphSeparator);
+    }
+    return held;
 }
 
 void CodeView::showText(const QString &text, int lines)
@@ -254,7 +294,7 @@ void CodeView::showText(const QString &text, int lines)
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
     updateRulerWidth(lines);
-    setPlainText(standingIn(text));
+    setPlainText(standingIn(text, m_standIns));
     m_loading = false;
     document()->clearUndoRedoStacks();
     ++m_generation;
@@ -267,8 +307,9 @@ void CodeView::loadInBackground(const QString &text, int caret)
     // into them is lost when the whole text takes their place.
     const int lines = int(text.count(QLatin1Char('\n'))) + 1;
     if (!m_building)
-        m_building = Building{caret, isReadOnly(), lines, text};
+        m_building = Building{.caret = caret, .anchor = caret, .readOnly = isReadOnly(), .lines = lines, .text = text};
     m_building->caret = caret;
+    m_building->anchor = std::min(m_building->anchor, int(text.size()));
     m_building->lines = lines;
     m_building->text = text;
     qsizetype cut = 0;
@@ -278,21 +319,23 @@ void CodeView::loadInBackground(const QString &text, int caret)
     QPlainTextEdit::setReadOnly(true);
     showText(text.left(cut), lines);
     m_pending.stop();
+    placeInHead();
 
     const QFont font = document()->defaultFont();
     const QTextOption option = document()->defaultTextOption();
     const qreal margin = document()->documentMargin();
     const quint64 load = m_loadGeneration;
+    const StandIns standIns = m_standIns;
     QPointer<CodeView> self(this);
     QThread *home = thread();
-    QThreadPool::globalInstance()->start([self, text, font, option, margin, load, home] {
+    QThreadPool::globalInstance()->start([self, text, font, option, margin, load, home, standIns] {
         auto *built = new QTextDocument;
         built->setDocumentLayout(new QPlainTextDocumentLayout(built));
         built->setDefaultFont(font);
         built->setDefaultTextOption(option);
         built->setDocumentMargin(margin);
         built->setUndoRedoEnabled(false);
-        built->setPlainText(standingIn(text));
+        built->setPlainText(standingIn(text, standIns));
         built->setUndoRedoEnabled(true);
         built->setModified(false);
         // Every block's layout object is made here; the view then only clears them.
@@ -328,15 +371,97 @@ void CodeView::adopt(QTextDocument *built)
     m_loading = false;
     QPlainTextEdit::setReadOnly(building.readOnly);
     QTextCursor cursor(built);
-    cursor.setPosition(std::min<int>(building.caret, built->characterCount() - 1));
+    const int last = built->characterCount() - 1;
+    cursor.setPosition(std::min(building.anchor, last));
+    cursor.setPosition(std::min(building.caret, last), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     verticalScrollBar()->setValue(scrolled);
+    if (building.reveal && !onScreen(cursor.position()))
+        centerCursor();
+    if (building.flash)
+        flashLine(building.caret);
     ++m_generation;
     updateRulerWidth();
     updateExtraSelections();
     updateStatus();
     highlight(0);
     emit loaded();
+}
+
+void CodeView::placeInHead()
+{
+    // The head is the whole text's beginning, so a place in it is the same in the whole text.
+    const int last = document()->characterCount() - 1;
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(m_building->anchor, last));
+    cursor.setPosition(std::min(m_building->caret, last), QTextCursor::KeepAnchor);
+    m_placing = true;
+    setTextCursor(cursor);
+    m_placing = false;
+}
+
+void CodeView::revealPosition(qsizetype start)
+{
+    if (m_building) {
+        m_building->caret = m_building->anchor = int(std::clamp<qsizetype>(start, 0, m_building->text.size()));
+        m_building->reveal = true;
+        const bool shown = onScreen(m_building->caret);
+        placeInHead();
+        if (!shown && m_building->caret <= document()->characterCount() - 1)
+            centerCursor();
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.setPosition(int(std::clamp<qsizetype>(start, 0, document()->characterCount() - 1)));
+    reveal(cursor);
+}
+
+void CodeView::flashLine(qsizetype position)
+{
+    if (m_building && position > document()->characterCount() - 1) {
+        m_building->flash = true;
+        return;
+    }
+    m_flashAt = position;
+    m_flashEnd.stop();
+    m_flash.reset(1.0);
+    if (m_reduceMotion)
+        m_flashEnd.start(int(flashMotion.duration() * 1000));
+    else
+        m_flash.set(0.0, flashMotion);
+    viewport()->update();
+}
+
+void CodeView::reveal(const QTextCursor &cursor)
+{
+    // Asked before the move: placing the caret scrolls its line just into view, at an edge.
+    const bool shown = onScreen(cursor.position());
+    setTextCursor(cursor);
+    if (!shown)
+        centerCursor();
+}
+
+bool CodeView::onScreen(qsizetype position) const
+{
+    const QTextBlock target = document()->findBlock(int(position));
+    if (!target.isValid() || !target.isVisible())
+        return false;
+    const double height = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+        if (box.top() >= height)
+            return false;
+        if (block != target)
+            continue;
+        QRectF row = box;
+        if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+            const QTextLine line = layout->lineForTextPosition(int(position - block.position()));
+            if (line.isValid())
+                row = line.rect().translated(box.topLeft());
+        }
+        return row.top() >= 0 && row.bottom() <= height;
+    }
+    return false;
 }
 
 void CodeView::setReadOnly(bool readOnly)
@@ -353,9 +478,20 @@ QString CodeView::rawText() const
     if (m_building)
         return m_building->text;
     QString raw = document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    raw.replace(QChar(carriageReturnStandIn), QLatin1Char('\r'));
+    for (QChar &c : raw) {
+        if (c == QChar::ParagraphSeparator)
+            c = QLatin1Char('\n');
+        else if (c == QChar(m_standIns.carriageReturn))
+            c = QLatin1Char('\r');
+        else if (c == QChar(m_standIns.paragraphSeparator))
+            c = QChar::ParagraphSeparator;
+    }
     return raw;
+}
+
+QString CodeView::text() const
+{
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
 }
 
 void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)
@@ -392,7 +528,8 @@ void CodeView::refreshPalette()
     p.setColor(QPalette::Window, m_colors.background);
     p.setColor(QPalette::Text, m_colors.text);
     p.setColor(QPalette::Highlight, m_colors.selection);
-    p.setColor(QPalette::HighlightedText, m_colors.text);
+    // No selected-text colour: selected code keeps its syntax colours, only the background shows.
+    p.setBrush(QPalette::HighlightedText, Qt::NoBrush);
     setPalette(p);
     viewport()->setPalette(p);
 }
@@ -1195,6 +1332,19 @@ void CodeView::paintEvent(QPaintEvent *event)
     QPlainTextEdit::paintEvent(event);
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_flash.value() > 0) {
+        const QTextBlock block = document()->findBlock(int(m_flashAt));
+        if (block.isValid() && block.isVisible() && block.layout() && block.layout()->lineCount() > 0) {
+            const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+            const QTextLine line = block.layout()->lineForTextPosition(int(m_flashAt - block.position()));
+            const QRectF row = line.isValid() ? line.rect().translated(box.topLeft()) : box;
+            QColor band = m_colors.caret;
+            band.setAlphaF(float(0.4 * m_flash.value()));
+            QPainterPath path;
+            path.addRoundedRect(QRectF(2, row.top(), viewport()->width() - 4, row.height()), 3, 3);
+            painter.fillPath(path, band);
+        }
+    }
     painter.setFont(editorFont());
     for (const auto &[range, chip] : visibleChips()) {
         if (!chip.intersects(event->rect()))

@@ -2,6 +2,7 @@
 
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Model/ConsoleEditor.h"
+#include "DesignSystem/Animated.h"
 
 #include <QColor>
 #include <QFont>
@@ -86,11 +87,35 @@ public:
     static constexpr int headLines = 400;
     // The last load's whole text is in the view.
     bool isLoaded() const { return !m_building.has_value(); }
+    // Puts an empty caret at `start` and brings its line to the middle of the view unless it is
+    // on screen already. While a large text is built the caret waits for the whole text, and so
+    // does every move of the caret the user makes meanwhile.
+    void revealPosition(qsizetype start);
+    // Puts the cursor in place and brings its line to the middle unless it was on screen.
+    void reveal(const QTextCursor &cursor);
+    // The line holding `position` is on screen whole.
+    bool onScreen(qsizetype position) const;
+    // Flashes the line holding `position` (go-to-line's target): a band in the caret colour that
+    // fades out; with reduced motion it shows and goes without fading.
+    void flashLine(qsizetype position);
+    void setReduceMotion(bool reduce) { m_reduceMotion = reduce; }
+    // How strong the flash is now (0: none).
+    double flashLevel() const { return m_flash.value(); }
+    static inline const Motion flashMotion = Motion::easeIn(0.8);
     // The text exactly as loaded and edited: line feeds between lines, lone carriage returns,
-    // no-break spaces and line separators kept, so a save changes no byte nobody touched.
+    // paragraph separators, no-break spaces and line separators kept, so a save changes no byte
+    // nobody touched.
     QString rawText() const;
-    // A lone carriage return would end a block; it is held as this noncharacter instead.
-    static constexpr char16_t carriageReturnStandIn = 0xFDEF; // Qt keeps 0xFDD0 and 0xFDD1 for frames
+    // A lone carriage return and a paragraph separator would each end a block: the document holds
+    // them as two noncharacters the loaded text does not hold, so every character maps back.
+    struct StandIns
+    {
+        char16_t carriageReturn = 0xFDEF;
+        char16_t paragraphSeparator = 0xFDEE;
+        bool operator==(const StandIns &) const = default;
+    };
+    static StandIns standInsFor(const QString &text);
+    const StandIns &standIns() const { return m_standIns; }
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }
@@ -200,7 +225,9 @@ protected:
 private:
     friend class LineNumberRuler;
 
-    QString text() const { return document()->toPlainText(); }
+    // The document's characters as they are (toPlainText() turns no-break spaces and line
+    // separators into others), with a line feed between blocks; positions are the document's.
+    QString text() const;
     // The text from `from` to `to`, line breaks as line feeds.
     QString slice(qsizetype from, qsizetype to) const;
     // The ranges that reach into [from, to), moved to start from `from`.
@@ -226,10 +253,13 @@ private:
     // Puts `text` in the document, off the undo history, folds and marks forgotten; `lines`
     // is the line count the ruler is sized for.
     void showText(const QString &text, int lines);
-    // The text with each carriage return as its stand-in, as the document holds it.
-    static QString standingIn(const QString &text);
+    // The text with each carriage return and paragraph separator as its stand-in, as the
+    // document holds it.
+    static QString standingIn(const QString &text, StandIns standIns);
     void loadInBackground(const QString &text, int caret);
     void adopt(QTextDocument *built);
+    // Puts the caret the build waits for into the first lines, as far as they reach.
+    void placeInHead();
     void rebuildHidden();
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
@@ -241,6 +271,7 @@ private:
     void refreshPalette();
 
     CodeSyntax::Grammar m_grammar;
+    StandIns m_standIns;
     QString m_indentUnit = QStringLiteral("    ");
     std::optional<QString> m_lineComment;
     QSet<QChar> m_opensBlock;
@@ -264,10 +295,17 @@ private:
     // Set while the view restyles blocks, whose "dirty" notices are no edits.
     int m_restyling = 0;
     bool m_loading = false;
+    // Set while the view itself moves the caret in the first lines of a text being built.
+    bool m_placing = false;
     // A load whose document is being built off the UI thread.
     struct Building
     {
         int caret = 0;
+        int anchor = 0;
+        // The caret was put there to be shown: it is brought to the middle once the text is in.
+        bool reveal = false;
+        // Its line flashes then.
+        bool flash = false;
         // The state asked for, taken when the whole text is in place.
         bool readOnly = false;
         int lines = 1;
@@ -291,4 +329,8 @@ private:
     bool m_adjustingSelection = false;
     std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};
     Status m_status;
+    bool m_reduceMotion = false;
+    qsizetype m_flashAt = 0;
+    Animated<double> m_flash{0.0};
+    QTimer m_flashEnd;
 };

@@ -19,10 +19,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
+#include <QPainter>
+#include <QTransform>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QUrl>
 
 #include <algorithm>
@@ -481,6 +482,51 @@ void EditorPane::setVisible(bool visible)
     applyFade();
 }
 
+// The pane drawn at an opacity and a scale about its centre while it comes and goes.
+class EditorPaneEffect final : public QGraphicsEffect
+{
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void set(double opacity, double scale)
+    {
+        if (opacity == m_opacity && scale == m_scale)
+            return;
+        m_opacity = opacity;
+        m_scale = scale;
+        update();
+    }
+    double scale() const { return m_scale; }
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+        if (pixmap.isNull())
+            return;
+        const QTransform world = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->setOpacity(m_opacity);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF box(offset, QSizeF(pixmap.size()));
+        painter->translate(box.center());
+        painter->scale(m_scale, m_scale);
+        painter->translate(-box.center());
+        painter->drawPixmap(offset, pixmap);
+        painter->setWorldTransform(world);
+    }
+
+private:
+    double m_opacity = 1;
+    double m_scale = 1;
+};
+
+double EditorPane::presentedScale() const
+{
+    return m_effect ? m_effect->scale() : 1.0;
+}
+
 void EditorPane::applyFade()
 {
     const double opacity = m_opacity.value();
@@ -499,10 +545,12 @@ void EditorPane::applyFade()
         return;
     }
     if (!m_effect) {
-        m_effect = new QGraphicsOpacityEffect(this);
+        m_effect = new EditorPaneEffect(this);
         setGraphicsEffect(m_effect);
     }
-    m_effect->setOpacity(opacity);
+    // Reduced motion keeps the fade and drops the scale.
+    const double scale = m_env.accessibilityReduceMotion ? 1.0 : hiddenScale + (1.0 - hiddenScale) * opacity;
+    m_effect->set(opacity, scale);
 }
 
 #include "moc_EditorPane.cpp"

@@ -23,7 +23,7 @@ class ChromeTabStrip;
 class ConsoleEditor;
 class ConsoleModel;
 class EditorTab;
-class QGraphicsOpacityEffect;
+class EditorPaneEffect;
 class UserDefaults;
 
 // The editor pane's texts and decisions.
@@ -171,7 +171,8 @@ private:
 
 // The console's editor area: the tab strip over the active file's editor view, on the window's
 // surface. It fades in when the console shows it and out when the console hides it (staying
-// over the terminals, deaf to the pointer, until it has faded). It keeps nothing of its own but
+// over the terminals, deaf to the pointer, until it has faded), scaling from and to 0.98 about
+// its centre unless motion is reduced. It keeps nothing of its own but
 // the soft-wrap setting: tabs, order and selection are the console model's.
 class EditorPane : public QWidget, public EnvironmentReceiver
 {
@@ -186,6 +187,7 @@ public:
     };
 
     static inline const Motion fade = Motion::easeInOut(0.35);
+    static constexpr double hiddenScale = 0.98;
 
     EditorPane(ConsoleModel &console, Setup setup, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
@@ -197,6 +199,8 @@ public:
     const std::optional<QString> &viewPath() const { return m_viewPath; }
     // How far the pane has faded in (1 at rest).
     double presentedOpacity() const { return m_opacity.value(); }
+    // The scale it is drawn at about its centre (1 at rest and while motion is reduced).
+    double presentedScale() const;
     // Hidden by the console and still fading out.
     bool isLeaving() const { return m_leaving; }
 
@@ -223,5 +227,5 @@ private:
     bool m_wrap = true;
     Animated<double> m_opacity{1.0};
     bool m_leaving = false;
-    QGraphicsOpacityEffect *m_effect = nullptr;
+    EditorPaneEffect *m_effect = nullptr;
 };

@@ -12,8 +12,10 @@
 #include "L10n.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -88,6 +90,72 @@ EditorKey editorKey(const QKeyEvent &event)
 }
 
 } // namespace
+
+// One application-wide filter for every editor view on screen. The key press of a command its
+// shortcut check ran is swallowed here even when the command replaced the view (Ctrl+W shows
+// the next tab's view, which must not take the same key again).
+class EditorKeys final : public QObject
+{
+public:
+    static EditorKeys &shared()
+    {
+        static QPointer<EditorKeys> keys;
+        if (!keys) {
+            keys = new EditorKeys(qApp);
+            qApp->installEventFilter(keys);
+        }
+        return *keys;
+    }
+
+    void add(EditorView *view)
+    {
+        if (!m_views.contains(view))
+            m_views.append(view);
+    }
+    void remove(EditorView *view) { m_views.removeAll(view); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QPointer<QWidget> window = widget->window();
+        if (event->type() == QEvent::ShortcutOverride)
+            m_taken = 0;
+        if (event->type() == QEvent::KeyPress && m_taken != 0 && window == m_takenIn) {
+            const bool same = key->key() == m_taken;
+            m_taken = 0;
+            if (same) {
+                event->accept();
+                return true;
+            }
+        }
+        const QList<QPointer<EditorView>> views = m_views;
+        for (const QPointer<EditorView> &view : views) {
+            if (!view || view->window() != window || !view->offerKey(widget, key))
+                continue;
+            if (event->type() == QEvent::ShortcutOverride) {
+                m_taken = key->key();
+                m_takenIn = window;
+            }
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+
+    QList<QPointer<EditorView>> m_views;
+    int m_taken = 0; // the key a shortcut check ran, whose key press is swallowed
+    QPointer<QWidget> m_takenIn;
+};
+
 } // namespace EditorViewImpl
 
 using namespace EditorViewImpl;
@@ -111,6 +179,7 @@ EditorView::EditorView(EditorModel &model, ConsoleTheme &theme, bool wrap, Servi
     connect(&model, &EditorModel::contentChanged, this, [this] { rebuild(); });
     connect(&model, &EditorModel::stateChanged, this, [this] { updateCode(); });
     connect(&model, &EditorModel::goToLineShownChanged, this, [this] { showGoToLine(); });
+    m_fieldShown.setOnChange([this] { fieldMoved(); });
     connect(&model, &EditorModel::focusReleaseRequested, this, [this] { releaseFocus(); });
     connect(&theme, &ConsoleTheme::valuesChanged, this, [this] { updateCode(); });
     rebuild();
@@ -119,8 +188,7 @@ EditorView::EditorView(EditorModel &model, ConsoleTheme &theme, bool wrap, Servi
 
 EditorView::~EditorView()
 {
-    if (m_monitoring)
-        qApp->removeEventFilter(this);
+    EditorKeys::shared().remove(this);
     if (m_model && m_model->attached())
         m_model->detach();
     giveBackCodeView();
@@ -283,33 +351,77 @@ void EditorView::updateCode()
                                        .revision = m_model->revision(),
                                        .theme = m_theme.values(),
                                        .ink = m_env.chromePalette.ink,
-                                       .isLight = m_env.chromePalette.isLight});
+                                       .isLight = m_env.chromePalette.isLight,
+                                       .reduceMotion = m_env.accessibilityReduceMotion});
 }
 
 void EditorView::showGoToLine()
 {
     const bool shown = m_model && m_model->goToLineShown();
+    const Motion motion = m_env.accessibilityReduceMotion ? Motion::none() : goToLineMotion;
     if (shown && !m_goToLine) {
+        delete m_leavingField.data();
         m_goToLine = new GoToLineField(*m_model, m_env, this);
         m_goToLine->raise();
-        placeOverlays();
+        m_fieldShown.reset(0.0);
+        m_fieldShown.set(1.0, motion);
+        fieldMoved();
         m_goToLine->show();
     } else if (!shown && m_goToLine) {
         // Its typed text does not survive closing it; the keys go back to the text.
         const bool hadFocus = m_goToLine->isAncestorOf(QApplication::focusWidget());
         if (hadFocus && m_code)
             m_code->setFocus(Qt::OtherFocusReason);
-        m_goToLine->hide();
-        m_goToLine->deleteLater();
+        // It fades out deaf to the keys and the pointer, then goes.
+        m_leavingField = m_goToLine;
         m_goToLine = nullptr;
+        m_leavingField->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_leavingField->setFocusPolicy(Qt::NoFocus);
+        m_leavingField->setEnabled(false);
+        m_fieldShown.set(0.0, motion);
+        fieldMoved();
     }
+}
+
+GoToLineField *EditorView::leavingGoToLineField() const
+{
+    return m_leavingField.data();
+}
+
+void EditorView::fieldMoved()
+{
+    GoToLineField *field = m_goToLine ? m_goToLine : m_leavingField.data();
+    const double shown = m_fieldShown.value();
+    if (m_leavingField && !m_goToLine && shown <= 0.0 && !m_fieldShown.isAnimating()) {
+        m_leavingField->hide();
+        m_leavingField->deleteLater();
+        m_leavingField = nullptr;
+        return;
+    }
+    if (!field)
+        return;
+    placeOverlays();
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(field->graphicsEffect());
+    if (shown >= 1.0 && !m_fieldShown.isAnimating()) {
+        // At rest the field draws directly.
+        if (effect)
+            field->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(field);
+        field->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(shown);
 }
 
 void EditorView::placeOverlays()
 {
-    if (m_goToLine) {
-        const QSize size = m_goToLine->sizeHint();
-        m_goToLine->setGeometry(width() - 12 - size.width(), 8, size.width(), size.height());
+    if (GoToLineField *field = m_goToLine ? m_goToLine : m_leavingField.data()) {
+        const QSize size = field->sizeHint();
+        // It slides in from 6 points above.
+        const int top = int(std::lround(8 - goToLineSlide * (1.0 - m_fieldShown.value())));
+        field->setGeometry(width() - 12 - size.width(), top, size.width(), size.height());
     }
     const QSize toast = m_toaster->sizeHint();
     m_toaster->setGeometry((width() - toast.width()) / 2, height() - 20 - toast.height(), toast.width(),
@@ -329,10 +441,7 @@ void EditorView::showEvent(QShowEvent *event)
     if (!m_model)
         return;
     m_model->attach();
-    if (!m_monitoring) {
-        qApp->installEventFilter(this);
-        m_monitoring = true;
-    }
+    EditorKeys::shared().add(this);
     if (m_code)
         CodeTextView::of(*m_model).shown();
 }
@@ -340,10 +449,7 @@ void EditorView::showEvent(QShowEvent *event)
 void EditorView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_monitoring) {
-        qApp->removeEventFilter(this);
-        m_monitoring = false;
-    }
+    EditorKeys::shared().remove(this);
     if (m_model)
         m_model->detach();
 }
@@ -363,40 +469,22 @@ void EditorView::releaseFocus()
         focus->clearFocus();
 }
 
-bool EditorView::eventFilter(QObject *watched, QEvent *event)
+bool EditorView::offerKey(QWidget *widget, QKeyEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+    if (!m_model)
         return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !m_model)
-        return false;
-    // The key press of a command its shortcut check ran, wherever it goes now (the command may
-    // have moved the focus).
-    if (event->type() == QEvent::KeyPress && m_taken != 0 && widget->window() == window()) {
-        const bool same = static_cast<QKeyEvent *>(event)->key() == m_taken;
-        m_taken = 0;
-        if (same) {
-            event->accept();
-            return true;
-        }
-    }
     // Each key once, where it lands first: the focused widget, or the window without one.
     QWidget *focus = QApplication::focusWidget();
     if (widget != (focus ? focus : widget->window()) || widget->window() != window())
         return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
-    if (takeKey(static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return false;
+    return takeKey(event);
 }
 
 bool EditorView::takeKey(QKeyEvent *event)
 {
     // The shortcut check comes first and runs the command; its key press is then swallowed.
-    m_taken = 0;
     QWidget *focus = QApplication::focusWidget();
     EditorFocus where = EditorFocus::otherView;
     if (!focus || focus == window()) {
@@ -412,15 +500,8 @@ bool EditorView::takeKey(QKeyEvent *event)
                 || qobject_cast<QPlainTextEdit *>(focus)))
             where = EditorFocus::textField;
     }
-    const int key = event->key();
-    const bool isOverride = event->type() == QEvent::ShortcutOverride;
     // The command may close the tab and this view with it: nothing of it is touched after.
-    const QPointer<EditorView> self(this);
-    if (!m_model->handle(editorKey(*event), where))
-        return false;
-    if (isOverride && self)
-        m_taken = key;
-    return true;
+    return m_model->handle(editorKey(*event), where);
 }
 
 #include "moc_EditorView.cpp"

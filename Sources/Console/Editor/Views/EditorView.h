@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/Editor/EditorModel.h"
+#include "DesignSystem/Animated.h"
 #include "DesignSystem/ViewEnvironment.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 
@@ -13,6 +14,7 @@ class CodeView;
 class ConsoleTheme;
 class EditorStatusBar;
 class GoToLineField;
+class QKeyEvent;
 class QVBoxLayout;
 class ToasterView;
 
@@ -60,23 +62,32 @@ public:
     QWidget *content() const { return m_current; }
     CodeView *codeView() const;
     EditorStatusBar *statusBar() const { return m_statusBar; }
+    // The go-to-line field while it is asked for; one that was closed fades out on its own.
     GoToLineField *goToLineField() const { return m_goToLine; }
+    GoToLineField *leavingGoToLineField() const;
+    // How far the field has come in: 0 out of sight 6 points above its place, 1 in place.
+    double goToLineShown() const { return m_fieldShown.value(); }
+    static inline const Motion goToLineMotion = Motion::easeOut(0.15);
+    static constexpr double goToLineSlide = 6;
     ToasterView *toasterView() const { return m_toaster; }
 
     // The "Open in Default App" way out.
     void openInDefaultApp();
+    // A key on its way to `widget` in this view's window: true when the editor took it. The
+    // view may be gone when it returns true.
+    bool offerKey(QWidget *widget, QKeyEvent *event);
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuild();
     void updateCode();
     void placeOverlays();
     void showGoToLine();
+    void fieldMoved();
     void releaseFocus();
     void giveBackCodeView();
     QWidget *notice(const QString &symbol, const QString &title, const QString &message, bool editAsText);
@@ -93,7 +104,7 @@ private:
     QPointer<QWidget> m_codeHost; // the code view with its find bar
     EditorStatusBar *m_statusBar = nullptr;
     GoToLineField *m_goToLine = nullptr;
+    QPointer<GoToLineField> m_leavingField;
+    Animated<double> m_fieldShown{0.0};
     ToasterView *m_toaster;
-    bool m_monitoring = false;
-    int m_taken = 0; // the key a shortcut check ran, whose key press is swallowed
 };

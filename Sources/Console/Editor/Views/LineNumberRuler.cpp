@@ -1,7 +1,11 @@
 #include "Console/Editor/Views/LineNumberRuler.h"
 
 #include "Console/Editor/Views/CodeView.h"
+#include "L10n.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -40,6 +44,74 @@ void drawChevron(QPainter &painter, QPointF centre, bool right, const QColor &co
     painter.drawPath(path);
 }
 
+// The fold commands as named actions of the ruler's accessible object, for assistive tools.
+// They act where the caret is, as the fold keys do.
+class RulerAccessible final : public QAccessibleWidget
+{
+public:
+    struct Command
+    {
+        const char *name;
+        CodeFold fold;
+        const char *keys;
+    };
+    static constexpr Command commands[] = {
+        {L10N_NOOP("Fold"), CodeFold::fold, "Ctrl+Alt+["},
+        {L10N_NOOP("Unfold"), CodeFold::unfold, "Ctrl+Alt+]"},
+        {L10N_NOOP("Fold All"), CodeFold::foldAll, "Ctrl+Alt+Shift+["},
+        {L10N_NOOP("Unfold All"), CodeFold::unfoldAll, "Ctrl+Alt+Shift+]"},
+    };
+
+    RulerAccessible(LineNumberRuler *ruler, CodeView *view) : QAccessibleWidget(ruler), m_view(view) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        for (const Command &command : commands)
+            names << QString::fromLatin1(command.name);
+        return names;
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        for (const Command &command : commands)
+            if (name == QLatin1String(command.name))
+                return L10n::t(command.name, L10n::locale());
+        return QAccessibleWidget::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return localizedActionName(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        for (const Command &command : commands)
+            if (name == QLatin1String(command.name))
+                return {QString::fromLatin1(command.keys)};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+    void doAction(const QString &name) override
+    {
+        for (const Command &command : commands)
+            if (name == QLatin1String(command.name)) {
+                if (m_view)
+                    m_view->apply(command.fold);
+                return;
+            }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPointer<CodeView> m_view;
+};
+
+QAccessibleInterface *rulerAccessible(const QString &, QObject *object)
+{
+    auto *ruler = qobject_cast<LineNumberRuler *>(object);
+    if (!ruler)
+        return nullptr;
+    return new RulerAccessible(ruler, qobject_cast<CodeView *>(ruler->parentWidget()));
+}
+
 } // namespace
 } // namespace LineNumberRulerImpl
 
@@ -47,6 +119,8 @@ using namespace LineNumberRulerImpl;
 
 LineNumberRuler::LineNumberRuler(CodeView *view) : QWidget(view), m_view(view)
 {
+    static const bool accessible = (QAccessible::installFactory(rulerAccessible), true);
+    Q_UNUSED(accessible);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
 }

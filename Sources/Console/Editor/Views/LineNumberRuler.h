@@ -8,7 +8,8 @@ class CodeView;
 // The code view's left margin: line numbers (the caret's tinted), git change bars and deletion
 // wedges, a chevron on folded headers (always) and on foldable ones (while the pointer is over
 // the ruler); a click in the fold column toggles the fold. Only visible lines are drawn. Its
-// width follows the digits of the last line number, at least three. Main thread.
+// width follows the digits of the last line number, at least three. Its accessible object offers
+// Fold, Unfold, Fold All and Unfold All as named actions. Main thread.
 class LineNumberRuler : public QWidget
 {
     Q_OBJECT

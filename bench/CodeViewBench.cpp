@@ -1,5 +1,6 @@
 // The code view on large files: a 5 MB C++ source, a 100,000-line Python file and a C++ file
-// at the colouring limit. For each, opened through the editor model as a tab opens it: open to
+// at the colouring limit; then files of long lines, for the UI thread's longest turn while they
+// open and resize and the memory left once they are closed. For each, opened through the editor model as a tab opens it: open to
 // first paint, the whole text in place, colours on the visible part and on the whole, the median keystroke-to-paint while
 // typing in the middle, and fold-all (the fold command) with its repaint. Runs offscreen unless a display
 // platform is given:
@@ -198,6 +199,92 @@ void run(const char *label, const QTemporaryDir &dir, const QString &file, const
     std::printf("  fold all with repaint     %8.1f ms (target < 200)\n", foldAll);
 }
 
+// Resident memory in MB, from /proc.
+double residentMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096 / 1e6 : -1;
+}
+
+// Opens a file as a tab does (the model's read, then the view when it is text), resizes the
+// view back and forth with wrapping on, closes it, and reports the UI thread's longest turn in
+// each phase and the memory left after closing.
+void longLines(const char *label, const QTemporaryDir &dir, const QString &file, const QString &source)
+{
+    const QString path = writeFile(dir, file, source);
+    const double before = residentMB();
+    QElapsedTimer turn;
+    double openTurn = 0;
+    double resizeTurn = 0;
+    QString shown;
+    {
+        EditorModel model(path, dir.path(), std::nullopt);
+        while (model.content().kind == EditorModel::Content::Kind::loading) {
+            turn.restart();
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            openTurn = std::max(openTurn, turn.nsecsElapsed() / 1e6);
+        }
+        if (model.content().kind != EditorModel::Content::Kind::text) {
+            shown = QStringLiteral("a notice: ") + model.content().title;
+        } else {
+            shown = QStringLiteral("text");
+            auto view = std::make_unique<CodeView>();
+            view->resize(1000, 800);
+            view->setGrammar(CodeSyntax::grammar(file));
+            view->show();
+            QCoreApplication::processEvents();
+            turn.restart();
+            view->load(model.savedText());
+            QCoreApplication::processEvents();
+            openTurn = std::max(openTurn, turn.nsecsElapsed() / 1e6);
+            for (int i = 0; i < 200 && !view->isLoaded(); ++i) {
+                turn.restart();
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+                openTurn = std::max(openTurn, turn.nsecsElapsed() / 1e6);
+            }
+            pumpUntil([&] { return view->isLoaded(); });
+            for (int i = 0; i < 6; ++i) {
+                turn.restart();
+                view->resize(i % 2 ? 1000 : 700, 800);
+                view->repaint();
+                QCoreApplication::processEvents();
+                resizeTurn = std::max(resizeTurn, turn.nsecsElapsed() / 1e6);
+            }
+        }
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::printf("%s: %lld units, opens as %s\n", label, static_cast<long long>(source.size()), qPrintable(shown));
+    std::printf("  longest UI turn: opening %.1f ms, resizing %.1f ms (target < 50); memory %.0f MB before, "
+                "%.0f MB after closing\n",
+                openTurn, resizeTurn, before, residentMB());
+}
+
+QString oneLineScript(qsizetype units)
+{
+    QString line;
+    line.reserve(units + 64);
+    for (int i = 0; line.size() < units; ++i)
+        line += QStringLiteral("var a%1=function(b){return b+%1};").arg(i);
+    line.truncate(units);
+    return line;
+}
+
+// Lines as long as the editor lays out, up to `bytes`.
+QString longestLines(qsizetype bytes)
+{
+    const QString line = oneLineScript(EditorModel::longestLineUnits) + QLatin1Char('\n');
+    QString text;
+    text.reserve(bytes + line.size());
+    while (text.size() + line.size() <= bytes)
+        text += line;
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -212,5 +299,8 @@ int main(int argc, char **argv)
     run("5 MB C++ source", dir, QStringLiteral("big.cpp"), cppSource(5'000'000));
     run("100,000-line Python", dir, QStringLiteral("lines.py"), pythonLines(100'000));
     run("C++ at the colouring limit", dir, QStringLiteral("limit.cpp"), cppSource(CodeSyntax::tokenisingLimit - 400));
+    longLines("One 1,000,000-character line", dir, QStringLiteral("long.txt"), oneLineScript(1'000'000));
+    longLines("5 MB one-line script", dir, QStringLiteral("bundle.min.js"), oneLineScript(5'000'000));
+    longLines("5 MB of the longest lines the editor takes", dir, QStringLiteral("wide.js"), longestLines(5'000'000));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "Console/AppearanceSettings.h"
 #include "Console/ConsoleTheme.h"
 #include "Console/Editor/EditorModel.h"
+#include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Console/Views/ConsoleColors.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -117,13 +119,23 @@ std::vector<ShotRow> rows(bool dark, const QString &folder)
          {{QStringLiteral("C++, a word selected"), shot(*cpp, QSize(560, 260), [&](EditorView &v) { select(v, 4, 4, 11); })},
           {QStringLiteral("Python (CRLF), go to line open"), shot(*python, QSize(560, 260), [&](EditorView &v) {
                v.model()->setGoToLineShown(true);
+               // It fades and slides in first.
+               pump([&] { return v.goToLineShown() >= 1.0; });
+           })},
+          {QStringLiteral("C++, finding \"sum\""), shot(*cpp, QSize(560, 260), [&](EditorView &v) {
+               v.model()->find(EditorFind::show);
+               auto *field = v.findChild<CodeFindBar *>()->findField();
+               field->setText(QStringLiteral("sum"));
+               emit field->textEdited(field->text());
            })}}});
 
     auto failed = opened(QDir(folder).filePath(QStringLiteral("missing.txt")));
     auto binary = opened(write(QStringLiteral("data.bin"), QByteArray("\x00\x01\x02", 3)));
     auto image = opened(write(QStringLiteral("logo.png"), "png"));
+    auto minified = opened(write(QStringLiteral("bundle.min.js"), QByteArray(EditorModel::longestLineUnits + 1, 'x')));
     result.push_back({QStringLiteral("Other content"),
                       {{QStringLiteral("failure"), shot(*failed, QSize(360, 220), {})},
+                       {QStringLiteral("a line too long"), shot(*minified, QSize(360, 220), {})},
                        {QStringLiteral("binary notice"), shot(*binary, QSize(360, 220), {})},
                        {QStringLiteral("media, no viewer yet"), shot(*image, QSize(360, 220), {})}}});
     EditorModel loading(QDir(folder).filePath(QStringLiteral("even.cpp")), folder, std::nullopt);

@@ -169,7 +169,7 @@
         </message>
         <message>
             <source>Its longest line has %1 characters. Open it in its default app instead.</source>
-            <translation>Ihre längste Zeile hat %1 Zeichen. Öffne sie stattdessen in ihrer Standard-App.</translation>
+            <translation>Die längste Zeile hat %1 Zeichen. Öffne die Datei stattdessen in ihrer Standard-App.</translation>
         </message>
         <message>
             <source>No results</source>

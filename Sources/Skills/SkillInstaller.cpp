@@ -9,6 +9,9 @@
 #include "Skills/SkillStatus.h"
 #include "Support/Executables.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 
 #include <cerrno>
@@ -44,6 +47,22 @@ Hold enter()
 }
 
 bool isWorking() { return working; }
+
+void finishBeforeQuit(std::chrono::milliseconds patience, std::chrono::milliseconds grace)
+{
+    const auto waitUpTo = [](std::chrono::milliseconds limit) {
+        const QDeadlineTimer deadline(limit);
+        while (working && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    };
+    if (!working)
+        return;
+    waitUpTo(patience);
+    if (!working)
+        return;
+    SkillTools::cancelRuns();
+    waitUpTo(grace);
+}
 
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -36,6 +38,12 @@ private:
 Hold enter();
 
 bool isWorking();
+
+// For the quit sequence: lets a guarded operation that runs reach its end (the event loop
+// runs meanwhile), at most `patience`; one still running then has its tool runs cancelled
+// (SkillTools::cancelRuns), which makes it put its backup back, and gets `grace` more to do
+// so. Returns at once when nothing runs. Main thread.
+void finishBeforeQuit(std::chrono::milliseconds patience, std::chrono::milliseconds grace);
 
 }
 

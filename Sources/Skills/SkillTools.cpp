@@ -8,6 +8,12 @@ namespace SkillTools {
 
 namespace {
 
+Async::CancellationSource &quitting()
+{
+    static Async::CancellationSource source;
+    return source;
+}
+
 std::optional<std::chrono::milliseconds> &timeoutCap()
 {
     static std::optional<std::chrono::milliseconds> cap;
@@ -137,10 +143,22 @@ QCoro::Task<Subprocess::Output> run(Call call)
     if (const std::optional<std::chrono::milliseconds> cap = timeoutCap(); cap && *cap < timeout)
         timeout = *cap;
     const QString folder = call.workingDirectory.isEmpty() ? Paths::home() : call.workingDirectory;
+    // A package manager left running after the program has gone could half-change a tool.
+    options.cancellation = quitting().token();
     co_return co_await Subprocess::run(call.tool, call.arguments, folder, timeout, outputLimit, std::move(options));
 }
 
+void cancelRuns()
+{
+    quitting().cancel();
+}
+
 namespace Testing {
+void resumeRuns()
+{
+    quitting() = Async::CancellationSource();
+}
+
 void setTimeoutCap(std::optional<std::chrono::milliseconds> cap)
 {
     timeoutCap() = cap;

@@ -65,7 +65,13 @@ Call npmInstall(const QString &package);
 // (GIT_TERMINAL_PROMPT=0). Throws SubprocessError as the engine does.
 QCoro::Task<Subprocess::Output> run(Call call);
 
+// Ends every running call (its tool's whole process group: SIGTERM, then SIGKILL after the
+// grace), and every later one at once: the program is quitting. Main thread.
+void cancelRuns();
+
 namespace Testing {
+// Calls run again after cancelRuns(). Main thread.
+void resumeRuns();
 // Every call's time-out is at most this (absent: the calls' own), so a test can watch a
 // time-out happen without a long wait. Main thread.
 void setTimeoutCap(std::optional<std::chrono::milliseconds> cap);

@@ -369,8 +369,8 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     ASSERT_TRUE(agent->running);
     ASSERT_TRUE(claude->isWaiting()) << "the start's reading is under way";
     ASSERT_EQ(windows().size(), 1);
-    EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "console", "store",
-                                             "activity monitors", "notch windows"}));
+    EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "skill operations",
+                                             "console", "store", "activity monitors", "notch windows"}));
     TerminalStore &terminals = assemblies.console->terminals();
     while (terminals.sessions().size() < 4)
         terminals.create();

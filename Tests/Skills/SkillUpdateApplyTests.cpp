@@ -2,8 +2,10 @@
 
 #include "Platform/ChildProcess.h"
 #include "Platform/FileStore.h"
+#include "Platform/SharedTask.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillInstaller.h"
+#include "Skills/SkillTools.h"
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -255,6 +259,86 @@ TEST_F(SkillUpdateApply, AFailedSwapPutsEveryTargetBack)
     EXPECT_TRUE(SkillFiles::exists(blocker));
 }
 
+// Another program writing into the skill folder at one step of the apply, for every step in
+// turn.
+std::atomic<int> writeSteps{0};
+std::atomic<int> writeAt{0};
+std::atomic<bool> wrote{false};
+QString writeInto;
+
+void writeAtStep()
+{
+    if (++writeSteps != writeAt || !SkillFiles::isDirectory(writeInto))
+        return;
+    QFile file(writeInto + "/other-program.txt");
+    if (file.open(QIODevice::WriteOnly))
+        wrote = file.write("theirs") == 6;
+}
+
+// Where the other program's file is: in the installed folder, in the review folder, or lost.
+QStringList placesOf(const Installation &site)
+{
+    QStringList found;
+    for (const QString &folder : {site.root + "/live", site.review()}) {
+        QDirIterator files(folder, {"other-program.txt"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            found.append(files.next().mid(site.root.size() + 1));
+    }
+    return found;
+}
+
+TEST_F(SkillUpdateApply, AnotherProgramsWriteDuringTheApplyIsNeverDiscarded)
+{
+    writeInto = site.targets()[0];
+    SkillFiles::Testing::setStepHook(writeAtStep);
+    const auto reset = qScopeGuard([] { SkillFiles::Testing::setStepHook(nullptr); });
+    site.registerPlan();
+    writeSteps = 0;
+    writeAt = 0;
+    apply();
+    const int steps = writeSteps;
+    ASSERT_GT(steps, 10);
+
+    std::map<std::string, int> outcomes;
+    for (int at = 1; at <= steps; ++at) {
+        SCOPED_TRACE(at);
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        site.registerPlan();
+        wrote = false;
+        writeSteps = 0;
+        writeAt = at;
+        const QString message = failure([&] { apply(); });
+        writeAt = 0;
+        if (!wrote)
+            continue;
+        const QStringList places = placesOf(site);
+        EXPECT_FALSE(places.isEmpty()) << message.toStdString();
+        const SkillUpdater::State state = SkillUpdater::state(Agent::claude, "alpha");
+        EXPECT_FALSE(state.recoveryNeeded);
+        if (message == "no failure") {
+            // Written after the update's last look: it stands in the new version.
+            EXPECT_TRUE(places.contains("live/skills/alpha/other-program.txt")) << places.join(' ').toStdString();
+            ++outcomes["applied, the write in place"];
+        } else if (message.contains("Another program changed " + site.targets()[0])) {
+            EXPECT_TRUE(message.startsWith("Update failed; previous files restored. ")) << message.toStdString();
+            EXPECT_EQ(state.lastAction, QStringLiteral("rolled-back"));
+            ++outcomes["rolled back, the write kept in the review folder"];
+        } else {
+            // Written while the backup was taken: the backup does not verify, nothing moved.
+            EXPECT_EQ(message, "Backup verification failed. No update was applied.");
+            EXPECT_TRUE(places.contains("live/skills/alpha/other-program.txt")) << places.join(' ').toStdString();
+            ++outcomes["refused, the write in place"];
+        }
+        EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    for (const auto &[outcome, count] : outcomes)
+        std::cout << "  " << outcome << ": " << count << "\n";
+    EXPECT_GT(outcomes["rolled back, the write kept in the review folder"], 0);
+}
+
 TEST_F(SkillUpdateApply, RollbackAndRestoreRefuseWhatTheyCannotSettle)
 {
     site.registerPlan();
@@ -465,6 +549,75 @@ TEST(SkillUpdateKilledApply, DISABLED_RecoversUntilKilled)
     FileStore::Testing::setStepHook(nullptr);
 }
 
+TEST(SkillUpdateKilledApply, DISABLED_RollsBackUntilKilled)
+{
+    const QByteArray at = qgetenv(killAtVariable);
+    if (at.isEmpty())
+        GTEST_SKIP() << "run by SkillUpdateCrash.AKilledRollbackIsFinishedByRecoveryOrRetried";
+    Installation site;
+    site.root = qEnvironmentVariable(siteVariable);
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    untilKilled(at.toInt(), [] { Testing::runSync(SkillUpdater::rollback(Agent::claude, "alpha")); });
+}
+
+// A rollback killed at each of its steps: the record then tells the truth. Either it still
+// says "applied" with the update's files in place (and a second rollback goes back exactly,
+// past the first attempt's copies), or recovery finishes the rollback.
+TEST(SkillUpdateCrash, AKilledRollbackIsFinishedByRecoveryOrRetried)
+{
+    QTemporaryDir scratch;
+    Installation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    std::map<std::string, int> outcomes;
+    int killed = 0;
+    bool finished = false;
+    for (int at = 1; at <= 5000 && !finished; ++at) {
+        SCOPED_TRACE(at);
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        const QStringList before = site.hashes(site.targets());
+        site.registerPlan();
+        Testing::runSync(SkillUpdater::apply(Agent::claude, "alpha", token));
+        const QStringList after = site.hashes(site.targets());
+
+        if (runKilledChild("SkillUpdateKilledApply.DISABLED_RollsBackUntilKilled", site.root, at))
+            ++killed;
+        else
+            finished = true;
+
+        const SkillUpdater::State found = SkillUpdater::state(Agent::claude, "alpha");
+        std::string outcome;
+        if (found.lastAction == QStringLiteral("applied")) {
+            EXPECT_FALSE(found.recoveryNeeded);
+            EXPECT_EQ(site.hashes(site.targets()), after);
+            const SkillUpdater::State retried = Testing::runSync(SkillUpdater::rollback(Agent::claude, "alpha"));
+            EXPECT_EQ(retried.lastAction, QStringLiteral("rolled-back"));
+            outcome = "still applied, retried";
+        } else if (found.recoveryNeeded) {
+            EXPECT_EQ(found.lastAction, QStringLiteral("rolling-back"));
+            const SkillUpdater::State recovered = Testing::runSync(SkillUpdater::recover(Agent::claude, "alpha"));
+            EXPECT_EQ(recovered.lastAction, QStringLiteral("rolled-back"));
+            EXPECT_FALSE(recovered.recoveryNeeded);
+            outcome = "finished by recovery";
+        } else {
+            EXPECT_EQ(found.lastAction, QStringLiteral("rolled-back"));
+            outcome = "rolled back";
+        }
+        EXPECT_EQ(site.hashes(site.targets()), before);
+        EXPECT_TRUE(site.leftovers().isEmpty()) << site.leftovers().join(' ').toStdString();
+        EXPECT_EQ(hashOf(site.review() + "/before-rollback/0") + "+", after[0]);
+        ++outcomes[outcome];
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_TRUE(finished);
+    std::cout << "rollback kill points: " << killed << "\n";
+    for (const auto &[outcome, count] : outcomes)
+        std::cout << "  " << outcome << ": " << count << "\n";
+    EXPECT_GT(killed, 10);
+}
+
 TEST(SkillUpdateCrash, AKillAtAnyStepIsRecoveredToBeforeOrAfter)
 {
     QTemporaryDir scratch;
@@ -667,6 +820,104 @@ TEST(SkillUpdateCrash, AKillWhileThePackageManagerRunsIsRecoveredToBefore)
     EXPECT_EQ(record->targets[2]->path, site.added());
     EXPECT_FALSE(record->targets[2]->before.exists);
     EXPECT_TRUE(SkillFiles::isSymbolicLink(site.review() + "/before-recovery/2"));
+}
+
+// A tool's first runs after the update write byte code into its folder: that is the tool's
+// own doing, and the rollback still goes back exactly; a change of the user's still stops it.
+TEST(SkillUpdateToolRollback, ByteCodeTheToolWroteIsNotAChange)
+{
+    QTemporaryDir scratch;
+    ToolInstallation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    const Installation hashes{site.root};
+    for (const bool userEdit : {false, true}) {
+        SCOPED_TRACE(userEdit ? "with the user's edit" : "byte code only");
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        const QStringList before = hashes.hashes(site.paths());
+        site.registerPlan();
+        Testing::runSync(SkillUpdater::apply(Agent::claude, "basic-memory", token));
+        const QStringList after = hashes.hashes(site.paths());
+        plant(site.folder() + "/lib/__pycache__/new.cpython-311.pyc", QByteArray("\x6f\x0d\x0d\x0a", 4));
+        plant(site.folder() + "/__pycache__/__init__.cpython-311.pyc", "cache");
+        if (userEdit)
+            plant(site.folder() + "/lib/new.py", "edited by the user\n");
+        const QString message = failure([&] { Testing::runSync(SkillUpdater::rollback(Agent::claude, "basic-memory")); });
+        if (userEdit) {
+            EXPECT_EQ(message, changedFiles);
+            EXPECT_EQ(SkillUpdater::state(Agent::claude, "basic-memory").lastAction, QStringLiteral("applied"));
+        } else {
+            EXPECT_EQ(message, "no failure");
+            EXPECT_EQ(hashes.hashes(site.paths()), before);
+            EXPECT_NE(before, after);
+        }
+    }
+}
+
+// Whether the process runs (a zombie no longer does).
+bool running(const QByteArray &pid)
+{
+    QFile stat("/proc/" + QString::fromLatin1(pid.trimmed()) + "/stat");
+    if (pid.trimmed().isEmpty() || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.mid(close + 2, 1) != "Z";
+}
+
+// Quitting while a tool update runs: an upgrade that ends within the wait is applied; one
+// whose package manager hangs has it ended with everything it started, and the backup put
+// back, before the quit goes on.
+TEST(SkillUpdateQuit, AQuitDuringAToolUpdateEndsItAtASafePoint)
+{
+    QTemporaryDir scratch;
+    ToolInstallation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    const auto resume = qScopeGuard([] { SkillTools::Testing::resumeRuns(); });
+    const Installation hashes{site.root};
+
+    SkillUpdater::plans().clear();
+    site.plantAll();
+    const QStringList after = site.upgraded();
+    site.registerPlan();
+    Async::SharedTask<SkillUpdater::State> finishing = Async::share(SkillUpdater::apply(Agent::claude, "basic-memory", token));
+    SkillWork::finishBeforeQuit(std::chrono::minutes(5), std::chrono::seconds(30));
+    ASSERT_TRUE(finishing.isDone());
+    EXPECT_EQ(Testing::runSync(finishing).lastAction, QStringLiteral("applied"));
+    EXPECT_EQ(hashes.hashes(site.paths()), after);
+
+    SkillUpdater::plans().clear();
+    site.plantAll();
+    const QStringList before = hashes.hashes(site.paths());
+    plant(site.root + "/bin/uv",
+          "#!/bin/sh\n"
+          "base=\"$(dirname \"$0\")/..\"\n"
+          "printf 'half\\n' > \"$base/uv/tools/basic-memory/lib/new.py\"\n"
+          "sleep 600 &\n"
+          "printf '%s %s' $$ $! > \"$base/pids\"\n"
+          "wait\n",
+          0755);
+    site.registerPlan();
+    Async::SharedTask<SkillUpdater::State> hanging = Async::share(SkillUpdater::apply(Agent::claude, "basic-memory", token));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return QFileInfo(site.root + "/pids").size() > 2; }, std::chrono::seconds(30)));
+    QFile file(site.root + "/pids");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pids = file.readAll().split(' ');
+    ASSERT_EQ(pids.size(), 2);
+    ASSERT_TRUE(running(pids[0]) && running(pids[1]));
+
+    SkillWork::finishBeforeQuit(std::chrono::milliseconds(0), std::chrono::seconds(60));
+    ASSERT_TRUE(hanging.isDone());
+    EXPECT_FALSE(running(pids[0]));
+    EXPECT_FALSE(running(pids[1]));
+    const QString message = failure([&] { Testing::runSync(hanging); });
+    EXPECT_TRUE(message.startsWith("Update failed; previous files restored.")) << message.toStdString();
+    const SkillUpdater::State settled = SkillUpdater::state(Agent::claude, "basic-memory");
+    EXPECT_EQ(settled.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_FALSE(settled.recoveryNeeded);
+    EXPECT_EQ(hashes.hashes(site.paths()), before);
 }
 
 }

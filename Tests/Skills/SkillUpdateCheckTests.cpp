@@ -228,14 +228,22 @@ TEST_F(SkillUpdateCheck, ThePreviousReviewFolderGoesUnlessSomethingStillNeedsIt)
     // side file the registered plan names the folder.
     const QString outside = home.root + QStringLiteral("/review-keep");
     const QString climbing = updates() + QStringLiteral("/review-x/../review-keep");
+    const QString linked = updates() + QStringLiteral("/review-link");
     QDir().mkpath(outside);
     QDir().mkpath(updates() + QStringLiteral("/review-keep"));
-    for (const QString &named : {outside, climbing}) {
+    SkillScratchHome::link(outside, linked);
+    // Another entry's record beside them must outlive every one of these.
+    record("rtk", QStringLiteral("applied"), true, updates() + QStringLiteral("/review-keep"));
+    const QString otherRecord = SkillUpdater::recordPath(Agent::claude, QStringLiteral("rtk"));
+    for (const QString &named : {outside, climbing, updates() + QStringLiteral("/review-keep/.."),
+                                 updates() + QStringLiteral("/review-keep/../.."), linked, linked + QStringLiteral("/."),
+                                 updates() + QStringLiteral("/review-keep/.")}) {
         SkillFiles::writeJSON(nlohmann::json{{"directory", named.toStdString()}}, sideFile("graphiti"));
         check("graphiti");
+        EXPECT_TRUE(SkillFiles::exists(otherRecord)) << named.toStdString();
+        EXPECT_TRUE(SkillFiles::exists(outside)) << named.toStdString();
     }
-    EXPECT_TRUE(SkillFiles::exists(outside));
-    EXPECT_TRUE(SkillFiles::exists(updates() + QStringLiteral("/review-keep")));
+    QFile::remove(otherRecord);
     const QString planned = SkillUpdater::plans().value(QStringLiteral("claude:graphiti"))->directory;
     SkillScratchHome::Home::write(sideFile("graphiti"), "not json");
     check("graphiti");

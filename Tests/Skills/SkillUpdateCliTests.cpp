@@ -185,7 +185,9 @@ TEST_F(SkillUpdateCli, HomebrewPlansTheUpgradeOfTheLinkedKegOnly)
     EXPECT_EQ(plan->view.latest, QStringLiteral("0.28.3"));
     EXPECT_EQ(plan->view.available, true);
     EXPECT_TRUE(plan->view.canApply);
-    EXPECT_EQ(plan->view.note, toolNote);
+    // The exact command is in the review before it runs.
+    EXPECT_EQ(plan->view.note, toolNote + "\nRuns:\nenv HOMEBREW_NO_INSTALL_CLEANUP=1 HOMEBREW_NO_AUTO_UPDATE=1 " + home.bin
+                                   + "/brew upgrade rtk");
     EXPECT_EQ(plan->view.changesURL, QStringLiteral("https://updates.example.com/web/rtk-ai/rtk/releases"));
     EXPECT_FALSE(plan->view.comparison);
     for (const FakeTools::ScratchHome::Call &call : home.runs(QStringLiteral("brew"))) {
@@ -335,6 +337,7 @@ TEST_F(SkillUpdateCli, UvFindsItsLaunchersByWhereTheyPoint)
     std::sort(found.begin() + 1, found.end());
     EXPECT_EQ(found, (QStringList{"/uv/tools/basic-memory", "/uv/bin/basic-memory", "/uv/bin/bm-gone"}));
     EXPECT_EQ(plan->commands, (QList<SkillUpdater::Command>{{"uv", {"tool", "upgrade", "basic-memory==0.15.0"}}}));
+    EXPECT_TRUE(plan->view.note.endsWith("\nRuns:\nuv tool upgrade basic-memory==0.15.0")) << plan->view.note.toStdString();
     EXPECT_EQ(plan->versionPackage, QStringLiteral("basic-memory"));
     EXPECT_EQ(plan->binDirectory, home.home + "/uv/bin");
     EXPECT_EQ(plan->toolDirectory, home.home + "/uv/tools/basic-memory");

@@ -109,7 +109,8 @@ TEST_F(SkillUpdatePlugin, ThePluginManagerUpdatesBetweenABackupAndAVersionCheck)
     EXPECT_EQ(checked.view->changesURL, QStringLiteral("https://updates.example.com/web/JuliusBrussee/caveman/commit/") + revision);
     EXPECT_EQ(checked.view->note, QStringLiteral("Updates through the agent\u2019s plugin manager. Plugin files and registration "
                                                  "are backed up. Existing custom files remain in that backup. Restart the agent "
-                                                 "afterward."));
+                                                 "afterward.\nRuns:\nclaude plugin marketplace update caveman\n"
+                                                 "claude plugin update caveman@caveman --scope user"));
     const std::shared_ptr<Plan> plan = SkillUpdater::plans().value(QStringLiteral("claude:caveman"));
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->mode, QStringLiteral("plugin"));

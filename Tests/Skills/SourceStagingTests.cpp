@@ -152,13 +152,33 @@ TEST_F(SourceStagingTest, ThePublicCloneIsHardenedAndItsAddressCannotBeAnOption)
     EXPECT_EQ(call.arguments,
               (QStringList{QStringLiteral("-c"), QStringLiteral("core.hooksPath=/dev/null"), QStringLiteral("-c"),
                            QStringLiteral("protocol.file.allow=never"), QStringLiteral("clone"), QStringLiteral("--depth=1"),
-                           QStringLiteral("--no-recurse-submodules"), QStringLiteral("--"),
+                           QStringLiteral("--no-checkout"), QStringLiteral("--no-recurse-submodules"), QStringLiteral("--"),
                            QStringLiteral("https://github.com/acme/polish.git"), QStringLiteral("/review/source")}));
     for (const char *bad : {"--upload-pack=touch /tmp/x", "acme/../polish", "acme", "-x/y"})
         EXPECT_THROW(SourceStaging::cloneCall(QString::fromLatin1(bad), QStringLiteral("/r")), SkillCatalog::RepositoryError)
             << bad;
     EXPECT_EQ(failure(skill(QStringLiteral("polish"), QStringLiteral("not a repository")), false), QStringLiteral("repository"));
     EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source")));
+}
+
+// A repository of a few kilobytes whose one file expands past the limit: nothing of it is
+// written out, and a source within the limit still checks out whole.
+TEST_F(SourceStagingTest, ACloneWhoseFilesExpandPastTheLimitIsNotCheckedOut)
+{
+    origins.checkoutLimit = 1'048'576;
+    upstream(QStringLiteral("acme/huge"), {{{QStringLiteral("SKILL.md"), "huge"},
+                                           {QStringLiteral("fill.bin"), QByteArray(origins.checkoutLimit, 'a')}}});
+    EXPECT_EQ(failure(skill(QStringLiteral("huge"), QStringLiteral("acme/huge")), false),
+              QStringLiteral("The source is too large to check out for a review (over 1 MB). Use the repository\u2019s installer."));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/fill.bin")));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/SKILL.md")));
+    QDir(review() + QStringLiteral("/source")).removeRecursively();
+
+    upstream(QStringLiteral("acme/fits"), {{{QStringLiteral("SKILL.md"), "fits"},
+                                           {QStringLiteral("fill.bin"), QByteArray(origins.checkoutLimit - 4, 'a')}}});
+    const SourceStaging::Staged fits = staged(skill(QStringLiteral("fits"), QStringLiteral("acme/fits")), false);
+    EXPECT_EQ(QFileInfo(fits.checkout + QStringLiteral("/fill.bin")).size(), origins.checkoutLimit - 4);
+    EXPECT_TRUE(QFileInfo::exists(fits.checkout + QStringLiteral("/SKILL.md")));
 }
 
 TEST_F(SourceStagingTest, LinksAreRefusedInPluginSourcesOnly)

@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>Die Revision der Quelle konnte nicht geprüft werden.</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Die Quelle ist zu groß, um sie für eine Prüfung auszuchecken (über %1 MB). Nutze das Installationsprogramm des Repositorys.</translation>
+        </message>
     </context>
 </TS>

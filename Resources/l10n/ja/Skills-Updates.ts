@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>ソースのリビジョンを確認できませんでした。</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>ソースが大きすぎるため、確認用にチェックアウトできません（%1 MB 超）。リポジトリのインストーラーを使ってください。</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>Não foi possível verificar a revisão da origem.</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>A fonte é grande demais para ser extraída para revisão (mais de %1 MB). Use o instalador do repositório.</translation>
+        </message>
     </context>
 </TS>

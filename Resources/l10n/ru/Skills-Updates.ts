@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>Не удалось проверить ревизию источника.</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Источник слишком велик, чтобы извлечь его для проверки (более %1 МБ). Используйте установщик репозитория.</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>Не вдалося перевірити ревізію джерела.</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Джерело завелике, щоб отримати його для перегляду (понад %1 МБ). Скористайтеся інсталятором репозиторію.</translation>
+        </message>
     </context>
 </TS>

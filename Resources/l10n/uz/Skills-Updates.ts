@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>Manba reviziyasini tekshirib bo‘lmadi.</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Manba ko‘rib chiqish uchun olib chiqishga juda katta (%1 MB dan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
+        </message>
     </context>
 </TS>

@@ -47,5 +47,9 @@
             <source>Could not verify the source revision.</source>
             <translation>无法验证来源的修订版本。</translation>
         </message>
+        <message>
+            <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>源代码太大，无法检出以供审查（超过 %1 MB）。请使用该仓库的安装程序。</translation>
+        </message>
     </context>
 </TS>

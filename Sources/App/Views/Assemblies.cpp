@@ -1,6 +1,7 @@
 #include "App/Views/Assemblies.h"
 
 #include "App/QuitSequence.h"
+#include "Skills/SkillInstaller.h"
 
 #include <QPointer>
 
@@ -23,6 +24,9 @@ void Assemblies::registerQuitSteps(QuitSequence &quit)
     addStep(quit, "ollama relay", localEngines, &LocalEnginesAssembly::stopRelay);
     addStep(quit, "LM Studio metrics", localEngines, &LocalEnginesAssembly::stopLMStudio);
     addStep(quit, "login renewer", agents, &AgentsAssembly::stopRenewer);
+    // A skill update or rollback ends at a safe point before the console goes.
+    if (console)
+        quit.addStep(QStringLiteral("skill operations"), [] { SkillWork::finishBeforeQuit(std::chrono::seconds(20), std::chrono::seconds(15)); });
     addStep(quit, "console", console, &ConsoleAssembly::stop);
     if (console)
         quit.setSaveQuestion(console->saveQuestion());

@@ -46,6 +46,7 @@ QString fileDigest(const QString &path)
 struct Walk
 {
     bool rejectLinks = false;
+    bool skipByteCode = false;
     int entries = 0;
     qint64 bytes = 0;
     QList<SkillInventory::Entry> files;
@@ -70,6 +71,9 @@ struct Walk
             std::sort(names.begin(), names.end());
             for (const QString &name : names) {
                 if (rejectLinks && name == QLatin1String(".git"))
+                    continue;
+                if (skipByteCode && name == QLatin1String("__pycache__")
+                    && SkillFiles::isDirectory(path + QLatin1Char('/') + name))
                     continue;
                 visit(path + QLatin1Char('/') + name, key.isEmpty() ? name : key + QLatin1Char('/') + name);
             }
@@ -106,22 +110,43 @@ bool isArrayIndex(const QString &key, quint32 &value)
 
 using namespace SkillInventoryWalk;
 
+namespace SkillInventoryWalk {
+namespace {
+SkillInventory inventoryOf(const QString &path, bool rejectLinks, bool skipByteCode);
+}
+}
+
 SkillInventory SkillInventory::of(const QString &path, bool rejectLinks)
+{
+    return inventoryOf(path, rejectLinks, false);
+}
+
+SkillInventory SkillInventory::withoutByteCode(const QString &path)
+{
+    return inventoryOf(path, false, true);
+}
+
+namespace SkillInventoryWalk {
+namespace {
+SkillInventory inventoryOf(const QString &path, bool rejectLinks, bool skipByteCode)
 {
     SkillInventory inventory;
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        inventory.hash = sha256(QByteArrayLiteral("{}"));
+        inventory.hash = SkillInventory::sha256(QByteArrayLiteral("{}"));
         return inventory;
     }
     Walk walk;
     walk.rejectLinks = rejectLinks;
+    walk.skipByteCode = skipByteCode;
     walk.visit(path, QString());
     // The root folder's key is "/", a root file's the empty text.
     inventory.files = std::move(walk.files);
     inventory.exists = true;
-    inventory.hash = sha256(jsonObject(inventory.files).toUtf8());
+    inventory.hash = SkillInventory::sha256(SkillInventory::jsonObject(inventory.files).toUtf8());
     return inventory;
+}
+}
 }
 
 QString SkillInventory::sha256(const QByteArray &bytes)

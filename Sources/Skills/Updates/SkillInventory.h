@@ -31,6 +31,9 @@ struct SkillInventory
     // (50,000 entries, 128 MiB a file, 512 MiB in all), for an item that cannot be examined
     // and for pipes, sockets and devices; reading errors pass on as filesystem errors.
     static SkillInventory of(const QString &path, bool rejectLinks);
+    // The same with every folder named "__pycache__" left out: the byte code a Python tool
+    // writes for itself when it first runs. Of a tree without one, the hash equals of()'s.
+    static SkillInventory withoutByteCode(const QString &path);
 
     // 64 lowercase hexadecimal digits.
     static QString sha256(const QByteArray &bytes);

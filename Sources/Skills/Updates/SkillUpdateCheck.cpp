@@ -8,6 +8,8 @@
 #include "Platform/JsonRead.h"
 
 #include <QDateTime>
+#include <QFileInfo>
+#include <QSet>
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +22,8 @@ namespace {
 
 // A side file is one short path; anything larger is not ours.
 constexpr qint64 maxSideFileBytes = 64 * 1024;
+// An update record is a few kilobytes; the reader's own bound.
+constexpr qint64 maxRecordBytes = 16 * 1024 * 1024;
 constexpr qsizetype maxReleaseNotes = 20'000;
 
 QString updatesFolder()
@@ -33,21 +37,73 @@ QString sideFile(Agent agent, const QString &id)
 }
 
 // The review folder the last successful check named, ignoring a side file that cannot be read.
-std::optional<QString> reviewFolderInSideFile(const QString &path)
+std::optional<QString> reviewFolderInSideFile(const QString &path, qint64 limit = maxSideFileBytes)
 {
-    const ForeignFile::Contents contents = ForeignFile::read(path, maxSideFileBytes, ForeignFile::Links::refuse);
+    const ForeignFile::Contents contents = ForeignFile::read(path, limit, ForeignFile::Links::refuse);
     if (!contents)
         return std::nullopt;
     const nlohmann::json side = nlohmann::json::parse(contents.bytes.constBegin(), contents.bytes.constEnd(), nullptr, false);
     return JsonRead::text(side, "directory");
 }
 
-// Only a review folder of ours that no update record still needs may go.
-bool mayDelete(const QString &folder, const std::shared_ptr<Plan> &record)
+// The review folders every record and side file in the updates folder names, resolved; what
+// cannot be read names nothing. Blocking.
+QSet<QString> namedReviewFolders(const QString &except)
 {
-    if (record && record->directory == folder)
-        return false;
-    return folder.startsWith(updatesFolder() + QStringLiteral("/review-")) && !folder.contains(QStringLiteral("/../"));
+    QSet<QString> named;
+    QStringList names;
+    try {
+        names = SkillFiles::names(updatesFolder());
+    } catch (...) {
+        return named;
+    }
+    for (const QString &name : names) {
+        const bool record = name.endsWith(QStringLiteral(".json"));
+        const QString path = updatesFolder() + u'/' + name;
+        if ((!record && !name.endsWith(QStringLiteral(".review"))) || path == except)
+            continue;
+        if (const std::optional<QString> folder = reviewFolderInSideFile(path, record ? maxRecordBytes : maxSideFileBytes))
+            named.insert(QFileInfo(*folder).canonicalFilePath());
+    }
+    named.remove(QString());
+    return named;
+}
+
+// The folder as the file system resolves it, when it is a review folder of ours directly inside
+// the updates folder (not the updates folder itself, not reached through a link or "..") that
+// no update record still needs; otherwise nothing may go. Blocking.
+std::optional<QString> deletableReviewFolder(const QString &folder, const QSet<QString> &needed)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    const QString base = QFileInfo(updatesFolder()).canonicalFilePath();
+    if (real.isEmpty() || base.isEmpty() || SkillFiles::isSymbolicLink(folder))
+        return std::nullopt;
+    const QFileInfo resolved(real);
+    if (resolved.path() != base || !resolved.fileName().startsWith(QStringLiteral("review-")) || needed.contains(real))
+        return std::nullopt;
+    return real;
+}
+
+// Removes the previous review folder of this entry, and every review folder that nothing names
+// any more: those of checks interrupted before their side file was written. Blocking.
+void removeSpentReviews(const std::optional<QString> &previous, const QString &side, const QSet<QString> &planned)
+{
+    QSet<QString> needed = namedReviewFolders(side) + planned;
+    if (previous)
+        if (const std::optional<QString> folder = deletableReviewFolder(*previous, needed))
+            SkillFiles::remove(*folder);
+    SkillFiles::remove(side);
+    needed = namedReviewFolders(side) + planned;
+    QStringList names;
+    try {
+        names = SkillFiles::names(updatesFolder());
+    } catch (...) {
+        return;
+    }
+    for (const QString &name : names)
+        if (name.startsWith(QStringLiteral("review-")))
+            if (const std::optional<QString> folder = deletableReviewFolder(updatesFolder() + u'/' + name, needed))
+                SkillFiles::remove(*folder);
 }
 
 void fillReleaseInformation(Plan &plan, const Skill &skill, const nlohmann::json &releases, const QString &web)
@@ -115,23 +171,20 @@ QCoro::Task<State> check(Agent agent, QString id, Upstream upstream)
     const SkillState entry = *found;
 
     const std::shared_ptr<Plan> record = readRecord(agent, id);
-    if (record && record->backedUp) {
-        const QString phase = record->phase.value_or(QString());
-        if (phase != QLatin1String("applied") && phase != QLatin1String("rolled-back"))
-            throw SkillError(QStringLiteral("The previous update was interrupted. Restore its backup before checking again."));
-    }
+    if (record && isInterrupted(*record))
+        throw SkillError(QStringLiteral("The previous update was interrupted. Restore its backup before checking again."));
 
     const QString key = recordKey(agent, id);
     const QString side = sideFile(agent, id);
     std::optional<QString> previous = reviewFolderInSideFile(side);
     if (!previous && plans().contains(key))
         previous = plans().value(key)->directory;
-    if (previous && mayDelete(*previous, record)) {
-        auto removeFolder = [folder = *previous] { SkillFiles::remove(folder); };
-        co_await offMain(std::move(removeFolder));
-    }
-    SkillFiles::remove(side);
     plans().remove(key);
+    QSet<QString> planned;
+    for (const std::shared_ptr<Plan> &other : std::as_const(plans()))
+        planned.insert(QFileInfo(other->directory).canonicalFilePath());
+    auto removeFolders = [previous, side, planned] { removeSpentReviews(previous, side, planned); };
+    co_await offMain(std::move(removeFolders));
 
     SkillFiles::makeFolder(updatesFolder(), true);
     const QString review = updatesFolder() + QStringLiteral("/review-")

@@ -225,6 +225,7 @@ QCoro::Task<void> prepareCLI(SkillState state, std::shared_ptr<Plan> plan, Upstr
     view.latest = versions.latest;
     view.note = QStringLiteral("Updates the installed tool through its package manager. Its current files and launchers are "
                                "backed up for local rollback. Notes, vaults and agent settings are not replaced.");
+    view.note += QLatin1Char('\n') + commandsText(plan->commands);
     view.changesURL = upstream.web + u'/' + skill.repo + QStringLiteral("/releases");
     view.canApply = *view.available;
     plan->view = view;

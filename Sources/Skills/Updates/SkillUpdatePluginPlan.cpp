@@ -97,6 +97,7 @@ QCoro::Task<void> preparePlugin(SkillState state, std::shared_ptr<Plan> plan, Up
     view.latest = latest;
     view.note = QStringLiteral("Updates through the agent\u2019s plugin manager. Plugin files and registration are backed up. "
                                "Existing custom files remain in that backup. Restart the agent afterward.");
+    view.note += QLatin1Char('\n') + commandsText(plan->commands);
     view.changesURL = upstream.web + u'/' + skill.repo + QStringLiteral("/commit/") + staged.revision;
     view.canApply = *view.available;
     plan->view = view;

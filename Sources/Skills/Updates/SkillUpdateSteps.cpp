@@ -24,6 +24,8 @@ namespace SkillUpdater {
 namespace {
 
 const QString changedSource = QStringLiteral("The staged source changed. Check updates again.");
+const QString changedDuring = QStringLiteral(
+    "Another program changed %1 during the update. Its version is kept in the review folder; check it before updating again.");
 
 QString withSuffix(const Target &target, const char *suffix, const QString &token)
 {
@@ -33,6 +35,18 @@ QString withSuffix(const Target &target, const char *suffix, const QString &toke
 QString numbered(const Plan &plan, const char *folder, qsizetype n)
 {
     return plan.directory + QLatin1Char('/') + QLatin1String(folder) + QLatin1Char('/') + QString::number(n);
+}
+
+// A copy of `live` at `kept`, made under a temporary name and renamed, so a copy interrupted
+// in turn is made afresh and a finished one is never replaced.
+void keepCopy(const QString &live, const QString &kept)
+{
+    if (SkillFiles::exists(kept))
+        return;
+    const QString partial = kept + QStringLiteral(".partial");
+    SkillFiles::remove(partial);
+    SkillFiles::copy(live, partial, false);
+    SkillFiles::rename(partial, kept);
 }
 
 // Before anything is moved, every backup must still be what was backed up.
@@ -65,7 +79,8 @@ void preCheck(const Plan &plan)
 // within its folder swap it in.
 void swapIn(const Plan &plan)
 {
-    for (const std::shared_ptr<Target> &target : plan.targets) {
+    for (qsizetype n = 0; n < plan.targets.size(); ++n) {
+        const std::shared_ptr<Target> &target = plan.targets[n];
         const QString staged = withSuffix(*target, ".quib-update-", plan.token);
         SkillFiles::copy(*target->source, staged, false);
         if (SkillInventory::of(staged, false).hash != SkillInventory::of(*target->source, false).hash)
@@ -83,11 +98,26 @@ void swapIn(const Plan &plan)
             throw;
         }
         if (present) {
+            // Another program may have written into the item between the backup and the move;
+            // its version is kept in the review folder rather than removed with the old one.
+            if (SkillInventory::of(previous, false).hash != target->before.hash) {
+                keepCopy(previous, numbered(plan, "changed-during-update", n));
+                SkillFiles::remove(previous);
+                throw SkillError(changedDuring.arg(target->path));
+            }
             SkillFiles::remove(previous);
             if (SkillFiles::exists(previous))
                 throw SkillError(QStringLiteral("Could not remove the previous version of %1.").arg(target->path));
         }
     }
+}
+
+// Nothing but the update wrote into the targets: each still holds exactly what was swapped in.
+void finalCheck(const Plan &plan)
+{
+    for (const std::shared_ptr<Target> &target : plan.targets)
+        if (SkillInventory::of(target->path, false).hash != SkillInventory::of(*target->source, false).hash)
+            throw SkillError(changedDuring.arg(target->path));
 }
 
 void takeAfterSnapshots(const Plan &plan)
@@ -112,27 +142,23 @@ void keepFailedCurrent(const Plan &plan)
     }
 }
 
+
 // Keeps what stands at each target of an interrupted update (or, mid-restore, what was moved
-// aside from it) under "before-recovery/<n>". The copy is made under a temporary name and
-// renamed, so a copy interrupted in turn is made afresh and a finished one is never replaced.
+// aside from it) under "before-recovery/<n>".
 void keepBeforeRecovery(const Plan &plan)
 {
     for (qsizetype n = 0; n < plan.targets.size(); ++n) {
         const Target &target = *plan.targets[n];
-        const QString kept = numbered(plan, "before-recovery", n);
-        if (SkillFiles::exists(kept))
-            continue;
         QString live = target.path;
         if (!SkillFiles::exists(live))
             live = withSuffix(target, ".quib-displaced-", plan.token);
         if (!SkillFiles::exists(live))
-            continue;
-        const QString partial = kept + QStringLiteral(".partial");
-        SkillFiles::remove(partial);
-        SkillFiles::copy(live, partial, false);
-        SkillFiles::rename(partial, kept);
+            live = withSuffix(target, ".quib-previous-", plan.token);
+        if (SkillFiles::exists(live))
+            keepCopy(live, numbered(plan, "before-recovery", n));
     }
 }
+
 
 // The update's own temporary items beside the targets: staged copies and moved-aside
 // versions of the swap, restore copies and displaced items of a restore. Every one of them is
@@ -143,6 +169,28 @@ void removeLeftovers(const Plan &plan)
     for (const std::shared_ptr<Target> &target : plan.targets)
         for (const char *suffix : {".quib-update-", ".quib-previous-", ".quib-restore-", ".quib-displaced-"})
             SkillFiles::remove(withSuffix(*target, suffix, plan.token));
+}
+
+// What an interrupted update or rollback left when its backup cannot be put back: each target
+// whose path is empty gets back the item the engine moved aside from it, and the engine's
+// other temporary items go (recovery kept a copy of each target first).
+void keepCurrent(Plan &plan)
+{
+    keepBeforeRecovery(plan);
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        if (SkillFiles::exists(target->path))
+            continue;
+        for (const char *suffix : {".quib-displaced-", ".quib-previous-"}) {
+            const QString aside = withSuffix(*target, suffix, plan.token);
+            if (SkillFiles::exists(aside)) {
+                SkillFiles::rename(aside, target->path);
+                break;
+            }
+        }
+    }
+    removeLeftovers(plan);
+    plan.phase = QStringLiteral("kept");
+    writeRecord(plan);
 }
 
 const QString changedPlugin = QStringLiteral("The plugin source changed. Check updates again.");
@@ -214,6 +262,25 @@ QCoro::Task<void> runCommands(std::shared_ptr<Plan> plan)
     const std::optional<QString> installed = co_await installedVersion(plan);
     if (installed != plan->latest)
         throw SkillError(QStringLiteral("The installed version differs from the reviewed version."));
+}
+
+// unchanged() of the targets against their after snapshots, except that in a uv tool's folder
+// the byte code the tool wrote for itself on its first runs is not a change.
+void unchangedSinceApply(const Plan &plan)
+{
+    TargetList others;
+    for (const std::shared_ptr<Target> &target : plan.targets) {
+        if (!plan.toolDirectory || target->path != *plan.toolDirectory || !target->after) {
+            others.append(target);
+            continue;
+        }
+        const SkillInventory live = SkillInventory::of(target->path, false);
+        if (live.exists == target->after->exists
+            && (live.hash == target->after->hash || SkillInventory::withoutByteCode(target->path).hash == target->after->hash))
+            continue;
+        others.append(target); // reported as unchanged() reports it
+    }
+    unchanged(others, true);
 }
 
 QString cut(const QString &text, qsizetype length)
@@ -306,7 +373,10 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
     std::exception_ptr failure;
     try {
         if (swaps) {
-            auto swap = [plan] { swapIn(*plan); };
+            auto swap = [plan] {
+                swapIn(*plan);
+                finalCheck(*plan);
+            };
             co_await offMain(std::move(swap));
         } else {
             co_await runCommands(plan);
@@ -346,21 +416,48 @@ QCoro::Task<State> rollback(Agent agent, QString id)
 {
     const SkillWork::Hold hold = SkillWork::enter();
     const std::shared_ptr<Plan> plan = readRecord(agent, id);
-    if (!plan || !plan->backedUp || plan->phase == QLatin1String("rolled-back"))
+    if (!plan || !plan->backedUp || plan->phase == QLatin1String("rolled-back") || plan->phase == QLatin1String("kept"))
         throw SkillError(QStringLiteral("No update backup is available."));
     if (plan->phase != QLatin1String("applied"))
         throw SkillError(QStringLiteral(
             "The interrupted update needs manual recovery. Open the backup folder; current files are kept."));
     auto undo = [plan] {
-        unchanged(plan->targets, true);
+        unchangedSinceApply(*plan);
+        // A copy left by an earlier attempt was taken of these same files (the check above
+        // passed then too), so it is kept rather than made again.
         for (qsizetype n = 0; n < plan->targets.size(); ++n)
             if (SkillFiles::exists(plan->targets[n]->path))
-                SkillFiles::copy(plan->targets[n]->path, numbered(*plan, "before-rollback", n), false);
+                keepCopy(plan->targets[n]->path, numbered(*plan, "before-rollback", n));
+        checkBackups(*plan);
+        // From the first move on, an interruption is settled by recovery, which finishes the
+        // rollback from the backup.
+        plan->phase = QStringLiteral("rolling-back");
+        writeRecord(*plan);
         restore(*plan);
     };
     co_await offMain(std::move(undo));
     plans().remove(recordKey(agent, id));
     co_return state(agent, id);
+}
+
+namespace {
+
+void settle(Plan &plan)
+{
+    checkBackups(plan);
+    // Launchers the package manager made before a record write could name them; a record
+    // without the names noted before it ran cannot tell them from the user's.
+    if (plan.launchersBefore) {
+        const qsizetype known = plan.targets.size();
+        trackNewLaunchers(plan);
+        if (plan.targets.size() != known)
+            writeRecord(plan);
+    }
+    keepBeforeRecovery(plan);
+    removeLeftovers(plan);
+    restore(plan);
+}
+
 }
 
 QCoro::Task<State> recover(Agent agent, QString id)
@@ -369,21 +466,29 @@ QCoro::Task<State> recover(Agent agent, QString id)
     if (!state(agent, id).recoveryNeeded)
         co_return state(agent, id);
     const std::shared_ptr<Plan> plan = readRecord(agent, id);
-    auto settle = [plan] {
-        checkBackups(*plan);
-        // Launchers the package manager made before a record write could name them; a record
-        // without the names noted before it ran cannot tell them from the user's.
-        if (plan->launchersBefore) {
-            const qsizetype known = plan->targets.size();
-            trackNewLaunchers(*plan);
-            if (plan->targets.size() != known)
-                writeRecord(*plan);
+    auto work = [plan] { settle(*plan); };
+    co_await offMain(std::move(work));
+    plans().remove(recordKey(agent, id));
+    co_return state(agent, id);
+}
+
+QCoro::Task<State> repair(Agent agent, QString id)
+{
+    const SkillWork::Hold hold = SkillWork::enter();
+    if (!state(agent, id).recoveryNeeded)
+        co_return state(agent, id);
+    const std::shared_ptr<Plan> plan = readRecord(agent, id);
+    auto work = [plan] {
+        try {
+            settle(*plan);
+        } catch (...) {
+            // The backup cannot be put back whole: what is there now stays, made whole where
+            // the engine had moved an item aside. The failed recovery's temporary items are
+            // among the leftovers, and copies of every target are in "before-recovery/".
+            keepCurrent(*plan);
         }
-        keepBeforeRecovery(*plan);
-        removeLeftovers(*plan);
-        restore(*plan);
     };
-    co_await offMain(std::move(settle));
+    co_await offMain(std::move(work));
     plans().remove(recordKey(agent, id));
     co_return state(agent, id);
 }

@@ -1,11 +1,13 @@
 #include "Skills/Updates/SkillUpdater.h"
 
+#include "Files/ShellEscape.h"
 #include "Platform/ForeignFile.h"
 #include "Skills/SkillError.h"
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +166,20 @@ std::shared_ptr<Plan> Plan::fromRecord(const nlohmann::json &record)
     return plan;
 }
 
+QString commandsText(const QList<Command> &commands)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_@%+=:,./-]+$"));
+    const auto word = [](const QString &text) { return plain.match(text).hasMatch() ? text : ShellEscape::quoted(text); };
+    QStringList lines{QStringLiteral("Runs:")};
+    for (const Command &command : commands) {
+        QStringList words{word(command.first)};
+        for (const QString &argument : command.second)
+            words << word(argument);
+        lines << words.join(u' ');
+    }
+    return lines.join(u'\n');
+}
+
 QString recordKey(Agent agent, const QString &id)
 {
     return QLatin1String(agent == Agent::codex ? "codex" : "claude") + QLatin1Char(':') + id;
@@ -208,6 +224,13 @@ void writeRecord(const Plan &plan)
     SkillFiles::writeJSON(plan.record(), recordPath(plan.agent, plan.id));
 }
 
+bool isInterrupted(const Plan &record)
+{
+    const QString phase = record.phase.value_or(QString());
+    return record.backedUp && phase != QLatin1String("applied") && phase != QLatin1String("rolled-back")
+           && phase != QLatin1String("kept");
+}
+
 State state(Agent agent, const QString &id)
 {
     const std::shared_ptr<Plan> record = readRecord(agent, id);
@@ -218,8 +241,8 @@ State state(Agent agent, const QString &id)
         result.lastAction = record->phase;
     if (record && record->backedUp) {
         const QString phase = record->phase.value_or(QString());
-        result.canRollback = phase != QLatin1String("rolled-back");
-        result.recoveryNeeded = phase != QLatin1String("applied") && phase != QLatin1String("rolled-back");
+        result.recoveryNeeded = isInterrupted(*record);
+        result.canRollback = phase != QLatin1String("rolled-back") && phase != QLatin1String("kept");
     }
     return result;
 }

@@ -77,6 +77,10 @@ struct State
 
 using Command = std::pair<QString, QStringList>;
 
+// The commands as POSIX shell lines, one a line, after "Runs:": what the review shows before
+// they run.
+QString commandsText(const QList<Command> &commands);
+
 // A prepared update and, once backed up, the content of its update record.
 class Plan
 {
@@ -122,6 +126,9 @@ QString recordPath(Agent agent, const QString &id);
 std::shared_ptr<Plan> readRecord(Agent agent, const QString &id);
 // Writes the plan's record to its path.
 void writeRecord(const Plan &plan);
+// Backed up, and its phase neither "applied", "rolled-back" nor "kept": an update or rollback
+// that stopped before it was settled.
+bool isInterrupted(const Plan &record);
 // Derived from the record and the plans registry; throws what readRecord throws.
 State state(Agent agent, const QString &id);
 
@@ -214,7 +221,10 @@ void rejectPluginLinks(const Plan &plan);
 QCoro::Task<State> apply(Agent agent, QString id, QString token);
 
 // Undoes a completed update from its record alone (so also after a restart): the files must
-// still be what the update left; they are copied to "before-rollback/" and restored.
+// still be what the update left; they are copied to "before-rollback/" (a complete copy of an
+// earlier attempt is kept), the backups are verified, the record says "rolling-back" and
+// restore() puts them back. An interruption from then on is settled by recover(), which
+// finishes the rollback.
 QCoro::Task<State> rollback(Agent agent, QString id);
 
 // Settles an update that was interrupted (record backed up, phase neither "applied" nor
@@ -224,6 +234,13 @@ QCoro::Task<State> rollback(Agent agent, QString id);
 // restore() puts the backup back and records "rolled-back". Nothing is moved when
 // a backup does not verify. Returns the state; an entry that needs no recovery is left alone.
 QCoro::Task<State> recover(Agent agent, QString id);
+
+// recover(), and where that fails (a backup that does not verify, files that do not match
+// after the restore) the user's decision to keep what is installed now: each target whose path
+// is empty gets back what the engine moved aside from it, the engine's temporary items go, and
+// the record says "kept" (no rollback, no recovery). Copies of everything that stood at the
+// targets stay in "before-recovery/". Runs under the SkillWork guard.
+QCoro::Task<State> repair(Agent agent, QString id);
 
 // Copies every existing target into "backup/<n>" of the review folder, verifies each copy
 // against its before snapshot, then records "backed-up". Blocking.

@@ -52,9 +52,42 @@ QCoro::Task<Staged> stageBundle(QString reviewFolder, QString source, Origins or
     co_return Staged{source, revision};
 }
 
+// git in the clone with no hook of any configuration.
+SkillTools::Call gitIn(const QString &checkout, QStringList arguments)
+{
+    SkillTools::Call call;
+    call.tool = QStringLiteral("git");
+    call.arguments = QStringList{QStringLiteral("-c"), QStringLiteral("core.hooksPath=/dev/null")} + arguments;
+    call.workingDirectory = checkout;
+    call.timeout = 120s;
+    return call;
+}
+
+// A small repository can hold files that expand far beyond it: the files are counted from
+// git's own tree, before any is written, against the bundle's limits.
+QCoro::Task<void> checkOutWithinLimits(QString source, Origins origins)
+{
+    const QStringList sizes = {QStringLiteral("ls-tree"), QStringLiteral("-r"), QStringLiteral("-z"),
+                               QStringLiteral("--format=%(objectsize)"), QStringLiteral("HEAD")};
+    const Subprocess::Output listing = co_await SkillTools::run(gitIn(source, sizes));
+    qint64 total = 0;
+    qsizetype entries = 0;
+    for (const QString &size : listing.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts)) {
+        ++entries;
+        total += size.toLongLong(); // a submodule's "-" counts nothing
+        if (total > origins.checkoutLimit || entries > BundleArchive::maximumEntries)
+            throw SkillError(L10n::t("The source is too large to check out for a review (over %1 MB). Use the repository\u2019s "
+                                     "installer.",
+                                     L10n::locale(), {qint64(origins.checkoutLimit / 1'048'576)}));
+    }
+    const QStringList checkout = {QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("HEAD")};
+    co_await SkillTools::run(gitIn(source, checkout));
+}
+
 QCoro::Task<Staged> stageClone(QString repository, QString source, bool compiled, Origins origins)
 {
     co_await SkillTools::run(cloneCall(repository, source, origins));
+    co_await checkOutWithinLimits(source, origins);
     auto walk = [source, compiled] { SkillInventory::of(source, !compiled); };
     co_await Async::runInBackground(std::move(walk));
 
@@ -82,7 +115,8 @@ SkillTools::Call cloneCall(const QString &repository, const QString &destination
     // submodules or alternates could name) is off unless the source itself is a local folder.
     call.arguments = {QStringLiteral("-c"), QStringLiteral("core.hooksPath=/dev/null"), QStringLiteral("-c"),
                       local ? QStringLiteral("protocol.file.allow=always") : QStringLiteral("protocol.file.allow=never"),
-                      QStringLiteral("clone"), QStringLiteral("--depth=1"), QStringLiteral("--no-recurse-submodules"),
+                      QStringLiteral("clone"), QStringLiteral("--depth=1"), QStringLiteral("--no-checkout"),
+                      QStringLiteral("--no-recurse-submodules"),
                       QStringLiteral("--"),
                       (local ? QStringLiteral("file://") : QString()) + origins.cloneBase + u'/' + name + QStringLiteral(".git"),
                       destination};

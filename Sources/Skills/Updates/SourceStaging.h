@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Skills/Skill.h"
+#include "Skills/Updates/BundleArchive.h"
 #include "Skills/SkillTools.h"
 
 #include <QString>
@@ -37,9 +38,11 @@ struct Origins
     QString bundleAddress = QStringLiteral("https://impeccable.style/api/download/bundle/universal");
     // Downloads the bundle into the file, at most `limit` bytes (BoundedFetch in the program).
     std::function<QCoro::Task<void>(QString address, QString destination, qint64 limit)> download;
+    // The most a clone's files may add up to when checked out (tests lower it).
+    qint64 checkoutLimit = BundleArchive::maximumExpandedSize;
 };
 
-// The clone: "https://…/owner/name.git" into `destination`, or a local repository when the
+// The clone without its files: "https://…/owner/name.git" into `destination`, or a local repository when the
 // base is a folder. Throws SkillCatalog::RepositoryError when the repository text is not
 // owner/name.
 SkillTools::Call cloneCall(const QString &repository, const QString &destination, const Origins &origins = Origins());

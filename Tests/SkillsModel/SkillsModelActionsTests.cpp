@@ -186,6 +186,20 @@ TEST_F(ModelTest, TerminalLinesAreCollectedOnceJoinedForTheActionAndClosePanel)
         co_return;
     };
     model->close = [&closed] { ++closed; };
+    QStringList shown;
+    bool agree = false;
+    model->confirmCommand = [&](const SkillEntry &, const QString &line) {
+        shown.append(line);
+        return agree;
+    };
+
+    // A set-up line is shown first; declined, nothing is typed and the panel stays.
+    run([&] { model->runInTerminal(entry("rtk"), QStringLiteral("setup"), Agent::codex); });
+    EXPECT_EQ(shown, QStringList{QStringLiteral("rtk init -g --codex")});
+    EXPECT_TRUE(typed.isEmpty());
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(error("rtk"), std::nullopt);
+    agree = true;
 
     // Every switch-off runs, even after one fails.
     run([&] { model->runInTerminal(entry("rtk"), QStringLiteral("disable")); });
@@ -200,6 +214,8 @@ TEST_F(ModelTest, TerminalLinesAreCollectedOnceJoinedForTheActionAndClosePanel)
     EXPECT_EQ(typed[2], SkillInstaller::command(QStringLiteral("setup"), QStringLiteral("superpowers"), Agent::claude));
     EXPECT_FALSE(typed[2].contains(" && "));
     EXPECT_EQ(closed, 3);
+    // What was typed is exactly what was shown; a switch-off asks nothing.
+    EXPECT_EQ(shown.mid(1), (QStringList{typed[1], typed[2]}));
 
     // A line that cannot be built types nothing.
     run([&] { model->runInTerminal(entry("caveman"), QStringLiteral("setup")); });

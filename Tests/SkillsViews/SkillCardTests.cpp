@@ -73,6 +73,10 @@ public:
             installQuestions.append(entry.id());
             return false;
         };
+        model.confirmCommand = [this](const SkillEntry &, const QString &line) {
+            commandQuestions.append(line);
+            return true;
+        };
         model.runInNewTerminal = [this](const QString &line) -> QCoro::Task<void> {
             terminalLines.append(line);
             if (failTerminal)
@@ -125,6 +129,7 @@ public:
     QList<QUrl> opened;
     QStringList installQuestions;
     QStringList terminalLines;
+    QStringList commandQuestions; // set-up lines shown before they were typed
 };
 
 TEST(SkillCard, EachControlCallsItsModelOperation)
@@ -175,6 +180,7 @@ TEST(SkillCard, WhileBusyTheBadgeSaysSoAndTheControlsWait)
 
     Fixture::click(*card, QStringLiteral("Configure"));
     ASSERT_TRUE(Testing::pumpUntil([&] { return !f.terminalLines.isEmpty(); }));
+    EXPECT_EQ(f.commandQuestions, f.terminalLines) << "the exact line was shown first";
     EXPECT_TRUE(f.model.isBusy(QStringLiteral("rtk")));
     EXPECT_EQ(card->statusText(), QStringLiteral("Working…"));
     EXPECT_EQ(card->statusColor(), environment(true).chromePalette.success) << "the state's colour stays";

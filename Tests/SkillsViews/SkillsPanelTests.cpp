@@ -352,6 +352,24 @@ TEST(SkillInstallDialog, ListsEachAgentsCommandsBeforeAnythingRuns)
     EXPECT_EQ(declined.result(), QDialog::Rejected);
 }
 
+// A plugin install also reads the agent's marketplaces and each one's origin before it changes
+// anything: those commands are listed too, ahead of the ones that change something.
+TEST(SkillInstallDialog, APluginInstallListsTheCommandsItReadsWithFirst)
+{
+    Home home;
+    const SkillInstaller::InstallPlan plan = Testing::runSync(SkillInstaller::prepare(QStringLiteral("caveman"), Agent::claude));
+    ASSERT_EQ(plan.route(), SkillInstaller::InstallPlan::Route::plugin);
+    QStringList lines;
+    for (const SkillInstallDialog::Step &step : SkillInstallDialog::steps(plan))
+        lines << (step.command ? "$ " : "") + step.text;
+    EXPECT_EQ(lines, (QStringList{"First reads, changing nothing:", "$ claude plugin marketplace list --json",
+                                  "$ git config --get remote.origin.url",
+                                  "(in the folder of each marketplace the agent lists)", "Then runs:",
+                                  "$ claude plugin marketplace add " + SkillCatalog::skill("caveman")->repo,
+                                  "$ claude plugin install caveman@caveman --scope user",
+                                  "The marketplace is added only when the agent does not know it yet."}));
+}
+
 TEST(SkillsPanel, WrappedTextsGetTheWholeHeightTheirLinesNeed)
 {
     // An update section the user opened, then a check's plan with a note of several lines: the

@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Die vorherigen Dateien sind wiederhergestellt. Starte deinen Agenten neu.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>Ein unterbrochenes Update von %1 wurde rückgängig gemacht. Die vorherigen Dateien sind wieder da.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>Das unterbrochene Update konnte nicht rückgängig gemacht werden. Nutze „Reparieren“, um es abzuschließen.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Die Dateien wurden so behalten, wie sie jetzt sind. Kopien liegen im Sicherungsordner.</translation>
+        </message>
     </context>
 </TS>

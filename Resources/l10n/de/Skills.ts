@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>Die %1-Integration entfernen?</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Liest zuerst, ohne etwas zu ändern:</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(im Ordner jedes Marktplatzes, den der Agent auflistet)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Führt dann aus:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>Die Einrichtung von %1 in einem neuen Terminal ausführen?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Ausführen</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Die Dateien wurden so behalten, wie sie nach der Unterbrechung waren. Kopien liegen in der Sicherung.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparieren</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>Das unterbrochene Update von %1 für %2 reparieren?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Die Dateien von vor dem Update werden aus der Sicherung wiederhergestellt. Ist die Sicherung nicht verwendbar, bleiben die Dateien, wie sie jetzt sind. Kopien von beidem bleiben im Sicherungsordner.</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Fichiers précédents restaurés. Redémarrez votre agent.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>Une mise à jour interrompue de %1 a été annulée. Les fichiers précédents sont de retour.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>La mise à jour interrompue n’a pas pu être annulée. Utilisez Réparer pour la régler.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Les fichiers ont été conservés tels qu’ils sont. Des copies se trouvent dans le dossier de sauvegarde.</translation>
+        </message>
     </context>
 </TS>

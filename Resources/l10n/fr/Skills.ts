@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>Retirer l’intégration %1 ?</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Lit d’abord, sans rien modifier :</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(dans le dossier de chaque marketplace listée par l’agent)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Puis exécute :</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>Lancer la configuration de %1 dans un nouveau terminal ?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Lancer</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Les fichiers ont été conservés tels qu’ils étaient après l’interruption. Des copies se trouvent dans la sauvegarde.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Réparer</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>Réparer la mise à jour interrompue de %1 pour %2 ?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Les fichiers d’avant la mise à jour sont restaurés depuis la sauvegarde. Si la sauvegarde est inutilisable, les fichiers sont conservés tels qu’ils sont. Des copies des deux restent dans le dossier de sauvegarde.</translation>
+        </message>
     </context>
 </TS>

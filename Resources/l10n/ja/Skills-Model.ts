@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>以前のファイルを復元しました。エージェントを再起動してください。</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>中断された %1 の更新を元に戻しました。以前のファイルが戻っています。</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>中断された更新を元に戻せませんでした。「修復」で解決してください。</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>現在のファイルをそのまま残しました。コピーはバックアップフォルダにあります。</translation>
+        </message>
     </context>
 </TS>

@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>%1 の連携を削除しますか？</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>最初に読み取りのみ行います（何も変更しません）：</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>（エージェントが一覧表示する各マーケットプレイスのフォルダ内で）</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>次に実行します：</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>%1 のセットアップを新しいターミナルで実行しますか？</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>実行</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>中断後の状態のままファイルを残しました。コピーはバックアップにあります。</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修復</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>%2 の %1 の中断された更新を修復しますか？</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>更新前のファイルをバックアップから復元します。バックアップが使えない場合は、現在のファイルをそのまま残します。どちらのコピーもバックアップフォルダに残ります。</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>이전 파일을 복원했습니다. 에이전트를 다시 시작하세요.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>중단된 %1 업데이트를 되돌렸습니다. 이전 파일이 복원되었습니다.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>중단된 업데이트를 되돌릴 수 없습니다. 복구를 눌러 정리하세요.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>현재 파일을 그대로 유지했습니다. 사본은 백업 폴더에 있습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>%1 통합을 제거할까요?</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>먼저 읽기만 합니다(아무것도 바꾸지 않음):</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(에이전트가 나열하는 각 마켓플레이스 폴더에서)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>그다음 실행:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>새 터미널에서 %1 설정을 실행할까요?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>실행</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>중단 이후 상태 그대로 파일을 유지했습니다. 사본은 백업에 있습니다.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>복구</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>%2용 %1의 중단된 업데이트를 복구할까요?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>업데이트 전 파일을 백업에서 복원합니다. 백업을 사용할 수 없으면 현재 파일을 그대로 유지합니다. 두 가지 모두의 사본이 백업 폴더에 남습니다.</translation>
+        </message>
     </context>
 </TS>

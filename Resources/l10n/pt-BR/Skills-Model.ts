@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Arquivos anteriores restaurados. Reinicie o seu agente.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>Uma atualização interrompida de %1 foi desfeita. Os arquivos anteriores estão de volta.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>Não foi possível desfazer a atualização interrompida. Use Reparar para resolvê-la.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Os arquivos foram mantidos como estão agora. Há cópias na pasta de backup.</translation>
+        </message>
     </context>
 </TS>

@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>Remover a integração com %1?</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Primeiro lê, sem alterar nada:</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(na pasta de cada marketplace que o agente lista)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Depois executa:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>Executar a configuração de %1 em um novo terminal?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Executar</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Os arquivos foram mantidos como estavam após a interrupção. Há cópias no backup.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparar</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>Reparar a atualização interrompida de %1 para %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Os arquivos de antes da atualização são restaurados do backup. Se o backup não puder ser usado, os arquivos são mantidos como estão agora. Cópias de ambos ficam na pasta de backup.</translation>
+        </message>
     </context>
 </TS>

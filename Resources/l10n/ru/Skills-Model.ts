@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Прежние файлы восстановлены. Перезапустите агента.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>Прерванное обновление %1 отменено. Прежние файлы возвращены.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>Не удалось отменить прерванное обновление. Нажмите «Исправить», чтобы завершить его.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Файлы сохранены в текущем виде. Копии находятся в папке резервной копии.</translation>
+        </message>
     </context>
 </TS>

@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>Удалить интеграцию %1?</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Сначала читает, ничего не меняя:</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(в папке каждого маркетплейса, который перечисляет агент)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Затем выполняет:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>Запустить настройку %1 в новом терминале?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Запустить</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Файлы сохранены в том виде, в каком они были после прерывания. Копии находятся в резервной копии.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Исправить</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>Исправить прерванное обновление %1 для %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Файлы, бывшие до обновления, восстанавливаются из резервной копии. Если её нельзя использовать, файлы остаются в текущем виде. Копии обоих вариантов остаются в папке резервной копии.</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Попередні файли відновлено. Перезапустіть агента.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>Перерване оновлення %1 скасовано. Попередні файли повернуто.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>Не вдалося скасувати перерване оновлення. Натисніть «Виправити», щоб завершити його.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Файли збережено в поточному вигляді. Копії лежать у теці резервної копії.</translation>
+        </message>
     </context>
 </TS>

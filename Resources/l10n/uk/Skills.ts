@@ -527,5 +527,41 @@
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Спершу читає, нічого не змінюючи:</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(у теці кожного маркетплейсу, який перелічує агент)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Потім виконує:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>Запустити налаштування %1 у новому терміналі?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Запустити</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Файли збережено в тому вигляді, у якому вони були після переривання. Копії є в резервній копії.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Виправити</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>Виправити перерване оновлення %1 для %2?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Файли, що були до оновлення, відновлюються з резервної копії. Якщо її не можна використати, файли залишаються в поточному вигляді. Копії обох варіантів лишаються в теці резервної копії.</translation>
+        </message>
     </context>
 </TS>

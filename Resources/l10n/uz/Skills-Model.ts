@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>Oldingi fayllar tiklandi. Agentni qayta ishga tushiring.</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>%1 ning to‘xtatilgan yangilanishi bekor qilindi. Avvalgi fayllar qaytarildi.</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>To‘xtatilgan yangilanishni bekor qilib bo‘lmadi. Hal qilish uchun «Tuzatish»dan foydalaning.</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>Fayllar hozirgi holicha saqlandi. Nusxalar zaxira jildida.</translation>
+        </message>
     </context>
 </TS>

@@ -527,5 +527,41 @@
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>Avval hech narsani o‘zgartirmay o‘qiydi:</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>(agent ko‘rsatgan har bir marketpleys jildida)</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>Keyin ishga tushiradi:</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>%1 sozlamasi yangi terminalda ishga tushirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>Ishga tushirish</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>Fayllar to‘xtatilgandan keyingi holicha saqlandi. Nusxalar zaxirada.</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Tuzatish</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>%2 uchun %1 ning to‘xtatilgan yangilanishi tuzatilsinmi?</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>Yangilanishdan oldingi fayllar zaxiradan tiklanadi. Zaxiradan foydalanib bo‘lmasa, fayllar hozirgi holicha qoladi. Ikkalasining nusxalari zaxira jildida qoladi.</translation>
+        </message>
     </context>
 </TS>

@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>已恢复之前的文件。请重新启动代理。</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>已撤销 %1 被中断的更新。之前的文件已恢复。</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>无法撤销被中断的更新。请使用“修复”来处理。</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>已按当前状态保留文件。副本位于备份文件夹中。</translation>
+        </message>
     </context>
 </TS>

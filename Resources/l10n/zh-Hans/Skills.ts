@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>移除 %1 集成？</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>先读取，不做任何更改：</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>（在代理列出的每个市场的文件夹中）</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>然后运行：</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>要在新终端中运行 %1 的设置吗？</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>运行</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>已按中断后的状态保留文件。副本位于备份中。</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修复</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>要修复 %2 的 %1 被中断的更新吗？</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>将从备份恢复更新前的文件。如果备份无法使用，则按当前状态保留文件。两者的副本都会留在备份文件夹中。</translation>
+        </message>
     </context>
 </TS>

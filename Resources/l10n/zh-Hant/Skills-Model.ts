@@ -59,5 +59,17 @@
             <source>Previous files restored. Restart your agent.</source>
             <translation>已還原先前的檔案。請重新啟動代理。</translation>
         </message>
+        <message>
+            <source>An interrupted update of %1 was undone. The previous files are back.</source>
+            <translation>已復原 %1 被中斷的更新。先前的檔案已恢復。</translation>
+        </message>
+        <message>
+            <source>The interrupted update could not be undone. Use Repair to settle it.</source>
+            <translation>無法復原被中斷的更新。請使用「修復」來處理。</translation>
+        </message>
+        <message>
+            <source>The files as they are now were kept. Copies are in the backup folder.</source>
+            <translation>已按目前狀態保留檔案。副本位於備份資料夾中。</translation>
+        </message>
     </context>
 </TS>

@@ -529,5 +529,41 @@
             <source>Remove the %1 integration?</source>
             <translation>要移除 %1 整合嗎？</translation>
         </message>
+        <message>
+            <source>First reads, changing nothing:</source>
+            <translation>先讀取，不做任何變更：</translation>
+        </message>
+        <message>
+            <source>(in the folder of each marketplace the agent lists)</source>
+            <translation>（在代理列出的每個市集的資料夾中）</translation>
+        </message>
+        <message>
+            <source>Then runs:</source>
+            <translation>然後執行：</translation>
+        </message>
+        <message>
+            <source>Run the set-up of %1 in a new terminal?</source>
+            <translation>要在新終端機中執行 %1 的設定嗎？</translation>
+        </message>
+        <message>
+            <source>Run</source>
+            <translation>執行</translation>
+        </message>
+        <message>
+            <source>The files as they were after the interruption were kept. Copies are in the backup.</source>
+            <translation>已按中斷後的狀態保留檔案。副本位於備份中。</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修復</translation>
+        </message>
+        <message>
+            <source>Repair the interrupted update of %1 for %2?</source>
+            <translation>要修復 %2 的 %1 被中斷的更新嗎？</translation>
+        </message>
+        <message>
+            <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
+            <translation>將從備份還原更新前的檔案。如果備份無法使用，則按目前狀態保留檔案。兩者的副本都會留在備份資料夾中。</translation>
+        </message>
     </context>
 </TS>

@@ -165,6 +165,9 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
                                                 const QList<SkillInstaller::InstallPlan> &plans) {
         return SkillInstallDialog::ask(entry, plans, dialogParent());
     };
+    skillsModel.confirmCommand = [dialogParent](const SkillEntry &entry, const QString &line) {
+        return SkillInstallDialog::askToRun(entry, line, dialogParent());
+    };
 
     // The git dialogs lie over the whole window and follow the console's colours.
     auto *overlays = new GitOverlays(gitModel, ConsoleColors::of(*m_theme));

@@ -210,6 +210,37 @@ QCoro::Task<void> SkillsModel::load()
     if (m_loadGeneration != generation)
         co_return; // a newer load publishes, and owns the loading flag
 
+    // An update or rollback a crash, a logout or a full disk interrupted is settled before it
+    // is shown: recovery puts the backup back. One that cannot be settled so waits for the
+    // user's Repair, and is tried once per run of the program.
+    for (const QList<SkillState> &list : lists) {
+        for (const SkillState &state : list) {
+            const QString key = SkillUpdater::recordKey(state.agent, state.skill.id);
+            if (m_recoveryTried.contains(key) || m_busy.contains(state.skill.id) || SkillWork::isWorking())
+                continue;
+            try {
+                if (!SkillUpdater::state(state.agent, state.skill.id).recoveryNeeded)
+                    continue;
+            } catch (...) {
+                continue; // an unreadable record is reported below
+            }
+            m_recoveryTried.insert(key);
+            const SkillEntry recovering{{state}};
+            Work work = [state]() -> QCoro::Task<void> {
+                co_await SkillUpdater::recover(state.agent, state.skill.id);
+            };
+            const bool settled = co_await settleNow(recovering, std::move(work));
+            if (!self)
+                co_return;
+            if (settled)
+                m_toaster->show(L10n::t("An interrupted update of %1 was undone. The previous files are back.",
+                                        L10n::locale(), {state.skill.name}),
+                                true);
+        }
+    }
+    if (m_loadGeneration != generation)
+        co_return;
+
     QHash<QString, SkillUpdater::State> updates;
     QHash<QString, QString> updateErrors;
     for (const QList<SkillState> &list : lists) {
@@ -292,6 +323,30 @@ QCoro::Task<void> SkillsModel::performNow(SkillEntry entry, Work work, bool anno
     co_await load();
 }
 
+QCoro::Task<bool> SkillsModel::settleNow(SkillEntry entry, Work work)
+{
+    const QPointer<SkillsModel> self(this);
+    const QString id = entry.id();
+    m_busy.insert(id);
+    m_errors.remove(id);
+    emit busyChanged();
+    bool settled = true;
+    try {
+        co_await work();
+    } catch (...) {
+        settled = false;
+        if (self)
+            m_errors.insert(id, L10n::t("The interrupted update could not be undone. Use Repair to settle it.",
+                                        L10n::locale())
+                                    + QLatin1Char('\n') + SkillFailure::describe(std::current_exception()));
+    }
+    if (!self)
+        co_return false;
+    m_busy.remove(id);
+    emit busyChanged();
+    co_return settled;
+}
+
 void SkillsModel::install(const SkillEntry &entry)
 {
     const QPointer<SkillsModel> self(this);
@@ -365,6 +420,9 @@ void SkillsModel::runInTerminal(const SkillEntry &entry, const QString &action, 
         }
         // Each switch-off runs even when an earlier one fails; other steps depend on each other.
         const QString joined = lines.join(action == u"disable" ? QStringLiteral(" ; ") : QStringLiteral(" && "));
+        // A set-up line installs what its tool fetches: the user sees it before it runs.
+        if (action == u"setup" && !self->confirmCommand(entry, joined))
+            co_return;
         const auto run = self->runInNewTerminal;
         co_await run(joined);
         if (self)
@@ -534,6 +592,21 @@ void SkillsModel::rollback(const SkillState &state)
         co_await SkillUpdater::rollback(state.agent, state.skill.id);
         if (self)
             self->m_toaster->show(L10n::t("Previous files restored. Restart your agent.", L10n::locale()), true);
+    });
+}
+
+void SkillsModel::repair(const SkillState &state)
+{
+    const QPointer<SkillsModel> self(this);
+    perform(entry(state), [self, state]() -> QCoro::Task<void> {
+        const SkillUpdater::State settled = co_await SkillUpdater::repair(state.agent, state.skill.id);
+        if (!self)
+            co_return;
+        self->m_toaster->show(settled.lastAction == QLatin1String("kept")
+                                  ? L10n::t("The files as they are now were kept. Copies are in the backup folder.",
+                                            L10n::locale())
+                                  : L10n::t("Previous files restored. Restart your agent.", L10n::locale()),
+                              true);
     });
 }
 

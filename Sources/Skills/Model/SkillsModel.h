@@ -78,6 +78,13 @@ public:
     std::function<bool(const SkillEntry &entry, const QList<SkillInstaller::InstallPlan> &plans)> confirmInstall =
         [](const SkillEntry &, const QList<SkillInstaller::InstallPlan> &) { return false; };
 
+    // Shown before a set-up line (an install command of the tool's own) is typed into a new
+    // terminal, with the exact line; true to type it. Blocks until answered.
+    std::function<bool(const SkillEntry &entry, const QString &line)> confirmCommand = [](const SkillEntry &,
+                                                                                         const QString &) {
+        return false;
+    };
+
     // Published state; each change is announced by the signal named after it.
     const QString &category() const { return m_category; }
     void setCategory(const QString &category); // writes the user default, also for the same value
@@ -128,6 +135,9 @@ public:
     void checkAllUpdates();
     void applyUpdate(const SkillState &state);
     void rollback(const SkillState &state);
+    // Settles an interrupted update the load could not recover: the backup is put back, or
+    // where it cannot be, the files as they are now are kept (the user confirmed that first).
+    void repair(const SkillState &state);
     // The review folder of the current plan (review), else the last update's folder, else the
     // engine's "skill-updates" folder.
     void openBackup(const SkillState &state, bool review);
@@ -149,6 +159,9 @@ private:
     // Does nothing while the entry is busy; a failure stays on the card, and is toasted when
     // `announceFailure`.
     QCoro::Task<void> performNow(SkillEntry entry, Work work, bool announceFailure);
+    // Runs the load's recovery of one entry as busy; a failure stays on the card. True when
+    // it settled.
+    QCoro::Task<bool> settleNow(SkillEntry entry, Work work);
     SkillEntry entry(const SkillState &state) const;
     Work checkWork(const SkillState &state) const;
 
@@ -165,4 +178,5 @@ private:
     QString m_query;
     std::unique_ptr<Toaster> m_toaster;
     quint64 m_loadGeneration = 0;
+    QSet<QString> m_recoveryTried; // record keys the load tried to recover
 };

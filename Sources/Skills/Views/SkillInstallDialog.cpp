@@ -2,6 +2,7 @@
 
 #include "Files/ShellEscape.h"
 #include "L10n.h"
+#include "Support/Views/AlertDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -58,6 +59,14 @@ QList<SkillInstallDialog::Step> SkillInstallDialog::steps(const SkillInstaller::
         break;
     }
     QList<Step> lines;
+    if (plan.route() == Route::plugin) {
+        // What the install reads before it changes anything is shown too.
+        lines << Step{L10n::t("First reads, changing nothing:", locale)};
+        lines << Step{shellLine(SkillTools::listMarketplaces(plan.agent())), true};
+        lines << Step{shellLine(SkillTools::marketplaceOrigin(QString())), true};
+        lines << Step{L10n::t("(in the folder of each marketplace the agent lists)", locale)};
+        lines << Step{L10n::t("Then runs:", locale)};
+    }
     for (const SkillTools::Call &call : plan.calls())
         lines << Step{shellLine(call), true};
     if (plan.route() == Route::plugin && plan.calls().size() > 1)
@@ -130,6 +139,19 @@ bool SkillInstallDialog::ask(const SkillEntry &entry, const QList<SkillInstaller
 {
     SkillInstallDialog dialog(entry, plans, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+SkillInstallDialog::RunQuestion SkillInstallDialog::runQuestion(const SkillEntry &entry, const QString &line)
+{
+    const auto locale = L10n::locale();
+    const QString name = entry.states.isEmpty() ? QString() : entry.states.first().skill.name;
+    return {L10n::t("Run the set-up of %1 in a new terminal?", locale, {name}), line, L10n::t("Run", locale)};
+}
+
+bool SkillInstallDialog::askToRun(const SkillEntry &entry, const QString &line, QWidget *parent)
+{
+    const RunQuestion question = runQuestion(entry, line);
+    return AlertDialog::confirm(question.message, question.detail, question.action, parent);
 }
 
 #include "moc_SkillInstallDialog.cpp"

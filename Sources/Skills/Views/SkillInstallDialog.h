@@ -33,6 +33,18 @@ public:
 
     // True when the user chose "Install".
     static bool ask(const SkillEntry &entry, const QList<SkillInstaller::InstallPlan> &plans, QWidget *parent);
+    // The question before a set-up line is typed into a new terminal, showing the exact line.
+    struct RunQuestion
+    {
+        QString message;
+        QString detail; // the line
+        QString action;
+
+        bool operator==(const RunQuestion &) const = default;
+    };
+    static RunQuestion runQuestion(const SkillEntry &entry, const QString &line);
+    // True when the user chose "Run".
+    static bool askToRun(const SkillEntry &entry, const QString &line, QWidget *parent);
 
     QPushButton *installButton() const { return m_install; }
     QPushButton *cancelButton() const { return m_cancel; }

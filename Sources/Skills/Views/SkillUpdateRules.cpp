@@ -79,6 +79,8 @@ std::optional<QString> lastActionMessage(const Inputs &inputs)
         return L10n::t("Update completed. Previous files are available in the backup.", L10n::locale());
     if (action == QLatin1String("rolled-back"))
         return L10n::t("Previous files restored.", L10n::locale());
+    if (action == QLatin1String("kept"))
+        return L10n::t("The files as they were after the interruption were kept. Copies are in the backup.", L10n::locale());
     return std::nullopt;
 }
 
@@ -115,8 +117,10 @@ QList<Button> buttons(const Inputs &inputs)
     if (view && !view->diff.isEmpty())
         row.append({Action::openReview, L10n::t("Open full review", locale), !inputs.busy});
     if (canRollback) {
-        // An interrupted update is put back from its backup by hand, so the folder stays at hand.
+        // The backup folder stays at hand beside an interrupted update's repair.
         row.append({Action::rollBack, L10n::t("Roll back", locale), canStart && !recoveryNeeded});
+        if (recoveryNeeded)
+            row.append({Action::repair, L10n::t("Repair", locale), canStart});
         row.append({Action::openBackup, L10n::t("Open backup", locale), !inputs.busy});
     }
     return row;
@@ -127,6 +131,21 @@ Question rollbackQuestion(const SkillState &state)
     const Locale locale = L10n::locale();
     return {L10n::t("Roll back %1 for %2?", locale, {state.skill.name, SkillCatalog::displayName(state.agent)}),
             L10n::t("The files from before the last update are restored.", locale), L10n::t("Roll Back", locale)};
+}
+
+}
+
+namespace SkillUpdateRules {
+
+Question repairQuestion(const SkillState &state)
+{
+    const Locale locale = L10n::locale();
+    return {L10n::t("Repair the interrupted update of %1 for %2?", locale,
+                    {state.skill.name, SkillCatalog::displayName(state.agent)}),
+            L10n::t("The files from before the update are restored from the backup. If the backup cannot be used, "
+                    "the files as they are now are kept. Copies of both stay in the backup folder.",
+                    locale),
+            L10n::t("Repair", locale)};
 }
 
 }

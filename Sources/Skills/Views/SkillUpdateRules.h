@@ -25,7 +25,7 @@ struct Inputs
     bool operator==(const Inputs &) const = default;
 };
 
-enum class Action { check, apply, openReview, rollBack, openBackup };
+enum class Action { check, apply, openReview, rollBack, repair, openBackup };
 
 struct Button
 {
@@ -50,7 +50,7 @@ bool isOpen(std::optional<bool> expanded, const Inputs &inputs);
 std::optional<QString> versions(const Inputs &inputs);
 // The view's note; absent when empty.
 std::optional<QString> note(const Inputs &inputs);
-// What the last recorded update did, for "applied" and "rolled-back" only.
+// What the last recorded update did, for "applied", "rolled-back" and "kept" only.
 std::optional<QString> lastActionMessage(const Inputs &inputs);
 // The release or source changes link, as the engine gave it.
 std::optional<QString> changesLink(const Inputs &inputs);
@@ -70,5 +70,7 @@ struct Question
     bool operator==(const Question &) const = default;
 };
 Question rollbackQuestion(const SkillState &state);
+// The question asked before an interrupted update is repaired.
+Question repairQuestion(const SkillState &state);
 
 }

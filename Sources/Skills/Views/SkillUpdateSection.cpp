@@ -147,7 +147,8 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
 
     m_row = new FlowRow(m_body);
     // Every button waits in the row in its order; the rules show the ones that apply.
-    for (const Action action : {Action::check, Action::apply, Action::openReview, Action::rollBack, Action::openBackup}) {
+    for (const Action action :
+         {Action::check, Action::apply, Action::openReview, Action::rollBack, Action::repair, Action::openBackup}) {
         auto *button = new ChromeButton(QString(), {.kind = ChromeButtonStyle::Kind::standard, .compact = true}, m_env);
         button->hide();
         connect(button, &QAbstractButton::clicked, this, [this, action] { trigger(action); });
@@ -372,6 +373,15 @@ void SkillUpdateSection::trigger(SkillUpdateRules::Action action)
         if (!confirm(question.message, question.detail, question.action) || !model)
             return;
         model->rollback(state);
+        break;
+    }
+    case Action::repair: {
+        const SkillUpdateRules::Question question = SkillUpdateRules::repairQuestion(m_state);
+        const SkillState state = m_state;
+        const QPointer<SkillsModel> model = m_model;
+        if (!confirm(question.message, question.detail, question.action) || !model)
+            return;
+        model->repair(state);
         break;
     }
     case Action::openBackup:

@@ -107,7 +107,9 @@ protected:
     }
 
     // An update record of a backed-up update in this phase, and reloads.
-    void recordUpdate(const QString &phase)
+    // With `lostBackup` the record names a file that existed before the update and whose
+    // backup is gone, so no recovery can put it back.
+    void recordUpdate(const QString &phase, bool lostBackup = false)
     {
         Plan plan(Agent::claude, QStringLiteral("rtk"), review(), QStringLiteral("token-1"),
                   QStringLiteral("2026-12-18T10:00:00Z"));
@@ -115,6 +117,14 @@ protected:
         plan.backedUp = true;
         plan.phase = phase;
         QDir().mkpath(review());
+        if (lostBackup) {
+            const QString tool = home.root + QStringLiteral("/tools/rtk");
+            SkillScratchHome::Home::write(tool, "#!/bin/sh\n");
+            auto target = std::make_shared<SkillUpdater::Target>(
+                tool, SkillUpdater::Snapshot{SkillScratchHome::inventoryHash(tool), true});
+            target->backup = review() + QStringLiteral("/backup/0");
+            plan.targets.append(target);
+        }
         SkillUpdater::writeRecord(plan);
         load();
     }
@@ -244,26 +254,58 @@ TEST_F(SkillUpdateSectionTest, RollingBackAsksFirstAndCancelStartsNothing)
     EXPECT_TRUE(shown->body()->isHidden());
 }
 
-TEST_F(SkillUpdateSectionTest, AnInterruptedUpdateKeepsTheBackupAtHandButNoRollback)
+// An interrupted update that recovery could put back is settled when the skills load: the card
+// shows what it did, never "Recovery needed".
+TEST_F(SkillUpdateSectionTest, AnInterruptedUpdateIsRecoveredWhenTheSkillsLoad)
 {
     recordUpdate(QStringLiteral("applying"));
+    const auto shown = section();
+    EXPECT_EQ(shown->status(), QStringLiteral("Updates"));
+    EXPECT_EQ(shown->lastActionLabel()->text(), QStringLiteral("Previous files restored."));
+    EXPECT_EQ(titles(*shown), QStringList{QStringLiteral("Check updates")});
+}
+
+TEST_F(SkillUpdateSectionTest, AnInterruptedUpdateRecoveryCannotSettleOffersRepairButNoRollback)
+{
+    recordUpdate(QStringLiteral("applying"), true);
     const auto shown = section();
     EXPECT_EQ(shown->status(), QStringLiteral("Recovery needed"));
     EXPECT_TRUE(shown->isOpen());
     EXPECT_EQ(titles(*shown), (QStringList{QStringLiteral("Check updates"), QStringLiteral("Roll back (disabled)"),
-                                           QStringLiteral("Open backup")}));
-    int asked = 0;
-    shown->confirm = [&](QString, QString, QString) {
-        ++asked;
-        return true;
+                                           QStringLiteral("Repair"), QStringLiteral("Open backup")}));
+    EXPECT_EQ(model->errors().value(QStringLiteral("rtk")),
+              QStringLiteral("The interrupted update could not be undone. Use Repair to settle it.\n"
+                             "Backup integrity check failed. Current files were kept."));
+    QStringList asked;
+    bool agree = false;
+    shown->confirm = [&](QString message, QString, QString action) {
+        asked << message + u'|' + action;
+        return agree;
     };
     // A disabled button ignores clicks, and so does the section itself when called anyway.
     shown->button(Action::rollBack)->click();
     QMetaObject::invokeMethod(shown->button(Action::rollBack), "clicked", Q_ARG(bool, false));
-    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(asked.isEmpty());
     EXPECT_FALSE(model->isBusy(QStringLiteral("rtk")));
     shown->button(Action::openBackup)->click();
     EXPECT_EQ(folders, QStringList{review()});
+
+    // Repair asks first; declined, nothing happens.
+    shown->button(Action::repair)->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Repair the interrupted update of RTK for Claude Code?|Repair")});
+    EXPECT_FALSE(model->isBusy(QStringLiteral("rtk")));
+    EXPECT_EQ(shown->status(), QStringLiteral("Recovery needed"));
+
+    // Agreed: what is installed is kept, and the card says so.
+    agree = true;
+    QSignalSpy changed(model.get(), &SkillsModel::updatesChanged);
+    shown->button(Action::repair)->click();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !model->isBusy(QStringLiteral("rtk")) && changed.count() > 0; }));
+    EXPECT_EQ(model->errors().value(QStringLiteral("rtk")), QString());
+    EXPECT_EQ(shown->status(), QStringLiteral("Updates"));
+    EXPECT_EQ(shown->lastActionLabel()->text(),
+              QStringLiteral("The files as they were after the interruption were kept. Copies are in the backup."));
+    EXPECT_EQ(titles(*shown), QStringList{QStringLiteral("Check updates")});
 }
 
 TEST_F(SkillUpdateSectionTest, TheChangesLinkOpensWebAddressesOnlyAndTheReviewItsFolder)

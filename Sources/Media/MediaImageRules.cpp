@@ -74,6 +74,16 @@ std::pair<int, int> scaledToLongest(qint64 width, qint64 height, int longest)
     return {side(width), side(height)};
 }
 
+std::optional<int> decodeMegabytes(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    const qint64 bytes = saturatingMultiply(area(width, height), 4);
+    if (bytes > decodeBudget)
+        return std::nullopt;
+    return int((bytes + (qint64(1) << 20) - 1) >> 20);
+}
+
 int largestImage(const QList<std::pair<qint64, qint64>> &sizes)
 {
     int best = 0;

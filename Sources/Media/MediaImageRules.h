@@ -16,6 +16,9 @@ inline constexpr qint64 frameBudget = 209'715'200;
 inline constexpr double defaultDelay = 0.1;
 // Shorter stated delays are taken as "as fast as possible" and play at the default.
 inline constexpr double shortestDelay = 0.011;
+// The most one image may need while it is decoded: the decoders allocate the stated size at 4
+// bytes per pixel, even when they hand back a smaller picture.
+inline constexpr qint64 decodeBudget = qint64(2048) << 20;
 
 // width × height without overflow: beyond the 64-bit range it is the largest value.
 qint64 area(qint64 width, qint64 height);
@@ -35,6 +38,10 @@ int stillLongestSide(qint64 width, qint64 height);
 // The size to decode at so that the longer side is `longest` (never larger than stated, never
 // below 1 pixel), keeping the shape.
 std::pair<int, int> scaledToLongest(qint64 width, qint64 height, int longest);
+
+// The allocation, in whole megabytes, that decoding an image stated as width × height needs;
+// none when that is beyond the budget (or the header states no size), so it is never tried.
+std::optional<int> decodeMegabytes(qint64 width, qint64 height);
 
 // Of several images that are no animation, the one with the largest area; the earliest wins a tie.
 int largestImage(const QList<std::pair<qint64, qint64>> &sizes);

@@ -20,6 +20,13 @@ double fitScale(QSizeF content, QSizeF area, bool upscales)
     return upscales ? s : std::min(1.0, s);
 }
 
+double pdfClamped(double zoom)
+{
+    if (!std::isfinite(zoom))
+        return 1;
+    return std::clamp(zoom, pdfMinimumZoom, pdfMaximumZoom);
+}
+
 bool isActualSize(double magnification)
 {
     return std::abs(magnification - 1) <= actualSizeTolerance;

@@ -22,6 +22,11 @@ inline constexpr double crispMagnification = 2;
 
 double clamped(double magnification);
 
+// A PDF's zoom keeps within these: its pages are drawn whole at the zoomed size.
+inline constexpr double pdfMinimumZoom = 0.25;
+inline constexpr double pdfMaximumZoom = 4;
+double pdfClamped(double zoom);
+
 // The magnification that shows the whole `content` in `area`: never above 1 unless the image
 // may be enlarged; 1 when either has no size.
 double fitScale(QSizeF content, QSizeF area, bool upscales);

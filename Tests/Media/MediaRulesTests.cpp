@@ -60,6 +60,27 @@ TEST(MediaImageRules, StillImagesAreDecodedAtMost8192PixelsLong)
     EXPECT_EQ(scaledToLongest(100000, 1, 8192), std::make_pair(8192, 1));
 }
 
+TEST(MediaImageRules, DecodingMayAllocateTheStatedSizeUpToTheBudget)
+{
+    const struct
+    {
+        qint64 width, height;
+        std::optional<int> megabytes;
+    } cases[] = {
+        {6000, 6000, 138},         // beyond Qt's default 128 MB
+        {20000, 20000, 1526},      // decoded downscaled, allocated at full size first
+        {23170, 23170, 2048},      // just within the budget
+        {23171, 23171, std::nullopt},
+        {100000, 90000, std::nullopt},
+        {qint64(1) << 40, qint64(1) << 40, std::nullopt}, // no overflow
+        {0, 500, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        EXPECT_EQ(decodeMegabytes(c.width, c.height), c.megabytes);
+    }
+}
+
 TEST(MediaImageRules, TheLargestImageWinsAndTheEarliestWinsATie)
 {
     EXPECT_EQ(largestImage({{16, 16}, {32, 32}, {32, 32}, {8, 8}}), 1);

@@ -145,6 +145,41 @@ TEST_F(MediaLoading, AWideImageIsDecodedWithinTheLimit)
     EXPECT_TRUE(image.info.startsWith(QString::fromUtf8("9000 × 4")));
 }
 
+// Valid photos beyond Qt's default decode limit of 128 MB are shown, downscaled when longer
+// than the limit allows.
+TEST_F(MediaLoading, LargePhotosAreDecodedNotCalledDamaged)
+{
+    const struct
+    {
+        const char *name;
+        QSize stated;
+        QSize decoded;
+    } cases[] = {
+        {"square.png", {6000, 6000}, {6000, 6000}},
+        {"wide.jpg", {8192, 5464}, {8192, 5464}},
+        {"huge.jpg", {12000, 9000}, {8192, 6144}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QImage picture(c.stated, QImage::Format_Grayscale8);
+            picture.fill(90);
+            ASSERT_TRUE(picture.save(path(c.name)));
+        }
+        QString failure;
+        try {
+            const MediaImage image = MediaImageLoader::raster(path(c.name));
+            EXPECT_EQ(image.size, QSizeF(c.stated));
+            EXPECT_EQ(image.frames[0].raster.size(), c.decoded);
+            EXPECT_TRUE(image.info.startsWith(MediaImageRules::pixelSizeText(c.stated.width(), c.stated.height())));
+        } catch (const MediaFailure &error) {
+            failure = error.errorDescription();
+        }
+        EXPECT_EQ(failure, QString());
+        QFile::remove(path(c.name));
+    }
+}
+
 TEST_F(MediaLoading, DamagedAndForeignFilesFailWithTheirSentence)
 {
     ASSERT_TRUE(write(path("damaged.png"), pngHeaderOnly(20, 20)));
@@ -159,8 +194,8 @@ TEST_F(MediaLoading, DamagedAndForeignFilesFailWithTheirSentence)
         const char *sentence;
     } cases[] = {
         {"damaged.png", "This image couldn't be decoded. The file may be damaged."},
-        // The stated size is never allocated.
-        {"huge.png", "This image couldn't be decoded. The file may be damaged."},
+        // The stated size is never allocated, and the refusal says why.
+        {"huge.png", "This image is too large to show (100000 × 90000 pixels)."},
         {"noise.png", "This image is empty, or its format isn't supported."},
         {"empty.png", "This image is empty, or its format isn't supported."},
         // A pipe is refused without waiting for a writer.

@@ -12,10 +12,14 @@
 #include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 
+#include "Media/Views/MediaZoomableImage.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QUrl>
@@ -188,6 +192,147 @@ TEST_F(MediaViewerTest, ALockedPdfShowsItsSentenceWithoutEditAsText)
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->message(), "This PDF is password protected.");
     EXPECT_EQ(error->editButton(), nullptr);
+}
+
+ViewEnvironment darkEnvironment()
+{
+    ViewEnvironment env;
+    env.colorScheme = ColorScheme::dark;
+    env.chromePalette = ChromePalette::settings();
+    env.chromePalette.isLight = false;
+    env.chromePalette.ink = QColor(255, 255, 255);
+    env.chromePalette.window = QColor(30, 30, 30);
+    return env;
+}
+
+// Opaque pixels lighter than any part of a dark theme's scroll bar.
+int lightPixels(QWidget *bar)
+{
+    const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            light += c.alpha() == 255 && c.lightness() > 160;
+        }
+    return light;
+}
+
+TEST_F(MediaViewerTest, ThePdfViewZoomsAndSaysWhichPageIsShown)
+{
+    ASSERT_TRUE(pdf(path("three.pdf"), 3));
+    MediaViewer viewer(path("three.pdf"), {});
+    auto *view = qobject_cast<MediaPDFView *>(settled(viewer)->shown());
+    ASSERT_NE(view, nullptr);
+    viewer.resize(500, 400);
+    viewer.show();
+    Testing::drain();
+    EXPECT_EQ(view->pageText(), "Page 1 of 3");
+    QLabel *indicator = nullptr;
+    for (QLabel *label : view->findChildren<QLabel *>())
+        if (label->text() == "Page 1 of 3")
+            indicator = label;
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->isVisible());
+    EXPECT_TRUE(view->viewport()->geometry().contains(indicator->geometry()));
+
+    // The zoom keys step from the fitted width and back to it.
+    const double fitted = view->zoom();
+    EXPECT_GT(fitted, 0.2);
+    QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_NEAR(view->zoom(), fitted * 1.25, 1e-9);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(view->zoom(), fitted * 0.8, 1e-9);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(view, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->zoom(), 4); // pages are drawn whole: the zoom stays bounded
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+
+    // Scrolled to the end, the last page is the one shown.
+    Testing::drain();
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_EQ(view->pageText(), "Page 3 of 3");
+    EXPECT_EQ(indicator->text(), "Page 3 of 3");
+}
+
+// In the dark theme, no scroll bar of the media views is drawn light.
+TEST_F(MediaViewerTest, ScrollBarsAreDarkInTheDarkTheme)
+{
+    ASSERT_TRUE(pdf(path("one.pdf"), 1));
+    MediaViewer document(path("one.pdf"), {}, darkEnvironment());
+    auto *pdfView = qobject_cast<MediaPDFView *>(settled(document)->shown());
+    ASSERT_NE(pdfView, nullptr);
+    document.resize(300, 200);
+    document.show();
+
+    QImage picture(1600, 1600, QImage::Format_RGB32);
+    picture.fill(QColor(60, 60, 60));
+    MediaZoomableImage canvas({.content = {picture, {}}, .size = QSizeF(1600, 1600)}, nullptr, darkEnvironment());
+    canvas.resize(300, 200);
+    canvas.show();
+    Testing::drain();
+    canvas.toggleActualSize(); // at 100 %, larger than the view
+    Testing::drain();
+
+    const struct
+    {
+        const char *name;
+        QScrollBar *bar;
+    } bars[] = {
+        {"pdf", pdfView->verticalScrollBar()},
+        {"canvas vertical", canvas.verticalScrollBar()},
+        {"canvas horizontal", canvas.horizontalScrollBar()},
+    };
+    for (const auto &b : bars) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(b.bar->isVisible());
+        EXPECT_EQ(lightPixels(b.bar), 0);
+    }
+}
+
+// The memory the process holds, in megabytes.
+double residentMegabytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+}
+
+// Photos decoded side by side (tabs opened one after another) are given back once closed.
+TEST_F(MediaViewerTest, ClosingImageViewersGivesTheirMemoryBack)
+{
+    constexpr int photos = 8;
+    {
+        QImage picture(2400, 1600, QImage::Format_RGB32);
+        for (int i = 0; i < photos; ++i) {
+            picture.fill(QColor::fromHsv(i * 40, 120, 200));
+            ASSERT_TRUE(picture.save(path(QString("photo%1.jpg").arg(i)), nullptr, 90));
+        }
+    }
+    // Once first, so what every viewer loads once (plugins, fonts) counts as before.
+    {
+        MediaViewer once(path("photo0.jpg"), {});
+        settled(once);
+    }
+    Testing::drain();
+    const double before = residentMegabytes();
+    {
+        std::vector<std::unique_ptr<MediaViewer>> viewers;
+        for (int i = 0; i < photos; ++i)
+            viewers.push_back(std::make_unique<MediaViewer>(path(QString("photo%1.jpg").arg(i)), std::function<void()>()));
+        for (auto &viewer : viewers)
+            ASSERT_EQ(settled(*viewer)->state(), MediaLoader::State::loaded);
+        // Each holds its decoded picture of about 15 MB.
+        EXPECT_GT(residentMegabytes(), before + photos * 10);
+    }
+    // No more than about one photo's worth stays.
+    EXPECT_TRUE(Testing::pumpUntil([&] { return residentMegabytes() < before + 20; }, std::chrono::seconds(5)))
+        << "before " << before << " MB, after closing " << residentMegabytes() << " MB";
 }
 
 // With a working backend the audio card shows the file and its controls.

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>An Fenster anpassen (Strg+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Dieses Bild ist zu groß zum Anzeigen (%1 Pixel).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Seite %1 von %2</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Bild im Bild</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Vollbild beenden</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Zurück in den Tab</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Läuft als Bild im Bild</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>Läuft im Vollbild</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>Ajuster à la fenêtre (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Cette image est trop grande pour être affichée (%1 pixels).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Page %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Image dans l’image</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Quitter le plein écran</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Revenir dans l’onglet</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Lecture en image dans l’image</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>Lecture en plein écran</translation>
+        </message>
     </context>
 </TS>

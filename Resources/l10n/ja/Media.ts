@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>ウインドウに合わせる (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>この画像は大きすぎて表示できません（%1 ピクセル）。</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%1 / %2 ページ</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>ピクチャ・イン・ピクチャ</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>フルスクリーン</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>フルスクリーンを終了</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>タブに戻す</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>ピクチャ・イン・ピクチャで再生中</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>フルスクリーンで再生中</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>창에 맞추기 (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>이 이미지는 너무 커서 표시할 수 없습니다(%1 픽셀).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%2페이지 중 %1페이지</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>PIP 모드</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>전체 화면</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>전체 화면 종료</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>탭으로 돌아가기</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>PIP 모드로 재생 중</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>전체 화면으로 재생 중</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>Ajustar à Janela (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Esta imagem é grande demais para ser exibida (%1 pixels).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Página %1 de %2</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Picture in Picture</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Sair da tela cheia</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Voltar para a aba</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Reproduzindo em Picture in Picture</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>Reproduzindo em tela cheia</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>По размеру окна (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Это изображение слишком велико для показа (%1 пикселей).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Страница %1 из %2</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Картинка в картинке</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Полный экран</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Выйти из полноэкранного режима</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Вернуть во вкладку</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Воспроизводится в режиме «картинка в картинке»</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>Воспроизводится на полном экране</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>За розміром вікна (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Це зображення завелике для показу (%1 пікселів).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>Сторінка %1 з %2</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Картинка в картинці</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Повний екран</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>Вийти з повноекранного режиму</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Повернути у вкладку</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Відтворюється в режимі «картинка в картинці»</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>Відтворюється на повному екрані</translation>
+        </message>
     </context>
 </TS>

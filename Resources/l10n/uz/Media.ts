@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>Oynaga moslash (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>Bu rasm ko‘rsatish uchun juda katta (%1 piksel).</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>%2 sahifadan %1-sahifa</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>Rasm ichida rasm</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>To‘liq ekran</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>To‘liq ekrandan chiqish</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>Varaqqa qaytarish</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>Rasm ichida rasm rejimida ijro etilmoqda</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>To‘liq ekranda ijro etilmoqda</translation>
+        </message>
     </context>
 </TS>

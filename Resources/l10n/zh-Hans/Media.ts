@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>缩放至适合 (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>此图像太大，无法显示（%1 像素）。</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>第 %1 页，共 %2 页</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>画中画</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>退出全屏</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>放回标签页</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>正在以画中画播放</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>正在全屏播放</translation>
+        </message>
     </context>
 </TS>

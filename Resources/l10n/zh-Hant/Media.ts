@@ -111,5 +111,37 @@
             <source>Zoom to Fit (Ctrl+0)</source>
             <translation>縮放至適合 (Ctrl+0)</translation>
         </message>
+        <message>
+            <source>This image is too large to show (%1 pixels).</source>
+            <translation>此影像太大，無法顯示（%1 像素）。</translation>
+        </message>
+        <message>
+            <source>Page %1 of %2</source>
+            <translation>第 %1 頁，共 %2 頁</translation>
+        </message>
+        <message>
+            <source>Picture in Picture</source>
+            <translation>子母畫面</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
+            <source>Exit Full Screen</source>
+            <translation>結束全螢幕</translation>
+        </message>
+        <message>
+            <source>Back to the Tab</source>
+            <translation>放回分頁</translation>
+        </message>
+        <message>
+            <source>Playing in Picture in Picture</source>
+            <translation>正在以子母畫面播放</translation>
+        </message>
+        <message>
+            <source>Playing in Full Screen</source>
+            <translation>正在全螢幕播放</translation>
+        </message>
     </context>
 </TS>

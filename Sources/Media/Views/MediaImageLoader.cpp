@@ -5,6 +5,7 @@
 #include "Media/MediaImageRules.h"
 #include "Media/MediaInfo.h"
 #include "Platform/ForeignFile.h"
+#include "Platform/FreedMemory.h"
 #include "Platform/RawEnum.h"
 
 #include <QColorSpace>
@@ -15,6 +16,7 @@
 #include <QMimeDatabase>
 #include <QSvgRenderer>
 #include <QThread>
+#include <mutex>
 
 namespace MediaImageLoaderFile {
 namespace {
@@ -23,6 +25,10 @@ namespace {
 {
     throw MediaFailure(L10n::t(sentence, L10n::locale()));
 }
+
+// Decodes beyond Qt's own allocation limit run one at a time, so several large photos opened
+// together never need their memory at once.
+std::mutex largeDecodes;
 
 // The description of the type named by an extension, or none.
 std::optional<QString> typeDescription(const QString &extension)
@@ -67,6 +73,8 @@ namespace MediaImageLoader {
 
 MediaImage raster(const QString &path, const Async::CancellationToken &token)
 {
+    // A closed photo's memory goes back to the system, not to the decoding thread's heap.
+    returnLargeBuffersWhenFreed();
     ForeignFile opened = ForeignFile::open(path, ForeignFile::Links::follow);
     QFile file;
     // Qt's GIF decoder hands a frame without a delay of its own the one before it; the file's
@@ -103,6 +111,20 @@ MediaImage raster(const QString &path, const Async::CancellationToken &token)
     const bool turned = quarterTurned(reader.transformation());
     if (turned)
         std::swap(width, height);
+
+    // Qt refuses any image over its default limit before decoding; the stated size is allowed
+    // up to the budget, and past it the refusal says so, naming the size.
+    std::unique_lock<std::mutex> largeDecode;
+    if (storedSize.width() > 0 && storedSize.height() > 0) {
+        const std::optional<int> megabytes = MediaImageRules::decodeMegabytes(storedSize.width(), storedSize.height());
+        if (!megabytes)
+            throw MediaFailure(L10n::t("This image is too large to show (%1 pixels).", L10n::locale(),
+                                       {MediaImageRules::pixelSizeText(width, height)}));
+        if (*megabytes > reader.allocationLimit()) {
+            reader.setAllocationLimit(*megabytes);
+            largeDecode = std::unique_lock(largeDecodes);
+        }
+    }
 
     // The limits hold before anything is decoded: the reader scales while it decodes.
     const int longest = animation ? MediaImageRules::animationLongestSide(width, height, count)

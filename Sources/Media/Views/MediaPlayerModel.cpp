@@ -12,6 +12,7 @@ MediaPlayerModel::MediaPlayerModel(const QString &path, bool audioOnly, QObject 
     , m_player(new QMediaPlayer(this))
     , m_output(new QAudioOutput(this))
     , m_unplayable(MediaPlayback::unplayableSentence(audioOnly))
+    , m_audioOnly(audioOnly)
 {
     m_player->setAudioOutput(m_output);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
@@ -20,6 +21,11 @@ MediaPlayerModel::MediaPlayerModel(const QString &path, bool audioOnly, QObject 
         else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) {
             m_duration = MediaPlayback::seconds(m_player->duration());
             readShape();
+            // Paused at the start, a video shows its first picture before Play, not black.
+            if (!m_audioOnly && !m_posterShown && m_player->playbackState() == QMediaPlayer::StoppedState) {
+                m_posterShown = true;
+                m_player->pause();
+            }
             emit changed();
         }
     });

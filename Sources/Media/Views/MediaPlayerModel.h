@@ -54,4 +54,6 @@ private:
     std::optional<double> m_aspect;
     bool m_isScrubbing = false;
     QString m_unplayable;
+    bool m_audioOnly;
+    bool m_posterShown = false;
 };

@@ -127,10 +127,44 @@ void MediaPlayerControls::refresh()
     m_volume->setValue(int(std::lround(m_model->volume() * 100)));
 }
 
+void MediaPlayerControls::addVideoButtons(std::function<void()> fullScreen, std::function<void()> pictureInPicture,
+                                          const ViewEnvironment &env)
+{
+    m_pictureInPicture = new ChromeIconButton(L10n::t("Picture in Picture", L10n::locale()), QStringLiteral("pip.enter"),
+                                              24, ButtonRole::none, false, env);
+    connect(m_pictureInPicture, &QAbstractButton::clicked, this, std::move(pictureInPicture));
+    layout()->addWidget(m_pictureInPicture);
+    m_fullScreen = new ChromeIconButton(L10n::t("Full Screen", L10n::locale()),
+                                        QStringLiteral("arrow.up.left.and.arrow.down.right"), 24, ButtonRole::none, false,
+                                        env);
+    connect(m_fullScreen, &QAbstractButton::clicked, this, std::move(fullScreen));
+    layout()->addWidget(m_fullScreen);
+}
+
+void MediaPlayerControls::showWindowMode(std::optional<MediaVideoWindow::Mode> mode)
+{
+    if (!m_fullScreen)
+        return;
+    const bool full = mode == MediaVideoWindow::Mode::fullScreen;
+    const bool small = mode == MediaVideoWindow::Mode::pictureInPicture;
+    m_fullScreen->setHelp(full ? L10n::t("Exit Full Screen", L10n::locale()) : L10n::t("Full Screen", L10n::locale()));
+    m_fullScreen->setSystemImage(full ? QStringLiteral("arrow.down.right.and.arrow.up.left")
+                                      : QStringLiteral("arrow.up.left.and.arrow.down.right"));
+    m_pictureInPicture->setHelp(small ? L10n::t("Back to the Tab", L10n::locale())
+                                      : L10n::t("Picture in Picture", L10n::locale()));
+    m_pictureInPicture->setSystemImage(small ? QStringLiteral("pip.exit") : QStringLiteral("pip.enter"));
+    // Picture in picture from full screen would leave an empty screen behind.
+    m_pictureInPicture->setVisible(!full);
+}
+
 void MediaPlayerControls::setEnvironment(const ViewEnvironment &env)
 {
     m_play->setEnvironment(env);
     m_mute->setEnvironment(env);
+    if (m_fullScreen) {
+        m_fullScreen->setEnvironment(env);
+        m_pictureInPicture->setEnvironment(env);
+    }
     const ChromePalette &palette = env.chromePalette;
     const QColor time = withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5);
     setTextInk(m_elapsed, time);
@@ -228,7 +262,16 @@ QWidget *MediaPlayerViewer::videoSurface()
     auto *stack = new QVBoxLayout(surface);
     stack->setContentsMargins(0, 0, 0, 8);
     stack->setSpacing(8);
+    m_surfaceColumn = stack;
+    // Where the picture was, while it plays in a window of its own.
+    m_elsewhere = new QLabel(L10n::t("Playing in Picture in Picture", L10n::locale()));
+    m_elsewhere->setAlignment(Qt::AlignCenter);
+    m_elsewhere->setFont(ChromeFont::caption());
+    setTextInk(m_elsewhere, withOpacity(m_env.chromePalette.ink, 0.5));
+    m_elsewhere->hide();
+    stack->addWidget(m_elsewhere, 1);
     auto *video = new QVideoWidget;
+    m_video = video;
     video->setAccessibleName(L10n::t("Video player", L10n::locale()));
     video->setAspectRatioMode(Qt::KeepAspectRatio);
     QPalette palette = video->palette();
@@ -241,13 +284,86 @@ QWidget *MediaPlayerViewer::videoSurface()
     controls->setContentsMargins(12, 0, 12, 0);
     controls->addWidget(m_controls);
     stack->addLayout(controls);
+    m_controlsRow = controls;
+    m_controls->addVideoButtons([this] { setFullScreen(!m_window || m_window->mode() != MediaVideoWindow::Mode::fullScreen); },
+                                [this] {
+                                    setPictureInPicture(!m_window
+                                                        || m_window->mode() != MediaVideoWindow::Mode::pictureInPicture);
+                                },
+                                m_env);
     return surface;
+}
+
+void MediaPlayerViewer::setFullScreen(bool on)
+{
+    if (on)
+        openWindow(MediaVideoWindow::Mode::fullScreen);
+    else if (m_window && m_window->mode() == MediaVideoWindow::Mode::fullScreen)
+        closeWindow();
+}
+
+void MediaPlayerViewer::setPictureInPicture(bool on)
+{
+    if (on)
+        openWindow(MediaVideoWindow::Mode::pictureInPicture);
+    else if (m_window && m_window->mode() == MediaVideoWindow::Mode::pictureInPicture)
+        closeWindow();
+}
+
+void MediaPlayerViewer::openWindow(MediaVideoWindow::Mode mode)
+{
+    if (!m_video || !m_controls || m_failed)
+        return;
+    if (m_window) {
+        if (m_window->mode() == mode)
+            return;
+        closeWindow();
+    }
+    auto *window = new MediaVideoWindow(mode, m_env, this);
+    m_window = window;
+    m_surfaceColumn->removeWidget(m_video);
+    window->column()->addWidget(m_video, 1);
+    if (mode == MediaVideoWindow::Mode::fullScreen) {
+        m_controlsRow->removeWidget(m_controls);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(24, 0, 24, 0);
+        row->addWidget(m_controls);
+        window->column()->addLayout(row);
+    }
+    m_elsewhere->setText(mode == MediaVideoWindow::Mode::fullScreen ? L10n::t("Playing in Full Screen", L10n::locale())
+                                                                    : L10n::t("Playing in Picture in Picture", L10n::locale()));
+    m_elsewhere->show();
+    connect(window, &MediaVideoWindow::closing, this, &MediaPlayerViewer::closeWindow);
+    m_controls->showWindowMode(mode);
+    window->present(m_model && m_model->aspect() ? *m_model->aspect() : 16.0 / 9.0);
+}
+
+void MediaPlayerViewer::closeWindow()
+{
+    MediaVideoWindow *window = m_window;
+    if (!window)
+        return;
+    m_window = nullptr;
+    window->disconnect(this);
+    // The picture and the controls come back where they were in the tab.
+    window->column()->removeWidget(m_video);
+    m_elsewhere->hide();
+    m_surfaceColumn->insertWidget(1, m_video, 1);
+    if (m_controls->window() == window) {
+        m_controls->setParent(nullptr);
+        m_controlsRow->addWidget(m_controls);
+    }
+    m_controls->showWindowMode(std::nullopt);
+    window->hide();
+    window->deleteLater();
 }
 
 void MediaPlayerViewer::showFailure(const QString &sentence)
 {
     m_failed = true;
+    closeWindow();
     m_controls = nullptr; // goes with the view it is in
+    m_video = nullptr;
     if (m_model)
         m_model->player()->pause();
     show(new MediaErrorView(m_path, sentence, {}, m_env));
@@ -272,7 +388,8 @@ void MediaPlayerViewer::show(QWidget *widget)
 void MediaPlayerViewer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (m_model)
+    // Picture in picture goes on playing while the console shows something else.
+    if (m_model && !(m_window && m_window->mode() == MediaVideoWindow::Mode::pictureInPicture))
         m_model->player()->pause();
 }
 

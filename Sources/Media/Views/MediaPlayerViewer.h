@@ -3,13 +3,18 @@
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 
 #include "Media/Views/MediaPlayerModel.h"
+#include "Media/Views/MediaVideoWindow.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class ChromeIconButton;
 class MediaPlayerModel;
+class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QSlider;
 class QStackedLayout;
 class QVideoWidget;
@@ -28,6 +33,14 @@ public:
     QSlider *volumeSlider() const { return m_volume; }
     QLabel *elapsedLabel() const { return m_elapsed; }
     QLabel *totalLabel() const { return m_total; }
+    // A video's: full screen and picture in picture; none for audio.
+    ChromeIconButton *fullScreenButton() const { return m_fullScreen; }
+    ChromeIconButton *pictureInPictureButton() const { return m_pictureInPicture; }
+
+    void addVideoButtons(std::function<void()> fullScreen, std::function<void()> pictureInPicture,
+                         const ViewEnvironment &env);
+    // Which window the picture is in, for the buttons' look: none while it is in the tab.
+    void showWindowMode(std::optional<MediaVideoWindow::Mode> mode);
 
     void setEnvironment(const ViewEnvironment &env) override;
     // Slider steps per second of the position slider.
@@ -43,6 +56,8 @@ private:
     QLabel *m_total;
     ChromeIconButton *m_mute;
     QSlider *m_volume;
+    ChromeIconButton *m_fullScreen = nullptr;
+    ChromeIconButton *m_pictureInPicture = nullptr;
 };
 
 // A video or audio file: its player once the playback backend is known to work here, the
@@ -58,6 +73,15 @@ public:
     // The failure view, the audio card, the video or (while the backend is checked) a spinner.
     QWidget *shown() const;
     MediaPlayerControls *controls() const { return m_controls; }
+    // A video's picture, wherever it is shown; none for audio or before the player is made.
+    QVideoWidget *videoWidget() const { return m_video; }
+
+    // Moves the picture into a window of its own (full screen with the controls, or picture in
+    // picture), or back into the tab.
+    void setFullScreen(bool on);
+    void setPictureInPicture(bool on);
+    // The window the picture is in, while it is in one.
+    MediaVideoWindow *videoWindow() const { return m_window; }
 
     void setEnvironment(const ViewEnvironment &env) override;
 
@@ -75,6 +99,8 @@ private:
     void showFailure(const QString &sentence);
     QWidget *audioCard();
     QWidget *videoSurface();
+    void openWindow(MediaVideoWindow::Mode mode);
+    void closeWindow();
 
     QString m_path;
     bool m_audioOnly;
@@ -82,5 +108,10 @@ private:
     QStackedLayout *m_stack;
     QPointer<MediaPlayerModel> m_model;
     MediaPlayerControls *m_controls = nullptr;
+    QVideoWidget *m_video = nullptr;
+    QVBoxLayout *m_surfaceColumn = nullptr;
+    QHBoxLayout *m_controlsRow = nullptr;
+    QLabel *m_elsewhere = nullptr;
+    QPointer<MediaVideoWindow> m_window;
     bool m_failed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Palette.h"
 #include "Media/MediaZoomRules.h"
+#include "Media/Views/MediaScrollBars.h"
 
 #include <QKeyEvent>
 #include <QNativeGestureEvent>
@@ -348,6 +349,11 @@ void MediaZoomableImage::setValue(const Value &value, const ViewEnvironment &env
         canvas()->checker = checkerColours(env.chromePalette);
     else
         canvas()->checker.reset();
+    // Set again only when the look changes: an animation hands every frame through here.
+    if (const QColor thumb = withOpacity(env.chromePalette.ink, 0.3); thumb != m_thumb) {
+        m_thumb = thumb;
+        styleMediaScrollBars(this, thumb);
+    }
     canvas()->content = value.content;
     canvas()->setAccessibleName(value.label);
     canvas()->update();

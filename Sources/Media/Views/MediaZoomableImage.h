@@ -63,6 +63,8 @@ public:
     void toggleActualSize(std::optional<QPointF> point = std::nullopt);
     // Moves what is visible by a distance on screen, as a drag does.
     void pan(QPointF screenDelta);
+    // Which step a key asks for: 1.25, 0.8, 0 for fit; none when it is not a zoom key.
+    static std::optional<double> zoomKey(const QKeyEvent *event);
 
 protected:
     bool event(QEvent *event) override;
@@ -73,8 +75,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // Which step a key asks for: 1.25, 0.8, 0 for fit; none when it is not a zoom key.
-    static std::optional<double> zoomKey(const QKeyEvent *event);
     void tile();
     void setOrigin(QPointF origin);
     void syncScrollBars();
@@ -128,4 +128,5 @@ public:
 
 private:
     QPointer<MediaZoomProxy> m_proxy;
+    QColor m_thumb;
 };

@@ -1,0 +1,148 @@
+#include "DesignSystem/Views/ChromeIconButton.h"
+#include "Media/MediaBackend.h"
+#include "Media/Views/MediaErrorView.h"
+#include "Media/Views/MediaPlayerViewer.h"
+#include "Media/Views/MediaVideoWindow.h"
+#include "Support/AppLanguageScope.h"
+#include "Support/Testing.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+namespace MediaVideoTests {
+
+using namespace std::chrono_literals;
+
+// A short video of one colour, made by GStreamer itself: false when it cannot.
+bool writeVideo(const QString &path, const char *colour)
+{
+    gst_init(nullptr, nullptr);
+    const QByteArray description = QByteArray("videotestsrc num-buffers=20 pattern=solid-color foreground-color=") + colour
+                                   + " ! video/x-raw,width=160,height=90,framerate=10/1 ! jpegenc ! avimux ! filesink location=\""
+                                   + QFile::encodeName(path) + "\"";
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(description.constData(), &error);
+    if (!pipeline) {
+        if (error)
+            g_error_free(error);
+        return false;
+    }
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus *bus = gst_element_get_bus(pipeline);
+    GstMessage *end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool written = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
+    if (end)
+        gst_message_unref(end);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return written;
+}
+
+class MediaVideoTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!MediaBackend::canPlay())
+            GTEST_SKIP() << "GStreamer lacks " << MediaBackend::missingElements().join(", ").toStdString();
+        ASSERT_TRUE(writeVideo(dir.filePath("green.avi"), "0xff00c000"));
+        player = std::make_unique<MediaPlayerViewer>(dir.filePath("green.avi"), false);
+        player->resize(480, 360);
+        player->QWidget::show();
+        ASSERT_TRUE(Testing::pumpUntil([&] { return player->model() || qobject_cast<MediaErrorView *>(player->shown()); }));
+        ASSERT_NE(player->videoWidget(), nullptr);
+    }
+
+    Testing::AppLanguageScope english{"en"};
+    QTemporaryDir dir;
+    std::unique_ptr<MediaPlayerViewer> player;
+};
+
+// Before Play the picture shows the video's first frame, not an empty black area.
+TEST_F(MediaVideoTest, AVideoShowsItsFirstPictureBeforePlay)
+{
+    QVideoSink *sink = player->videoWidget()->videoSink();
+    ASSERT_NE(sink, nullptr);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return sink->videoFrame().isValid(); }, 20s));
+    EXPECT_FALSE(player->model()->isPlaying());
+    EXPECT_EQ(player->controls()->playButton()->help(), "Play");
+    const QImage frame = sink->videoFrame().toImage();
+    ASSERT_FALSE(frame.isNull());
+    const QColor middle = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    EXPECT_GT(middle.green(), 150) << middle.name().toStdString();
+    EXPECT_LT(middle.red(), 60) << middle.name().toStdString();
+}
+
+TEST_F(MediaVideoTest, FullScreenTakesThePictureAndTheControlsAndEscapeBringsThemBack)
+{
+    MediaPlayerControls *controls = player->controls();
+    ASSERT_NE(controls->fullScreenButton(), nullptr);
+    EXPECT_EQ(controls->fullScreenButton()->help(), "Full Screen");
+    controls->fullScreenButton()->click();
+    MediaVideoWindow *window = player->videoWindow();
+    ASSERT_NE(window, nullptr);
+    Testing::drain();
+    EXPECT_EQ(window->mode(), MediaVideoWindow::Mode::fullScreen);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(player->videoWidget()->window(), window);
+    EXPECT_EQ(controls->window(), window);
+    EXPECT_TRUE(player->videoWidget()->isVisible());
+    EXPECT_EQ(controls->fullScreenButton()->help(), "Exit Full Screen");
+    EXPECT_FALSE(controls->pictureInPictureButton()->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    Testing::drain();
+    EXPECT_EQ(player->videoWindow(), nullptr);
+    EXPECT_EQ(player->videoWidget()->window(), player.get());
+    EXPECT_EQ(controls->window(), player.get());
+    EXPECT_TRUE(player->videoWidget()->isVisible());
+    EXPECT_TRUE(controls->isVisible());
+    EXPECT_EQ(controls->fullScreenButton()->help(), "Full Screen");
+}
+
+TEST_F(MediaVideoTest, PictureInPictureKeepsPlayingInASmallWindowAboveAndClosesBackIntoTheTab)
+{
+    MediaPlayerControls *controls = player->controls();
+    ASSERT_NE(controls->pictureInPictureButton(), nullptr);
+    controls->playButton()->click();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return player->model()->isPlaying(); }, 20s));
+    controls->pictureInPictureButton()->click();
+    MediaVideoWindow *window = player->videoWindow();
+    ASSERT_NE(window, nullptr);
+    Testing::drain();
+    EXPECT_EQ(window->mode(), MediaVideoWindow::Mode::pictureInPicture);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_LE(window->width(), 400);
+    EXPECT_EQ(player->videoWidget()->window(), window);
+    // The controls stay in the tab, which says where the picture went.
+    EXPECT_EQ(controls->window(), player.get());
+    bool said = false;
+    for (QLabel *label : player->findChildren<QLabel *>())
+        said = said || (label->isVisible() && label->text() == "Playing in Picture in Picture");
+    EXPECT_TRUE(said);
+
+    // The console shows something else: it goes on playing.
+    player->hide();
+    Testing::drain();
+    EXPECT_TRUE(player->model()->isPlaying());
+    player->QWidget::show();
+
+    ASSERT_NE(window->backButton(), nullptr);
+    static_cast<QAbstractButton *>(window->backButton())->click();
+    Testing::drain();
+    EXPECT_EQ(player->videoWindow(), nullptr);
+    EXPECT_EQ(player->videoWidget()->window(), player.get());
+    EXPECT_TRUE(player->videoWidget()->isVisible());
+}
+
+} // namespace MediaVideoTests

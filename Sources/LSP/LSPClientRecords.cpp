@@ -1,5 +1,7 @@
 #include "LSP/LSPClientRecords.h"
 
+#include <QObject>
+
 LSPClient::LSPClient(QString name, QUrl root, TransportFactory makeTransport)
     : LSPClient(std::move(name), std::move(root), std::move(makeTransport), LSPStream<LSPDiagnosticsEvent>::make(),
                 LSPStream<Command>::make())
@@ -16,7 +18,8 @@ LSPClient::LSPClient(
       m_makeTransport(std::move(makeTransport)),
       m_diagnosticsSink(std::move(diagnostics.first)),
       m_inbox(std::move(inbox.first)),
-      m_inboxStream(std::move(inbox.second))
+      m_inboxStream(std::move(inbox.second)),
+      m_executor(std::make_unique<QObject>())
 {
 }
 

@@ -2,10 +2,10 @@
 
 #include "LSP/LSPStream.h"
 #include "LSP/LSPTypes.h"
-#include "Platform/ProcessHandle.h"
 #include "Platform/SharedTask.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -21,17 +21,34 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
+class ChildProcess;
+class ChildProcessStop;
+class QObject;
 class UserDefaults;
 class LSPClient;
 
 // The records of the editor's language-server client layer: their fields, construction and
-// the signatures of their operations. The exchange with a server, starting and restarting,
-// sharing servers between documents and document synchronisation come with the client
-// itself; until it is built, the operations below that name it are declared and not defined,
-// so nothing can call one and get a pretended answer.
+// operations. The client talks to one server process (starting, initialising, restarting it
+// after a crash, stopping it) and keeps the documents it was told of in step with it.
+
+// Why a request or a start failed: the server answered with an error, did not answer in
+// time, stopped, or is not running.
+class LSPClientError : public std::runtime_error
+{
+public:
+    explicit LSPClientError(const std::string &what) : std::runtime_error(what) {}
+};
+
+// A server's output that breaks the base protocol's framing.
+class LSPFramingError : public std::runtime_error
+{
+public:
+    explicit LSPFramingError(const std::string &what) : std::runtime_error(what) {}
+};
 
 // A server's published diagnostics for one document.
 // Set once, when the notification is read.
@@ -86,13 +103,23 @@ public:
 struct LSPFrameParser
 {
     QByteArray buffer;
+
+    // A body larger than this is taken as a broken server, not allocated.
+    static constexpr qsizetype largestMessage = qsizetype(256) << 20;
+
+    // Takes the next whole message body out of `buffer`; none until one has arrived in full.
+    // Throws LSPFramingError when the header is not the base protocol's.
+    std::optional<QByteArray> take();
+    // The body with its header, as it goes to a server.
+    static QByteArray frame(QByteArrayView body);
 };
 
 // A server running as a child process.
 class LSPProcessTransport : public LSPTransport
 {
 public:
-    // Starts the executable in `directory`; throws when it cannot. Comes with the client.
+    // Starts the executable (a local file, never through a shell) in `directory`; throws
+    // std::system_error or LSPClientError when it cannot.
     LSPProcessTransport(const QUrl &executable, const QStringList &arguments, const QUrl &directory);
     ~LSPProcessTransport() override;
 
@@ -106,12 +133,19 @@ private:
         LSPFrameParser parser;
     };
 
+    struct Launched;
+    static Launched launch(const QUrl &executable, const QStringList &arguments, const QUrl &directory);
+    explicit LSPProcessTransport(Launched launched);
+
     const LSPStream<QByteArray>::Consumer m_messages;
-    const std::unique_ptr<ProcessHandle> m_process;
+    // Waited for on a thread of its own, which reads the server's output.
+    const std::shared_ptr<ChildProcess> m_process;
     const int m_input = -1;
     // Writes to the child's input, one at a time.
     const std::unique_ptr<QThreadPool> m_writes;
+    // The server's process group, until it is asked to end.
     std::optional<qint32> m_group;
+    const std::shared_ptr<ChildProcessStop> m_stop;
 };
 
 // Where a client's state stands; `failed` carries its text.
@@ -150,6 +184,7 @@ public:
         = std::function<QCoro::Task<std::pair<std::shared_ptr<LSPTransport>, std::optional<JSONValue>>>()>;
 
     LSPClient(QString name, QUrl root, TransportFactory makeTransport);
+    ~LSPClient();
     LSPClient(const LSPClient &) = delete;
     LSPClient &operator=(const LSPClient &) = delete;
 
@@ -159,13 +194,20 @@ public:
     const State &state() const { return m_state; }
     const std::optional<LSPServerCapabilities> &capabilities() const { return m_capabilities; }
 
-    // Operations of the client; their behaviour comes with it.
+    // Makes the connection and initialises the server; waits for a start under way. Throws
+    // LSPClientError when the server cannot be started or initialised.
     QCoro::Task<void> start();
+    // Shuts the server down (asked first, then ended) and forgets nothing of the documents.
     QCoro::Task<void> stop();
+    // The document notifications wait in the inbox and reach the server in the order given;
+    // while it is not running they only change the documents the client tracks, which a
+    // (re)start opens again.
     void open(QUrl uri, QString languageID, QString text);
     void change(QUrl uri, qint64 version, QList<LSPTextDocumentContentChangeEvent> changes);
     void save(QUrl uri);
     void close(QUrl uri);
+    // Requests go out after every notification given before them, wait for a start under way,
+    // and throw LSPClientError on an error answer, a time-out or a server that is not running.
     QCoro::Task<QList<LSPLocation>> definition(QUrl uri, LSPPosition position);
     QCoro::Task<LSPCompletionResult> completion(QUrl uri, LSPPosition position);
     QCoro::Task<std::optional<QString>> hover(QUrl uri, LSPPosition position);
@@ -231,10 +273,27 @@ private:
     QList<QDateTime> m_crashes;
     std::optional<QDateTime> m_failedAt;
     bool m_processing = false;
+    // The serial executor's lifetime: the client's coroutines end when it goes.
+    std::unique_ptr<QObject> m_executor;
 
     LSPClient(QString name, QUrl root, TransportFactory makeTransport,
               std::pair<LSPStream<LSPDiagnosticsEvent>::Producer, LSPStream<LSPDiagnosticsEvent>::Consumer> diagnostics,
               std::pair<LSPStream<Command>::Producer, LSPStream<Command>::Consumer> inbox);
+
+    QCoro::Task<void> connectServer(bool restart);
+    void readMessages(std::shared_ptr<LSPTransport> transport, qint64 generation);
+    void handleMessage(const QByteArray &message);
+    void serverEnded(qint64 generation);
+    void fail(const QString &text);
+    void settleRunningWaiters(bool running);
+    void rejectPending(const QString &why);
+    QCoro::Task<void> untilRunning();
+    void enqueue(Command command);
+    void apply(Command command);
+    // A null `params` is left out.
+    void notify(const char *method, const nlohmann::json &params);
+    QCoro::Task<QByteArray> call(QString method, nlohmann::json params, std::chrono::milliseconds limit);
+    Async::SharedTask<void> barrier();
 };
 
 // Where each line of a document starts and ends (before its line break), in UTF-16 units.

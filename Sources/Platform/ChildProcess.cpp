@@ -193,6 +193,8 @@ public:
     explicit Run(const ChildProcessSpec &spec)
         : m_name(QFileInfo(spec.path).fileName())
         , m_timeout(spec.timeLimit)
+        , m_timeLimited(spec.timeLimited)
+        , m_keepsOutput(spec.keepsOutput)
         , m_killGrace(spec.killGrace)
         , m_maxBytes(spec.outputLimit)
         , m_input(spec.input)
@@ -214,7 +216,11 @@ public:
         if (!nullDevice.isOpen())
             throw refused();
 
-        m_pid = spawn(spec, feedsInput ? in.read.get() : nullDevice.get(),
+        // The caller writes to a pipe of its own; a child gone away must not end us with SIGPIPE.
+        if (spec.inputDescriptor >= 0)
+            ignoreBrokenPipes();
+        const int input = spec.inputDescriptor >= 0 ? spec.inputDescriptor : feedsInput ? in.read.get() : nullDevice.get();
+        m_pid = spawn(spec, input,
                       spec.capturesOutput ? out.write.get() : nullDevice.get(),
                       spec.capturesOutput ? err.write.get() : nullDevice.get(), Grouping::ownGroup);
         m_launched = SteadyClock::now();
@@ -266,6 +272,11 @@ private:
     void collect(ChildProcessSpec::Stream stream, const char *chunk, qsizetype size, SteadyClock::time_point now)
     {
         QByteArray &into = stream == ChildProcessSpec::Stream::standardOutput ? m_stdout : m_stderr;
+        if (!m_keepsOutput) {
+            if (m_onOutput)
+                m_onOutput(stream, QByteArray(chunk, size));
+            return;
+        }
         if (m_overflow)
             return;
         if (qint64(m_stdout.size()) + qint64(m_stderr.size()) + qint64(size) > m_maxBytes) {
@@ -315,7 +326,7 @@ private:
             const SteadyClock::time_point now = SteadyClock::now();
             const bool outputOpen = m_out.isOpen() || m_err.isOpen();
 
-            if (!m_exited && !m_timedOut && !m_cancelled && now >= deadline) {
+            if (m_timeLimited && !m_exited && !m_timedOut && !m_cancelled && now >= deadline) {
                 m_timedOut = true;
                 signalGroup(SIGTERM);
                 stopKillAt = now + m_killGrace;
@@ -360,7 +371,7 @@ private:
                 if (moment && (!next || *moment < *next))
                     next = moment;
             };
-            if (!m_exited && !m_timedOut && !m_cancelled)
+            if (m_timeLimited && !m_exited && !m_timedOut && !m_cancelled)
                 consider(deadline);
             consider(m_overflowKillAt);
             consider(stopKillAt);
@@ -459,6 +470,8 @@ private:
 
     const QString m_name;
     const std::chrono::milliseconds m_timeout;
+    const bool m_timeLimited;
+    const bool m_keepsOutput;
     const std::chrono::milliseconds m_killGrace;
     const qint64 m_maxBytes;
     const std::optional<QByteArray> m_input;

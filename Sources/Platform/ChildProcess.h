@@ -46,8 +46,16 @@ struct ChildProcessSpec
     QMap<QString, QString> environment;
     // Fed to standard input, which is then closed; absent: standard input is the null device.
     std::optional<QByteArray> input;
+    // Standard input reads from this descriptor instead (the read end of a pipe the caller
+    // goes on writing to; the caller closes its own copy once the child is started).
+    int inputDescriptor = -1;
     // False: standard output and error go to the null device.
     bool capturesOutput = true;
+    // False: output only reaches `onOutput`; it is not kept for the result and has no limit
+    // (a server that talks for as long as it runs).
+    bool keepsOutput = true;
+    // False: the child runs until it ends or is stopped.
+    bool timeLimited = true;
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
     // Between SIGTERM and SIGKILL.
     std::chrono::milliseconds killGrace = std::chrono::seconds(5);

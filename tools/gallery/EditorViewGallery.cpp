@@ -7,7 +7,9 @@
 #include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorView.h"
+#include "Console/Editor/Views/GoToLineField.h"
 #include "Console/Views/ConsoleColors.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "Console/Views/ConsoleThemeColors.h"
 
 #include <QCoreApplication>
@@ -70,7 +72,7 @@ QImage render(QWidget &view, const QColor &background, bool settle = true)
     return image;
 }
 
-std::vector<ShotRow> rows(bool dark, const QString &folder)
+std::vector<ShotRow> rows(bool dark, const QString &folder, ManualAnimationDriver &clock)
 {
     // The theme reads the stored appearance: store the mode this sheet shows.
     AppearanceSettings stored = AppearanceSettings::defaults();
@@ -120,7 +122,8 @@ std::vector<ShotRow> rows(bool dark, const QString &folder)
           {QStringLiteral("Python (CRLF), go to line open"), shot(*python, QSize(560, 260), [&](EditorView &v) {
                v.model()->setGoToLineShown(true);
                // It fades and slides in first.
-               pump([&] { return v.goToLineShown() >= 1.0; });
+               clock.step(0);
+               clock.step(200);
            })},
           {QStringLiteral("C++, finding \"sum\""), shot(*cpp, QSize(560, 260), [&](EditorView &v) {
                v.model()->find(EditorFind::show);
@@ -128,6 +131,40 @@ std::vector<ShotRow> rows(bool dark, const QString &folder)
                field->setText(QStringLiteral("sum"));
                emit field->textEdited(field->text());
            })}}});
+
+    // Motion: the go-to-line field comes in (fading, sliding 6 points down, ease-out over 0.15 s;
+    // only shown with reduced motion) and go to line flashes its line.
+    const auto fieldFrame = [&](bool reduce, int ms) {
+        ViewEnvironment moving = env;
+        moving.accessibilityReduceMotion = reduce;
+        EditorView view(*python, theme, true, {}, moving);
+        view.resize(560, 120);
+        view.move(20000, 20000);
+        view.show();
+        pump([&] { return view.codeView() && view.codeView()->generation() > 0; });
+        python->setGoToLineShown(true);
+        clock.step(0);
+        clock.step(ms);
+        QImage image = render(view, background);
+        python->setGoToLineShown(false);
+        clock.step(0);
+        clock.step(300);
+        return image;
+    };
+    std::vector<Shot> fieldFrames;
+    for (const int ms : {0, 40, 80, 150})
+        fieldFrames.push_back({QStringLiteral("go to line, %1 ms").arg(ms), fieldFrame(false, ms)});
+    fieldFrames.push_back({QStringLiteral("reduced motion, 0 ms"), fieldFrame(true, 0)});
+    result.push_back({QStringLiteral("Motion"), std::move(fieldFrames)});
+    std::vector<Shot> flashFrames;
+    for (const int ms : {0, 300, 600, 800}) {
+        flashFrames.push_back({QStringLiteral("line 7 flashes, %1 ms").arg(ms), shot(*cpp, QSize(420, 200), [&](EditorView &v) {
+                                   v.model()->goTo(7);
+                                   clock.step(0);
+                                   clock.step(ms);
+                               })});
+    }
+    result.push_back({QStringLiteral("Go to line"), std::move(flashFrames)});
 
     auto failed = opened(QDir(folder).filePath(QStringLiteral("missing.txt")));
     auto binary = opened(write(QStringLiteral("data.bin"), QByteArray("\x00\x01\x02", 3)));
@@ -151,7 +188,7 @@ std::vector<ShotRow> rows(bool dark, const QString &folder)
 } // namespace
 } // namespace EditorViewGallery
 
-void writeEditorViewSheets(const QString &folder)
+void writeEditorViewSheets(const QString &folder, ManualAnimationDriver &clock)
 {
     QTemporaryDir files;
     QTemporaryDir userData;
@@ -161,7 +198,7 @@ void writeEditorViewSheets(const QString &folder)
         const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
         writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("editor-view-dark.png")
                                                    : QStringLiteral("editor-view-light.png")),
-                        EditorViewGallery::rows(dark, files.path()), palette.window, palette.ink,
+                        EditorViewGallery::rows(dark, files.path(), clock), palette.window, palette.ink,
                         sheetScale);
     }
     if (previous.isEmpty())

@@ -553,7 +553,7 @@ int main(int argc, char **argv)
     writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);
     writeMediaSheets(folder);
-    writeEditorViewSheets(folder);
+    writeEditorViewSheets(folder, clock);
     writeEditorPaneSheets(folder, clock);
     writeSkillCardSheets(folder);
     writeSkillPiecesSheets(folder);

@@ -1,13 +1,17 @@
-// How much of a core the program takes while its notch is folded and a local model generates.
+// How much of a core the program takes while a local model generates: with its notch folded
+// alone, or with the console open as a user's own start opens it (the first project's
+// terminals running).
 // Starts the fake LM Studio (bench/FakeLMStudio, whose "qwen3-8b" generates 8 s of every 12)
 // and the program connected to it, both in a scratch home, on the X display in DISPLAY with
 // the pointer away from the notch; lets the program settle, then reads its CPU time from
 // /proc/<pid>/stat over the measuring time and prints it as a share of one core. The goal is
 // under 1 %.
 //
-//   DISPLAY=:N NotchIdleBench [seconds, 30] [program, ../Sources/quibcrest beside this one]
+//   DISPLAY=:N NotchIdleBench [seconds, 30] [program, ../Sources/quibcrest beside this one] [--console]
 //
-// It starts as at login ("--autostart"), so the notch is all it shows.
+// It starts as at login ("--autostart") and closes the console window through the window
+// manager, so the notch is all it shows; with "--console" it starts as a user does, with one
+// project, and the console stays open on its terminal.
 // The program runs in a process namespace of its own (through unshare, where there is one),
 // so it neither sees nor asks to quit another running copy, and on a session bus of its own,
 // as on a desktop (without one, every keychain look-up starts a bus anew) but apart from the
@@ -81,14 +85,15 @@ void stop(QProcess &process)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool console = args.removeAll(QStringLiteral("--console")) > 0;
     const int seconds = args.size() > 1 ? args[1].toInt() : 30;
     const QString here = QCoreApplication::applicationDirPath();
     const QString program = args.size() > 2 ? args[2] : QDir(here).filePath(QStringLiteral("../Sources/quibcrest"));
     const QString fake = QDir(here).filePath(QStringLiteral("FakeLMStudio"));
     if (seconds <= 0 || qEnvironmentVariableIsEmpty("DISPLAY") || !QFileInfo(program).isExecutable() ||
         !QFileInfo(fake).isExecutable()) {
-        std::fprintf(stderr, "usage: DISPLAY=:N NotchIdleBench [seconds] [program]\n"
+        std::fprintf(stderr, "usage: DISPLAY=:N NotchIdleBench [seconds] [program] [--console]\n"
                              "(needs an X display, the program and FakeLMStudio beside this benchmark)\n");
         return 2;
     }
@@ -107,6 +112,19 @@ int main(int argc, char **argv)
                        .arg(port)
                        .toUtf8());
     defaults.close();
+    if (console) {
+        // One project, as after a first start; the console opens on it.
+        const QString project = home.filePath(QStringLiteral("project"));
+        QDir().mkpath(project);
+        QDir().mkpath(home.filePath(QStringLiteral(".quibdeck")));
+        QFile workspaces(home.filePath(QStringLiteral(".quibdeck/workspaces.json")));
+        if (!workspaces.open(QIODevice::WriteOnly))
+            return 1;
+        workspaces.write(QStringLiteral(R"({"version": "1.1", "activeWorkspace": "default", "workspaces": {"default": )"
+                                        R"({"name": "Default Workspace", "projects": [{"path": "%1", "name": "project"}]}}})")
+                             .arg(project)
+                             .toUtf8());
+    }
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -144,12 +162,16 @@ int main(int argc, char **argv)
     notch.setStandardOutputFile(home.filePath(QStringLiteral("program.log")));
     notch.setStandardErrorFile(home.filePath(QStringLiteral("program.log")));
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    QStringList command{program};
+    if (!console)
+        command << QStringLiteral("--autostart");
     if (!unshare.isEmpty())
-        notch.start(unshare, {QStringLiteral("--user"), QStringLiteral("--map-current-user"), QStringLiteral("--pid"),
-                              QStringLiteral("--fork"), QStringLiteral("--kill-child"), QStringLiteral("--mount"),
-                              QStringLiteral("--mount-proc"), program, QStringLiteral("--autostart")});
+        notch.start(unshare, QStringList{QStringLiteral("--user"), QStringLiteral("--map-current-user"), QStringLiteral("--pid"),
+                                         QStringLiteral("--fork"), QStringLiteral("--kill-child"), QStringLiteral("--mount"),
+                                         QStringLiteral("--mount-proc")} +
+                                 command);
     else
-        notch.start(program, {QStringLiteral("--autostart")});
+        notch.start(command.takeFirst(), command);
     if (!notch.waitForStarted()) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
         stop(server);
@@ -165,6 +187,19 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Start-up opens the console window as well; for the notch alone it is closed as a user
+    // closes it, through the window manager (wmctrl, which needs one running, such as openbox).
+    if (!console) {
+        const QString wmctrl = QStandardPaths::findExecutable(QStringLiteral("wmctrl"));
+        bool closed = false;
+        for (int attempt = 0; attempt < 40 && !wmctrl.isEmpty() && !closed; ++attempt) {
+            QThread::msleep(250);
+            closed = QProcess::execute(wmctrl, {QStringLiteral("-c"), QStringLiteral("Quib Deck")}) == 0;
+        }
+        if (!closed)
+            std::fprintf(stderr, "could not close the console window (wmctrl and a window manager): "
+                                 "the figure includes it\n");
+    }
     // Start-up, the first readings, the log's history and the first generation all settle.
     const int settle = 15;
     std::fprintf(stderr, "settling for %d s, then measuring pid %lld for %d s\n", settle, *pid, seconds);
@@ -190,7 +225,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const double cpu = double(*after - *before) / double(::sysconf(_SC_CLK_TCK));
-    std::printf("folded notch, local model generating: %.2f %% of a core (%.2f s CPU in %.1f s)\n", cpu / elapsed * 100, cpu,
-                elapsed);
+    std::printf("%s, local model generating: %.2f %% of a core (%.2f s CPU in %.1f s; goal under 1 %%)\n",
+                console ? "console open" : "folded notch", cpu / elapsed * 100, cpu, elapsed);
     return 0;
 }

@@ -162,6 +162,21 @@ TEST(ProviderCellState, TheLabelRollsToANewFigure)
     EXPECT_EQ(state.labelProgress(), 1);
 }
 
+TEST(ProviderCellState, TheSameValueAgainAsksForNoRedraw)
+{
+    // A row of cells is set again on every reading of any provider: only a cell whose value
+    // or environment changed redraws.
+    int redraws = 0;
+    ProviderCellState state([&] { ++redraws; });
+    const ViewEnvironment env = environment();
+    state.setValue(cell(withWindows({0.2})), env);
+    const int first = redraws;
+    state.setValue(cell(withWindows({0.2})), env);
+    EXPECT_EQ(redraws, first);
+    state.setValue(cell(withWindows({0.2})), environment(true));
+    EXPECT_GT(redraws, first);
+}
+
 TEST(ProviderCellView, DrawsTheRingAndTheLabelUnderIt)
 {
     const ViewEnvironment env = environment();

@@ -207,4 +207,44 @@ TEST(ProviderRingState, ARefreshShrinksTheRingAndTurnsTheArcOnce)
     EXPECT_EQ(still.presentedLook().primary.startAngle, -90);
 }
 
+TEST(ProviderRingState, ATurningArcDrawsAsTheRingItselfWouldOnEveryFrame)
+{
+    // While an agent works only the arc moves, so the rest of the ring is blitted from an
+    // image kept for it: a blit must cover the same pixels as drawing directly, at any scale
+    // and wherever the centre falls inside a pixel.
+    ManualAnimationDriver clock;
+    const ProviderRing ring{.usedFraction = 0.6, .activity = working(), .weeklyFraction = 0.3,
+                            .weeklyRing = WeeklyRing::outside};
+    for (const bool turning : {false, true}) {
+        for (const double dpr : {1.0, 2.0}) {
+            for (const QPointF c : {QPointF(26, 26), QPointF(26.3, 25.7)}) {
+                SCOPED_TRACE(testing::Message() << "turning " << turning << " dpr " << dpr << " centre " << c.x());
+                const ViewEnvironment env = environment(!turning);
+                ProviderRingState state([] {});
+                state.setValue(ring, env);
+                state.setShown(true);
+                clock.step(0);
+                clock.step(137);
+                for (int frame = 0; frame < 3; ++frame) {
+                    const ProviderRingLook look = state.presentedLook();
+                    const std::optional<ActivityArcLook> arc = state.presentedActivity();
+                    ASSERT_TRUE(arc);
+                    const QImage direct = Render::paint({52, 52}, [&](QPainter &p) { look.paint(p, c, arc); }, dpr);
+                    const QImage kept = Render::paint({52, 52}, [&](QPainter &p) { state.paint(p, c); }, dpr);
+                    int worst = 0;
+                    for (int y = 0; y < direct.height(); ++y)
+                        for (int x = 0; x < direct.width(); ++x) {
+                            const QRgb a = direct.pixel(x, y), b = kept.pixel(x, y);
+                            worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                                              std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                        }
+                    // A turned arc is resampled from its image: its edges may differ a little.
+                    EXPECT_LE(worst, turning ? 96 : 2) << "frame " << frame;
+                    clock.step(16);
+                }
+            }
+        }
+    }
+}
+
 } // namespace ProviderRingTests

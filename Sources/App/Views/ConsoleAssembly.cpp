@@ -224,7 +224,11 @@ void ConsoleAssembly::followLocalModels(Preferences &preferences, UsageStore &st
 
 void ConsoleAssembly::publishLocalModels()
 {
-    m_model->tools().localModels.set(LocalModelLaunch::launches(m_snapshots, m_ollamaEndpoint, m_lms));
+    // Readings arrive every second while a model generates; the sidebar's agent button is
+    // laid out again only when the models it offers change.
+    QList<LocalModelLaunch> launches = LocalModelLaunch::launches(m_snapshots, m_ollamaEndpoint, m_lms);
+    if (launches != m_model->tools().localModels.value())
+        m_model->tools().localModels.set(std::move(launches));
 }
 
 void ConsoleAssembly::show()

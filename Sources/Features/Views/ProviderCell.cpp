@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 #include <cmath>
 
 namespace {
@@ -47,15 +48,6 @@ QFont fittedFont(const QFont &font, const QString &text, double width, QPaintDev
             break;
     }
     return fitted;
-}
-
-void drawLabel(QPainter &painter, const QRectF &box, const QString &text, const QFont &font, bool fits)
-{
-    const QFont used = fits ? fittedFont(font, text, box.width(), painter.device()) : font;
-    painter.setFont(used);
-    const QString shown =
-        fits ? QFontMetricsF(used, painter.device()).elidedText(text, Qt::ElideRight, box.width()) : text;
-    painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, shown);
 }
 }
 
@@ -165,15 +157,56 @@ ProviderCellState::ProviderCellState(std::function<void()> onChange)
     m_roll.setOnChange(std::move(onChange));
 }
 
+// The label as drawn: its font fitted to the width and the text cut to it. Working it out
+// measures the text up to eleven times, so a cell keeps the last one for its repaints.
+ProviderCellState::FittedLabel ProviderCellState::fittedLabel(const QString &text, double width,
+                                                              QPaintDevice *device) const
+{
+    const int dpi = device ? device->logicalDpiX() : 0;
+    for (const FittedLabel &label : m_fitted)
+        if (label.text == text && label.width == width && label.dpi == dpi)
+            return label;
+    FittedLabel label{text, width, dpi, m_value.labelFont, {}};
+    QString shown = text;
+    if (m_value.isLocalModel()) {
+        label.font = fittedFont(m_value.labelFont, text, width, device);
+        shown = QFontMetricsF(label.font, device).elidedText(text, Qt::ElideRight, width);
+    }
+    // Shaped once; each frame of the roll only moves it.
+    label.shown.setText(shown);
+    label.shown.setTextFormat(Qt::PlainText);
+    label.shown.setPerformanceHint(QStaticText::AggressiveCaching);
+    label.shown.prepare(QTransform(), label.font);
+    // The roll draws the previous figure and the new one: two are enough.
+    if (m_fitted.size() >= 2)
+        m_fitted.erase(m_fitted.begin());
+    m_fitted.push_back(label);
+    return label;
+}
+
+void ProviderCellState::drawLabel(QPainter &painter, const QRectF &box, const QString &text) const
+{
+    const FittedLabel label = fittedLabel(text, box.width(), painter.device());
+    painter.setFont(label.font);
+    const QSizeF size = label.shown.size();
+    painter.drawStaticText(QPointF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2), label.shown);
+}
+
 void ProviderCellState::setValue(const ProviderCell &value, const ViewEnvironment &env)
 {
-    const QString before = m_value.labelText();
+    // A row of cells is set again whenever any reading changes; only a changed cell repaints.
+    if (m_hasValue && value == m_value && env == m_env)
+        return;
+    const QString before = m_label;
     const bool first = !m_hasValue;
     m_value = value;
     m_env = env;
     m_hasValue = true;
+    m_fitted.clear();
+    m_layout.reset();
     m_ring.setValue(value.ring(), env);
     const QString after = value.labelText();
+    m_label = after;
     if (!first && after != before) {
         m_previousLabel = before;
         m_roll.reset(0);
@@ -185,7 +218,12 @@ void ProviderCellState::setValue(const ProviderCell &value, const ViewEnvironmen
 
 void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const
 {
-    const ProviderCellLayout layout = m_value.layout(percentLineHeight);
+    // Laying the cell out measures its label: once per value and line height, not per frame.
+    if (!m_layout || m_layoutLine != percentLineHeight) {
+        m_layout = m_value.layout(percentLineHeight);
+        m_layoutLine = percentLineHeight;
+    }
+    const ProviderCellLayout &layout = *m_layout;
     const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
     painter.save();
     // The ring is drawn at 44 points and scaled about its centre.
@@ -200,18 +238,17 @@ void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double per
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(m_value.labelColor(m_env));
     const QRectF box = layout.label.translated(origin);
-    const bool fits = m_value.isLocalModel();
     const double progress = std::clamp(m_roll.value(), 0.0, 1.0);
     const double base = painter.opacity();
     if (progress < 1 && !m_previousLabel.isEmpty()) {
         // Counting up: the old figure leaves upward as the new one rises into place.
         const double travel = box.height() * 0.5;
         painter.setOpacity(base * (1 - progress));
-        drawLabel(painter, box.translated(0, -travel * progress), m_previousLabel, m_value.labelFont, fits);
+        drawLabel(painter, box.translated(0, -travel * progress), m_previousLabel);
         painter.setOpacity(base * progress);
-        drawLabel(painter, box.translated(0, travel * (1 - progress)), m_value.labelText(), m_value.labelFont, fits);
+        drawLabel(painter, box.translated(0, travel * (1 - progress)), m_label);
     } else {
-        drawLabel(painter, box, m_value.labelText(), m_value.labelFont, fits);
+        drawLabel(painter, box, m_label);
     }
     painter.restore();
 }
@@ -226,7 +263,14 @@ ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLine
 
 void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment &env)
 {
+    const bool sameValue = m_hasFrame && value == m_state.value();
     m_state.setValue(value, env);
+    // The frame and the spoken text follow the value alone, and measuring them formats it.
+    if (sameValue)
+        return;
+    const double bleed = ProviderRing::bleed * value.ringScale;
+    m_frame = QRectF(QPointF(bleed, bleed), value.layout(m_percentLineHeight).size);
+    m_hasFrame = true;
     setAccessibleName(value.accessibilityText());
     const QSize size = sizeHint();
     if (size != this->size()) {
@@ -237,9 +281,7 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
 
 QRectF ProviderCellView::frameRect() const
 {
-    const QSizeF size = m_state.value().layout(m_percentLineHeight).size;
-    const double bleed = ProviderRing::bleed * m_state.value().ringScale;
-    return QRectF(QPointF(bleed, bleed), size);
+    return m_frame;
 }
 
 QSize ProviderCellView::sizeHint() const

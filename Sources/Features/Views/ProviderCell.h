@@ -7,7 +7,9 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QStaticText>
 #include <QWidget>
+#include <vector>
 
 // Where a cell's pieces stand in its own frame.
 struct ProviderCellLayout
@@ -72,9 +74,24 @@ public:
     void paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
 
 private:
+    struct FittedLabel
+    {
+        QString text;
+        double width = 0;
+        int dpi = 0;
+        QFont font;
+        QStaticText shown;
+    };
+    FittedLabel fittedLabel(const QString &text, double width, QPaintDevice *device) const;
+    void drawLabel(QPainter &painter, const QRectF &box, const QString &text) const;
+
     std::function<void()> m_onChange;
     ProviderCell m_value;
     ViewEnvironment m_env;
+    QString m_label;
+    mutable std::vector<FittedLabel> m_fitted;
+    mutable std::optional<ProviderCellLayout> m_layout;
+    mutable double m_layoutLine = 0;
     bool m_hasValue = false;
     ProviderRingState m_ring;
     QString m_previousLabel;
@@ -104,5 +121,7 @@ protected:
 
 private:
     double m_percentLineHeight;
+    QRectF m_frame;
+    bool m_hasFrame = false;
     ProviderCellState m_state;
 };

@@ -229,5 +229,51 @@ std::optional<ActivityArcLook> ProviderRingState::presentedActivity() const
 
 void ProviderRingState::paint(QPainter &painter, QPointF centre) const
 {
-    presentedLook().paint(painter, centre, presentedActivity());
+    ProviderRingLook look = presentedLook();
+    std::optional<ActivityArcLook> activity = presentedActivity();
+    // While an agent works the arc turns on every frame and nothing else moves: the rest of
+    // the ring, and the arc itself, are blitted from images kept for them.
+    if (!activity || activity->kind == ActivityArcLook::Kind::none || painter.opacity() != 1) {
+        look.paint(painter, centre, activity);
+        return;
+    }
+    ProviderRingLook still = look;
+    still.activity.reset();
+    const bool stillChanged = still != m_stillDrawn;
+    m_stillDrawn = still;
+    const double reach = (ProviderRing::frame / 2 + ProviderRing::bleed) * std::max(1.0, still.scale);
+    if (!m_stillLayer.paint(painter, centre, reach, stillChanged, 0,
+                            [&still](QPainter &p) { still.paint(p, QPointF()); })) {
+        look.paint(painter, centre, activity);
+        return;
+    }
+    ActivityArcLook arc = *activity;
+    const double rotation = arc.rotation;
+    const double strength = arc.opacity;
+    arc.rotation = 0;
+    arc.opacity = 1;
+    const double scale = still.scale;
+    const bool arcChanged = arc != m_arcDrawn || scale != m_arcScale;
+    m_arcDrawn = arc;
+    m_arcScale = scale;
+    painter.save();
+    painter.setOpacity(strength);
+    const bool blitted = m_arcLayer.paint(painter, centre, ActivityArc::frame / 2 * std::max(1.0, scale), arcChanged,
+                                          rotation, [&arc, scale](QPainter &p) {
+                                              p.scale(scale, scale);
+                                              arc.paint(p, QPointF());
+                                          });
+    painter.restore();
+    if (blitted)
+        return;
+    // The arc as ProviderRingLook::paint draws it: inside the ring's scale, at full opacity.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1) {
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+    }
+    activity->paint(painter, centre);
+    painter.restore();
 }

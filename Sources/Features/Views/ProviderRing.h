@@ -4,6 +4,7 @@
 #include "DesignSystem/ViewEnvironment.h"
 #include "Features/Views/ActivityArc.h"
 #include "Features/Views/ArcStroke.h"
+#include "Features/Views/RingLayers.h"
 #include "Model/LocalModelPerformance.h"
 #include "Model/ProviderGlyph.h"
 #include "Model/UsageBand.h"
@@ -124,4 +125,9 @@ private:
     Animated<double> m_spinAngle{0};
     Animated<double> m_scale{1};
     std::unique_ptr<ActivityArcState> m_activity;
+    mutable ProviderRingLook m_stillDrawn;
+    mutable RingLayer m_stillLayer;
+    mutable ActivityArcLook m_arcDrawn;
+    mutable double m_arcScale = 1;
+    mutable RingLayer m_arcLayer;
 };

@@ -77,12 +77,12 @@ struct Prepared
     QByteArray bytes;
 };
 
-Prepared prepare(const QString &text, const QString &url, const QString &root)
+Prepared prepare(QByteArray bytes, const QString &url, const QString &root)
 {
     if (!FileTree::isContent(url, root))
         throw FilesError(outside());
     Prepared prepared;
-    prepared.bytes = text.toUtf8();
+    prepared.bytes = std::move(bytes);
     if (prepared.bytes.size() > FileDocument::maximumBytes)
         throw FilesError(L10n::t("File too large to save (max %1MB)", L10n::locale(), {10}));
     int error = 0;
@@ -269,10 +269,21 @@ QCoro::Task<void> FileDocument::write(QString text, QString url, QString root)
     // Taken before the first suspension: the call's own order.
     SaveTurn turn;
     auto check = [text = std::move(text), url, root] {
-        FileDocumentParts::Prepared prepared = FileDocumentParts::prepare(text, url, root);
+        FileDocumentParts::Prepared prepared = FileDocumentParts::prepare(text.toUtf8(), url, root);
         if (auto hook = FileDocumentTesting::checkedHook.load())
             hook(text);
         return prepared;
+    };
+    FileDocumentParts::Prepared prepared = co_await Async::runInBackground(std::move(check));
+    co_await turn.comes();
+    co_await Writer::shared().replace(std::move(prepared.target), url, std::move(prepared.bytes), root);
+}
+
+QCoro::Task<void> FileDocument::writeBytes(QByteArray bytes, QString url, QString root)
+{
+    SaveTurn turn;
+    auto check = [bytes = std::move(bytes), url, root]() mutable {
+        return FileDocumentParts::prepare(std::move(bytes), url, root);
     };
     FileDocumentParts::Prepared prepared = co_await Async::runInBackground(std::move(check));
     co_await turn.comes();

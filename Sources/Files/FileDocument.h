@@ -33,6 +33,8 @@ struct FileDocument
     // holds the text; updating `savedText` is the caller's job. Throws FilesError; on failure the
     // file is as it was. Main thread only.
     static QCoro::Task<void> write(QString text, QString url, QString root);
+    // The same save of bytes that are not, or need not be, text (kept exactly as given).
+    static QCoro::Task<void> writeBytes(QByteArray bytes, QString url, QString root);
 
     // The same work, blocking, for a caller already off the UI thread.
     static FileDocument read(const QString &url, const QString &root);

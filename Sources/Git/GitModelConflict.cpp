@@ -29,12 +29,34 @@ void GitModel::openConflict(const GitFile &file)
             co_return;
         ConflictState loaded;
         loaded.path = path;
-        loaded.base = versions.base;
-        loaded.ours = versions.ours;
-        loaded.theirs = versions.theirs;
-        loaded.resolved = !versions.current.isEmpty() ? versions.current
-                          : !versions.ours.isEmpty()  ? versions.ours
-                                                      : versions.theirs;
+        loaded.binary = versions.binary;
+        loaded.baseBytes = versions.baseBytes;
+        loaded.oursBytes = versions.oursBytes;
+        loaded.theirsBytes = versions.theirsBytes;
+        loaded.currentBytes = versions.currentBytes;
+        if (versions.binary) {
+            // Shown as notices; only a whole version can be used, byte for byte.
+            const auto notice = [](const std::optional<QByteArray> &bytes) {
+                return bytes ? L10n::t("Binary file (%1 bytes)", L10n::locale(), {bytes->size()})
+                             : L10n::t("(Does not exist in this version)", L10n::locale());
+            };
+            loaded.base = notice(versions.baseBytes);
+            loaded.ours = notice(versions.oursBytes);
+            loaded.theirs = notice(versions.theirsBytes);
+            loaded.current = notice(versions.currentBytes);
+        } else {
+            loaded.base = versions.base;
+            loaded.ours = versions.ours;
+            loaded.theirs = versions.theirs;
+            loaded.current = versions.current;
+        }
+        // The working file when it holds something, else ours, else theirs.
+        const auto filled = [](const std::optional<QByteArray> &bytes) { return bytes && !bytes->isEmpty(); };
+        if (!filled(versions.currentBytes))
+            loaded.chosen = filled(versions.oursBytes) ? ConflictState::Version::ours : ConflictState::Version::theirs;
+        loaded.resolved = !loaded.chosen                                ? loaded.current
+                          : loaded.chosen == ConflictState::Version::ours ? loaded.ours
+                                                                          : loaded.theirs;
         loaded.loaded = true;
         setConflict(std::move(loaded));
     });
@@ -47,13 +69,18 @@ void GitModel::resolveConflict()
     const std::optional<GitRepository> repository = this->repository();
     if (!repository)
         return;
+    const std::optional<QByteArray> content = m_conflict->resolvedBytes();
+    if (!content) {
+        showToast(L10n::t("This version of the file does not exist", L10n::locale()), false);
+        return;
+    }
     setBusy(true);
     // The text of this moment is written; edits made while git runs are not.
     Async::launch(this, [this, repository = *repository, path = m_conflict->path,
-                         text = m_conflict->resolved](Async::Guard guard) -> QCoro::Task<void> {
+                         content = *content](Async::Guard guard) -> QCoro::Task<void> {
         std::exception_ptr failure;
         try {
-            co_await repository.resolveConflict(path, text);
+            co_await repository.resolveConflictWith(path, content);
         } catch (...) {
             failure = std::current_exception();
         }

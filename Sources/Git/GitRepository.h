@@ -99,6 +99,8 @@ public:
     QCoro::Task<GitConflictVersions> conflict(QString path) const;
     // Writes the resolved text atomically (never a cut-short file) and stages it.
     QCoro::Task<void> resolveConflict(QString path, QString text) const;
+    // The same with the exact bytes to write, text or not.
+    QCoro::Task<void> resolveConflictWith(QString path, QByteArray content) const;
 
 private:
     friend class GitRepositoryProbe;

@@ -50,7 +50,7 @@ QStringList diffOptions()
 
 std::optional<QString> strictUtf8(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -235,36 +235,58 @@ QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is not in conflict state", L10n::locale()));
 
-    QString stages[3];
+    std::optional<QByteArray> stages[3];
     for (int stage = 1; stage <= 3; ++stage) {
         const QStringList arguments{QStringLiteral("show"), u':' + QString::number(stage) + u':' + path};
         try {
-            stages[stage - 1] = QString::fromUtf8((co_await self.git(arguments, Access::read, 10s, stageLimit)).data);
+            stages[stage - 1] = (co_await self.git(arguments, Access::read, 10s, stageLimit)).data;
         } catch (const std::exception &) {
             // A stage that does not exist (one side deleted the file) or is too large.
         }
     }
-    GitConflictVersions versions{stages[0], stages[1], stages[2], {}};
-    auto read = [file = rootJoined(self.m_root, path)]() -> std::optional<QString> {
-        const std::optional<QByteArray> bytes = Git::readRegularFile(file, resolvedLimit);
-        return bytes ? strictUtf8(*bytes) : std::nullopt;
+    auto read = [file = rootJoined(self.m_root, path)] { return Git::readRegularFile(file, resolvedLimit); };
+    const std::optional<QByteArray> current = co_await Async::runInBackground(std::move(read));
+
+    GitConflictVersions versions;
+    versions.baseBytes = stages[0];
+    versions.oursBytes = stages[1];
+    versions.theirsBytes = stages[2];
+    versions.currentBytes = current;
+    const auto text = [](const std::optional<QByteArray> &bytes) -> std::optional<QString> {
+        return bytes && !bytes->contains('\0') ? strictUtf8(*bytes) : std::nullopt;
     };
-    const std::optional<QString> current = co_await Async::runInBackground(std::move(read));
-    versions.current = current ? *current : !versions.ours.isEmpty() ? versions.ours : versions.theirs;
+    // Decoded only when every version is text: a binary one is never turned into characters.
+    for (const std::optional<QByteArray> *bytes : {&stages[0], &stages[1], &stages[2]})
+        if (*bytes && !text(*bytes))
+            versions.binary = true;
+    if (versions.binary)
+        co_return versions;
+    versions.base = text(stages[0]).value_or(QString());
+    versions.ours = text(stages[1]).value_or(QString());
+    versions.theirs = text(stages[2]).value_or(QString());
+    const std::optional<QString> working = text(current);
+    if (!working)
+        versions.currentBytes.reset(); // no text to start from: ours or theirs instead
+    versions.current = working ? *working : !versions.ours.isEmpty() ? versions.ours : versions.theirs;
     co_return versions;
 }
 
 QCoro::Task<void> GitRepository::resolveConflict(QString path, QString text) const
 {
+    return resolveConflictWith(std::move(path), text.toUtf8());
+}
+
+QCoro::Task<void> GitRepository::resolveConflictWith(QString path, QByteArray content) const
+{
     const GitRepository self = *this;
     guard(path, self.m_root);
-    if (text.toUtf8().size() > resolvedLimit)
+    if (content.size() > resolvedLimit)
         throw GitError(L10n::t("Resolved content too large", L10n::locale()));
     const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));
     // Through the project's one atomic writer: a failure leaves the file as it was, never cut short.
-    co_await FileDocument::write(text, rootJoined(self.m_root, path), self.m_root);
+    co_await FileDocument::writeBytes(std::move(content), rootJoined(self.m_root, path), self.m_root);
     const QStringList add{QStringLiteral("add"), QStringLiteral("--"), path};
     co_await self.git(add, Access::write);
 }

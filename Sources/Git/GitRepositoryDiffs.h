@@ -53,6 +53,14 @@ struct GitConflictVersions
     QString ours; // stage 2
     QString theirs; // stage 3
     QString current; // the working file, or ours (else theirs) when it does not read as UTF-8
+    // The exact bytes of each version and of the working file; none where it does not exist, is
+    // larger than the layer reads, or (the working file of a text conflict) is not UTF-8 text.
+    std::optional<QByteArray> baseBytes;
+    std::optional<QByteArray> oursBytes;
+    std::optional<QByteArray> theirsBytes;
+    std::optional<QByteArray> currentBytes;
+    // Some version is not UTF-8 or holds a zero byte: the texts above are then left empty.
+    bool binary = false;
 
     bool operator==(const GitConflictVersions &) const = default;
 };

@@ -63,9 +63,14 @@ TEST(GitModelConflict, TheResolverStartsFromTheWorkingTextElseOursElseTheirs)
     panel.model->resolveConflict(); // not loaded yet: nothing
     EXPECT_TRUE(panel.busyLog.isEmpty());
     ASSERT_TRUE(Testing::pumpUntil([&] { return isLoaded(*panel.model); }, 60s));
-    EXPECT_EQ(panel.model->conflict(), (ConflictState{QStringLiteral("c.txt"), QStringLiteral("base\n"),
-                                                      QStringLiteral("ours\n"), QStringLiteral("theirs\n"),
-                                                      QString::fromUtf8(marked), true}));
+    ConflictState expected{QStringLiteral("c.txt"), QStringLiteral("base\n"), QStringLiteral("ours\n"),
+                           QStringLiteral("theirs\n"), QString::fromUtf8(marked), true};
+    expected.baseBytes = "base\n";
+    expected.oursBytes = "ours\n";
+    expected.theirsBytes = "theirs\n";
+    expected.currentBytes = marked;
+    expected.current = QString::fromUtf8(marked);
+    EXPECT_EQ(panel.model->conflict(), expected);
 
     project.write(QStringLiteral("c.txt"), "");
     panel.model->openConflict(conflicted(QStringLiteral("c.txt")));
@@ -149,6 +154,104 @@ TEST(GitModelConflict, ResolvingWritesAndStagesTheTextOfTheMomentAndAFailureKeep
     EXPECT_EQ(panel.toasts.first(), (Toast{QStringLiteral("File is no longer in conflict state; reload changes"), false}));
     EXPECT_EQ(panel.model->conflict(), edited) << "the resolver stays open with the user's text";
     EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
+}
+
+
+// Loads the conflict of `path`, lets `edit` change the state as the resolver would, resolves
+// it and waits for the reload.
+template<typename Edit>
+void resolve(Panel &panel, const QString &path, Edit edit)
+{
+    panel.model->openConflict(conflicted(path));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return isLoaded(*panel.model); }, 60s));
+    panel.model->setConflict(edit(*panel.model->conflict()));
+    const int before = panel.loads;
+    panel.model->resolveConflict();
+    panel.settle(before);
+}
+
+TEST(GitModelConflict, ABinaryFileIsNeverDecodedAndAVersionIsWrittenByteForByte)
+{
+    const QByteArray base("\x89PNG\r\n\x1a\n\0\0\0\rbase\xff\xfe", 19);
+    const QByteArray ours("\x89PNG\r\n\x1a\n\0\0\0\rours\xc3\x28\x80", 20);
+    const QByteArray theirs("\x89PNG\r\n\x1a\n\0\0\0\rtheirs\x00\x01\xff", 22);
+    using Version = ConflictState::Version;
+    for (const auto &[version, bytes] : QList<std::pair<Version, QByteArray>>{
+             {Version::base, base}, {Version::ours, ours}, {Version::theirs, theirs}}) {
+        Sandbox sandbox;
+        const Repository project = merging(sandbox, {{QStringLiteral("image.png"), base, ours, theirs}});
+        Panel panel;
+        panel.open(project.root);
+        ASSERT_EQ(panel.model->changes().conflicts.size(), 1);
+        resolve(panel, QStringLiteral("image.png"), [&](const ConflictState &state) {
+            EXPECT_TRUE(state.binary);
+            EXPECT_EQ(state.oursBytes, ours);
+            EXPECT_EQ(state.theirsBytes, theirs);
+            EXPECT_FALSE(state.ours.contains(QLatin1String("PNG"))) << "shown as a notice, not decoded";
+            return state.withVersion(version);
+        });
+        EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Conflict resolved and staged"), true}));
+        EXPECT_EQ(project.read(QStringLiteral("image.png")), bytes);
+        const Subprocess::Output staged = Subprocess::runBlocking(
+            QStringLiteral("git"), list({"show", ":image.png"}), project.root, 60s, 1 << 20);
+        EXPECT_EQ(staged.data, bytes);
+        EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
+    }
+}
+
+TEST(GitModelConflict, AnEditedResolutionKeepsEveryLineEndingTheUserDidNotTouch)
+{
+    // What the resolver's editor hands back: its lines joined by line feeds.
+    const auto edited = [](QString text, const QString &from, const QString &to) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        return text.replace(from, to);
+    };
+    Sandbox sandbox;
+    const Repository project = merging(
+        sandbox, {{QStringLiteral("w.txt"), "head\r\nmid\rkeep\r\nx\r\n", "head\r\nmid\rkeep\r\nours\r\n",
+                   "head\r\nmid\rkeep\r\ntheirs\r\n"},
+                  {QStringLiteral("t.txt"), "a\r\nb\r\n", "a\r\nours\r\n", "a\r\ntheirs\rlone\r\n"}});
+    Panel panel;
+    panel.open(project.root);
+    ASSERT_EQ(panel.model->changes().conflicts.size(), 2);
+    const QByteArray marked = project.read(QStringLiteral("w.txt"));
+    ASSERT_TRUE(marked.contains("<<<<<<< HEAD\r\nours\r\n=======\r\ntheirs\r\n>>>>>>> other\r\n")) << marked.constData();
+
+    // One character typed into the working text: that byte changes, nothing else.
+    resolve(panel, QStringLiteral("w.txt"), [&](ConflictState state) {
+        EXPECT_FALSE(state.binary);
+        state.resolved = edited(state.resolved, QStringLiteral("mid"), QStringLiteral("mild"));
+        return state;
+    });
+    QByteArray expected = marked;
+    expected.replace("mid\r", "mild\r");
+    EXPECT_EQ(project.read(QStringLiteral("w.txt")), expected);
+
+    // A version used and then edited, a line added: the version's own endings stay.
+    resolve(panel, QStringLiteral("t.txt"), [&](const ConflictState &state) {
+        ConflictState next = state.withVersion(ConflictState::Version::theirs);
+        next.resolved = edited(next.resolved, QStringLiteral("lone"), QStringLiteral("lone\nadded"));
+        return next;
+    });
+    EXPECT_EQ(project.read(QStringLiteral("t.txt")), "a\r\ntheirs\rlone\r\nadded\r\n");
+    EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
+}
+
+TEST(GitModelConflict, LineEndingsComeBackFromTheTextTheEditStartedFrom)
+{
+    const QList<std::tuple<QString, QString, QString>> cases{
+        // origin, what the editor gave back, what is written
+        {QStringLiteral("a\r\nb\r\nc\r\n"), QStringLiteral("a\nB\nc\n"), QStringLiteral("a\r\nB\r\nc\r\n")},
+        {QStringLiteral("a\r\nb\rc\n"), QStringLiteral("a\nbb\nc\n"), QStringLiteral("a\r\nbb\rc\n")},
+        {QStringLiteral("a\r\nb\r\n"), QStringLiteral("a\nnew\nb\n"), QStringLiteral("a\r\nnew\r\nb\r\n")},
+        {QStringLiteral("a\r\nb\r\nc"), QStringLiteral("a\nc"), QStringLiteral("a\r\nc")},
+        {QStringLiteral("a\rb\rc\r"), QStringLiteral("a\nb\n"), QStringLiteral("a\rb\r")},
+        {QStringLiteral("only\nfeeds\n"), QStringLiteral("only\nfeeds\nmore\n"), QStringLiteral("only\nfeeds\nmore\n")},
+        // Text that never went through the editor is written as it is.
+        {QStringLiteral("a\r\nb\r\n"), QStringLiteral("a\r\nb\n"), QStringLiteral("a\r\nb\n")},
+    };
+    for (const auto &[origin, edited, written] : cases)
+        EXPECT_EQ(GitConflictState::withLineEndingsOf(origin, edited), written) << origin.toStdString();
 }
 
 } // namespace GitModelConflictTests

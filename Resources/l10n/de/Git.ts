@@ -999,5 +999,17 @@
             <source>Pop</source>
             <translation>Pop</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Binärdatei (%1 Bytes)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(In dieser Version nicht vorhanden)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Diese Version der Datei existiert nicht</translation>
+        </message>
     </context>
 </TS>

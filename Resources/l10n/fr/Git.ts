@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>Récupérer</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Fichier binaire (%1 octets)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(N’existe pas dans cette version)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Cette version du fichier n’existe pas</translation>
+        </message>
     </context>
 </TS>

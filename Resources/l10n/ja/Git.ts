@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>ポップ</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>バイナリファイル（%1 バイト）</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>（このバージョンには存在しません）</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>このバージョンのファイルは存在しません</translation>
+        </message>
     </context>
 </TS>

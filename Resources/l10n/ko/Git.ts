@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>팝</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>바이너리 파일(%1바이트)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(이 버전에는 없음)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>이 버전의 파일이 없습니다</translation>
+        </message>
     </context>
 </TS>

@@ -999,5 +999,17 @@
             <source>Pop</source>
             <translation>Pop</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Arquivo binário (%1 bytes)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(Não existe nesta versão)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Esta versão do arquivo não existe</translation>
+        </message>
     </context>
 </TS>

@@ -999,5 +999,17 @@
             <source>Pop</source>
             <translation>Извлечь</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Двоичный файл (%1 байт)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(Нет в этой версии)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Этой версии файла не существует</translation>
+        </message>
     </context>
 </TS>

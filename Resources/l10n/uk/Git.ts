@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>Витягти</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Двійковий файл (%1 байт)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(Немає в цій версії)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Цієї версії файлу не існує</translation>
+        </message>
     </context>
 </TS>

@@ -999,5 +999,17 @@
             <source>Pop</source>
             <translation>Chiqarish</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>Ikkilik fayl (%1 bayt)</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>(Bu versiyada mavjud emas)</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>Faylning bu versiyasi mavjud emas</translation>
+        </message>
     </context>
 </TS>

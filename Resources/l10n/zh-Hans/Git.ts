@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>弹出</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>二进制文件（%1 字节）</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>（此版本中不存在）</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>此版本的文件不存在</translation>
+        </message>
     </context>
 </TS>

@@ -1003,5 +1003,17 @@
             <source>Pop</source>
             <translation>彈出</translation>
         </message>
+        <message>
+            <source>Binary file (%1 bytes)</source>
+            <translation>二進位檔案（%1 位元組）</translation>
+        </message>
+        <message>
+            <source>(Does not exist in this version)</source>
+            <translation>（此版本中不存在）</translation>
+        </message>
+        <message>
+            <source>This version of the file does not exist</source>
+            <translation>此版本的檔案不存在</translation>
+        </message>
     </context>
 </TS>

@@ -66,19 +66,15 @@ std::optional<GitConflictState> GitConflictResolver::withVersion(const std::opti
 {
     if (!state)
         return std::nullopt;
-    GitConflictState next = *state;
     switch (version) {
     case Version::base:
-        next.resolved = state->base;
-        break;
+        return state->withVersion(GitConflictState::Version::base);
     case Version::ours:
-        next.resolved = state->ours;
-        break;
+        return state->withVersion(GitConflictState::Version::ours);
     case Version::theirs:
-        next.resolved = state->theirs;
-        break;
+        return state->withVersion(GitConflictState::Version::theirs);
     }
-    return next;
+    return state;
 }
 
 QString GitConflictResolver::fileName(const QString &path)
@@ -171,6 +167,7 @@ void GitConflictResolver::rebuild()
     }
     GitConflictState key = *state;
     key.resolved.clear();
+    key.chosen.reset();
     if (m_built == key) {
         follow();
         return;
@@ -233,6 +230,8 @@ void GitConflictResolver::rebuild()
     m_editor->setPlainText(state->resolved);
     m_filling = false;
     m_shown = state->resolved;
+    // A binary file is resolved by choosing a version only: its notice is not for editing.
+    m_editor->setReadOnly(state->binary);
     connect(m_editor->document(), &QTextDocument::contentsChanged, this, &GitConflictResolver::edited);
     auto *field = new ChromeField(m_editor, m_env, page);
     m_editor->setFont(ChromeFont::mono());

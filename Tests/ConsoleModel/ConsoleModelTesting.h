@@ -185,6 +185,8 @@ public:
     qsizetype ask(const Alerts::Question &question) override
     {
         asked << question;
+        if (whileAsking)
+            whileAsking();
         return answers.isEmpty() ? question.cancelIndex() : answers.takeFirst();
     }
     std::optional<QString> chooseFolder(const Folder &folder) override
@@ -200,6 +202,7 @@ public:
 
     QList<Alerts::Question> asked;
     QList<qsizetype> answers;
+    std::function<void()> whileAsking; // what the event loop does while a question is open
     QStringList folderTitles;
     QList<std::optional<QString>> folders;
     QStringList textMessages;

@@ -94,6 +94,10 @@ TEST(ConsoleModel, TogglingAPanelStoresItAndClosingItFocusesTheTerminal)
     model.setSidebarWidth(340);
     console.model.reset();
     EXPECT_EQ(console.defaults->doubleValue(QStringLiteral("quib.sidebar.width")), 340);
+    // The width written as the model went leaves no timer behind that writes it again.
+    console.defaults->set(QStringLiteral("quib.sidebar.width"), 280.0);
+    console.clock.advance(std::chrono::milliseconds(300));
+    EXPECT_EQ(console.defaults->doubleValue(QStringLiteral("quib.sidebar.width")), 280);
 }
 
 TEST(ConsoleModel, TheLastProjectIsRestoredOnlyWhileItIsListed)
@@ -274,6 +278,18 @@ TEST(ConsoleModel, RemovingAProjectAsksWithItsTerminalsAndClosesThem)
     // Without a project and no terminal of its own, the console opens one.
     ASSERT_EQ(console.store->visible().size(), 1);
     EXPECT_TRUE(QDir(a).exists());
+
+    // The caller's project may change or go while the question is open: the one asked about goes.
+    auto held = std::make_unique<WorkspaceProject>(model.workspace().projects().first());
+    ASSERT_EQ(held->path, b);
+    console.questions.answers << 0;
+    console.questions.whileAsking = [&] {
+        held->path = a;
+        held->name = QStringLiteral("a");
+    };
+    model.removeProject(*held);
+    console.questions.whileAsking = nullptr;
+    EXPECT_TRUE(model.workspace().projects().isEmpty());
 
     EXPECT_EQ(ConsoleModel::removalDetail(0, false), QStringLiteral("The folder and its files stay where they are."));
     EXPECT_EQ(ConsoleModel::removalDetail(1, false),

@@ -405,8 +405,10 @@ QString ConsoleModel::removalDetail(qsizetype terminals, bool agentsRunning)
     return sentences.join(u' ');
 }
 
-void ConsoleModel::removeProject(const WorkspaceProject &project)
+void ConsoleModel::removeProject(const WorkspaceProject &given)
 {
+    // The question runs the event loop, in which the caller's copy (a menu's, a row's) may go.
+    const WorkspaceProject project = given;
     QList<QPointer<TerminalSession>> sessions;
     bool agentsRunning = false;
     for (TerminalSession *session : m_terminals->sessions()) {
@@ -487,7 +489,9 @@ void ConsoleModel::setSidebarWidth(double width)
 
 void ConsoleModel::saveSidebarWidth()
 {
-    m_sidebarWidthSave.release();
+    // Stopped, not let go: a save before the timer fires (the model going) must not leave it
+    // armed with this model.
+    m_sidebarWidthSave.reset();
     m_defaults.set(ConsoleModelKeys::sidebarWidth, m_sidebarWidth);
 }
 

@@ -209,6 +209,24 @@ TEST_F(Sections, AWellSendsPicksAfterThePauseAndShowsTheStoredColour)
     panel->hide();
 }
 
+TEST_F(Sections, ThePanelLeftOpenReportsToNobodyOnceItsWellIsGone)
+{
+    make();
+    const QString stored = AppearanceSettings::load().settings.dark.colors.value("accent-primary");
+    sections->well("accent-primary")->click();
+    QColorDialog *panel = ColorPanelAnchor::shared().panel();
+    ASSERT_TRUE(panel);
+    // Switching panes or the language rebuilds the sections while the panel stays open.
+    delete sections;
+    sections = nullptr;
+    panel->setCurrentColor(QColor(255, 0, 0));
+    clock.advance(1s);
+    Testing::drain();
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(AppearanceSettings::load().settings.dark.colors.value("accent-primary"), stored);
+    panel->hide();
+}
+
 TEST(ColorPanel, ASecondWellRetargetsThePanelWithoutReportingAColour)
 {
     std::vector<QColor> first;

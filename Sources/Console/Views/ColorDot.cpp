@@ -6,6 +6,7 @@
 #include "L10n.h"
 
 #include <QPainter>
+#include <QPointer>
 
 ColorDot::ColorDot(const QColor &color, const QString &label, std::function<void(const QColor &)> onChange,
                    const ViewEnvironment &env, QWidget *parent)
@@ -13,7 +14,14 @@ ColorDot::ColorDot(const QColor &color, const QString &label, std::function<void
 {
     setFixedSize(sizeHint());
     setAccessibleName(L10n::t("%1 colour", L10n::locale(), {label}));
-    setAction([this] { ColorPanelAnchor::shared().open(m_color, frame(), m_onChange); });
+    // The panel outlives its wells (a pane switch or a language change rebuilds them while it
+    // stays open): it reports only while the well that opened it is there.
+    setAction([this] {
+        ColorPanelAnchor::shared().open(m_color, frame(), [well = QPointer<ColorDot>(this)](const QColor &color) {
+            if (well && well->m_onChange)
+                well->m_onChange(color);
+        });
+    });
 }
 
 void ColorDot::setColor(const QColor &color)

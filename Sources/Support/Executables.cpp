@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include <unistd.h>
 
@@ -72,11 +74,38 @@ std::optional<QString> Executables::find(const QString &name)
             return std::nullopt;
         return QFileInfo(name).absoluteFilePath();
     }
+    // Every git and tool call finds its program: the search path is built and walked once per
+    // name, and the file found is checked again on each later call.
+    struct Found
+    {
+        QString path;
+        QString home;
+        QString file;
+    };
+    static QMutex lock;
+    static QHash<QString, Found> found;
+    const QString path = qEnvironmentVariable("PATH");
+    const QString home = Paths::home();
+    {
+        QMutexLocker locker(&lock);
+        const auto cached = found.constFind(name);
+        if (cached != found.constEnd() && cached->path == path && cached->home == home) {
+            const QString file = cached->file;
+            locker.unlock();
+            if (isExecutableFile(file))
+                return file;
+        }
+    }
     for (const QString &folder : searchPath()) {
         const QString candidate = folder + u'/' + name;
-        if (isExecutableFile(candidate))
+        if (isExecutableFile(candidate)) {
+            QMutexLocker locker(&lock);
+            found.insert(name, Found{path, home, candidate});
             return candidate;
+        }
     }
+    QMutexLocker locker(&lock);
+    found.remove(name);
     return std::nullopt;
 }
 

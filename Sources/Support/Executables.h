@@ -6,7 +6,6 @@
 #include <optional>
 
 // Where command-line tools are looked for, and the environment every tool we start gets.
-// Nothing is cached, so a tool installed while the application runs is found at once.
 // Callable from any thread.
 namespace Executables {
 
@@ -19,7 +18,10 @@ QStringList searchPath();
 bool isExecutableFile(const QString &path);
 
 // A name containing "/" is a path: itself when executable. Any other name: the first
-// executable file of that name (not a folder) on the search path.
+// executable file of that name (not a folder) on the search path. A name found is looked up
+// again only once PATH or the home folder changes or the file found is no longer an
+// executable file; one not found is looked for on every call, so a tool installed while the
+// application runs is found at once.
 std::optional<QString> find(const QString &name);
 
 // The application's environment as it was given to us.

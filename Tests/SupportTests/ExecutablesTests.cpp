@@ -126,6 +126,32 @@ TEST_F(ExecutablesTest, FindTakesTheFirstExecutableFileOnTheSearchPath)
     EXPECT_EQ(Executables::find(QStringLiteral("quibcrest-no-such-tool")), std::nullopt);
 }
 
+TEST_F(ExecutablesTest, AFoundToolIsLookedUpAgainOnlyWhenThePathOrTheFileChanges)
+{
+    const QString first = makeFolder(home.path() + QStringLiteral("/first"));
+    const QString second = makeFolder(home.path() + QStringLiteral("/second"));
+    setPath(first + u':' + second);
+    const QString later = makeFile(second + QStringLiteral("/tool"), true);
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), later);
+
+    // One put earlier on the same PATH is not looked for while the one found stays…
+    const QString earlier = makeFile(first + QStringLiteral("/tool"), true);
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), later);
+    // …and is found once PATH changes, or once the one found goes.
+    setPath(first + u':' + second + u':');
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), earlier);
+    setPath(second + u':' + first);
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), later);
+    ASSERT_TRUE(QFile::remove(later));
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), earlier);
+    // A file that is no longer executable is passed over, and a tool not found is looked for
+    // on every call.
+    ASSERT_TRUE(QFile(earlier).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), std::nullopt);
+    makeFile(later, true);
+    EXPECT_EQ(Executables::find(QStringLiteral("tool")), later);
+}
+
 TEST_F(ExecutablesTest, HomebrewInTheHomeFolderIsFoundWithABarePath)
 {
     setPath(QString());

@@ -115,6 +115,10 @@ const QList<QRegularExpression> &AITool::missingPatterns()
         const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
         return QList<QRegularExpression>{
             QRegularExpression(QStringLiteral(R"(^(?:zsh: command not found: |fish: Unknown command: )([\w-]+)$)"), options),
+            // Debian's and Ubuntu's command-not-found handler, which bash, zsh and fish call: plain,
+            // or with packages of similar names to suggest.
+            QRegularExpression(QStringLiteral(R"(^([\w-]+): command not found$)"), options),
+            QRegularExpression(QStringLiteral(R"(^Command '([\w-]+)' not found, .*$)"), options),
             QRegularExpression(
                 QStringLiteral(R"(^(?:-?(?:/[^\s:]+/)?(?:ba|da|z|k)?sh): (?:\d+: |line \d+: )?([\w-]+): (?:command )?not found$)"),
                 options),

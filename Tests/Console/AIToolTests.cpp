@@ -118,6 +118,8 @@ TEST(AITool, RecognisesAShellsReportOfAMissingCommand)
         {"zsh: command not found: claude", QString("claude")},
         {"fish: Unknown command: kimi-cli", QString("kimi-cli")},
         {"bash: codex: command not found", QString("codex")},
+        {"codex: command not found", QString("codex")},
+        {"Command 'codex' not found, did you mean:", QString("codex")},
         {"-bash: line 1: gemini: command not found", QString("gemini")},
         {"/bin/sh: 1: qwen: not found", QString("qwen")},
         {"/usr/bin/dash: 3: grok: not found", QString("grok")},
@@ -189,6 +191,7 @@ TEST_F(AIToolsTest, AStoredChoiceIsActiveAndOtherKeysSurviveASelection)
 
     EXPECT_TRUE(tools.select("gemini"));
     EXPECT_EQ(tools.active.value().id, "gemini");
+    tools.waitForSaves();
     const nlohmann::ordered_json object = stored();
     EXPECT_EQ(object.dump(), R"({"activeTool":"gemini","zeta":{"kept":[1,2]},"alpha":true})");
     EXPECT_TRUE(readAll(path).contains("\n  \"zeta\"")) << "pretty-printed";
@@ -196,6 +199,7 @@ TEST_F(AIToolsTest, AStoredChoiceIsActiveAndOtherKeysSurviveASelection)
 
     EXPECT_FALSE(tools.select("cursor-agent"));
     EXPECT_EQ(tools.active.value().id, "gemini");
+    tools.waitForSaves();
     EXPECT_EQ(stored()["activeTool"], "gemini");
 }
 
@@ -210,6 +214,7 @@ TEST_F(AIToolsTest, AFileOfTheWrongShapeIsKeptBeforeItIsReplaced)
         EXPECT_EQ(readAll(path), bytes) << "reading changes nothing";
 
         EXPECT_TRUE(tools.select("grok"));
+        tools.waitForSaves();
         EXPECT_EQ(stored().dump(), R"({"activeTool":"grok"})");
         EXPECT_EQ(readAll(path + ".backup"), bytes);
     }
@@ -217,6 +222,7 @@ TEST_F(AIToolsTest, AFileOfTheWrongShapeIsKeptBeforeItIsReplaced)
     store("[1]");
     AITools again(folder);
     again.select("qwen");
+    again.waitForSaves();
     EXPECT_EQ(readAll(path + ".backup"), QByteArray("\xff\xfe"));
     EXPECT_EQ(readAll(path + ".backup.2"), QByteArray("[1]"));
 }
@@ -273,6 +279,17 @@ TEST_F(AIToolsTest, WithoutAChoiceTheFirstTrackedAgentBecomesActiveOnce)
     EXPECT_EQ(tools.untrackedStart(), std::nullopt);
 }
 
+TEST_F(AIToolsTest, ChoicesMadeQuicklyAreSavedInTheirOrderAndThePendingOneAtTheEnd)
+{
+    {
+        AITools tools(folder);
+        for (const char *id : {"codex", "gemini", "qwen", "grok", "kimi", "copilot"})
+            EXPECT_TRUE(tools.select(QLatin1String(id)));
+    }
+    EXPECT_EQ(stored().dump(), R"({"activeTool":"copilot"})");
+    EXPECT_EQ(AITools(folder).active.value().id, "copilot");
+}
+
 TEST_F(AIToolsTest, AFailedSaveKeepsTheChoiceInMemory)
 {
     // A file where the data folder should be.
@@ -280,6 +297,7 @@ TEST_F(AIToolsTest, AFailedSaveKeepsTheChoiceInMemory)
     AITools tools(folder);
     EXPECT_TRUE(tools.select("copilot"));
     EXPECT_EQ(tools.active.value().id, "copilot");
+    tools.waitForSaves();
     EXPECT_EQ(readAll(folder), "not a folder");
 }
 

@@ -1,5 +1,8 @@
 #include "ConsoleModelTesting.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -83,6 +86,64 @@ TEST(ConsoleModelAgents, DetectionMarksTheAgentRunningAndClearsTheMissingNotice)
     console.detectionPass();
     EXPECT_EQ(session->aiTool(), std::nullopt);
     EXPECT_FALSE(session->aiToolRunning());
+}
+
+// What an interactive shell in a terminal prints when `claude` is typed and not installed.
+QByteArray shellSays(const QString &shell)
+{
+    QProcess process;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    environment.insert(QStringLiteral("HOME"), QDir::tempPath());
+    environment.insert(QStringLiteral("TERM"), QStringLiteral("dumb"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/usr/bin/script"), {QStringLiteral("-qfec"), shell, QStringLiteral("/dev/null")});
+    if (!process.waitForStarted())
+        return {};
+    process.write("claude\nexit\n");
+    process.closeWriteChannel();
+    process.waitForFinished(60'000);
+    return process.readAll();
+}
+
+TEST(ConsoleModelAgents, TheMissingCommandOfEachShellIsRead)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/script")).isExecutable())
+        GTEST_SKIP() << "script (util-linux) runs the shells in a terminal";
+    if (!QStandardPaths::findExecutable(QStringLiteral("claude"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin")}).isEmpty())
+        GTEST_SKIP() << "claude is installed here";
+    const bool handler = QFileInfo(QStringLiteral("/usr/lib/command-not-found")).isExecutable();
+    struct Row
+    {
+        const char *shell;
+        QString command;
+        bool needsHandler;
+    };
+    const QList<Row> rows{
+        {"bash", QStringLiteral("/bin/bash --norc --noprofile -i"), false},
+        // Debian's system bashrc hands missing commands to command-not-found when it is installed.
+        {"bash with command-not-found", QStringLiteral("/bin/bash --rcfile /etc/bash.bashrc -i"), true},
+        {"zsh", QStringLiteral("/bin/zsh -f -i"), false},
+        {"zsh with command-not-found", QStringLiteral("/bin/zsh -f -i -c 'source /etc/zsh_command_not_found; exec /bin/zsh -f -i'"), true},
+        // fish uses command-not-found by itself when it is installed.
+        {"fish", QStringLiteral("/usr/bin/fish --no-config -i -C 'source /usr/share/fish/functions/fish_command_not_found.fish; "
+                                "function fish_command_not_found; __fish_default_command_not_found_handler $argv; end'"), false},
+        {"fish with command-not-found", QStringLiteral("/usr/bin/fish --no-config -i"), true},
+    };
+    for (const Row &row : rows) {
+        const QString program = row.command.section(u' ', 0, 0);
+        if (!QFileInfo(program).isExecutable() || (row.needsHandler && !handler)) {
+            ADD_FAILURE() << row.shell << ": not installed, though scripts/install-deps provides it";
+            continue;
+        }
+        const QByteArray said = shellSays(row.command);
+        Console console;
+        console.build();
+        TerminalSession *session = console.store->sessions().first();
+        print(console, session, said);
+        EXPECT_EQ(session->missingTool(), QStringLiteral("claude")) << row.shell << ":\n" << said.toStdString();
+    }
 }
 
 TEST(ConsoleModelAgents, AMissingCommandIsReadWhenItsLineIsComplete)

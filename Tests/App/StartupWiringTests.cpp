@@ -9,6 +9,10 @@
 #include "App/Views/StatusItemController.h"
 #include "Console/AITools.h"
 #include "Console/Model/ConsoleModel.h"
+#include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Views/ConsoleRootView.h"
+#include "Console/Views/ConsoleView.h"
+#include "Console/Views/ConsoleWindowController.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Model/UsageAlertTesting.h"
 #include "Notch/NotchWindowTesting.h"
@@ -19,6 +23,7 @@
 #include "Support/FakeProvider.h"
 #include "Support/Testing.h"
 
+#include <QAction>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -100,6 +105,8 @@ protected:
     int exits = 0;
 
     std::shared_ptr<Testing::FakeProvider> claude = std::make_shared<Testing::FakeProvider>(QStringLiteral("claude"));
+    // The store's providers; a test may add an engine before build().
+    QList<UsageStore::ProviderPointer> providers{claude};
     std::shared_ptr<FakeLMStudio> lmStudio = std::make_shared<FakeLMStudio>();
     std::shared_ptr<FakeAgentMonitor> agent = std::make_shared<FakeAgentMonitor>();
     int expiryAsked = 0;
@@ -139,7 +146,7 @@ protected:
             [this] { return clock.now(); });
         a.announcements->setNotch(a.notch->announcementEntry());
 
-        a.store = std::make_unique<StoreAssembly>(p, QList<UsageStore::ProviderPointer>{claude}, clock);
+        a.store = std::make_unique<StoreAssembly>(p, providers, clock);
         UsageStore &store = a.store->store();
         LocalEnginesAssembly::Options engines;
         engines.relay.port = unusedPort();
@@ -332,27 +339,63 @@ TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
 
 TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllamaAddress)
 {
+    // The engine's reading goes through the real store, which publishes one snapshot for it.
+    auto ollama = std::make_shared<Testing::FakeProvider>(QStringLiteral("ollama-local"), ProviderKind::localRuntime);
+    providers.append(ollama);
+    preferences->setConnected(true, QStringLiteral("ollama-local"));
     build();
-    ProviderSnapshot model;
-    model.id = QStringLiteral("ollama-local:model:llama3");
-    model.localModel = LocalRuntimeReading::Model{};
-    model.localModel->name = QStringLiteral("llama3");
-    store().snapshots.set({model});
-    const auto offered = [this] { return assemblies.console->model().tools().localModels.value(); };
-    const auto command = [](const QString &address) {
-        return QStringLiteral("OLLAMA_HOST='%1' ollama run 'llama3'").arg(address);
+    const auto loaded = [&](const QStringList &names) {
+        ProviderSnapshot reading = ollama->reading();
+        reading.windows.clear();
+        reading.localRuntime = LocalRuntimeReading{};
+        for (const QString &name : names) {
+            LocalRuntimeReading::Model model;
+            model.name = name;
+            reading.localRuntime->models.append(model);
+        }
+        ASSERT_TRUE(Testing::pumpUntil([&] { return ollama->isWaiting(); }));
+        ollama->answer(reading);
     };
-    ASSERT_TRUE(Testing::pumpUntil([&] { return offered().size() == 1; }));
-    EXPECT_EQ(offered()[0].id, model.id);
+    loaded({QStringLiteral("llama3"), QStringLiteral("qwen3")});
+    const auto offered = [this] { return assemblies.console->model().tools().localModels.value(); };
+    const auto command = [](const QString &address, const char *model) {
+        return QStringLiteral("OLLAMA_HOST='%1' ollama run '%2'").arg(address, QLatin1String(model));
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
+    EXPECT_EQ(offered()[0].id, QStringLiteral("ollama-local:model:llama3"));
     EXPECT_EQ(offered()[0].title, QStringLiteral("llama3"));
-    EXPECT_EQ(offered()[0].command, command(Preferences::defaultOllamaEndpoint));
+    EXPECT_EQ(offered()[0].command, command(Preferences::defaultOllamaEndpoint, "llama3"));
+    EXPECT_EQ(offered()[1].command, command(Preferences::defaultOllamaEndpoint, "qwen3"));
 
     preferences->ollamaEndpoint.set(QStringLiteral("http://127.0.0.1:11500"));
     EXPECT_TRUE(Testing::pumpUntil(
-        [&] { return offered().value(0).command == command(QStringLiteral("http://127.0.0.1:11500")); }));
+        [&] { return offered().value(0).command == command(QStringLiteral("http://127.0.0.1:11500"), "llama3"); }));
 
-    store().snapshots.set({});
+    // A model taken out of the notch is still offered in the console.
+    store().setDisconnected({QStringLiteral("ollama-local:model:qwen3")});
+    Testing::drain();
+    EXPECT_EQ(offered().size(), 2);
+
+    clock.advance(1s);
+    loaded({});
     EXPECT_TRUE(Testing::pumpUntil([&] { return offered().isEmpty(); }));
+}
+
+TEST_F(StartupWiring, TheConsoleWindowsEditorPaneHasTheMenusEditorShortcuts)
+{
+    build();
+    ConsoleRootView &console = assemblies.console->window();
+    QWidget *editorPane = console.view()->editorPane();
+    ASSERT_TRUE(editorPane);
+    const auto *commands = console.controller().window()->findChild<ConsoleCommands *>();
+    ASSERT_TRUE(commands);
+    // The fold commands act while focus is anywhere in the pane, not only in the code view.
+    for (const char *id : {"fold", "unfold", "foldAll", "unfoldAll"}) {
+        QAction *action = commands->action(QLatin1String(id));
+        ASSERT_TRUE(action) << id;
+        EXPECT_TRUE(editorPane->actions().contains(action)) << id;
+        EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut) << id;
+    }
 }
 
 // Quitting runs the steps the assemblies registered, in their order, and each stops its own

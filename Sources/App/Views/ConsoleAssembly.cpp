@@ -179,9 +179,10 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());
     auto *bar = new QMenuBar;
-    new ConsoleCommands(*bar, *m_commands, ConsoleCommands::desktopActions([] {
+    auto *commands = new ConsoleCommands(*bar, *m_commands, ConsoleCommands::desktopActions([] {
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(AppInfo::downloadPage)));
     }));
+    commands->setEditorWidget(m_window->view()->editorPane());
     m_window->controller().window()->setMenuBar(bar);
 }
 
@@ -200,7 +201,11 @@ void ConsoleAssembly::followLocalModels(Preferences &preferences, UsageStore &st
     m_subscriptions.push_back(store.snapshots.subscribe(
         this,
         [this](const QList<ProviderSnapshot> &snapshots) {
-            m_snapshots = snapshots;
+            // The store holds one reading per engine; each loaded model is offered on its own,
+            // also one the user took out of the notch.
+            m_snapshots.clear();
+            for (const ProviderSnapshot &snapshot : snapshots)
+                m_snapshots.append(snapshot.notchSnapshots());
             publishLocalModels();
         },
         Delivery::queued));

@@ -34,7 +34,13 @@ public:
     std::optional<std::pair<qsizetype, qsizetype>> shown;
     LineChanges changes;
 
-    QString text() const override { return content; }
+    mutable int reads = 0; // copies of the whole text taken
+
+    QString text() const override
+    {
+        ++reads;
+        return content;
+    }
     bool hasMarkedText() const override { return marked; }
     bool isFindBarVisible() const override { return findBar; }
     void find(EditorFind action) override
@@ -362,6 +368,28 @@ TEST_F(EditorModelTest, DiskChangesReloadOrFlag)
     EXPECT_TRUE(Testing::runSync(model->save()));
     EXPECT_FALSE(model->changedOnDisk());
     EXPECT_EQ(read(file), "mine\n");
+}
+
+TEST_F(EditorModelTest, TheCheckLooksAtTimeAndSizeAndReadsTheTextOnlyWhenTheyChange)
+{
+    const QString file = write(QStringLiteral("a.txt"), "one\n");
+    stamp(file, 0);
+    TextView view;
+    auto model = show(file, view);
+    Testing::drain();
+
+    // A quiet file costs one look at the disk per check, never a copy of the tab's text.
+    const int reads = view.reads;
+    for (int check = 0; check < 4; ++check)
+        clock.advance(EditorModel::diskInterval);
+    EXPECT_EQ(view.reads, reads);
+
+    // Another text of another length written within the same time stamp is still seen.
+    write(QStringLiteral("a.txt"), "three\n");
+    stamp(file, 0);
+    clock.advance(EditorModel::diskInterval);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return model->revision() == 1; }));
+    EXPECT_EQ(model->savedText(), QStringLiteral("three\n"));
 }
 
 TEST_F(EditorModelTest, UndoneEditsAfterAConflictReload)

@@ -63,42 +63,51 @@ struct EditorModel::Read
 {
     std::optional<FileDocument> document;
     Content unfit;
+    size_t hash = 0; // of the document's text, for the disk check
 };
 
 namespace EditorModelFile {
 namespace {
 
+// Everything on the pool: the size check, the read, the scan for a binary file and the hash.
 QCoro::Task<EditorModel::Read> readFile(QString url, QString root)
 {
-    // The size is that of the file a link leads to; a failing look is left to the read.
-    const QFileInfo resolved(resolvedPath(url));
-    if (resolved.exists() && resolved.size() > EditorModel::noticeBytes) {
-        const Locale locale = L10n::locale();
-        co_return EditorModel::Read{
-            std::nullopt,
-            EditorModel::Content::notice(
-                QStringLiteral("scalemass"), L10n::t("This file is too large to edit here", locale),
-                L10n::t("It is %1. Open it in its default app instead.", locale, {fileSizeText(resolved.size())}))};
-    }
-    FileDocument document = co_await FileDocument::open(url, root);
-    if (document.text.contains(QChar(u'\0'))) {
-        const Locale locale = L10n::locale();
-        co_return EditorModel::Read{
-            std::nullopt,
-            EditorModel::Content::notice(QStringLiteral("doc"), L10n::t("This looks like a binary file", locale),
-                                         L10n::t("It can't be shown as text. Open it in its default app instead.",
-                                                 locale))};
-    }
-    if (const qsizetype longest = longestLine(document.text); longest > EditorModel::longestLineUnits) {
-        const Locale locale = L10n::locale();
-        co_return EditorModel::Read{
-            std::nullopt,
-            EditorModel::Content::notice(
-                QStringLiteral("text.alignleft"), L10n::t("This file has lines too long to edit here", locale),
-                L10n::t("Its longest line has %1 characters. Open it in its default app instead.", locale,
-                        {QLocale(locale.identifier()).toString(qlonglong(longest))}))};
-    }
-    co_return EditorModel::Read{std::move(document), {}};
+    auto work = [url, root] {
+        // The size is that of the file a link leads to; a failing look is left to the read.
+        const QFileInfo resolved(resolvedPath(url));
+        if (resolved.exists() && resolved.size() > EditorModel::noticeBytes) {
+            const Locale locale = L10n::locale();
+            return EditorModel::Read{
+                std::nullopt,
+                EditorModel::Content::notice(
+                    QStringLiteral("scalemass"), L10n::t("This file is too large to edit here", locale),
+                    L10n::t("It is %1. Open it in its default app instead.", locale, {fileSizeText(resolved.size())})),
+                0};
+        }
+        FileDocument document = FileDocument::read(url, root);
+        if (document.text.contains(QChar(u'\0'))) {
+            const Locale locale = L10n::locale();
+            return EditorModel::Read{
+                std::nullopt,
+                EditorModel::Content::notice(QStringLiteral("doc"), L10n::t("This looks like a binary file", locale),
+                                             L10n::t("It can't be shown as text. Open it in its default app instead.",
+                                                     locale)),
+                0};
+        }
+        if (const qsizetype longest = longestLine(document.text); longest > EditorModel::longestLineUnits) {
+            const Locale locale = L10n::locale();
+            return EditorModel::Read{
+                std::nullopt,
+                EditorModel::Content::notice(
+                    QStringLiteral("text.alignleft"), L10n::t("This file has lines too long to edit here", locale),
+                    L10n::t("Its longest line has %1 characters. Open it in its default app instead.", locale,
+                            {QLocale(locale.identifier()).toString(qlonglong(longest))})),
+                0};
+        }
+        const size_t hash = qHash(document.text);
+        return EditorModel::Read{std::move(document), {}, hash};
+    };
+    co_return co_await Async::runInBackground(std::move(work));
 }
 
 } // namespace
@@ -251,21 +260,20 @@ QCoro::Task<void> EditorModel::loadTask(bool, Async::CancellationToken token)
         co_return;
     }
     apply(*result.document);
+    m_savedHash = result.hash;
     setContent(Content::text());
-    m_diskDate = modificationDate();
+    m_diskStamp = diskStamp();
     watch();
     loadBase();
 }
 
 void EditorModel::apply(const FileDocument &document)
 {
+    // The read keeps a byte-order mark in the text: what it read tells, not a second look.
     QString text = document.text;
-    if (text.startsWith(QChar(0xFEFF))) {
-        m_hasBOM = true;
+    m_hasBOM = text.startsWith(QChar(0xFEFF));
+    if (m_hasBOM)
         text.remove(0, 1);
-    } else {
-        m_hasBOM = startsWithBOM(resolvedPath(m_url));
-    }
     m_lineEnding = text.contains(QStringLiteral("\r\n")) ? LineEnding::crlf : LineEnding::lf;
     if (m_lineEnding == LineEnding::crlf)
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -292,12 +300,12 @@ std::optional<qint64> EditorModel::modificationDate() const
     return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
 
-bool EditorModel::startsWithBOM(const QString &path)
+std::optional<EditorModel::DiskStamp> EditorModel::diskStamp() const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    return file.read(3) == QByteArray("\xEF\xBB\xBF", 3);
+    struct stat status = {};
+    if (::stat(QFile::encodeName(resolvedPath(m_url)).constData(), &status) != 0)
+        return std::nullopt;
+    return DiskStamp{qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec, qint64(status.st_size)};
 }
 
 bool EditorModel::indentsWithTabs(const QString &text)
@@ -350,7 +358,9 @@ QCoro::Task<bool> EditorModel::save()
         co_return false;
     }
     m_savedText = typed;
-    m_diskDate = modificationDate();
+    // What was written is not hashed here: the next change on disk is compared in full.
+    m_savedHash.reset();
+    m_diskStamp = diskStamp();
     setFlag(m_changedOnDisk, false);
     setFlag(m_deletedOnDisk, false);
     refreshModified();
@@ -449,23 +459,24 @@ QCoro::Task<void> EditorModel::checkDisk()
 {
     if (m_content.kind != Content::Kind::text || m_saving)
         co_return;
-    const std::optional<qint64> date = modificationDate();
-    if (!date) {
+    // One look at the file's time and size; the text is read, off the UI thread, only when
+    // they changed. Whether the tab is edited is what the edits last left (textDidChange).
+    const std::optional<DiskStamp> stamp = diskStamp();
+    if (!stamp) {
         setFlag(m_deletedOnDisk, true);
         co_return;
     }
     setFlag(m_deletedOnDisk, false);
-    refreshModified();
     const bool settled = m_changedOnDisk ? m_isModified : true;
-    if (date == m_diskDate && settled)
+    if (stamp == m_diskStamp && settled)
         co_return;
     if (m_isModified) {
-        m_diskDate = date;
+        m_diskStamp = stamp;
         setFlag(m_changedOnDisk, true);
         co_return;
     }
 
-    const std::optional<qint64> before = m_diskDate;
+    const std::optional<DiskStamp> before = m_diskStamp;
     const QPointer<EditorModel> self(this);
     Read result;
     try {
@@ -473,21 +484,26 @@ QCoro::Task<void> EditorModel::checkDisk()
     } catch (const FilesError &) {
         co_return; // the next check tries again
     }
-    if (!self || m_saving || m_diskDate != before)
+    if (!self || m_saving || m_diskStamp != before)
         co_return;
     refreshModified();
     if (m_isModified) {
         setFlag(m_changedOnDisk, true);
         co_return;
     }
-    m_diskDate = date;
+    m_diskStamp = stamp;
     setFlag(m_changedOnDisk, false);
     if (!result.document) {
+        m_savedHash.reset();
         setContent(result.unfit);
         co_return;
     }
+    // Touched, or written again with the same text: nothing to apply.
+    if (m_savedHash == result.hash && m_content.kind == Content::Kind::text)
+        co_return;
     const QString old = m_savedText;
     apply(*result.document);
+    m_savedHash = result.hash;
     if (m_savedText != old) {
         ++m_revision;
         emit stateChanged();

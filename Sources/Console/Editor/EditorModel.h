@@ -256,7 +256,15 @@ private:
     EditorTextView *m_textView = nullptr;
     std::unique_ptr<EditorTextView> m_code;
     bool m_hasBOM = false;
-    std::optional<qint64> m_diskDate;
+    // The file's modification time (nanoseconds) and size as last loaded, saved or checked.
+    struct DiskStamp
+    {
+        qint64 date = 0;
+        qint64 size = 0;
+        bool operator==(const DiskStamp &) const = default;
+    };
+    std::optional<DiskStamp> m_diskStamp;
+    std::optional<size_t> m_savedHash; // of the text as last loaded; unknown after a save
     std::optional<QString> m_baseText;
     LineChanges m_lineChanges;
     bool m_attached = false;
@@ -282,10 +290,9 @@ private:
     void escape();
     void setFlag(bool &flag, bool value);
     QString currentText() const;
+    std::optional<DiskStamp> diskStamp() const;
 
 public:
     // Whether a text is indented with tabs rather than spaces.
     static bool indentsWithTabs(const QString &text);
-    // Whether the file's first three bytes are EF BB BF.
-    static bool startsWithBOM(const QString &path);
 };

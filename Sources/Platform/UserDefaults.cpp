@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -106,6 +107,18 @@ std::optional<QVariantMap> parse(const QByteArray &bytes)
     return fromJson(document).toMap();
 }
 
+// Every store's writes, one at a time in the order they were saved. Lives as long as the
+// program, so a store destroyed during exit still has its last write done.
+QThreadPool &writer()
+{
+    static QThreadPool *pool = [] {
+        auto *created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        return created;
+    }();
+    return *pool;
+}
+
 }
 
 UserDefaults::UserDefaults(const QString &filePath, QObject *parent)
@@ -134,6 +147,7 @@ UserDefaults &UserDefaults::standard()
 
 std::optional<QVariantMap> UserDefaults::readFile(const QString &filePath)
 {
+    writer().waitForDone();
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -142,6 +156,8 @@ std::optional<QVariantMap> UserDefaults::readFile(const QString &filePath)
 
 void UserDefaults::load()
 {
+    // A store of the same file may have saved what is still on its way to the disk.
+    writer().waitForDone();
     QFile file(m_path);
     if (!file.exists())
         return;
@@ -165,28 +181,36 @@ void UserDefaults::scheduleSave()
 {
     if (m_dirty.exchange(true))
         return;
-    QMetaObject::invokeMethod(this, &UserDefaults::synchronize, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &UserDefaults::save, Qt::QueuedConnection);
 }
 
-bool UserDefaults::synchronize()
+void UserDefaults::save()
 {
     if (!m_dirty.exchange(false))
-        return true;
+        return;
     json document;
     {
         QReadLocker lock(&m_lock);
         document = toJson(m_values);
     }
-    const std::string text = document.dump(2);
+    QByteArray bytes = QByteArray::fromStdString(document.dump(2));
+    writer().start([path = m_path, bytes = std::move(bytes), failed = m_writeFailed] {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        try {
+            FileStore::writeAtomically(bytes, path);
+            failed->store(false);
+        } catch (const FileStoreError &) {
+            qCWarning(Log::usage(), "defaults: cannot write %s", qPrintable(path));
+            failed->store(true);
+        }
+    });
+}
 
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    try {
-        FileStore::writeAtomically(QByteArray::fromStdString(text), m_path);
-    } catch (const FileStoreError &) {
-        qCWarning(Log::usage(), "defaults: cannot write %s", qPrintable(m_path));
-        return false;
-    }
-    return true;
+bool UserDefaults::synchronize()
+{
+    save();
+    writer().waitForDone();
+    return !m_writeFailed->load();
 }
 
 std::optional<QVariant> UserDefaults::normalised(const QVariant &value)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <memory>
 #include <optional>
 
 // Typed settings in one JSON file, written whole and atomically after every change.
@@ -19,6 +20,9 @@
 //
 // Changes are saved together on the next turn of the event loop (and at the latest when the
 // store is destroyed or synchronize() is called), so a burst of assignments costs one write.
+// The owner's thread only serialises them: one writer thread shared by every store writes and
+// flushes the files in the order they were saved, so a toggle never waits for the disk. A
+// store opened, or a file read, in this process sees every write saved before.
 //
 // A file that cannot be parsed is copied beside itself as "<file>.backup" (a later corrupt
 // copy never replaces an earlier one) and the store starts empty.
@@ -60,7 +64,8 @@ public:
     // Copies of every value, for a one-time migration from another store.
     void merge(const QVariantMap &values);
 
-    // Writes pending changes now. Returns false when the file could not be written.
+    // Writes pending changes now and waits for every write of this process saved before.
+    // Returns false when this store's last write failed.
     bool synchronize();
 
     // Reads a store's file without keeping a store open; absent when it is missing or unparsable.
@@ -72,10 +77,12 @@ signals:
 private:
     void load();
     void scheduleSave();
+    void save();
     static std::optional<QVariant> normalised(const QVariant &value);
 
     QString m_path;
     mutable QReadWriteLock m_lock;
     QVariantMap m_values;
     std::atomic<bool> m_dirty = false;
+    std::shared_ptr<std::atomic<bool>> m_writeFailed = std::make_shared<std::atomic<bool>>(false);
 };

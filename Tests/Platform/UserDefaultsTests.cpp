@@ -157,6 +157,40 @@ TEST_F(UserDefaultsTest, WritesTheFileWholeAndOwnerOnly)
         << "no temporary file is left behind";
 }
 
+TEST_F(UserDefaultsTest, SavesLandInOrderAndTheNextReaderSeesThem)
+{
+    {
+        UserDefaults store(path());
+        for (int value = 1; value <= 20; ++value) {
+            store.set("width", value);
+            store.set(QStringLiteral("key%1").arg(value), value);
+            QCoreApplication::processEvents();
+        }
+        // The last save, while writes may still be going, is seen by a store opened now.
+        store.set("width", 21);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(UserDefaults(path()).integer("width"), 21);
+        store.set("width", 22);
+    }
+    // The store's going writes what is pending.
+    const auto values = UserDefaults::readFile(path());
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->value("width").toLongLong(), 22);
+    EXPECT_EQ(values->value("key20").toLongLong(), 20);
+}
+
+TEST_F(UserDefaultsTest, SynchronizeTellsAFailedWriteAndAGoodOneAfterIt)
+{
+    writeFile(dir.filePath("sub"), "a file where the folder should be");
+    UserDefaults store(path());
+    store.set("x", 1);
+    EXPECT_FALSE(store.synchronize());
+    ASSERT_TRUE(QFile::remove(dir.filePath("sub")));
+    store.set("x", 2);
+    EXPECT_TRUE(store.synchronize());
+    EXPECT_EQ(UserDefaults(path()).integer("x"), 2);
+}
+
 TEST_F(UserDefaultsTest, MergeCopiesValuesAndAnnouncesThem)
 {
     UserDefaults store(path());

@@ -45,6 +45,11 @@ std::optional<QString> LocalModelLaunch::lmsExecutable()
     return Executables::find(Paths::home() + QStringLiteral("/.lmstudio/bin/lms"));
 }
 
+AITools::~AITools()
+{
+    waitForSaves();
+}
+
 AITools::AITools(const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , active(AITool::builtIn().first())
@@ -52,6 +57,7 @@ AITools::AITools(const QString &dataFolder, QObject *parent)
     , m_folder(dataFolder.isEmpty() ? SkillCatalog::dataDirectory() : dataFolder)
     , m_path(m_folder + QLatin1Char('/') + fileName)
 {
+    m_writer.setMaxThreadCount(1);
     // Our own small file, read on the spot; a pipe or a link put in its place is not read.
     std::optional<QString> stored;
     const StateFile::Contents contents = StateFile::read(m_path, false);
@@ -157,25 +163,33 @@ bool AITools::select(const QString &id)
         active.set(*tool);
     m_picksFirstTracked = false;
 
-    // Keys we do not read stay; a file that is not a JSON object is kept aside, never lost.
-    StateFile::Json object = StateFile::Json::object();
-    const StateFile::Contents contents = StateFile::read(m_path, false);
-    if (contents.found == StateFile::Found::document && contents.json->is_object()) {
-        object = std::move(*contents.json);
-    } else if (!StateFile::keep(m_path, contents)) {
-        qCCritical(Log::console()).noquote() << "Could not save the AI tool: the unreadable file could not be kept aside";
-        return true;
-    }
-    object["activeTool"] = id.toStdString();
-    try {
-        if (!QDir().mkpath(m_folder))
-            throw FileStoreError(m_path);
-        FileStore::writeAtomically(StateFile::serialise(object), m_path);
-    } catch (const FileStoreError &error) {
-        qCCritical(Log::console()).noquote()
-            << "Could not save the AI tool:" << QString::fromUtf8(FileStoreError::sentence()).arg(error.fileName());
-    }
+    // Read, merged and written off the UI thread; one writer keeps the choices in order.
+    m_writer.start([folder = m_folder, path = m_path, id] {
+        // Keys we do not read stay; a file that is not a JSON object is kept aside, never lost.
+        StateFile::Json object = StateFile::Json::object();
+        const StateFile::Contents contents = StateFile::read(path, false);
+        if (contents.found == StateFile::Found::document && contents.json->is_object()) {
+            object = std::move(*contents.json);
+        } else if (!StateFile::keep(path, contents)) {
+            qCCritical(Log::console()).noquote() << "Could not save the AI tool: the unreadable file could not be kept aside";
+            return;
+        }
+        object["activeTool"] = id.toStdString();
+        try {
+            if (!QDir().mkpath(folder))
+                throw FileStoreError(path);
+            FileStore::writeAtomically(StateFile::serialise(object), path);
+        } catch (const FileStoreError &error) {
+            qCCritical(Log::console()).noquote()
+                << "Could not save the AI tool:" << QString::fromUtf8(FileStoreError::sentence()).arg(error.fileName());
+        }
+    });
     return true;
+}
+
+void AITools::waitForSaves()
+{
+    m_writer.waitForDone();
 }
 
 #include "moc_AITools.cpp"

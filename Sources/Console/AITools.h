@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,7 @@ public:
 
     // Loads the choice from `dataFolder` (the console's data folder unless a test gives one).
     explicit AITools(const QString &dataFolder = {}, QObject *parent = nullptr);
+    ~AITools() override;
 
     Observable<AITool> active;
     Observable<QList<AITool>> ordered;
@@ -60,8 +62,11 @@ public:
     // before, the first tracked agent becomes active.
     void attach(Preferences &preferences);
     // Makes the agent active and saves the choice; false (and nothing changes) for an id
-    // outside the catalog. A failed save is logged; the choice stands.
+    // outside the catalog. The file is written on a writer thread of its own, in the order
+    // the choices were made. A failed save is logged; the choice stands.
     bool select(const QString &id);
+    // Blocks until every save asked for so far has ended: for tests and quitting.
+    void waitForSaves();
     // Where the untracked agents begin in `ordered`, when some are tracked and some not.
     std::optional<int> untrackedStart() const;
 
@@ -80,4 +85,5 @@ private:
     QPointer<Preferences> m_preferences;
     Subscription m_connected;
     Subscription m_order;
+    QThreadPool m_writer;
 };

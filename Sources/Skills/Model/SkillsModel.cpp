@@ -1,6 +1,7 @@
 #include "Skills/Model/SkillsModel.h"
 
 #include "L10n.h"
+#include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
@@ -98,6 +99,8 @@ SkillsModel::SkillsModel(Setup setup, QObject *parent)
     , m_setup(std::move(setup))
     , m_toaster(std::make_unique<Toaster>(m_setup.clock ? *m_setup.clock : Async::Clock::system()))
 {
+    m_files = std::make_unique<QThreadPool>();
+    m_files->setMaxThreadCount(1);
     if (!m_setup.defaults)
         m_setup.defaults = &UserDefaults::standard();
     if (!m_setup.agents)
@@ -448,7 +451,8 @@ QCoro::Task<std::optional<QString>> SkillsModel::addRepository(QString text)
     const QPointer<SkillsModel> self(this);
     SkillCatalog::Added added;
     try {
-        added = SkillCatalog::addRepository(text);
+        auto save = [text] { return SkillCatalog::addRepository(text); };
+        added = co_await Async::runInBackground(std::move(save), m_files.get());
     } catch (...) {
         co_return SkillFailure::describe(std::current_exception());
     }
@@ -466,8 +470,9 @@ void SkillsModel::removeRepository(const SkillEntry &entry)
 {
     const QPointer<SkillsModel> self(this);
     const QString id = entry.id();
-    perform(entry, [self, id]() -> QCoro::Task<void> {
-        SkillCatalog::removeRepository(id);
+    perform(entry, [self, id, files = m_files.get()]() -> QCoro::Task<void> {
+        auto save = [id] { SkillCatalog::removeRepository(id); };
+        co_await Async::runInBackground(std::move(save), files);
         if (self)
             self->m_toaster->show(L10n::t("Removed from list. Installed skills are kept.", L10n::locale()), true);
         co_return;
@@ -484,7 +489,8 @@ QCoro::Task<std::optional<QString>> SkillsModel::saveTypeSafeKey(QString key)
 {
     const QPointer<SkillsModel> self(this);
     try {
-        TypeSafeKey::save(key);
+        auto save = [key] { TypeSafeKey::save(key); };
+        co_await Async::runInBackground(std::move(save), m_files.get());
     } catch (...) {
         co_return SkillFailure::describe(std::current_exception());
     }
@@ -499,8 +505,9 @@ QCoro::Task<std::optional<QString>> SkillsModel::saveTypeSafeKey(QString key)
 void SkillsModel::removeTypeSafeKey(const SkillEntry &entry)
 {
     const QPointer<SkillsModel> self(this);
-    perform(entry, [self]() -> QCoro::Task<void> {
-        TypeSafeKey::remove();
+    perform(entry, [self, files = m_files.get()]() -> QCoro::Task<void> {
+        auto remove = [] { TypeSafeKey::remove(); };
+        co_await Async::runInBackground(std::move(remove), files);
         if (self) {
             self->setEditingTypeSafeKey(false);
             self->m_toaster->show(

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -179,4 +180,7 @@ private:
     std::unique_ptr<Toaster> m_toaster;
     quint64 m_loadGeneration = 0;
     QSet<QString> m_recoveryTried; // record keys the load tried to recover
+    // The repository list and the key file are written here, one save at a time in the order
+    // asked, off the UI thread; going, the model waits for the last.
+    std::unique_ptr<QThreadPool> m_files;
 };

@@ -284,7 +284,9 @@ QString normalizeRepository(const QString &input)
         text.chop(1);
     if (endsWithGitSuffix(text))
         text.chop(4);
-    static const QRegularExpression shape(QStringLiteral("^[a-zA-Z0-9][a-zA-Z0-9-]*/[a-zA-Z0-9][a-zA-Z0-9._-]*$"));
+    // Anchored whole: "$" alone would also match before a final line feed.
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9][a-zA-Z0-9-]*/[a-zA-Z0-9][a-zA-Z0-9._-]*")));
     if (!shape.match(text).hasMatch() || text.contains(QLatin1String("..")))
         throw RepositoryError(RepositoryError::Case::invalid);
     return text;

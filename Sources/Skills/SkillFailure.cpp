@@ -5,6 +5,8 @@
 #include "Skills/SkillCatalog.h"
 #include "Support/Subprocess.h"
 
+#include <nlohmann/json.hpp>
+
 namespace SkillFailure {
 
 QString describe(const std::exception_ptr &failure)
@@ -19,6 +21,10 @@ QString describe(const std::exception_ptr &failure)
         return error.errorDescription();
     } catch (const FileStoreError &error) {
         return L10n::t(FileStoreError::sentence(), L10n::locale(), {error.fileName()});
+    } catch (const nlohmann::json::exception &) {
+        // The parser's own words ("[json.exception.parse_error.101] …") help no user.
+        return L10n::t("A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.",
+                       L10n::locale());
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }

@@ -100,6 +100,16 @@ QString skillSource(const Skill &skill)
     return skill.repo;
 }
 
+InstallPlan ownCommandPlan(const Skill &skill, Agent agent)
+{
+    const QString tool = skill.installCommand->front();
+    if (!Executables::find(tool))
+        throw SkillError(L10n::t("Install %1 first, then retry %2.", L10n::locale(), {tool, skill.name}));
+    InstallPlan plan = InstallPlanAccess::make(skill.id, agent, Route::ownCommand);
+    InstallPlanAccess::addCall(plan, {tool, skill.installCommand->mid(1), SkillTools::packageTimeout, {}});
+    return plan;
+}
+
 InstallPlan planFor(const Skill &skill, const SkillState &state)
 {
     const Agent agent = state.agent;
@@ -107,6 +117,10 @@ InstallPlan planFor(const Skill &skill, const SkillState &state)
         return InstallPlanAccess::make(skill.id, agent, Route::installed);
     if (!state.statusError.isEmpty())
         throw SkillError(state.statusError);
+    // A package installed by its own package command needs no repository: the package manager
+    // names where it comes from.
+    if (skill.kind == Skill::Kind::cli && skill.repo.isEmpty() && skill.installCommand && !skill.installCommand->isEmpty())
+        return ownCommandPlan(skill, agent);
     // Even a shared copy on disk is refused: it cannot be matched to a source.
     SkillFailure::requireKnownSource(skill);
 
@@ -116,17 +130,12 @@ InstallPlan planFor(const Skill &skill, const SkillState &state)
                                    *state.sharedPath);
         return plan;
     }
-    if (skill.installCommand && !skill.installCommand->isEmpty()) {
-        const QString tool = skill.installCommand->front();
-        if (!Executables::find(tool))
-            throw SkillError(L10n::t("Install %1 first, then retry %2.", L10n::locale(), {tool, skill.name}));
-        InstallPlan plan = InstallPlanAccess::make(skill.id, agent, Route::ownCommand);
-        InstallPlanAccess::addCall(plan, {tool, skill.installCommand->mid(1), SkillTools::packageTimeout, {}});
-        return plan;
-    }
+    if (skill.installCommand && !skill.installCommand->isEmpty())
+        return ownCommandPlan(skill, agent);
     if (skill.id == QLatin1String("rtk")) {
         if (!found("brew"))
-            throw SkillError(L10n::t("Install Homebrew first, then retry RTK.", L10n::locale()));
+            throw SkillError(L10n::t("Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.",
+                                     L10n::locale()));
         InstallPlan plan = InstallPlanAccess::make(skill.id, agent, Route::brew);
         InstallPlanAccess::addCall(plan, SkillTools::brewInstall(QStringLiteral("rtk")));
         return plan;

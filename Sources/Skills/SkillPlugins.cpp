@@ -51,7 +51,8 @@ std::optional<QString> listedFolder(const Json &marketplace)
 QCoro::Task<std::optional<Marketplace>> verifyMarketplace(Skill entry, SkillCatalog::Agent agent)
 {
     const Subprocess::Output listed = co_await SkillTools::run(SkillTools::listMarketplaces(agent));
-    const Json parsed = Json::parse(listed.data.cbegin(), listed.data.cend());
+    // An answer that is no JSON is reported like one of another shape.
+    const Json parsed = Json::parse(listed.data.cbegin(), listed.data.cend(), nullptr, false);
     const Json *list = marketplaceList(parsed, agent);
     if (!list)
         throw SkillError(L10n::t("Update your CLI and retry: unexpected marketplace list format.", L10n::locale()));

@@ -245,7 +245,8 @@ SkillState skillState(SkillState state, const QList<QString> &roots, const QList
 
 bool isSafeName(const QString &name)
 {
-    static const QRegularExpression shape(QStringLiteral("^[a-zA-Z0-9][a-zA-Z0-9._-]*$"));
+    // Anchored whole: "$" alone would also match before a final line feed.
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[a-zA-Z0-9][a-zA-Z0-9._-]*")));
     return shape.match(name).hasMatch() && !name.contains(QLatin1String(".."));
 }
 

@@ -185,6 +185,7 @@ TEST(SkillCatalog, RepositoriesAreNormalisedOrRefused)
         {"https://githubxcom/owner/repo", std::nullopt},
         {"http://github.com/owner/repo", std::nullopt},
         {"owner/repo; rm -rf ~", std::nullopt},
+        {"owner/repo\n/", std::nullopt}, // a line feed kept inside by the trailing "/"
         {"owner/$(id)", std::nullopt},
         {"owner", std::nullopt},
         {"", std::nullopt},

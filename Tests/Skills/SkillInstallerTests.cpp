@@ -99,6 +99,10 @@ TEST(SkillInstaller, EachToolRouteRunsItsOwnCommand)
 
     EXPECT_FALSE(install("basic-memory", Agent::codex));
     EXPECT_EQ(home.calls("uv"), (QList<QStringList>{{"tool", "install", "basic-memory"}}));
+    // Its package names where it comes from: no repository is needed.
+    EXPECT_EQ(Testing::runSync(SkillInstaller::prepare("obsidian-wiki", Agent::claude)).route(), Route::ownCommand);
+    EXPECT_FALSE(install("obsidian-wiki", Agent::claude));
+    EXPECT_EQ(home.calls("uv").back(), (QStringList{"tool", "install", "obsidian-wiki"}));
 
     home.tool("npm", "printf '#!/bin/sh\\n' > '" + QFile::encodeName(home.bin) + "/qmd'; chmod +x '"
                          + QFile::encodeName(home.bin) + "/qmd'\n");
@@ -126,7 +130,7 @@ TEST(SkillInstaller, AMissingToolIsNamedAndNothingRuns)
         GTEST_SKIP() << "uv or brew is installed on this machine";
     EXPECT_EQ(failure([] { install("basic-memory", Agent::claude); }), "Install uv first, then retry Basic Memory.");
     EXPECT_EQ(failure([] { install("headroom", Agent::claude); }), "Install uv first, then retry Headroom.");
-    EXPECT_EQ(failure([] { install("rtk", Agent::claude); }), "Install Homebrew first, then retry RTK.");
+    EXPECT_EQ(failure([] { install("rtk", Agent::claude); }), "Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.");
     EXPECT_FALSE(home.anyToolRan());
 }
 
@@ -341,8 +345,7 @@ TEST(SkillInstaller, AnEntryOfUnknownOriginIsDetectedButNeverInstalled)
     {
         const char *id;
         const char *name;
-    } entries[] = {{"ponytail", "Ponytail"}, {"scroll-craft", "Scrollcraft"}, {"design-dna", "Design DNA"},
-                   {"obsidian-wiki", "Obsidian Wiki"}};
+    } entries[] = {{"ponytail", "Ponytail"}, {"scroll-craft", "Scrollcraft"}, {"design-dna", "Design DNA"}};
     for (const auto &entry : entries) {
         for (const Agent agent : SkillCatalog::agents()) {
             SCOPED_TRACE(std::string(entry.id) + " for " + SkillCatalog::displayName(agent).toStdString());

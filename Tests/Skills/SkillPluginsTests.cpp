@@ -162,7 +162,7 @@ TEST_F(SkillPluginsTest, AListOfTheWrongShapeOrNoJsonAndAFailingGitAreTheirOwnEr
     EXPECT_EQ(skillErrorOf(Agent::claude), format) << "elements that are no objects";
 
     list("not json");
-    EXPECT_TRUE(failureOf<nlohmann::json::parse_error>([&] { verify(Agent::claude, caveman); }));
+    EXPECT_EQ(skillErrorOf(Agent::claude), format) << "an answer that is no JSON";
 
     // A folder without an origin: git's own failure, not the different-source sentence.
     const QString bare = repository(QStringLiteral("bare"), QString());

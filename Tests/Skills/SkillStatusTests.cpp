@@ -268,7 +268,7 @@ TEST(SkillStatus, SafeNames)
 {
     for (const char *name : {"tdd", "a.b", "A_1-x", "9lives"})
         EXPECT_TRUE(SkillStatus::isSafeName(QString::fromUtf8(name))) << name;
-    for (const char *name : {"", ".x", "-x", "_x", "a..b", "a/b", "..", "a b", "a\nb", "é"})
+    for (const char *name : {"", ".x", "-x", "_x", "a..b", "a/b", "..", "a b", "a\nb", "é", "tdd\n", "tdd\r\n"})
         EXPECT_FALSE(SkillStatus::isSafeName(QString::fromUtf8(name))) << name;
 }
 

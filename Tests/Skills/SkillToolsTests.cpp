@@ -2,6 +2,7 @@
 
 #include "FakeTools.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillFailure.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Executables.h"
 #include "Support/Testing.h"
@@ -9,10 +10,27 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <exception>
 #include <functional>
 
 namespace SkillToolsTests {
+
+// A parser's own words never reach the card: they say nothing a user can act on.
+TEST(SkillFailure, AnUnreadableAnswerIsDescribedWithoutTheParsersWords)
+{
+    Testing::AppLanguageScope english{QStringLiteral("en")};
+    std::exception_ptr failure;
+    try {
+        [[maybe_unused]] const nlohmann::json parsed = nlohmann::json::parse("Error: not logged in");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(SkillFailure::describe(failure),
+              QStringLiteral("A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again."));
+}
 
 using namespace std::chrono_literals;
 using Agent = SkillCatalog::Agent;

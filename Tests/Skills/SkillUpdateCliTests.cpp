@@ -255,8 +255,9 @@ TEST_F(SkillUpdateCli, HomebrewRefusesWhatItDoesNotOwnAndVersionsItCannotRead)
         EXPECT_EQ(outcome, each.outcome) << each.record.toStdString();
     }
 
+    // An answer that is no JSON names no linked version: a clear refusal, not the parser's words.
     plantHomebrew("not json");
-    EXPECT_TRUE(failure("rtk").startsWith(QStringLiteral("other: ")));
+    EXPECT_EQ(failure("rtk"), QStringLiteral("This RTK installation is not managed by Homebrew. Use its original installer."));
 
     // An rtk installed by a script outside the cellar comes first on the search path.
     plantHomebrew(R"({"formulae":[{"linked_keg":"0.28.2","versions":{"stable":"0.28.3"}}]})");

@@ -85,6 +85,23 @@ protected:
     int reviews = 0;
 };
 
+// A file name from upstream cannot add lines of its own to the list the user reviews.
+TEST_F(SkillUpdateFiles, AnUpstreamNameWithALineBreakStaysOneLineOfTheReview)
+{
+    const QString installed = home.claude + QStringLiteral("/skills/design-taste-frontend");
+    SkillScratchHome::Home::write(installed + "/SKILL.md", "---\nname: design-taste-frontend\n---\nold\n");
+    LoopbackUpstream::commit(upstream, QStringLiteral("Leonxlnx/taste-skill"),
+                             {{"SKILL.md", "---\nname: design-taste-frontend\n---\nold\n"},
+                              {"notes\ndesign-taste-frontend/SKILL.md: removed", "sly\n"}});
+    const SkillUpdater::State checked = Testing::runSync(
+        SkillUpdater::check(Agent::claude, QStringLiteral("design-taste-frontend"), server.upstream(upstream)), 60s);
+    ASSERT_TRUE(checked.view);
+    // Its folder and its file: one line each.
+    EXPECT_EQ(checked.view->changes,
+              QStringLiteral("design-taste-frontend/notes\\x0adesign-taste-frontend/: added\n"
+                             "design-taste-frontend/notes\\x0adesign-taste-frontend/SKILL.md: removed: added"));
+}
+
 TEST_F(SkillUpdateFiles, ACheckComparesTheInstalledFolderWithTheStagedRevisionAndApplyInstallsIt)
 {
     const QString installed = home.claude + QStringLiteral("/skills/design-taste-frontend");

@@ -16,6 +16,7 @@
 #include "Skills/Views/SkillInstallDialog.h"
 #include "Skills/Views/SkillUpdateSection.h"
 #include "Skills/Views/SkillsPanel.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 
 #include <QApplication>
@@ -23,11 +24,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -125,8 +129,16 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
     EXPECT_EQ(f.panel.cards(), before) << "and come back as they were";
     QTest::mouseClick(f.chip("Security"), Qt::LeftButton);
 
-    // The chips scroll sideways; one chosen elsewhere is brought into sight.
+    // The chips scroll sideways, and an indicator shows that more lie past the edge; one chosen
+    // elsewhere is brought into sight.
     ASSERT_TRUE(f.chip("My Skills")->visibleRegion().isEmpty()) << "the last chip starts out of sight";
+    auto *chipArea = qobject_cast<QScrollArea *>(f.chip("My Skills")->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(chipArea, nullptr);
+    EXPECT_TRUE(chipArea->horizontalScrollBar()->isVisible());
+    EXPECT_GT(chipArea->horizontalScrollBar()->maximum(), 0);
+    const QRect indicator(chipArea->horizontalScrollBar()->mapTo(chipArea, QPoint()), chipArea->horizontalScrollBar()->size());
+    EXPECT_FALSE(indicator.intersects(QRect(f.chip("Token Saver")->mapTo(chipArea, QPoint()), f.chip("Token Saver")->size())))
+        << "the indicator never covers a chip";
     f.model.setCategory(QStringLiteral("custom"));
     EXPECT_TRUE(f.chip("My Skills")->isSelected());
     EXPECT_FALSE(f.chip("My Skills")->visibleRegion().isEmpty());
@@ -142,6 +154,52 @@ TEST(SkillsPanel, ShowsTheChosenCategoryAndLoadsWhenShown)
         QApplication::sendEvent(viewport, &up);
     }
     EXPECT_FALSE(first->visibleRegion().isEmpty());
+}
+
+// The panel's own texts in another language, the saved repository's card among them.
+TEST(SkillsPanel, ThePanelsOwnTextsFollowTheLanguage)
+{
+    Testing::AppLanguageScope german{QStringLiteral("de")};
+    Fixture f;
+    SkillCatalog::addRepository(QStringLiteral("acme/skills"));
+    f.model.setCategory(QStringLiteral("custom"));
+    f.show();
+    EXPECT_EQ(f.panel.checkAllButton()->text(), QStringLiteral("Alle Updates prüfen"));
+    ASSERT_EQ(f.panel.cards().size(), 1);
+    EXPECT_TRUE(f.panel.cards().first()->descriptionText().startsWith(QStringLiteral("Installiere Skills")))
+        << f.panel.cards().first()->descriptionText().toStdString();
+}
+
+// A message of a table holds one text and its translation: two run together lose the first.
+TEST(SkillsPanel, EveryMessageOfTheSkillsTablesHoldsOneTextAndItsTranslation)
+{
+    const QDir tables(QStringLiteral(QUIBCREST_SOURCE_DIR "/Resources/l10n"));
+    int files = 0;
+    for (const QString &language : tables.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString &name : QDir(tables.filePath(language)).entryList({QStringLiteral("Skills*.ts")}, QDir::Files)) {
+            QFile file(tables.filePath(language + u'/' + name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            ++files;
+            QXmlStreamReader xml(&file);
+            int sources = 0;
+            int translations = 0;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == u"message")
+                    sources = translations = 0;
+                else if (xml.isStartElement() && xml.name() == u"source")
+                    ++sources;
+                else if (xml.isStartElement() && xml.name() == u"translation")
+                    ++translations;
+                else if (xml.isEndElement() && xml.name() == u"message") {
+                    EXPECT_TRUE(sources == 1 && translations == 1)
+                        << (language + u'/' + name).toStdString() << " line " << xml.lineNumber();
+                }
+            }
+            EXPECT_FALSE(xml.hasError()) << (language + u'/' + name).toStdString();
+        }
+    }
+    EXPECT_GE(files, 30);
 }
 
 TEST(SkillsPanel, TheFirstLoadShowsItsNoteAndARefreshEndsWithAToast)

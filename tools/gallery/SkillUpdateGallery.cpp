@@ -7,6 +7,7 @@
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
 #include "Skills/Model/SkillsModel.h"
+#include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
 #include "Skills/Views/SkillUpdateSection.h"
 
@@ -96,13 +97,26 @@ void offer(const QString &id, View view)
     SkillUpdater::plans().insert(SkillUpdater::recordKey(Agent::claude, id), plan);
 }
 
-void record(const QString &id, const QString &phase)
+// With `lostBackup` the record names a file whose backup is gone, so the load's recovery cannot
+// settle it and the section offers Repair.
+void record(const QString &id, const QString &phase, bool lostBackup = false)
 {
     Plan plan(Agent::claude, id, reviewFolder(id), QStringLiteral("gallery-token"), QStringLiteral("2026-12-18T10:00:00Z"));
     plan.mode = QStringLiteral("files");
     plan.backedUp = true;
     plan.phase = phase;
     QDir().mkpath(plan.directory);
+    if (lostBackup) {
+        const QString file = plan.directory + QStringLiteral("/installed-file");
+        QFile written(file);
+        if (written.open(QIODevice::WriteOnly))
+            written.write("installed\n");
+        written.close();
+        auto target = std::make_shared<SkillUpdater::Target>(
+            file, SkillUpdater::Snapshot{SkillInventory::of(file, false).hash, true});
+        target->backup = plan.directory + QStringLiteral("/backup/0");
+        plan.targets.append(target);
+    }
     SkillUpdater::writeRecord(plan);
 }
 
@@ -262,7 +276,7 @@ void writeSkillUpdateSheets(const QString &folder)
     offer(ids[3], files);
 
     record(ids[4], QStringLiteral("applied"));
-    record(ids[5], QStringLiteral("applying"));
+    record(ids[5], QStringLiteral("applying"), true);
     writeFile(SkillUpdater::recordPath(Agent::claude, ids[6]), "[]");
     offer(ids[7], same);
 

@@ -96,8 +96,8 @@
             <translation>Installiere zuerst %1 und versuche %2 dann erneut.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Installiere zuerst Homebrew und versuche RTK dann erneut.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Installiere zuerst Homebrew (es läuft auch unter Linux, siehe brew.sh) und versuche RTK dann erneut.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Nichts wird ausgeführt, bevor du Installieren wählst.</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Alle Updates prüfen</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>Die Konfiguration des Werkzeugs wird wiederhergestellt.</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Dateiänderungen prüfen</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>Die %1-Integration entfernen?</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Die Dateien von vor dem Update werden aus der Sicherung wiederhergestellt. Ist die Sicherung nicht verwendbar, bleiben die Dateien, wie sie jetzt sind. Kopien von beidem bleiben im Sicherungsordner.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Ein Tool oder eine Datei hat in einer Form geantwortet, die Quibdeck nicht lesen kann. Aktualisiere das Tool und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Installiere Skills aus diesem Repository für den gewählten Agenten. Dein gespeichertes Repository und die installierten Dateien bleiben bei App-Updates erhalten.</translation>
         </message>
     </context>
 </TS>

@@ -96,8 +96,8 @@
             <translation>Installez d’abord %1, puis réessayez %2.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Installez d’abord Homebrew, puis réessayez RTK.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Installez d’abord Homebrew (il fonctionne aussi sous Linux, voir brew.sh), puis réessayez RTK.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Rien n’est exécuté tant que vous n’avez pas choisi Installer.</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1 :</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Rechercher toutes les mises à jour</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>La configuration de l’outil est restaurée.</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Vérifier les modifications de fichiers</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>Retirer l’intégration %1 ?</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Les fichiers d’avant la mise à jour sont restaurés depuis la sauvegarde. Si la sauvegarde est inutilisable, les fichiers sont conservés tels qu’ils sont. Des copies des deux restent dans le dossier de sauvegarde.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Un outil ou un fichier a donné une réponse dans une forme que Quibdeck ne sait pas lire. Mettez l’outil à jour, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Installez des skills de ce dépôt pour l’agent choisi. Votre dépôt enregistré et les fichiers installés sont conservés lors des mises à jour de l’app.</translation>
         </message>
     </context>
 </TS>

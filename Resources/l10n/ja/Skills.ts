@@ -96,8 +96,8 @@
             <translation>先に %1 をインストールしてから、%2 をもう一度試してください。</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>先に Homebrew をインストールしてから、RTK をもう一度試してください。</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>先に Homebrew をインストールしてから（Linux でも動作します。brew.sh を参照）、RTK をもう一度試してください。</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>「インストール」を選ぶまで何も実行されません。</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>すべてのアップデートを確認</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>ツールの設定が元に戻ります。</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>ファイルの変更を確認</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>%1 の連携を削除しますか？</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>更新前のファイルをバックアップから復元します。バックアップが使えない場合は、現在のファイルをそのまま残します。どちらのコピーもバックアップフォルダに残ります。</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>ツールまたはファイルが、Quibdeck が読み取れない形式で応答しました。ツールを更新してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>このリポジトリから、選んだエージェント用のスキルをインストールします。保存したリポジトリとインストール済みのファイルは、アプリを更新しても残ります。</translation>
         </message>
     </context>
 </TS>

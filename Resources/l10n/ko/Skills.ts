@@ -96,8 +96,8 @@
             <translation>먼저 %1을(를) 설치한 다음 %2을(를) 다시 시도하세요.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>먼저 Homebrew를 설치한 다음 RTK를 다시 시도하세요.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>먼저 Homebrew를 설치한 다음(Linux에서도 작동합니다. brew.sh 참고) RTK를 다시 시도하세요.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>설치를 선택하기 전에는 아무것도 실행되지 않습니다.</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>모든 업데이트 확인</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>도구 구성이 복원됩니다.</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>파일 변경 사항 검토</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>%1 통합을 제거할까요?</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>업데이트 전 파일을 백업에서 복원합니다. 백업을 사용할 수 없으면 현재 파일을 그대로 유지합니다. 두 가지 모두의 사본이 백업 폴더에 남습니다.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>도구나 파일이 Quibdeck이 읽을 수 없는 형식으로 응답했습니다. 도구를 업데이트한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>이 저장소에서 선택한 에이전트용 스킬을 설치합니다. 저장한 저장소와 설치된 파일은 앱을 업데이트해도 유지됩니다.</translation>
         </message>
     </context>
 </TS>

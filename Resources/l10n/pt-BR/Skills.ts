@@ -96,8 +96,8 @@
             <translation>Instale primeiro %1 e tente %2 novamente.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Instale primeiro o Homebrew e tente o RTK novamente.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Instale primeiro o Homebrew (ele também funciona no Linux, veja brew.sh) e tente o RTK novamente.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Nada é executado até você escolher Instalar.</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Verificar todas as atualizações</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>A configuração da ferramenta é restaurada.</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Revisar alterações de arquivos</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>Remover a integração com %1?</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Os arquivos de antes da atualização são restaurados do backup. Se o backup não puder ser usado, os arquivos são mantidos como estão agora. Cópias de ambos ficam na pasta de backup.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Uma ferramenta ou um arquivo respondeu num formato que o Quibdeck não consegue ler. Atualize a ferramenta e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Instale skills deste repositório para o agente selecionado. O repositório salvo e os arquivos instalados continuam após as atualizações do app.</translation>
         </message>
     </context>
 </TS>

@@ -96,8 +96,8 @@
             <translation>Сначала установите %1, затем повторите %2.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Сначала установите Homebrew, затем повторите RTK.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Сначала установите Homebrew (он работает и в Linux, см. brew.sh), затем повторите RTK.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>Ничего не запускается, пока вы не выберете «Установить».</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Проверить все обновления</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>Конфигурация инструмента будет восстановлена.</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Просмотреть изменения файлов</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>Удалить интеграцию %1?</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Файлы, бывшие до обновления, восстанавливаются из резервной копии. Если её нельзя использовать, файлы остаются в текущем виде. Копии обоих вариантов остаются в папке резервной копии.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Инструмент или файл ответил в виде, который Quibdeck не может прочитать. Обновите инструмент и попробуйте снова.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Устанавливайте навыки из этого репозитория для выбранного агента. Сохранённый репозиторий и установленные файлы сохраняются при обновлениях приложения.</translation>
         </message>
     </context>
 </TS>

@@ -96,8 +96,8 @@
             <translation>Спочатку встановіть %1, потім повторіть %2.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Спочатку встановіть Homebrew, потім повторіть RTK.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Спочатку встановіть Homebrew (він працює і в Linux, див. brew.sh), потім повторіть RTK.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -218,6 +218,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Перевірити всі оновлення</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>Ключ API збережено на цьому пристрої.</translation>
         </message>
@@ -336,6 +338,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Переглянути зміни файлів</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -562,6 +566,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Файли, що були до оновлення, відновлюються з резервної копії. Якщо її не можна використати, файли залишаються в поточному вигляді. Копії обох варіантів лишаються в теці резервної копії.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Інструмент або файл відповів у формі, яку Quibdeck не може прочитати. Оновіть інструмент і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Встановлюйте навички з цього репозиторію для вибраного агента. Збережений репозиторій і встановлені файли залишаються після оновлень застосунку.</translation>
         </message>
     </context>
 </TS>

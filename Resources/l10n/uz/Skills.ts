@@ -96,8 +96,8 @@
             <translation>Avval %1 ni o‘rnating, so‘ng %2 ni qayta urinib ko‘ring.</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>Avval Homebrew’ni o‘rnating, so‘ng RTK’ni qayta urinib ko‘ring.</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>Avval Homebrew’ni o‘rnating (u Linux’da ham ishlaydi, brew.sh ga qarang), so‘ng RTK’ni qayta urinib ko‘ring.</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -218,6 +218,8 @@
         <message>
             <source>Check all updates</source>
             <translation>Barcha yangilanishlarni tekshirish</translation>
+        </message>
+        <message>
             <source>API key saved on this device.</source>
             <translation>API kaliti shu qurilmada saqlangan.</translation>
         </message>
@@ -336,6 +338,8 @@
         <message>
             <source>Review file changes</source>
             <translation>Fayl oʻzgarishlarini koʻrib chiqish</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1:</translation>
         </message>
@@ -562,6 +566,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>Yangilanishdan oldingi fayllar zaxiradan tiklanadi. Zaxiradan foydalanib bo‘lmasa, fayllar hozirgi holicha qoladi. Ikkalasining nusxalari zaxira jildida qoladi.</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>Vosita yoki fayl Quibdeck o‘qiy olmaydigan shaklda javob berdi. Vositani yangilang, so‘ng qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>Ushbu repozitoriydan tanlangan agent uchun ko‘nikmalarni o‘rnating. Saqlangan repozitoriy va o‘rnatilgan fayllar ilova yangilanganda ham saqlanadi.</translation>
         </message>
     </context>
 </TS>

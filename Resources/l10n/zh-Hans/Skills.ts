@@ -96,8 +96,8 @@
             <translation>请先安装 %1，然后重试 %2。</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>请先安装 Homebrew，然后重试 RTK。</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>请先安装 Homebrew（它也可在 Linux 上运行，参见 brew.sh），然后重试 RTK。</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>在你选择“安装”之前不会运行任何命令。</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1：</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>检查所有更新</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>工具配置将被恢复。</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>查看文件更改</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>移除 %1 集成？</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>将从备份恢复更新前的文件。如果备份无法使用，则按当前状态保留文件。两者的副本都会留在备份文件夹中。</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>某个工具或文件给出的回应格式 Quibdeck 无法读取。请更新该工具，然后重试。</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>从此仓库为所选代理安装技能。已保存的仓库和已安装的文件在应用更新后仍会保留。</translation>
         </message>
     </context>
 </TS>

@@ -96,8 +96,8 @@
             <translation>請先安裝 %1，然後重試 %2。</translation>
         </message>
         <message>
-            <source>Install Homebrew first, then retry RTK.</source>
-            <translation>請先安裝 Homebrew，然後重試 RTK。</translation>
+            <source>Install Homebrew first (it runs on Linux too, see brew.sh), then retry RTK.</source>
+            <translation>請先安裝 Homebrew（它也能在 Linux 上執行，請見 brew.sh），然後重試 RTK。</translation>
         </message>
         <message>
             <source>Install uv first, then retry Headroom.</source>
@@ -186,6 +186,8 @@
         <message>
             <source>Nothing runs until you choose Install.</source>
             <translation>在你選擇「安裝」之前不會執行任何指令。</translation>
+        </message>
+        <message>
             <source>%1:</source>
             <translation>%1：</translation>
         </message>
@@ -384,6 +386,8 @@
         <message>
             <source>Check all updates</source>
             <translation>檢查所有更新</translation>
+        </message>
+        <message>
             <source>The tool configuration is restored.</source>
             <translation>工具設定將會還原。</translation>
         </message>
@@ -506,6 +510,8 @@
         <message>
             <source>Review file changes</source>
             <translation>檢視檔案變更</translation>
+        </message>
+        <message>
             <source>Remove the %1 integration?</source>
             <translation>要移除 %1 整合嗎？</translation>
         </message>
@@ -564,6 +570,14 @@
         <message>
             <source>The files from before the update are restored from the backup. If the backup cannot be used, the files as they are now are kept. Copies of both stay in the backup folder.</source>
             <translation>將從備份還原更新前的檔案。如果備份無法使用，則按目前狀態保留檔案。兩者的副本都會留在備份資料夾中。</translation>
+        </message>
+        <message>
+            <source>A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.</source>
+            <translation>某個工具或檔案給出的回應格式 Quibdeck 無法讀取。請更新該工具，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
+            <translation>從此儲存庫為所選代理安裝技能。已儲存的儲存庫與已安裝的檔案在 App 更新後仍會保留。</translation>
         </message>
     </context>
 </TS>

@@ -88,7 +88,8 @@ QCoro::Task<Versions> homebrewArm(std::shared_ptr<Plan> plan, QString tool)
 {
     const QString refusal = QStringLiteral("This RTK installation is not managed by Homebrew. Use its original installer.");
     const Subprocess::Output info = co_await fact(QStringLiteral("brew"), QStringLiteral("info --json=v2 rtk"));
-    const nlohmann::json record = nlohmann::json::parse(info.data.constBegin(), info.data.constEnd());
+    // An answer that is no JSON names no version, and is refused below.
+    const nlohmann::json record = nlohmann::json::parse(info.data.constBegin(), info.data.constEnd(), nullptr, false);
     Versions versions;
     if (record.is_object()) {
         const auto formulae = record.find("formulae");

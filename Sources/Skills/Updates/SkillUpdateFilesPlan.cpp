@@ -142,6 +142,20 @@ Prepared prepareTarget(const QString &source, const QString &installed, const QS
     return prepared;
 }
 
+// A file name as one line of the list: control characters (a line break among them) are
+// written as \xNN.
+QString listedName(const QString &name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QStringList changeLines(const QString &name, const SkillInventory &current, const SkillInventory &next)
 {
     QStringList keys;
@@ -158,7 +172,7 @@ QStringList changeLines(const QString &name, const SkillInventory &current, cons
         if (before == after)
             continue;
         const char *word = !before ? "added" : !after ? "removed" : "changed";
-        lines.append(name + u'/' + key + QStringLiteral(": ") + QLatin1String(word));
+        lines.append(listedName(name + u'/' + key) + QStringLiteral(": ") + QLatin1String(word));
     }
     return lines;
 }

@@ -247,6 +247,11 @@ void SkillCard::setEnvironment(const ViewEnvironment &env)
     applyLook();
 }
 
+QString SkillCard::descriptionText() const
+{
+    return m_description->text();
+}
+
 QString SkillCard::statusText() const
 {
     return m_badge ? m_badge->text() : QString();
@@ -320,7 +325,11 @@ void SkillCard::refresh()
     }
 
     m_title->setText(skill.title);
-    m_description->setText(skill.description);
+    // A saved repository's card text is the program's own, not the catalog's.
+    m_description->setText(skill.custom ? L10n::t("Install skills from this repository for the selected agent. Your saved "
+                                                  "repository and installed files survive app updates.",
+                                                  locale)
+                                        : skill.description);
 
     refreshControls(busy);
 

@@ -74,10 +74,11 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     });
     m_column->addWidget(m_search);
 
-    // The chips scroll sideways, without a scroll bar, when the panel is too narrow for them.
+    // The chips scroll sideways when the panel is too narrow for them; a thin indicator under
+    // them shows that more lie past the edge.
     m_chipScroll = plainScrollArea();
     QScrollArea *chipScroll = m_chipScroll;
-    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipScroll->viewport()->installEventFilter(this);
     auto *chipHolder = new QWidget;
@@ -102,7 +103,8 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     chipScroll->setWidget(chipHolder);
     // The scroll area fills what it is given; the panel's surface shows through instead.
     chipHolder->setAutoFillBackground(false);
-    chipScroll->setFixedHeight(chipHolder->sizeHint().height());
+    // Room for the indicator below the chips, so that it never covers them.
+    chipScroll->setFixedHeight(chipHolder->sizeHint().height() + chipIndicatorHeight);
     m_column->addWidget(chipScroll);
 
     m_checkAll = new ChromeButton(QString(), {ChromeButtonStyle::Kind::standard, true});
@@ -310,6 +312,7 @@ void SkillsPanel::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     m_panel->setEnvironment(env);
     styleThinScrollBar(m_scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
+    styleThinScrollBar(m_chipScroll->horizontalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
 }
 
 #include "moc_SkillsPanel.cpp"

@@ -36,6 +36,8 @@ public:
     static constexpr int contentPadding = 12;
     static constexpr int rowSpacing = 12;
     static constexpr int chipSpacing = 2;
+    // The thin scroll indicator under the chips (ThinScrollBar's height).
+    static constexpr int chipIndicatorHeight = 6;
     // How far one notch of a mouse wheel moves the chips sideways.
     static constexpr int chipWheelStep = 48;
 

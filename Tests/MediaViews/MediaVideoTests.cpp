@@ -12,6 +12,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <QWindow>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,12 @@ TEST_F(MediaVideoTest, PictureInPictureKeepsPlayingInASmallWindowAboveAndClosesB
 {
     MediaPlayerControls *controls = player->controls();
     ASSERT_NE(controls->pictureInPictureButton(), nullptr);
+    // Full screen and back first: the picture moves a second time.
+    controls->fullScreenButton()->click();
+    Testing::drain();
+    controls->fullScreenButton()->click();
+    Testing::drain();
+    ASSERT_EQ(player->videoWindow(), nullptr);
     controls->playButton()->click();
     ASSERT_TRUE(Testing::pumpUntil([&] { return player->model()->isPlaying(); }, 20s));
     controls->pictureInPictureButton()->click();
@@ -120,10 +127,12 @@ TEST_F(MediaVideoTest, PictureInPictureKeepsPlayingInASmallWindowAboveAndClosesB
     Testing::drain();
     EXPECT_EQ(window->mode(), MediaVideoWindow::Mode::pictureInPicture);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_TRUE(window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
     EXPECT_LE(window->width(), 400);
     EXPECT_EQ(player->videoWidget()->window(), window);
+    EXPECT_TRUE(player->videoWidget()->isVisible());
     // The controls stay in the tab, which says where the picture went.
     EXPECT_EQ(controls->window(), player.get());
     bool said = false;

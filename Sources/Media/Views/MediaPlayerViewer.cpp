@@ -333,6 +333,9 @@ void MediaPlayerViewer::openWindow(MediaVideoWindow::Mode mode)
     m_elsewhere->setText(mode == MediaVideoWindow::Mode::fullScreen ? L10n::t("Playing in Full Screen", L10n::locale())
                                                                     : L10n::t("Playing in Picture in Picture", L10n::locale()));
     m_elsewhere->show();
+    // Moved once before, they are hidden by the move and would stay so.
+    m_video->show();
+    m_controls->show();
     connect(window, &MediaVideoWindow::closing, this, &MediaPlayerViewer::closeWindow);
     m_controls->showWindowMode(mode);
     window->present(m_model && m_model->aspect() ? *m_model->aspect() : 16.0 / 9.0);
@@ -353,6 +356,8 @@ void MediaPlayerViewer::closeWindow()
         m_controls->setParent(nullptr);
         m_controlsRow->addWidget(m_controls);
     }
+    m_video->show();
+    m_controls->show();
     m_controls->showWindowMode(std::nullopt);
     window->hide();
     window->deleteLater();

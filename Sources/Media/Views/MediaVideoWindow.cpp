@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace MediaVideoWindowFile {
 namespace {
@@ -21,8 +22,7 @@ constexpr int screenMargin = 24;
 using namespace MediaVideoWindowFile;
 
 MediaVideoWindow::MediaVideoWindow(Mode mode, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent, mode == Mode::fullScreen ? Qt::Window
-                                               : Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, mode == Mode::fullScreen ? Qt::Window : Qt::Window | Qt::FramelessWindowHint)
     , m_mode(mode)
     , m_env(env)
     , m_column(new QVBoxLayout(this))
@@ -63,6 +63,10 @@ void MediaVideoWindow::present(double aspect)
             move(area.right() - size.width() - screenMargin, area.bottom() - size.height() - screenMargin);
         }
         show();
+        // Above other windows once it is shown: made so from the start, X leaves the picture's own
+        // window inside it blank.
+        if (QWindow *handle = windowHandle())
+            handle->setFlag(Qt::WindowStaysOnTopHint, true);
     }
     raise();
     activateWindow();

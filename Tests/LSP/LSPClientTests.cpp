@@ -171,6 +171,19 @@ TEST_F(LSPClientWithClangd, DiagnosticsFollowTheTextAndAKilledServerIsRestarted)
     ASSERT_EQ(diagnostics.size(), 1);
     EXPECT_TRUE(diagnostics[0].message.contains(QStringLiteral("undefined_name")));
 
+    // Where a name is defined, and what may follow what is typed.
+    client->change(source, 3, {whole(QStringLiteral("int helper() { return 1; }\nint main() { return helper(); }\n"))});
+    const QList<LSPLocation> definitions = Testing::runSync(client->definition(source, {1, 22}), 30s);
+    ASSERT_EQ(definitions.size(), 1);
+    EXPECT_EQ(QUrl(definitions[0].uri).toLocalFile(), source.toLocalFile());
+    EXPECT_EQ(definitions[0].range.start, (LSPPosition{0, 4}));
+    client->change(source, 4, {whole(QStringLiteral("int helper() { return 1; }\nint main() { return hel; }\n"))});
+    const LSPCompletionResult completions = Testing::runSync(client->completion(source, {1, 23}), 30s);
+    bool offered = false;
+    for (const LSPCompletionItem &item : completions.items)
+        offered = offered || item.label.contains(QStringLiteral("helper"));
+    EXPECT_TRUE(offered) << completions.items.size() << " items";
+
     // Stopped: the server is asked to go and goes; a request is refused.
     Testing::runSync(client->stop(), 20s);
     EXPECT_EQ(client->state(), LSPClientState::stopped());

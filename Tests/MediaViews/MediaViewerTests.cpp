@@ -243,6 +243,10 @@ TEST_F(MediaViewerTest, ThePdfViewZoomsAndSaysWhichPageIsShown)
     EXPECT_EQ(view->zoomMode(), QPdfView::ZoomMode::Custom);
     EXPECT_NEAR(view->zoom(), fitted * 1.25, 1e-9);
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    // Back at the fitted zoom, held now: the page is as wide as it was, no wider than the view.
+    EXPECT_NEAR(view->zoom(), fitted, 1e-9);
+    Testing::drain();
+    EXPECT_LE(view->horizontalScrollBar()->maximum(), 2);
     QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(view->zoom(), fitted * 0.8, 1e-9);
     for (int i = 0; i < 30; ++i)

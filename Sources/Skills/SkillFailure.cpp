@@ -7,7 +7,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <string>
+
 namespace SkillFailure {
+
+namespace {
+
+// "filesystem error: Could not copy the file: File exists [/path]" as a sentence that says what
+// failed, on which item, and what the user can do; the engine's own words stay in one language.
+QString fileStepFailure(const std::filesystem::filesystem_error &error)
+{
+    std::string step = error.what();
+    const std::string prefix = "filesystem error: ";
+    if (step.rfind(prefix, 0) == 0)
+        step.erase(0, prefix.size());
+    const std::string reason = error.code().message();
+    if (const std::size_t end = step.find(": " + reason); end != std::string::npos)
+        step.erase(end);
+    else if (const std::size_t bracket = step.find(" ["); bracket != std::string::npos)
+        step.erase(bracket);
+    const QString path = QString::fromStdString(error.path1().string());
+    return QStringLiteral("%1 %2: %3. Check that item, then try again.")
+        .arg(QString::fromStdString(step), path, QString::fromStdString(reason));
+}
+
+}
 
 QString describe(const std::exception_ptr &failure)
 {
@@ -25,6 +50,8 @@ QString describe(const std::exception_ptr &failure)
         // The parser's own words ("[json.exception.parse_error.101] …") help no user.
         return L10n::t("A tool or file gave an answer in a form Quibdeck cannot read. Update the tool, then try again.",
                        L10n::locale());
+    } catch (const std::filesystem::filesystem_error &error) {
+        return fileStepFailure(error);
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }

@@ -12,12 +12,25 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <exception>
+#include <filesystem>
 #include <functional>
 
 namespace SkillToolsTests {
 
 // A parser's own words never reach the card: they say nothing a user can act on.
+// A file step's failure says what failed on which item and what to do, without the library's
+// "filesystem error:" words.
+TEST(SkillFailure, AFileStepsFailureIsASentence)
+{
+    const std::filesystem::filesystem_error error("Could not copy the file", std::filesystem::path("/data/review/before-rollback/0"),
+                                                  std::error_code(EEXIST, std::generic_category()));
+    EXPECT_EQ(SkillFailure::describe(std::make_exception_ptr(error)),
+              QStringLiteral("Could not copy the file /data/review/before-rollback/0: File exists. Check that item, then try "
+                             "again."));
+}
+
 TEST(SkillFailure, AnUnreadableAnswerIsDescribedWithoutTheParsersWords)
 {
     Testing::AppLanguageScope english{QStringLiteral("en")};

@@ -257,6 +257,18 @@ TEST_F(SkillUpdateApply, AFailedSwapPutsEveryTargetBack)
     EXPECT_EQ(hashOf(site.review() + "/failed-current/1") + "+", before[1]);
     EXPECT_FALSE(SkillFiles::exists(site.review() + "/failed-current/2"));
     EXPECT_TRUE(SkillFiles::exists(blocker));
+
+    // When the restore cannot run either, the record keeps the update for recovery, and the
+    // message says so in a sentence of its own before the restore's.
+    SkillUpdater::plans().clear();
+    site.plantAll();
+    site.registerPlan();
+    plant(blocker, "in the way");
+    plant(site.targets()[0] + ".quib-restore-" + token, "an earlier restore's");
+    EXPECT_EQ(failure([&] { apply(); }),
+              "Update failed; backup retained for recovery. A previous recovery is unfinished. Keep its files and "
+              "complete recovery before retrying.");
+    EXPECT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
 }
 
 // Another program writing into the skill folder at one step of the apply, for every step in

@@ -140,7 +140,7 @@ TEST_F(SkillUpdateFiles, ACheckComparesTheInstalledFolderWithTheStagedRevisionAn
     EXPECT_EQ(plan->targets[0]->source, plan->directory + "/next/0");
     EXPECT_EQ(plan->targets[0]->sourceHash, SkillInventory::of(plan->directory + "/next/0", true).hash);
     EXPECT_FALSE(SkillFiles::exists(plan->directory + "/next/0/.git"));
-    EXPECT_TRUE(SkillFiles::exists(plan->directory + "/source/.git"));
+    EXPECT_FALSE(SkillFiles::exists(plan->directory + "/source")) << "the clone is gone once compared";
     EXPECT_EQ(QByteArray(SkillScratchHome::Home::read(plan->directory + "/changes-0.diff")), view.diff.toUtf8());
     EXPECT_EQ(SkillScratchHome::Home::read(installed + "/SKILL.md"), QByteArray("---\nname: design-taste-frontend\n---\nold\n"))
         << "nothing installed is touched by a check";

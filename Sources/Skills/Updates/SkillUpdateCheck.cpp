@@ -197,6 +197,13 @@ QCoro::Task<State> check(Agent agent, QString id, Upstream upstream)
     std::exception_ptr failure;
     try {
         co_await prepare(entry, plan, upstream);
+        // The staged source served the comparison; the review keeps only what the review and
+        // the apply read (the copies in "next/" and the diffs).
+        auto spent = [review] {
+            SkillFiles::remove(review + QStringLiteral("/source"));
+            SkillFiles::remove(review + QStringLiteral("/bundle.zip"));
+        };
+        co_await offMain(std::move(spent));
         plan->view.token = plan->token;
         plan->view.checkedAt = plan->checkedAt;
         SkillFiles::writeJSON(nlohmann::json{{"directory", review.toStdString()}}, side);

@@ -405,7 +405,8 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
         };
         co_await offMain(std::move(putBack));
     } catch (...) {
-        throw SkillError(QStringLiteral("Update failed; backup retained for recovery: ")
+        // Two sentences: what follows may be in the user's language.
+        throw SkillError(QStringLiteral("Update failed; backup retained for recovery. ")
                          + SkillFailure::describe(std::current_exception()));
     }
     plans().remove(key);

@@ -356,7 +356,8 @@ TEST_F(EditorModelTest, DiskChangesReloadOrFlag)
     ASSERT_TRUE(Testing::pumpUntil([&] { return clock.pendingCount() == 1; }));
     EXPECT_EQ(model->revision(), 1);
 
-    // With edits: flagged, the typed text untouched; saving replaces the other version.
+    // With edits: flagged, the typed text untouched; saving asks, and keeping mine replaces the
+    // other version.
     view.content = QStringLiteral("mine\n");
     model->textDidChange();
     write(QStringLiteral("a.txt"), "theirs\n");
@@ -365,7 +366,14 @@ TEST_F(EditorModelTest, DiskChangesReloadOrFlag)
     EXPECT_TRUE(model->changedOnDisk());
     EXPECT_EQ(view.content, QStringLiteral("mine\n"));
     EXPECT_EQ(model->revision(), 1);
+    QList<Alerts::Question> asked;
+    model->ask = [&](const Alerts::Question &question) {
+        asked.append(question);
+        return qsizetype(0);
+    };
     EXPECT_TRUE(Testing::runSync(model->save()));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], EditorModel::diskConflictQuestion(QStringLiteral("a.txt")));
     EXPECT_FALSE(model->changedOnDisk());
     EXPECT_EQ(read(file), "mine\n");
 }
@@ -390,6 +398,72 @@ TEST_F(EditorModelTest, TheCheckLooksAtTimeAndSizeAndReadsTheTextOnlyWhenTheyCha
     clock.advance(EditorModel::diskInterval);
     ASSERT_TRUE(Testing::pumpUntil([&] { return model->revision() == 1; }));
     EXPECT_EQ(model->savedText(), QStringLiteral("three\n"));
+}
+
+TEST_F(EditorModelTest, SavingOverAnotherProgramsWriteAsksFirst)
+{
+    struct Row
+    {
+        const char *name;
+        EditorModel::DiskConflict answer;
+        QByteArray onDisk;
+        QString saved;
+        bool modified;
+    };
+    const Row rows[] = {
+        {"keep mine", EditorModel::DiskConflict::keepMine, "mine\n", QStringLiteral("mine\n"), false},
+        {"take theirs", EditorModel::DiskConflict::takeTheirs, "theirs\r\n", QStringLiteral("theirs\n"), true},
+        {"compare", EditorModel::DiskConflict::compare, "theirs\r\n", QStringLiteral("one\n"), true},
+        {"cancel", EditorModel::DiskConflict::cancel, "theirs\r\n", QStringLiteral("one\n"), true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = write(QStringLiteral("a.txt"), "one\n");
+        stamp(file, 0);
+        TextView view;
+        auto model = show(file, view);
+        view.content = QStringLiteral("mine\n");
+        model->textDidChange();
+        // Written while the tab is open, before any check saw it: the save itself finds it.
+        write(QStringLiteral("a.txt"), "theirs\r\n");
+        stamp(file, 1);
+        int questions = 0;
+        model->ask = [&](const Alerts::Question &question) {
+            ++questions;
+            EXPECT_EQ(question.buttons.size(), 4);
+            EXPECT_TRUE(question.buttons[2].isDefault) << "Return compares";
+            return qsizetype(row.answer);
+        };
+        const bool saved = Testing::runSync(model->save());
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(saved, row.answer == EditorModel::DiskConflict::keepMine);
+        EXPECT_EQ(read(file), row.onDisk);
+        EXPECT_EQ(model->savedText(), row.saved);
+        EXPECT_EQ(model->isModified(), row.modified) << "the view still holds mine until it reloads";
+        EXPECT_FALSE(model->saving());
+        if (row.answer == EditorModel::DiskConflict::compare) {
+            EXPECT_EQ(model->baseText(), QStringLiteral("theirs\n"));
+            clock.advance(std::chrono::milliseconds(0));
+            EXPECT_TRUE(Testing::pumpUntil([&] { return !view.changes.changes.isEmpty(); }));
+        }
+    }
+
+    // A file only touched, or written with the same text, asks nothing.
+    const QString file = write(QStringLiteral("b.txt"), "one\n");
+    stamp(file, 0);
+    TextView view;
+    auto model = show(file, view);
+    view.content = QStringLiteral("mine\n");
+    model->textDidChange();
+    stamp(file, 1);
+    int questions = 0;
+    model->ask = [&](const Alerts::Question &question) {
+        ++questions;
+        return question.cancelIndex();
+    };
+    EXPECT_TRUE(Testing::runSync(model->save()));
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(read(file), "mine\n");
 }
 
 TEST_F(EditorModelTest, UndoneEditsAfterAConflictReload)

@@ -422,7 +422,7 @@ TEST(EditorPane, DiskBadgesFollowTheFileOnDisk)
     ASSERT_TRUE(editor.changedOnDisk());
     EXPECT_TRUE(bar.changedBadge()->isVisible());
     EXPECT_EQ(bar.changedBadge()->toolTip(),
-              QStringLiteral("Another app changed this file. Saving replaces its version with yours."));
+              QStringLiteral("Another app changed this file. Saving asks which version to keep."));
     EXPECT_FALSE(bar.deletedBadge()->isVisible());
 
     // Then deletes it: only the deletion shows.

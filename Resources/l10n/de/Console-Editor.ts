@@ -68,10 +68,6 @@
             <translation>Auf der Festplatte geändert</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Eine andere App hat diese Datei geändert. Wenn du sicherst, ersetzt deine Version ihre.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Schreibgeschützt</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>Keine Treffer</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Eine andere App hat „%1“ geändert</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Speichern ersetzt jetzt ihre Version durch deine.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Meine behalten</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Die andere übernehmen</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Vergleichen</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>Die Markierungen zeigen, wo dein Text von der Datei auf dem Datenträger abweicht</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Eine andere App hat diese Datei geändert. Beim Speichern wirst du gefragt, welche Version bleibt.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Modifié sur le disque</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Une autre app a modifié ce fichier. L’enregistrer remplace sa version par la vôtre.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Lecture seule</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>Aucun résultat</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Une autre app a modifié « %1 »</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Enregistrer maintenant remplace sa version par la vôtre.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Garder la mienne</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Prendre la leur</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparer</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>Les marques montrent où votre texte diffère du fichier sur le disque</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Une autre app a modifié ce fichier. L’enregistrement vous demandera quelle version garder.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>ディスク上で変更あり</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>別のアプリがこのファイルを変更しました。保存すると、そのバージョンがあなたのバージョンで置き換えられます。</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>読み取り専用</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>結果なし</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>別のアプリが「%1」を変更しました</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>今保存すると、そのバージョンがあなたのもので置き換えられます。</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>自分のものを保持</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>相手のものを採用</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>比較</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>マークは、テキストがディスク上のファイルと異なる箇所を示します</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>別のアプリがこのファイルを変更しました。保存時にどちらのバージョンを残すか確認します。</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>디스크에서 변경됨</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>다른 앱이 이 파일을 변경했습니다. 저장하면 그 버전이 내 버전으로 바뀝니다.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>읽기 전용</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>결과 없음</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>다른 앱이 "%1"을(를) 변경했습니다</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>지금 저장하면 그 버전이 내 버전으로 바뀝니다.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>내 것 유지</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>상대 것 가져오기</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>비교</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>표시는 내 텍스트가 디스크의 파일과 다른 곳을 보여줍니다</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>다른 앱이 이 파일을 변경했습니다. 저장할 때 어느 버전을 유지할지 묻습니다.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Alterado no disco</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Outro app alterou este arquivo. Salvar substitui a versão dele pela sua.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Somente leitura</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>Nenhum resultado</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Outro app alterou "%1"</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Salvar agora substitui a versão dele pela sua.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Manter a minha</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Usar a dele</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Comparar</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>As marcas mostram onde seu texto difere do arquivo no disco</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Outro app alterou este arquivo. Ao salvar, você escolhe qual versão manter.</translation>
         </message>
     </context>
 </TS>

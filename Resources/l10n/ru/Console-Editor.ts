@@ -68,10 +68,6 @@
             <translation>Изменён на диске</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Другое приложение изменило этот файл. При сохранении его версия заменится вашей.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Только чтение</translation>
         </message>
@@ -178,6 +174,34 @@
         <message>
             <source>No results</source>
             <translation>Нет результатов</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Другое приложение изменило «%1»</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Сохранение сейчас заменит его версию вашей.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Оставить мою</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Взять их</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Сравнить</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>Отметки показывают, где ваш текст отличается от файла на диске</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Другое приложение изменило этот файл. При сохранении будет задан вопрос, какую версию оставить.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Змінено на диску</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Інша програма змінила цей файл. Збереження замінить її версію вашою.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Лише читання</translation>
         </message>
@@ -178,6 +174,34 @@
         <message>
             <source>No results</source>
             <translation>Немає результатів</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Інший застосунок змінив «%1»</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Збереження зараз замінить його версію вашою.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Залишити мою</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Взяти їхню</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Порівняти</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>Позначки показують, де ваш текст відрізняється від файлу на диску</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Інший застосунок змінив цей файл. Під час збереження буде запитано, яку версію залишити.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Diskda oʻzgargan</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>Boshqa ilova bu faylni oʻzgartirdi. Saqlash uning versiyasini siznikiga almashtiradi.</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>Faqat oʻqish uchun</translation>
         </message>
@@ -178,6 +174,34 @@
         <message>
             <source>No results</source>
             <translation>Natija yoʻq</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>Boshqa ilova "%1" faylini oʻzgartirdi</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>Hozir saqlash uning versiyasini sizniki bilan almashtiradi.</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>Meniki qolsin</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>Ularnikini olish</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>Solishtirish</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>Belgilar matningiz diskdagi fayldan qayerda farq qilishini koʻrsatadi</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>Boshqa ilova bu faylni oʻzgartirdi. Saqlashda qaysi versiya qolishi soʻraladi.</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>已在磁盘上更改</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>另一个应用更改了此文件。保存会用你的版本替换它的版本。</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>只读</translation>
         </message>
@@ -174,6 +170,34 @@
         <message>
             <source>No results</source>
             <translation>无结果</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>另一个应用更改了“%1”</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>现在保存会用你的版本替换它的版本。</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>保留我的</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>采用他们的</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>比较</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>标记显示你的文本与磁盘上的文件不同之处</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>另一个应用更改了此文件。保存时会询问保留哪个版本。</translation>
         </message>
     </context>
 </TS>

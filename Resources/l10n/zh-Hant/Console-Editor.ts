@@ -68,10 +68,6 @@
             <translation>已在磁碟上變更</translation>
         </message>
         <message>
-            <source>Another app changed this file. Saving replaces its version with yours.</source>
-            <translation>另一個 App 變更了此檔案。儲存會以你的版本取代它的版本。</translation>
-        </message>
-        <message>
             <source>Read only</source>
             <translation>唯讀</translation>
         </message>
@@ -182,6 +178,34 @@
         <message>
             <source>No results</source>
             <translation>無結果</translation>
+        </message>
+        <message>
+            <source>Another app changed "%1"</source>
+            <translation>另一個 App 更改了「%1」</translation>
+        </message>
+        <message>
+            <source>Saving now replaces its version with yours.</source>
+            <translation>現在儲存會用你的版本取代它的版本。</translation>
+        </message>
+        <message>
+            <source>Keep Mine</source>
+            <translation>保留我的</translation>
+        </message>
+        <message>
+            <source>Take Theirs</source>
+            <translation>採用他們的</translation>
+        </message>
+        <message>
+            <source>Compare</source>
+            <translation>比較</translation>
+        </message>
+        <message>
+            <source>The marks show where your text differs from the file on disk</source>
+            <translation>標記顯示你的文字與磁碟上的檔案不同之處</translation>
+        </message>
+        <message>
+            <source>Another app changed this file. Saving asks which version to keep.</source>
+            <translation>另一個 App 更改了此檔案。儲存時會詢問要保留哪個版本。</translation>
         </message>
     </context>
 </TS>

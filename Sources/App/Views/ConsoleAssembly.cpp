@@ -83,7 +83,11 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
         auto ask = [model = &m_model](const QString &name) {
             return *model ? (*model)->askSaveChanges(name) : Alerts::SaveChoice::cancel;
         };
-        return std::make_shared<EditorTab>(path, root, line, clock, std::move(ask));
+        auto tab = std::make_shared<EditorTab>(path, root, line, clock, std::move(ask));
+        tab->model().ask = [model = &m_model](const Alerts::Question &question) {
+            return *model ? (*model)->ask(question) : question.cancelIndex();
+        };
+        return tab;
     };
     m_model = std::make_unique<ConsoleModel>(*m_theme, std::move(setup));
     // Agents with a switched-on usage account come first, and the first of them is chosen once.

@@ -267,6 +267,15 @@ QCoro::Task<void> EditorModel::loadTask(bool, Async::CancellationToken token)
     loadBase();
 }
 
+QString EditorModel::normalized(QString text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    if (text.contains(QStringLiteral("\r\n")))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 void EditorModel::apply(const FileDocument &document)
 {
     // The read keeps a byte-order mark in the text: what it read tells, not a second look.
@@ -324,6 +333,31 @@ bool EditorModel::indentsWithTabs(const QString &text)
 
 // Saving.
 
+Alerts::Question EditorModel::diskConflictQuestion(const QString &name)
+{
+    const Locale locale = L10n::locale();
+    return {L10n::t("Another app changed \"%1\"", locale, {name}),
+            L10n::t("Saving now replaces its version with yours.", locale),
+            {{L10n::t("Keep Mine", locale), false, false, true},
+             {L10n::t("Take Theirs", locale), false, false, true},
+             {L10n::t("Compare", locale), true, false, false},
+             {L10n::t("Cancel", locale), false, true, false}}};
+}
+
+EditorModel::DiskConflict EditorModel::diskConflictAnswer(qsizetype chosen)
+{
+    switch (chosen) {
+    case 0:
+        return DiskConflict::keepMine;
+    case 1:
+        return DiskConflict::takeTheirs;
+    case 2:
+        return DiskConflict::compare;
+    default:
+        return DiskConflict::cancel;
+    }
+}
+
 QCoro::Task<bool> EditorModel::save()
 {
     if (m_saving)
@@ -336,6 +370,47 @@ QCoro::Task<bool> EditorModel::save()
         co_return true;
     }
     setFlag(m_saving, true);
+    const QPointer<EditorModel> self(this);
+    if (m_changedOnDisk || diskStamp() != m_diskStamp) {
+        // Another program may have written the file since it was read: its version is read
+        // again, and only a different one asks.
+        Read read;
+        try {
+            read = co_await readFile(m_url, m_root);
+        } catch (const FilesError &) {
+            // Gone or unreadable: the save puts it back.
+        }
+        const std::optional<FileDocument> &theirs = read.document;
+        if (!self)
+            co_return false;
+        const std::optional<QString> text = theirs ? std::optional(normalized(theirs->text)) : std::nullopt;
+        if (text && *text != m_savedText && *text != typed) {
+            const DiskConflict choice = diskConflictAnswer(ask(diskConflictQuestion(QFileInfo(m_url).fileName())));
+            if (!self)
+                co_return false;
+            if (choice != DiskConflict::keepMine) {
+                if (choice == DiskConflict::takeTheirs) {
+                    apply(*theirs);
+                    m_savedHash = read.hash;
+                    m_diskStamp = diskStamp();
+                    setFlag(m_changedOnDisk, false);
+                    ++m_revision;
+                    emit stateChanged();
+                    refreshModified();
+                    loadBase();
+                } else if (choice == DiskConflict::compare) {
+                    // The ruler marks the lines where the text differs from the version on disk.
+                    m_baseCancel.cancel();
+                    m_baseText = *text;
+                    updateChanges(std::chrono::milliseconds(0));
+                    m_toaster.show(L10n::t("The marks show where your text differs from the file on disk", L10n::locale()),
+                                   true);
+                }
+                setFlag(m_saving, false);
+                co_return false;
+            }
+        }
+    }
     QString bytes = typed;
     bytes.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (m_lineEnding == LineEnding::crlf)
@@ -343,7 +418,6 @@ QCoro::Task<bool> EditorModel::save()
     if (m_hasBOM)
         bytes.prepend(QChar(0xFEFF));
 
-    const QPointer<EditorModel> self(this);
     std::optional<QString> failure;
     try {
         co_await FileDocument::write(std::move(bytes), m_url, m_root);

@@ -175,8 +175,10 @@ public:
     // The media viewer's "Edit as Text".
     void editAsText();
 
-    // Writes the text back with the file's line ending and byte-order mark. False only when a
-    // save was already running or the write failed (the failure is on the toaster).
+    // Writes the text back with the file's line ending and byte-order mark. When another program
+    // wrote the file since it was read, asks first: keep mine writes, take theirs loads the other
+    // version, compare marks the lines where they differ. False when nothing was written for
+    // that, when a save was already running or the write failed (the failure is on the toaster).
     QCoro::Task<bool> save();
     // Compares the text view's text with the saved text.
     void refreshModified();
@@ -206,6 +208,15 @@ public:
     std::function<void(int offset)> onSwitch = [](int) {};
     std::function<void()> onHide = [] {};
     std::function<void()> onActivate = [] {};
+    // Any other question: the index of the chosen button; unset, every question is declined.
+    std::function<qsizetype(const Alerts::Question &question)> ask = [](const Alerts::Question &question) {
+        return question.cancelIndex();
+    };
+    // What to do with a save over a file another program changed since it was read: the
+    // buttons "Keep Mine", "Take Theirs", "Compare" (the default) and "Cancel".
+    enum class DiskConflict { keepMine, takeTheirs, compare, cancel };
+    static Alerts::Question diskConflictQuestion(const QString &name);
+    static DiskConflict diskConflictAnswer(qsizetype chosen);
     // The save-changes question for a file name; a tab without one is never closed unasked.
     std::function<Alerts::SaveChoice(const QString &name)> askSaveChanges = [](const QString &) {
         return Alerts::SaveChoice::cancel;
@@ -232,6 +243,8 @@ public:
 public:
     // What reading the file gave: its document, or what to show instead of text.
     struct Read;
+    // A file's text as the tab holds it: no byte-order mark, CR LF as LF.
+    static QString normalized(QString text);
 
 private:
 

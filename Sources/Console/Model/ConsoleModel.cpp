@@ -900,6 +900,11 @@ Alerts::SaveChoice ConsoleModel::askSaveChanges(const QString &name)
     return Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(name)));
 }
 
+qsizetype ConsoleModel::ask(const Alerts::Question &question)
+{
+    return questions()->ask(question);
+}
+
 void ConsoleModel::closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse)
 {
     QList<std::shared_ptr<ConsoleEditor>> modified;

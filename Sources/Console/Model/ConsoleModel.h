@@ -176,6 +176,8 @@ public:
     void closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse);
     // The save-changes question about one file, asked through the window's dialogs.
     Alerts::SaveChoice askSaveChanges(const QString &name);
+    // Any question of an editor tab: the index of the chosen button.
+    qsizetype ask(const Alerts::Question &question);
     void moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);
     void activateAdjacentEditor(int offset);
     // Through the editor tabs while the editor shows one, else through the terminals.

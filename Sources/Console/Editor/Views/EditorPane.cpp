@@ -202,7 +202,7 @@ EditorTabBar::EditorTabBar(ConsoleModel &console, UserDefaults &defaults, Editor
     m_deleted->setToolTip(L10n::t("Another app deleted this file.", locale));
     m_deleted->setAccessibleName(L10n::t("Another app deleted this file", locale));
     m_changed = new ChromeBadge(L10n::t("Changed on disk", locale), palette.warning, env);
-    const QString changedHelp = L10n::t("Another app changed this file. Saving replaces its version with yours.", locale);
+    const QString changedHelp = L10n::t("Another app changed this file. Saving asks which version to keep.", locale);
     m_changed->setToolTip(changedHelp);
     m_changed->setAccessibleName(changedHelp);
     m_readOnly = new ChromeBadge(L10n::t("Read only", locale), std::nullopt, env);

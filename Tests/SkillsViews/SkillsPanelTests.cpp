@@ -7,6 +7,8 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
+#include "L10n.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/SkillCatalog.h"
@@ -168,6 +170,22 @@ TEST(SkillsPanel, ThePanelsOwnTextsFollowTheLanguage)
     ASSERT_EQ(f.panel.cards().size(), 1);
     EXPECT_TRUE(f.panel.cards().first()->descriptionText().startsWith(QStringLiteral("Installiere Skills")))
         << f.panel.cards().first()->descriptionText().toStdString();
+}
+
+// A language chosen while the panel is open applies to its own texts at once.
+TEST(SkillsPanel, ALanguageChosenWhileItIsOpenAppliesAtOnce)
+{
+    Testing::AppLanguageScope language{QStringLiteral("en")};
+    Fixture f;
+    f.show();
+    ASSERT_EQ(f.panel.checkAllButton()->text(), QStringLiteral("Check all updates"));
+    const QString englishFooter = f.panel.footer()->text();
+    language.store().set(QStringLiteral("appLanguage"), QStringLiteral("de"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    EXPECT_EQ(f.panel.checkAllButton()->text(), QStringLiteral("Alle Updates prüfen"));
+    EXPECT_EQ(f.panel.chips().first()->title(), L10n::t("Token Saver", L10n::locale()));
+    EXPECT_NE(f.panel.chips().first()->title(), QStringLiteral("Token Saver"));
+    EXPECT_NE(f.panel.footer()->text(), englishFooter);
 }
 
 // A message of a table holds one text and its translation: two run together lose the first.

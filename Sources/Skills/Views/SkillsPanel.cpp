@@ -9,6 +9,7 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Skills/Model/SkillsModel.h"
@@ -114,7 +115,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     });
     m_column->addWidget(m_checkAll, 0, Qt::AlignLeft);
 
-    m_loadingNote = new SkillsCaption(L10n::t("Checking installed skills…", locale), &SkillsCaption::secondary);
+    m_loadingNote = new SkillsCaption(QString(), &SkillsCaption::secondary);
     m_column->addWidget(m_loadingNote);
 
     m_cardList = new QWidget;
@@ -124,11 +125,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     m_cardColumn->setSpacing(rowSpacing);
     m_column->addWidget(m_cardList);
 
-    m_footer = new SkillsCaption(
-        L10n::t("Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any "
-                "agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.",
-                locale),
-        &SkillsCaption::footer);
+    m_footer = new SkillsCaption(QString(), &SkillsCaption::footer);
     m_column->addWidget(m_footer);
     m_column->addStretch(1);
     m_scroll->setWidget(holder);
@@ -163,8 +160,10 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
             m_loadingNote->setVisible(m_model->loading());
     });
 
+    // A language chosen while the panel is open applies at once.
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { showTexts(); });
+    showTexts();
     showCategory(false);
-    showCheckingAll();
     showForm();
     m_loadingNote->setVisible(model.loading());
     showEntries();
@@ -220,6 +219,20 @@ void SkillsPanel::showCategory(bool animated)
         if (selected)
             m_chipScroll->ensureWidgetVisible(m_chips[i], 0, 0);
     }
+}
+
+void SkillsPanel::showTexts()
+{
+    const auto locale = L10n::locale();
+    const std::span<const SkillCatalog::Category> categories = SkillCatalog::categories();
+    for (qsizetype i = 0; i < m_chips.size() && size_t(i) < categories.size(); ++i)
+        m_chips[i]->setTitle(L10n::t(categories[size_t(i)].title, locale));
+    m_loadingNote->setText(L10n::t("Checking installed skills…", locale));
+    m_footer->setText(
+        L10n::t("Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any "
+                "agent the skills CLI knows. Your tools and settings stay in your user profile across Quibdeck updates.",
+                locale));
+    showCheckingAll();
 }
 
 void SkillsPanel::showCheckingAll()

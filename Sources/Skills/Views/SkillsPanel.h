@@ -71,6 +71,7 @@ private:
     void load();
     void showCategory(bool animated);
     void showCheckingAll();
+    void showTexts(); // the panel's own texts in the current language
     void showForm();
     void showEntries();
 

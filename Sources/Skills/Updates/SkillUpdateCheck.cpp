@@ -22,8 +22,6 @@ namespace {
 
 // A side file is one short path; anything larger is not ours.
 constexpr qint64 maxSideFileBytes = 64 * 1024;
-// An update record is a few kilobytes; the reader's own bound.
-constexpr qint64 maxRecordBytes = 16 * 1024 * 1024;
 constexpr qsizetype maxReleaseNotes = 20'000;
 
 QString updatesFolder()

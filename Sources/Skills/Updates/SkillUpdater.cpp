@@ -21,9 +21,6 @@
 namespace SkillUpdater {
 namespace {
 
-// An update record is a few kilobytes; anything far larger is not one of ours.
-constexpr qint64 maxRecordBytes = 16 * 1024 * 1024;
-
 QString text(const nlohmann::json &value)
 {
     return QString::fromStdString(value.get<std::string>());

@@ -23,6 +23,9 @@
 // file work, which goes through offMain().
 namespace SkillUpdater {
 
+// An update record is a few kilobytes; anything far larger is not one of ours.
+inline constexpr qint64 maxRecordBytes = 16 * 1024 * 1024;
+
 using Agent = SkillCatalog::Agent;
 
 // The state of one path at one moment.

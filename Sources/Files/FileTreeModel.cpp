@@ -276,7 +276,9 @@ void FileTreeModel::rename(const FileNode &node, const QString &name)
         setError(*refusal);
     } else {
         try {
-            FileTree::rename(node.url, parentOf(node.url) + u'/' + trimmed, *m_root);
+            const QString to = parentOf(node.url) + u'/' + trimmed;
+            FileTree::rename(node.url, to, *m_root);
+            emit renamed(node.url, to);
         } catch (...) {
             setError(describe(std::current_exception()));
         }

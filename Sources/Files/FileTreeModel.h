@@ -88,6 +88,8 @@ signals:
     void expandedChanged();
     // Also when an error is raised again after a refresh cleared it.
     void errorChanged();
+    // An entry was renamed on disk by rename(): its old and new path.
+    void renamed(const QString &from, const QString &to);
 
 private:
     Async::SharedTask<void> load(const QString &folder);

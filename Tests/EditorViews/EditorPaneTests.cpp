@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -284,6 +285,41 @@ TEST(EditorPane, CtrlWClosesOneTabWhateverViewComesNext)
     QTest::keyClick(shown.pane->windowHandle(), Qt::Key_W, Qt::ControlModifier);
     Testing::drain();
     EXPECT_EQ(project.paths(), (QStringList{a, b}));
+}
+
+TEST(EditorPane, ARenamedFilesTabFollowsItAndSavesThere)
+{
+    Project project;
+    Shown shown(project);
+    const QString a = project.file(QStringLiteral("a.txt"), "one\n");
+    QDir(project.root).mkdir(QStringLiteral("src"));
+    const QString inside = project.file(QStringLiteral("src/b.txt"), "two\n");
+    EditorModel &editor = project.open(a);
+    project.open(inside);
+    project.model->setActiveEditorID(a);
+    project.type(editor);
+
+    // The file tree renames the file, then the folder of the other.
+    const QString renamed = QDir(project.root).filePath(QStringLiteral("c.txt"));
+    ASSERT_TRUE(QFile::rename(a, renamed));
+    project.files->onRenamed(a, renamed);
+    const QString folder = QDir(project.root).filePath(QStringLiteral("lib"));
+    ASSERT_TRUE(QDir().rename(QDir(project.root).filePath(QStringLiteral("src")), folder));
+    project.files->onRenamed(QDir(project.root).filePath(QStringLiteral("src")), folder);
+    const QString moved = folder + QStringLiteral("/b.txt");
+
+    EXPECT_EQ(project.paths(), (QStringList{renamed, moved}));
+    EXPECT_EQ(shown.bar().paths(), (QStringList{renamed, moved}));
+    EXPECT_EQ(project.model->activeEditorID(), renamed);
+    EXPECT_EQ(shown.pane->viewPath(), renamed);
+    EXPECT_EQ(shown.bar().tab(renamed)->row()->title(), QStringLiteral("c.txt"));
+    EXPECT_TRUE(shown.bar().tab(renamed)->isDirty()) << "the edit goes along";
+    Testing::runSync(editor.checkDisk());
+    EXPECT_FALSE(editor.deletedOnDisk());
+
+    EXPECT_TRUE(Testing::runSync(editor.save()));
+    EXPECT_EQ(Project::read(renamed), "one\nmore\n");
+    EXPECT_FALSE(QFile::exists(a));
 }
 
 TEST(EditorPane, MenuClosesOthersAndAllAndMovesWithinTheStrip)

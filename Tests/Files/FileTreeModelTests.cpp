@@ -260,6 +260,7 @@ TEST(FileTreeModel, RenamingToTheSameNameDoesNothingAndARefusedRenameKeepsBothFi
     tree.model.create(QStringLiteral("a:b"), tree.file("README.md"), false);
     ASSERT_TRUE(tree.model.error());
 
+    QSignalSpy renamed(&tree.model, &FileTreeModel::renamed);
     tree.model.rename(tree.file("README.md"), QStringLiteral(" README.md "));
     EXPECT_EQ(tree.model.error(), QStringLiteral("Name contains invalid characters")) << "kept";
     Testing::drain();
@@ -270,8 +271,12 @@ TEST(FileTreeModel, RenamingToTheSameNameDoesNothingAndARefusedRenameKeepsBothFi
     EXPECT_TRUE(QFile::exists(tree.path("README.md")));
     ASSERT_TRUE(Testing::pumpUntil([&] { return tree.listed.contains(tree.root); }));
 
+    EXPECT_TRUE(renamed.isEmpty()) << "nothing was renamed";
     tree.model.rename(tree.file("README.md"), QStringLiteral("GUIDE.md"));
     EXPECT_FALSE(tree.model.error());
+    // Whoever shows the file follows it.
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_EQ(renamed[0], (QVariantList{tree.path("README.md"), tree.path("GUIDE.md")}));
     ASSERT_TRUE(Testing::pumpUntil([&] { return tree.rows().contains("GUIDE.md"); }));
     EXPECT_FALSE(tree.rows().contains("README.md"));
 }

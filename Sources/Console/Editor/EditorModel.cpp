@@ -295,6 +295,18 @@ void EditorModel::apply(const FileDocument &document)
     emit stateChanged();
 }
 
+void EditorModel::moveTo(const QString &path)
+{
+    if (path == m_url)
+        return;
+    m_url = path;
+    m_diskStamp = diskStamp();
+    setFlag(m_deletedOnDisk, !m_diskStamp.has_value());
+    emit stateChanged();
+    if (m_content.kind == Content::Kind::text)
+        loadBase();
+}
+
 void EditorModel::editAsText()
 {
     setContent(Content::loading());

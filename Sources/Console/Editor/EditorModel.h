@@ -174,6 +174,9 @@ public:
 
     // The media viewer's "Edit as Text".
     void editAsText();
+    // The file now lives at `path` (renamed or moved by the console): the tab reads, watches
+    // and saves it there.
+    void moveTo(const QString &path);
 
     // Writes the text back with the file's line ending and byte-order mark. When another program
     // wrote the file since it was read, asks first: keep mine writes, take theirs loads the other

@@ -47,6 +47,8 @@ public:
     // The folding of the tab's code view while that view exists. The code view is the editor
     // issue's: until it is built there is none, and the fold commands stay disabled.
     virtual CodeFolding *folding() const { return nullptr; }
+    // The file was renamed or moved to `path` by the console: the tab follows it.
+    virtual void moveTo(const QString &path) { Q_UNUSED(path); }
 
     // Set by the console model when it opens the tab; the editor calls them from its tab, close
     // button and keys.

@@ -17,4 +17,6 @@ public:
 
     // The tree's failures, one sentence each; the console model shows them as failure toasts.
     std::function<void(const QString &error)> onError = [](const QString &) {};
+    // An entry the tree renamed: its old and new path.
+    std::function<void(const QString &from, const QString &to)> onRenamed = [](const QString &, const QString &) {};
 };

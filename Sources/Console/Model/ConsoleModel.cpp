@@ -161,11 +161,16 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
     wireTerminals();
     wirePanels();
 
-    if (m_files)
+    if (m_files) {
         m_files->onError = [self](const QString &error) {
             if (self)
                 self->toastFailure(error);
         };
+        m_files->onRenamed = [self](const QString &from, const QString &to) {
+            if (self)
+                self->moveEditors(from, to);
+        };
+    }
 
     m_detector->shells = [self] { return self ? self->shells() : QHash<QString, qint64>(); };
     m_detector->onDetect = [self](const QHash<QString, std::optional<QString>> &detections) {
@@ -898,6 +903,31 @@ Alerts::SaveChoice ConsoleModel::askSaveChanges(const QString &name)
 {
     // The question puts the name in quotes itself.
     return Alerts::saveChangesAnswer(questions()->ask(Alerts::saveChangesQuestion(name)));
+}
+
+void ConsoleModel::moveEditors(const QString &from, const QString &to)
+{
+    // The file itself, or anything inside the folder that moved.
+    const auto moved = [&](const QString &path) -> std::optional<QString> {
+        if (path == from)
+            return to;
+        if (path.startsWith(from + u'/'))
+            return to + path.mid(from.size());
+        return std::nullopt;
+    };
+    bool any = false;
+    for (const std::shared_ptr<ConsoleEditor> &editor : std::as_const(m_editors))
+        if (const std::optional<QString> path = moved(editor->path())) {
+            editor->moveTo(*path);
+            any = true;
+        }
+    if (!any)
+        return;
+    if (m_activeEditorID)
+        if (const std::optional<QString> path = moved(*m_activeEditorID))
+            setActiveEditorID(*path);
+    emit editorsChanged();
+    emit changed();
 }
 
 qsizetype ConsoleModel::ask(const Alerts::Question &question)

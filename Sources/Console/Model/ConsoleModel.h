@@ -176,6 +176,9 @@ public:
     void closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse);
     // The save-changes question about one file, asked through the window's dialogs.
     Alerts::SaveChoice askSaveChanges(const QString &name);
+    // Moves the tabs of a renamed or moved file, or of the files in a moved folder, to the new
+    // paths.
+    void moveEditors(const QString &from, const QString &to);
     // Any question of an editor tab: the index of the chosen button.
     qsizetype ask(const Alerts::Question &question);
     void moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);

@@ -24,6 +24,7 @@ public:
     bool isModified() const override { return m_model->isModified(); }
     void refreshModified() override { m_model->refreshModified(); }
     void goTo(int line) override { m_model->goTo(line); }
+    void moveTo(const QString &path) override { m_model->moveTo(path); }
     QCoro::Task<bool> save() override;
     // The text bridge's, once the tab has shown its text.
     CodeFolding *folding() const override { return dynamic_cast<CodeFolding *>(m_model->code()); }

@@ -7,11 +7,14 @@ ProjectFileTree::ProjectFileTree(Async::Clock &clock)
         if (const std::optional<QString> &error = m_model.error())
             onError(*error);
     });
+    m_renames = QObject::connect(&m_model, &FileTreeModel::renamed, &m_model,
+                                 [this](const QString &from, const QString &to) { onRenamed(from, to); });
 }
 
 ProjectFileTree::~ProjectFileTree()
 {
     QObject::disconnect(m_errors);
+    QObject::disconnect(m_renames);
 }
 
 void ProjectFileTree::open(const std::optional<QString> &folder)

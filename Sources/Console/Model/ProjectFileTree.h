@@ -20,4 +20,5 @@ public:
 private:
     FileTreeModel m_model;
     QMetaObject::Connection m_errors;
+    QMetaObject::Connection m_renames;
 };

@@ -151,8 +151,8 @@ ProviderCellLayout ProviderCell::layout(double percentLineHeight) const
     return layout;
 }
 
-ProviderCellState::ProviderCellState(std::function<void()> onChange)
-    : m_onChange(onChange), m_ring(onChange)
+ProviderCellState::ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange)
+    : m_onChange(onChange), m_ring(onRingChange ? std::move(onRingChange) : onChange)
 {
     m_roll.setOnChange(std::move(onChange));
 }
@@ -255,7 +255,9 @@ void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double per
 
 ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
                                    QWidget *parent)
-    : QWidget(parent), m_percentLineHeight(percentLineHeight), m_state([this] { update(); })
+    : QWidget(parent), m_percentLineHeight(percentLineHeight),
+      // A turning activity arc steps every frame: only the ring's square is drawn again.
+      m_state([this] { update(); }, [this] { update(ringRect()); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setValue(value, env);
@@ -269,7 +271,12 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
     if (sameValue)
         return;
     const double bleed = ProviderRing::bleed * value.ringScale;
-    m_frame = QRectF(QPointF(bleed, bleed), value.layout(m_percentLineHeight).size);
+    const ProviderCellLayout layout = value.layout(m_percentLineHeight);
+    m_frame = QRectF(QPointF(bleed, bleed), layout.size);
+    // As ProviderCellState::paint places the ring in the frame.
+    const QPointF centre = m_frame.topLeft() + QPointF((m_frame.width() - layout.size.width()) / 2, 0) + layout.ringCentre;
+    const double reach = (ProviderRing::frame / 2 + ProviderRing::bleed) * value.ringScale;
+    m_ringRect = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect().adjusted(-1, -1, 1, 1);
     m_hasFrame = true;
     setAccessibleName(value.accessibilityText());
     const QSize size = sizeHint();
@@ -282,6 +289,11 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
 QRectF ProviderCellView::frameRect() const
 {
     return m_frame;
+}
+
+QRect ProviderCellView::ringRect() const
+{
+    return m_ringRect;
 }
 
 QSize ProviderCellView::sizeHint() const

@@ -59,7 +59,9 @@ struct ProviderCell
 class ProviderCellState
 {
 public:
-    explicit ProviderCellState(std::function<void()> onChange);
+    // `onRingChange`, when given, is called instead of `onChange` for a step of the ring's
+    // own motion, which redraws only the ring.
+    explicit ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange = {});
 
     void setValue(const ProviderCell &value, const ViewEnvironment &env);
     void setShown(bool shown) { m_ring.setShown(shown); }
@@ -111,6 +113,8 @@ public:
     const ProviderCellState &state() const { return m_state; }
     // The cell's frame inside the widget.
     QRectF frameRect() const;
+    // What the ring and its outside weekly ring cover inside the widget.
+    QRect ringRect() const;
 
     QSize sizeHint() const override;
 
@@ -122,6 +126,7 @@ protected:
 private:
     double m_percentLineHeight;
     QRectF m_frame;
+    QRect m_ringRect;
     bool m_hasFrame = false;
     ProviderCellState m_state;
 };

@@ -274,6 +274,47 @@ TEST(SkillFiles, CopyKeepsLinksModesAndNeverReplaces)
     EXPECT_FALSE(SkillFiles::exists(source + "/ro"));
 }
 
+// A file name that is no UTF-8 (Latin-1 "café", a lone continuation byte) is kept byte for
+// byte: the inventory reads it, a copy has the same bytes and the same hash, and two such
+// names differing in one byte hash differently.
+TEST(SkillFiles, NamesThatAreNoUtf8KeepTheirBytes)
+{
+    QTemporaryDir scratch;
+    const QByteArray root = QFile::encodeName(scratch.path());
+    const auto make = [](const QByteArray &path, const QByteArray &content) {
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(file, 0) << path.toStdString();
+        ASSERT_EQ(::write(file, content.constData(), size_t(content.size())), content.size());
+        ::close(file);
+    };
+    ASSERT_EQ(::mkdir((root + "/skill").constData(), 0755), 0);
+    ASSERT_EQ(::mkdir((root + "/skill/d\x80ir").constData(), 0755), 0);
+    make(root + "/skill/caf\xe9.txt", "latin-1 name\n");
+    make(root + "/skill/d\x80ir/inner", "inside\n");
+    make(root + "/skill/caf\xc3\xa9.txt", "utf-8 name\n");
+    ASSERT_EQ(::symlink("caf\xe9.txt", (root + "/skill/link").constData()), 0);
+
+    const QString skill = scratch.path() + "/skill";
+    const SkillInventory inventory = SkillInventory::of(skill, false);
+    EXPECT_EQ(inventory.files.size(), 6);
+    EXPECT_TRUE(inventory.entry(QStringLiteral("caf\u00e9.txt")).has_value()) << "a valid name reads as before";
+    const QString latin = SkillFiles::fromNative("caf\xe9.txt");
+    EXPECT_TRUE(inventory.entry(latin).has_value());
+    EXPECT_EQ(SkillFiles::nativePath(latin), QByteArray("caf\xe9.txt"));
+    EXPECT_EQ(SkillFiles::fromNative("caf\xc3\xa9"), QStringLiteral("caf\u00e9"));
+
+    SkillFiles::copy(skill, scratch.path() + "/copy", false);
+    EXPECT_EQ(SkillInventory::of(scratch.path() + "/copy", false).hash, inventory.hash);
+    struct stat info {};
+    EXPECT_EQ(::lstat((root + "/copy/caf\xe9.txt").constData(), &info), 0);
+    EXPECT_EQ(::lstat((root + "/copy/d\x80ir/inner").constData(), &info), 0);
+
+    ASSERT_EQ(::rename((root + "/copy/caf\xe9.txt").constData(), (root + "/copy/caf\xe8.txt").constData()), 0);
+    ASSERT_EQ(::unlink((root + "/copy/link").constData()), 0);
+    ASSERT_EQ(::symlink("caf\xe9.txt", (root + "/copy/link").constData()), 0);
+    EXPECT_NE(SkillInventory::of(scratch.path() + "/copy", false).hash, inventory.hash);
+}
+
 TEST(SkillFiles, RenameResolveAndJson)
 {
     QTemporaryDir scratch;

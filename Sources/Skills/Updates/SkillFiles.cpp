@@ -33,7 +33,39 @@ void step()
 
 QByteArray native(const QString &path)
 {
-    return QFile::encodeName(path);
+    return nativePath(path);
+}
+
+// The length of the valid UTF-8 sequence at `at` (no overlong form, no surrogate, nothing past
+// U+10FFFF), or 0.
+int sequenceAt(const QByteArray &bytes, qsizetype at, char32_t &point)
+{
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        point = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, point = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, point = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, point = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size())
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+        return 0;
+    return length;
 }
 
 [[noreturn]] void failSystem(const char *what, const QString &path, int error)
@@ -75,7 +107,7 @@ QStringList namesOf(const QString &path)
     errno = 0;
     while (const dirent *item = ::readdir(folder)) {
         if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0)
-            names.append(QFile::decodeName(item->d_name));
+            names.append(fromNative(QByteArray(item->d_name)));
         errno = 0;
     }
     const int error = errno;
@@ -87,7 +119,7 @@ QStringList namesOf(const QString &path)
 
 void copyFile(const QString &source, const QString &destination)
 {
-    const ForeignFile from = ForeignFile::open(source, ForeignFile::Links::refuse);
+    const ForeignFile from = ForeignFile::openAt(AT_FDCWD, native(source).constData(), ForeignFile::Links::refuse);
     if (!from.isOpen())
         failSystem("Could not copy the file", source, from.status() == ForeignFile::Status::absent ? ENOENT : EACCES);
     const mode_t mode = from.info().st_mode & 07777;
@@ -165,7 +197,7 @@ QString realPath(const QString &path)
     char *resolved = ::realpath(native(path).constData(), nullptr);
     if (!resolved)
         throw SkillError(QStringLiteral("Could not resolve %1.").arg(path));
-    const QString result = QFile::decodeName(resolved);
+    const QString result = fromNative(resolved);
     ::free(resolved);
     return result;
 }
@@ -187,6 +219,44 @@ void makeFolder(const QString &path, bool parents)
         failSystem("Could not create the folder", path, errno);
 }
 
+QByteArray nativePath(const QString &path)
+{
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t unit = path.at(i).unicode();
+        const bool afterHigh = i > 0 && QChar::isHighSurrogate(path.at(i - 1).unicode());
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !afterHigh) {
+            bytes.append(char(unit - 0xDC00));
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit) && i + 1 < path.size() && QChar::isLowSurrogate(path.at(i + 1).unicode())) {
+            bytes.append(QStringView(path).mid(i, 2).toUtf8());
+            ++i;
+            continue;
+        }
+        bytes.append(QStringView(path).mid(i, 1).toUtf8());
+    }
+    return bytes;
+}
+
+QString fromNative(const QByteArray &bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        char32_t point = 0;
+        if (const int length = sequenceAt(bytes, at, point)) {
+            text.append(QString::fromUcs4(&point, 1));
+            at += length;
+        } else {
+            text.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[at]))));
+            ++at;
+        }
+    }
+    return text;
+}
+
 QStringList names(const QString &folder)
 {
     return namesOf(folder);
@@ -202,7 +272,7 @@ QString linkTarget(const QString &path)
     if (length < 0)
         failSystem("Could not read the link", path, errno);
     target.truncate(int(length));
-    return QFile::decodeName(target);
+    return fromNative(target);
 }
 
 bool isSymbolicLink(const QString &path)

@@ -11,6 +11,12 @@
 // Any thread.
 namespace SkillFiles {
 
+// A path's bytes and back, losing none: a name that is not valid UTF-8 keeps each byte that
+// does not decode as a lone surrogate U+DC80…U+DCFF, which no valid name holds; valid UTF-8
+// reads exactly as QFile::decodeName would.
+QByteArray nativePath(const QString &path);
+QString fromNative(const QByteArray &bytes);
+
 // The canonical path with every link resolved; SkillError "Could not resolve …" otherwise.
 QString realPath(const QString &path);
 

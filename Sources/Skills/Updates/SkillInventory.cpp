@@ -26,13 +26,13 @@ constexpr qint64 maxTotalBytes = 512LL * 1024 * 1024;
 
 [[noreturn]] void failSystem(const char *what, const QString &path, int error)
 {
-    throw std::filesystem::filesystem_error(what, std::filesystem::path(QFile::encodeName(path).toStdString()),
+    throw std::filesystem::filesystem_error(what, std::filesystem::path(SkillFiles::nativePath(path).toStdString()),
                                             std::error_code(error, std::generic_category()));
 }
 
 QString fileDigest(const QString &path)
 {
-    const ForeignFile file = ForeignFile::open(path, ForeignFile::Links::refuse);
+    const ForeignFile file = ForeignFile::openAt(AT_FDCWD, SkillFiles::nativePath(path).constData(), ForeignFile::Links::refuse);
     if (!file.isOpen())
         failSystem("Could not read the file", path, file.status() == ForeignFile::Status::absent ? ENOENT : EACCES);
     const ForeignFile::Contents contents = file.readAll(maxFileBytes);
@@ -56,13 +56,13 @@ struct Walk
         if (++entries > maxEntries)
             throw SkillError(QStringLiteral("This installation has too many files for an in-app backup. Use its package manager."));
         struct stat info {};
-        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        if (::lstat(SkillFiles::nativePath(path).constData(), &info) != 0)
             throw SkillError(QStringLiteral("Could not read %1.").arg(path));
         const int mode = int(info.st_mode & 0777);
         if (S_ISLNK(info.st_mode)) {
             if (rejectLinks)
                 throw SkillError(QStringLiteral("The source contains symbolic links. Use the repository’s installer to review them."));
-            const QString digest = SkillInventory::sha256(SkillFiles::linkTarget(path).toUtf8());
+            const QString digest = SkillInventory::sha256(SkillFiles::nativePath(SkillFiles::linkTarget(path)));
             files.append({key, QStringLiteral("{\"hash\":\"%1\",\"link\":true}").arg(digest)});
         } else if (S_ISDIR(info.st_mode)) {
             files.append({key + QLatin1Char('/'), QStringLiteral("{\"directory\":true,\"mode\":%1}").arg(mode)});
@@ -132,7 +132,7 @@ SkillInventory inventoryOf(const QString &path, bool rejectLinks, bool skipByteC
 {
     SkillInventory inventory;
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (::lstat(SkillFiles::nativePath(path).constData(), &info) != 0) {
         inventory.hash = SkillInventory::sha256(QByteArrayLiteral("{}"));
         return inventory;
     }
@@ -159,8 +159,15 @@ QString SkillInventory::jsonString(const QString &text)
     QString out;
     out.reserve(text.size() + 2);
     out += QLatin1Char('"');
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const char16_t u = c.unicode();
+        // A byte of a name that is no UTF-8 (see SkillFiles::fromNative) is written as its
+        // escape, so that each such name keeps its own text; valid names never hold one.
+        if (QChar::isLowSurrogate(u) && !(i > 0 && QChar::isHighSurrogate(text.at(i - 1).unicode()))) {
+            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+            continue;
+        }
         switch (u) {
         case u'"': out += QLatin1String("\\\""); break;
         case u'\\': out += QLatin1String("\\\\"); break;

@@ -184,6 +184,7 @@ void GitModel::setProject(const std::optional<QString> &path)
     assign(m_project, project, &GitModel::projectChanged);
     ++m_generation;
     m_workTree.reset();
+    m_autoFetchSkippedFor.reset();
     assign(m_changes, GitChanges(), &GitModel::changesChanged);
     assign(m_loaded, false, &GitModel::loadedChanged);
     assign(m_loadError, std::optional<QString>(), &GitModel::loadErrorChanged);
@@ -324,7 +325,7 @@ Async::SharedTask<void> GitModel::performLoad()
         } catch (...) {
             failure = std::current_exception();
         }
-        const GitSync sync = co_await syncRun;
+        GitSync sync = co_await syncRun;
         QList<GitStash> stashes;
         try {
             stashes = co_await stashesRun;
@@ -353,6 +354,7 @@ Async::SharedTask<void> GitModel::performLoad()
             co_return;
         if (changes != m_changes)
             assign(m_changes, std::move(changes), &GitModel::changesChanged);
+        sync.autoFetchSkippedFor = m_autoFetchSkippedFor;
         if (sync != m_sync)
             assign(m_sync, sync, &GitModel::syncChanged);
         if (stashes != m_stashes)
@@ -433,15 +435,27 @@ Async::SharedTask<void> GitModel::fetch(bool silent)
         if (m_fetching || !m_project)
             co_return;
         const GitRepository repository(workTree());
+        const quint64 generation = m_generation;
         setFetching(true);
         std::exception_ptr failure;
+        std::optional<QString> skippedFor;
         try {
-            co_await repository.fetch();
+            // The automatic fetch is the silent one; a fetch the user asks for runs as git would.
+            if (silent)
+                skippedFor = co_await repository.backgroundFetch();
+            else
+                co_await repository.fetch();
         } catch (...) {
             failure = std::current_exception();
         }
         if (!guard.ownerAlive())
             co_return;
+        if (silent && generation == m_generation && skippedFor != m_autoFetchSkippedFor) {
+            m_autoFetchSkippedFor = skippedFor;
+            GitSync sync = m_sync;
+            sync.autoFetchSkippedFor = skippedFor;
+            assign(m_sync, std::move(sync), &GitModel::syncChanged);
+        }
         if (!silent) {
             if (failure)
                 showToast(errorText(failure), false);

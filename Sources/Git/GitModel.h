@@ -141,7 +141,10 @@ public:
     Async::SharedTask<void> loadBranches();
     Async::SharedTask<void> loadWorktrees();
     // Fetches from the remote, toasting the outcome unless silent, and reloads the changes.
-    // Nothing while a fetch runs or without a project.
+    // Nothing while a fetch runs or without a project. The silent one is the automatic fetch:
+    // it runs no program the repository's own configuration names and never asks for a
+    // password; a repository whose configuration names one is not fetched, and the sync state
+    // says for which setting.
     Async::SharedTask<void> fetch(bool silent);
 
     // Whether a tick may skip reading git when nothing in the project's working tree or git
@@ -280,6 +283,7 @@ private:
     Tab m_tab = Tab::changes;
     std::optional<QString> m_project;
     std::optional<QString> m_workTree;
+    std::optional<QString> m_autoFetchSkippedFor;
     GitChanges m_changes;
     std::optional<QString> m_loadError;
     bool m_loaded = false;

@@ -91,6 +91,9 @@ struct GitSync
     std::optional<QString> upstream;
     int ahead = 0;
     int behind = 0;
+    // The setting of the repository's own configuration that names a program, for which the
+    // automatic fetch does not run; none while it runs (set by the model, not by the read).
+    std::optional<QString> autoFetchSkippedFor = {};
 
     bool operator==(const GitSync &) const = default;
 };

@@ -34,6 +34,16 @@ QStringList readParameters()
     };
 }
 
+// What a change nobody asked for runs under: no hook, file-system monitor or pager.
+QStringList backgroundParameters()
+{
+    return {
+        parameter(QStringLiteral("core.fsmonitor"), QStringLiteral("false")),
+        parameter(QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null")),
+        parameter(QStringLiteral("core.pager"), QStringLiteral("cat")),
+    };
+}
+
 // The names of the filter drivers in `git config -z --get-regexp` output ("filter.<name>.<key>\n<value>\0").
 QSet<QString> filterDrivers(const QByteArray &listing)
 {
@@ -147,7 +157,14 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         options.setEnvironment.insert(QStringLiteral("GIT_LITERAL_PATHSPECS"), QStringLiteral("1"));
     else
         options.unsetEnvironment << QStringLiteral("GIT_LITERAL_PATHSPECS");
-    if (access != Access::write) {
+    if (access == Access::background) {
+        options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"),
+                                      GitRepositoryRunner::backgroundParameters().join(u' '));
+        // An empty askpass is no askpass at all (git does not go on to SSH_ASKPASS either).
+        options.setEnvironment.insert(QStringLiteral("GIT_ASKPASS"), QString());
+        options.unsetEnvironment << QStringLiteral("SSH_ASKPASS");
+        options.setEnvironment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never"));
+    } else if (access != Access::write) {
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
         const QString configuration = co_await self.readConfiguration(access);
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), configuration);

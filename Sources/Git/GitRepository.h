@@ -75,6 +75,10 @@ public:
     QCoro::Task<void> commit(QString message) const;
     QCoro::Task<void> amend(std::optional<QString> message) const;
     QCoro::Task<void> fetch() const;
+    // The fetch nobody asked for (the panel's automatic one): skipped when the repository's own
+    // configuration names a program a fetch could start, by returning that setting's key; else
+    // fetched with hooks, the file-system monitor and submodules left out and no prompt.
+    QCoro::Task<std::optional<QString>> backgroundFetch() const;
     // The remote and branch are named only for a first pull or push of a branch without upstream.
     QCoro::Task<void> pull(std::optional<QString> branch, bool noUpstream) const;
     QCoro::Task<void> push(std::optional<QString> branch, bool setUpstream) const;
@@ -117,6 +121,9 @@ private:
         readWorkTree,
         // A change the user asked for: the project's configuration applies as it stands.
         write,
+        // A change nobody asked for (the automatic fetch): as a write, but no hook or
+        // file-system monitor runs and nothing asks for a password.
+        background,
     };
 
     static constexpr qint64 mebibyte = 1'048'576;

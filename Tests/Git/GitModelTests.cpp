@@ -353,6 +353,41 @@ TEST(GitModelPoller, ShowingThePanelSelectsChangesLoadsAndFetchesOnce)
     EXPECT_EQ(panel.fetches, 3);
 }
 
+TEST(GitModelPoller, TheSyncStateSaysWhichSettingKeepsTheAutomaticFetchOffAndTheUsersFetchStillRuns)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    setup.pushFromElsewhere(sandbox, QStringLiteral("other"));
+    const QString mark = sandbox.path(QStringLiteral("mark"));
+    const QString ssh = sandbox.path(QStringLiteral("ssh"));
+    writeScript(ssh, "echo ran >> '" + mark.toUtf8() + "'\nshift\nexec sh -c \"$1\"\n");
+    setup.project.git(list({"config", "core.sshCommand"}) << ssh);
+    setup.project.git(list({"config", "ssh.variant", "simple"}));
+    setup.project.git(list({"remote", "set-url", "origin"}) << QStringLiteral("ssh://localhost") + setup.remote);
+    Panel panel;
+    panel.open(setup.project.root);
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, QStringLiteral("core.sshcommand"));
+    EXPECT_EQ(panel.model->sync().behind, 0) << "nothing was fetched";
+    EXPECT_FALSE(QFile::exists(mark));
+    EXPECT_TRUE(panel.toasts.isEmpty());
+
+    const int before = panel.loads;
+    panel.model->fetch(false);
+    panel.settle(before);
+    EXPECT_TRUE(QFile::exists(mark)) << "the fetch the user asked for runs as git would";
+    EXPECT_EQ(panel.model->sync().behind, 1);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Fetched from remote"), true}));
+
+    // Once the setting goes, the next automatic fetch runs and the line says nothing more.
+    setup.project.git(list({"config", "--unset", "core.sshCommand"}));
+    setup.project.git(list({"remote", "set-url", "origin"}) << setup.remote);
+    panel.tick(true);
+    EXPECT_EQ(panel.fetches, 3);
+    EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, std::nullopt);
+}
+
 TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwnWay)
 {
     Sandbox sandbox;

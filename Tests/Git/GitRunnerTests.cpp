@@ -251,6 +251,141 @@ TEST(GitRunner, TheRepositorysReadsOfAHostileProjectStartNothing)
     EXPECT_FALSE(hostile.marked()) << read(hostile.mark).toStdString();
 }
 
+// A clone of a bare remote that is one commit ahead of it, and a script that leaves a mark.
+class BehindRemote
+{
+public:
+    explicit BehindRemote(const Sandbox &sandbox)
+        : remote(sandbox.path(QStringLiteral("remote.git")))
+        , project(sandbox, QStringLiteral("project"))
+        , mark(sandbox.path(QStringLiteral("mark")))
+        , script(sandbox.path(QStringLiteral("evil.sh")))
+    {
+        writeScript(script, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\nexit 1\n");
+        GitTestRepository::git(sandbox.base, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"), remote});
+        project.write(QStringLiteral("a.txt"), "a\n");
+        project.commitAll(QStringLiteral("first"));
+        project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), remote});
+        project.git({QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("origin"), QStringLiteral("main")});
+        const QString other = sandbox.path(QStringLiteral("other"));
+        GitTestRepository::git(sandbox.base, {QStringLiteral("clone"), QStringLiteral("-q"), remote, other});
+        GitTestRepository::write(other + QStringLiteral("/b.txt"), "b\n");
+        GitTestRepository::git(other, {QStringLiteral("add"), QStringLiteral("-A")});
+        GitTestRepository::git(other, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("second")});
+        GitTestRepository::git(other, {QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("origin"), QStringLiteral("main")});
+        remoteHead = GitTestRepository::git(other, {QStringLiteral("rev-parse"), QStringLiteral("HEAD")});
+    }
+
+    bool fetched() const
+    {
+        return project.git({QStringLiteral("rev-parse"), QStringLiteral("refs/remotes/origin/main")}) == remoteHead;
+    }
+    bool marked() const { return QFile::exists(mark); }
+
+    QString remote;
+    Repository project;
+    QString mark;
+    QString script;
+    QString remoteHead;
+};
+
+TEST(GitRunner, TheAutomaticFetchSkipsARepositoryWhoseConfigurationNamesAProgramAndRunsNoneOfItsOwn)
+{
+    struct Case
+    {
+        QStringList settings; // key, value pairs for the repository's own configuration
+        std::optional<QString> skippedFor;
+    };
+    const QString evil = QStringLiteral("@script@");
+    const QList<Case> cases{
+        {{QStringLiteral("core.sshCommand"), evil}, QStringLiteral("core.sshcommand")},
+        {{QStringLiteral("core.gitProxy"), evil}, QStringLiteral("core.gitproxy")},
+        {{QStringLiteral("core.askPass"), evil}, QStringLiteral("core.askpass")},
+        {{QStringLiteral("core.alternateRefsCommand"), evil}, QStringLiteral("core.alternaterefscommand")},
+        {{QStringLiteral("credential.helper"), evil}, QStringLiteral("credential.helper")},
+        {{QStringLiteral("credential.https://example.invalid.helper"), evil},
+         QStringLiteral("credential.https://example.invalid.helper")},
+        {{QStringLiteral("remote.origin.uploadpack"), evil}, QStringLiteral("remote.origin.uploadpack")},
+        {{QStringLiteral("remote.origin.vcs"), QStringLiteral("evil")}, QStringLiteral("remote.origin.vcs")},
+        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("remote.origin.url"),
+          QStringLiteral("ext::@script@ %S")},
+         QStringLiteral("remote.origin.url")},
+        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("url.ext::@script@ %S #.insteadOf"),
+          QStringLiteral("@remote@")},
+         QStringLiteral("url.ext::@script@ %S #.insteadof")},
+        // A file the configuration includes counts as its own.
+        {{QStringLiteral("include.path"), QStringLiteral("@included@")}, QStringLiteral("core.sshcommand")},
+        // Left out of the automatic fetch rather than refused: the fetch runs, they do not.
+        {{QStringLiteral("core.fsmonitor"), evil}, std::nullopt},
+        {{QStringLiteral("core.hooksPath"), QStringLiteral("@hooks@")}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.settings.join(u' ').toStdString());
+        Sandbox sandbox;
+        BehindRemote setup(sandbox);
+        const QString hooks = sandbox.path(QStringLiteral("hooks"));
+        for (const QString &folder : {hooks, setup.project.file(QStringLiteral(".git/hooks"))})
+            for (const char *hook : {"reference-transaction", "post-merge", "pre-auto-gc"})
+                writeScript(folder + u'/' + QLatin1String(hook), "echo hook >> '" + setup.mark.toUtf8() + "'\n");
+        const QString included = sandbox.path(QStringLiteral("included"));
+        write(included, "[core]\n\tsshCommand = " + setup.script.toUtf8() + "\n");
+        const auto filled = [&](QString text) {
+            return text.replace(QLatin1String("@script@"), setup.script)
+                .replace(QLatin1String("@remote@"), setup.remote)
+                .replace(QLatin1String("@hooks@"), hooks)
+                .replace(QLatin1String("@included@"), included);
+        };
+        for (qsizetype i = 0; i + 1 < test.settings.size(); i += 2)
+            setup.project.git({QStringLiteral("config"), filled(test.settings.at(i)), filled(test.settings.at(i + 1))});
+        const GitRepository repository = setup.project.repository();
+        std::optional<QString> skipped;
+        try {
+            skipped = Testing::runSync(repository.backgroundFetch(), 60s);
+        } catch (const GitError &error) {
+            ADD_FAILURE() << error.message().toStdString();
+        }
+        EXPECT_EQ(skipped, test.skippedFor ? std::optional<QString>(filled(*test.skippedFor)) : std::nullopt);
+        EXPECT_FALSE(setup.marked()) << read(setup.mark).toStdString();
+        EXPECT_EQ(setup.fetched(), !test.skippedFor);
+    }
+
+    // A fetch the user asks for runs as git would, the repository's programs included.
+    Sandbox sandbox;
+    BehindRemote setup(sandbox);
+    writeScript(setup.project.file(QStringLiteral(".git/hooks/reference-transaction")),
+                "echo hook >> '" + setup.mark.toUtf8() + "'\n");
+    Testing::runSync(setup.project.repository().fetch(), 60s);
+    EXPECT_TRUE(setup.fetched());
+    EXPECT_TRUE(setup.marked());
+}
+
+TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword)
+{
+    Sandbox sandbox;
+    BehindRemote setup(sandbox);
+    // The user's own ssh: serves the remote on this machine and notes what a prompt would use.
+    const QString ssh = sandbox.path(QStringLiteral("user-ssh"));
+    const QString seen = sandbox.path(QStringLiteral("seen"));
+    writeScript(ssh, "printf 'askpass=%s ssh-askpass=%s require=%s\\n' \"${GIT_ASKPASS-unset}\" \"${SSH_ASKPASS-unset}\" "
+                     "\"$SSH_ASKPASS_REQUIRE\" >> '" + seen.toUtf8() + "'\nshift\nexec sh -c \"$1\"\n");
+    {
+        QFile global(sandbox.path(QStringLiteral("gitconfig")));
+        ASSERT_TRUE(global.open(QIODevice::Append));
+        global.write("[core]\n\tsshCommand = " + ssh.toUtf8() + "\n\taskPass = " + setup.script.toUtf8()
+                     + "\n[ssh]\n\tvariant = simple\n");
+    }
+    setup.project.git({QStringLiteral("remote"), QStringLiteral("set-url"), QStringLiteral("origin"),
+                       QStringLiteral("ssh://localhost") + setup.remote});
+    qputenv("SSH_ASKPASS", setup.script.toUtf8());
+    const std::optional<QString> skipped = Testing::runSync(setup.project.repository().backgroundFetch(), 60s);
+    qunsetenv("SSH_ASKPASS");
+    EXPECT_EQ(skipped, std::nullopt);
+    EXPECT_TRUE(setup.fetched());
+    EXPECT_EQ(read(seen), "askpass= ssh-askpass=unset require=never\n");
+    EXPECT_FALSE(setup.marked());
+}
+
 TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
 {
     const QString fallback = QStringLiteral("Fallback");

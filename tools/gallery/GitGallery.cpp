@@ -171,6 +171,10 @@ std::vector<ShotRow> rows(bool dark, Scratch &scratch, Broken &broken, ManualAni
                               render(new GitActivityCard({year(), GitSync{QStringLiteral("main"), QStringLiteral("origin/main"), 2, 1}, false},
                                                          l.colors, l.env),
                                      {400, 200}, l, clock)});
+    GitSync skipped{QStringLiteral("main"), QStringLiteral("origin/main"), 0, 0};
+    skipped.autoFetchSkippedFor = QStringLiteral("core.sshcommand");
+    activity.shots.push_back({QStringLiteral("automatic fetch off"),
+                              render(new GitActivityCard({year(), skipped, false}, l.colors, l.env), {400, 200}, l, clock)});
     activity.shots.push_back({QStringLiteral("committing, no upstream"),
                               render(new GitActivityCard({year(), GitSync{QStringLiteral("topic"), std::nullopt, 0, 0}, true},
                                                          l.colors, l.env),

@@ -1011,5 +1011,9 @@
             <source>This version of the file does not exist</source>
             <translation>Diese Version der Datei existiert nicht</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · automatisches Abrufen aus (%2)</translation>
+        </message>
     </context>
 </TS>

@@ -1015,5 +1015,9 @@
             <source>This version of the file does not exist</source>
             <translation>Cette version du fichier n’existe pas</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · récupération automatique désactivée (%2)</translation>
+        </message>
     </context>
 </TS>

@@ -1015,5 +1015,9 @@
             <source>This version of the file does not exist</source>
             <translation>このバージョンのファイルは存在しません</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · 自動フェッチはオフ（%2）</translation>
+        </message>
     </context>
 </TS>

@@ -1015,5 +1015,9 @@
             <source>This version of the file does not exist</source>
             <translation>이 버전의 파일이 없습니다</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · 자동 가져오기 꺼짐(%2)</translation>
+        </message>
     </context>
 </TS>

@@ -1011,5 +1011,9 @@
             <source>This version of the file does not exist</source>
             <translation>Esta versão do arquivo não existe</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · busca automática desativada (%2)</translation>
+        </message>
     </context>
 </TS>

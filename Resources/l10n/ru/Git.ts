@@ -1011,5 +1011,9 @@
             <source>This version of the file does not exist</source>
             <translation>Этой версии файла не существует</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · автоматическое получение выключено (%2)</translation>
+        </message>
     </context>
 </TS>

@@ -1015,5 +1015,9 @@
             <source>This version of the file does not exist</source>
             <translation>Цієї версії файлу не існує</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · автоматичне отримання вимкнено (%2)</translation>
+        </message>
     </context>
 </TS>

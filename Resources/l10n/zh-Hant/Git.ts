@@ -1015,5 +1015,9 @@
             <source>This version of the file does not exist</source>
             <translation>此版本的檔案不存在</translation>
         </message>
+        <message>
+            <source>%1 · automatic fetch off (%2)</source>
+            <translation>%1 · 自動擷取已關閉（%2）</translation>
+        </message>
     </context>
 </TS>

@@ -306,7 +306,12 @@ void GitActivityCard::rebuild()
     m_syncShown = m_value.sync.branch.has_value();
     m_sync->setVisible(m_syncShown);
     m_branch->setText(m_value.sync.branch.value_or(QString()));
-    m_upstream->setText(m_value.sync.upstream.value_or(L10n::t("No upstream", L10n::locale())));
+    QString upstream = m_value.sync.upstream.value_or(L10n::t("No upstream", L10n::locale()));
+    // The repository's own settings name a program: it is fetched only when the user asks.
+    if (m_value.sync.autoFetchSkippedFor)
+        upstream = L10n::t("%1 · automatic fetch off (%2)", L10n::locale(),
+                           {upstream, *m_value.sync.autoFetchSkippedFor});
+    m_upstream->setText(upstream);
     const std::optional<QString> ahead = GitActivity::aheadText(m_value.sync.ahead);
     const std::optional<QString> behind = GitActivity::behindText(m_value.sync.behind);
     m_ahead->setText(ahead.value_or(QString()));

@@ -34,7 +34,7 @@ bool Git::isValidBranchName(const QString &name)
         return false;
     if (name == QLatin1String(".git"))
         return false;
-    static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9._/-]+$"));
+    static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9._/-]+\\z"));
     return allowed.match(name).hasMatch();
 }
 

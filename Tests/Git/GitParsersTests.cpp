@@ -46,6 +46,7 @@ TEST(GitParsers, BranchNamesAreCheckedAgainstEveryForbiddenShape)
         {QStringLiteral("caf\u00e9"), false},
         {QStringLiteral("\u0430bc"), false}, // a Cyrillic letter that looks Latin
         {QStringLiteral("new\nline"), false},
+        {QStringLiteral("main\n"), false}, // a "$" would take the last line feed for the end
     };
     for (const auto &[name, valid] : cases)
         EXPECT_EQ(Git::isValidBranchName(name), valid) << name.toStdString();

@@ -181,6 +181,7 @@ TEST(SkillCatalog, RepositoriesAreNormalisedOrRefused)
         {"-owner/repo", std::nullopt},
         {"owner/.repo", std::nullopt},
         {"owner/re..po", std::nullopt},
+        {"owner/repo\n.git", std::nullopt}, // a line feed left once ".git" is cut off
         {"https://github.com/owner/repo/tree/main/skills", std::nullopt},
         {"https://githubxcom/owner/repo", std::nullopt},
         {"http://github.com/owner/repo", std::nullopt},

@@ -5,6 +5,10 @@
 #include "L10n.h"
 #include "Support/Executables.h"
 
+#include "Platform/Background.h"
+#include "Platform/TreeWatcher.h"
+
+#include <QFileInfo>
 #include <QSet>
 
 namespace GitRepositoryRunner {
@@ -44,11 +48,19 @@ QStringList backgroundParameters()
     };
 }
 
-// The names of the filter drivers in `git config -z --get-regexp` output ("filter.<name>.<key>\n<value>\0").
+// The names of the filter drivers a repository's own configuration defines, in
+// `git config -z --show-scope --get-regexp` output ("<scope>\0filter.<name>.<key>\n<value>\0"):
+// those of its own files ("local", "worktree", and "command" for a file named with --file),
+// not the user's or the system's (such as git-lfs), which stay in force.
 QSet<QString> filterDrivers(const QByteArray &listing)
 {
     QSet<QString> names;
-    for (const QByteArray &entry : listing.split('\0')) {
+    const QList<QByteArray> fields = listing.split('\0');
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &scope = fields.at(i);
+        if (scope != "local" && scope != "worktree" && scope != "command")
+            continue;
+        const QByteArray &entry = fields.at(i + 1);
         const QString key = QString::fromUtf8(entry.left(entry.indexOf('\n') < 0 ? entry.size() : entry.indexOf('\n')));
         const qsizetype first = key.indexOf(u'.');
         const qsizetype last = key.lastIndexOf(u'.');
@@ -56,6 +68,31 @@ QSet<QString> filterDrivers(const QByteArray &listing)
             names.insert(key.mid(first + 1, last - first - 1));
     }
     return names;
+}
+
+// The configuration files of the submodules of the working tree at `top`: every git folder kept
+// below `modules` (the git folder's "modules"), and the own ".git" folder of a submodule at one
+// of `paths`. Blocking.
+QStringList submoduleConfigurations(const QString &top, const QString &modules, const QStringList &paths)
+{
+    QStringList files;
+    const auto add = [&files](const QString &folder) {
+        const QFileInfo config(folder + QStringLiteral("/config"));
+        if (config.isFile() && !config.isSymLink() && QFileInfo(folder + QStringLiteral("/HEAD")).exists())
+            files << config.filePath();
+    };
+    if (QFileInfo(modules).isDir()) {
+        const TreeWatcher::Walk walk = TreeWatcher::walk(
+            modules, {QStringLiteral("objects"), QStringLiteral("refs"), QStringLiteral("logs"), QStringLiteral("hooks")});
+        for (const QString &folder : walk.folders)
+            add(folder);
+    }
+    for (const QString &path : paths) {
+        const QFileInfo own(top + u'/' + path + QStringLiteral("/.git"));
+        if (Git::isProjectFile(path, top) && own.isDir() && !own.isSymLink())
+            add(own.filePath());
+    }
+    return files;
 }
 
 }
@@ -117,13 +154,44 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
     QStringList parameters = GitRepositoryRunner::readParameters();
     if (access == Access::readWorkTree) {
         // A filter runs on every file git compares with the index; an empty command is no filter.
-        QByteArray listing;
-        try {
-            const QStringList arguments{QStringLiteral("config"), QStringLiteral("-z"), QStringLiteral("--get-regexp"),
-                                        QStringLiteral("^filter\\.")};
-            listing = (co_await self.git(arguments, Access::read)).data;
-        } catch (const SubprocessError &) {
-            // No filter configured (git says so with status 1), or no repository at all.
+        // Git goes into submodules with these settings, so their own drivers go too.
+        const auto filters = [](GitRepository repository, QStringList place) -> QCoro::Task<QByteArray> {
+            try {
+                const QStringList arguments = QStringList{QStringLiteral("config")} + place
+                    + QStringList{QStringLiteral("-z"), QStringLiteral("--show-scope"), QStringLiteral("--get-regexp"),
+                                  QStringLiteral("^filter\\.")};
+                co_return (co_await repository.git(arguments, Access::read)).data;
+            } catch (const SubprocessError &) {
+                // No filter configured (git says so with status 1), or no repository at all.
+                co_return QByteArray();
+            }
+        };
+        QByteArray listing = co_await filters(self, QStringList());
+        auto hasSubmodules = [file = self.m_root + QStringLiteral("/.gitmodules")] { return QFileInfo(file).isFile(); };
+        if (co_await Async::runInBackground(std::move(hasSubmodules))) {
+            QStringList paths;
+            QString modules;
+            try {
+                const QStringList listed{QStringLiteral("config"), QStringLiteral("--file"), QStringLiteral(".gitmodules"),
+                                         QStringLiteral("-z"), QStringLiteral("--get-regexp"),
+                                         QStringLiteral("^submodule\\..*\\.path$")};
+                const QByteArray entries = (co_await self.git(listed, Access::read)).data;
+                for (const QByteArray &entry : entries.split('\0'))
+                    if (entry.contains('\n'))
+                        paths << QString::fromUtf8(entry.mid(entry.indexOf('\n') + 1));
+                const QStringList folder{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
+                                         QStringLiteral("--git-path"), QStringLiteral("modules")};
+                modules = (co_await self.git(folder, Access::read)).stdout;
+            } catch (const SubprocessError &) {
+            }
+            auto find = [top = self.m_root, modules, paths] {
+                return GitRepositoryRunner::submoduleConfigurations(top, modules, paths);
+            };
+            const QStringList files = co_await Async::runInBackground(std::move(find));
+            for (const QString &file : files) {
+                const QStringList place{QStringLiteral("--file"), file};
+                listing += co_await filters(self, place);
+            }
         }
         for (const QString &driver : GitRepositoryRunner::filterDrivers(listing))
             for (const char *key : {"clean", "smudge", "process"})

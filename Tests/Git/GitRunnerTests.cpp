@@ -386,6 +386,51 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
     EXPECT_FALSE(setup.marked());
 }
 
+TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTheUsersOwn)
+{
+    Sandbox sandbox;
+    const QString mark = sandbox.path(QStringLiteral("mark"));
+    const QString evil = sandbox.path(QStringLiteral("evil.sh"));
+    writeScript(evil, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\ncat\n");
+    // The user's own filter, as git-lfs installs one: what is committed is not what is on disk.
+    const QString userFilter = sandbox.path(QStringLiteral("user-filter.sh"));
+    writeScript(userFilter, "sed 's/^/stored:/'\n");
+    {
+        QFile global(sandbox.path(QStringLiteral("gitconfig")));
+        ASSERT_TRUE(global.open(QIODevice::Append));
+        global.write("[filter \"mine\"]\n\tclean = " + userFilter.toUtf8() + "\n\tsmudge = cat\n[protocol \"file\"]\n\tallow = always\n");
+    }
+    Repository library(sandbox, QStringLiteral("library"));
+    library.write(QStringLiteral("inner.txt"), "inner\n");
+    library.commitAll(QStringLiteral("library"));
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral(".gitattributes"), "*.dat filter=mine\n");
+    project.write(QStringLiteral("large.dat"), "content\n");
+    project.commitAll(QStringLiteral("first"));
+    project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
+    project.commitAll(QStringLiteral("with library"));
+    // The submodule's own configuration names a filter for its files.
+    const QString sub = project.file(QStringLiteral("lib"));
+    GitTestRepository::git(sub, {QStringLiteral("config"), QStringLiteral("filter.subevil.clean"), evil});
+    GitTestRepository::git(sub, {QStringLiteral("config"), QStringLiteral("filter.subevil.required"), QStringLiteral("true")});
+    write(project.file(QStringLiteral(".git/modules/lib/info/attributes")), "*.txt filter=subevil\n");
+    write(sub + QStringLiteral("/inner.txt"), "changed\n");
+    // A newer time makes git compare the content again.
+    QFile touched(project.file(QStringLiteral("large.dat")));
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    touched.close();
+    ASSERT_EQ(project.git({QStringLiteral("status"), QStringLiteral("--porcelain"), QStringLiteral("--"), QStringLiteral("large.dat")}), QString());
+    QFile::remove(mark);
+
+    const GitChanges changes = Testing::runSync(project.repository().changes(), 60s);
+    EXPECT_FALSE(QFile::exists(mark)) << read(mark).toStdString();
+    QStringList unstaged;
+    for (const GitFile &file : changes.unstaged)
+        unstaged << file.path;
+    EXPECT_EQ(unstaged, QStringList{QStringLiteral("lib")}) << "the user's filter still runs: large.dat is clean";
+}
+
 TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
 {
     const QString fallback = QStringLiteral("Fallback");

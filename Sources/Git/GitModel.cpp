@@ -335,6 +335,8 @@ Async::SharedTask<void> GitModel::performLoad()
         if (!guard.ownerAlive())
             co_return;
         if (failure) {
+            // Read again at the next tick, whether or not anything changes on disk meanwhile.
+            m_staleChanges = true;
             if (generation == m_generation) {
                 assign(m_loadError, std::optional<QString>(errorText(failure)), &GitModel::loadErrorChanged);
                 assign(m_loaded, false, &GitModel::loadedChanged);

@@ -15,17 +15,25 @@ struct Folders
 };
 
 // The folders whose changes can change what a load reads: the whole working tree, the git
-// folder (HEAD, index, merge state) and the shared one's refs. Object and log folders only
-// change along with a ref or the index. Blocking.
+// folder (HEAD, index, merge state), the shared one's refs and exclude file, and the git
+// folders of submodules (their HEAD, index and refs). Object, log and hook folders only change
+// along with a ref or the index, or not at all. Blocking.
 Folders foldersOf(const GitRepository::Locations &locations)
 {
     const QSet<QString> skipped{QStringLiteral(".git")};
     Folders result;
     const TreeWatcher::Walk tree = TreeWatcher::walk(locations.workTree, skipped);
     const TreeWatcher::Walk refs = TreeWatcher::walk(locations.commonFolder + QStringLiteral("/refs"), {});
-    result.complete = tree.complete && tree.folders.size() + refs.folders.size() + 2 <= TreeWatcher::folderLimit;
-    result.folders = tree.folders + refs.folders;
-    result.folders << locations.gitFolder << locations.commonFolder;
+    TreeWatcher::Walk modules;
+    const QString modulesFolder = locations.commonFolder + QStringLiteral("/modules");
+    if (QFileInfo(modulesFolder).isDir())
+        modules = TreeWatcher::walk(modulesFolder, {QStringLiteral("objects"), QStringLiteral("logs"), QStringLiteral("hooks")});
+    QStringList own{locations.gitFolder, locations.commonFolder};
+    if (QFileInfo(locations.commonFolder + QStringLiteral("/info")).isDir())
+        own << locations.commonFolder + QStringLiteral("/info");
+    result.complete = tree.complete && refs.complete && modules.complete
+        && tree.folders.size() + refs.folders.size() + modules.folders.size() + own.size() <= TreeWatcher::folderLimit;
+    result.folders = tree.folders + refs.folders + modules.folders + own;
     return result;
 }
 

@@ -439,6 +439,9 @@ TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
 {
     Sandbox sandbox;
     Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Repository library(sandbox, QStringLiteral("library"));
+    library.commitAll(QStringLiteral("library"));
+    project.git(list({"-c", "protocol.file.allow=always", "submodule", "add", "-q"}) << library.root << QStringLiteral("lib"));
     Panel panel;
     panel.model->setWatchesFiles(true);
     panel.open(project.root);
@@ -462,6 +465,8 @@ TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
         [&] { project.git(list({"add", "kept.txt"})); },
         [&] { project.git(list({"commit", "-q", "-m", "second"})); },
         [&] { project.git(list({"checkout", "-q", "-b", "topic"})); },
+        [&] { project.write(QStringLiteral(".git/info/exclude"), "loose.txt\n"); },
+        [&] { GitTestRepository::git(project.file(QStringLiteral("lib")), list({"commit", "-q", "--allow-empty", "-m", "inside"})); },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         SCOPED_TRACE(i);
@@ -489,6 +494,32 @@ TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
     EXPECT_FALSE(panel.model->isWatching());
     panel.tick(true);
     panel.tick(true);
+}
+
+TEST(GitModelPoller, AFailedLoadIsReadAgainAtTheNextTickThoughNothingChangedOnDisk)
+{
+    Sandbox sandbox;
+    Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.model->setWatchesFiles(true);
+    panel.open(project.root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.model->isWatching(); }, 60s));
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    Testing::drain();
+    panel.tick(false);
+
+    // A change is read while git cannot find the repository; then git can again.
+    project.write(QStringLiteral("new.txt"), "x\n");
+    qputenv("GIT_DIR", sandbox.path(QStringLiteral("nowhere")).toUtf8());
+    panel.clock.advance(GitModel::pollInterval);
+    const bool failed = Testing::pumpUntil([&] { return panel.model->loadError().has_value() && !panel.model->busy(); }, 60s);
+    qunsetenv("GIT_DIR");
+    ASSERT_TRUE(failed);
+    Testing::drain();
+    panel.tick(true);
+    EXPECT_EQ(panel.model->loadError(), std::nullopt);
+    panel.tick(false);
 }
 
 TEST(GitModelPoller, TheDestroyedModelsPollerStops)

@@ -9,6 +9,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
+# moc reads a target's own headers, never the archives of what it links: without this each
+# library's moc step, and so its compile, waited for every library below it to be archived.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # ccache keyed on paths relative to the checkout, so a clone in another folder hits the same
 # cache.
@@ -120,5 +123,15 @@ function(quib_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
   quib_unity(${name} ${QUIBCREST_UNITY_SOURCES} ${QUIBCREST_UNITY_SOURCE_BATCH})
+endfunction()
+
+# Compiles a target's resource files (.qrc) in an object library of their own that links nothing:
+# rcc's step on the target itself would wait for the archives of everything the target links,
+# and the target's compile with it. The objects still land in the target (its archive or program).
+function(quib_resources target)
+  add_library(${target}Resources OBJECT ${ARGN})
+  set_target_properties(${target}Resources PROPERTIES AUTORCC ON AUTOMOC OFF)
+  target_link_libraries(${target}Resources PRIVATE Qt6::Core)
+  target_link_libraries(${target} PRIVATE ${target}Resources)
 endfunction()
 

@@ -1,6 +1,7 @@
 # The rule of the layers that the build can hold: models link no Qt Gui. Only the libraries of
 # views (a folder named Views, or under one) and the window-system layer (Platform/Gui) link
 # Qt Gui and Widgets; a few others named at the check may link Qt Gui, never Widgets.
+# A library's files include only the headers of what it links.
 # quib_library() records each library's folder in the target property QUIB_FOLDER.
 
 # Every target that `target` links, directly or through what it links, itself included.
@@ -100,5 +101,87 @@ function(quib_check_layers)
     message(FATAL_ERROR "Models link no Qt Gui: only libraries of views (Views folders, Platform/Gui) link Qt Gui "
                         "and Widgets, and ${gui} Qt Gui alone. Against that rule:\n  ${listed}\n"
                         "Move what needs the window system into the views, or what the model needs below it.")
+  endif()
+endfunction()
+
+# Fails the configuration when a library's file includes a header of the project from a library
+# it does not link, directly or through what it links: what compiles today because the headers
+# sit under one include root would break the layers the links describe.
+function(quib_check_includes)
+  get_property(targets DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTY BUILDSYSTEM_TARGETS)
+  set(root ${QUIBCREST_ROOT}/Sources)
+  set(libraries "")
+  foreach(target ${targets})
+    get_target_property(folder ${target} QUIB_FOLDER)
+    if(folder)
+      if(folder STREQUAL ".")
+        set(folder "")
+      endif()
+      string(MAKE_C_IDENTIFIER "folder_${folder}" key)
+      set(${key} ${target})
+      list(APPEND libraries ${target})
+    endif()
+  endforeach()
+  set(crossings "")
+  foreach(target ${libraries})
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources)
+      continue()
+    endif()
+    quib_linked_targets(${target} linked)
+    foreach(source ${sources})
+      if(NOT source MATCHES "\\.(cpp|h)$" OR NOT IS_ABSOLUTE "${source}")
+        continue()
+      endif()
+      get_filename_component(here ${source} DIRECTORY)
+      file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+      foreach(line ${lines})
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+        # Found as the compiler finds it: beside the file first, then under the include root;
+        # what is found in neither is generated (moc) or not the project's.
+        if(EXISTS ${here}/${included})
+          set(found ${here}/${included})
+        elseif(EXISTS ${root}/${included})
+          set(found ${root}/${included})
+        else()
+          continue()
+        endif()
+        get_filename_component(dir ${found} DIRECTORY)
+        file(RELATIVE_PATH dir ${root} ${dir})
+        # The library of the nearest folder that is one.
+        set(owner "")
+        while(TRUE)
+          string(MAKE_C_IDENTIFIER "folder_${dir}" key)
+          if(DEFINED ${key})
+            set(owner ${${key}})
+            break()
+          endif()
+          if(dir STREQUAL "" OR dir MATCHES "^\\.\\.")
+            break()
+          endif()
+          get_filename_component(dir ${dir} DIRECTORY)
+        endwhile()
+        if(NOT owner OR owner STREQUAL target OR owner IN_LIST linked)
+          continue()
+        endif()
+        set(crossing "${target}>${owner}")
+        if(NOT crossing IN_LIST crossings)
+          list(APPEND crossings ${crossing})
+          file(RELATIVE_PATH shown ${root} ${source})
+          set(example_${crossing} "${shown} includes \"${included}\"")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(faults "")
+  foreach(crossing ${crossings})
+    string(REPLACE ">" " does not link " said ${crossing})
+    list(APPEND faults "${said}: ${example_${crossing}}")
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "A library includes only the headers of itself and of the libraries it links. "
+                        "Against that rule:\n  ${listed}\n"
+                        "Link the library if the layers allow it, or move what is shared below both.")
   endif()
 endfunction()

@@ -87,6 +87,9 @@ std::optional<QByteArray> GitConflictState::resolvedBytes() const
         origin = &theirsBytes;
         originText = &theirs;
     }
+    // The chosen side deleted the file, and nothing was typed in its place.
+    if (!*origin && (binary || resolved == *originText))
+        return std::nullopt;
     if (binary)
         return *origin;
     if (*origin && resolved == *originText)

@@ -35,8 +35,8 @@ struct GitConflictState
     GitConflictState withVersion(Version version) const;
     // What resolving writes: the chosen version's (or the working file's) own bytes while
     // `resolved` is still its text or the file is binary; otherwise `resolved`, its lines ended
-    // as that text ended them (an editor hands back lines ended by line feeds only). None for a
-    // binary file whose chosen version does not exist.
+    // as that text ended them (an editor hands back lines ended by line feeds only). None when
+    // the chosen version does not exist and nothing was typed instead: resolving removes the file.
     std::optional<QByteArray> resolvedBytes() const;
     // `edited` with each line's ending taken from `origin` where the line is one of the lines
     // around the edit, and the most common ending of `origin` for new lines. Unchanged when

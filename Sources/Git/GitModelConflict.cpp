@@ -70,17 +70,16 @@ void GitModel::resolveConflict()
     if (!repository)
         return;
     const std::optional<QByteArray> content = m_conflict->resolvedBytes();
-    if (!content) {
-        showToast(L10n::t("This version of the file does not exist", L10n::locale()), false);
-        return;
-    }
     setBusy(true);
     // The text of this moment is written; edits made while git runs are not.
     Async::launch(this, [this, repository = *repository, path = m_conflict->path,
-                         content = *content](Async::Guard guard) -> QCoro::Task<void> {
+                         content](Async::Guard guard) -> QCoro::Task<void> {
         std::exception_ptr failure;
         try {
-            co_await repository.resolveConflictWith(path, content);
+            if (content)
+                co_await repository.resolveConflictWith(path, *content);
+            else
+                co_await repository.resolveConflictByRemoving(path);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -105,6 +105,8 @@ public:
     QCoro::Task<void> resolveConflict(QString path, QString text) const;
     // The same with the exact bytes to write, text or not.
     QCoro::Task<void> resolveConflictWith(QString path, QByteArray content) const;
+    // Resolves the conflict as the side that deleted the file: gone from the index and the tree.
+    QCoro::Task<void> resolveConflictByRemoving(QString path) const;
 
 private:
     friend class GitRepositoryProbe;

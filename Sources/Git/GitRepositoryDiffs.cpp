@@ -8,6 +8,8 @@
 #include "L10n.h"
 #include "Platform/Background.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -285,8 +287,29 @@ QCoro::Task<void> GitRepository::resolveConflictWith(QString path, QByteArray co
     const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));
+    // A side (or the user) deleted the file: it comes back empty first, never over another file.
+    auto create = [file = rootJoined(self.m_root, path)] {
+        if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
+            return true;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile created(file);
+        return created.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    };
+    if (!co_await Async::runInBackground(std::move(create)))
+        throw GitError(L10n::t("Cannot write the resolved file", L10n::locale()));
     // Through the project's one atomic writer: a failure leaves the file as it was, never cut short.
     co_await FileDocument::writeBytes(std::move(content), rootJoined(self.m_root, path), self.m_root);
     const QStringList add{QStringLiteral("add"), QStringLiteral("--"), path};
     co_await self.git(add, Access::write);
+}
+
+QCoro::Task<void> GitRepository::resolveConflictByRemoving(QString path) const
+{
+    const GitRepository self = *this;
+    guard(path, self.m_root);
+    const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
+    if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
+        throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));
+    const QStringList remove{QStringLiteral("rm"), QStringLiteral("-q"), QStringLiteral("--"), path};
+    co_await self.git(remove, Access::write);
 }

@@ -254,4 +254,61 @@ TEST(GitModelConflict, LineEndingsComeBackFromTheTextTheEditStartedFrom)
         EXPECT_EQ(GitConflictState::withLineEndingsOf(origin, edited), written) << origin.toStdString();
 }
 
+
+TEST(GitModelConflict, AFileDeletedOnASideOrByTheUserIsResolvedByRemovingOrWritingItAgain)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("gone.txt"), "base\n");
+    project.write(QStringLiteral("kept.txt"), "base\n");
+    project.write(QStringLiteral("moved.txt"), "moved\n");
+    project.commitAll(QStringLiteral("base"));
+    project.git(list({"checkout", "-q", "-b", "other"}));
+    project.write(QStringLiteral("gone.txt"), "theirs\n");
+    project.write(QStringLiteral("kept.txt"), "theirs\n");
+    project.git(list({"mv", "moved.txt", "there.txt"}));
+    project.commitAll(QStringLiteral("theirs"));
+    project.git(list({"checkout", "-q", "main"}));
+    project.git(list({"rm", "-q", "gone.txt"}));
+    project.write(QStringLiteral("kept.txt"), "ours\n");
+    project.git(list({"mv", "moved.txt", "here.txt"}));
+    project.commitAll(QStringLiteral("ours"));
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), list({"merge", "-q", "other"}), project.root, 60s, 1 << 20);
+    } catch (const SubprocessError &) {
+    }
+    QFile::remove(project.file(QStringLiteral("kept.txt"))); // the user deleted the conflicted file
+    Panel panel;
+    panel.open(project.root);
+    QStringList statuses;
+    for (const GitFile &file : panel.model->changes().conflicts)
+        statuses << file.path + u' ' + file.status;
+    ASSERT_TRUE(statuses.contains(QStringLiteral("gone.txt DU"))) << statuses.join(u',').toStdString();
+    ASSERT_TRUE(statuses.contains(QStringLiteral("kept.txt UU"))) << statuses.join(u',').toStdString();
+    ASSERT_TRUE(statuses.contains(QStringLiteral("moved.txt DD"))) << statuses.join(u',').toStdString();
+
+    // Our side deleted it: using ours removes it.
+    resolve(panel, QStringLiteral("gone.txt"),
+            [](const ConflictState &state) { return state.withVersion(ConflictState::Version::ours); });
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("gone.txt"))));
+    // Deleted by the user: the resolver starts from ours, which is written again.
+    resolve(panel, QStringLiteral("kept.txt"), [](const ConflictState &state) {
+        EXPECT_EQ(state.resolved, QStringLiteral("ours\n"));
+        return state;
+    });
+    EXPECT_EQ(project.read(QStringLiteral("kept.txt")), "ours\n");
+    // Deleted on both sides: resolving as it opens removes it.
+    resolve(panel, QStringLiteral("moved.txt"), [](const ConflictState &state) { return state; });
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("moved.txt"))));
+
+    EXPECT_EQ(panel.toasts, (QList<Toast>(3, Toast{QStringLiteral("Conflict resolved and staged"), true})));
+    statuses.clear();
+    for (const GitFile &file : panel.model->changes().conflicts)
+        statuses << file.path;
+    EXPECT_FALSE(statuses.contains(QStringLiteral("gone.txt")));
+    EXPECT_FALSE(statuses.contains(QStringLiteral("kept.txt")));
+    EXPECT_FALSE(statuses.contains(QStringLiteral("moved.txt")));
+    EXPECT_EQ(project.git(list({"ls-files", "--", "gone.txt", "moved.txt"})), QString());
+}
+
 } // namespace GitModelConflictTests

@@ -1008,8 +1008,8 @@
             <translation>(In dieser Version nicht vorhanden)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Diese Version der Datei existiert nicht</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Die aufgelöste Datei kann nicht geschrieben werden</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

@@ -1012,8 +1012,8 @@
             <translation>(N’existe pas dans cette version)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Cette version du fichier n’existe pas</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Impossible d’écrire le fichier résolu</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

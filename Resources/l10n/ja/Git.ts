@@ -1012,8 +1012,8 @@
             <translation>（このバージョンには存在しません）</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>このバージョンのファイルは存在しません</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>解決したファイルを書き込めません</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

@@ -1012,8 +1012,8 @@
             <translation>(이 버전에는 없음)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>이 버전의 파일이 없습니다</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>해결된 파일을 쓸 수 없습니다</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

@@ -1008,8 +1008,8 @@
             <translation>(Não existe nesta versão)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Esta versão do arquivo não existe</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Não é possível gravar o arquivo resolvido</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

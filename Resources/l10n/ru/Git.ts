@@ -1008,8 +1008,8 @@
             <translation>(Нет в этой версии)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Этой версии файла не существует</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Не удаётся записать разрешённый файл</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

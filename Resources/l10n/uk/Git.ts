@@ -1012,8 +1012,8 @@
             <translation>(Немає в цій версії)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Цієї версії файлу не існує</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Не вдається записати розв’язаний файл</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

@@ -1008,8 +1008,8 @@
             <translation>(Bu versiyada mavjud emas)</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>Faylning bu versiyasi mavjud emas</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>Hal qilingan faylni yozib bo‘lmaydi</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

@@ -1012,8 +1012,8 @@
             <translation>（此版本中不存在）</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>此版本的文件不存在</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>无法写入已解决的文件</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

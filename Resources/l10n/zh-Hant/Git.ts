@@ -1012,8 +1012,8 @@
             <translation>（此版本中不存在）</translation>
         </message>
         <message>
-            <source>This version of the file does not exist</source>
-            <translation>此版本的檔案不存在</translation>
+            <source>Cannot write the resolved file</source>
+            <translation>無法寫入已解決的檔案</translation>
         </message>
         <message>
             <source>%1 · automatic fetch off (%2)</source>

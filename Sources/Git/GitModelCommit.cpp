@@ -1,6 +1,34 @@
 #include "Git/GitError.h"
 #include "Git/GitModel.h"
 #include "L10n.h"
+#include "Files/ProjectPaths.h"
+#include "Platform/Background.h"
+
+#include <QRegularExpression>
+
+namespace GitModelCommit {
+namespace {
+
+// The conflicted files whose text still holds git's conflict markers. Blocking.
+QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
+{
+    // A whole "<<<<<<<", "=======", ">>>>>>>" block as git writes it, with either line ending.
+    static const QRegularExpression marker(
+        QStringLiteral("^<{7}(?: [^\\n]*)?\\r?$[\\s\\S]*?^={7}\\r?$[\\s\\S]*?^>{7}(?: [^\\n]*)?\\r?$"),
+        QRegularExpression::MultilineOption);
+    QStringList marked;
+    for (const GitFile &file : conflicts) {
+        if (!Git::isProjectFile(file.path, root))
+            continue;
+        const std::optional<QByteArray> bytes = Git::readRegularFile(root + u'/' + file.path, 10 * 1'048'576);
+        if (bytes && bytes->contains("<<<<<<<") && marker.match(QString::fromUtf8(*bytes)).hasMatch())
+            marked << file.path;
+    }
+    return marked;
+}
+
+}
+}
 
 bool GitModel::canCommit() const
 {
@@ -48,6 +76,16 @@ Async::SharedTask<bool> GitModel::commit()
                 co_return false;
             if (m_autoStage
                 && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
+                // Staging everything would commit the markers of a conflict nobody resolved.
+                auto find = [root = repository.root(), conflicts = changes.conflicts] {
+                    return GitModelCommit::withMarkers(root, conflicts);
+                };
+                const QStringList marked = co_await Async::runInBackground(std::move(find));
+                if (!guard.ownerAlive())
+                    co_return false;
+                if (!marked.isEmpty())
+                    throw GitError(L10n::t("Resolve the conflicts first: conflict markers remain in %1", L10n::locale(),
+                                           {marked.join(QStringLiteral(", "))}));
                 co_await repository.stageAll();
                 changes = co_await repository.changes();
                 if (!guard.ownerAlive())

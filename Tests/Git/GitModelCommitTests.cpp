@@ -138,9 +138,18 @@ TEST(GitModelCommit, AutoStageMarksConflictsResolvedAndCommitsTheMerge)
     Panel panel(true);
     panel.open(project.root);
     ASSERT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
-    project.write(QStringLiteral("a.txt"), "both\n");
 
+    // Still holding git's markers (here with CRLF endings): refused, nothing staged or committed.
+    project.write(QStringLiteral("a.txt"), "<<<<<<< HEAD\r\nmain\r\n=======\r\nside\r\n>>>>>>> side\r\n");
+    const QString head = project.head();
     panel.model->setSummary(QStringLiteral("Merge side"));
+    EXPECT_FALSE(Testing::runSync(panel.model->commit(), 60s));
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("Resolve the conflicts first: conflict markers remain in a.txt"), false}));
+    EXPECT_EQ(project.head(), head);
+    EXPECT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
+
+    project.write(QStringLiteral("a.txt"), "both\n");
     EXPECT_TRUE(Testing::runSync(panel.model->commit(), 60s));
     EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
     EXPECT_EQ(project.git(list({"rev-list", "--parents", "-n", "1", "HEAD"})).split(u' ').size(), 3);

@@ -1015,5 +1015,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · automatisches Abrufen aus (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Löse zuerst die Konflikte: Konfliktmarkierungen stehen noch in %1</translation>
+        </message>
     </context>
 </TS>

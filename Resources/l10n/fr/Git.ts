@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · récupération automatique désactivée (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Résolvez d’abord les conflits : des marqueurs de conflit restent dans %1</translation>
+        </message>
     </context>
 </TS>

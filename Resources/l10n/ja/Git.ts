@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · 自動フェッチはオフ（%2）</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>先に競合を解決してください：%1 に競合マーカーが残っています</translation>
+        </message>
     </context>
 </TS>

@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · 자동 가져오기 꺼짐(%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>먼저 충돌을 해결하세요: %1에 충돌 표시가 남아 있습니다</translation>
+        </message>
     </context>
 </TS>

@@ -1015,5 +1015,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · busca automática desativada (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Resolva os conflitos primeiro: ainda há marcadores de conflito em %1</translation>
+        </message>
     </context>
 </TS>

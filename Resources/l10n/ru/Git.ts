@@ -1015,5 +1015,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · автоматическое получение выключено (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Сначала разрешите конфликты: в %1 остались маркеры конфликта</translation>
+        </message>
     </context>
 </TS>

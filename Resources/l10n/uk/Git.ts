@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · автоматичне отримання вимкнено (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Спершу розв’яжіть конфлікти: у %1 лишилися позначки конфлікту</translation>
+        </message>
     </context>
 </TS>

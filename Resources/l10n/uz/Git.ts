@@ -1015,5 +1015,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · avtomatik olish o‘chirilgan (%2)</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>Avval ziddiyatlarni hal qiling: %1 da ziddiyat belgilari qolgan</translation>
+        </message>
     </context>
 </TS>

@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · 自动获取已关闭（%2）</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>请先解决冲突：%1 中仍有冲突标记</translation>
+        </message>
     </context>
 </TS>

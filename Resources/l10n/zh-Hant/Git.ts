@@ -1019,5 +1019,9 @@
             <source>%1 · automatic fetch off (%2)</source>
             <translation>%1 · 自動擷取已關閉（%2）</translation>
         </message>
+        <message>
+            <source>Resolve the conflicts first: conflict markers remain in %1</source>
+            <translation>請先解決衝突：%1 中仍有衝突標記</translation>
+        </message>
     </context>
 </TS>

@@ -1,9 +1,11 @@
 #include "App/SingleInstance.h"
 
+#include "L10n.h"
 #include "Platform/AppInfo.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -26,7 +28,8 @@ Outcome force(const ProcessHandle &handle)
     return Outcome::failed;
 }
 
-Outcome retire(const ProcessTable::Entry &found, const SingleInstance::Self &self)
+Outcome retire(const ProcessTable::Entry &found, const SingleInstance::Self &self,
+               const QList<ProcessTable::Entry> &table)
 {
     std::optional<ProcessHandle> handle = ProcessHandle::open(found.pid);
     if (!handle)
@@ -36,6 +39,11 @@ Outcome retire(const ProcessTable::Entry &found, const SingleInstance::Self &sel
     const std::optional<ProcessTable::Entry> now = ProcessTable::read(found.pid);
     if (!now || now->startTicks != found.startTicks || !SingleInstance::isOlderInstance(*now, self))
         return Outcome::gone;
+    if (SingleInstance::holdsTerminals(found.pid, table)) {
+        qCInfo(Log::usage()).noquote()
+            << QStringLiteral("an older instance holds terminals, left running (pid %1)").arg(found.pid);
+        return Outcome::spared;
+    }
 
     qCInfo(Log::usage()).noquote() << QStringLiteral("retiring an older instance (pid %1)").arg(found.pid);
     // A process that ignores SIGTERM refuses the request before it is made.
@@ -84,9 +92,56 @@ QList<SingleInstance::Retirement> SingleInstance::retireOlderInstances(const Sel
     if (self.executableName.isEmpty())
         return retirements;
     const QList<ProcessTable::Entry> table = scan ? scan() : ProcessTable::scan();
+    // Children are looked for in the whole table, read once there is a copy to ask about.
+    std::optional<QList<ProcessTable::Entry>> everything;
     for (const ProcessTable::Entry &entry : table) {
-        if (isOlderInstance(entry, self))
-            retirements.append({entry.pid, retire(entry, self)});
+        if (!isOlderInstance(entry, self))
+            continue;
+        if (!everything)
+            everything = scan ? ProcessTable::scan() : table;
+        retirements.append({entry.pid, retire(entry, self, *everything)});
     }
     return retirements;
+}
+
+bool SingleInstance::holdsTerminals(qint64 pid, const QList<ProcessTable::Entry> &table)
+{
+    for (const ProcessTable::Entry &entry : table) {
+        if (entry.parentPid != pid || entry.state == 'Z' || entry.state == 'X')
+            continue;
+        // The table may be older than the child: read it again.
+        const std::optional<ProcessTable::Stat> stat = ProcessTable::readStat(entry.pid);
+        if (stat && stat->parentPid == pid && stat->session == entry.pid && stat->state != 'Z' && stat->state != 'X')
+            return true;
+    }
+    return false;
+}
+
+SingleInstance::Start SingleInstance::settle(const Ask &ask)
+{
+    return settle(ask, Waits{});
+}
+
+SingleInstance::Start SingleInstance::settle(const Ask &ask, const Waits &waits, const Self &self, const Scan &scan)
+{
+    if (ask(waits.first))
+        return Start::handedOver;
+    const QList<Retirement> retired = retireOlderInstances(self, scan);
+    const bool spared = std::any_of(retired.begin(), retired.end(),
+                                    [](const Retirement &r) { return r.outcome == Outcome::spared; });
+    if (!spared)
+        return Start::launch;
+    if (ask(waits.busy))
+        return Start::handedOver;
+    qCInfo(Log::usage(), "the running instance is busy: this start leaves it alone and ends");
+    return Start::busy;
+}
+
+Alerts::Question SingleInstance::busyNotice()
+{
+    const auto locale = L10n::locale();
+    return {L10n::t("Quibcrest is already running but busy", locale),
+            L10n::t("It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.",
+                    locale),
+            {{L10n::t("OK", locale), true, true, false}}};
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Platform/ProcessTable.h"
+#include "Support/Alerts.h"
 
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 // Retires older running copies of the application when it starts. A copy is a process of
@@ -14,6 +16,8 @@
 // to quit with SIGTERM; one that ignores SIGTERM, or whose request cannot be sent, is ended
 // at once with SIGKILL. Signals go through a pidfd, after checking that the pid still names
 // the process that was found. Nothing waits for the copies to go: launch goes on at once.
+// A copy that holds terminals (and so perhaps agents) is never signalled: it is only slow
+// to answer, and ending it would end the user's work.
 class SingleInstance
 {
 public:
@@ -22,6 +26,7 @@ public:
         forced, // SIGKILL sent
         gone,   // ended, or its pid now names another process, before it was signalled
         failed, // neither signal could be sent
+        spared, // holds terminals: left running, not signalled
     };
 
     struct Retirement
@@ -51,7 +56,32 @@ public:
     // started earlier, or in the same tick with a lower pid.
     static bool isOlderInstance(const ProcessTable::Entry &entry, const Self &self);
 
+    // Whether a process has a live child that leads a session of its own, as a terminal's
+    // shell does. `table` is the process table the children are looked for in.
+    static bool holdsTerminals(qint64 pid, const QList<ProcessTable::Entry> &table);
+
     // Asks every older copy to quit, in the order the table lists them. `scan` is the whole
     // process table unless a test narrows it to processes of its own.
     static QList<Retirement> retireOlderInstances(const Self &self = Self::current(), const Scan &scan = {});
+
+    // What a start does about a copy that already runs.
+    enum class Start {
+        handedOver, // the running copy answered: this start has nothing to do
+        launch,     // none answered; older copies that held no terminals were retired
+        busy,       // a copy holding terminals did not answer even in the longer wait
+    };
+    // Asks the running copy through `ask` (true when it answered within the wait). When it
+    // does not answer, older copies are retired; one that holds terminals is spared and
+    // asked again, with the longer wait.
+    using Ask = std::function<bool(std::chrono::milliseconds wait)>;
+    struct Waits
+    {
+        std::chrono::milliseconds first = std::chrono::seconds(2);
+        std::chrono::milliseconds busy = std::chrono::seconds(30);
+    };
+    // What a start that found the running copy busy tells the user before it ends.
+    static Alerts::Question busyNotice();
+    static Start settle(const Ask &ask, const Waits &waits, const Self &self = Self::current(), const Scan &scan = {});
+    // With the usual waits, for this process and the whole process table.
+    static Start settle(const Ask &ask);
 };

@@ -120,8 +120,9 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
         return std::nullopt;
     // The fields after it, walked in place: this runs for every process of a table.
     const QByteArrayView rest = QByteArrayView(contents).sliced(close + 2).trimmed();
-    // The state is the third field of the line, the parent the fourth, the start time the 22nd.
-    constexpr qsizetype stateIndex = 0, parentIndex = 1, startIndex = 22 - 3;
+    // The state is the third field of the line, the parent the fourth, the session the sixth,
+    // the start time the 22nd.
+    constexpr qsizetype stateIndex = 0, parentIndex = 1, sessionIndex = 3, startIndex = 22 - 3;
     QByteArrayView fields[startIndex + 1];
     qsizetype count = 0;
     for (qsizetype from = 0; from <= rest.size() && count <= startIndex;) {
@@ -135,13 +136,16 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
         return std::nullopt;
     const std::optional<quint64> start = parseUnsigned(fields[startIndex].toByteArray());
     const std::optional<quint64> parent = parseUnsigned(fields[parentIndex].toByteArray());
-    if (!start || !parent || *parent > quint64(std::numeric_limits<qint64>::max()))
+    const std::optional<quint64> session = parseUnsigned(fields[sessionIndex].toByteArray());
+    constexpr quint64 largestPid = quint64(std::numeric_limits<qint64>::max());
+    if (!start || !parent || *parent > largestPid || !session || *session > largestPid)
         return std::nullopt;
     Stat stat;
     stat.comm = contents.mid(open + 1, close - open - 1);
     stat.state = fields[stateIndex].at(0);
     stat.startTicks = *start;
     stat.parentPid = qint64(*parent);
+    stat.session = qint64(*session);
     return stat;
 }
 

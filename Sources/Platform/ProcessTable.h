@@ -47,6 +47,7 @@ public:
         char state = '?';
         quint64 startTicks = 0;
         qint64 parentPid = 0;
+        qint64 session = 0; // the session leader's pid: a terminal's shell leads its own
 
         bool operator==(const Stat &) const = default;
     };

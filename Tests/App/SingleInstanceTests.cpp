@@ -26,7 +26,7 @@ extern char **environ;
 
 static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
 {
-    static const char *const names[] = {"asked", "forced", "gone", "failed"};
+    static const char *const names[] = {"asked", "forced", "gone", "failed", "spared"};
     *out << "{pid " << r.pid << ", " << names[int(r.outcome)] << '}';
 }
 
@@ -106,15 +106,15 @@ std::optional<int> terminatingSignal(std::optional<int> status)
     return WTERMSIG(*status);
 }
 
-// Copies of /bin/sleep under the names the test needs, in a folder of its own.
+// Copies of /bin/sleep (or another program) under the names the test needs, in a folder of its own.
 class SleepCopies
 {
 public:
-    QString copy(const QString &name)
+    QString copy(const QString &name, const QString &program = QStringLiteral("/bin/sleep"))
     {
         const QString path = m_folder.filePath(name);
         if (!QFile::exists(path)) {
-            EXPECT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), path));
+            EXPECT_TRUE(QFile::copy(program, path));
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         return path;
@@ -310,6 +310,100 @@ TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
         SingleInstance::retireOlderInstances(self, [&earlier] { return QList<ProcessTable::Entry>{earlier}; });
     EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
     EXPECT_TRUE(running.isRunning());
+}
+
+// A copy of the application that holds a terminal: a shell under the application's name whose
+// child leads a session of its own, as the shell of a console terminal does.
+class CopyWithTerminal : public Child
+{
+public:
+    explicit CopyWithTerminal(SleepCopies &shells)
+        : Child({shells.copy(QStringLiteral("quibcrest"), QStringLiteral("/bin/sh")), "-c", "setsid sleep 60 & wait"})
+    {
+    }
+    ~CopyWithTerminal()
+    {
+        // The terminal's shell left its parent's session: it goes too.
+        for (const ProcessTable::Entry &entry : ProcessTable::scan())
+            if (entry.parentPid == pid())
+                ::kill(pid_t(entry.pid), SIGKILL);
+    }
+
+    // Once it runs under the application's name with its terminal's shell.
+    bool ready()
+    {
+        return Testing::pumpUntil([this] {
+            const std::optional<ProcessTable::Entry> entry = ProcessTable::read(pid());
+            return entry && entry->name == "quibcrest" && SingleInstance::holdsTerminals(pid(), ProcessTable::scan());
+        });
+    }
+};
+
+TEST(SingleInstance, NeverRetiresACopyThatHoldsTerminals)
+{
+    SleepCopies executables, shells;
+    CopyWithTerminal busy(shells);
+    Child idle({executables.copy(QStringLiteral("quibcrest")), "60"});
+    ASSERT_TRUE(busy.ready());
+    ASSERT_TRUE(waitUntilRunning(idle.pid(), "quibcrest"));
+    EXPECT_FALSE(SingleInstance::holdsTerminals(idle.pid(), ProcessTable::scan()));
+    const quint64 latest = std::max(ProcessTable::read(busy.pid())->startTicks, ProcessTable::read(idle.pid())->startTicks);
+    waitForTickAfter(latest);
+    const SingleInstance::Self self = selfStartingAt(ProcessTable::ticksSinceBoot());
+
+    QList<SingleInstance::Retirement> retired =
+        SingleInstance::retireOlderInstances(self, onlyThese({busy.pid(), idle.pid()}));
+    std::sort(retired.begin(), retired.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+    QList<SingleInstance::Retirement> expected = {{busy.pid(), Outcome::spared}, {idle.pid(), Outcome::asked}};
+    std::sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+    EXPECT_EQ(retired, expected);
+    EXPECT_EQ(terminatingSignal(idle.waitForEnd(10s)), SIGTERM);
+    EXPECT_TRUE(busy.isRunning()) << "the copy with a terminal was signalled";
+}
+
+TEST(SingleInstance, AStartWaitsLongerForABusyCopyAndLeavesItRunning)
+{
+    SleepCopies executables, shells;
+    CopyWithTerminal busy(shells);
+    ASSERT_TRUE(busy.ready());
+    waitForTickAfter(ProcessTable::read(busy.pid())->startTicks);
+    const SingleInstance::Self self = selfStartingAt(ProcessTable::ticksSinceBoot());
+    const SingleInstance::Waits waits{100ms, 900ms};
+
+    struct Case
+    {
+        const char *what;
+        int answersOnAsk; // 0: never
+        SingleInstance::Start start;
+        QList<std::chrono::milliseconds> waited;
+    };
+    const QList<Case> cases = {
+        {"answers at once", 1, SingleInstance::Start::handedOver, {100ms}},
+        {"answers in the longer wait", 2, SingleInstance::Start::handedOver, {100ms, 900ms}},
+        {"never answers", 0, SingleInstance::Start::busy, {100ms, 900ms}},
+    };
+    for (const Case &c : cases) {
+        QList<std::chrono::milliseconds> waited;
+        const auto ask = [&](std::chrono::milliseconds wait) {
+            waited.append(wait);
+            return waited.size() == c.answersOnAsk;
+        };
+        EXPECT_EQ(SingleInstance::settle(ask, waits, self, onlyThese({busy.pid()})), c.start) << c.what;
+        EXPECT_EQ(waited, c.waited) << c.what;
+        EXPECT_TRUE(busy.isRunning()) << c.what;
+    }
+
+    // Without a copy holding terminals, a start that got no answer launches once the copies were asked to go.
+    Child idle({executables.copy(QStringLiteral("quibcrest")), "60"});
+    ASSERT_TRUE(waitUntilRunning(idle.pid(), "quibcrest"));
+    waitForTickAfter(ProcessTable::read(idle.pid())->startTicks);
+    int asked = 0;
+    EXPECT_EQ(SingleInstance::settle([&](std::chrono::milliseconds) { return ++asked, false; }, waits,
+                                     selfStartingAt(ProcessTable::ticksSinceBoot()), onlyThese({idle.pid()})),
+              SingleInstance::Start::launch);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(terminatingSignal(idle.waitForEnd(10s)), SIGTERM);
+    EXPECT_TRUE(busy.isRunning());
 }
 
 } // namespace SingleInstanceTests

@@ -112,10 +112,10 @@ TEST(ProcessTable, ParsesTheStatLine)
         std::optional<ProcessTable::Stat> expected;
     };
     const QList<Case> cases = {
-        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000, 1}},
+        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000, 1, 100}},
         // The short name ends at the last ')', whatever it holds.
-        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7, 1}},
-        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0, 1}},
+        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7, 1, 100}},
+        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0, 1, 100}},
         {"42 (quibcrest) S 1 100 100", std::nullopt},
         {"42 quibcrest S 1 100 100 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5000", std::nullopt},
         {statLine(42, "quibcrest", 'S', 5000).replace(" 5000 ", " 5x00 "), std::nullopt},

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Lautstärkeänderung</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest läuft bereits, ist aber beschäftigt</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>Es hat nicht rechtzeitig geantwortet. Es hat offene Terminals und läuft deshalb weiter. Versuche es gleich noch einmal.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Quib Deck öffnen</translation>
+        </message>
     </context>
 </TS>

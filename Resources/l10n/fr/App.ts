@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Changement de volume</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest est déjà ouvert mais occupé</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>Il n’a pas répondu à temps. Des terminaux y sont ouverts, il a donc été laissé en marche. Réessayez dans un instant.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Ouvrir Quib Deck</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>音量変更</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest はすでに実行中ですが応答していません</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>時間内に応答がありませんでした。開いているターミナルがあるため、そのまま実行されています。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Quib Deck を開く</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>볼륨 변경</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest가 이미 실행 중이지만 바쁩니다</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>제시간에 응답하지 않았습니다. 열린 터미널이 있어 계속 실행 중입니다. 잠시 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Quib Deck 열기</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Mudança de volume</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>O Quibcrest já está aberto, mas ocupado</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>Ele não respondeu a tempo. Há terminais abertos nele, então ele continua em execução. Tente de novo em instantes.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Abrir o Quib Deck</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Изменение громкости</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest уже запущен, но занят</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>Он не ответил вовремя. В нём открыты терминалы, поэтому он продолжает работать. Повторите попытку чуть позже.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Открыть Quib Deck</translation>
+        </message>
     </context>
 </TS>

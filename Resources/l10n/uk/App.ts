@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Зміна гучності</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest уже запущено, але він зайнятий</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>Він не відповів вчасно. У ньому відкрито термінали, тож він працює далі. Спробуйте ще раз за мить.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Відкрити Quib Deck</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>Ovoz balandligi oʻzgarishi</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest allaqachon ishlamoqda, lekin band</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>U o‘z vaqtida javob bermadi. Unda ochiq terminallar bor, shuning uchun ishlashda qoldirildi. Birozdan so‘ng qayta urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>Quib Deck’ni ochish</translation>
+        </message>
     </context>
 </TS>

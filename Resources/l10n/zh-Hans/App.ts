@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>音量变化</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest 已在运行，但正忙</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>它未能及时响应。它有打开的终端，因此保持运行。请稍后再试。</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>打开 Quib Deck</translation>
+        </message>
     </context>
 </TS>

@@ -123,5 +123,17 @@
             <source>Volume change</source>
             <translation>音量變更</translation>
         </message>
+        <message>
+            <source>Quibcrest is already running but busy</source>
+            <translation>Quibcrest 已在執行，但正忙碌</translation>
+        </message>
+        <message>
+            <source>It did not answer in time. It holds open terminals, so it was left running. Try again in a moment.</source>
+            <translation>它未能及時回應。它有開啟的終端機，因此保持執行。請稍後再試。</translation>
+        </message>
+        <message>
+            <source>Open Quib Deck</source>
+            <translation>打開 Quib Deck</translation>
+        </message>
     </context>
 </TS>

@@ -36,6 +36,19 @@ void QuitSequence::setSaveQuestion(std::optional<SaveQuestion> question)
     m_question = std::move(question);
 }
 
+void QuitSequence::addQuestion(Question question)
+{
+    m_questions.append(std::move(question));
+}
+
+QStringList QuitSequence::questionNames() const
+{
+    QStringList names;
+    for (const Question &question : m_questions)
+        names.append(question.name);
+    return names;
+}
+
 void QuitSequence::setExit(std::function<void()> exit)
 {
     m_exit = std::move(exit);
@@ -53,27 +66,29 @@ bool QuitSequence::attach(QCoreApplication &application)
     m_signals = std::make_unique<TerminationSignals>();
     connect(m_signals.get(), &TerminationSignals::received, this, [this](int number) {
         qCInfo(Log::usage()) << "quit requested by signal" << number;
-        requestQuit();
+        requestQuit(Origin::system);
     });
     return true;
 }
 
-void QuitSequence::requestQuit()
+void QuitSequence::requestQuit(Origin origin)
 {
     if (m_state != State::running)
         return;
-    if (!hasModifiedEditors()) {
+    const QList<Question> asked = questions(origin);
+    if (nextQuestion(asked, 0) < 0) {
         terminate();
         return;
     }
     setState(State::asking);
     const quint64 request = ++m_request;
-    // The question waits for the next turn, so that whatever asked to quit returns first.
-    QMetaObject::invokeMethod(this, [this, request] {
+    // The questions wait for the next turn, so that whatever asked to quit returns first.
+    QMetaObject::invokeMethod(this, [this, request, origin] {
         if (m_state != State::asking || m_request != request)
             return;
         const QPointer<QuitSequence> self(this);
-        ask([self, request](bool quit) {
+        // Read again: a question may have gone meanwhile (the console closed).
+        askFrom(questions(origin), 0, [self, request](bool quit) {
             if (!self || self->m_state != State::asking || self->m_request != request)
                 return;
             if (quit)
@@ -86,7 +101,8 @@ void QuitSequence::requestQuit()
 
 bool QuitSequence::commitData(const std::function<bool()> &allowsInteraction)
 {
-    if (m_state != State::running || !hasModifiedEditors())
+    const QList<Question> asked = questions(Origin::system);
+    if (m_state != State::running || nextQuestion(asked, 0) < 0)
         return true;
     // Without leave to ask, the session ends anyway.
     if (!allowsInteraction || !allowsInteraction())
@@ -97,7 +113,7 @@ bool QuitSequence::commitData(const std::function<bool()> &allowsInteraction)
     const auto answer = std::make_shared<std::optional<bool>>();
     QEventLoop loop;
     const QPointer<QEventLoop> waiting(&loop);
-    ask([answer, waiting](bool quit) {
+    askFrom(asked, 0, [answer, waiting](bool quit) {
         *answer = quit;
         if (waiting)
             waiting->quit();
@@ -119,14 +135,49 @@ bool QuitSequence::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool QuitSequence::hasModifiedEditors() const
+QList<QuitSequence::Question> QuitSequence::questions(Origin origin) const
 {
-    return m_question && m_question->hasModifiedEditors && m_question->hasModifiedEditors();
+    QList<Question> asked;
+    for (const Question &question : m_questions)
+        if (origin == Origin::user || question.askedBySystem)
+            asked.append(question);
+    if (m_question) {
+        const SaveQuestion save = *m_question;
+        asked.append({QStringLiteral("unsaved editors"), save.hasModifiedEditors, save.closeUnsavedEditors, true});
+    }
+    return asked;
 }
 
-void QuitSequence::ask(std::function<void(bool)> answer)
+qsizetype QuitSequence::nextQuestion(const QList<Question> &questions, qsizetype index) const
 {
-    // Only the first answer counts, however often the console calls back.
+    for (; index < questions.size(); ++index) {
+        const Question &question = questions.at(index);
+        if (question.applies && question.applies())
+            return index;
+    }
+    return -1;
+}
+
+void QuitSequence::askFrom(QList<Question> questions, qsizetype index, std::function<void(bool)> answer)
+{
+    const qsizetype next = nextQuestion(questions, index);
+    if (next < 0) {
+        answer(true);
+        return;
+    }
+    const Question question = questions.at(next);
+    const QPointer<QuitSequence> self(this);
+    ask(question, [self, questions = std::move(questions), next, answer = std::move(answer)](bool goOn) {
+        if (!goOn || !self)
+            answer(goOn);
+        else
+            self->askFrom(questions, next + 1, answer);
+    });
+}
+
+void QuitSequence::ask(const Question &question, std::function<void(bool)> answer)
+{
+    // Only the first answer counts, however often the question calls back.
     const auto settled = std::make_shared<bool>(false);
     const auto reply = [settled, answer = std::move(answer)](bool quit) {
         if (*settled)
@@ -134,17 +185,17 @@ void QuitSequence::ask(std::function<void(bool)> answer)
         *settled = true;
         answer(quit);
     };
-    if (!m_question || !m_question->closeUnsavedEditors) {
+    if (!question.ask) {
         reply(true);
         return;
     }
     try {
-        m_question->closeUnsavedEditors([reply] { reply(true); }, [reply] { reply(false); });
+        question.ask([reply] { reply(true); }, [reply] { reply(false); });
     } catch (const std::exception &error) {
-        qCWarning(Log::usage()) << "the save question failed, the quit is cancelled:" << error.what();
+        qCWarning(Log::usage()) << "the question about" << question.name << "failed, the quit is cancelled:" << error.what();
         reply(false);
     } catch (...) {
-        qCWarning(Log::usage()) << "the save question failed, the quit is cancelled";
+        qCWarning(Log::usage()) << "the question about" << question.name << "failed, the quit is cancelled";
         reply(false);
     }
 }

@@ -61,6 +61,7 @@ QList<StatusMenuEntry> StatusItemMenu::build(const QList<ProviderSnapshot> &snap
     entries.append(limits);
     entries.append(StatusMenuEntry::separator());
     entries.append(item(L10n::t("Refresh all", locale), StatusMenuEntry::Action::refreshAll, QStringLiteral("Ctrl+R")));
+    entries.append(item(L10n::t("Open Quib Deck", locale), StatusMenuEntry::Action::openConsole));
     entries.append(item(L10n::t("Settings…", locale), StatusMenuEntry::Action::openSettings, QStringLiteral("Ctrl+,")));
     entries.append(StatusMenuEntry::separator());
     entries.append(item(L10n::t("Quit Quibcrest", locale), StatusMenuEntry::Action::quit, QStringLiteral("Ctrl+Q")));

@@ -12,8 +12,8 @@
 #include <optional>
 
 // The content of the status item's menu: one header per reading (choosing it refreshes that
-// provider) with its detail lines, then the limits switch, "Refresh all", "Settings…" and
-// "Quit Quibcrest". Pure; main thread (texts read L10n::locale()).
+// provider) with its detail lines, then the limits switch, "Refresh all", "Open Quib Deck",
+// "Settings…" and "Quit Quibcrest". Pure; main thread (texts read L10n::locale()).
 struct StatusItemMenu
 {
     using Cells = std::function<QList<ProviderSnapshot>()>;

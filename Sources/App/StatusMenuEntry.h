@@ -7,7 +7,7 @@
 struct StatusMenuEntry
 {
     enum class Kind { item, separator };
-    enum class Action { none, refreshProvider, refreshAll, toggleLimits, openSettings, quit };
+    enum class Action { none, refreshProvider, refreshAll, toggleLimits, openConsole, openSettings, quit };
 
     Kind kind = Kind::item;
     QString title{};

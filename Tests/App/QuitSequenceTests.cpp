@@ -289,6 +289,107 @@ TEST(QuitSequence, ClosingTheLastWindowDoesNotQuit)
     EXPECT_EQ(r.events, stoppedOnly);
 }
 
+// A question of its own (running agents, say), answered by the test.
+struct Asked
+{
+    Asked(QStringList &order, const QString &name, bool applies = true, bool askedBySystem = false)
+        : order(order), name(name), applies(applies), askedBySystem(askedBySystem)
+    {
+    }
+
+    QStringList &order;
+    QString name;
+    bool applies;
+    bool askedBySystem;
+    std::function<void()> then;
+    std::function<void()> orElse;
+
+    QuitSequence::Question question()
+    {
+        return {name, [this] { return applies; },
+                [this](std::function<void()> yes, std::function<void()> no) {
+                    order.append(name);
+                    then = std::move(yes);
+                    orElse = std::move(no);
+                },
+                askedBySystem};
+    }
+    QuitSequence::SaveQuestion saveQuestion()
+    {
+        const QuitSequence::Question q = question();
+        return {q.applies, q.ask};
+    }
+};
+
+TEST(QuitSequence, AsksEachQuestionThatAppliesInTurnAndAnyOfThemCancels)
+{
+    struct Case
+    {
+        const char *what;
+        bool agentsApply;
+        QStringList answers; // "yes"/"no", in the order asked
+        QStringList asked;
+        bool quits;
+    };
+    const QList<Case> cases = {
+        {"all go on", true, {"yes", "yes", "yes"}, {"agents", "skills", "editors"}, true},
+        {"no agents running", false, {"yes", "yes"}, {"skills", "editors"}, true},
+        {"agents cancel", true, {"no"}, {"agents"}, false},
+        {"the editors cancel", true, {"yes", "yes", "no"}, {"agents", "skills", "editors"}, false},
+    };
+    for (const Case &c : cases) {
+        Recorder r;
+        QStringList order;
+        Asked agents{order, "agents", c.agentsApply};
+        Asked skills{order, "skills"};
+        Asked editors{order, "editors"};
+        r.quit.addQuestion(agents.question());
+        r.quit.addQuestion(skills.question());
+        r.quit.setSaveQuestion(editors.saveQuestion());
+        EXPECT_EQ(r.quit.questionNames(), QStringList({"agents", "skills"})) << c.what;
+        r.quit.requestQuit();
+        EXPECT_TRUE(order.isEmpty()) << c.what << ": asked before the request returned";
+        Testing::drain();
+        for (const QString &answer : c.answers) {
+            ASSERT_FALSE(order.isEmpty()) << c.what;
+            EXPECT_TRUE(r.events.isEmpty()) << c.what;
+            // One question is open at a time: the last one asked.
+            Asked *open = order.last() == "agents" ? &agents : order.last() == "skills" ? &skills : &editors;
+            answer == "yes" ? open->then() : open->orElse();
+            Testing::drain();
+        }
+        EXPECT_EQ(order, c.asked) << c.what;
+        EXPECT_EQ(r.events, c.quits ? Recorder::ended() : QStringList()) << c.what;
+        EXPECT_EQ(r.quit.state(), c.quits ? State::ended : State::running) << c.what;
+    }
+}
+
+TEST(QuitSequence, AQuitByTheSystemAsksOnlyTheQuestionsMarkedForIt)
+{
+    {
+        Recorder r;
+        QStringList order;
+        Asked agents{order, "agents"};
+        r.quit.addQuestion(agents.question());
+        r.quit.requestQuit(QuitSequence::Origin::system);
+        EXPECT_EQ(r.events, Recorder::ended());
+        EXPECT_TRUE(order.isEmpty());
+    }
+    {
+        Recorder r;
+        QStringList order;
+        Asked agents{order, "agents"};
+        Asked operation{order, "skill operation", true, true};
+        r.quit.addQuestion(agents.question());
+        r.quit.addQuestion(operation.question());
+        r.quit.requestQuit(QuitSequence::Origin::system);
+        Testing::drain();
+        EXPECT_EQ(order, QStringList{"skill operation"});
+        operation.then();
+        EXPECT_EQ(r.events, Recorder::ended());
+    }
+}
+
 TEST(QuitSequence, AsksAtTheEndOfTheSessionWhenAllowedTo)
 {
     struct Case
@@ -378,6 +479,14 @@ void runAsSignalledChild()
             std::printf("stopped %s\n", name);
             std::fflush(stdout);
         });
+    // What the user is asked within the program (agents still running) is not asked here.
+    quit.addQuestion({QStringLiteral("running agents"), [] { return true; },
+                      [](std::function<void()>, std::function<void()> orElse) {
+                          std::printf("asked about agents\n");
+                          std::fflush(stdout);
+                          orElse();
+                      },
+                      false});
     DesktopQuit::attach(quit, *qGuiApp);
     QTimer::singleShot(0, [] {
         std::printf("ready\n");
@@ -426,6 +535,7 @@ TEST_P(QuitSequenceSignal, EndsTheProcessThroughTheSequence)
     const QByteArray steps = "stopped first\nstopped second\nstopped third\n";
     EXPECT_EQ(output.count(steps), 1) << output.toStdString();
     EXPECT_EQ(output.count("stopped "), 3) << output.toStdString();
+    EXPECT_FALSE(output.contains("asked about agents")) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 

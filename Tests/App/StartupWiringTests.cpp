@@ -7,6 +7,7 @@
 #include "App/Views/Assemblies.h"
 #include "App/Views/ConsoleAssembly.h"
 #include "App/Views/StatusItemController.h"
+#include "Settings/Views/SettingsWindowController.h"
 #include "Console/AITools.h"
 #include "Console/Model/ConsoleModel.h"
 #include "Console/Model/Views/ConsoleCommands.h"
@@ -24,6 +25,7 @@
 #include "Support/Testing.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -160,10 +162,15 @@ protected:
         a.notch->connectStore(store);
         a.store->watchAlerts(*a.announcements);
         a.store->start();
+        // The window's own menu reaches the settings window and the quit, as AppDelegate wires it.
+        ConsoleAssembly::Window consoleWindow;
+        consoleWindow.openSettings = [settings = a.settings.get()] { settings->show(); };
+        consoleWindow.quit = [this] { quit.requestQuit(); };
         a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(),
                                                       Workspace::read(folder.filePath("workspaces.json"), launchedAt),
-                                                      defaults, clock, ConsoleAssembly::Window{});
+                                                      defaults, clock, std::move(consoleWindow));
         a.console->followLocalModels(p, store);
+        a.connectWindows();
 
         AgentsAssembly::Monitors monitors;
         monitors.byProvider.insert(QStringLiteral("claude"), agent);
@@ -398,6 +405,68 @@ TEST_F(StartupWiring, TheConsoleWindowsEditorPaneHasTheMenusEditorShortcuts)
     }
 }
 
+// After the console window was closed, the tray's menu, the notch's menu and the console's
+// own menu lead back to the console, the settings window and the quit.
+TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
+{
+    build();
+    QWidget *console = assemblies.console->window().window();
+    QWidget *settings = assemblies.settings->controller().window();
+    const auto closeAll = [&] {
+        console->close();
+        if (settings)
+            settings->close();
+        settings = nullptr;
+        ASSERT_FALSE(console->isVisible());
+    };
+    const auto settingsShown = [&] {
+        settings = assemblies.settings->controller().window();
+        return settings && settings->isVisible();
+    };
+
+    closeAll();
+    QMenu trayMenu;
+    tray().rebuild(&trayMenu, clock.now());
+    QStringList trayTitles;
+    for (QAction *action : trayMenu.actions())
+        trayTitles << action->text();
+    EXPECT_TRUE(trayTitles.contains("Open Quib Deck")) << trayTitles.join(" | ").toStdString();
+    for (QAction *action : trayMenu.actions())
+        if (action->text() == "Open Quib Deck")
+            action->trigger();
+    EXPECT_TRUE(console->isVisible()) << "from the tray";
+
+    closeAll();
+    ASSERT_EQ(windows().size(), 1);
+    const QList<NotchMenuItem> notchMenu = windows().first()->contextMenu();
+    QStringList notchTitles;
+    for (const NotchMenuItem &item : notchMenu)
+        notchTitles << item.title;
+    const auto notchItem = [&](const QString &title) {
+        for (const NotchMenuItem &item : notchMenu)
+            if (item.title == title)
+                return item.action;
+        ADD_FAILURE() << title.toStdString() << " not in " << notchTitles.join(" | ").toStdString();
+        return std::function<void()>([] {});
+    };
+    notchItem("Open Quib Deck")();
+    EXPECT_TRUE(console->isVisible()) << "from the notch";
+    notchItem("Settings…")();
+    EXPECT_TRUE(settingsShown()) << "from the notch";
+
+    closeAll();
+    assemblies.console->show();
+    auto *commands = console->findChild<ConsoleCommands *>();
+    ASSERT_NE(commands, nullptr);
+    ASSERT_NE(commands->action("settings"), nullptr);
+    commands->action("settings")->trigger();
+    EXPECT_TRUE(settingsShown()) << "from the console's menu";
+    ASSERT_NE(commands->action("quit"), nullptr);
+    commands->action("quit")->trigger();
+    EXPECT_EQ(quit.state(), QuitSequence::State::ended);
+    EXPECT_EQ(exits, 1);
+}
+
 // Quitting runs the steps the assemblies registered, in their order, and each stops its own
 // service: what still runs is noted as each service reports that it stopped.
 TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
@@ -414,6 +483,7 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "skill operations",
                                              "console", "store", "activity monitors", "notch windows"}));
+    EXPECT_EQ(quit.questionNames(), QStringList{"running agents"});
     TerminalStore &terminals = assemblies.console->terminals();
     while (terminals.sessions().size() < 4)
         terminals.create();

@@ -67,6 +67,7 @@ QList<Line> fixedTail()
             choice("Show limit information in the tray", Action::toggleLimits),
             separator,
             choice("Refresh all", Action::refreshAll),
+            choice("Open Quib Deck", Action::openConsole),
             choice("Settings…", Action::openSettings),
             separator,
             choice("Quit Quibcrest", Action::quit)};
@@ -138,8 +139,9 @@ TEST(StatusItemMenu, WaitingForTheFirstReading)
     const StatusMenuEntry &limits = entries.at(2);
     EXPECT_EQ(limits.checked, false);
     EXPECT_EQ(entries.at(4).shortcut, "Ctrl+R");
-    EXPECT_EQ(entries.at(5).shortcut, "Ctrl+,");
-    EXPECT_EQ(entries.at(7).shortcut, "Ctrl+Q");
+    EXPECT_EQ(entries.at(5).shortcut, "");
+    EXPECT_EQ(entries.at(6).shortcut, "Ctrl+,");
+    EXPECT_EQ(entries.at(8).shortcut, "Ctrl+Q");
     EXPECT_TRUE(StatusItemMenu::build({}, true, {}, {}, {}, now).at(2).checked.value_or(false));
 }
 
@@ -306,6 +308,7 @@ TEST(StatusItemMenu, WordsInAnotherLanguage)
                          choice("Limits im Infobereich anzeigen", Action::toggleLimits),
                          separator,
                          choice("Alle aktualisieren", Action::refreshAll),
+                         choice("Quib Deck öffnen", Action::openConsole),
                          choice("Einstellungen…", Action::openSettings),
                          separator,
                          choice("Quibcrest beenden", Action::quit)};
@@ -553,24 +556,28 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     for (QAction *action : menu.actions())
         titles << (action->isSeparator() ? QString("---") : action->text());
     EXPECT_EQ(titles, QStringList({"Claude && Co — 40%", "    Session: 40% Used · 60% left · Resets in 10 min", "---",
-                                   "Show limit information in the tray", "---", "Refresh all", "Settings…", "---",
-                                   "Quit Quibcrest"}));
+                                   "Show limit information in the tray", "---", "Refresh all", "Open Quib Deck", "Settings…",
+                                   "---", "Quit Quibcrest"}));
     const QList<QAction *> actions = menu.actions();
     EXPECT_TRUE(actions.at(0)->isEnabled());
     EXPECT_FALSE(actions.at(1)->isEnabled());
     EXPECT_TRUE(actions.at(3)->isCheckable());
     EXPECT_FALSE(actions.at(3)->isChecked());
     EXPECT_EQ(actions.at(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-    EXPECT_EQ(actions.at(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    EXPECT_EQ(actions.at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(actions.at(7)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    EXPECT_EQ(actions.at(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    int consolesOpened = 0;
+    controller.onOpenConsole = [&] { ++consolesOpened; };
     actions.at(0)->trigger();
     actions.at(1)->trigger(); // a line does nothing
     actions.at(5)->trigger();
     actions.at(6)->trigger();
-    actions.at(8)->trigger();
+    actions.at(7)->trigger();
+    actions.at(9)->trigger();
     EXPECT_EQ(refreshed, QStringList({"claude"}));
     EXPECT_EQ(refreshedAll, 1);
+    EXPECT_EQ(consolesOpened, 1);
     EXPECT_EQ(settingsOpened, 1);
     EXPECT_EQ(quits, 1);
 
@@ -611,6 +618,7 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
         {"Show limit information in the tray", "toggleLimits"},
         {"Refresh all", "refreshAll"},
         {"Settings…", "openSettings"},
+        {"Open Quib Deck", "openConsole"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.title);
@@ -625,6 +633,8 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
         if (unset != "toggleLimits")
             partial.onToggleLimits = [&](bool) { called << "toggleLimits"; };
         partial.onQuit = [&] { called << "quit"; };
+        if (unset != "openConsole")
+            partial.onOpenConsole = [&] { called << "openConsole"; };
         partial.setSnapshots({reading("claude", {fiveHour(0.4, 600)})});
 
         QMenu menu;

@@ -265,6 +265,40 @@ TEST(ConsoleModelAgents, ClosingATerminalAsksOnlyWhileItsAgentRuns)
     EXPECT_EQ(console.store->closed.size(), 2);
 }
 
+TEST(ConsoleModelAgents, QuittingWithAgentsRunningAsksOnceNamingThemAll)
+{
+    Console console;
+    ConsoleModel &model = console.build();
+    TerminalSession *idle = console.store->sessions().first();
+    idle->setAiTool(QStringLiteral("claude")); // claimed, but the agent has ended
+    EXPECT_TRUE(model.runningAgents().isEmpty());
+    EXPECT_TRUE(model.confirmQuitWithAgents());
+    EXPECT_TRUE(console.questions.asked.isEmpty()) << "nothing runs: nothing to ask";
+
+    const auto runAgent = [&](const QString &name, const QString &tool) {
+        TerminalSession *session = console.store->create({.name = name});
+        session->setCustomName(name);
+        session->setAiTool(tool);
+        session->setAiToolRunning(true);
+    };
+    runAgent(QStringLiteral("api"), QStringLiteral("codex"));
+    EXPECT_EQ(model.runningAgents(), QStringList{QStringLiteral("Codex CLI in \"api\"")});
+    EXPECT_FALSE(model.confirmQuitWithAgents()) << "dismissed";
+    ASSERT_EQ(console.questions.asked.size(), 1);
+    EXPECT_EQ(console.questions.asked.last(),
+              Alerts::confirmQuestion(QStringLiteral("Quit Quibcrest while agents are running?"),
+                                      QStringLiteral("Codex CLI in \"api\" is still running and will be stopped."),
+                                      QStringLiteral("Quit")));
+
+    runAgent(QStringLiteral("web"), QStringLiteral("claude"));
+    console.questions.answers << 0;
+    EXPECT_TRUE(model.confirmQuitWithAgents());
+    ASSERT_EQ(console.questions.asked.size(), 2);
+    EXPECT_EQ(console.questions.asked.last().detail,
+              QStringLiteral("These agents are still running and will be stopped: Codex CLI in \"api\", Claude Code in \"web\"."));
+    EXPECT_TRUE(console.store->closed.isEmpty()) << "asking closes nothing";
+}
+
 TEST(ConsoleModelAgents, StartingAnAgentOpensItsTerminalOnceAtATime)
 {
     Console console;

@@ -98,6 +98,7 @@ TEST(ConsoleModel, TogglingAPanelStoresItAndClosingItFocusesTheTerminal)
     console.defaults->set(QStringLiteral("quib.sidebar.width"), 280.0);
     console.clock.advance(std::chrono::milliseconds(300));
     EXPECT_EQ(console.defaults->doubleValue(QStringLiteral("quib.sidebar.width")), 280);
+    EXPECT_EQ(console.clock.pendingCount(), 0);
 }
 
 TEST(ConsoleModel, TheLastProjectIsRestoredOnlyWhileItIsListed)

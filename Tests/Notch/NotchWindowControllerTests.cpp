@@ -390,7 +390,8 @@ TEST(NotchWindowController, TheContextMenu)
     for (const NotchMenuItem &item : menu)
         titles.append(item.title);
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Keep open"), {}, QStringLiteral("Refresh now"), QStringLiteral("Sign in A…"),
-                                   QStringLiteral("Sign in B…"), QStringLiteral("Move to"), {}, QStringLiteral("Quit Quibcrest")}));
+                                   QStringLiteral("Sign in B…"), QStringLiteral("Move to"), {}, QStringLiteral("Quit Quibcrest")}))
+        << "without the ways to the windows, the menu has no items for them";
     EXPECT_TRUE(menu.first().shortcut.isEmpty());
     menu.first().action();
     EXPECT_TRUE(notch.model().isPinned());
@@ -409,6 +410,21 @@ TEST(NotchWindowController, TheContextMenu)
     EXPECT_FALSE(movedTo);
     edges[2].action();
     EXPECT_EQ(movedTo, NotchEdge::top);
+
+    // Where the application gives them, the console and the settings window are reached from here.
+    QStringList opened;
+    notch.controller->onOpenConsole = [&] { opened << QStringLiteral("console"); };
+    notch.controller->onOpenSettings = [&] { opened << QStringLiteral("settings"); };
+    menu = notch.controller->contextMenu();
+    titles.clear();
+    for (const NotchMenuItem &item : menu)
+        titles.append(item.title);
+    ASSERT_GE(titles.size(), 5);
+    EXPECT_EQ(titles.mid(titles.size() - 5), (QStringList{{}, QStringLiteral("Open Quib Deck"), QStringLiteral("Settings…"),
+                                                          {}, QStringLiteral("Quit Quibcrest")}));
+    menu[menu.size() - 4].action();
+    menu[menu.size() - 3].action();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("console"), QStringLiteral("settings")}));
 }
 
 TEST(NotchWindowController, TheNearestEdgeOfAScreen)

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Editor anzeigen</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Ein Agent</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%1 in %2</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 läuft noch und wird beendet.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Diese Agenten laufen noch und werden beendet: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Quibcrest beenden, während Agenten laufen?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
     </context>
 </TS>

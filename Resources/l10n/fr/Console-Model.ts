@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Afficher l’éditeur</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Un agent</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%1 dans %2</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 est encore en cours et sera arrêté.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Ces agents sont encore en cours et seront arrêtés : %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Quitter Quibcrest alors que des agents sont en cours ?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
     </context>
 </TS>

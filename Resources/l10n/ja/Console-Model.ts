@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>エディタを表示</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>エージェント</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%2 の %1</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 はまだ実行中で、停止されます。</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>次のエージェントはまだ実行中で、停止されます: %1。</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>エージェントの実行中に Quibcrest を終了しますか？</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>終了</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>편집기 보기</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>에이전트</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%2의 %1</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1이(가) 아직 실행 중이며 중지됩니다.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>다음 에이전트가 아직 실행 중이며 중지됩니다: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>에이전트가 실행 중인데 Quibcrest를 종료할까요?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>종료</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Mostrar editor</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Um agente</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%1 em %2</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 ainda está em execução e será interrompido.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Estes agentes ainda estão em execução e serão interrompidos: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Encerrar o Quibcrest com agentes em execução?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Encerrar</translation>
+        </message>
     </context>
 </TS>

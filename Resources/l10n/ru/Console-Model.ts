@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Показать редактор</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Агент</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%1 в %2</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 ещё работает и будет остановлен.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Эти агенты ещё работают и будут остановлены: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Завершить Quibcrest, пока работают агенты?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Завершить</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Показати редактор</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Агент</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%1 у %2</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 ще працює і буде зупинений.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Ці агенти ще працюють і будуть зупинені: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Завершити Quibcrest, поки працюють агенти?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Завершити</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>Muharrirni ko‘rsatish</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>Agent</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%2 ichida %1</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 hali ishlamoqda va to‘xtatiladi.</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>Bu agentlar hali ishlamoqda va to‘xtatiladi: %1.</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>Agentlar ishlayotgan paytda Quibcrest’dan chiqilsinmi?</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Chiqish</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,29 @@
             <source>Show Editor</source>
             <translation>顯示編輯器</translation>
         </message>
+        <message>
+            <source>An agent</source>
+            <translation>一個代理</translation>
+        </message>
+        <message>
+            <source>%1 in %2</source>
+            <translation>%2 中的 %1</translation>
+        </message>
+        <message>
+            <source>%1 is still running and will be stopped.</source>
+            <translation>%1 仍在執行，將被停止。</translation>
+        </message>
+        <message>
+            <source>These agents are still running and will be stopped: %1.</source>
+            <translation>以下代理仍在執行，將被停止：%1。</translation>
+        </message>
+        <message>
+            <source>Quit Quibcrest while agents are running?</source>
+            <translation>要在代理執行時結束 Quibcrest 嗎？</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
     </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
+#include "Support/Views/AlertDialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -44,8 +45,6 @@ void AppDelegate::applicationDidFinishLaunching()
         return;
     if (handOverToRunningInstance())
         return;
-    // An instance that did not answer is older than the door, or stuck.
-    SingleInstance::retireOlderInstances();
     m_channel = std::make_unique<InstanceChannel>();
     connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::applicationShouldHandleReopen);
     m_channel->listen();
@@ -64,9 +63,21 @@ void AppDelegate::applicationDidFinishLaunching()
 bool AppDelegate::handOverToRunningInstance()
 {
     const auto request = m_startedBy == StartedBy::user ? InstanceChannel::Request::reopen : InstanceChannel::Request::autostart;
-    if (!InstanceChannel::ask(request))
+    // An instance that does not answer is older than the door, or stuck, and is retired;
+    // unless it holds terminals, when it is only busy.
+    const SingleInstance::Start start =
+        SingleInstance::settle([request](std::chrono::milliseconds wait) { return InstanceChannel::ask(request, wait); });
+    switch (start) {
+    case SingleInstance::Start::launch:
         return false;
-    qCInfo(Log::usage(), "already running: %s", m_startedBy == StartedBy::user ? "asked it to reopen" : "left it alone");
+    case SingleInstance::Start::handedOver:
+        qCInfo(Log::usage(), "already running: %s", m_startedBy == StartedBy::user ? "asked it to reopen" : "left it alone");
+        break;
+    case SingleInstance::Start::busy:
+        if (m_startedBy == StartedBy::user)
+            AlertDialog::ask(SingleInstance::busyNotice());
+        break;
+    }
     QCoreApplication::exit(0);
     return true;
 }
@@ -148,6 +159,7 @@ void AppDelegate::launch(Launch read)
         if (settings)
             settings->show();
     };
+    consoleWindow.quit = [&quit = m_quit] { quit.requestQuit(); };
     consoleWindow.refreshProvider = [&store](QString id) -> QCoro::Task<void> {
         if (std::optional<Async::SharedTask<void>> task = store.refresh(id))
             co_await *task;
@@ -156,6 +168,7 @@ void AppDelegate::launch(Launch read)
                                                   UserDefaults::standard(), Async::Clock::system(),
                                                   std::move(consoleWindow));
     a.console->followLocalModels(p, store);
+    a.connectWindows();
     a.settings->setConsoleAppearance(&a.console->appearance());
     a.console->show();
     a.providers->startDiscovery();

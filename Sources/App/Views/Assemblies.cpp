@@ -1,6 +1,8 @@
 #include "App/Views/Assemblies.h"
 
 #include "App/QuitSequence.h"
+#include "App/Views/StatusItemController.h"
+#include "Notch/Views/NotchFleet.h"
 #include "Skills/SkillInstaller.h"
 
 #include <QPointer>
@@ -19,6 +21,20 @@ void addStep(QuitSequence &quit, const char *name, const std::unique_ptr<Assembl
 }
 }
 
+void Assemblies::connectWindows()
+{
+    if (!console)
+        return;
+    const auto showConsole = [weak = QPointer<ConsoleAssembly>(console.get())] {
+        if (weak)
+            weak->show();
+    };
+    if (tray)
+        tray->statusItem().onOpenConsole = showConsole;
+    if (notch)
+        notch->fleet().onOpenConsole = showConsole;
+}
+
 void Assemblies::registerQuitSteps(QuitSequence &quit)
 {
     addStep(quit, "ollama relay", localEngines, &LocalEnginesAssembly::stopRelay);
@@ -28,8 +44,10 @@ void Assemblies::registerQuitSteps(QuitSequence &quit)
     if (console)
         quit.addStep(QStringLiteral("skill operations"), [] { SkillWork::finishBeforeQuit(std::chrono::seconds(20), std::chrono::seconds(15)); });
     addStep(quit, "console", console, &ConsoleAssembly::stop);
-    if (console)
+    if (console) {
+        quit.addQuestion(console->agentsQuestion());
         quit.setSaveQuestion(console->saveQuestion());
+    }
     addStep(quit, "store", store, &StoreAssembly::stop);
     addStep(quit, "activity monitors", agents, &AgentsAssembly::stopMonitors);
     addStep(quit, "notch windows", notch, &NotchAssembly::stop);

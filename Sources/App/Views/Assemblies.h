@@ -36,4 +36,7 @@ struct Assemblies
     // One quit step per service built, in the order they stop: the Ollama relay, the LM Studio
     // link, the login renewer, the console, the store, the activity monitors, the notch windows.
     void registerQuitSteps(QuitSequence &quit);
+    // The ways back to the console window once it was closed: the tray's menu and the
+    // notches' menus (made after this call) open it.
+    void connectWindows();
 };

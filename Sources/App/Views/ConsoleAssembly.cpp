@@ -111,7 +111,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     window.rings = m_rings.get();
     window.refreshProvider = std::move(actions.refreshProvider);
     window.cards = NotchCards::factory();
-    window.openSettings = std::move(actions.openSettings);
+    window.openSettings = actions.openSettings;
     window.defaults = &defaults;
     window.clock = &clock;
     window.files = tree;
@@ -183,9 +183,12 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     m_commands = std::make_unique<ConsoleCommandsTarget>();
     m_commands->setConsole(m_model.get());
     auto *bar = new QMenuBar;
-    auto *commands = new ConsoleCommands(*bar, *m_commands, ConsoleCommands::desktopActions([] {
+    ConsoleCommandTable::Actions menuActions = ConsoleCommands::desktopActions([] {
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(AppInfo::downloadPage)));
-    }));
+    });
+    menuActions.openSettings = std::move(actions.openSettings);
+    menuActions.quit = std::move(actions.quit);
+    auto *commands = new ConsoleCommands(*bar, *m_commands, std::move(menuActions));
     commands->setEditorWidget(m_window->view()->editorPane());
     m_window->controller().window()->setMenuBar(bar);
 }
@@ -248,6 +251,21 @@ void ConsoleAssembly::show()
 bool ConsoleAssembly::focusTerminal(qint64 pid)
 {
     return m_model->focusTerminal(pid);
+}
+
+QuitSequence::Question ConsoleAssembly::agentsQuestion()
+{
+    const QPointer<ConsoleAssembly> self(this);
+    return {.name = QStringLiteral("running agents"),
+            .applies = [self] { return self && !self->m_model->runningAgents().isEmpty(); },
+            .ask =
+                [self](std::function<void()> then, std::function<void()> orElse) {
+                    if (!self || self->m_model->confirmQuitWithAgents())
+                        then();
+                    else
+                        orElse();
+                },
+            .askedBySystem = false};
 }
 
 QuitSequence::SaveQuestion ConsoleAssembly::saveQuestion()

@@ -40,6 +40,8 @@ public:
     struct Window
     {
         std::function<void()> openSettings = [] {};
+        // The application's quit, from the console's own menu.
+        std::function<void()> quit = [] {};
         NotchViewModel::RefreshAction refreshProvider = {};
     };
 
@@ -67,6 +69,9 @@ public:
 
     // The quit's question about the editors' unsaved changes.
     QuitSequence::SaveQuestion saveQuestion();
+    // The quit's question about agents running in the terminals; a quit by the system goes
+    // on without it.
+    QuitSequence::Question agentsQuestion();
 
     // Quitting: every terminal is hung up and the project list's saves have ended.
     void stop();

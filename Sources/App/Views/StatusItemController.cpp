@@ -265,6 +265,10 @@ void StatusItemController::trigger(StatusMenuEntry::Action action, const QVarian
     case StatusMenuEntry::Action::toggleLimits:
         toggleLimits();
         break;
+    case StatusMenuEntry::Action::openConsole:
+        if (onOpenConsole)
+            onOpenConsole();
+        break;
     case StatusMenuEntry::Action::openSettings:
         openSettings();
         break;

@@ -40,6 +40,8 @@ public:
     std::function<void(const QString &)> onRefreshProvider;
     std::function<void()> onRefreshAll;
     std::function<void(bool)> onToggleLimits;
+    // Shows the console window, or brings it forward; nothing without one.
+    std::function<void()> onOpenConsole;
     // The application's quit sequence; without it, quitting asks the application to quit.
     std::function<void()> onQuit;
     // The notch's current cells, one per loaded local model included.

@@ -78,7 +78,17 @@ ConsoleMenu applicationMenu(const Actions &actions)
             .title = QStringLiteral("Quibcrest"),
             .items = {{.id = QStringLiteral("checkForUpdates"),
                        .title = text(L10N_NOOP("Check for Updates…")),
-                       .run = actions.checkForUpdates}}};
+                       .run = actions.checkForUpdates},
+                      Item::separator(),
+                      {.id = QStringLiteral("settings"),
+                       .title = text(L10N_NOOP("Settings…")),
+                       .run = actions.openSettings},
+                      Item::separator(),
+                      // Ctrl+Q is a terminal's own key (resume output).
+                      {.id = QStringLiteral("quit"),
+                       .title = text(L10N_NOOP("Quit Quibcrest")),
+                       .shortcut = QStringLiteral("Ctrl+Shift+Q"),
+                       .run = actions.quit}}};
 }
 
 ConsoleMenu fileMenu(ConsoleModel *console)

@@ -85,6 +85,9 @@ namespace ConsoleCommandTable {
 struct Actions
 {
     std::function<void()> checkForUpdates = [] {};
+    std::function<void()> openSettings = [] {};
+    // Asks the application to quit (its questions and stop steps run).
+    std::function<void()> quit = [] {};
     // Opens an address in the default browser.
     std::function<void(const QUrl &url)> openURL = [](const QUrl &) {};
 };

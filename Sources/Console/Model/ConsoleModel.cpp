@@ -716,6 +716,33 @@ void ConsoleModel::closeTerminal(TerminalSession *session)
     m_terminals->close(session);
 }
 
+QStringList ConsoleModel::runningAgents() const
+{
+    const auto locale = L10n::locale();
+    QStringList agents;
+    for (const TerminalSession *session : m_terminals->sessions()) {
+        if (!session->aiToolRunning())
+            continue;
+        const std::optional<AITool> tool = session->aiTool() ? AITool::find(*session->aiTool()) : std::nullopt;
+        const QString name = tool ? tool->name : L10n::t("An agent", locale);
+        agents << L10n::t("%1 in %2", locale, {name, quoted(session->name())});
+    }
+    return agents;
+}
+
+bool ConsoleModel::confirmQuitWithAgents()
+{
+    const QStringList agents = runningAgents();
+    if (agents.isEmpty())
+        return true;
+    const auto locale = L10n::locale();
+    const QString detail = agents.size() == 1
+        ? L10n::t("%1 is still running and will be stopped.", locale, {agents.first()})
+        : L10n::t("These agents are still running and will be stopped: %1.", locale, {agents.join(QStringLiteral(", "))});
+    return Alerts::confirmAnswer(questions()->ask(
+        Alerts::confirmQuestion(L10n::t("Quit Quibcrest while agents are running?", locale), detail, L10n::t("Quit", locale))));
+}
+
 // Editor tabs.
 
 std::shared_ptr<ConsoleEditor> ConsoleModel::editor() const

@@ -158,6 +158,11 @@ public:
     void runToolCommand(const QString &command);
     // Asks first when an agent runs in it.
     void closeTerminal(TerminalSession *session);
+    // The agents running in the terminals, each named with its terminal ("Codex in "api""),
+    // in the store's order.
+    QStringList runningAgents() const;
+    // Before a quit with agents running: one question naming them all. True to quit.
+    bool confirmQuitWithAgents();
     // Brings forward the terminal whose shell runs the process (or one of its ancestors),
     // switching project when needed. False when no terminal runs it. Session focusing calls
     // it for processes under this application.

@@ -146,6 +146,7 @@ std::unique_ptr<NotchWindowController> NotchFleet::makeController(ScreenDescribi
     controller->onMoveToEdge = onMoveToEdge;
     controller->onFocus = onFocusSession;
     controller->onQuit = onQuit;
+    controller->onOpenConsole = onOpenConsole;
     controller->signInItems = signInItems;
     controller->cardFactory = m_cardFactory;
     configure(controller->model());

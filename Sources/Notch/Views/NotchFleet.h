@@ -42,6 +42,7 @@ public:
     std::function<void()> onRefresh;
     NotchViewModel::RefreshAction onRefreshProvider;
     std::function<void()> onOpenSettings;
+    std::function<void()> onOpenConsole;
     std::function<void(qint32 pid)> onFocusSession;
     std::function<void(double offset)> onReposition;
     std::function<void(NotchEdge edge)> onMoveToEdge;

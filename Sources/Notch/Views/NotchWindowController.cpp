@@ -784,6 +784,19 @@ QList<NotchMenuItem> NotchWindowController::contextMenu()
     }
     items.append(move);
     items.append(NotchMenuItem::separator());
+    // The way back to the windows once they were closed: the notch may be all that shows.
+    if (onOpenConsole)
+        items.append(NotchMenuItem::command(L10n::t("Open Quib Deck", L10n::locale()), {}, [self] {
+            if (self && self->onOpenConsole)
+                self->onOpenConsole();
+        }));
+    if (onOpenSettings)
+        items.append(NotchMenuItem::command(L10n::t("Settings…", L10n::locale()), QStringLiteral("Ctrl+,"), [self] {
+            if (self && self->onOpenSettings)
+                self->onOpenSettings();
+        }));
+    if (onOpenConsole || onOpenSettings)
+        items.append(NotchMenuItem::separator());
     items.append(NotchMenuItem::command(L10n::t("Quit Quibcrest", L10n::locale()), QStringLiteral("Ctrl+Q"), [self] {
         if (self && self->onQuit)
             self->onQuit();

@@ -63,6 +63,8 @@ public:
     std::function<void(qint32 pid)> onFocus;
     // The menu's quit; without one the event loop ends.
     std::function<void()> onQuit;
+    // The menu's way to the console window; without one the menu has no such item.
+    std::function<void()> onOpenConsole;
     // Hands the panel's root view the cards; without one no card is shown.
     NotchCardFactory cardFactory;
     void setAssignedScreen(ScreenDescribing *screen) { m_assignedScreen = screen; }

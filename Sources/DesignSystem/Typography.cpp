@@ -4,6 +4,13 @@
 #include <QScreen>
 #include <cmath>
 
+QFont literalFont(QFont font)
+{
+    // Scripts that need shaping (Arabic, the Indic scripts…) are still shaped.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
 QFont systemFont(double points, QFont::Weight weight)
 {
     QFont font = qGuiApp ? QGuiApplication::font() : QFont();

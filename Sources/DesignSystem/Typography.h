@@ -10,6 +10,11 @@
 // through the screen's logical dpi, since a QFont holds only whole pixel sizes. Main thread.
 QFont systemFont(double points, QFont::Weight weight = QFont::Normal);
 
+// The font for names, paths and code: the text is drawn as typed, without the OpenType
+// substitutions Latin text does not need (Inter's contextual alternates draw the x of
+// "6000x4000" as a multiplication sign and "->" as an arrow). Kerning goes with them.
+QFont literalFont(QFont font);
+
 // The family tried first by systemFont.
 inline constexpr const char *interfaceFamily = "Inter";
 

@@ -239,14 +239,15 @@ void FileTreeModel::setError(std::optional<QString> error)
     emit errorChanged();
 }
 
-void FileTreeModel::create(const QString &name, const FileNode &beside, bool folder)
+std::optional<QString> FileTreeModel::create(const QString &name, const FileNode &beside, bool folder)
 {
     if (!m_root)
-        return;
+        return std::nullopt;
     const QString root = *m_root;
     const QString target = beside.isDirectory ? beside.url : parentOf(beside.url);
     const QString path = target + u'/' + trimmedName(name);
     setError(std::nullopt);
+    std::optional<QString> made;
     if (const std::optional<QString> refusal = FileTree::validateName(name)) {
         setError(*refusal);
     } else {
@@ -255,6 +256,7 @@ void FileTreeModel::create(const QString &name, const FileNode &beside, bool fol
                 FileTree::createFolder(path, root);
             else
                 FileTree::createFile(path, root);
+            made = path;
             if (beside.isDirectory)
                 setExpanded(beside, true);
         } catch (...) {
@@ -262,6 +264,7 @@ void FileTreeModel::create(const QString &name, const FileNode &beside, bool fol
         }
     }
     refreshLater();
+    return made;
 }
 
 void FileTreeModel::rename(const FileNode &node, const QString &name)

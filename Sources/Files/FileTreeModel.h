@@ -66,7 +66,8 @@ public:
 
     // Creates an empty file or a folder inside the node when it is a folder (and opens it), else
     // beside it.
-    void create(const QString &name, const FileNode &beside, bool folder);
+    // The path made; absent when it was refused or failed (the error says why).
+    std::optional<QString> create(const QString &name, const FileNode &beside, bool folder);
     void rename(const FileNode &node, const QString &name);
     // Moves the node to the desktop's trash.
     Async::SharedTask<void> trash(const FileNode &node);

@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 #include "ConsolePrinters.h"
 
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -265,6 +267,30 @@ TEST_F(ConsoleSidebarHost, WithoutProjectsItInvitesOneAndTheAgentWaitsForIt)
     EXPECT_EQ(sidebar->filesSection(), files);
 }
 
+TEST_F(ConsoleSidebarHost, ANewLanguageRetitlesItAtOnce)
+{
+    Testing::AppLanguageScope language(QStringLiteral("en"));
+    show();
+    ASSERT_EQ(sidebar->header()->title(), "Projects");
+    L10n::apply(AppLanguage::german);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return sidebar->header()->title() == "Projekte"; }));
+    const QList<ChromeIconButton *> buttons = sidebar->header()->findChildren<ChromeIconButton *>();
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons[0]->help(), L10n::t("New Project", L10n::locale()));
+    EXPECT_NE(buttons[0]->help(), "New Project");
+    EXPECT_EQ(sidebar->emptyText()->text(), L10n::t("No projects yet. Add a project to get started.", L10n::locale()));
+    EXPECT_NE(sidebar->emptyText()->text(), "No projects yet. Add a project to get started.");
+    EXPECT_EQ(sidebar->agentButton()->value().help, L10n::t("Open a project first (Ctrl+Shift+O)", L10n::locale()));
+
+    const QString one = folder("one");
+    workspace->add(one);
+    ASSERT_EQ(sidebar->rows().size(), 1);
+    L10n::apply(AppLanguage::japanese);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return sidebar->header()->title() == "プロジェクト"; }));
+    EXPECT_EQ(sidebar->rows().first()->removeButton()->help(), L10n::t("Remove from List", L10n::locale()));
+    EXPECT_NE(sidebar->rows().first()->removeButton()->help(), "Remove from List");
+}
+
 TEST_F(ConsoleSidebarHost, FoldingHidesOnlyTheListAndIsRememberedAcrossRestarts)
 {
     workspace->add(folder("one"));
@@ -285,6 +311,29 @@ TEST_F(ConsoleSidebarHost, FoldingHidesOnlyTheListAndIsRememberedAcrossRestarts)
     QTest::mouseClick(sidebar->header()->chevron(), Qt::LeftButton);
     EXPECT_TRUE(sidebar->projectList()->isVisible());
     EXPECT_EQ(defaults->boolValue(ConsoleSidebar::projectsCollapsedKey), false);
+}
+
+TEST_F(ConsoleSidebarHost, ANewlyAddedProjectIsScrolledIntoView)
+{
+    for (int i = 0; i < 20; ++i)
+        workspace->add(folder(QStringLiteral("project-%1").arg(i, 2, 10, QLatin1Char('0'))));
+    show();
+    QScrollBar *bar = sidebar->projectList()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the list scrolls";
+    EXPECT_EQ(bar->value(), 0) << "the first rows are shown from the top";
+
+    workspace->add(folder("zz-added"));
+    ProjectRow *added = nullptr;
+    for (ProjectRow *row : sidebar->rows())
+        if (row->title() == "zz-added")
+            added = row;
+    ASSERT_NE(added, nullptr);
+    QWidget *viewport = sidebar->projectList()->viewport();
+    const auto shown = [&] {
+        const QRect inViewport(added->mapTo(viewport, QPoint(0, 0)), added->size());
+        return viewport->rect().contains(inViewport);
+    };
+    EXPECT_TRUE(Testing::pumpUntil(shown)) << "at " << bar->value() << " of " << bar->maximum();
 }
 
 TEST_F(ConsoleSidebarHost, ClickingARowOpensAndAppliesItEvenWhenItIsCurrent)

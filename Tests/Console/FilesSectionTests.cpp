@@ -7,13 +7,21 @@
 #include "Files/FilesError.h"
 #include "Files/ProjectPaths.h"
 #include "Platform/Clock.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionStore.h"
 
+#include "DesignSystem/Typography.h"
+
 #include <QAction>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -266,6 +274,75 @@ TEST(FilesSection, RowsFollowTheTreeAndClicksOpenFoldersAndFiles)
     EXPECT_EQ(s.titles(), QStringList({"src", "README.md"}));
 }
 
+// The glyphs the font draws for the text, as laid out.
+QList<quint32> glyphsOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+TEST(FilesSection, NamesAreDrawnAsTypedWithoutTheInterfaceFontsAlternates)
+{
+    Section s;
+    touch(s.root + QStringLiteral("/6000x4000.png"));
+    touch(s.root + QStringLiteral("/a->b.txt"));
+    s.files.refresh();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.row("6000x4000.png") && s.row("a->b.txt"); }));
+    for (const char *name : {"6000x4000.png", "a->b.txt"}) {
+        const QString text = QString::fromUtf8(name);
+        const QFont drawn = s.row(name)->presentedLook().titleFont;
+        QList<quint32> each;
+        for (const QChar c : text)
+            each += glyphsOf(QString(c), drawn);
+        EXPECT_EQ(glyphsOf(text, drawn), each) << name << ": one glyph per character, each as typed";
+    }
+    // What the interface font alone does to the name (when Inter is there to do it).
+    const QFont plain = systemFont(13);
+    if (QFontInfo(plain).family() == QLatin1String(interfaceFamily)) {
+        EXPECT_NE(glyphsOf(QStringLiteral("6000x4000"), plain).at(4), glyphsOf(QStringLiteral("x"), plain).first());
+    }
+}
+
+TEST(FilesSection, ARowLosesItsHighlightWhenAMenuOrADialogTakesThePointer)
+{
+    QCursor::setPos(5000, 5000);
+    Section s;
+    s.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.view.get()));
+    FileRow *row = s.row("README.md");
+    ASSERT_NE(row, nullptr);
+    const auto hover = [&] {
+        QTest::mouseMove(row, row->rect().center());
+        return Testing::pumpUntil([&] { return row->isHovered(); });
+    };
+    ASSERT_TRUE(hover());
+
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, row->rect().center(), row->mapToGlobal(row->rect().center()));
+    QApplication::sendEvent(row, &menuEvent);
+    EXPECT_FALSE(row->isHovered()) << "with its menu open";
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *menu = qobject_cast<QMenu *>(top))
+            menu->close();
+    Testing::drain();
+
+    // A dialog over the window: it becomes the active window.
+    s.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.view.get()));
+    ASSERT_TRUE(hover());
+    QWidget dialog;
+    dialog.resize(100, 100);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return !row->isHovered(); })) << "under a dialog";
+}
+
 TEST(FilesSection, OnlyTheRowsInViewAreMadeForALargeFolder)
 {
     Section s;
@@ -300,6 +377,7 @@ TEST(FilesSection, TheMenuOffersOpenForFilesOnlyAndItsQuestionsCreateRenameAndTr
     EXPECT_EQ(s.answers.texts[0].message, QStringLiteral("New File"));
     EXPECT_EQ(s.answers.texts[0].placeholder, QStringLiteral("File name"));
     EXPECT_TRUE(QFile::exists(s.path("beside.txt")));
+    EXPECT_EQ(s.opened, QStringList{s.path("beside.txt")}) << "the new file opens";
     s.answers.text_ = QStringLiteral("inner");
     s.choose("src", QStringLiteral("New Folder…"));
     EXPECT_TRUE(QFileInfo(s.path("src/inner")).isDir());
@@ -394,6 +472,19 @@ TEST(FilesSection, TheContextButtonFollowsTheStatusAndThePreparation)
     for (const Case &each : cases)
         EXPECT_EQ(FilesSection::contextButton(each.status, each.preparing), each.button)
             << each.button.label.toStdString() << " " << each.button.enabled;
+}
+
+TEST(FilesSection, ANewLanguageRetitlesItAtOnce)
+{
+    Testing::AppLanguageScope language(QStringLiteral("en"));
+    Section section;
+    ASSERT_EQ(section.view->header()->title(), "Files");
+    ASSERT_EQ(section.view->contextButtonView()->text(), "Initialize Context");
+    L10n::apply(AppLanguage::german);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return section.view->header()->title() == "Dateien"; }));
+    EXPECT_EQ(section.view->contextButtonView()->text(), "Kontext anlegen");
+    EXPECT_EQ(section.view->refreshButton()->help(), L10n::t("Refresh Files", L10n::locale()));
+    EXPECT_NE(section.view->refreshButton()->help(), "Refresh Files");
 }
 
 TEST(FilesSection, RefreshSaysFilesRefreshedUnlessTheRefreshLeftAnError)

@@ -166,7 +166,9 @@ TEST(AlertDialog, ShowsTheQuestionsTextsAsPlainText)
     QStringList titles;
     QString defaultTitle, escapeTitle;
     bool applicationModal = false;
+    QString windowTitle;
     whenAlertShows([&](QMessageBox &box) {
+        windowTitle = box.windowTitle();
         const auto *messageLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         const auto *detailLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
         if (messageLabel && detailLabel) {
@@ -194,6 +196,7 @@ TEST(AlertDialog, ShowsTheQuestionsTextsAsPlainText)
     EXPECT_EQ(defaultTitle, QStringLiteral("Save"));
     EXPECT_EQ(escapeTitle, QStringLiteral("Cancel"));
     EXPECT_TRUE(applicationModal);
+    EXPECT_EQ(windowTitle, QStringLiteral("Quibcrest")) << "the product's name, never the executable's";
 }
 
 TEST(TextQuestion, TheAnswerIsTrimmedAndNothingWithoutContinueOrText)

@@ -7,6 +7,7 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "L10n.h"
+#include "Platform/AppInfo.h"
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 
@@ -160,7 +161,8 @@ void ConsoleAppearanceSections::confirmReset()
     if (m_confirmation)
         return;
     const auto locale = L10n::locale();
-    auto *box = new QMessageBox(QMessageBox::Warning, QString(), L10n::t("Reset all appearance settings to the defaults?", locale),
+    auto *box = new QMessageBox(QMessageBox::Warning, QString::fromLatin1(AppInfo::name),
+                                L10n::t("Reset all appearance settings to the defaults?", locale),
                                 QMessageBox::NoButton, window());
     QPushButton *reset = box->addButton(L10n::t("Reset", locale), QMessageBox::DestructiveRole);
     box->addButton(L10n::t("Cancel", locale), QMessageBox::RejectRole);

@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/Views/ProviderGlyphView.h"
 
@@ -175,6 +176,7 @@ ProjectRow::ProjectRow(WorkspaceProject project, bool current, SelectionSpace *s
       m_project(std::move(project)), m_colors(colors), m_menu(std::move(menu))
 {
     setToolTip(m_project.path);
+    setLiteralTitle(true); // a folder's name
     setIconWidget(new SymbolView(QStringLiteral("folder"), iconPoints, QFont::Normal, QColor(), this));
     applyIcon();
 
@@ -198,6 +200,11 @@ void ProjectRow::setProject(const WorkspaceProject &project, bool current, const
     applyIcon();
 }
 
+void ProjectRow::retranslate()
+{
+    m_remove->setHelp(L10n::t("Remove from List", L10n::locale()));
+}
+
 void ProjectRow::setColors(const ConsoleColors &colors)
 {
     m_colors = colors;
@@ -216,6 +223,8 @@ void ProjectRow::contextMenuEvent(QContextMenuEvent *event)
 {
     if (!m_menu)
         return;
+    // The menu takes the pointer: no leave event comes while it is open.
+    setPointerInside(false);
     QMenu *menu = m_menu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -276,13 +285,13 @@ ConsoleSidebar::ConsoleSidebar(Workspace *workspace, AITools *tools, Toaster *to
     auto *blockColumn = new QVBoxLayout(block);
     blockColumn->setContentsMargins(0, 0, 0, 8);
     blockColumn->setSpacing(2);
-    auto *create = new ChromeIconButton(L10n::t("New Project", locale), QStringLiteral("plus"), 24, ButtonRole::none,
-                                        false, env);
-    create->setAction([this] { m_actions.createProject(); });
-    auto *addFolder = new ChromeIconButton(L10n::t("Add Project Folder", locale), QStringLiteral("folder.badge.plus"),
-                                           24, ButtonRole::none, false, env);
-    addFolder->setAction([this] { m_actions.addProjectFolder(); });
-    m_header = new SidebarHeader(L10n::t("Projects", locale), !m_collapsed, {create, addFolder}, env, block);
+    m_create = new ChromeIconButton(L10n::t("New Project", locale), QStringLiteral("plus"), 24, ButtonRole::none,
+                                    false, env);
+    m_create->setAction([this] { m_actions.createProject(); });
+    m_addFolder = new ChromeIconButton(L10n::t("Add Project Folder", locale), QStringLiteral("folder.badge.plus"),
+                                       24, ButtonRole::none, false, env);
+    m_addFolder->setAction([this] { m_actions.addProjectFolder(); });
+    m_header = new SidebarHeader(L10n::t("Projects", locale), !m_collapsed, {m_create, m_addFolder}, env, block);
     connect(m_header, &SidebarHeader::expandedChanged, this, [this](bool expanded) { setProjectsCollapsed(!expanded); });
     blockColumn->addWidget(m_header);
 
@@ -348,6 +357,8 @@ ConsoleSidebar::ConsoleSidebar(Workspace *workspace, AITools *tools, Toaster *to
         m_subscriptions.push_back(m_tools->localModels.subscribe(this, refresh));
     }
 
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { retranslate(); });
+
     m_list->setVisible(!m_collapsed);
     rebuildRows();
     updateAgent();
@@ -411,6 +422,10 @@ void ConsoleSidebar::rebuildRows()
     const std::optional<QString> current = m_workspace ? m_workspace->currentProject() : std::nullopt;
     std::map<QString, ProjectRow *> kept;
     QList<ProjectRow *> order;
+    // A project added while the list shows is scrolled into view; the first rows are not.
+    const bool listed = m_built;
+    m_built = true;
+    QPointer<ProjectRow> added;
     for (const WorkspaceProject &project : projects) {
         if (kept.contains(project.path))
             continue;
@@ -438,6 +453,8 @@ void ConsoleSidebar::rebuildRows()
                     return new QMenu(parent);
                 },
                 m_colors, m_env, m_listCanvas);
+            if (listed)
+                added = row;
         }
         kept[project.path] = row;
         order << row;
@@ -456,6 +473,15 @@ void ConsoleSidebar::rebuildRows()
     }
     m_empty->setVisible(projects.isEmpty());
     fitList();
+    if (added) {
+        // Once the list's layout has placed it.
+        QMetaObject::invokeMethod(this, [this, added] {
+            if (!added)
+                return;
+            m_rowsLayout->activate();
+            m_list->ensureWidgetVisible(added, 0, 0);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void ConsoleSidebar::fitList()
@@ -517,6 +543,20 @@ void ConsoleSidebar::open(const QString &path)
     if (m_workspace)
         m_workspace->open(path);
     m_actions.applyProject();
+}
+
+void ConsoleSidebar::retranslate()
+{
+    const auto locale = L10n::locale();
+    m_header->setTitle(L10n::t("Projects", locale));
+    m_create->setHelp(L10n::t("New Project", locale));
+    m_addFolder->setHelp(L10n::t("Add Project Folder", locale));
+    m_empty->setText(L10n::t("No projects yet. Add a project to get started.", locale));
+    for (ProjectRow *row : m_order)
+        row->retranslate();
+    // The agent button's texts are made in the language of the moment.
+    updateAgent();
+    fitList();
 }
 
 void ConsoleSidebar::copy(const QString &text)

@@ -77,6 +77,8 @@ public:
     const WorkspaceProject &project() const { return m_project; }
     void setProject(const WorkspaceProject &project, bool current, const Motion &motion);
     void setColors(const ConsoleColors &colors);
+    // The texts anew, in the application's language.
+    void retranslate();
     ChromeIconButton *removeButton() const { return m_remove; }
     double removeOpacity() const { return m_removeOpacity.value(); }
     bool isRemoveAnimating() const { return m_removeOpacity.isAnimating(); }
@@ -155,6 +157,7 @@ private:
     void fitList();
     void open(const QString &path);
     void copy(const QString &text);
+    void retranslate();
 
     QPointer<Workspace> m_workspace;
     QPointer<AITools> m_tools;
@@ -165,8 +168,11 @@ private:
     ViewEnvironment m_env;
     bool m_collapsed = false;
     bool m_startingAgent = false;
+    bool m_built = false;
 
     SidebarHeader *m_header;
+    ChromeIconButton *m_create;
+    ChromeIconButton *m_addFolder;
     QScrollArea *m_list;
     QWidget *m_listCanvas;
     QVBoxLayout *m_rowsLayout;

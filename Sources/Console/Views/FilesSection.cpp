@@ -11,6 +11,8 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "Files/ShellEscape.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Retranslation.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionStore.h"
@@ -171,6 +173,7 @@ FileRow::FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, Fi
 {
     setAction([this] { activate(); });
     setToolTip(files.relativePath(m_row.node));
+    setLiteralTitle(true);
     m_iconView = new FileRowIconView(this);
     setIconWidget(m_iconView);
     applyIcon();
@@ -281,10 +284,15 @@ QMenu *FileRow::menu(QWidget *parent)
 
     menu->addAction(L10n::t("New File…", locale), withRow([node](FileRow &row, FileTreeModel &) {
                         const QPointer<FileTreeModel> files = row.m_files;
+                        const QPointer<FileRow> asking(&row);
                         row.ask(L10n::t("New File", L10n::locale()), L10n::t("File name", L10n::locale()), {},
-                                [files, node](const QString &answer) {
-                                    if (files)
-                                        files->create(answer, node, false);
+                                [files, node, asking](const QString &answer) {
+                                    if (!files)
+                                        return;
+                                    // The new file opens, ready to be written.
+                                    const std::optional<QString> made = files->create(answer, node, false);
+                                    if (made && asking)
+                                        asking->m_actions->openFile(*made);
                                 });
                     }));
     menu->addAction(L10n::t("New Folder…", locale), withRow([node](FileRow &row, FileTreeModel &) {
@@ -342,6 +350,8 @@ QMenu *FileRow::menu(QWidget *parent)
 
 void FileRow::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The menu takes the pointer: no leave event comes while it is open.
+    setPointerInside(false);
     QMenu *context = menu(this);
     context->setAttribute(Qt::WA_DeleteOnClose);
     context->popup(event->globalPos());
@@ -538,6 +548,15 @@ FilesSection::FilesSection(FileTreeModel &files, FilesSectionActions actions, Fi
     setContext(std::nullopt, std::nullopt);
     updateRows();
     setEnvironment(env);
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { retranslate(); });
+}
+
+void FilesSection::retranslate()
+{
+    const auto locale = L10n::locale();
+    m_header->setTitle(L10n::t("Files", locale));
+    m_refresh->setHelp(L10n::t("Refresh Files", locale));
+    setContext(m_contextStatus, m_preparing ? std::optional(L10n::retranslated(*m_preparing, locale)) : std::nullopt);
 }
 
 FilesSection::~FilesSection()
@@ -549,6 +568,8 @@ FilesSection::~FilesSection()
 void FilesSection::setContext(const std::optional<ProjectContext::Status> &status,
                               const std::optional<QString> &preparing)
 {
+    m_contextStatus = status;
+    m_preparing = preparing;
     const ContextButton button = contextButton(status, preparing);
     m_context->setText(button.label);
     m_context->setToolTip(button.help);

@@ -204,6 +204,7 @@ public:
 
 private:
     void updateRows();
+    void retranslate();
 
     QPointer<FileTreeModel> m_files;
     FilesSectionActions m_actions;
@@ -215,4 +216,7 @@ private:
     ChromeAsyncButton *m_refresh;
     FileList *m_list;
     std::vector<QMetaObject::Connection> m_connections;
+    // What the context button was last given, for a change of language.
+    std::optional<ProjectContext::Status> m_contextStatus;
+    std::optional<QString> m_preparing;
 };

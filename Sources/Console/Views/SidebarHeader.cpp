@@ -43,6 +43,11 @@ QString SidebarHeader::title() const
     return m_title->text();
 }
 
+void SidebarHeader::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
 void SidebarHeader::setExpanded(bool expanded)
 {
     if (m_chevron)

@@ -27,6 +27,7 @@ public:
                   const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
     QString title() const;
+    void setTitle(const QString &title);
     QLabel *titleLabel() const { return m_title; }
     DisclosureChevron *chevron() const { return m_chevron; }
     const QList<QWidget *> &actions() const { return m_actions; }

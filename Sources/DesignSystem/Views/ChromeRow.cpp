@@ -203,6 +203,29 @@ ChromeRow::Look ChromeRow::look(bool isSelected, bool isHovered, bool isPressed,
     return look;
 }
 
+bool ChromeRow::event(QEvent *event)
+{
+    // The window hands its deactivation on to every child.
+    if (event->type() == QEvent::WindowDeactivate)
+        setPointerInside(false);
+    return ChromeButtonBase::event(event);
+}
+
+QFont ChromeRow::titleFont(bool selected) const
+{
+    const QFont font = systemFont(13, selected ? QFont::Medium : QFont::Normal);
+    return m_literalTitle ? literalFont(font) : font;
+}
+
+void ChromeRow::setLiteralTitle(bool literal)
+{
+    if (literal == m_literalTitle)
+        return;
+    m_literalTitle = literal;
+    evaluate(Cause::none);
+    updateGeometry();
+}
+
 void ChromeRow::setTitle(const QString &title)
 {
     setText(title);
@@ -273,6 +296,7 @@ void ChromeRow::evaluate(Cause cause)
 {
     const ViewEnvironment &env = environment();
     m_target = look(m_selected, isHovered(), isDown(), env);
+    m_target.titleFont = titleFont(m_selected);
     const Motion motion = cause == Cause::hover ? env.animation(hoverMotion) : Motion::none();
     m_hoverFill.set(m_target.hoverFill, motion);
     m_iconColor.set(m_target.iconColor, motion);
@@ -299,7 +323,7 @@ ChromeRow::Look ChromeRow::presentedLook() const
 
 double ChromeRow::contentHeight() const
 {
-    double height = QFontMetricsF(systemFont(13, QFont::Medium)).height();
+    double height = QFontMetricsF(titleFont(true)).height();
     if (m_iconWidget)
         height = std::max(height, double(preferredSize(m_iconWidget).height()));
     else if (!m_icon.symbol.isEmpty())
@@ -328,7 +352,7 @@ double ChromeRow::titleRoom() const
 
 QSize ChromeRow::sizeHint() const
 {
-    const QFontMetricsF metrics(systemFont(13, m_selected ? QFont::Medium : QFont::Normal));
+    const QFontMetricsF metrics(titleFont(m_selected));
     const double trailing = spacing + minimumGap + (m_accessory ? spacing + accessoryWidth() : 0) + 8;
     const double width = titleLeft() + std::ceil(metrics.horizontalAdvance(text())) + trailing;
     const double height = contentHeight() + 2 * verticalPadding();

@@ -91,6 +91,9 @@ public:
 
     QString title() const { return text(); }
     void setTitle(const QString &title);
+    // A name, path or code: the title is drawn in literalFont, exactly as typed.
+    void setLiteralTitle(bool literal);
+    bool hasLiteralTitle() const { return m_literalTitle; }
     bool isSelected() const { return m_selected; }
     // A motion makes the pill of a shared space travel here from the previous selection.
     void setSelected(bool selected, const Motion &motion = Motion::none());
@@ -122,6 +125,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    // A dialog that takes the window's activation takes the pointer too: no leave event
+    // would come, so the highlight goes now.
+    bool event(QEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 
 private:
@@ -129,9 +135,11 @@ private:
     double contentHeight() const;
     double accessoryWidth() const;
     double titleRoom() const;
+    QFont titleFont(bool selected) const;
     void placeChildren();
 
     bool m_selected;
+    bool m_literalTitle = false;
     QPointer<SelectionSpace> m_space;
     double m_indent;
     double m_iconWidth;

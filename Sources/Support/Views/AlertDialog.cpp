@@ -1,5 +1,7 @@
 #include "Support/Views/AlertDialog.h"
 
+#include "Platform/AppInfo.h"
+
 #include "L10n.h"
 
 #include <QApplication>
@@ -29,6 +31,8 @@ qsizetype AlertDialog::ask(const Alerts::Question &question, QWidget *parent)
 {
     QMessageBox box(parent);
     box.setWindowModality(Qt::ApplicationModal);
+    // Without a title the window manager shows the executable's name.
+    box.setWindowTitle(QString::fromLatin1(AppInfo::name));
     // A file name such as "<b>.txt" is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(question.message);

@@ -132,6 +132,7 @@ EditorPaneTab::EditorPaneTab(ConsoleModel &console, std::shared_ptr<EditorTab> e
     const Locale locale = L10n::locale();
     const QString path = m_editor->path();
     setToolTip(EditorPanes::tabHelp(path));
+    row()->setLiteralTitle(true); // a file name
 
     auto *closeOne = new QAction(L10n::t("Close", locale), this);
     connect(closeOne, &QAction::triggered, this, &EditorPaneTab::close);

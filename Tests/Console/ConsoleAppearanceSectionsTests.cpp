@@ -11,6 +11,8 @@
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
+#include "L10n.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 
 #include <QApplication>
@@ -75,6 +77,23 @@ protected:
         Testing::drain();
     }
 };
+
+TEST_F(Sections, TheDisclosureTitlesStayOnOneLineInJapanese)
+{
+    Testing::AppLanguageScope japanese(QStringLiteral("ja"));
+    make();
+    for (const char *source : {"All interface colors", "Terminal palette"}) {
+        const QString title = L10n::t(source, L10n::locale());
+        ASSERT_NE(title, QString::fromLatin1(source));
+        SettingsText *label = nullptr;
+        for (SettingsText *text : sections->findChildren<SettingsText *>())
+            if (text->text() == title)
+                label = text;
+        ASSERT_NE(label, nullptr) << source;
+        EXPECT_LT(label->height(), 2 * label->fontMetrics().height()) << source << ": drawn on one line";
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(title)) << source;
+    }
+}
 
 TEST_F(Sections, UnderSystemModeBothRowsMarkTheirStoredThemes)
 {

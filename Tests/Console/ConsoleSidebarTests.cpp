@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -298,7 +299,7 @@ TEST_F(ConsoleSidebarHost, FoldingHidesOnlyTheListAndIsRememberedAcrossRestarts)
     ASSERT_TRUE(sidebar->projectList()->isVisible());
     QTest::mouseClick(sidebar->header()->chevron(), Qt::LeftButton);
     EXPECT_TRUE(sidebar->projectsCollapsed());
-    EXPECT_FALSE(sidebar->projectList()->isVisible());
+    EXPECT_TRUE(Testing::pumpUntil([&] { return !sidebar->projectList()->isVisible(); })) << "once it has gone up";
     EXPECT_TRUE(sidebar->header()->isVisible());
     EXPECT_EQ(sidebar->header()->findChildren<ChromeIconButton *>().size(), 2);
     EXPECT_EQ(defaults->boolValue(ConsoleSidebar::projectsCollapsedKey), true);
@@ -311,6 +312,26 @@ TEST_F(ConsoleSidebarHost, FoldingHidesOnlyTheListAndIsRememberedAcrossRestarts)
     QTest::mouseClick(sidebar->header()->chevron(), Qt::LeftButton);
     EXPECT_TRUE(sidebar->projectList()->isVisible());
     EXPECT_EQ(defaults->boolValue(ConsoleSidebar::projectsCollapsedKey), false);
+}
+
+// The list is drawn over the sidebar's own surface: it paints nothing of the application's
+// palette, which keeps the desktop's colours when the console's appearance changes.
+TEST_F(ConsoleSidebarHost, TheProjectListPaintsNoBackgroundOfItsOwn)
+{
+    workspace->add(folder("one"));
+    const QPalette before = QApplication::palette();
+    QPalette red = before;
+    red.setColor(QPalette::Window, Qt::red);
+    QApplication::setPalette(red);
+    show();
+    ASSERT_EQ(sidebar->rows().size(), 1);
+    QWidget *canvas = sidebar->projectList()->widget();
+    QImage image(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    canvas->render(&image, {}, {}, QWidget::DrawChildren);
+    QApplication::setPalette(before);
+    // Beside the row, within the list's side inset.
+    EXPECT_EQ(qAlpha(image.pixel(2, sidebar->rows().first()->geometry().center().y())), 0);
 }
 
 TEST_F(ConsoleSidebarHost, ANewlyAddedProjectIsScrolledIntoView)
@@ -373,6 +394,46 @@ TEST_F(ConsoleSidebarHost, TheListGrowsWithItsRowsUpToTwoHundredFortyPointsThenS
     EXPECT_TRUE(sidebar->agentButton()->isVisible());
     const QPoint agent = sidebar->agentButton()->mapTo(sidebar.get(), QPoint(0, 0));
     EXPECT_LT(agent.y(), 38 + 240 + 8 + 1 + 12) << "the agent button stays right under the list";
+}
+
+TEST_F(ConsoleSidebarHost, TheListFadesAndMovesFromTheTopAsTheSectionFoldsAndUnfolds)
+{
+    ManualAnimationDriver frames;
+    for (const char *name : {"one", "two", "three"})
+        workspace->add(folder(name));
+    show();
+    QScrollArea *list = sidebar->projectList();
+    const int full = list->height();
+    ASSERT_GT(full, 0);
+    const auto opacity = [&] {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(list->graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
+    };
+    EXPECT_EQ(list->graphicsEffect(), nullptr) << "at rest nothing is drawn through an effect";
+
+    sidebar->setProjectsCollapsed(true);
+    QCoreApplication::processEvents();
+    frames.step(0);
+    frames.step(120);
+    EXPECT_TRUE(list->isVisible()) << "on its way up";
+    EXPECT_GT(opacity(), 0);
+    EXPECT_LT(opacity(), 1);
+    EXPECT_LT(list->height(), full);
+    EXPECT_GT(list->verticalScrollBar()->value(), 0) << "its last rows stay at its bottom edge";
+    frames.step(3000);
+    EXPECT_FALSE(list->isVisible());
+
+    sidebar->setProjectsCollapsed(false);
+    QCoreApplication::processEvents();
+    frames.step(0);
+    frames.step(120);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GT(opacity(), 0);
+    EXPECT_LT(opacity(), 1);
+    frames.step(3000);
+    EXPECT_EQ(list->height(), full);
+    EXPECT_EQ(list->graphicsEffect(), nullptr);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ConsoleSidebarHost, TheRemoveButtonFadesInOverAHoveredRowOnly)

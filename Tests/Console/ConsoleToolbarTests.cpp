@@ -13,6 +13,7 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QTest>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace ConsoleToolbarTests {
@@ -73,6 +74,21 @@ TEST(ToolbarBadge, SitsOverTheTopTrailingCornerShiftedRightAndUp)
     }
     EXPECT_DOUBLE_EQ(ToolbarBadge::frame(QStringLiteral("7"), 28).width(), 13) << "one digit keeps the least width";
     EXPECT_GT(ToolbarBadge::frame(QStringLiteral("99+"), 28).width(), 13);
+}
+
+TEST(ToolbarBadge, EveryDigitTakesTheSameWidth)
+{
+    const QFontMetricsF metrics(ToolbarBadge::font());
+    // The font's own digits differ in width: the badge would wobble as the count changes.
+    EXPECT_NE(metrics.horizontalAdvance(QStringLiteral("11")), metrics.horizontalAdvance(QStringLiteral("88")));
+    const double cell = ToolbarBadge::textWidth(QStringLiteral("8"));
+    for (const char *count : {"11", "47", "88", "90"}) {
+        const QString text = QString::fromLatin1(count);
+        EXPECT_DOUBLE_EQ(ToolbarBadge::textWidth(text), 2 * cell) << count;
+        EXPECT_EQ(ToolbarBadge::characterOffsets(text), (QList<double>{0, cell})) << count;
+        EXPECT_DOUBLE_EQ(ToolbarBadge::frame(text, 28).width(), ToolbarBadge::frame(QStringLiteral("88"), 28).width());
+    }
+    EXPECT_DOUBLE_EQ(ToolbarBadge::textWidth(QStringLiteral("99+")), 2 * cell + metrics.horizontalAdvance(u'+'));
 }
 
 TEST(ToolbarButton, DrawsItsBadgeInTheAccentPastTheButtonAndRunsItsAction)

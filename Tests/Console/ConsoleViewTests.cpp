@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
+#include <QGraphicsOpacityEffect>
 #include <gtest/gtest.h>
 
 namespace ConsoleViewTests {
@@ -259,6 +260,62 @@ TEST(ConsoleView, TheSidebarAndAPanelSlideInAndOutAndWhatLeftIsLetGo)
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_EQ(sidebar->x(), 0);
     EXPECT_TRUE(v.view->resizer()->isVisible());
+}
+
+// The opacity a sliding part is drawn with: 1 when no effect is set.
+double drawnOpacity(QWidget *widget)
+{
+    auto *effect = widget ? qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect()) : nullptr;
+    return effect ? effect->opacity() : 1.0;
+}
+
+TEST(ConsoleView, TheSidebarAndPanelsFadeAsTheySlideAndASwitchMovesTheOldPanelOut)
+{
+    ManualAnimationDriver animations;
+    View v({}, false);
+    auto *sidebar = new Slot;
+    v.view->setSidebar(sidebar);
+    v.view->setPanelFactory([](ConsolePanel) -> QWidget * { return new Slot({360, 100}); });
+    const int rest = v.window.width() - 360;
+
+    ConsoleViewState state = v.view->state();
+    state.sidebarVisible = false;
+    state.panel = ConsolePanel::prompts;
+    v.view->setState(state);
+    animations.step(0);
+    animations.step(120);
+    QPointer<QWidget> prompts = v.view->panel();
+    ASSERT_TRUE(prompts);
+    EXPECT_GT(drawnOpacity(sidebar), 0);
+    EXPECT_LT(drawnOpacity(sidebar), 1) << "the sidebar fades as it leaves";
+    EXPECT_GT(drawnOpacity(prompts), 0);
+    EXPECT_LT(drawnOpacity(prompts), 1) << "the panel fades in as it comes";
+    animations.step(3000);
+    EXPECT_EQ(drawnOpacity(prompts), 1);
+    EXPECT_EQ(prompts->graphicsEffect(), nullptr);
+    EXPECT_EQ(prompts->x(), rest);
+
+    // Another panel: the old one leaves to the trailing edge while the new one comes in.
+    state.panel = ConsolePanel::skills;
+    v.view->setState(state);
+    animations.step(0);
+    animations.step(120);
+    ASSERT_TRUE(prompts);
+    EXPECT_EQ(v.view->leavingPanel(), prompts.data());
+    QPointer<QWidget> skills = v.view->panel();
+    ASSERT_TRUE(skills);
+    EXPECT_NE(skills.data(), prompts.data());
+    EXPECT_GT(prompts->x(), rest);
+    EXPECT_LT(drawnOpacity(prompts), 1);
+    EXPECT_GT(skills->x(), rest);
+    EXPECT_LT(drawnOpacity(skills), 1);
+    EXPECT_EQ(v.view->terminalColumn()->width(), rest) << "the work row keeps the new panel's room";
+    animations.step(3000);
+    Testing::drain();
+    EXPECT_FALSE(prompts) << "the old panel goes once it has left";
+    EXPECT_EQ(v.view->leavingPanel(), nullptr);
+    EXPECT_EQ(skills->x(), rest);
+    EXPECT_EQ(drawnOpacity(skills), 1);
 }
 
 TEST(ConsoleView, TheResizerDragsTheSidebarWidthThroughTheModelAndTheToasterLetsClicksThrough)

@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace ConsoleWindowTests {
@@ -192,6 +195,43 @@ TEST(ConsoleWindowController, FirstStartIsCentredAtItsFirstSizeAndClosingOnlyHid
     // Never smaller than the minimum.
     window->resize(300, 200);
     EXPECT_EQ(window->size(), QSize(720, 420));
+}
+
+TEST(ConsoleWindowController, TheMenuBarTakesTheHeightItsItemsNeedInAnotherScript)
+{
+    ConsoleDataFolder folder;
+    Defaults defaults;
+    ConsoleTheme theme;
+    ConsoleWindowController controller(theme, new Content, {}, *defaults.store, [] { return false; });
+    ConsoleWindow *window = controller.window();
+    auto *bar = new QMenuBar;
+    QList<QMenu *> menus;
+    for (const char *title : {"Quibcrest", "File", "Claude Commands", "View"})
+        menus << bar->addMenu(QString::fromLatin1(title));
+    window->setMenuBar(bar);
+    controller.show();
+    Testing::drain();
+    const QToolButton *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    const auto allShown = [&] {
+        for (QMenu *menu : menus)
+            if (bar->actionGeometry(menu->menuAction()).isEmpty())
+                return false;
+        return !(overflow && overflow->isVisible());
+    };
+    ASSERT_TRUE(allShown());
+
+    // Japanese titles, drawn in a CJK face, and a larger font: each asks for a taller bar.
+    const QStringList japanese{QStringLiteral("Quibcrest"), QStringLiteral("ファイル"), QStringLiteral("Claude コマンド"),
+                               QStringLiteral("表示")};
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        menus[i]->setTitle(japanese[i]);
+    QFont larger = bar->font();
+    larger.setPixelSize(20);
+    bar->setFont(larger);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return bar->height() >= bar->sizeHint().height(); }))
+        << bar->height() << " of " << bar->sizeHint().height();
+    EXPECT_TRUE(allShown()) << "the items went into the overflow button";
+    EXPECT_EQ(window->chrome()->geometry().top(), bar->height());
 }
 
 TEST(ConsoleWindowController, TheFrameTheUserLeftComesBackAtTheNextStartUncentred)

@@ -27,6 +27,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAccessible>
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace PromptsPanelTests {
@@ -275,6 +278,41 @@ TEST_F(PromptsPanelHost, PasteSendsTheTextAsStoredThenFocusesAndReturnPastesTheF
     panel->setSearch("ONE");
     QTest::keyClick(panel->searchField()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(log, (QStringList{"paste echo one\n", "focus"}));
+}
+
+TEST_F(PromptsPanelHost, TheCardOffersPasteIntoTerminalToAssistiveTools)
+{
+    added(Scope::global, "First", "echo one\n");
+    show();
+    ASSERT_EQ(panel->cards().size(), 1);
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(panel->cards().first());
+    ASSERT_NE(card, nullptr);
+    QAccessibleActionInterface *actions = card->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains("Paste into Terminal")) << actions->actionNames().join(", ").toStdString();
+    EXPECT_EQ(actions->localizedActionName("Paste into Terminal"), "Paste into Terminal");
+    actions->doAction("Paste into Terminal");
+    EXPECT_EQ(log, (QStringList{"paste echo one\n", "focus"}));
+}
+
+// The list is drawn over the panel's own surface: it paints nothing of the application's
+// palette, which keeps the desktop's colours when the console's appearance changes.
+TEST_F(PromptsPanelHost, TheListPaintsNoBackgroundOfItsOwn)
+{
+    added(Scope::global, "First");
+    QPalette red = QApplication::palette();
+    red.setColor(QPalette::Window, Qt::red);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(red);
+    show();
+    ASSERT_EQ(panel->cards().size(), 1);
+    QWidget *list = panel->cards().first()->parentWidget();
+    QImage image(list->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    list->render(&image, {}, {}, QWidget::DrawChildren);
+    QApplication::setPalette(before);
+    // Beside the card, within the list's side padding.
+    EXPECT_EQ(qAlpha(image.pixel(4, panel->cards().first()->geometry().center().y())), 0);
 }
 
 TEST_F(PromptsPanelHost, CopyPutsThePlainTextOnTheClipboardWithAToast)

@@ -3,11 +3,26 @@
 // collected. Two checks:
 // - a painted text that is an English source of the tables whose translation differs was
 //   painted without passing through them (every language);
+// - a text cut short with "…" that is a translation of the tables (the console's views: their
+//   names are the test's own and short, so only a cut label ends so);
 // - in a language not written in Latin letters, an English word in a painted text must come
 //   from the tables' own translations (brand names, units they keep) or from the reading
 //   itself (a provider's or a model's name, a label the vendor sent); any other English word
 //   is a text built past the tables ("1 model loaded", "in 3 yr.", an error's what()).
 #include "App/Views/StatusItemController.h"
+#include "Console/AITool.h"
+#include "Console/AITools.h"
+#include "Console/ConsoleColor.h"
+#include "Console/SavedPrompts.h"
+#include "Console/Toaster.h"
+#include "Console/Views/ConsoleColors.h"
+#include "Console/Views/ConsoleSidebar.h"
+#include "Console/Views/FilesSection.h"
+#include "Console/Views/PromptsPanel.h"
+#include "Console/Workspace.h"
+#include "Files/FileTreeModel.h"
+#include "Platform/Clock.h"
+#include "Platform/UserDefaults.h"
 #include "Features/Views/Cards/CardDemos.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "L10n.h"
@@ -79,8 +94,14 @@ void addData(QStringList &data, const NotchCardRequest &request)
 
 struct Seen
 {
+    Seen(QString where, QString text, bool cutsAreFaults = false)
+        : where(std::move(where)), text(std::move(text)), cutsAreFaults(cutsAreFaults)
+    {
+    }
+
     QString where;
     QString text;
+    bool cutsAreFaults; // a view whose every text should fit
 };
 
 // The local engine that failed: its line is the error's own sentence.
@@ -170,7 +191,58 @@ protected:
                 seen.append({QStringLiteral("settings \"%1\"").arg(toRaw(section)), text});
         }
         view.reset();
+        collectConsole(seen, data);
         return seen;
+    }
+
+    // The console's sidebar (with a project open and its files) and its saved-prompts panel.
+    void collectConsole(QList<Seen> &seen, QStringList &data)
+    {
+        // The test's own names, and the agents' names as the catalog has them.
+        data << QStringLiteral("demo") << QStringLiteral("src") << QStringLiteral("README.md") << QStringLiteral("Review")
+             << QStringLiteral("git diff");
+        for (const AITool &tool : AITool::builtIn())
+            data << tool.name << tool.shortName << tool.command;
+        QTemporaryDir root;
+        const QString project = root.filePath(QStringLiteral("demo"));
+        QDir().mkpath(project + QStringLiteral("/src"));
+        QFile readme(project + QStringLiteral("/README.md"));
+        readme.open(QIODevice::WriteOnly);
+        readme.close();
+        qputenv("QUIB_USER_DATA_DIR", root.filePath(QStringLiteral("Quibdeck")).toUtf8());
+        Async::ManualClock clock{now};
+        Workspace workspace(Workspace::read(root.filePath(QStringLiteral("workspaces.json")), now), clock);
+        workspace.add(project);
+        workspace.open(project);
+        UserDefaults defaults(root.filePath(QStringLiteral("defaults.json")));
+        AITools tools(root.path());
+        Toaster toaster(clock);
+        const ConsoleColors colors = ConsoleColors::preview(true);
+        FileTreeModel files(clock); // outlives the section the sidebar owns
+        ConsoleSidebar sidebar(&workspace, &tools, &toaster, defaults, ConsoleSidebarActions{}, colors, ViewEnvironment{});
+        auto *section = new FilesSection(files, FilesSectionActions{}, FilesSectionPlaces{}, colors, ViewEnvironment{},
+                                         nullptr, clock);
+        sidebar.setFilesSection(section);
+        files.open(project);
+        Testing::pumpUntil([&] { return section->list() && !section->list()->shownRows().isEmpty(); });
+        sidebar.resize(260, 700);
+        sidebar.show();
+        Testing::drain();
+        for (const QString &text : Testing::DrawnText::of(sidebar))
+            seen.append({QStringLiteral("console sidebar"), text, true});
+
+        SavedPrompts prompts(std::nullopt, clock);
+        Testing::runSync(prompts.started());
+        Testing::runSync(prompts.add(SavedPrompts::Scope::global, QStringLiteral("Review"), QStringLiteral("git diff"),
+                                     QStringLiteral("general")));
+        PromptsPanel panel(&prompts, &workspace, defaults, PromptsPanelActions{}, colors, ViewEnvironment{}, &clock);
+        panel.resize(360, 700);
+        panel.show();
+        Testing::drain();
+        for (const QString &text : Testing::DrawnText::of(panel))
+            seen.append({QStringLiteral("saved prompts"), text, true});
+        workspace.waitForSaves();
+        qunsetenv("QUIB_USER_DATA_DIR");
     }
 };
 }
@@ -184,6 +256,9 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
         QStringList data;
         const QList<Seen> seen = collect(data);
         ASSERT_GT(seen.size(), 100) << "hardly anything was drawn; does the capture still see text?";
+        for (const char *view : {"console sidebar", "saved prompts"})
+            ASSERT_GT(std::count_if(seen.cbegin(), seen.cend(), [view](const Seen &s) { return s.where == QLatin1String(view); }), 2)
+                << view << " drew hardly anything";
 
         QSet<QString> known;
         for (const QString &unit : shared)
@@ -200,6 +275,15 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
             if (entry != entries.end() && entry->translation != text && !quoted)
                 ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
                               << "\" is shown in English; its translation is \"" << entry->translation.toStdString() << "\"";
+            if (s.cutsAreFaults && text.endsWith(QStringLiteral("…")) && text.size() > 1) {
+                const QString start = text.chopped(1);
+                for (const Entry &e : entries)
+                    if (e.translation.size() > text.size() && e.translation.startsWith(start) && !e.translation.endsWith(QStringLiteral("…"))) {
+                        ADD_FAILURE() << s.where.toStdString() << ": \"" << e.translation.toStdString() << "\" is cut to \""
+                                      << text.toStdString() << "\"";
+                        break;
+                    }
+            }
             if (!nonLatin.contains(language))
                 continue;
             auto words = englishWord().globalMatch(text);

@@ -143,6 +143,9 @@ DisclosureChevron *ConsoleAppearanceSections::addDisclosure(FormSection *section
 {
     auto *chevron = new DisclosureChevron(false, m_env);
     auto *label = new SettingsText(title, TextTone::primary, 12, QFont::Normal, m_env);
+    // One line: a wrapping label takes a guessed width and breaks a Japanese title before
+    // its last character.
+    label->setWordWrap(false);
     section->addRow(hstack({chevron, label, nullptr}, 6));
     for (const ConsoleAppearance::ColorEntry &entry : entries) {
         QWidget *row = section->addRow(colorRow(entry));

@@ -15,6 +15,7 @@
 #include "Providers/Views/ProviderGlyphView.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDBusConnection>
@@ -312,6 +313,9 @@ ConsoleSidebar::ConsoleSidebar(Workspace *workspace, AITools *tools, Toaster *to
     m_empty->setContentsMargins(0, 12, 0, 12);
     m_rowsLayout->addWidget(m_empty);
     m_list->setWidget(m_listCanvas);
+    // setWidget() turned it on: the canvas would paint the application's palette, which is not
+    // the console's once its appearance changes.
+    m_listCanvas->setAutoFillBackground(false);
     m_selection = new SelectionSpace(m_listCanvas);
     blockColumn->addWidget(m_list);
     column->addWidget(block);
@@ -359,6 +363,8 @@ ConsoleSidebar::ConsoleSidebar(Workspace *workspace, AITools *tools, Toaster *to
 
     NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { retranslate(); });
 
+    m_listShown.reset(m_collapsed ? 0.0 : 1.0);
+    m_listShown.setOnChange([this] { applyListMotion(); });
     m_list->setVisible(!m_collapsed);
     rebuildRows();
     updateAgent();
@@ -375,7 +381,27 @@ void ConsoleSidebar::setProjectsCollapsed(bool collapsed)
         return;
     m_collapsed = collapsed;
     m_defaults.set(projectsCollapsedKey, collapsed);
-    m_list->setVisible(!collapsed);
+    m_listShown.set(collapsed ? 0.0 : 1.0, m_env.animation(ChromeMotion::slide));
+    applyListMotion();
+}
+
+void ConsoleSidebar::applyListMotion()
+{
+    const double shown = std::clamp(m_listShown.value(), 0.0, 1.0);
+    const bool present = shown > 0 || m_listShown.isAnimating();
+    m_list->setVisible(present && (!m_collapsed || m_listShown.isAnimating()));
+    if (shown >= 1) {
+        if (m_list->graphicsEffect())
+            m_list->setGraphicsEffect(nullptr);
+    } else {
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_list->graphicsEffect());
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(m_list);
+            m_list->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(shown);
+    }
+    fitList();
 }
 
 void ConsoleSidebar::setStartingAgent(bool starting)
@@ -490,7 +516,13 @@ void ConsoleSidebar::fitList()
     const int width = std::max(1, m_list->viewport()->width());
     const int content = m_rowsLayout->hasHeightForWidth() ? m_rowsLayout->totalHeightForWidth(width)
                                                           : m_rowsLayout->totalSizeHint().height();
-    m_list->setFixedHeight(std::min(content, int(listMaxHeight)));
+    const int full = std::min(content, int(listMaxHeight));
+    const double shown = std::clamp(m_listShown.value(), 0.0, 1.0);
+    m_list->setFixedHeight(int(std::ceil(full * shown)));
+    // Part of the way in, the list's last rows show at its bottom, as if it came down from
+    // the top edge.
+    if (m_listShown.isAnimating())
+        m_list->verticalScrollBar()->setValue(int(std::round(full * (1 - shown))));
 }
 
 void ConsoleSidebar::resizeEvent(QResizeEvent *event)

@@ -169,6 +169,10 @@ private:
     bool m_collapsed = false;
     bool m_startingAgent = false;
     bool m_built = false;
+    // How far the project list is in: it comes down from the top edge and fades as the
+    // section unfolds, and goes back up as it folds.
+    Animated<double> m_listShown{1.0};
+    void applyListMotion();
 
     SidebarHeader *m_header;
     ChromeIconButton *m_create;

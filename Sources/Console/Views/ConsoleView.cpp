@@ -7,6 +7,7 @@
 #include "DesignSystem/Palette.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -66,14 +67,16 @@ ConsoleView::ConsoleView(ConsoleViewState state, Actions actions, QWidget *rings
     m_sidebarShown.reset(m_state.sidebarVisible ? 1 : 0);
     m_sidebarShown.setOnChange([this] { settleMotion(); });
     m_panelShown.setOnChange([this] { settleMotion(); });
+    m_leavingShown.setOnChange([this] { settleMotion(); });
     setState(m_state);
     place();
 }
 
 ConsoleView::~ConsoleView()
 {
-    // The overlay and panel go first: they may reach into the places below them.
+    // The overlay and panels go first: they may reach into the places below them.
     delete m_overlay.data();
+    delete m_leaving.data();
     delete m_panel.data();
 }
 
@@ -177,12 +180,41 @@ void ConsoleView::updatePanel()
         m_panelShown.set(0, m_env.animation(ChromeMotion::slide));
         return;
     }
-    // Another panel is another view: the old one goes with its state.
-    fill(m_panel, m_panelFactory ? m_panelFactory(*m_state.panel) : nullptr, this);
-    if (opening) {
-        m_panelShown.reset(0);
-        m_panelShown.set(1, m_env.animation(ChromeMotion::slide));
+    const Motion motion = m_env.animation(ChromeMotion::slide);
+    const bool switching = !opening && m_panel && m_panelShown.value() > 0 && !motion.isNone();
+    if (switching) {
+        // Another panel is another view: the old one goes with its state once it has left.
+        delete m_leaving.data();
+        m_leaving = m_panel;
+        m_panel = nullptr;
+        m_leavingShown.reset(std::clamp(m_panelShown.value(), 0.0, 1.0));
+        m_leavingShown.set(0, motion);
     }
+    fill(m_panel, m_panelFactory ? m_panelFactory(*m_state.panel) : nullptr, this);
+    if (opening || switching) {
+        m_panelShown.reset(0);
+        m_panelShown.set(1, motion);
+    }
+}
+
+namespace {
+// Fades a sliding part: no effect at all once it is fully in, so nothing is drawn twice.
+void fadeWidget(QWidget *widget, double shown)
+{
+    if (!widget)
+        return;
+    if (shown >= 1) {
+        if (widget->graphicsEffect())
+            widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(std::clamp(shown, 0.0, 1.0));
+}
 }
 
 void ConsoleView::settleMotion()
@@ -198,6 +230,14 @@ void ConsoleView::settleMotion()
         m_panel->deleteLater();
         m_panel = nullptr;
     }
+    if (m_leaving && m_leavingShown.value() <= 0 && !m_leavingShown.isAnimating()) {
+        m_leaving->hide();
+        m_leaving->deleteLater();
+        m_leaving = nullptr;
+    }
+    fadeWidget(m_sidebar, m_sidebarShown.value());
+    fadeWidget(m_panel, m_panelShown.value());
+    fadeWidget(m_leaving, m_leavingShown.value());
     place();
     update();
 }
@@ -224,8 +264,9 @@ ConsoleViewFrames ConsoleView::currentFrames() const
 {
     const double tabBar = m_tabBar ? m_tabBar->sizeHint().height() : 0;
     const double panel = m_panel ? m_panel->sizeHint().width() : 0;
-    return frames(size(), m_state, tabBar, panel, std::clamp(m_sidebarShown.value(), 0.0, 1.0),
-                  m_panel ? std::clamp(m_panelShown.value(), 0.0, 1.0) : 0.0);
+    // While panels switch, the work row keeps the room of the one coming in.
+    const double shown = m_leaving ? 1.0 : std::clamp(m_panelShown.value(), 0.0, 1.0);
+    return frames(size(), m_state, tabBar, panel, std::clamp(m_sidebarShown.value(), 0.0, 1.0), m_panel ? shown : 0.0);
 }
 
 void ConsoleView::place()
@@ -244,8 +285,21 @@ void ConsoleView::place()
         m_terminalArea->setGeometry(f.terminalArea.translated(-column).toRect());
     if (m_editor)
         m_editor->setGeometry(f.workArea.toRect());
-    if (m_panel && f.panel)
-        m_panel->setGeometry(f.panel->toRect());
+    if (m_panel && f.panel) {
+        // Switching, the new panel moves in over its room from the trailing edge.
+        const double away = m_leaving ? f.panel->width() * (1 - std::clamp(m_panelShown.value(), 0.0, 1.0)) : 0.0;
+        m_panel->setGeometry(f.panel->translated(away, 0).toRect());
+    }
+    if (m_leaving) {
+        const double width = m_leaving->width();
+        const double away = width * (1 - std::clamp(m_leavingShown.value(), 0.0, 1.0));
+        m_leaving->setGeometry(QRectF(f.mainColumn.right() - width + away, f.workArea.top(), width,
+                                      f.workArea.height())
+                                   .toRect());
+        m_leaving->raise();
+        if (m_panel)
+            m_panel->raise();
+    }
     if (m_toaster) {
         const QRect work = f.workArea.toRect();
         const int w = std::min(work.width(), m_toaster->sizeHint().width());

@@ -106,6 +106,8 @@ public:
     QWidget *editorPane() const { return m_editor; }
     // The panel now shown, if any.
     QWidget *panel() const { return m_panel; }
+    // The panel another one replaced, while it moves out; null once it went.
+    QWidget *leavingPanel() const { return m_leaving; }
     ToasterView *toasterView() const { return m_toaster; }
     ConsoleViewFrames currentFrames() const;
 
@@ -138,7 +140,12 @@ private:
     PanelFactory m_panelFactory;
     ToasterView *m_toaster = nullptr;
     QPointer<QWidget> m_overlay;
-    // How far the sidebar and the panel are in, sliding with the shared motion.
+    // How far the sidebar and the panel are in, sliding with the shared motion; each fades
+    // as it slides.
     Animated<double> m_sidebarShown{1.0};
     Animated<double> m_panelShown{0.0};
+    // A switch of panels: the new one comes in from the trailing edge while the old one
+    // leaves to it, the work row keeping the new one's room.
+    QPointer<QWidget> m_leaving;
+    Animated<double> m_leavingShown{0.0};
 };

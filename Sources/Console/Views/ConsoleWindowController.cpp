@@ -101,8 +101,28 @@ void ConsoleWindow::setMenuBar(QMenuBar *bar)
 {
     m_menuBar = bar;
     bar->setParent(this);
+    bar->installEventFilter(this);
     bar->show();
     layOut();
+}
+
+bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_menuBar) {
+        switch (event->type()) {
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::FontChange:
+        case QEvent::LayoutRequest:
+            // Once the bar has taken the change in.
+            QMetaObject::invokeMethod(this, &ConsoleWindow::layOut, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ConsoleWindow::layOut()

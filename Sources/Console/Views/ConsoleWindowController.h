@@ -54,6 +54,9 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The bar's items change with the language (another script's font is taller): the bar
+    // takes the height it asks for, or its items would move into its overflow button.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void saveFrame();

@@ -21,12 +21,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -131,6 +134,49 @@ void copyToClipboard(const QString &text)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
+}
+
+// The card's paste as a named action of its accessible object: assistive tools reach what
+// the pointer reaches with a double click.
+class PromptCardAccessible final : public QAccessibleWidget
+{
+public:
+    static constexpr const char *paste = L10N_NOOP("Paste into Terminal");
+
+    explicit PromptCardAccessible(PromptCard *card) : QAccessibleWidget(card), m_card(card) {}
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QString::fromLatin1(paste);
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        if (name == QLatin1String(paste))
+            return L10n::t(paste, L10n::locale());
+        return QAccessibleWidget::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString &name) const override
+    {
+        return localizedActionName(name);
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == QLatin1String(paste)) {
+            if (m_card)
+                m_card->pasteIntoTerminal();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPointer<PromptCard> m_card;
+};
+
+QAccessibleInterface *promptCardAccessible(const QString &, QObject *object)
+{
+    auto *card = qobject_cast<PromptCard *>(object);
+    return card ? new PromptCardAccessible(card) : nullptr;
 }
 }
 }
@@ -238,6 +284,9 @@ PromptsPanel::PromptsPanel(SavedPrompts *prompts, Workspace *workspace, UserDefa
     m_rows->setSpacing(8);
     m_rows->addStretch(1);
     m_scroll->setWidget(m_list);
+    // setWidget() turned it on: the list would paint the application's palette, which is not
+    // the console's once its appearance changes.
+    m_list->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
 
     m_panel = new SidePanel(L10n::t("Saved Prompts", locale), m_toaster, [this] { m_actions.closePanel(); },
@@ -492,6 +541,8 @@ PromptCard::PromptCard(PromptsPanel *panel, PromptItem item, const ConsoleColors
     : ChromeHoverCard(env.chromePalette.accent, new QWidget, env, parent), m_panel(panel), m_item(std::move(item)),
       m_colors(colors), m_env(env)
 {
+    static const bool accessible = (QAccessible::installFactory(PromptsPanelViews::promptCardAccessible), true);
+    Q_UNUSED(accessible);
     const auto locale = L10n::locale();
     QWidget *body = content();
     body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -650,8 +701,14 @@ void PromptCard::leaveEvent(QEvent *event)
 void PromptCard::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
+    pasteIntoTerminal();
+}
+
+void PromptCard::pasteIntoTerminal()
+{
     const PromptItem item = m_item;
-    m_panel->paste(item);
+    if (m_panel)
+        m_panel->paste(item);
 }
 
 QMenu *PromptCard::menu(QWidget *parent)

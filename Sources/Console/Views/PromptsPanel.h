@@ -162,6 +162,8 @@ public:
 
     const PromptItem &item() const { return m_item; }
     void setItem(const PromptItem &item);
+    // What a double click and the accessible "Paste into Terminal" action do.
+    void pasteIntoTerminal();
     void setColors(const ConsoleColors &colors);
     void setEnvironment(const ViewEnvironment &env) override;
 

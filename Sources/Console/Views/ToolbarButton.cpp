@@ -40,7 +40,7 @@ protected:
         painter.fillPath(capsule, p.accent);
         painter.setFont(ToolbarBadge::font());
         painter.setPen(p.onInk);
-        painter.drawText(frame, Qt::AlignCenter, *text);
+        ToolbarBadge::drawText(painter, frame, *text);
     }
 
 private:
@@ -61,10 +61,58 @@ QFont ToolbarBadge::font()
     return systemFont(8, QFont::Bold);
 }
 
+namespace {
+double digitCell(const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+}
+
+QList<double> ToolbarBadge::characterOffsets(const QString &text)
+{
+    const QFontMetricsF metrics(font());
+    const double cell = digitCell(metrics);
+    QList<double> offsets;
+    double x = 0;
+    for (const QChar c : text) {
+        offsets << x;
+        x += c.isDigit() ? cell : metrics.horizontalAdvance(c);
+    }
+    return offsets;
+}
+
+double ToolbarBadge::textWidth(const QString &text)
+{
+    const QFontMetricsF metrics(font());
+    const double cell = digitCell(metrics);
+    double width = 0;
+    for (const QChar c : text)
+        width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
+    return width;
+}
+
+void ToolbarBadge::drawText(QPainter &painter, const QRectF &frame, const QString &text)
+{
+    const QFontMetricsF metrics(font());
+    const double cell = digitCell(metrics);
+    const QList<double> offsets = characterOffsets(text);
+    const double left = frame.center().x() - textWidth(text) / 2;
+    const double baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A digit sits in the middle of its cell.
+        const double inset = c.isDigit() ? (cell - metrics.horizontalAdvance(c)) / 2 : 0;
+        painter.drawText(QPointF(left + offsets.at(i) + inset, baseline), QString(c));
+    }
+}
+
 QRectF ToolbarBadge::frame(const QString &text, double side)
 {
     const QFontMetricsF metrics(font());
-    const double width = std::max(minimumSide, metrics.horizontalAdvance(text) + 2 * horizontalPadding);
+    const double width = std::max(minimumSide, textWidth(text) + 2 * horizontalPadding);
     const double height = std::max(minimumSide, metrics.height());
     return {side - width + shiftRight, -shiftUp, width, height};
 }

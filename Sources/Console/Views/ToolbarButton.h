@@ -9,6 +9,7 @@
 #include <optional>
 
 class ChromeIconButton;
+class QPainter;
 
 // The count badge of a toolbar button: a small capsule over the button's top-trailing corner.
 struct ToolbarBadge
@@ -22,6 +23,14 @@ struct ToolbarBadge
     // The count as shown: none below 1, the number below 100, else "99+".
     static std::optional<QString> text(int count);
     static QFont font();
+    // Digits are set in cells of one width, the widest digit's, so that a count keeps its
+    // width as it changes (the font's digits are proportional and Qt sets no OpenType
+    // features): where each character of `text` starts, from the text's left edge, and the
+    // text's whole width.
+    static QList<double> characterOffsets(const QString &text);
+    static double textWidth(const QString &text);
+    // Draws `text` centred in `frame` with those cells.
+    static void drawText(QPainter &painter, const QRectF &frame, const QString &text);
     // The capsule's frame for `text` on a button of `side` points, in the button's coordinates.
     static QRectF frame(const QString &text, double side);
 };

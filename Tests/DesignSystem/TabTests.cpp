@@ -4,6 +4,7 @@
 #include "Support/AppLanguageScope.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Render.h"
+#include "Support/Testing.h"
 
 #include <QMenu>
 #include <QScrollArea>
@@ -68,6 +69,31 @@ TEST_F(TabStrip, SelectingAHiddenTabScrollsItInByTheLeastAmount)
     EXPECT_EQ(scroll(), before) << "no selection, no scrolling";
     for (const auto &[id, tab] : strip.tabs())
         EXPECT_FALSE(tab->isSelected());
+}
+
+// The trailing buttons take more room (an editor's Save appears) or the strip narrows: the
+// selected tab stays in view, its close button within reach, never under the buttons.
+TEST_F(TabStrip, TheSelectedTabStaysInViewWhenTheRoomShrinks)
+{
+    auto *buttons = new QWidget;
+    buttons->setFixedSize(100, 24);
+    strip.setTrailing(buttons);
+    fill(12, 800);
+    strip.setSelection(QStringLiteral("11"));
+    QCoreApplication::processEvents();
+    ChromeTab *last = strip.tab("11");
+    const auto inView = [&] {
+        const QRect shown(last->mapTo(&strip, QPoint(0, 0)), last->size());
+        const QRect viewport(strip.scrollArea()->viewport()->mapTo(&strip, QPoint(0, 0)),
+                             strip.scrollArea()->viewport()->size());
+        return viewport.contains(shown) && shown.right() < buttons->mapTo(&strip, QPoint(0, 0)).x();
+    };
+    ASSERT_TRUE(inView());
+
+    buttons->setFixedSize(260, 24);
+    EXPECT_TRUE(Testing::pumpUntil(inView)) << "with wider buttons";
+    strip.resize(600, ChromeTabStrip::bandHeight);
+    EXPECT_TRUE(Testing::pumpUntil(inView)) << "in a narrower strip";
 }
 
 TEST_F(TabStrip, ThePillSlidesUnlessMotionIsReduced)

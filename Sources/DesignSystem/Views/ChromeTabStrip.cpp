@@ -149,11 +149,17 @@ void ChromeTabStrip::setSelection(const std::optional<QString> &id)
         selected->setSelected(true, motion);
     // The selected title is set heavier, so widths change with the selection.
     layOut(motion);
-    if (selected && changed) {
-        // Scrolled by the least amount that shows where the tab is going.
-        const QRect target = targetFrame(selected);
-        m_scroll->ensureVisible(target.center().x(), target.center().y(), target.width() / 2 + 1, 0);
-    }
+    if (selected && changed)
+        revealSelection();
+}
+
+void ChromeTabStrip::revealSelection()
+{
+    ChromeTab *selected = m_selection ? tab(*m_selection) : nullptr;
+    if (!selected)
+        return;
+    const QRect target = targetFrame(selected);
+    m_scroll->ensureVisible(target.center().x(), target.center().y(), target.width() / 2 + 1, 0);
 }
 
 void ChromeTabStrip::setTrailing(QWidget *trailing)
@@ -197,6 +203,9 @@ bool ChromeTabStrip::eventFilter(QObject *watched, QEvent *event)
     // A tab's ideal size changed (its title, say): the run is laid out again.
     if (watched == m_canvas && event->type() == QEvent::LayoutRequest)
         layOut(m_env.animation(ChromeMotion::slide));
+    // Less room (wider trailing buttons, a narrower window): the selected tab stays in view.
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &ChromeTabStrip::revealSelection, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -52,6 +52,8 @@ protected:
 
 private:
     void layOut(const Motion &motion);
+    // Scrolls by the least amount that shows where the selected tab is going.
+    void revealSelection();
 
     ViewEnvironment m_env;
     QScrollArea *m_scroll;

@@ -22,8 +22,9 @@ namespace {
 constexpr qint64 mebibyte = 1'048'576;
 constexpr qint64 previewLimit = 2 * mebibyte;
 constexpr qint64 imageLimit = 10 * mebibyte;
-constexpr qint64 stageLimit = 5 * mebibyte;
-constexpr qint64 resolvedLimit = 5 * mebibyte;
+// A conflicted file is read and written whole, up to what the project's writer saves.
+constexpr qint64 stageLimit = FileDocument::maximumBytes;
+constexpr qint64 resolvedLimit = FileDocument::maximumBytes;
 constexpr qint64 hunkLimit = mebibyte;
 // A zero byte among the first bytes makes a file binary, as git itself decides.
 constexpr qsizetype binaryProbe = 8'000;
@@ -233,18 +234,28 @@ QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
 {
     const GitRepository self = *this;
     guard(path, self.m_root);
-    const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
-    if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
+    const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("-z"), QStringLiteral("--"), path};
+    const QByteArray entries = (co_await self.git(unmerged, Access::read)).data;
+    if (entries.isEmpty())
         throw GitError(L10n::t("File is not in conflict state", L10n::locale()));
 
+    // Only the stages git lists exist ("<mode> <object> <stage>\t<path>"); one that exists is
+    // read whole or the conflict is not shown, never taken for a deleted side.
     std::optional<QByteArray> stages[3];
-    for (int stage = 1; stage <= 3; ++stage) {
+    for (const QByteArray &entry : entries.split('\0')) {
+        const qsizetype tab = entry.indexOf('\t');
+        const int stage = tab > 0 ? entry.at(tab - 1) - '0' : 0;
+        if (stage < 1 || stage > 3)
+            continue;
         const QStringList arguments{QStringLiteral("show"), u':' + QString::number(stage) + u':' + path};
+        std::exception_ptr failure;
         try {
-            stages[stage - 1] = (co_await self.git(arguments, Access::read, 10s, stageLimit)).data;
-        } catch (const std::exception &) {
-            // A stage that does not exist (one side deleted the file) or is too large.
+            stages[stage - 1] = (co_await self.git(arguments, Access::read, 30s, stageLimit)).data;
+        } catch (...) {
+            failure = std::current_exception();
         }
+        if (failure)
+            throw GitError(Git::describe(failure, L10n::t("Cannot read this conflict", L10n::locale())));
     }
     auto read = [file = rootJoined(self.m_root, path)] { return Git::readRegularFile(file, resolvedLimit); };
     const std::optional<QByteArray> current = co_await Async::runInBackground(std::move(read));

@@ -194,6 +194,34 @@ void makeConflict(const Repository &project)
     }
 }
 
+TEST(GitRepositoryDiffs, ALargeConflictIsReadWholeAndAVersionTooLargeIsNeverTakenForADeletedSide)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    const QByteArray body(6 * 1'048'576, 'x');
+    project.write(QStringLiteral("big.txt"), "base\n" + body + "\n");
+    project.write(QStringLiteral("huge.txt"), "base\n");
+    project.commitAll(QStringLiteral("base"));
+    project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("theirs")});
+    project.write(QStringLiteral("big.txt"), "theirs\n" + body + "\n");
+    project.write(QStringLiteral("huge.txt"), "theirs\n" + QByteArray(11 * 1'048'576, 'y'));
+    project.commitAll(QStringLiteral("theirs"));
+    project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("main")});
+    project.write(QStringLiteral("big.txt"), "ours\n" + body + "\n");
+    project.write(QStringLiteral("huge.txt"), "ours\n");
+    project.commitAll(QStringLiteral("ours"));
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("merge"), QStringLiteral("-q"), QStringLiteral("theirs")},
+                                project.root, 60s, 1'048'576);
+    } catch (const SubprocessError &) {
+    }
+    const GitRepository repository = project.repository();
+    const GitConflictVersions big = Testing::runSync(repository.conflict(QStringLiteral("big.txt")), 60s);
+    EXPECT_EQ(big.oursBytes, "ours\n" + body + "\n");
+    EXPECT_TRUE(big.current.startsWith(QLatin1String("<<<<<<< HEAD\nours\n"))) << "the working file, read whole";
+    EXPECT_FALSE(failureOf(repository.conflict(QStringLiteral("huge.txt"))).isEmpty()) << "refused, not shown as deleted";
+}
+
 TEST(GitRepositoryDiffs, AConflictGivesItsStagesAndIsResolvedOnce)
 {
     Sandbox sandbox;
@@ -219,7 +247,7 @@ TEST(GitRepositoryDiffs, AConflictGivesItsStagesAndIsResolvedOnce)
     EXPECT_EQ(Testing::runSync(repository.conflict(path), 60s).current, versions.ours);
 
     EXPECT_EQ(failureOf(repository.conflict(QStringLiteral("README"))), QStringLiteral("File is not in conflict state"));
-    EXPECT_EQ(failureOf(repository.resolveConflict(path, QString(5'242'880, u'x') + u'x')),
+    EXPECT_EQ(failureOf(repository.resolveConflict(path, QString(10'485'760, u'x') + u'x')),
               QStringLiteral("Resolved content too large"));
 
     Testing::runSync(repository.resolveConflict(path, QStringLiteral("start\nboth middles\nend\n")), 60s);

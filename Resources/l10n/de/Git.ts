@@ -1019,5 +1019,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Löse zuerst die Konflikte: Konfliktmarkierungen stehen noch in %1</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Dieser Konflikt kann nicht gelesen werden</translation>
+        </message>
     </context>
 </TS>

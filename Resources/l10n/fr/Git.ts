@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Résolvez d’abord les conflits : des marqueurs de conflit restent dans %1</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Impossible de lire ce conflit</translation>
+        </message>
     </context>
 </TS>

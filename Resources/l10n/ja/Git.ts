@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>先に競合を解決してください：%1 に競合マーカーが残っています</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>この競合を読み込めません</translation>
+        </message>
     </context>
 </TS>

@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>먼저 충돌을 해결하세요: %1에 충돌 표시가 남아 있습니다</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>이 충돌을 읽을 수 없습니다</translation>
+        </message>
     </context>
 </TS>

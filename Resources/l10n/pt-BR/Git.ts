@@ -1019,5 +1019,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Resolva os conflitos primeiro: ainda há marcadores de conflito em %1</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Não é possível ler este conflito</translation>
+        </message>
     </context>
 </TS>

@@ -1019,5 +1019,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Сначала разрешите конфликты: в %1 остались маркеры конфликта</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Не удаётся прочитать этот конфликт</translation>
+        </message>
     </context>
 </TS>

@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Спершу розв’яжіть конфлікти: у %1 лишилися позначки конфлікту</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Не вдається прочитати цей конфлікт</translation>
+        </message>
     </context>
 </TS>

@@ -1019,5 +1019,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>Avval ziddiyatlarni hal qiling: %1 da ziddiyat belgilari qolgan</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>Bu ziddiyatni o‘qib bo‘lmaydi</translation>
+        </message>
     </context>
 </TS>

@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>请先解决冲突：%1 中仍有冲突标记</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>无法读取此冲突</translation>
+        </message>
     </context>
 </TS>

@@ -1023,5 +1023,9 @@
             <source>Resolve the conflicts first: conflict markers remain in %1</source>
             <translation>請先解決衝突：%1 中仍有衝突標記</translation>
         </message>
+        <message>
+            <source>Cannot read this conflict</source>
+            <translation>無法讀取此衝突</translation>
+        </message>
     </context>
 </TS>

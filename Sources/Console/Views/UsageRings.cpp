@@ -113,7 +113,17 @@ UsageRings::UsageRings(NotchViewModel &model, NotchViewModel::RefreshAction refr
 UsageRings::~UsageRings()
 {
     // The card lives in another widget: it goes with the row.
-    delete m_card.data();
+    dropCard();
+}
+
+void UsageRings::dropCard()
+{
+    if (NotchCardWidget *card = m_card.data()) {
+        card->removeEventFilter(this);
+        m_filtered = nullptr;
+        m_card.clear();
+        delete card;
+    }
 }
 
 QFont UsageRings::labelFont()
@@ -144,7 +154,7 @@ void UsageRings::setCardHost(QWidget *host)
 {
     if (m_cardHost == host)
         return;
-    delete m_card.data();
+    dropCard();
     m_cardHost = host;
     updateCard();
 }
@@ -309,11 +319,12 @@ void UsageRings::updateCard()
     if (host == this)
         return;
     if (m_card && m_card->parentWidget() != host)
-        delete m_card.data();
+        dropCard();
     if (!m_card && m_cards) {
         m_card = m_cards(NotchCardRequest::Kind::tooltip, host);
         if (m_card) {
             m_card->installEventFilter(this);
+            m_filtered = m_card.data();
             m_presence.reset(0);
         }
     }
@@ -358,7 +369,7 @@ void UsageRings::moveEvent(QMoveEvent *event)
 
 bool UsageRings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_card.data()) {
+    if (watched == m_filtered && !m_card.isNull()) {
         if (event->type() == QEvent::Enter)
             m_hover.cardEntered();
         else if (event->type() == QEvent::Leave)

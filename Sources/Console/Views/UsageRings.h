@@ -117,6 +117,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    void dropCard();
     void rebuild();
     void layoutCells();
     void updateCard();
@@ -134,6 +135,9 @@ private:
     QSize m_natural{0, 0};
     QPointer<QWidget> m_cardHost;
     QPointer<NotchCardWidget> m_card;
+    // The card as the event filter meets it: compared, never cast, as a card being destroyed
+    // still sends it events.
+    const QObject *m_filtered = nullptr;
     // The snapshot the card shows, kept while the card fades out.
     std::optional<QString> m_cardID;
     Animated<double> m_presence{0.0};

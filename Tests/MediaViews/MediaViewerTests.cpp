@@ -310,6 +310,13 @@ double residentMegabytes()
 // Photos decoded side by side (tabs opened one after another) are given back once closed.
 TEST_F(MediaViewerTest, ClosingImageViewersGivesTheirMemoryBack)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the resident size does not fall";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine: the resident size does not fall";
+#endif
+#endif
     constexpr int photos = 8;
     {
         QImage picture(2400, 1600, QImage::Format_RGB32);

@@ -183,7 +183,7 @@ TEST(GitModelConflict, ABinaryFileIsNeverDecodedAndAVersionIsWrittenByteForByte)
         Panel panel;
         panel.open(project.root);
         ASSERT_EQ(panel.model->changes().conflicts.size(), 1);
-        resolve(panel, QStringLiteral("image.png"), [&](const ConflictState &state) {
+        resolve(panel, QStringLiteral("image.png"), [&, version = version](const ConflictState &state) {
             EXPECT_TRUE(state.binary);
             EXPECT_EQ(state.oursBytes, ours);
             EXPECT_EQ(state.theirsBytes, theirs);

@@ -247,7 +247,7 @@ TEST_F(SkillPluginsTest, OnlyTheSwitchablePluginsOfClaudeCodeAreSwitched)
     for (const auto &[id, agent] : {std::pair{"ponytail", Agent::codex}, std::pair{"rtk", Agent::claude},
                                     std::pair{"Caveman", Agent::claude}, std::pair{"--help", Agent::claude}}) {
         SCOPED_TRACE(id);
-        const std::optional<SkillError> error = failureOf<SkillError>([&] { toggle(true, id, agent); });
+        const std::optional<SkillError> error = failureOf<SkillError>([&, id = id, agent = agent] { toggle(true, id, agent); });
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message(), QStringLiteral("Unsupported skill toggle"));
     }

@@ -2,9 +2,11 @@
 
 #include "Console/AppearanceSettings.h"
 #include "L10n.h"
+#include "Platform/Background.h"
 #include "Platform/Clock.h"
 #include "Platform/FileStore.h"
 #include "Platform/Log.h"
+#include "Platform/SharedTask.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -96,6 +98,7 @@ using namespace ConsoleAppearanceParts;
 ConsoleAppearance::ConsoleAppearance(Async::Clock &clock, std::optional<QString> appVersion, QObject *parent)
     : QObject(parent), m_clock(clock), m_appVersion(std::move(appVersion))
 {
+    m_writer.setMaxThreadCount(1);
     update(variantMap(AppearanceSettings::load().settings.json()));
     loadCatalog(AppearanceSettings::settingsCatalog());
 }
@@ -198,20 +201,31 @@ void ConsoleAppearance::setColor(const QString &key, const ConsoleColor &colour)
 
 void ConsoleAppearance::send(const QVariantMap &change)
 {
-    try {
-        const AppearanceSettings saved = AppearanceSettings::apply(change);
-        update(variantMap(saved.json()));
+    ++m_saving;
+    Async::spawn(this, Log::console(), [this, change](Async::Guard guard) -> QCoro::Task<void> {
+        auto write = [change] { return AppearanceSettings::apply(change); };
+        std::optional<AppearanceSettings> saved;
+        std::optional<QString> failed;
+        try {
+            saved = co_await Async::runInBackground(std::move(write), &m_writer);
+        } catch (const AppearanceSettings::Failure &failure) {
+            failed = failure.localizedDescription();
+        } catch (const FileStoreError &failure) {
+            qCWarning(Log::console()) << "appearance not saved:" << failure.what();
+            failed = L10n::t(FileStoreError::sentence(), L10n::locale(), {failure.fileName()});
+        }
+        if (!guard)
+            co_return;
+        --m_saving;
+        if (failed) {
+            setError(failed);
+            co_return;
+        }
+        update(variantMap(saved->json()));
         setError(std::nullopt);
-    } catch (const AppearanceSettings::Failure &failure) {
-        setError(failure.localizedDescription());
-        return;
-    } catch (const FileStoreError &failure) {
-        qCWarning(Log::console()) << "appearance not saved:" << failure.what();
-        setError(L10n::t(FileStoreError::sentence(), L10n::locale(), {failure.fileName()}));
-        return;
-    }
-    if (onSaved)
-        onSaved();
+        if (onSaved)
+            onSaved();
+    });
 }
 
 void ConsoleAppearance::setError(std::optional<QString> error)

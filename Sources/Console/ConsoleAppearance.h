@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QVariantMap>
 
 #include <chrono>
@@ -88,8 +89,12 @@ public:
     // The colour of a key in the edited palette; clear when it lacks the key or its text.
     ConsoleColor color(const QString &key) const;
 
-    // Sends a change on a later turn of the event loop and returns at once.
+    // Sends a change on a later turn of the event loop and returns at once. The file is read,
+    // changed and written on a writer thread of the model's own, changes in the order sent;
+    // the settings, the error and onSaved follow on the main thread.
     void apply(const QVariantMap &change);
+    // Whether a change was sent and its outcome has not come back yet.
+    bool isSaving() const { return m_saving > 0; }
     // The changes of the settings sections.
     void setMode(const QString &mode);
     void setGlass(bool on);
@@ -125,4 +130,7 @@ private:
     std::optional<QString> m_error;
     std::optional<QString> m_appVersion;
     Async::Registration m_pendingColor;
+    int m_saving = 0;
+    // Last, so it goes first: a model that goes waits for the change being written.
+    QThreadPool m_writer;
 };

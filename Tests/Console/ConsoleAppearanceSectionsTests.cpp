@@ -74,7 +74,14 @@ protected:
     void clickSegment(SegmentedControl *picker, int index)
     {
         QTest::mouseClick(picker, Qt::LeftButton, {}, picker->segmentRect(index).center().toPoint());
+        settle();
+    }
+    // Lets the changes sent come back from the model's writer.
+    void settle()
+    {
         Testing::drain();
+        if (model)
+            ASSERT_TRUE(Testing::pumpUntil([this] { return !model->isSaving(); }));
     }
 };
 
@@ -111,7 +118,7 @@ TEST_F(Sections, ActionsSendTheirChangesAndTheControlsShowWhatWasStored)
 {
     make();
     sections->swatches("dark").at(2)->click(); // midnight
-    Testing::drain();
+    settle();
     EXPECT_EQ(AppearanceSettings::load().settings.dark.id, QStringLiteral("midnight"));
     EXPECT_EQ(selected(sections->swatches("dark")), QStringList{"midnight"});
 
@@ -120,7 +127,7 @@ TEST_F(Sections, ActionsSendTheirChangesAndTheControlsShowWhatWasStored)
     EXPECT_EQ(sections->palettePicker()->selection().toString(), QStringLiteral("light")) << "the edited palette follows the mode";
 
     QTest::mouseClick(sections->glassSwitch(), Qt::LeftButton);
-    Testing::drain();
+    settle();
     EXPECT_TRUE(AppearanceSettings::load().settings.glass);
     EXPECT_TRUE(sections->glassSwitch()->isChecked());
     EXPECT_EQ(saves, 3);
@@ -129,7 +136,7 @@ TEST_F(Sections, ActionsSendTheirChangesAndTheControlsShowWhatWasStored)
     clickSegment(sections->palettePicker(), 1);
     model->setColor("accent-primary", ConsoleColor::rgb(255, 0, 0));
     clock.advance(200ms);
-    Testing::drain();
+    settle();
     ASSERT_EQ(AppearanceSettings::load().settings.dark.id, QStringLiteral("custom"));
     EXPECT_EQ(selected(sections->swatches("dark")), QStringList());
     EXPECT_EQ(selected(sections->swatches("light")), QStringList{"paper"});
@@ -145,7 +152,7 @@ TEST_F(Sections, AFailedChangeShowsInTheFooterAndTheControlsKeepTheStoredValues)
     EXPECT_EQ(sections->footer()->tone(), TextTone::destructive);
     EXPECT_EQ(folder.read("appearance.json"), QByteArray("{ not json"));
     QTest::mouseClick(sections->glassSwitch(), Qt::LeftButton);
-    Testing::drain();
+    settle();
     EXPECT_FALSE(sections->glassSwitch()->isChecked());
     EXPECT_EQ(saves, 0);
 }
@@ -185,7 +192,7 @@ TEST_F(Sections, ResetAsksFirstAndOnlyResetSendsIt)
     QMessageBox *box = sections->resetConfirmation();
     EXPECT_EQ(box->text(), QStringLiteral("Reset all appearance settings to the defaults?"));
     box->reject();
-    Testing::drain();
+    settle();
     EXPECT_FALSE(sections->isConfirmingReset());
     EXPECT_EQ(AppearanceSettings::load().settings.mode, QStringLiteral("light"));
     EXPECT_EQ(saves, 0);
@@ -199,7 +206,7 @@ TEST_F(Sections, ResetAsksFirstAndOnlyResetSendsIt)
     ASSERT_TRUE(reset);
     EXPECT_EQ(reset->text(), QStringLiteral("Reset"));
     reset->click();
-    Testing::drain();
+    settle();
     EXPECT_EQ(AppearanceSettings::load().settings.mode, QStringLiteral("dark"));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(sections->modePicker()->selection().toString(), QStringLiteral("dark"));
@@ -221,7 +228,7 @@ TEST_F(Sections, AWellSendsPicksAfterThePauseAndShowsTheStoredColour)
     clock.advance(199ms);
     EXPECT_EQ(saves, 0);
     clock.advance(1ms);
-    Testing::drain();
+    settle();
     EXPECT_EQ(AppearanceSettings::load().settings.dark.colors.value("accent-primary"), QStringLiteral("#0000ff"));
     EXPECT_EQ(accent->color(), QColor(0, 0, 255));
     EXPECT_EQ(saves, 1);
@@ -240,7 +247,7 @@ TEST_F(Sections, ThePanelLeftOpenReportsToNobodyOnceItsWellIsGone)
     sections = nullptr;
     panel->setCurrentColor(QColor(255, 0, 0));
     clock.advance(1s);
-    Testing::drain();
+    settle();
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(AppearanceSettings::load().settings.dark.colors.value("accent-primary"), stored);
     panel->hide();

@@ -74,6 +74,13 @@ TEST(ConsoleAppearanceTests, TheModelStartsFromTheFileAndTheCatalogue)
     EXPECT_TRUE(model.terminalColors().isEmpty());
 }
 
+// Lets the changes sent come back from the writer.
+void settle(ConsoleAppearance &model)
+{
+    Testing::drain();
+    ASSERT_TRUE(Testing::pumpUntil([&model] { return !model.isSaving(); }));
+}
+
 TEST(ConsoleAppearanceTests, ChangesAreSentAfterTheCallReturnsAndSavedOrShownAsErrors)
 {
     ConsoleDataFolder folder;
@@ -86,28 +93,28 @@ TEST(ConsoleAppearanceTests, ChangesAreSentAfterTheCallReturnsAndSavedOrShownAsE
 
     model.setMode(QStringLiteral("system"));
     EXPECT_EQ(AppearanceSettings::load().settings.mode, QStringLiteral("light")); // not yet
-    Testing::drain();
+    settle(model);
     EXPECT_EQ(AppearanceSettings::load().settings.mode, QStringLiteral("system"));
     EXPECT_EQ(model.mode(), QStringLiteral("system"));
     EXPECT_EQ(model.editingPalette(), QStringLiteral("light")); // system leaves it
     EXPECT_EQ(saved, 1);
 
     model.chooseTheme(QStringLiteral("Ivory"));
-    Testing::drain();
+    settle(model);
     EXPECT_EQ(model.error(), QStringLiteral("Unknown theme."));
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(model.paletteID(QStringLiteral("light")), QStringLiteral("paper"));
 
     model.chooseTheme(QStringLiteral("ivory"));
     model.setGlass(true);
-    Testing::drain();
+    settle(model);
     EXPECT_EQ(model.error(), std::nullopt);
     EXPECT_EQ(saved, 3);
     EXPECT_EQ(model.paletteID(QStringLiteral("light")), QStringLiteral("ivory"));
     EXPECT_TRUE(model.glass());
 
     model.reset();
-    Testing::drain();
+    settle(model);
     EXPECT_EQ(AppearanceSettings::load().settings, AppearanceSettings::defaults());
     EXPECT_EQ(model.editingPalette(), QStringLiteral("dark"));
     EXPECT_FALSE(model.settings().contains(QStringLiteral("glass")));
@@ -126,8 +133,9 @@ TEST(ConsoleAppearanceTests, AnUnreadableFileShowsTheDefaultsAndRefusesEveryChan
     model.onSaved = [&] { ++saved; };
     model.reset();
     model.setColor(QStringLiteral("bg-deep"), hex("#123456"));
-    Testing::drain();
+    settle(model);
     clock.advance(200ms);
+    settle(model);
     EXPECT_EQ(model.error(), QStringLiteral("Could not read appearance.json. The original file is preserved."));
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(folder.read(QStringLiteral("appearance.json")), QByteArray("{\"version\": 2}"));
@@ -152,6 +160,7 @@ TEST(ConsoleAppearanceTests, ColourEditsWaitForAPauseAndGoToThePaletteEditedWhen
     clock.advance(99ms);
     EXPECT_EQ(saved, 0);
     clock.advance(1ms);
+    settle(model);
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(stored("light", "accent-primary"), QStringLiteral("#500000"));
     EXPECT_EQ(model.paletteID(QStringLiteral("light")), QStringLiteral("custom"));
@@ -163,6 +172,7 @@ TEST(ConsoleAppearanceTests, ColourEditsWaitForAPauseAndGoToThePaletteEditedWhen
     model.setColor(QStringLiteral("bg-deep"), hex("#010203"));
     model.setEditingPalette(QStringLiteral("light"));
     clock.advance(200ms);
+    settle(model);
     EXPECT_EQ(stored("dark", "bg-deep"), QStringLiteral("#010203"));
     EXPECT_NE(stored("light", "bg-deep"), QStringLiteral("#010203"));
 
@@ -174,6 +184,7 @@ TEST(ConsoleAppearanceTests, ColourEditsWaitForAPauseAndGoToThePaletteEditedWhen
     model.setColor(QStringLiteral("bg-primary"), hex("#0d0e0f"));
     model.setColor(QStringLiteral("bg-primary"), ConsoleColor{std::nan(""), 0, 0, 1});
     clock.advance(200ms);
+    settle(model);
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(stored("dark", "bg-primary"), QStringLiteral("#0d0e0f"));
     EXPECT_EQ(stored("dark", "bg-hover"), AppearanceSettings::darkColors().value(QStringLiteral("bg-hover")));

@@ -39,6 +39,7 @@
 #include <QEnterEvent>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -278,8 +279,13 @@ std::function<QWidget *(const Look &)> sections(std::function<void(ConsoleAppear
         static Async::ManualClock still;
         QFile::remove(AppearanceSettings::filePath()); // every cell starts from the defaults
         auto *model = new ConsoleAppearance(still, QStringLiteral("1.0"));
-        if (prepare)
+        if (prepare) {
             prepare(*model);
+            // A change is written on the model's writer; the cell shows its outcome.
+            QCoreApplication::processEvents();
+            while (model->isSaving())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         auto *view = new ConsoleAppearanceSections(model, l.env);
         model->setParent(view);
         view->setFixedWidth(520);

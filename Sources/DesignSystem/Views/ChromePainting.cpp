@@ -66,27 +66,63 @@ void boxBlur(QImage &image, int r)
     if (r <= 0)
         return;
     const int w = image.width(), h = image.height();
+    // Raw rows: scanLine() per pixel checks for sharing each time, and costs more than the blur.
+    uchar *bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     std::vector<int> line(std::max(w, h));
     for (int pass = 0; pass < 2; ++pass) {
         const bool horizontal = pass == 0;
         const int count = horizontal ? h : w, length = horizontal ? w : h;
+        const qsizetype step = horizontal ? 1 : stride;
         for (int i = 0; i < count; ++i) {
-            auto at = [&](int j) -> uchar & {
-                return horizontal ? image.scanLine(i)[j] : image.scanLine(j)[i];
-            };
+            uchar *first = horizontal ? bits + i * stride : bits + i;
             for (int j = 0; j < length; ++j)
-                line[j] = at(j);
+                line[j] = first[j * step];
             int sum = 0;
             for (int j = -r; j <= r; ++j)
                 sum += (j >= 0 && j < length) ? line[j] : 0;
             for (int j = 0; j < length; ++j) {
-                at(j) = uchar(sum / (2 * r + 1));
+                first[j * step] = uchar(sum / (2 * r + 1));
                 const int out = j - r, in = j + r + 1;
                 sum += (in < length ? line[in] : 0) - (out >= 0 ? line[out] : 0);
             }
         }
     }
 }
+
+// The last shadows made: a dialog repaints its card whenever anything in it changes, and each
+// shadow is the same as the one before.
+struct ShadowKey
+{
+    double width = 0; // the card's, in device pixels
+    double height = 0;
+    int box = 0;
+    double radius = 0;
+    QRgb colour = 0;
+    bool operator==(const ShadowKey &) const = default;
+};
+
+struct ShadowCache
+{
+    static constexpr std::size_t capacity = 8;
+    std::vector<std::pair<ShadowKey, QImage>> entries; // most recent last
+
+    const QImage *find(const ShadowKey &key)
+    {
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto &e) { return e.first == key; });
+        if (found == entries.end())
+            return nullptr;
+        std::rotate(found, found + 1, entries.end());
+        return &entries.back().second;
+    }
+    const QImage &add(const ShadowKey &key, QImage image)
+    {
+        if (entries.size() >= capacity)
+            entries.erase(entries.begin());
+        entries.emplace_back(key, std::move(image));
+        return entries.back().second;
+    }
+};
 }
 
 namespace ChromePainting {
@@ -100,23 +136,29 @@ void shadow(QPainter &painter, const QRectF &rect, double radius, const QColor &
     const double sigma = blur / 2 * dpr;
     const int box = std::max(0, int(std::lround(std::sqrt(12 * sigma * sigma / 3 + 1) - 1) / 2));
     const int pad = 3 * box + 2;
-    QImage mask(int(std::ceil(rect.width() * dpr)) + 2 * pad, int(std::ceil(rect.height() * dpr)) + 2 * pad,
-                QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(rounded(QRectF(pad, pad, rect.width() * dpr, rect.height() * dpr), radius * dpr), Qt::black);
+    const ShadowKey key{rect.width() * dpr, rect.height() * dpr, box, radius * dpr, colour.rgba()};
+    thread_local ShadowCache cache;
+    const QImage *made = cache.find(key);
+    if (!made) {
+        QImage mask(int(std::ceil(key.width)) + 2 * pad, int(std::ceil(key.height)) + 2 * pad, QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.fillPath(rounded(QRectF(pad, pad, key.width, key.height), key.radius), Qt::black);
+        }
+        for (int i = 0; i < 3; ++i)
+            boxBlur(mask, box);
+        QImage image(mask.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(colour);
+        {
+            QPainter p(&image);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(0, 0, mask);
+        }
+        made = &cache.add(key, std::move(image));
     }
-    for (int i = 0; i < 3; ++i)
-        boxBlur(mask, box);
-    QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(colour);
-    {
-        QPainter p(&tinted);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, mask);
-    }
+    const QImage &tinted = *made;
     const QRectF target(rect.left() + offset.x() - pad / dpr, rect.top() + offset.y() - pad / dpr,
                         tinted.width() / dpr, tinted.height() / dpr);
     painter.drawImage(target, tinted);

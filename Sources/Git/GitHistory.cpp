@@ -44,7 +44,8 @@ QCoro::Task<QList<GitActivityDay>> GitRepository::activity(int days) const
     const QDate first = today.addDays(1 - (days < 2 ? 1 : days));
     if (!first.isValid())
         co_return QList<GitActivityDay>();
-    const QStringList arguments{QStringLiteral("log"), QStringLiteral("--all"),
+    // Every branch and tag, but not the stashes: each is two or three commits nobody made.
+    const QStringList arguments{QStringLiteral("log"), QStringLiteral("--exclude=refs/stash"), QStringLiteral("--all"),
                                 // From the first moment of the first day: a bare date would mean
                                 // that day at the current time of day and miss its earlier commits.
                                 QStringLiteral("--since=") + GitHistory::dayText(first) + QStringLiteral(" 00:00:00"),

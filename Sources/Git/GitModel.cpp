@@ -157,12 +157,18 @@ QString GitModel::workTree() const
 
 QString GitModel::errorText(const std::exception_ptr &error)
 {
+    // git's own words for a folder outside every repository name its search for ".git".
+    const auto plainly = [](const QString &text) {
+        if (text.contains(QLatin1String("not a git repository")))
+            return L10n::t("This folder is not a git repository", L10n::locale());
+        return text;
+    };
     try {
         std::rethrow_exception(error);
     } catch (const GitError &failed) {
-        return failed.message();
+        return plainly(failed.message());
     } catch (const SubprocessError &failed) {
-        return failed.errorDescription();
+        return plainly(failed.errorDescription());
     } catch (const FilesError &failed) {
         return failed.message();
     } catch (const std::exception &failed) {

@@ -163,16 +163,18 @@ public:
     // the outcome is a toast and a reload.
     void stage(const GitFile &file);
     void unstage(const GitFile &file);
-    void discard(const GitFile &file);
+    // Take their values as copies: the question they ask runs the event loop, and a row that
+    // called them may be rebuilt meanwhile.
+    void discard(GitFile file);
     // Asks for an optional message first; none stashes every change (never untracked files).
-    void stash(const std::optional<GitFile> &file);
+    void stash(std::optional<GitFile> file);
     void stageAll();
     void unstageAll();
     void discardAll();
     void undoLastCommit();
-    void revert(const Git::Commit &commit);
+    void revert(Git::Commit commit);
     void applyStash(const GitStash &stash, bool pop);
-    void dropStash(const GitStash &stash);
+    void dropStash(GitStash stash);
     void reveal(const GitFile &file);
     QString fullPath(const GitFile &file) const;
     void open(const GitFile &file);

@@ -3,6 +3,8 @@
 #include "Git/GitModel.h"
 #include "L10n.h"
 
+#include <algorithm>
+
 namespace GitModelActions {
 namespace {
 
@@ -65,14 +67,21 @@ void GitModel::unstage(const GitFile &file)
               [path](const GitRepository &repository) { return repository.unstage(path); });
 }
 
-void GitModel::discard(const GitFile &file)
+void GitModel::discard(GitFile file)
 {
     if (m_busy)
         return;
     const bool untracked = file.section == GitFile::Section::untracked;
+    // A staged row goes back to the last commit: its unstaged edits are lost with it.
+    const bool alsoUnstaged = file.section == GitFile::Section::staged &&
+        std::any_of(m_changes.unstaged.cbegin(), m_changes.unstaged.cend(),
+                    [&file](const GitFile &other) { return other.path == file.path; });
+    const QString detail = alsoUnstaged
+        ? L10n::t("Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.", L10n::locale())
+        : L10n::t("This cannot be undone.", L10n::locale());
     const bool confirmed = untracked
         ? confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
-        : confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Discard", L10n::locale()));
+        : confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
     if (!confirmed)
         return;
     const QString path = file.path;
@@ -81,7 +90,7 @@ void GitModel::discard(const GitFile &file)
               [path, section](const GitRepository &repository) { return repository.discard(path, section); });
 }
 
-void GitModel::stash(const std::optional<GitFile> &file)
+void GitModel::stash(std::optional<GitFile> file)
 {
     if (m_busy)
         return;
@@ -133,7 +142,7 @@ void GitModel::undoLastCommit()
               [](const GitRepository &repository) { return repository.undoLastCommit(); });
 }
 
-void GitModel::revert(const Git::Commit &commit)
+void GitModel::revert(Git::Commit commit)
 {
     if (m_busy)
         return;
@@ -144,7 +153,7 @@ void GitModel::revert(const Git::Commit &commit)
               [hash](const GitRepository &repository) { return repository.revert(hash); });
 }
 
-void GitModel::dropStash(const GitStash &stash)
+void GitModel::dropStash(GitStash stash)
 {
     if (m_busy)
         return;

@@ -31,6 +31,9 @@ QString commitSubtitle(const GitCommitDetails &details)
     for (const QString &item : {author, details.relativeTime, details.authoredAt, details.hash})
         if (!item.isEmpty())
             items << item;
+    if (details.parents.size() > 1)
+        items << L10n::t("merge commit: changes against its first parent %1", L10n::locale(),
+                         {details.parents.first().left(7)});
     return items.join(QStringLiteral(" \u2022 "));
 }
 

@@ -33,6 +33,7 @@ struct GitCommitDetails
     QString authoredAt; // strict ISO 8601
     QString subject;
     QString body; // trimmed
+    QStringList parents{}; // full hashes; a merge has two or more
 
     bool operator==(const GitCommitDetails &) const = default;
 };

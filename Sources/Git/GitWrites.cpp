@@ -433,8 +433,13 @@ QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpst
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Pull failed", L10n::locale())));
+    if (!failure)
+        co_return;
+    // Without a remote git speaks of one named "origin"; say it as Fetch does.
+    const QStringList remotes{QStringLiteral("remote")};
+    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
+        throw GitError(L10n::t("No remote configured", L10n::locale()));
+    throw GitError(Git::describe(failure, L10n::t("Pull failed", L10n::locale())));
 }
 
 QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUpstream) const

@@ -1023,5 +1023,17 @@
             <source>Cannot read this conflict</source>
             <translation>Dieser Konflikt kann nicht gelesen werden</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Auch seine nicht bereitgestellten Änderungen im Arbeitsverzeichnis gehen verloren: Die Datei kehrt zum letzten Commit zurück. Dies kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>Merge-Commit: Änderungen gegenüber dem ersten Elternteil %1</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Dieser Ordner ist kein Git-Repository</translation>
+        </message>
     </context>
 </TS>

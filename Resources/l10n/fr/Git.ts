@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>Impossible de lire ce conflit</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Ses modifications non indexées dans l’arbre de travail sont aussi perdues : le fichier revient au dernier commit. Cette action est irréversible.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>commit de fusion : modifications par rapport à son premier parent %1</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Ce dossier n’est pas un dépôt git</translation>
+        </message>
     </context>
 </TS>

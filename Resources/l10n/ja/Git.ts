@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>この競合を読み込めません</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>作業ツリーにあるステージされていない変更も破棄され、ファイルは最後のコミットの状態に戻ります。この操作は取り消せません。</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>マージコミット：最初の親 %1 との差分</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>このフォルダは git リポジトリではありません</translation>
+        </message>
     </context>
 </TS>

@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>이 충돌을 읽을 수 없습니다</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>작업 트리의 스테이징되지 않은 변경 사항도 함께 삭제되며, 파일은 마지막 커밋 상태로 돌아갑니다. 이 작업은 되돌릴 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>병합 커밋: 첫 번째 부모 %1 대비 변경 사항</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>이 폴더는 git 저장소가 아닙니다</translation>
+        </message>
     </context>
 </TS>

@@ -1023,5 +1023,17 @@
             <source>Cannot read this conflict</source>
             <translation>Não é possível ler este conflito</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Suas alterações não preparadas na árvore de trabalho também são descartadas: o arquivo volta ao último commit. Isso não pode ser desfeito.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>commit de mesclagem: alterações em relação ao primeiro pai %1</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Esta pasta não é um repositório git</translation>
+        </message>
     </context>
 </TS>

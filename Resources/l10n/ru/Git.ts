@@ -1023,5 +1023,17 @@
             <source>Cannot read this conflict</source>
             <translation>Не удаётся прочитать этот конфликт</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Его неиндексированные изменения в рабочем каталоге тоже будут потеряны: файл вернётся к последнему коммиту. Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>коммит слияния: изменения относительно первого родителя %1</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Эта папка не является репозиторием git</translation>
+        </message>
     </context>
 </TS>

@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>Не вдається прочитати цей конфлікт</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Його неіндексовані зміни в робочому дереві теж буде втрачено: файл повернеться до останнього коміту. Цю дію неможливо скасувати.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>коміт злиття: зміни відносно першого батька %1</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Ця тека не є репозиторієм git</translation>
+        </message>
     </context>
 </TS>

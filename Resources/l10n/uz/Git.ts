@@ -1023,5 +1023,17 @@
             <source>Cannot read this conflict</source>
             <translation>Bu ziddiyatni o‘qib bo‘lmaydi</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>Ishchi daraxtdagi sahnalashtirilmagan o‘zgarishlari ham yo‘qoladi: fayl oxirgi commit holatiga qaytadi. Buni bekor qilib bo‘lmaydi.</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>birlashtirish commiti: birinchi ota-ona %1 ga nisbatan o‘zgarishlar</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>Bu jild git repozitoriysi emas</translation>
+        </message>
     </context>
 </TS>

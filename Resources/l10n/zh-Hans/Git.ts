@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>无法读取此冲突</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>它在工作区中未暂存的更改也会一并丢弃：文件将回到上一次提交的状态。此操作无法撤销。</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>合并提交：相对于第一个父提交 %1 的更改</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>此文件夹不是 git 仓库</translation>
+        </message>
     </context>
 </TS>

@@ -1027,5 +1027,17 @@
             <source>Cannot read this conflict</source>
             <translation>無法讀取此衝突</translation>
         </message>
+        <message>
+            <source>Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.</source>
+            <translation>它在工作樹中未暫存的變更也會一併捨棄：檔案將回到上一次提交的狀態。此操作無法復原。</translation>
+        </message>
+        <message>
+            <source>merge commit: changes against its first parent %1</source>
+            <translation>合併提交：相對於第一個父提交 %1 的變更</translation>
+        </message>
+        <message>
+            <source>This folder is not a git repository</source>
+            <translation>此資料夾不是 git 儲存庫</translation>
+        </message>
     </context>
 </TS>

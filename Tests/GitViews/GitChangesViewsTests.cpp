@@ -1,5 +1,11 @@
 #include "GitViewsFixtures.h"
 
+#include "Git/Views/GitActivityCard.h"
+#include "Git/Views/GitLists.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace GitChangesViewsTests {
@@ -134,6 +140,58 @@ TEST_F(MixedProject, FileRowsCopyTheirPathsAndDragAsFileUrls)
     std::unique_ptr<QMimeData> data(GitFileRow::dragData(project.root + QStringLiteral("/a.txt")));
     EXPECT_TRUE(data->hasFormat(QStringLiteral("text/uri-list")));
     EXPECT_EQ(data->urls(), QList<QUrl>({QUrl::fromLocalFile(project.root + QStringLiteral("/a.txt"))}));
+}
+
+TEST_F(MixedProject, DiscardInTheStagedSectionSaysWhenTheFilesUnstagedEditsGoToo)
+{
+    GitChangesList list(*panel.model, ConsoleColors::preview(false), {}, environment());
+    const auto discardStaged = [&](const QString &path) {
+        GitFileRow *staged = row(&list, path, GitFile::Section::staged);
+        ASSERT_TRUE(staged);
+        button(staged->actionButtons(), QStringLiteral("Discard changes"))->click();
+        Testing::drain();
+    };
+    // Staged alone: only what the section shows goes.
+    discardStaged(QStringLiteral("c.txt"));
+    ASSERT_EQ(panel.asked.size(), 1);
+    EXPECT_EQ(panel.asked.last().detail, QStringLiteral("This cannot be undone."));
+
+    // Staged and edited again: the question names the unstaged edits as well, and they do go.
+    project.write(QStringLiteral("c.txt"), "c staged and edited\n");
+    reload();
+    ASSERT_TRUE(row(&list, QStringLiteral("c.txt"), GitFile::Section::unstaged));
+    panel.answers = {true};
+    discardStaged(QStringLiteral("c.txt"));
+    ASSERT_EQ(panel.asked.size(), 2);
+    EXPECT_EQ(panel.asked.last().detail,
+              QStringLiteral("Its unstaged changes in the working tree are thrown away too: the file goes back to the "
+                             "last commit. This cannot be undone."));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !panel.model->busy() && project.read(QStringLiteral("c.txt")) == "c\n"; }));
+}
+
+TEST_F(MixedProject, TheHeatMapStaysWhereTheUserScrolledItWhenTheChangesListRebuilds)
+{
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !panel.model->activity().isEmpty() && !panel.model->busy(); }, 60s));
+    Testing::drain();
+    GitChangesList list(*panel.model, ConsoleColors::preview(false), GitLists::pieces(), environment());
+    list.resize(330, 900);
+    list.show();
+    Testing::drain();
+    QPointer<GitActivityCard> card = list.findChild<GitActivityCard *>();
+    ASSERT_TRUE(card);
+    QScrollBar *bar = card->heatMapScroller()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "it opens at the newest week";
+    bar->setValue(0);
+
+    project.write(QStringLiteral("another.txt"), "another\n");
+    reload();
+    Testing::drain();
+    ASSERT_TRUE(row(&list, QStringLiteral("another.txt"), GitFile::Section::untracked)) << "the list was rebuilt";
+    ASSERT_EQ(list.findChild<GitActivityCard *>(), card.data()) << "the card is kept";
+    EXPECT_EQ(card->heatMapScroller()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(list.findChildren<GitActivityCard *>().size(), 1);
 }
 
 TEST(GitFileRowRules, CaptionsAndActionsFollowTheFile)

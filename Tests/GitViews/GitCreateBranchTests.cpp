@@ -134,6 +134,29 @@ TEST_F(FormTest, ATrimmedNameIsCreatedAndSwitchedToAndTheFormCloses)
     EXPECT_EQ(panel.toasts.size(), 1);
 }
 
+TEST_F(FormTest, TheOpenFromListStaysOpenWhenTheBranchesReload)
+{
+    const auto form = show();
+    form->picker()->setOpen(true);
+    Testing::drain();
+    ASSERT_TRUE(form->picker()->isOpen());
+    const QPointer<ChromeDropdown> picker = form->picker();
+
+    // The poller's reload of the same branches.
+    Testing::runSync(panel.model->loadBranches(), 60s);
+    Testing::drain();
+    EXPECT_EQ(form->picker(), picker.data());
+    EXPECT_TRUE(form->picker()->isOpen());
+
+    // A branch made elsewhere joins the open list.
+    project.git(list({"branch", "elsewhere"}));
+    Testing::runSync(panel.model->loadBranches(), 60s);
+    Testing::drain();
+    ASSERT_TRUE(form->picker()->isOpen());
+    EXPECT_EQ(form->picker()->rows().size(), 3);
+    EXPECT_EQ(form->base(), QStringLiteral("main"));
+}
+
 TEST_F(FormTest, WithoutTheSwitchTheBranchStartsFromThePickedOneAndTheCurrentStays)
 {
     project.git(list({"checkout", "-q", "dev"}));

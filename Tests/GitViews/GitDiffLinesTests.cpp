@@ -382,10 +382,12 @@ TEST(GitDiffLinesView, AClickOnAHunkHeaderSelectsItAndADragCopiesWholeLines)
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rowPoint(QStringLiteral("--- a/f.txt")));
     EXPECT_EQ(selected, QList<int>{1});
 
-    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, rowPoint(QStringLiteral("charlie")));
-    QTest::mouseMove(view.viewport(), rowPoint(QStringLiteral("delta")));
-    QTest::mouseMove(view.viewport(), rowPoint(QStringLiteral("echo")));
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, rowPoint(QStringLiteral("echo")));
+    // A drag over the line numbers takes whole lines.
+    const auto gutterPoint = [&](const QString &content) { return QPoint(20, rowPoint(content).y()); };
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, gutterPoint(QStringLiteral("charlie")));
+    QTest::mouseMove(view.viewport(), gutterPoint(QStringLiteral("delta")));
+    QTest::mouseMove(view.viewport(), gutterPoint(QStringLiteral("echo")));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, gutterPoint(QStringLiteral("echo")));
     EXPECT_EQ(view.selectedText(), QStringLiteral("charlie\ndelta\necho"));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("charlie\ndelta\necho"));
@@ -393,6 +395,58 @@ TEST(GitDiffLinesView, AClickOnAHunkHeaderSelectsItAndADragCopiesWholeLines)
 
     view.setValue(GitDiffLines{diff, QStringLiteral("juliet"), false, 0});
     EXPECT_EQ(view.selectedRows(), std::nullopt); // the rows changed under it
+}
+
+TEST(GitDiffLinesView, ADragOverTheTextSelectsWithinALineOrAcrossLines)
+{
+    const GitDiff diff = sampleDiff();
+    GitDiffLinesView view(GitDiffLines{diff, {}, false, 0}, ConsoleColors::preview(true));
+    view.resize(600, 500);
+    QCursor::setPos(1000, 1000);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Just right of the boundary before `column`: the nearest place is that boundary.
+    const auto at = [&](const QString &content, int column) {
+        const qsizetype row = find(view.cache().lines, content);
+        return QPoint(int(GitDiffLines::gutterWidth + column * ChromeFont::monoCellWidth() + 1),
+                      int(GitDiffLines::verticalPadding + (double(row) + 0.5) * view.rowHeight()));
+    };
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(view.viewport(), to);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
+    };
+    const QString charlie = QStringLiteral("charlie");
+    const QString echo = QStringLiteral("echo");
+    struct Case
+    {
+        QPoint from;
+        QPoint to;
+        const char *text;
+    };
+    const Case cases[] = {
+        {at(charlie, 1), at(charlie, 5), "harl"},
+        {at(charlie, 5), at(charlie, 1), "harl"},
+        {at(charlie, 4), at(echo, 2), "lie\ndelta\nec"},
+        {at(echo, 2), at(charlie, 4), "lie\ndelta\nec"},
+        {at(charlie, 0), QPoint(590, at(charlie, 0).y()), "charlie"}, // on past the line's end
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        drag(c.from, c.to);
+        EXPECT_EQ(view.selectedText(), QString::fromUtf8(c.text));
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.text));
+    }
+    // A click without moving selects nothing.
+    drag(at(charlie, 2), at(charlie, 2));
+    EXPECT_EQ(view.selectedRows(), std::nullopt);
+
+    // Tabs: the place under the pointer is where the row draws it.
+    const QString tabbed = QStringLiteral("a\tb");
+    const double afterTab = GitDiffLines::xOfColumn(tabbed, ChromeFont::mono(), ChromeFont::monoCellWidth(), 2);
+    EXPECT_DOUBLE_EQ(afterTab, GitDiffLines::tabColumns * ChromeFont::monoCellWidth());
+    EXPECT_EQ(GitDiffLines::columnAt(tabbed, ChromeFont::mono(), ChromeFont::monoCellWidth(), afterTab + 1), 2);
 }
 
 } // namespace GitDiffLinesTests

@@ -11,6 +11,7 @@
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QLineEdit>
 #include <QTest>
@@ -230,6 +231,87 @@ TEST(GitDiffViewer, StagesTheChosenHunkOfARealFileThroughTheModel)
     EXPECT_TRUE(staged.contains(QStringLiteral("+line 28!")));
     EXPECT_FALSE(staged.contains(QStringLiteral("+line two")));
     EXPECT_TRUE(viewer.toolbar()->isEnabled());
+}
+
+} // namespace GitDiffViewerTests
+
+namespace GitDiffViewerTests {
+
+TEST(GitDiffViewer, ImagesAreDecodedOffTheUIThreadAndHugeOnesScaledDown)
+{
+    const auto png = [](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    Panel panel;
+    GitDiffViewer viewer(*panel.model, ConsoleColors::preview(true));
+    viewer.resize(900, 600);
+    viewer.show();
+    const QByteArray before = png({40, 30});
+    const QByteArray after = png({9000, 3000});
+    panel.model->setDiff(GitDiffState{fileSource(GitFile::Section::unstaged), {}, {},
+                                      GitDiffState::Image{before, after, before.size(), after.size()}, 0});
+    const QList<GitDiffImage *> sides = viewer.findChildren<GitDiffImage *>();
+    ASSERT_EQ(sides.size(), 2);
+    // Built with the view, but not decoded by the building: that happens on a pool thread.
+    EXPECT_FALSE(sides[0]->isDecoded());
+    EXPECT_FALSE(sides[1]->isDecoded());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return sides[0]->isDecoded() && sides[1]->isDecoded(); }));
+    EXPECT_EQ(sides[0]->image().size(), QSize(40, 30));
+    EXPECT_EQ(sides[1]->image().size(), QSize(GitDiffImage::longestSide, GitDiffImage::longestSide / 3));
+    EXPECT_TRUE(GitDiffImage::decode(QByteArray("not a picture")).isNull());
+}
+
+} // namespace GitDiffViewerTests
+
+namespace GitDiffViewerTests {
+
+TEST(GitDiffViewer, AMergeCommitShowsItsChangesAgainstTheFirstParentAndSaysSo)
+{
+    Home home;
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "a\n");
+    project.commitAll(QStringLiteral("first"));
+    project.git(list({"checkout", "-q", "-b", "side"}));
+    project.write(QStringLiteral("a.txt"), "a side\n");
+    project.write(QStringLiteral("side.txt"), "one\ntwo\n");
+    project.commitAll(QStringLiteral("on side"));
+    project.git(list({"checkout", "-q", "main"}));
+    project.write(QStringLiteral("a.txt"), "a main\n");
+    const QString firstParent = project.commitAll(QStringLiteral("on main")).trimmed();
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), list({"merge", "-q", "side"}), project.root, 60s, 1 << 20);
+    } catch (const SubprocessError &) {
+        // The conflict on a.txt is resolved by hand: git would show the merge as a combined diff.
+    }
+    project.write(QStringLiteral("a.txt"), "a resolved\n");
+    const QString merge = project.commitAll(QStringLiteral("merge side")).trimmed();
+
+    Panel panel;
+    panel.open(project.root);
+    GitDiffViewer viewer(*panel.model, ConsoleColors::preview(true));
+    viewer.resize(900, 600);
+    viewer.show();
+    panel.model->openDiff(Git::Commit{merge, merge.left(7), QStringLiteral("merge side"), {}, {}, {}});
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        return panel.model->diff() && std::holds_alternative<GitDiffState::Text>(panel.model->diff()->content);
+    }, 60s));
+    const GitDiff &diff = std::get<GitDiffState::Text>(panel.model->diff()->content).diff;
+    QStringList rows;
+    for (const GitDiff::Line &line : diff.lines)
+        if (line.kind == GitDiff::Kind::add || line.kind == GitDiff::Kind::remove)
+            rows << (line.kind == GitDiff::Kind::add ? QStringLiteral("+%1 ") : QStringLiteral("-%1 "))
+                        .arg(line.kind == GitDiff::Kind::add ? *line.newNumber : *line.oldNumber) + line.content;
+    EXPECT_EQ(rows, QStringList({"-1 a main", "+1 a resolved", "+1 one", "+2 two"}));
+    EXPECT_TRUE(panel.model->diff()->subtitle.endsWith(
+        QStringLiteral("merge commit: changes against its first parent ") + firstParent.left(7)))
+        << panel.model->diff()->subtitle.toStdString();
+    ASSERT_NE(viewer.lines(), nullptr);
 }
 
 } // namespace GitDiffViewerTests

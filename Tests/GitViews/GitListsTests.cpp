@@ -2,6 +2,7 @@
 #include "Git/Views/GitActivityCard.h"
 
 #include "../Git/GitModelPanel.h"
+#include "GitViewsFixtures.h"
 
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
@@ -169,8 +170,8 @@ TEST_F(ListsTest, BranchListWaitsForALoadThenShowsBothSectionsWithTheCurrentBran
     ASSERT_TRUE(main && feature && tracking);
     EXPECT_TRUE(main->isSelected());
     EXPECT_FALSE(feature->isSelected());
-    EXPECT_EQ(main->toolTip(), QStringLiteral("Current branch"));
-    EXPECT_EQ(feature->toolTip(), QStringLiteral("first")); // the tip's subject
+    EXPECT_EQ(GitViewsFixtures::shownTip(main), QStringLiteral("Current branch"));
+    EXPECT_EQ(GitViewsFixtures::shownTip(feature), QStringLiteral("first")); // the tip's subject
     EXPECT_EQ(view.deleteButton(main), nullptr);
     EXPECT_EQ(view.deleteButton(tracking), nullptr);
     ChromeIconButton *remove = view.deleteButton(feature);
@@ -273,7 +274,7 @@ TEST_F(ListsTest, ThePanelsPiecesAreTheseViews)
 {
     const GitPanelPieces pieces = GitLists::pieces();
     ASSERT_TRUE(pieces.activityCard && pieces.branchList && pieces.worktreeList);
-    const std::unique_ptr<QWidget> card(pieces.activityCard({}, {}, true, ConsoleColors::preview(true), env));
+    const std::unique_ptr<QWidget> card(pieces.activityCard(nullptr, {}, {}, true, ConsoleColors::preview(true), env));
     EXPECT_TRUE(qobject_cast<GitActivityCard *>(card.get()) && static_cast<GitActivityCard *>(card.get())->value().committing);
     const std::unique_ptr<QWidget> branches(pieces.branchList(*panel.model, ConsoleColors::preview(true), env));
     EXPECT_NE(qobject_cast<GitBranchList *>(branches.get()), nullptr);

@@ -4,7 +4,11 @@
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
+#include "Git/Views/GitActivityCard.h"
+#include "Git/Views/GitLists.h"
 #include "Git/Views/GitPanel.h"
+
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,58 @@ TEST_F(CommitProject, TheBranchAndWorktreeTabsShowTheListsTheirPiecesMake)
     EXPECT_EQ(made, 1);
     EXPECT_TRUE(gitPanel.findChild<QLabel *>(QStringLiteral("branchList")));
     Testing::pumpUntil([&] { return panel.branchLoads > 0; });
+}
+
+} // namespace GitPanelTests
+
+namespace GitPanelTests {
+
+// The console switches between dark and light while the panel is shown: the heat map's empty
+// days follow, as everything else of the panel does.
+TEST_F(CommitProject, TheHeatMapFollowsALiveSwitchToLight)
+{
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !panel.model->activity().isEmpty() && !panel.model->busy(); }, 60s));
+    Testing::drain();
+    GitPanel gitPanel(*panel.model, ConsoleColors::preview(false), GitLists::pieces(), environment(false));
+    gitPanel.resize(360, 700);
+    gitPanel.show();
+    Testing::drain();
+    const auto emptyDay = [&] {
+        GitActivityCard *card = gitPanel.findChild<GitActivityCard *>();
+        EXPECT_TRUE(card);
+        if (!card)
+            return QColor();
+        for (const GitHeatMapLook::Square &square : card->heatMap().squares)
+            if (square.day.count == 0)
+                return square.fill;
+        return QColor();
+    };
+    const ChromePalette dark = environment(false).chromePalette;
+    const ChromePalette light = environment(true).chromePalette;
+    EXPECT_EQ(emptyDay(), GitActivity::color(0, QColor(), dark));
+
+    // Between the squares the card shows, not a fill of the map's own.
+    const auto gapMatchesCard = [&] {
+        GitActivityCard *card = gitPanel.findChild<GitActivityCard *>();
+        QScrollArea *map = card->heatMapScroller();
+        const QImage shot = card->grab().toImage();
+        const QPoint origin = map->mapTo(card, QPoint());
+        const double dpr = shot.devicePixelRatio();
+        const auto at = [&](QPointF p) { return shot.pixelColor(int(p.x() * dpr), int(p.y() * dpr)); };
+        // Between the first two rows of squares, whatever the map is scrolled to.
+        const QPointF gap = QPointF(origin) + QPointF(4, GitHeatMapLook::side + GitHeatMapLook::gap / 2);
+        const QPointF beside = QPointF(origin) + QPointF(4, -4); // the card, just above the map
+        EXPECT_EQ(at(gap).name(QColor::HexArgb), at(beside).name(QColor::HexArgb));
+        return at(gap) == at(beside);
+    };
+    EXPECT_TRUE(gapMatchesCard()) << "dark";
+
+    gitPanel.setColors(ConsoleColors::preview(true));
+    gitPanel.setEnvironment(environment(true));
+    Testing::drain();
+    EXPECT_EQ(emptyDay(), GitActivity::color(0, QColor(), light));
+    EXPECT_TRUE(gapMatchesCard()) << "light";
 }
 
 } // namespace GitPanelTests

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace GitViewsFixtures {
@@ -47,6 +48,13 @@ inline QList<T *> visible(QWidget *root)
         if (widget->isVisibleTo(root))
             result << widget;
     return result;
+}
+
+// A tooltip as the tooltip label shows it: Qt renders text that looks like markup as rich text.
+inline QString shownTip(const QWidget *widget)
+{
+    const QString tip = widget->toolTip();
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 inline GitSection *section(QWidget *root, const QString &id)

@@ -252,6 +252,9 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroller->setWidgetResizable(false);
     m_scroller->setWidget(m_map);
+    // setWidget() makes the map fill itself with the window palette, which is not the card's
+    // colour and does not follow the console's theme: the card shows through instead.
+    m_map->setAutoFillBackground(false);
     m_scroller->setAutoFillBackground(false);
     m_scroller->viewport()->setAutoFillBackground(false);
     m_scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -237,29 +237,43 @@ void GitChangesList::rebuild()
 {
     m_shown = inputs();
     const Inputs &in = *m_shown;
+    // The activity card is kept for the next one; a block whose button or drag is still running
+    // goes once that has returned.
+    QPointer<QWidget> activity = m_activity;
     while (QLayoutItem *item = m_layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
+        if (QWidget *widget = item->widget(); widget && widget != activity)
+            GitRetire::retire(widget);
         delete item;
     }
+    m_activity = nullptr;
+    const auto dropActivity = [&activity] {
+        if (activity)
+            GitRetire::retire(activity);
+    };
     m_sectionIds.clear();
     m_overview = nullptr;
-    if (!m_model)
+    if (!m_model) {
+        dropActivity();
         return;
+    }
 
     if (in.loadError) {
+        dropActivity();
         m_layout->addWidget(new ChromeEmptyState(QStringLiteral("exclamationmark.circle"), *in.loadError,
                                                  std::nullopt, m_env, this));
         return;
     }
     if (!in.loaded) {
+        dropActivity();
         m_layout->addWidget(new GitLoading(L10n::t("Loading changes…", L10n::locale()), m_env, this));
         return;
     }
-    if (!in.activity.isEmpty() && m_pieces.activityCard) {
-        if (QWidget *card = m_pieces.activityCard(in.activity, in.sync, in.committing, m_colors, m_env))
-            m_layout->addWidget(card);
-    }
+    if (!in.activity.isEmpty() && m_pieces.activityCard)
+        m_activity = m_pieces.activityCard(activity, in.activity, in.sync, in.committing, m_colors, m_env);
+    if (activity != m_activity)
+        dropActivity();
+    if (m_activity)
+        m_layout->addWidget(m_activity);
     m_overview = makeOverview();
     m_layout->addWidget(m_overview);
     if (const std::optional<QString> quiet = GitChangesRules::quietMessage(in.changes))
@@ -281,7 +295,7 @@ QWidget *GitChangesList::makeOverview()
     column->setSpacing(8);
     auto *upstream = new GitCaption(GitChangesRules::upstreamLine(changes), m_env, Qt::ElideMiddle, content);
     upstream->setObjectName(QStringLiteral("upstream"));
-    upstream->setToolTip(upstream->text());
+    upstream->setToolTip(GitTips::plain(upstream->text()));
     upstream->setLabelInk(true);
     column->addWidget(upstream);
     auto *counters = new QHBoxLayout;
@@ -322,9 +336,10 @@ QWidget *GitChangesList::makeSection(const GitChangesRules::Section &section)
         ChromeIconButton *button =
             GitIconButtons::make(GitChangesRules::title(action), GitChangesRules::symbol(action), role, m_env);
         const QPointer<GitModel> target(m_model);
-        connect(button, &QAbstractButton::clicked, button, [target, action] {
+        connect(button, &QAbstractButton::clicked, button, [button, target, action] {
             if (!target)
                 return;
+            const GitRetire::Hold hold(button);
             switch (action) {
             case GitChangesRules::SectionAction::discardAll:
                 target->discardAll();

@@ -105,5 +105,6 @@ private:
     QVBoxLayout *m_layout;
     std::optional<Inputs> m_shown;
     QPointer<QWidget> m_overview;
+    QPointer<QWidget> m_activity;
     QStringList m_sectionIds;
 };

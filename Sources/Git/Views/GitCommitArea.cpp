@@ -208,7 +208,8 @@ void GitCommitArea::follow()
         auto *symbol = new SymbolView(m_look.toggleSymbol, 9, QFont::DemiBold, m_env.chromePalette.accent);
         symbol->installEventFilter(this);
         symbol->setCursor(Qt::PointingHandCursor);
-        layout()->replaceWidget(m_toggleSymbol, symbol);
+        // The old symbol's layout item comes back to us.
+        delete layout()->replaceWidget(m_toggleSymbol, symbol);
         delete m_toggleSymbol;
         m_toggleSymbol = symbol;
     }

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 bool GitCreateBranch::isBlank(const QString &name)
 {
     for (const QChar c : name)
@@ -108,6 +110,17 @@ GitCreateBranch::GitCreateBranch(GitModel &model, const ViewEnvironment &env, QW
 void GitCreateBranch::rebuildPicker()
 {
     const std::vector<ChromeDropdown::Option> options = startPoints(m_model.branches(), m_model.currentBranch());
+    // Every load announces the branches again: the same list keeps the picker, and an open list
+    // stays open.
+    const auto same = [](const std::vector<ChromeDropdown::Option> &a, const std::vector<ChromeDropdown::Option> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+            return x.value == y.value && x.label == y.label;
+        });
+    };
+    if (m_picker && same(options, m_pickerOptions))
+        return;
+    m_pickerOptions = options;
+    const bool wasOpen = m_picker && m_picker->isOpen();
     delete m_picker;
     m_picker = new ChromeDropdown(L10n::t("From", L10n::locale()), options, m_base, m_env);
     connect(m_picker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
@@ -115,6 +128,8 @@ void GitCreateBranch::rebuildPicker()
         m_picker->setSelection(value);
     });
     m_fromRow->insertWidget(1, m_picker);
+    if (wasOpen)
+        m_picker->setOpen(true);
 }
 
 void GitCreateBranch::showEvent(QShowEvent *event)

@@ -84,6 +84,7 @@ private:
     QLabel *m_fromLabel;
     QHBoxLayout *m_fromRow;
     ChromeDropdown *m_picker = nullptr;
+    std::vector<ChromeDropdown::Option> m_pickerOptions;
     ChromeSwitch *m_checkout;
     QLabel *m_errorLabel;
     ChromeButton *m_cancel;

@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GitDiffLinesRules {
@@ -249,6 +250,63 @@ GitDiffRowLook GitDiffRowLook::of(const GitDiff::Line &line, std::optional<GitDi
     return look;
 }
 
+namespace GitDiffLinesText {
+namespace {
+
+// One line laid out as a row draws it: no wrapping, tabs every eight cells.
+void layOut(QTextLayout &layout, double cellWidth)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(GitDiffLines::tabColumns * cellWidth);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+}
+}
+
+qsizetype GitDiffLines::columnAt(const QString &content, const QFont &font, double cellWidth, double x)
+{
+    if (content.isEmpty() || x <= 0)
+        return 0;
+    QTextLayout layout(content, font);
+    GitDiffLinesText::layOut(layout, cellWidth);
+    const QTextLine line = layout.lineAt(0);
+    if (!line.isValid())
+        return 0;
+    return std::clamp(qsizetype(line.xToCursor(x, QTextLine::CursorBetweenCharacters)), qsizetype(0), content.size());
+}
+
+double GitDiffLines::xOfColumn(const QString &content, const QFont &font, double cellWidth, qsizetype column)
+{
+    if (content.isEmpty() || column <= 0)
+        return 0;
+    QTextLayout layout(content, font);
+    GitDiffLinesText::layOut(layout, cellWidth);
+    const QTextLine line = layout.lineAt(0);
+    if (!line.isValid())
+        return 0;
+    return line.cursorToX(int(std::min(column, content.size())));
+}
+
+QString GitDiffLines::textBetween(const QList<GitDiff::Line> &lines, Place a, Place b)
+{
+    const Place from = std::min(a, b);
+    const Place to = std::max(a, b);
+    QStringList texts;
+    for (qsizetype row = std::max(qsizetype(0), from.row); row <= to.row && row < lines.size(); ++row) {
+        const QString &content = lines.at(row).content;
+        const qsizetype start = row == from.row ? std::clamp(from.column, qsizetype(0), content.size()) : 0;
+        const qsizetype end = row == to.row ? std::clamp(to.column, start, content.size()) : content.size();
+        texts << content.mid(start, end - start);
+    }
+    return texts.join(u'\n');
+}
+
 void GitDiffRowLook::paint(QPainter &painter, const QRectF &frame, const QFont &font, double cellWidth) const
 {
     if (background.alpha() > 0)
@@ -269,14 +327,8 @@ void GitDiffRowLook::paint(QPainter &painter, const QRectF &frame, const QFont &
     x += GitDiffLines::signWidth;
 
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(GitDiffLines::tabColumns * cellWidth);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    GitDiffLinesText::layOut(layout, cellWidth);
+    const QTextLine line = layout.lineAt(0);
     if (!line.isValid())
         return;
     const double y = top + (height - line.height()) / 2;

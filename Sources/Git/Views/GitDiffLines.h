@@ -97,6 +97,20 @@ struct GitDiffLines
     static double rowHeight(const QFontMetricsF &metrics);
     // The row under `y` (from the top of the list), if any.
     static std::optional<qsizetype> rowAt(double y, double rowHeight, qsizetype rows);
+
+    // A place between two characters of a kept line, for selecting text within lines.
+    struct Place
+    {
+        qsizetype row = 0;
+        qsizetype column = 0; // UTF-16 position in the line's content, 0 to its length
+        auto operator<=>(const Place &) const = default;
+    };
+    // The place nearest `x` points from the text's left edge, as a row draws the content.
+    static qsizetype columnAt(const QString &content, const QFont &font, double cellWidth, double x);
+    // How far from the text's left edge a column is drawn.
+    static double xOfColumn(const QString &content, const QFont &font, double cellWidth, qsizetype column);
+    // The text between two places (either order), lines joined by line feeds.
+    static QString textBetween(const QList<GitDiff::Line> &lines, Place a, Place b);
 };
 
 // One row as drawn.

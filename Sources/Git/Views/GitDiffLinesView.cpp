@@ -147,15 +147,34 @@ std::optional<std::pair<qsizetype, qsizetype>> GitDiffLinesView::selectedRows() 
     return std::pair{std::min(*m_anchor, *m_caret), std::max(*m_anchor, *m_caret)};
 }
 
+std::optional<std::pair<GitDiffLines::Place, GitDiffLines::Place>> GitDiffLinesView::selectedPlaces() const
+{
+    if (!selectedRows() || m_wholeLines)
+        return std::nullopt;
+    const GitDiffLines::Place anchor{*m_anchor, m_anchorColumn};
+    const GitDiffLines::Place caret{*m_caret, m_caretColumn};
+    return std::pair{std::min(anchor, caret), std::max(anchor, caret)};
+}
+
 QString GitDiffLinesView::selectedText() const
 {
     const auto rows = selectedRows();
     if (!rows)
         return {};
+    if (const auto places = selectedPlaces())
+        return GitDiffLines::textBetween(m_cache.lines, places->first, places->second);
     QStringList texts;
     for (qsizetype row = rows->first; row <= rows->second && row < m_cache.lines.size(); ++row)
         texts << m_cache.lines.at(row).content;
     return texts.join(u'\n');
+}
+
+qsizetype GitDiffLinesView::columnUnder(qsizetype row, double viewportX) const
+{
+    if (row < 0 || row >= m_cache.lines.size())
+        return 0;
+    const double x = viewportX + horizontalScrollBar()->value() - GitDiffLines::gutterWidth;
+    return GitDiffLines::columnAt(m_cache.lines.at(row).content, ChromeFont::mono(), ChromeFont::monoCellWidth(), x);
 }
 
 void GitDiffLinesView::paintEvent(QPaintEvent *event)
@@ -175,14 +194,29 @@ void GitDiffLinesView::paintEvent(QPaintEvent *event)
     const double cell = ChromeFont::monoCellWidth();
     const double width = rowWidth();
     const auto selection = selectedRows();
+    const auto places = selectedPlaces();
     QColor selectionFill = m_env.chromePalette.accent;
     selectionFill.setAlphaF(0.22f);
     for (qsizetype row = first; row < last; ++row) {
         const QRectF frame(-scrolledX, GitDiffLines::verticalPadding + double(row) * m_rowHeight - scrolledY, width,
                            m_rowHeight);
         rowLook(row).paint(painter, frame, font, cell);
-        if (selection && row >= selection->first && row <= selection->second)
+        if (!selection || row < selection->first || row > selection->second)
+            continue;
+        if (!places) {
             painter.fillRect(frame, selectionFill);
+            continue;
+        }
+        // Within the text: from the first place, to the last or on past the line's end.
+        const QString &content = m_cache.lines.at(row).content;
+        const double textLeft = frame.left() + GitDiffLines::gutterWidth;
+        const qsizetype start = row == places->first.row ? places->first.column : 0;
+        const double left = textLeft + GitDiffLines::xOfColumn(content, font, cell, start);
+        const double right = row == places->second.row
+            ? textLeft + GitDiffLines::xOfColumn(content, font, cell, places->second.column)
+            : frame.right();
+        if (right > left)
+            painter.fillRect(QRectF(left, frame.top(), right - left, frame.height()), selectionFill);
     }
 }
 
@@ -203,8 +237,12 @@ void GitDiffLinesView::mousePressEvent(QMouseEvent *event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    m_anchor = rowUnder(event->position().toPoint());
+    const QPointF point = event->position();
+    m_anchor = rowUnder(point.toPoint());
     m_caret = m_anchor;
+    m_wholeLines = point.x() + horizontalScrollBar()->value() < GitDiffLines::gutterWidth;
+    m_anchorColumn = m_anchor ? columnUnder(*m_anchor, point.x()) : 0;
+    m_caretColumn = m_anchorColumn;
     m_dragged = false;
     viewport()->update();
 }
@@ -222,9 +260,11 @@ void GitDiffLinesView::mouseMoveEvent(QMouseEvent *event)
     const qsizetype rows = m_cache.lines.size();
     const qsizetype row = std::clamp(qsizetype(std::floor((y - GitDiffLines::verticalPadding) / m_rowHeight)),
                                      qsizetype(0), std::max(qsizetype(0), rows - 1));
-    if (row != *m_anchor || m_dragged) {
+    const qsizetype column = columnUnder(row, point.x());
+    if (row != *m_anchor || (!m_wholeLines && column != m_anchorColumn) || m_dragged) {
         m_dragged = true;
         m_caret = row;
+        m_caretColumn = column;
         viewport()->update();
     }
 }

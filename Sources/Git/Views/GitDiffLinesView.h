@@ -14,7 +14,8 @@
 // are drawn (and only theirs get word marks), so a diff of any length scrolls at the same
 // cost. It scrolls both ways: rows are as wide as the widest kept line, or the view where that
 // is wider, so the row colours span it. A click on a hunk header selects that hunk; a drag
-// selects whole lines, which the copy key copies.
+// over the text selects text, within a line or across lines, and a drag that starts over the
+// line numbers selects whole lines; the copy key copies the selection.
 class GitDiffLinesView : public QAbstractScrollArea, public EnvironmentReceiver
 {
     Q_OBJECT
@@ -40,7 +41,7 @@ public:
     std::pair<qsizetype, qsizetype> paintedRows() const { return m_painted; }
     // The rows selected by a drag, [first, last]; none without one.
     std::optional<std::pair<qsizetype, qsizetype>> selectedRows() const;
-    // The selected lines' text, one per line.
+    // The selected text: within a line, or the lines' texts joined by line feeds.
     QString selectedText() const;
     GitDiffRowLook rowLook(qsizetype row);
 
@@ -57,6 +58,10 @@ private:
     void updateScrollBars();
     void styleScrollBars();
     std::optional<qsizetype> rowUnder(QPoint viewportPoint) const;
+    // The column under a viewport x in the row's content.
+    qsizetype columnUnder(qsizetype row, double viewportX) const;
+    // The selected places, in order; none for whole lines or without a drag.
+    std::optional<std::pair<GitDiffLines::Place, GitDiffLines::Place>> selectedPlaces() const;
 
     GitDiffLines m_value;
     ConsoleColors m_theme;
@@ -67,5 +72,9 @@ private:
     std::pair<qsizetype, qsizetype> m_painted{0, 0};
     std::optional<qsizetype> m_anchor;
     std::optional<qsizetype> m_caret;
+    qsizetype m_anchorColumn = 0;
+    qsizetype m_caretColumn = 0;
+    // A drag that began over the line numbers takes whole lines.
+    bool m_wholeLines = false;
     bool m_dragged = false;
 };

@@ -14,12 +14,19 @@
 #include "Git/Views/GitDiffLinesView.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/Background.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace GitDiffViewerParts {
 namespace {
@@ -43,34 +50,6 @@ protected:
 
 private:
     QColor m_colour;
-};
-
-// An image scaled to fit its space without distortion, centred.
-class ImageFit : public QWidget
-{
-public:
-    ImageFit(QImage image, QWidget *parent) : QWidget(parent), m_image(std::move(image))
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        setMinimumSize(60, 60);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (m_image.isNull())
-            return;
-        const QRectF space = QRectF(rect()).adjusted(8, 8, -8, -8);
-        QSizeF size = m_image.deviceIndependentSize();
-        size.scale(space.size(), Qt::KeepAspectRatio);
-        const QRectF target(space.center() - QPointF(size.width() / 2, size.height() / 2), size);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_image);
-    }
-
-private:
-    QImage m_image;
 };
 
 QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
@@ -316,7 +295,7 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     titles->setContentsMargins(0, 0, 0, 0);
     titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
     auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
-    subtitle->setToolTip(state.subtitle);
+    subtitle->setToolTip(GitTips::plain(state.subtitle));
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
 
@@ -443,7 +422,7 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
                 titleLabel(side.label, ChromeFont::title(), withOpacity(m_env.chromePalette.ink, 0.95), comparison));
             QWidget *inside = nullptr;
             if (side.data) {
-                inside = new ImageFit(QImage::fromData(*side.data), nullptr);
+                inside = new GitDiffImage(*side.data);
             } else {
                 inside = new QWidget;
                 auto *centre = new QVBoxLayout(inside);
@@ -474,6 +453,50 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
         m_lines->setEnvironment(m_env);
     }
     return m_lines;
+}
+
+// ---- GitDiffImage -------------------------------------------------------------------------
+
+QImage GitDiffImage::decode(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > longestSide)
+        reader.setScaledSize(size.scaled(longestSide, longestSide, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+GitDiffImage::GitDiffImage(QByteArray data, QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(60, 60);
+    Async::spawn(this, Log::console(), [this, data = std::move(data)](Async::Guard guard) -> QCoro::Task<void> {
+        auto work = [data] { return decode(data); };
+        QImage image = co_await Async::runInBackground(std::move(work));
+        if (!guard.ownerAlive())
+            co_return;
+        m_image = std::move(image);
+        m_decoded = true;
+        update();
+        emit decoded();
+    });
+}
+
+void GitDiffImage::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    const QRectF space = QRectF(rect()).adjusted(8, 8, -8, -8);
+    QSizeF size = m_image.deviceIndependentSize();
+    size.scale(space.size(), Qt::KeepAspectRatio);
+    const QRectF target(space.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
 }
 
 #include "moc_GitDiffViewer.cpp"

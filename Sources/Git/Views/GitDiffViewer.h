@@ -5,6 +5,7 @@
 #include "Git/GitDiffState.h"
 #include "Git/Views/GitDiffLinesView.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,34 @@ class ChromeSearchField;
 class ChromeSwitch;
 class GitModel;
 class QBoxLayout;
+
+// One side of an image diff, scaled to fit its space without distortion, centred. The bytes
+// (up to the diff's 10 MiB) are decoded on a pool thread; nothing shows until they are.
+class GitDiffImage : public QWidget
+{
+    Q_OBJECT
+public:
+    // Larger pictures are decoded at a scale that fits this side.
+    static constexpr int longestSide = 4096;
+    // Any thread. A null image for data that is no picture.
+    static QImage decode(const QByteArray &data);
+
+    explicit GitDiffImage(QByteArray data, QWidget *parent = nullptr);
+
+    bool isDecoded() const { return m_decoded; }
+    const QImage &image() const { return m_image; }
+
+signals:
+    void decoded();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_image;
+    bool m_decoded = false;
+};
+
 
 // The dialog of one diff over the git model's `diff` state: a header with the title, the path
 // and the kind, the line counts, Edit and Close; for a text diff a toolbar (search, "Hide

@@ -64,7 +64,7 @@ public:
         row->setSpacing(4);
         const QString text = GitLists::branchCaption(branch);
         m_caption = new GitCaption(text, env);
-        m_caption->setToolTip(text);
+        m_caption->setToolTip(GitTips::plain(text));
         row->addWidget(m_caption, 1);
         if (m_remove) {
             row->addWidget(m_remove);
@@ -191,8 +191,14 @@ QMimeData *GitLists::dragData(const GitWorktree &worktree)
 GitPanelPieces GitLists::pieces()
 {
     GitPanelPieces pieces;
-    pieces.activityCard = [](const QList<GitActivityDay> &days, const GitSync &sync, bool committing,
-                             const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+    pieces.activityCard = [](QWidget *previous, const QList<GitActivityDay> &days, const GitSync &sync,
+                             bool committing, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
+        if (auto *card = qobject_cast<GitActivityCard *>(previous)) {
+            card->setColors(colors);
+            card->setEnvironment(env);
+            card->setValue({days, sync, committing});
+            return card;
+        }
         return new GitActivityCard({days, sync, committing}, colors, env);
     };
     pieces.branchList = [](GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env) -> QWidget * {
@@ -241,7 +247,10 @@ QVBoxLayout *GitModelList::freshBody()
 {
     m_built = true;
     m_buttons.clear();
-    delete m_body;
+    if (m_body) {
+        m_layout->removeWidget(m_body);
+        GitRetire::retire(m_body);
+    }
     m_body = new QWidget;
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -331,11 +340,14 @@ ChromeRow *GitBranchList::makeRow(const GitBranch &branch)
         },
         {}, m_env);
     row->setIconWidget(new BranchDot(current ? m_colors.color(QStringLiteral("git-green")) : QColor(Qt::transparent)));
-    row->setToolTip(GitLists::branchHelp(branch, m_shownCurrent));
+    row->setToolTip(GitTips::plain(GitLists::branchHelp(branch, m_shownCurrent)));
     ChromeIconButton *remove = nullptr;
     if (GitLists::offersDelete(branch, m_shownCurrent)) {
         remove = destructiveIconButton(L10n::t("Delete branch", L10n::locale()), m_env);
-        connect(remove, &QAbstractButton::clicked, this, [model = &m_model, branch] { model->deleteBranch(branch); });
+        connect(remove, &QAbstractButton::clicked, this, [remove, model = &m_model, branch] {
+            const GitRetire::Hold hold(remove);
+            model->deleteBranch(branch);
+        });
     }
     auto *accessory = new BranchAccessory(branch, remove, m_env);
     row->setAccessory(accessory, [accessory, env = m_env](bool hovered) { accessory->setHovered(hovered, env); });
@@ -365,9 +377,11 @@ void GitWorktreeCard::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     m_pressedAt.reset();
+    // The drag runs its own event loop, in which the list may be rebuilt.
+    const GitRetire::Hold hold(this);
     auto *drag = new QDrag(this);
     drag->setMimeData(GitLists::dragData(m_worktree));
-    drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
+    GitDrags::run(drag, Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
 }
 
 GitWorktreeList::GitWorktreeList(GitModel &model, ConsoleColors colors, const ViewEnvironment &env, QWidget *parent)
@@ -436,7 +450,7 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
     branchLine->addStretch(1);
     column->addLayout(branchLine);
     auto *path = new GitCaption(worktree.path, m_env, Qt::ElideLeft);
-    path->setToolTip(worktree.path);
+    path->setToolTip(GitTips::plain(worktree.path));
     column->addWidget(path);
     row->addLayout(column);
     row->addStretch(1);
@@ -445,7 +459,10 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
     if (!worktree.isMain) {
         remove = destructiveIconButton(L10n::t("Remove worktree", L10n::locale()), m_env);
         connect(remove, &QAbstractButton::clicked, this,
-                [model = &m_model, worktree] { model->removeWorktree(worktree); });
+                [remove, model = &m_model, worktree] {
+                    const GitRetire::Hold hold(remove);
+                    model->removeWorktree(worktree);
+                });
         row->addWidget(remove, 0, Qt::AlignTop);
     }
     auto *card = new GitWorktreeCard(worktree, content, m_env);

@@ -17,9 +17,10 @@ class QWidget;
 struct GitPanelPieces
 {
     // The heat map of the last year's commits over the days, the sync state and whether a
-    // commit runs; made again whenever one of them changes.
-    std::function<QWidget *(const QList<GitActivityDay> &days, const GitSync &sync, bool committing,
-                            const ConsoleColors &colors, const ViewEnvironment &env)>
+    // commit runs. `previous`, the card made last time (or null), is updated and returned when
+    // it can be, so it keeps where its map was scrolled to.
+    std::function<QWidget *(QWidget *previous, const QList<GitActivityDay> &days, const GitSync &sync,
+                            bool committing, const ConsoleColors &colors, const ViewEnvironment &env)>
         activityCard;
     // The lists follow the model themselves.
     std::function<QWidget *(GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env)> branchList;

@@ -5,6 +5,7 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeHoverCard.h"
+#include "DesignSystem/Views/ChromePainting.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
@@ -12,6 +13,10 @@
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -51,7 +56,7 @@ GitCaption *oneLine(const QString &text, const QFont &font, const QColor &colour
     auto *line = new GitCaption(text, {}, Qt::ElideRight, parent);
     line->setFont(font);
     line->setColor(colour);
-    line->setToolTip(text);
+    line->setToolTip(GitTips::plain(text));
     line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
@@ -91,6 +96,14 @@ public:
         layout->addWidget(dot, 0, Qt::AlignVCenter);
         layout->addWidget(header, 0, Qt::AlignVCenter);
         layout->addWidget(badge, 0, Qt::AlignVCenter);
+        header->installEventFilter(this);
+        badge->installEventFilter(this);
+        m_scale.setOnChange([this] {
+            update();
+            for (QObject *child : children())
+                if (child->isWidgetType())
+                    static_cast<QWidget *>(child)->update();
+        });
     }
 
     void setEnvironment(const ViewEnvironment &env) override
@@ -101,10 +114,22 @@ public:
                 pushEnvironment(static_cast<QWidget *>(child), env);
     }
 
+    double scale() const { return m_scale.value(); }
+
 protected:
-    void evaluate(Cause) override { update(); }
+    void evaluate(Cause cause) override
+    {
+        const ViewEnvironment &env = environment();
+        m_scale.set(headerPress.pressScale(isDown(), env.accessibilityReduceMotion),
+                    cause == Cause::press ? env.animation(ChromePressStyle::motion) : Motion::none());
+        update();
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // While scaled, the label's parts are drawn by the button, under its transform.
+        if (event->type() == QEvent::Paint && m_scale.value() != 1 && !m_rendering && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->parentWidget() == this)
+            return true;
         if (watched == m_dot && event->type() == QEvent::Paint) {
             QPainter painter(m_dot);
             painter.setRenderHint(QPainter::Antialiasing);
@@ -118,12 +143,30 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
+        const double scale = m_scale.value();
+        if (scale != 1) {
+            painter.save();
+            ChromePainting::scaleAbout(painter, QRectF(rect()), scale);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            m_rendering = true;
+            for (QObject *child : children())
+                if (child->isWidgetType() && static_cast<QWidget *>(child)->isVisible()) {
+                    auto *part = static_cast<QWidget *>(child);
+                    part->render(&painter, part->pos(), QRegion(), QWidget::DrawChildren);
+                }
+            m_rendering = false;
+            painter.restore();
+        }
         paintFocus(painter, QRectF(rect()).adjusted(1, 1, -1, -1), 6);
     }
 
 private:
+    static inline const ChromePressStyle headerPress{0.98};
+
     QColor m_colour;
     QWidget *m_dot = nullptr;
+    Animated<double> m_scale{1.0};
+    bool m_rendering = false;
 };
 
 // The trailing side of a file row: the caption, then the counts and the buttons in one place.
@@ -238,15 +281,50 @@ GitSection::GitSection(GitModel &model, const QString &id, const QString &title,
         column->addWidget(content);
     }
 
-    connect(m_chevron, &DisclosureChevron::expandedChanged, this, [this](bool expanded) { setExpanded(expanded); });
+    // The user's toggles move the content with the spring; anything else sets it at once.
+    connect(m_chevron, &DisclosureChevron::expandedChanged, this, [this](bool expanded) {
+        m_toggleMotion = m_env.animation(toggleMotion);
+        setExpanded(expanded);
+        m_toggleMotion = Motion::none();
+    });
     connect(m_header, &QAbstractButton::clicked, this, [this] {
         const bool expanded = !isExpanded();
-        m_chevron->setExpanded(expanded, m_env.animation(toggleMotion));
+        m_toggleMotion = m_env.animation(toggleMotion);
+        m_chevron->setExpanded(expanded, m_toggleMotion);
         setExpanded(expanded);
+        m_toggleMotion = Motion::none();
     });
     connect(&model, &GitModel::collapsedChanged, this, [this] { follow(); });
     connect(&model, &GitModel::busyChanged, this, [this] { follow(); });
+    m_reveal.reset(isExpanded() ? 1.0 : 0.0);
+    m_reveal.setOnChange([this] { applyReveal(); });
     follow();
+}
+
+double GitSection::headerScale() const
+{
+    return static_cast<const SectionHeaderButton *>(m_header)->scale();
+}
+
+void GitSection::applyReveal()
+{
+    if (!m_content)
+        return;
+    const double shown = m_reveal.value();
+    const bool settled = !m_reveal.isAnimating();
+    if (settled && m_reveal.target() <= 0) {
+        m_content->setVisible(false);
+        m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    m_content->setVisible(true);
+    if (settled) {
+        m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        return;
+    }
+    // The content opens and closes over its own height; the spring's overshoot shows all of it.
+    const double natural = m_content->sizeHint().height();
+    m_content->setMaximumHeight(int(std::ceil(std::clamp(shown, 0.0, 1.0) * natural)));
 }
 
 bool GitSection::isExpanded() const
@@ -266,8 +344,8 @@ void GitSection::follow()
     if (m_chevron->isExpanded() != expanded)
         m_chevron->setExpanded(expanded);
     m_header->setAccessibleDescription(accessibilityValue(expanded));
-    if (m_content)
-        m_content->setVisible(expanded);
+    m_reveal.set(expanded ? 1.0 : 0.0, m_toggleMotion);
+    applyReveal();
     const bool busy = m_model && m_model->busy();
     for (QWidget *action : m_actions)
         action->setEnabled(!busy);
@@ -329,7 +407,7 @@ GitFileRow::GitFileRow(GitModel &model, GitFile file, const ConsoleColors &color
         if (m_model)
             m_model->openDiff(m_file);
     });
-    setToolTip(m_file.path);
+    setToolTip(GitTips::plain(m_file.path));
 
     auto *status = textLabel(m_file.status, boldMono(), GitColors{colors}.status(m_file), nullptr);
     status->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -337,7 +415,7 @@ GitFileRow::GitFileRow(GitModel &model, GitFile file, const ConsoleColors &color
 
     if (const std::optional<QString> text = caption(m_file)) {
         m_caption = new GitCaption(*text, env, Qt::ElideLeft);
-        m_caption->setToolTip(*text);
+        m_caption->setToolTip(GitTips::plain(*text));
         m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     auto *stack = new QWidget;
@@ -399,18 +477,21 @@ void GitFileRow::run(GitFileAction::Kind kind)
 {
     if (!m_model)
         return;
+    // Discard and stash ask first; meanwhile a reload may rebuild the list under this row.
+    const GitRetire::Hold hold(this);
+    const GitFile file = m_file;
     switch (kind) {
     case GitFileAction::Kind::discard:
-        m_model->discard(m_file);
+        m_model->discard(file);
         break;
     case GitFileAction::Kind::stash:
-        m_model->stash(m_file);
+        m_model->stash(file);
         break;
     case GitFileAction::Kind::unstage:
-        m_model->unstage(m_file);
+        m_model->unstage(file);
         break;
     case GitFileAction::Kind::stage:
-        m_model->stage(m_file);
+        m_model->stage(file);
         break;
     }
 }
@@ -485,9 +566,11 @@ void GitFileRow::startDrag()
 {
     if (!m_model)
         return;
+    // The drag runs its own event loop, in which the list may be rebuilt.
+    const GitRetire::Hold hold(this);
     auto *drag = new QDrag(this);
     drag->setMimeData(dragData(m_model->fullPath(m_file)));
-    drag->exec(Qt::CopyAction);
+    GitDrags::run(drag, Qt::CopyAction, Qt::CopyAction);
 }
 
 // ---- GitClickCard -------------------------------------------------------------------------
@@ -612,6 +695,71 @@ QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const 
     return content;
 }
 
+// A card's buttons as named accessibility actions, after the widget's own.
+class CardAccessible : public QAccessibleWidget
+{
+public:
+    CardAccessible(QWidget *card, QList<std::pair<QString, QPointer<QAbstractButton>>> actions)
+        : QAccessibleWidget(card, QAccessible::Grouping), m_actions(std::move(actions))
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        for (const auto &[name, button] : m_actions)
+            if (button && button->isEnabled())
+                names << name;
+        return names;
+    }
+    QString localizedActionName(const QString &name) const override
+    {
+        for (const auto &action : m_actions)
+            if (action.first == name)
+                return name; // already in the user's language
+        return QAccessibleWidget::localizedActionName(name);
+    }
+    void doAction(const QString &name) override
+    {
+        for (const auto &[action, button] : m_actions)
+            if (action == name) {
+                if (button && button->isEnabled())
+                    button->click();
+                return;
+            }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QList<std::pair<QString, QPointer<QAbstractButton>>> m_actions;
+};
+
+QAccessibleInterface *cardAccessible(const QString &, QObject *object)
+{
+    if (auto *commit = qobject_cast<GitCommitRow *>(object)) {
+        QList<std::pair<QString, QPointer<QAbstractButton>>> actions;
+        if (commit->revertButton())
+            actions.append({commit->revertButton()->help(), commit->revertButton()});
+        return new CardAccessible(commit, std::move(actions));
+    }
+    if (auto *stash = qobject_cast<GitStashRow *>(object)) {
+        QList<std::pair<QString, QPointer<QAbstractButton>>> actions;
+        for (ChromeButton *button : stash->buttons())
+            actions.append({button->text(), button});
+        return new CardAccessible(stash, std::move(actions));
+    }
+    return nullptr;
+}
+
+void installCardAccessible()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&cardAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 } // namespace GitRows
 
@@ -630,11 +778,13 @@ GitCommitRow::GitCommitRow(GitModel &model, Git::Commit commit, bool outgoing, c
     , m_model(&model)
     , m_commit(std::move(commit))
 {
+    installCardAccessible();
     setContent(commitContent(m_commit, outgoing, colors, env, &m_revert));
     setAccessibleName(m_commit.shortHash + QLatin1Char(' ') + m_commit.message);
     if (m_revert) {
         m_revert->setFade(0);
         connect(m_revert, &QAbstractButton::clicked, this, [this] {
+            const GitRetire::Hold hold(this);
             if (m_model)
                 m_model->revert(m_commit);
         });
@@ -654,17 +804,21 @@ GitStashRow::GitStashRow(GitModel &model, GitStash stash, const ConsoleColors &c
     , m_model(&model)
     , m_stash(std::move(stash))
 {
+    installCardAccessible();
     setContent(stashContent(m_stash, colors, env, m_buttons));
     setAccessibleName(m_stash.ref + QLatin1Char(' ') + m_stash.message);
     connect(m_buttons[0], &QAbstractButton::clicked, this, [this] {
+        const GitRetire::Hold hold(this);
         if (m_model)
             m_model->applyStash(m_stash, false);
     });
     connect(m_buttons[1], &QAbstractButton::clicked, this, [this] {
+        const GitRetire::Hold hold(this);
         if (m_model)
             m_model->applyStash(m_stash, true);
     });
     connect(m_buttons[2], &QAbstractButton::clicked, this, [this] {
+        const GitRetire::Hold hold(this);
         if (m_model)
             m_model->dropStash(m_stash);
     });

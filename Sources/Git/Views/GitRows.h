@@ -54,11 +54,16 @@ public:
     DisclosureChevron *chevron() const { return m_chevron; }
     QAbstractButton *headerButton() const { return m_header; }
     const QList<QWidget *> &actions() const { return m_actions; }
+    // How open the content is drawn (0 to 1, beyond 1 while the spring overshoots), and the
+    // header button's drawn press scale.
+    double reveal() const { return m_reveal.value(); }
+    double headerScale() const;
 
     void setEnvironment(const ViewEnvironment &env) override;
 
 private:
     void follow();
+    void applyReveal();
 
     QPointer<GitModel> m_model;
     QString m_id;
@@ -67,6 +72,8 @@ private:
     QAbstractButton *m_header;
     QList<QWidget *> m_actions;
     QWidget *m_content;
+    Animated<double> m_reveal{1.0};
+    Motion m_toggleMotion = Motion::none();
 };
 
 // What a file row offers.

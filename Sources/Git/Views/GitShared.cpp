@@ -4,11 +4,13 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "L10n.h"
 
+#include <QDrag>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace GitShared {
@@ -313,6 +315,99 @@ ChromeIconButton *GitIconButtons::make(const QString &title, const QString &symb
                                        const ViewEnvironment &env, QWidget *parent)
 {
     return new ChromeIconButton(title, symbol, size, role, false, env, parent);
+}
+
+QString GitTips::plain(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+namespace GitSharedDrags {
+namespace {
+GitDrags::Runner &runner()
+{
+    static GitDrags::Runner shared;
+    return shared;
+}
+}
+}
+
+void GitDrags::setRunner(Runner runner)
+{
+    GitSharedDrags::runner() = std::move(runner);
+}
+
+Qt::DropAction GitDrags::run(QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred)
+{
+    if (const Runner &own = GitSharedDrags::runner())
+        return own(drag, actions, preferred);
+    return drag->exec(actions, preferred);
+}
+
+// ---- GitRetire ----------------------------------------------------------------------------
+
+namespace GitSharedRetire {
+namespace {
+
+constexpr const char *heldKey = "gitHolds";
+constexpr const char *retiredKey = "gitRetired";
+
+int holdsOf(const QObject *object)
+{
+    return object->property(heldKey).toInt();
+}
+
+// The retired block around `widget`, if any.
+QWidget *retiredAround(QWidget *widget)
+{
+    for (QWidget *up = widget; up; up = up->parentWidget())
+        if (up->property(retiredKey).toBool())
+            return up;
+    return nullptr;
+}
+
+}
+}
+
+using namespace GitSharedRetire;
+
+GitRetire::Hold::Hold(QWidget *widget) : m_widget(widget)
+{
+    if (widget)
+        widget->setProperty(heldKey, holdsOf(widget) + 1);
+}
+
+GitRetire::Hold::~Hold()
+{
+    if (!m_widget)
+        return;
+    m_widget->setProperty(heldKey, holdsOf(m_widget) - 1);
+    QWidget *block = retiredAround(m_widget);
+    // Deferred: the handler that held it is still returning through its frames.
+    if (block && !isHeld(block))
+        block->deleteLater();
+}
+
+bool GitRetire::isHeld(const QWidget *block)
+{
+    if (holdsOf(block) > 0)
+        return true;
+    const QList<QWidget *> inside = block->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *widget) { return holdsOf(widget) > 0; });
+}
+
+void GitRetire::retire(QWidget *block)
+{
+    if (!block)
+        return;
+    if (!isHeld(block)) {
+        delete block;
+        return;
+    }
+    block->hide();
+    block->setProperty(retiredKey, true);
 }
 
 #include "moc_GitShared.cpp"

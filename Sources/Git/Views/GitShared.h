@@ -9,13 +9,16 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class ChromeIconButton;
+class QDrag;
 class QLabel;
 
 // The text colours every git panel view shares.
@@ -161,4 +164,42 @@ inline constexpr double size = 22;
 inline constexpr int spacing = 2;
 ChromeIconButton *make(const QString &title, const QString &symbol, ButtonRole role = ButtonRole::none,
                        const ViewEnvironment &env = {}, QWidget *parent = nullptr);
+}
+
+// Tooltips that show outside text (file, branch and commit names): Qt would take one that looks
+// like markup as rich text.
+namespace GitTips {
+QString plain(const QString &text);
+}
+
+// Runs the drags of rows and cards. The desktop's drag runs an event loop of its own until the
+// drop; the offscreen platform's returns at once, so tests put a loop of theirs in its place.
+namespace GitDrags {
+using Runner = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred)>;
+// None: QDrag::exec.
+void setRunner(Runner runner);
+Qt::DropAction run(QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred);
+}
+
+// Rows outlive a rebuild of their list while something of theirs runs: a click whose handler
+// asks a modal question, a drag. Those run nested event loops, in which the poller may rebuild
+// the list and even a deleteLater() would be carried out under the running handler.
+namespace GitRetire {
+// Keeps `widget` (and the block it belongs to) alive for the holder's lifetime.
+class Hold
+{
+public:
+    explicit Hold(QWidget *widget);
+    ~Hold();
+    Hold(const Hold &) = delete;
+    Hold &operator=(const Hold &) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// Deletes `block` now, or hides it and deletes it once nothing inside it is held.
+void retire(QWidget *block);
+// Whether something inside `block` (or the block itself) is held.
+bool isHeld(const QWidget *block);
 }

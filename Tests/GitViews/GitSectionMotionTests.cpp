@@ -37,7 +37,8 @@ TEST_F(MixedProject, TheHeaderPressesToItsScaleAndTheContentFollowsTheSpring)
     const double closing = 1 - GitSection::toggleMotion.progress(0.1);
     EXPECT_NEAR(working->reveal(), closing, 0.01);
     EXPECT_TRUE(working->content()->isVisible()) << "it closes over its height";
-    EXPECT_LT(working->content()->maximumHeight(), working->content()->sizeHint().height());
+    EXPECT_LT(working->contentBox()->maximumHeight(), working->content()->sizeHint().height());
+    EXPECT_EQ(working->content()->height(), working->content()->sizeHint().height()) << "its rows keep their heights";
     clock.run(2000);
     EXPECT_DOUBLE_EQ(working->reveal(), 0);
     EXPECT_FALSE(working->content()->isVisible());
@@ -50,7 +51,7 @@ TEST_F(MixedProject, TheHeaderPressesToItsScaleAndTheContentFollowsTheSpring)
     EXPECT_NEAR(working->reveal(), GitSection::toggleMotion.progress(0.1), 0.01);
     clock.run(2000);
     EXPECT_DOUBLE_EQ(working->reveal(), 1);
-    EXPECT_EQ(working->content()->maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(working->contentBox()->maximumHeight(), QWIDGETSIZE_MAX);
 }
 
 TEST_F(MixedProject, WithReducedMotionTheHeaderAndContentJump)

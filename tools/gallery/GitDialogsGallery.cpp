@@ -6,15 +6,22 @@
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitConflictResolver.h"
+#include "DesignSystem/Chrome.h"
+#include "Git/Views/GitDiffLinesView.h"
 #include "Git/Views/GitDiffViewer.h"
 #include "Platform/UserDefaults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace GitDialogsGallery {
 namespace {
@@ -109,6 +116,38 @@ std::vector<ShotRow> rows(bool dark)
                                    GitDiffState::Text{GitDiff(QString::fromUtf8(fileDiff))}, 1});
         GitDiffViewer viewer(model, colors, env);
         const QImage chosen = render(viewer, size, env);
+        // A drag over "title().toUpper()" on its added line selects just that.
+        {
+            viewer.setFixedSize(size);
+            viewer.move(20000, 20000);
+            viewer.show();
+            QCoreApplication::processEvents();
+            GitDiffLinesView *lines = viewer.lines();
+            const QList<GitDiff::Line> &kept = lines->cache().lines;
+            const auto upper = std::find_if(kept.begin(), kept.end(), [](const GitDiff::Line &line) {
+                return line.content.contains(QLatin1String("toUpper"));
+            });
+            if (lines && upper != kept.end()) {
+                const qsizetype row = upper - kept.begin();
+                const int y = int(GitDiffLines::verticalPadding + (double(row) + 0.5) * lines->rowHeight()) -
+                              lines->verticalScrollBar()->value();
+                const auto x = [&](qsizetype column) {
+                    return int(GitDiffLines::gutterWidth + column * ChromeFont::monoCellWidth() + 1);
+                };
+                const qsizetype start = upper->content.indexOf(QLatin1String("title"));
+                const auto send = [&](QEvent::Type type, int column, Qt::MouseButton button, Qt::MouseButtons held) {
+                    const QPointF at(x(column), y);
+                    QMouseEvent event(type, at, lines->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+                    QCoreApplication::sendEvent(lines->viewport(), &event);
+                };
+                send(QEvent::MouseButtonPress, int(start), Qt::LeftButton, Qt::LeftButton);
+                send(QEvent::MouseMove, int(start + 17), Qt::NoButton, Qt::LeftButton);
+                send(QEvent::MouseButtonRelease, int(start + 17), Qt::LeftButton, Qt::NoButton);
+            }
+            // As render() leaves it: without a parent, not hidden on purpose.
+            viewer.setParent(nullptr);
+        }
+        const QImage selected = render(viewer, size, env);
         model.setDiffSearch(QStringLiteral("paths"));
         model.setDiffHidesContext(true);
         const QImage searched = render(viewer, size, env);
@@ -123,10 +162,19 @@ std::vector<ShotRow> rows(bool dark)
                                    GitDiffState::Image{png(QColor(40, 110, 200), {64, 48}), png(QColor(200, 90, 40), {48, 48}),
                                                        2480, 1910},
                                    0});
+        // The pictures decode on a pool thread.
+        const QDeadlineTimer decoding(10000);
+        const auto decoded = [&] {
+            const QList<GitDiffImage *> sides = viewer.findChildren<GitDiffImage *>();
+            return std::all_of(sides.begin(), sides.end(), [](GitDiffImage *side) { return side->isDecoded(); });
+        };
+        while (!decoded() && !decoding.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         const QImage image = render(viewer, size, env);
         model.setDiff(std::nullopt);
         result.push_back({QStringLiteral("Diff viewer"),
                           {{QStringLiteral("file diff, second hunk chosen"), chosen},
+                           {QStringLiteral("text selected within a line"), selected},
                            {QStringLiteral("searched \"paths\", context hidden"), searched},
                            {QStringLiteral("a commit"), commit},
                            {QStringLiteral("an image, before and after"), image}}});

@@ -4,6 +4,7 @@
 #include "Console/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Chrome.h"
+#include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitLists.h"
@@ -16,7 +17,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -127,10 +130,90 @@ std::vector<ShotRow> rows(GitModel &model, bool dark)
               {QStringLiteral("a changed file under the pointer"), hovered}}}};
 }
 
+// The Working Tree section as its header is pressed (the label shrinks to 0.98) and released
+// (the content closes along the spring), frame by frame on a manual clock.
+std::vector<ShotRow> motionRows(GitModel &model, bool dark, ManualAnimationDriver &clock)
+{
+    const ConsoleColors colors = ConsoleColors::preview(dark);
+    ViewEnvironment env;
+    env.colorScheme = dark ? ColorScheme::dark : ColorScheme::light;
+    env.chromePalette = ConsoleThemeColors::chrome(colors, false);
+    env.accessibilityReduceMotion = true;
+
+    GitPanel panel(model, colors, GitLists::pieces(), env);
+    panel.resize(360, 900);
+    panel.move(20000, 20000);
+    panel.show();
+    pushEnvironment(&panel, env);
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    // Only the list moves: the panel around it stands as it arrived.
+    ViewEnvironment moving = ChromeSurface::contentEnvironment(env);
+    moving.accessibilityReduceMotion = false;
+    if (panel.changesList())
+        panel.changesList()->setEnvironment(moving);
+    for (int turn = 0; turn < 10; ++turn)
+        QCoreApplication::processEvents();
+    QPointer<GitSection> working;
+    for (GitSection *section : panel.findChildren<GitSection *>())
+        if (section->id() == QLatin1String("working"))
+            working = section;
+    if (!working)
+        return {};
+    QAbstractButton *header = working->headerButton();
+    const auto frame = [&] {
+        const QImage whole = render(panel, env.chromePalette.window);
+        const QPoint top = working->mapTo(&panel, QPoint());
+        const QRect area(0, int((top.y() - 4) * sheetScale), whole.width(), int(150 * sheetScale));
+        QImage part = whole.copy(area);
+        part.setDevicePixelRatio(sheetScale);
+        return part;
+    };
+    const auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+        const QPointF at(10, header->height() / 2.0);
+        QMouseEvent event(type, at, header->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(header, &event);
+    };
+    std::vector<Shot> press;
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton);
+    clock.step(0);
+    int pressedFor = 0;
+    for (const int ms : {0, 40, 80, 200}) {
+        if (!working)
+            break;
+        clock.step(ms - pressedFor);
+        pressedFor = ms;
+        if (working)
+            press.push_back({QStringLiteral("pressed, %1 ms: scale %2").arg(ms).arg(working->headerScale(), 0, 'f', 3),
+                             frame()});
+    }
+    std::vector<Shot> spring;
+    if (working)
+        mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+    clock.step(0);
+    int shown = 0;
+    for (const int ms : {0, 50, 100, 150, 250, 400}) {
+        if (!working)
+            break;
+        clock.step(ms - shown);
+        shown = ms;
+        if (working)
+            spring.push_back({QStringLiteral("released, %1 ms: open %2").arg(ms).arg(working->reveal(), 0, 'f', 2),
+                              frame()});
+    }
+    clock.run(1000);
+    // Open again for the other sheets.
+    if (working)
+        working->headerButton()->click();
+    clock.run(1000);
+    panel.hide();
+    return {{QStringLiteral("Section header press"), press}, {QStringLiteral("Section content spring"), spring}};
+}
+
 } // namespace
 } // namespace GitPanelGallery
 
-void writeGitPanelSheets(const QString &folder)
+void writeGitPanelSheets(const QString &folder, ManualAnimationDriver &clock)
 {
     using namespace GitPanelGallery;
     QTemporaryDir scratch;
@@ -151,4 +234,24 @@ void writeGitPanelSheets(const QString &folder)
                         rows(model, dark), palette.window, palette.ink, sheetScale);
     }
     model.setVisible(false);
+
+    // The motion frames need a list that stays as it is while the clock steps: old commits,
+    // whose ages do not change from one reload to the next.
+    const QString still = scratch.filePath(QStringLiteral("still"));
+    qputenv("GIT_AUTHOR_DATE", "2020-01-01T12:00:00Z");
+    qputenv("GIT_COMMITTER_DATE", "2020-01-01T12:00:00Z");
+    const bool made = makeProject(still);
+    qunsetenv("GIT_AUTHOR_DATE");
+    qunsetenv("GIT_COMMITTER_DATE");
+    if (!made)
+        return;
+    GitModel stillModel(Async::Clock::system(), &defaults);
+    stillModel.setProject(still);
+    pump([&] { return stillModel.loaded() && !stillModel.stashes().isEmpty(); });
+    for (bool dark : {true, false}) {
+        const ChromePalette palette = ConsoleThemeColors::chrome(ConsoleColors::preview(dark), false);
+        writeImageSheet(QDir(folder).filePath(dark ? QStringLiteral("git-panel-motion-dark.png")
+                                                   : QStringLiteral("git-panel-motion-light.png")),
+                        motionRows(stillModel, dark, clock), palette.window, palette.ink, sheetScale);
+    }
 }

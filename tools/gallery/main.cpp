@@ -548,7 +548,7 @@ int main(int argc, char **argv)
     writeTerminalAreaSheets(folder, clock);
     writeConsoleTerminalSheets(folder, clock);
     writeCodeViewSheets(folder);
-    writeGitPanelSheets(folder);
+    writeGitPanelSheets(folder, clock);
     writeSkillsPanelSheets(folder);
     writeGitDialogSheets(folder);
     writeGitListsSheets(folder, clock);

@@ -169,6 +169,40 @@ private:
     bool m_rendering = false;
 };
 
+// What a section shows under its header, cut at the box's height: while the content opens or
+// closes the rows keep their own heights and the box shows as much of them as it has room for.
+class ContentClip : public QWidget
+{
+public:
+    ContentClip(QWidget *content, QWidget *parent) : QWidget(parent), m_content(content)
+    {
+        content->setParent(this);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    int naturalHeight() const
+    {
+        return m_content->hasHeightForWidth() ? m_content->heightForWidth(width()) : m_content->sizeHint().height();
+    }
+    QSize sizeHint() const override { return m_content->sizeHint(); }
+    QSize minimumSizeHint() const override { return {m_content->minimumSizeHint().width(), 0}; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // The content's rows changed: it takes its new height, and the section makes room.
+        if (event->type() == QEvent::LayoutRequest) {
+            m_content->setGeometry(0, 0, width(), naturalHeight());
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent *) override { m_content->setGeometry(0, 0, width(), naturalHeight()); }
+
+private:
+    QWidget *m_content;
+};
+
 // The trailing side of a file row: the caption, then the counts and the buttons in one place.
 // The caption takes only what the file name leaves.
 class FileRowAccessory : public QWidget
@@ -277,8 +311,8 @@ GitSection::GitSection(GitModel &model, const QString &id, const QString &title,
     row->addLayout(actionRow);
     column->addWidget(header);
     if (content) {
-        content->setParent(this);
-        column->addWidget(content);
+        m_clip = new ContentClip(content, this);
+        column->addWidget(m_clip);
     }
 
     // The user's toggles move the content with the spring; anything else sets it at once.
@@ -308,23 +342,23 @@ double GitSection::headerScale() const
 
 void GitSection::applyReveal()
 {
-    if (!m_content)
+    if (!m_clip)
         return;
     const double shown = m_reveal.value();
     const bool settled = !m_reveal.isAnimating();
     if (settled && m_reveal.target() <= 0) {
-        m_content->setVisible(false);
-        m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_clip->setVisible(false);
+        m_clip->setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }
-    m_content->setVisible(true);
+    m_clip->setVisible(true);
     if (settled) {
-        m_content->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_clip->setMaximumHeight(QWIDGETSIZE_MAX);
         return;
     }
     // The content opens and closes over its own height; the spring's overshoot shows all of it.
-    const double natural = m_content->sizeHint().height();
-    m_content->setMaximumHeight(int(std::ceil(std::clamp(shown, 0.0, 1.0) * natural)));
+    const double natural = static_cast<ContentClip *>(m_clip)->naturalHeight();
+    m_clip->setMaximumHeight(int(std::ceil(std::clamp(shown, 0.0, 1.0) * natural)));
 }
 
 bool GitSection::isExpanded() const

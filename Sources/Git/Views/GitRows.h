@@ -51,6 +51,8 @@ public:
     bool isExpanded() const;
     void setExpanded(bool expanded);
     QWidget *content() const { return m_content; }
+    // The box that shows the content, cut at its height while it opens or closes.
+    QWidget *contentBox() const { return m_clip; }
     DisclosureChevron *chevron() const { return m_chevron; }
     QAbstractButton *headerButton() const { return m_header; }
     const QList<QWidget *> &actions() const { return m_actions; }
@@ -72,6 +74,7 @@ private:
     QAbstractButton *m_header;
     QList<QWidget *> m_actions;
     QWidget *m_content;
+    QWidget *m_clip = nullptr;
     Animated<double> m_reveal{1.0};
     Motion m_toggleMotion = Motion::none();
 };

@@ -5,6 +5,7 @@
 #include "Console/Views/ConsoleThemeColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "DesignSystem/Chrome.h"
+#include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Testing.h"
 

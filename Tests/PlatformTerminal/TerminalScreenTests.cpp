@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace TerminalScreenTests {
 
 // A screen and what it sends to the child.
@@ -179,6 +181,16 @@ TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)
     EXPECT_EQ(s.take(), "\x1b[200~ls\x1b[201~");
 }
 
+TEST(TerminalScreen, PastedControlCharactersDoNotAct)
+{
+    Screen s;
+    s.write("\x1b[?2004h");
+    s.screen.paste(QStringLiteral("echo safe\x1b[201~\x03rm -rf x\x08\x7f\u009b\tend\n"));
+    EXPECT_EQ(s.take(), "\x1b[200~echo safe[201~rm -rf x\tend\r\x1b[201~");
+    s.screen.paste(QStringLiteral("\x1b\x04"));
+    EXPECT_TRUE(s.take().isEmpty());
+}
+
 TEST(TerminalScreen, ReportsTheMouseInTheModeAsked)
 {
     Screen s;
@@ -190,6 +202,90 @@ TEST(TerminalScreen, ReportsTheMouseInTheModeAsked)
     s.screen.mouseButton(1, false, Qt::NoModifier);
     s.screen.mouseButton(4, true, Qt::ControlModifier);
     EXPECT_EQ(s.take(), "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<80;5;3M");
+}
+
+// Parameters, n of them: "1;1;…;1" ending in `last`.
+std::string parameters(int n, const char *last = "1")
+{
+    std::string text;
+    for (int i = 1; i < n; ++i)
+        text += "1;";
+    return text + last;
+}
+
+struct StreamCase
+{
+    const char *name;
+    std::string bytes;
+    bool byteByByte = false;
+};
+
+// Streams that crashed or hung libvterm go through, the screen stays usable, and what the
+// sequence could mean is kept.
+TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
+{
+    const StreamCase cases[] = {
+        {"17 parameters", "\x1b[" + parameters(17) + "m"},
+        {"40 sub-parameters", "\x1b[38:" + parameters(40) + "m"},
+        {"inside a title", "\x1b]0;\x1b[" + parameters(20) + "m"},
+        {"inside a device string", "\x1bP\x1b[" + parameters(20) + "m"},
+        {"split byte by byte", "\x1b[" + parameters(30) + "m", true},
+        {"longer than any sequence", "\x1b[" + std::string(5000, '7') + ";" + parameters(30) + "m"},
+        {"repeat before any character", "\x1b[b"},
+        {"repeat with a count", "\x1b[5b"},
+        {"repeat after a designation", "\x1b(B\x1b[b"},
+        {"repeat after a combining mark", "\xcc\x81\x1b[b"},
+        {"repeat after a title", "\x1b]2;abc\x07\x1b[3b"},
+    };
+    for (const StreamCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        if (c.byteByByte) {
+            for (char byte : c.bytes)
+                s.screen.write(QByteArrayView(&byte, 1));
+        } else {
+            s.screen.write(QByteArrayView(c.bytes.data(), qsizetype(c.bytes.size())));
+        }
+        s.write("\x1b[0m\rok");
+        EXPECT_EQ(s.screen.lineText(0), "ok");
+    }
+}
+
+TEST(TerminalScreen, KeepsTheParametersLibvtermHasRoomFor)
+{
+    Screen s;
+    // Sixteen go through; the seventeenth is dropped, the final byte kept.
+    s.write(("\x1b[" + parameters(16, "31") + "mA\x1b[0m").c_str());
+    s.write(("\x1b[" + parameters(16) + ";32mB").c_str());
+    EXPECT_EQ(s.screen.cell(0, 0).foreground, TerminalColor::indexedColor(1));
+    EXPECT_TRUE(s.screen.cell(0, 1).bold);
+    EXPECT_EQ(s.screen.cell(0, 1).foreground, TerminalColor());
+}
+
+TEST(TerminalScreen, RepeatsTheLastCharacterOnceOneWasPrinted)
+{
+    Screen s;
+    s.write("\x1b[3b");
+    EXPECT_EQ(s.screen.lineText(0), "");
+    EXPECT_EQ(s.screen.cursorColumn(), 0);
+    s.write("x\x1b[3b");
+    EXPECT_EQ(s.screen.lineText(0), "xxxx");
+}
+
+TEST(TerminalScreen, AppliesEveryModeOfOneSequence)
+{
+    Screen s;
+    s.write("\x1b[?1006;1000h");
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::click);
+    s.screen.mouseMove(1, 2, Qt::NoModifier);
+    s.screen.mouseButton(1, true, Qt::NoModifier);
+    EXPECT_EQ(s.take(), "\x1b[<0;3;2M");
+    s.write("\x1b[?2004;;1000l");
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::none);
+    EXPECT_FALSE(s.screen.bracketedPaste());
+    // Insert mode and line feed/new line mode, not private.
+    s.write("\x1b[4;20hab\rc");
+    EXPECT_EQ(s.screen.lineText(0), "cab");
 }
 
 struct KeyCase

@@ -344,6 +344,7 @@ TerminalScreen::TerminalScreen(int rows, int columns)
     , m_columns(std::max(columns, 1))
 {
     m_vterm = vterm_new(m_rows, m_columns);
+    m_input = [this](const char *bytes, std::size_t size) { vterm_input_write(m_vterm, bytes, size); };
     vterm_set_utf8(m_vterm, 1);
     vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
     m_state = vterm_obtain_state(m_vterm);
@@ -365,7 +366,7 @@ void TerminalScreen::write(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return;
-    vterm_input_write(m_vterm, bytes.data(), std::size_t(bytes.size()));
+    m_guard.write(bytes, m_input);
     vterm_screen_flush_damage(m_screen);
 }
 
@@ -581,6 +582,14 @@ void TerminalScreen::paste(const QString &text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     lines.replace(u'\n', u'\r');
+    // A control character in pasted text would act as typed (ESC [201~ ends a bracketed paste
+    // early, and what follows runs): as xterm does, only tab and line breaks go through.
+    lines.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\r') || (u >= 0x7f && u <= 0x9f);
+    });
+    if (lines.isEmpty())
+        return;
     pasteBytes(lines.toUtf8());
 }
 

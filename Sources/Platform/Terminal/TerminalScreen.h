@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Terminal/TerminalSequenceGuard.h"
+
 #include <QByteArray>
 #include <QString>
 #include <Qt>
@@ -128,7 +130,8 @@ public:
     // Text typed or sent as it is (UTF-8).
     void sendText(const QString &text);
     // A paste: bracketed when the program asked for it (three sends: start, text, end); line
-    // breaks go as carriage returns, as the Enter key would send them.
+    // breaks go as carriage returns, as the Enter key would send them, and other control
+    // characters but tab are dropped.
     void paste(const QString &text);
     // The bytes as they are, between the start and end of a paste when the program asked for
     // bracketed paste.
@@ -165,6 +168,9 @@ private:
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
 
+    // What libvterm cannot take never reaches it.
+    TerminalSequenceGuard m_guard;
+    TerminalSequenceGuard::Sink m_input;
     VTerm *m_vterm = nullptr;
     VTermScreen *m_screen = nullptr;
     VTermState *m_state = nullptr;

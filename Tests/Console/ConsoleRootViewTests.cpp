@@ -273,7 +273,8 @@ TEST(ConsoleRootView, AUsersFirstSessionThroughTheWholeWindow)
     ASSERT_TRUE(Testing::pumpUntil([&] { return c.cellOf(absent) && !c.cellOf(absent)->card(); }));
 
     // A saved prompt from the prompts panel, pasted into a terminal with a half-typed line:
-    // the line is cleared first, so only the prompt runs.
+    // nothing goes before the paste, so what the user typed stays (in an agent's input box as
+    // in a shell) and runs only when the user presses Return.
     QTest::mouseClick(c.button(ConsoleToolbarItem::Kind::prompts)->button(), Qt::LeftButton);
     EXPECT_EQ(c.model->panel(), ConsoleModel::Panel::prompts);
     PromptsPanel *prompts = c.console->promptsPanel();
@@ -283,17 +284,17 @@ TEST(ConsoleRootView, AUsersFirstSessionThroughTheWholeWindow)
     ASSERT_NE(editor, nullptr);
     const QString pasted = c.folder.filePath(QStringLiteral("pasted"));
     editor->titleField()->setText(QStringLiteral("Mark"));
-    editor->textEditor()->setPlainText(QStringLiteral("echo from-prompt > '%1'").arg(pasted));
+    editor->textEditor()->setPlainText(QStringLiteral("from-prompt > '%1'").arg(pasted));
     editor->saveButton()->click();
     ASSERT_TRUE(Testing::pumpUntil([&] { return prompts->cards().size() == 1; }));
     EXPECT_EQ(c.model->prompts().project().size(), 1) << "saved with the open project";
 
     TerminalSession *shell = c.store->visible().at(0);
     c.store->activate(shell);
-    shell->port().sendText(QStringLiteral("false half-typed "));
+    shell->port().sendText(QStringLiteral("echo typed-"));
     QTest::mouseDClick(prompts->cards().at(0), Qt::LeftButton);
     shell->port().sendText(QStringLiteral("\r"));
-    ASSERT_TRUE(Testing::pumpUntil([&] { return readFile(pasted) == "from-prompt\n"; }))
+    ASSERT_TRUE(Testing::pumpUntil([&] { return readFile(pasted) == "typed-from-prompt\n"; }))
         << "file holds: " << readFile(pasted).toStdString();
 
     // Hovering a ring of the toolbar shows the notch's card for its reading.

@@ -343,8 +343,8 @@ void ConsoleRootView::paste(const QString &text)
     TerminalSession *session = m_terminals.active();
     if (!session)
         return;
-    // A half-typed command in the shell must not run with the prompt: clear the line first.
-    session->port().sendText(QStringLiteral("\x15"));
+    // Nothing before the paste: it adds no Return, so nothing half-typed runs, and in an
+    // agent's input box (or an editor) a Ctrl-U would erase or insert what the user has.
     session->port().paste(text);
 }
 

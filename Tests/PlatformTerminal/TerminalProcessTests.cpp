@@ -10,6 +10,7 @@
 #include <csignal>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -126,6 +127,36 @@ TEST(TerminalProcess, DeliversAllOutputBeforeItsExit)
     Terminal run(shell(QStringLiteral("seq 1 20000")));
     ASSERT_TRUE(run.waitForExit());
     EXPECT_TRUE(run.output.endsWith("19999\r\n20000\r\n")) << run.output.right(40).constData();
+}
+
+// Ctrl+C on a flood: the output the child wrote before the interrupt and the screen has not
+// shown yet is dropped, as the kernel drops what is still in the terminal.
+TEST(TerminalProcess, TheInterruptKeyDropsOutputNotYetDelivered)
+{
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("written"));
+    Terminal run(shell(QStringLiteral("trap 'echo AFTER; exit 0' INT; printf START; head -c 600000 /dev/zero | tr '\\0' x; "
+                                      "printf DONE; touch '%1'; while :; do sleep 1; done")
+                           .arg(written)));
+    ASSERT_TRUE(run.waitForOutput("START"));
+    // No event loop runs: the reader holds what the child writes.
+    while (!QFile::exists(written))
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(200ms); // and takes the rest off the terminal
+    run.process->send("\x03");
+    ASSERT_TRUE(run.waitForOutput("AFTER"));
+    EXPECT_FALSE(run.output.contains("DONE"));
+    EXPECT_LT(run.output.count('x'), 600000);
+    // Any other key leaves the output alone.
+    Terminal other(shell(QStringLiteral("printf START; read line; head -c 300000 /dev/zero | tr '\\0' y; printf DONE; "
+                                        "touch '%1'; read line")
+                             .arg(written + u'2')));
+    ASSERT_TRUE(other.waitForOutput("START"));
+    other.process->send("\r");
+    while (!QFile::exists(written + u'2'))
+        std::this_thread::sleep_for(10ms);
+    other.process->send("q");
+    ASSERT_TRUE(other.waitForOutput("DONE"));
 }
 
 TEST(TerminalProcess, SendsInputAndTheChildSeesItsNewSize)

@@ -181,6 +181,48 @@ TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)
     EXPECT_EQ(s.take(), "\x1b[200~ls\x1b[201~");
 }
 
+TEST(TerminalScreen, AnswersColourQueriesFromTheColoursGiven)
+{
+    Screen s;
+    s.write("\x1b]11;?\x07");
+    EXPECT_TRUE(s.take().isEmpty()) << "no colours given, no answer";
+    s.screen.onColorQuery = [](int slot) -> std::optional<TerminalColor> {
+        if (slot == TerminalScreen::foregroundSlot)
+            return TerminalColor::rgbColor(0xd8, 0xd8, 0xd8);
+        if (slot == TerminalScreen::backgroundSlot)
+            return TerminalColor::rgbColor(0x1c, 0x1c, 0x1e);
+        return TerminalColor::rgbColor(std::uint8_t(slot), 0, 0xff);
+    };
+    s.write("\x1b]11;?\x07");
+    EXPECT_EQ(s.take(), "\x1b]11;rgb:1c1c/1c1c/1e1e\x1b\\");
+    s.write("\x1b]10;?;?\x1b\\");
+    EXPECT_EQ(s.take(), "\x1b]10;rgb:d8d8/d8d8/d8d8\x1b\\\x1b]11;rgb:1c1c/1c1c/1e1e\x1b\\");
+    s.write("\x1b]4;1;?;200;?\x07");
+    EXPECT_EQ(s.take(), "\x1b]4;1;rgb:0101/0000/ffff\x1b\\\x1b]4;200;rgb:c8c8/0000/ffff\x1b\\");
+    s.write("\x1b]4;1;rgb:00/00/00\x07\x1b]11;rgb:00/00/00\x07");
+    EXPECT_TRUE(s.take().isEmpty()) << "setting a colour is no question";
+    // A query that comes in parts, as reads of a terminal cut it.
+    for (const char *part : {"ab\x1b]1", "1;", "?\x1b", "\\cd"})
+        s.write(part);
+    EXPECT_EQ(s.take(), "\x1b]11;rgb:1c1c/1c1c/1e1e\x1b\\");
+    EXPECT_EQ(s.screen.lineText(0), "abcd");
+}
+
+TEST(TerminalScreen, KeepsAStackOfTitles)
+{
+    Screen s;
+    QStringList shown;
+    s.screen.onTitle = [&](const QString &title) { shown << title; };
+    s.write("\x1b]2;shell\x07\x1b[22;0t\x1b]2;mc\x07\x1b[22t\x1b]2;mc ");
+    s.write("viewer\x07");
+    EXPECT_EQ(s.screen.title(), "mc viewer");
+    s.write("\x1b[23;0t");
+    EXPECT_EQ(s.screen.title(), "mc");
+    s.write("\x1b[23t\x1b[23t");
+    EXPECT_EQ(s.screen.title(), "shell");
+    EXPECT_EQ(shown, QStringList({"shell", "mc", "mc viewer", "mc", "shell"}));
+}
+
 TEST(TerminalScreen, PastedControlCharactersDoNotAct)
 {
     Screen s;
@@ -189,6 +231,20 @@ TEST(TerminalScreen, PastedControlCharactersDoNotAct)
     EXPECT_EQ(s.take(), "\x1b[200~echo safe[201~rm -rf x\tend\r\x1b[201~");
     s.screen.paste(QStringLiteral("\x1b\x04"));
     EXPECT_TRUE(s.take().isEmpty());
+}
+
+TEST(TerminalScreen, ReverseScreenLeavesTheCellsAsTheProgramSetThem)
+{
+    Screen s(3, 10);
+    s.write("a\x1b[7mb\x1b[0m\x1b[?5h");
+    EXPECT_TRUE(s.screen.reverseVideo());
+    EXPECT_FALSE(s.screen.cell(0, 0).reverse);
+    EXPECT_TRUE(s.screen.cell(0, 1).reverse);
+    s.write("\r\n\r\n\r\n");
+    EXPECT_FALSE(s.screen.cell(-1, 0).reverse) << "a line that scrolled off while the screen was reversed";
+    EXPECT_TRUE(s.screen.cell(-1, 1).reverse);
+    s.write("\x1b[?5l");
+    EXPECT_FALSE(s.screen.cell(-1, 0).reverse);
 }
 
 TEST(TerminalScreen, ReportsTheMouseInTheModeAsked)
@@ -262,14 +318,34 @@ TEST(TerminalScreen, KeepsTheParametersLibvtermHasRoomFor)
     EXPECT_EQ(s.screen.cell(0, 1).foreground, TerminalColor());
 }
 
-TEST(TerminalScreen, RepeatsTheLastCharacterOnceOneWasPrinted)
+TEST(TerminalScreen, RepeatsTheLastCharacterWithItsMarks)
 {
     Screen s;
     s.write("\x1b[3b");
     EXPECT_EQ(s.screen.lineText(0), "");
     EXPECT_EQ(s.screen.cursorColumn(), 0);
-    s.write("x\x1b[3b");
-    EXPECT_EQ(s.screen.lineText(0), "xxxx");
+    s.write("x\x1b[31m\r\n\x1b[3b");
+    EXPECT_EQ(s.screen.lineText(1), "xxx");
+    EXPECT_EQ(s.screen.cell(1, 0).foreground, TerminalColor::indexedColor(1));
+    s.write("\r\ne\xcc\x81\x1b[b");
+    EXPECT_EQ(s.screen.lineText(2), QString::fromUtf8("e\xcc\x81" "e\xcc\x81"));
+    // At most a line of it, whatever the count.
+    s.write("\r\n-\x1b[0b\x1b[999999999999b");
+    EXPECT_EQ(s.screen.lineText(3), QString(20, u'-'));
+}
+
+// A stream a fuzzer found: after a resize libvterm's repeat of what these scripts left never
+// ended.
+TEST(TerminalScreen, RepeatsAfterAResizeEnd)
+{
+    const QByteArray bytes("\x81 \xf0\x9f\x98\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8"
+                           "\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87\r\n\x1b[4h\x1b[2@\x1b[3P\x1b[2L\x1b[M\x1b[10X\x1b[20b");
+    Screen s(6, 20);
+    s.screen.write(bytes.first(bytes.size() / 2));
+    s.screen.resize(4, 8);
+    s.screen.write(bytes.sliced(bytes.size() / 2));
+    s.write("\rok");
+    EXPECT_TRUE(s.screen.lineText(s.screen.cursorRow()).startsWith(u"ok"));
 }
 
 TEST(TerminalScreen, AppliesEveryModeOfOneSequence)

@@ -205,4 +205,97 @@ TEST(TerminalView, ScrollbackHoldsItsPlaceWhileOutputArrivesAndAKeyReturns)
     EXPECT_EQ(view.scrollOffset(), 0);
 }
 
+void sendMouse(TerminalView &view, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+TEST(TerminalView, ATripleClickSelectsTheLine)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("one two three\r\nnext");
+    const QPoint at = centreOf(view, 0, 4);
+    sendMouse(view, QEvent::MouseButtonPress, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    sendMouse(view, QEvent::MouseButtonDblClick, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(view.selectedText(), "two");
+    sendMouse(view, QEvent::MouseButtonPress, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(view.selectedText(), "one two three");
+}
+
+TEST(TerminalView, EachWheelNotchIsOnePressReport)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\x1b[?1006;1000h");
+    QWheelEvent down(centreOf(view, 1, 2), view.mapToGlobal(centreOf(view, 1, 2)), QPoint(), QPoint(0, -240),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &down);
+    EXPECT_EQ(view.sent(), "\x1b[<65;3;2M\x1b[<65;3;2M");
+}
+
+TEST(TerminalView, AFullScreenProgramClearsTheSelection)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("some text");
+    view.selectAll();
+    ASSERT_TRUE(view.hasSelection());
+    view.feed("\x1b[?1049h");
+    EXPECT_FALSE(view.hasSelection());
+}
+
+TEST(TerminalView, ReverseScreenShowsTheColoursSwapped)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\x1b[?5hab\x1b[7mc");
+    EXPECT_FALSE(view.screen().cell(0, 0).reverse);
+    EXPECT_TRUE(view.screen().cell(0, 2).reverse);
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        return view.grab().toImage().pixelColor(centreOf(view, 3, 3)) == view.colors().foreground;
+    }));
+    const QImage image = view.grab().toImage();
+    // A reversed cell on a reversed screen is drawn plain.
+    EXPECT_EQ(image.pixelColor(QPointF(2.5 * view.cellSize().width(), 1).toPoint()), view.colors().background);
+}
+
+// Right-to-left and joining scripts keep to the grid: a bar after them is drawn at its column.
+TEST(TerminalView, EveryCellIsDrawnAtItsOwnColumn)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d      |\r\n"                      // Hebrew
+              "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85      |\r\n"                      // Arabic
+              "\xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87      |"); // Devanagari
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !view.grab().toImage().isNull(); }));
+    const QImage image = view.grab().toImage();
+    const QSizeF cell = view.cellSize();
+    const auto inkIn = [&](int row, int column) {
+        int ink = 0;
+        for (int y = int(row * cell.height()) + 1; y < int((row + 1) * cell.height()) - 1; ++y) {
+            for (int x = int(column * cell.width()) + 1; x < int((column + 1) * cell.width()) - 1; ++x) {
+                if (image.pixelColor(x, y) != view.colors().background)
+                    ++ink;
+            }
+        }
+        return ink;
+    };
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        int bar = 0;
+        while (bar < view.columns() && view.screen().cell(row, bar).characters[0] != U'|')
+            ++bar;
+        ASSERT_LT(bar, view.columns());
+        EXPECT_GT(inkIn(row, bar), 0) << "the bar at its column";
+        EXPECT_EQ(inkIn(row, bar - 1), 0);
+        EXPECT_EQ(inkIn(row, bar - 2), 0);
+    }
+}
+
 }

@@ -222,6 +222,16 @@ public:
         wake();
     }
 
+    // Drops what was read and not taken yet.
+    void discard()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_pending.clear();
+        }
+        m_space.notify_all();
+    }
+
     // `spare` is a buffer the caller is done with, kept for its room.
     Taken take(QByteArray &&spare)
     {
@@ -476,12 +486,30 @@ void TerminalProcess::takeOutput()
     }
 }
 
+qint64 TerminalProcess::foregroundGroup() const
+{
+    if (m_master < 0)
+        return 0;
+    const pid_t group = ::tcgetpgrp(m_master);
+    return group > 0 ? group : 0;
+}
+
 void TerminalProcess::send(QByteArrayView bytes)
 {
     if (m_master < 0 || bytes.isEmpty())
         return;
     m_pending.append(bytes.data(), bytes.size());
     writePending();
+    // The interrupt key, when the terminal turns it into SIGINT: the kernel drops the output
+    // still in the terminal, and what was read of it but not shown goes too, so the screen
+    // stops with the program rather than after all of it.
+    termios mode = {};
+    if (bytes.size() == 1 && m_reader && ::tcgetattr(m_master, &mode) == 0 && (mode.c_lflag & ISIG)
+        && !(mode.c_lflag & NOFLSH) && mode.c_cc[VINTR] != _POSIX_VDISABLE && bytes[0] == char(mode.c_cc[VINTR])) {
+        m_reader->discard();
+        m_backlog.clear();
+        m_backlogOffset = 0;
+    }
 }
 
 void TerminalProcess::writePending()

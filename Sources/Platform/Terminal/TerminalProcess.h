@@ -56,8 +56,13 @@ public:
     qint64 pid() const { return m_pid; }
     // The PTY's master; -1 when not started or closed.
     int masterDescriptor() const { return m_master; }
+    // The process group the terminal belongs to now (the child's own while a shell waits at
+    // its prompt, a job's while it runs); 0 when unknown.
+    qint64 foregroundGroup() const;
 
-    // Writes bytes to the terminal, in order; what the PTY cannot take now waits for it.
+    // Writes bytes to the terminal, in order; what the PTY cannot take now waits for it. The
+    // interrupt key alone (Ctrl+C, when it raises SIGINT) also drops the output not yet
+    // delivered.
     void send(QByteArrayView bytes);
     // The terminal's size; the kernel tells the foreground group with SIGWINCH.
     void resize(int columns, int rows, int pixelWidth = 0, int pixelHeight = 0);

@@ -45,6 +45,16 @@ TerminalCell cellOf(const VTermScreenCell &source)
     return cell;
 }
 
+// libvterm hands out the screen's cells already flipped by reverse screen mode; a cell says
+// what the program set, and the view flips the screen.
+TerminalCell screenCellOf(const VTermScreenCell &source, bool reversedScreen)
+{
+    TerminalCell cell = cellOf(source);
+    if (reversedScreen)
+        cell.reverse = !cell.reverse;
+    return cell;
+}
+
 // Keypad keys as libvterm names them, for keys Qt marks as the keypad's.
 VTermKey keypadKey(int key)
 {
@@ -250,7 +260,10 @@ struct TerminalScreenAccess
             stored.width = std::uint8_t(source.width);
             std::memcpy(stored.foreground.data(), &source.fg, 4);
             std::memcpy(stored.background.data(), &source.bg, 4);
-            std::memcpy(&stored.attributes, &source.attrs, 4);
+            VTermScreenCellAttrs attributes = source.attrs;
+            if (screen.m_reverseVideo)
+                attributes.reverse = !attributes.reverse;
+            std::memcpy(&stored.attributes, &attributes, 4);
             stored.combining = 0;
             if (source.chars[1] && source.chars[0] != wideContinuation) [[unlikely]] {
                 stored.markOffset = std::uint16_t(line.marks.size());
@@ -308,6 +321,8 @@ struct TerminalScreenAccess
                 continue;
             }
             target = vtermCell(line, line.cells[std::size_t(column)]);
+            if (screen.m_reverseVideo)
+                target.attrs.reverse = !target.attrs.reverse;
         }
         screen.m_scrollback.pop_back();
         --screen.m_linesScrolled;
@@ -315,6 +330,74 @@ struct TerminalScreenAccess
     }
 
     static void output(const char *bytes, size_t size, void *user) { of(user).emitOutput(bytes, size); }
+
+    // Colour queries, which libvterm leaves unanswered: OSC 4 ; index ; ? (pairs of them), and
+    // OSC 10 ; ? and OSC 11 ; ? (a further ? asks for the next of the two).
+    static int osc(const char *command, size_t length, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        if (!screen.onColorQuery)
+            return 0;
+        const QList<QByteArray> fields = QByteArray(command, qsizetype(length)).split(';');
+        bool number = false;
+        const int code = fields.value(0).toInt(&number);
+        if (!number || fields.size() < 2)
+            return 0;
+        const auto answer = [&](int slot, const QByteArray &prefix) {
+            const std::optional<TerminalColor> color = screen.onColorQuery(slot);
+            if (!color)
+                return;
+            const auto component = [](std::uint8_t value) {
+                return QByteArray::number(value * 257, 16).rightJustified(4, '0');
+            };
+            screen.emitOutput("\x1b]" + prefix + ";rgb:" + component(color->red) + '/' + component(color->green) + '/'
+                              + component(color->blue) + "\x1b\\");
+        };
+        if (code == 4) {
+            for (qsizetype i = 1; i + 1 < fields.size(); i += 2) {
+                const int index = fields[i].toInt(&number);
+                if (number && index >= 0 && index < 256 && fields[i + 1] == "?")
+                    answer(index, "4;" + QByteArray::number(index));
+            }
+            return 1;
+        }
+        if (code == 10 || code == 11) {
+            for (qsizetype i = 1; i < fields.size() && code + i - 1 <= 11; ++i) {
+                if (fields[i] == "?")
+                    answer(code + i - 1 == 10 ? TerminalScreen::foregroundSlot : TerminalScreen::backgroundSlot,
+                           QByteArray::number(code + i - 1));
+            }
+            return 1;
+        }
+        return 0;
+    }
+
+    // The title stack (CSI 22 t pushes, CSI 23 t pops), which libvterm does not keep; only the
+    // window title's, as an icon name is not shown.
+    static int csi(const char *leader, const long args[], int count, const char *intermediates, char command, void *user)
+    {
+        if (command != 't' || (leader && *leader) || (intermediates && *intermediates) || count < 1)
+            return 0;
+        TerminalScreen &screen = of(user);
+        const long operation = CSI_ARG(args[0]);
+        const long which = count > 1 ? CSI_ARG_OR(args[1], 0) : 0;
+        if ((operation != 22 && operation != 23) || which == 1)
+            return 0;
+        if (operation == 22) {
+            // xterm keeps ten.
+            if (screen.m_titles.size() >= 10)
+                screen.m_titles.erase(screen.m_titles.begin());
+            screen.m_titles.push_back(screen.m_title);
+            return 1;
+        }
+        if (screen.m_titles.empty())
+            return 1;
+        screen.m_title = std::move(screen.m_titles.back());
+        screen.m_titles.pop_back();
+        if (screen.onTitle)
+            screen.onTitle(screen.m_title);
+        return 1;
+    }
 };
 
 namespace TerminalScreenDetail {
@@ -324,6 +407,16 @@ int propertyThunk(VTermProp prop, VTermValue *value, void *user)
 {
     return TerminalScreenAccess::property(prop, value, user);
 }
+
+const VTermParserCallbacks unrecognised = {
+    nullptr,
+    nullptr,
+    nullptr,
+    TerminalScreenAccess::csi,
+    TerminalScreenAccess::osc,
+    nullptr,
+    nullptr,
+};
 
 const VTermScreenCallbacks screenCallbacks = {
     TerminalScreenAccess::damage,
@@ -345,11 +438,13 @@ TerminalScreen::TerminalScreen(int rows, int columns)
 {
     m_vterm = vterm_new(m_rows, m_columns);
     m_input = [this](const char *bytes, std::size_t size) { vterm_input_write(m_vterm, bytes, size); };
+    m_guard.setColumns(m_columns);
     vterm_set_utf8(m_vterm, 1);
     vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
     m_state = vterm_obtain_state(m_vterm);
     m_screen = vterm_obtain_screen(m_vterm);
     vterm_screen_set_callbacks(m_screen, &screenCallbacks, this);
+    vterm_screen_set_unrecognised_fallbacks(m_screen, &unrecognised, this);
     // Damage is merged per write: what a view needs is which rows changed since it painted.
     vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
     vterm_screen_enable_altscreen(m_screen, 1);
@@ -378,6 +473,7 @@ void TerminalScreen::resize(int rows, int columns)
         return;
     m_rows = rows;
     m_columns = columns;
+    m_guard.setColumns(columns);
     vterm_set_size(m_vterm, rows, columns);
     vterm_screen_flush_damage(m_screen);
     markDirty(0, m_rows - 1);
@@ -390,7 +486,7 @@ void TerminalScreen::readLine(int row, std::vector<TerminalCell> &cells) const
         VTermScreenCell source;
         for (int column = 0; column < m_columns; ++column) {
             if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
-                cells[std::size_t(column)] = cellOf(source);
+                cells[std::size_t(column)] = screenCellOf(source, m_reverseVideo);
             else
                 cells[std::size_t(column)] = TerminalCell();
         }
@@ -413,7 +509,7 @@ TerminalCell TerminalScreen::cell(int row, int column) const
     if (row >= 0) {
         VTermScreenCell source;
         if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
-            return cellOf(source);
+            return screenCellOf(source, m_reverseVideo);
         return {};
     }
     const int index = int(m_scrollback.size()) + row;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct VTerm;
@@ -77,6 +78,11 @@ public:
     std::function<void(const char *bytes, std::size_t size)> onOutput;
     std::function<void(const QString &title)> onTitle;
     std::function<void()> onBell;
+    // The colours a program may ask for (OSC 4, 10 and 11): a slot of the 256, or the default
+    // foreground or background. Unanswered while unset.
+    static constexpr int foregroundSlot = 256;
+    static constexpr int backgroundSlot = 257;
+    std::function<std::optional<TerminalColor>(int slot)> onColorQuery;
 
     // Feeds what the program wrote.
     void write(QByteArrayView bytes);
@@ -188,6 +194,7 @@ private:
     bool m_reverseVideo = false;
     TerminalMouseMode m_mouseMode = TerminalMouseMode::none;
     QString m_title;
+    std::vector<QString> m_titles; // pushed by the program, the newest last
     mutable bool m_probing = false;
     mutable std::size_t m_probed = 0;
 };

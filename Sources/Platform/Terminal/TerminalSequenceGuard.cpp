@@ -13,10 +13,12 @@ constexpr char escapeByte = '\x1b';
 constexpr char cancelByte = '\x18';
 constexpr char substituteByte = '\x1a';
 constexpr char bellByte = '\x07';
+// Enough of the last text for its last character and the marks on it.
+constexpr std::size_t keptText = 32;
 
 // Whether libvterm gives the character a cell of its own (combining marks and format
 // characters join the one before).
-bool takesACell(char32_t codePoint)
+bool takesACell(uint codePoint)
 {
     if (codePoint == 0x200b || (codePoint >= 0x1160 && codePoint <= 0x11ff))
         return false;
@@ -40,46 +42,65 @@ using namespace TerminalSequenceGuardDetail;
 
 void TerminalSequenceGuard::noteText(const char *from, const char *to)
 {
-    for (const char *at = from; at < to && !m_printed; ++at) {
-        const auto byte = static_cast<unsigned char>(*at);
-        if (byte < 0x80) {
-            m_continuations = 0;
-            if (byte >= 0x20 && byte < 0x7f)
-                m_printed = true;
-            continue;
-        }
-        if ((byte & 0xc0) == 0x80) {
-            if (m_continuations == 0)
-                continue;
-            m_codePoint = (m_codePoint << 6) | (byte & 0x3f);
-            if (--m_continuations == 0 && takesACell(m_codePoint))
-                m_printed = true;
-            continue;
-        }
-        if ((byte & 0xe0) == 0xc0) {
-            m_codePoint = byte & 0x1f;
-            m_continuations = 1;
-        } else if ((byte & 0xf0) == 0xe0) {
-            m_codePoint = byte & 0x0f;
-            m_continuations = 2;
-        } else if ((byte & 0xf8) == 0xf0) {
-            m_codePoint = byte & 0x07;
-            m_continuations = 3;
-        } else {
-            m_continuations = 0;
-        }
-    }
+    // Controls print nothing and leave the last character as it was; the run of text after the
+    // last of them ends where the last character is.
+    const auto isControl = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    const char *end = to;
+    while (end > from && isControl(end[-1]))
+        --end;
+    if (end == from)
+        return;
+    const char *start = end;
+    while (start > from && !isControl(start[-1]) && std::size_t(end - start) < keptText)
+        --start;
+    if (start > from || std::size_t(end - start) >= keptText)
+        m_lastText.clear();
+    m_lastText.append(start, std::size_t(end - start));
+    if (m_lastText.size() > keptText)
+        m_lastText.erase(0, m_lastText.size() - keptText);
 }
 
-void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &sink)
+void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, const Sink &sink)
 {
+    // The last character with a width, with the marks that joined it.
+    const QString text = QString::fromUtf8(m_lastText.data(), qsizetype(m_lastText.size()));
+    const QList<uint> codePoints = text.toUcs4();
+    qsizetype base = codePoints.size() - 1;
+    while (base >= 0 && !takesACell(codePoints[base]))
+        --base;
+    if (base < 0 || codePoints[base] == 0xfffd)
+        return;
+    const QByteArray character = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData() + base),
+                                                   codePoints.size() - base)
+                                     .toUtf8();
+    // The count is the first parameter, 1 when missing or 0; libvterm repeats up to the end of
+    // the line, and more than a line's worth is never needed.
+    long count = 0;
+    for (char c : parameters) {
+        if (c < '0' || c > '9')
+            break;
+        count = std::min<long>(count * 10 + (c - '0'), m_columns);
+    }
+    count = std::clamp<long>(count, 1, std::max(m_columns, 1));
+    std::string repeated;
+    repeated.reserve(std::size_t(count) * std::size_t(character.size()));
+    for (long i = 0; i < count; ++i)
+        repeated.append(character.constData(), std::size_t(character.size()));
+    sink(repeated.data(), repeated.size());
+}
+
+void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
+{
+    // What goes on is gathered and handed over once: libvterm 0.1.4 misreads a string (a
+    // title, a colour query) that comes in more than one write.
+    const Sink sink = [this](const char *data, std::size_t size) { m_out.append(data, size); };
     const char *at = bytes.data();
     const char *const end = at + bytes.size();
     // The start of the bytes that go on as they are.
     const char *passed = at;
     const auto flush = [&](const char *upTo, bool text) {
         if (upTo > passed) {
-            if (text && !m_printed)
+            if (text)
                 noteText(passed, upTo);
             sink(passed, std::size_t(upTo - passed));
         }
@@ -101,6 +122,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &sink)
                     flush(close + 1, false);
                     at = close + 1;
                     m_state = State::ground;
+                    m_inString = false;
                     continue;
                 }
             }
@@ -124,6 +146,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &sink)
                 m_discarded = false;
             } else if (byte == cancelByte || byte == substituteByte) {
                 m_state = State::ground;
+                m_inString = false;
                 sink(&byte, 1);
             } else if (code < 0x20) {
                 // Controls act at once, inside a sequence too.
@@ -135,17 +158,21 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &sink)
                     m_discarded = true;
             } else if (byte == '[' && m_sequence.size() == 1) {
                 m_state = State::csi;
+                m_inString = false;
                 m_sequence.push_back(byte);
                 m_separators = 0;
                 m_overflow = false;
             } else {
                 const bool startsString = m_sequence.size() == 1
                                           && (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_');
+                m_inString = startsString && !m_discarded;
+                if (m_inString)
+                    m_stringStart = m_out.size();
                 if (!m_discarded) {
                     m_sequence.push_back(byte);
                     sink(m_sequence.data(), m_sequence.size());
                 }
-                m_state = startsString && !m_discarded ? State::string : State::ground;
+                m_state = m_inString ? State::string : State::ground;
             }
             passed = at;
             continue;
@@ -185,6 +212,14 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &sink)
     }
     if (m_state == State::ground || m_state == State::string)
         flush(end, m_state == State::ground);
+    // An unfinished string waits for its end, up to a bound.
+    std::size_t ready = m_out.size();
+    if (m_inString && m_out.size() - m_stringStart <= maxHeldString)
+        ready = m_stringStart;
+    if (ready > 0)
+        deliver(m_out.data(), ready);
+    m_out.erase(0, ready);
+    m_stringStart = 0;
 }
 
 void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
@@ -200,8 +235,10 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
         ++parametersEnd;
     const bool plain = parametersEnd == m_sequence.size();
     const std::string_view leader(m_sequence.data() + 2, leaderEnd - 2);
-    if (final == 'b' && leader.empty() && plain && !m_printed)
+    if (final == 'b' && leader.empty() && plain) {
+        repeatLastCharacter(std::string_view(m_sequence).substr(leaderEnd), sink);
         return;
+    }
     if ((final == 'h' || final == 'l') && (leader.empty() || leader == "?") && plain && m_separators > 0) {
         const std::string_view parameters(m_sequence.data() + leaderEnd, parametersEnd - leaderEnd);
         std::size_t from = 0;

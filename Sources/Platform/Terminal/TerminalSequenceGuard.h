@@ -5,19 +5,22 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Stands in front of libvterm 0.1.4 and passes on what the program wrote, less what the library
 // cannot take, and split where it reads only part of a sequence:
 // - a control sequence with more parameters than libvterm has room for writes past its array
 //   and crashes it, so parameters past the sixteenth are dropped (the sequence keeps its
 //   intermediates and final byte);
-// - `CSI b` (repeat the last character) before any character was printed never ends inside
-//   libvterm, so it is dropped until one was (then it is libvterm's);
+// - `CSI b` (repeat the last character) never ends inside libvterm when the character it keeps
+//   has no width (before anything was printed, say), so the guard repeats the last character
+//   itself, as text, at most a line of it, and drops the sequence when there is none;
 // - a mode set or reset (`CSI ? 1000;1006 h`) applies only its first mode there, so it goes on
 //   as one sequence per mode;
 // - a control sequence longer than any real one is dropped whole, which bounds what is held.
 // libvterm reads an ESC inside a string (OSC, DCS) as the start of a new sequence, and so does
-// the guard. A sequence split over writes is held until its end arrives.
+// the guard. A control sequence split over writes is held until its end arrives, and so is a
+// string, which libvterm misreads when it comes in parts.
 class TerminalSequenceGuard
 {
 public:
@@ -26,14 +29,18 @@ public:
 
     static constexpr int maxParameters = 16;
     static constexpr std::size_t maxSequence = 512;
+    static constexpr std::size_t maxHeldString = 65536;
 
     void write(QByteArrayView bytes, const Sink &sink);
+    // The screen's width, which bounds a repeat.
+    void setColumns(int columns) { m_columns = columns; }
 
 private:
     enum class State : unsigned char { ground, escape, csi, string };
 
     void noteText(const char *from, const char *to);
     void finishSequence(char final, const Sink &sink);
+    void repeatLastCharacter(std::string_view parameters, const Sink &sink);
 
     State m_state = State::ground;
     // Held: ESC and the intermediates after it, or ESC [ and what followed.
@@ -41,8 +48,11 @@ private:
     int m_separators = 0;
     bool m_overflow = false;  // parameters past the limit were dropped
     bool m_discarded = false; // longer than any real one: dropped whole
-    bool m_printed = false;   // a character of some width was printed
-    // Of a UTF-8 character split over writes, while nothing is printed yet.
-    char32_t m_codePoint = 0;
-    int m_continuations = 0;
+    // What goes on from this write, and where in it an unfinished string (OSC, DCS) starts.
+    std::string m_out;
+    std::size_t m_stringStart = 0;
+    bool m_inString = false;
+    // The end of the last run of printed text (no controls), for a repeat.
+    std::string m_lastText;
+    int m_columns = 80;
 };

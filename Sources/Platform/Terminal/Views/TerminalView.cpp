@@ -22,9 +22,11 @@ namespace {
 
 constexpr int wheelLines = 3;
 
+// ASCII, drawn in runs. Any other character is drawn alone at its own cell: shaped as a run,
+// right-to-left and joining scripts would be reordered and spaced by the font, off the grid.
 bool isSimple(const TerminalCell &cell)
 {
-    return cell.width == 1 && cell.characters[1] == 0 && cell.characters[0] < 0x2500;
+    return cell.width == 1 && cell.characters[1] == 0 && cell.characters[0] < 0x7f;
 }
 
 bool isWordCharacter(char32_t character)
@@ -75,6 +77,13 @@ TerminalView::TerminalView(QWidget *parent)
     m_screen.onOutput = [this](const char *bytes, std::size_t size) { send(QByteArrayView(bytes, qsizetype(size))); };
     m_screen.onTitle = [this](const QString &title) { emit titleChanged(title); };
     m_screen.onBell = [this] { emit bell(); };
+    // A program asking for the colours (vim choosing its dark or light scheme) gets the theme's.
+    m_screen.onColorQuery = [this](int slot) -> std::optional<TerminalColor> {
+        const QColor color = slot == TerminalScreen::foregroundSlot   ? m_colors.foreground
+                             : slot == TerminalScreen::backgroundSlot ? m_colors.background
+                                                                      : QColor(m_table[std::size_t(slot & 0xff)]);
+        return TerminalColor::rgbColor(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
+    };
 
     connect(&m_process, &TerminalProcess::received, this, &TerminalView::received);
     connect(&m_process, &TerminalProcess::exited, this, [this] {
@@ -149,6 +158,12 @@ void TerminalView::processEnded(std::optional<int>)
 void TerminalView::received(const QByteArray &bytes)
 {
     m_screen.write(bytes);
+    // A selection made on the main screen means nothing over a full-screen program's.
+    if (m_screen.alternateScreen() != m_alternateSeen) {
+        m_alternateSeen = m_screen.alternateScreen();
+        if (m_alternateSeen)
+            clearSelection();
+    }
     // A view scrolled back keeps showing the same lines while new ones arrive.
     const qint64 scrolled = m_screen.linesScrolled() - m_linesScrolledSeen;
     m_linesScrolledSeen = m_screen.linesScrolled();
@@ -643,6 +658,21 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
         }
         return;
     }
+    if (event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
+        && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
+        && (position - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance()) {
+        // A third click selects the line.
+        m_sinceDoubleClick.invalidate();
+        const Place place = placeAt(position);
+        m_selection = Selection{{place.line, 0}, {place.line, m_screen.columns() - 1}};
+        m_selecting = false;
+        QClipboard *clipboard = QApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setText(selectedText(), QClipboard::Selection);
+        m_fullRepaint = true;
+        scheduleFrame();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         const Place place = placeAt(position);
         m_selection = Selection{place, place};
@@ -717,6 +747,8 @@ void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
     }
     m_selection = Selection{{place.line, start}, {place.line, end}};
     m_selecting = false;
+    m_sinceDoubleClick.start();
+    m_doubleClickAt = event->position();
     QClipboard *clipboard = QApplication::clipboard();
     if (clipboard->supportsSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
@@ -733,10 +765,10 @@ void TerminalView::wheelEvent(QWheelEvent *event)
         const QPointF position = event->position();
         const QPoint cell = cellAt(position);
         m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
-        for (int i = 0; i < std::abs(steps); ++i) {
+        // A notch is a press alone: the wheel has no release, and a program reading one as a
+        // second event drops the next notch.
+        for (int i = 0; i < std::abs(steps); ++i)
             m_screen.mouseButton(steps > 0 ? 4 : 5, true, reportedModifiers(event->modifiers()));
-            m_screen.mouseButton(steps > 0 ? 4 : 5, false, reportedModifiers(event->modifiers()));
-        }
         return;
     }
     if (m_screen.alternateScreen()) {

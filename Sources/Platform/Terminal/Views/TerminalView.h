@@ -198,6 +198,9 @@ private:
     qint64 m_linesScrolledSeen = 0;
     std::optional<Selection> m_selection;
     bool m_selecting = false;
+    bool m_alternateSeen = false;
+    QElapsedTimer m_sinceDoubleClick; // for a third click
+    QPointF m_doubleClickAt;
     int m_pressedButtons = 0; // reported to the program
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;

@@ -22,14 +22,14 @@ QList<LocalModelLaunch> LocalModelLaunch::launches(const QList<ProviderSnapshot>
         if (!snapshot.localModel)
             continue;
         const LocalRuntimeReading::Model &model = *snapshot.localModel;
-        QString command;
+        ShellEscape::Command command;
         if (snapshot.id.startsWith(QLatin1String("ollama-local:model:"))) {
-            command = QStringLiteral("OLLAMA_HOST=") + ShellEscape::quoted(ollamaEndpoint) + QStringLiteral(" ollama run ")
-                + ShellEscape::quoted(model.name);
+            command.environment = {{QStringLiteral("OLLAMA_HOST"), ollamaEndpoint}};
+            command.words = {QStringLiteral("ollama"), QStringLiteral("run"), model.name};
         } else if (snapshot.id.startsWith(QLatin1String("lmstudio:model:"))) {
             if (!lms || !model.modelKey)
                 continue;
-            command = ShellEscape::quoted(*lms) + QStringLiteral(" chat ") + ShellEscape::quoted(*model.modelKey);
+            command.words = {*lms, QStringLiteral("chat"), *model.modelKey};
         } else {
             continue;
         }

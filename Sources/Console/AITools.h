@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Console/AITool.h"
+#include "Files/ShellEscape.h"
 #include "Model/ProviderGlyph.h"
 #include "Platform/Observable.h"
 
@@ -22,13 +23,13 @@ struct LocalModelLaunch
 {
     QString id;      // the usage snapshot it came from
     QString title;   // the model's name
-    QString command; // a shell command line that starts an interactive chat
+    ShellEscape::Command command; // starts an interactive chat
     std::optional<ProviderGlyph> glyph;
 
     bool operator==(const LocalModelLaunch &) const = default;
 
     // One launch per snapshot of a local Ollama or LM Studio model; LM Studio's need the
-    // `lms` tool and the model's key. Names go into the command single-quoted.
+    // `lms` tool and the model's key. Names go into the command as words of their own.
     static QList<LocalModelLaunch> launches(const QList<ProviderSnapshot> &snapshots, const QString &ollamaEndpoint,
                                             const std::optional<QString> &lms);
     // LM Studio's command-line tool: on the tool search path, else ~/.lmstudio/bin/lms.
@@ -56,7 +57,7 @@ public:
     Observable<QList<LocalModelLaunch>> localModels;
     // Starts a local model's command in a terminal. A seam: start-up installs it once the
     // terminal store (a later piece) exists; until then it does nothing.
-    std::function<void(const QString &command)> startLocal = [](const QString &) {};
+    std::function<void(const ShellEscape::Command &command)> startLocal = [](const ShellEscape::Command &) {};
 
     // Follows the switched-on accounts and their order; once, unless the user chose an agent
     // before, the first tracked agent becomes active.

@@ -78,4 +78,14 @@ QString paths(const QList<QUrl> &urls, Shell shell)
     return parts.join(u' ') + u' ';
 }
 
+QString Command::text(Shell shell) const
+{
+    QStringList parts;
+    for (const auto &[name, value] : environment)
+        parts += name + u'=' + quoted(value, shell);
+    for (const QString &word : words)
+        parts += quoted(word, shell);
+    return parts.join(u' ');
+}
+
 } // namespace ShellEscape

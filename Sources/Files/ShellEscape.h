@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <utility>
 
 // File paths as text to type into a shell: each path quoted whole, joined by single spaces,
 // with one space after them so the user can type on.
@@ -19,5 +22,16 @@ Shell shellFor(const QString &program);
 
 QString quoted(const QString &path, Shell shell = Shell::posix);
 QString paths(const QList<QUrl> &urls, Shell shell = Shell::posix);
+
+// A command to type into a shell: NAME=value settings for it, then its words, each quoted as
+// one literal word for the shell that reads it (all three read NAME=value before a command).
+struct Command
+{
+    QList<std::pair<QString, QString>> environment;
+    QStringList words;
+
+    QString text(Shell shell) const;
+    bool operator==(const Command &) const = default;
+};
 
 } // namespace ShellEscape

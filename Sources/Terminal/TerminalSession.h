@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files/ShellEscape.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -23,6 +25,10 @@ public:
     // The shell's process id; 0 when there is none.
     virtual qint64 processId() const = 0;
     virtual bool isProcessRunning() const = 0;
+    // How the shell reads a quoted word, for lines typed into it.
+    virtual ShellEscape::Shell shell() const { return ShellEscape::Shell::posix; }
+    // Whether a program other than the shell has the terminal (the shell runs a job in front).
+    virtual bool runsForegroundJob() const { return false; }
 };
 
 // One terminal: a shell running in a console terminal view, opened for a project (or none).

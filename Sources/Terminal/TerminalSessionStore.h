@@ -35,6 +35,8 @@ public:
         std::optional<QString> name = std::nullopt;
         std::optional<QString> aiTool = std::nullopt; // an agent id: the terminal starts that agent
         std::optional<QString> command = std::nullopt; // typed once the shell has settled
+        // The same, quoted for the shell the terminal runs.
+        std::optional<ShellEscape::Command> shellCommand = std::nullopt;
         std::optional<QString> shell = std::nullopt;   // a path among the offered shells
     };
 

@@ -366,7 +366,8 @@ TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllam
     loaded({QStringLiteral("llama3"), QStringLiteral("qwen3")});
     const auto offered = [this] { return assemblies.console->model().tools().localModels.value(); };
     const auto command = [](const QString &address, const char *model) {
-        return QStringLiteral("OLLAMA_HOST='%1' ollama run '%2'").arg(address, QLatin1String(model));
+        return ShellEscape::Command{{{QStringLiteral("OLLAMA_HOST"), address}},
+                                    {QStringLiteral("ollama"), QStringLiteral("run"), QString::fromLatin1(model)}};
     };
     ASSERT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
     EXPECT_EQ(offered()[0].id, QStringLiteral("ollama-local:model:llama3"));

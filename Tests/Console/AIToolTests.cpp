@@ -325,10 +325,13 @@ TEST(LocalModelLaunch, CommandsQuoteWhatTheyTakeFromReadings)
     const QList<LocalModelLaunch> launches =
         LocalModelLaunch::launches(snapshots, "http://127.0.0.1:11434", QString("/home/u/.lmstudio/bin/lms"));
     ASSERT_EQ(launches.size(), 2);
-    EXPECT_EQ(launches[0], (LocalModelLaunch{"ollama-local:model:a", "it's; rm -rf ~",
-                                             "OLLAMA_HOST='http://127.0.0.1:11434' ollama run 'it'\\''s; rm -rf ~'",
-                                             ProviderGlyph::ollamaLocal}));
-    EXPECT_EQ(launches[1].command, "'/home/u/.lmstudio/bin/lms' chat 'qwen/qwen3-8b'");
+    EXPECT_EQ(launches[0],
+              (LocalModelLaunch{"ollama-local:model:a", "it's; rm -rf ~",
+                                ShellEscape::Command{{{"OLLAMA_HOST", "http://127.0.0.1:11434"}}, {"ollama", "run", "it's; rm -rf ~"}},
+                                ProviderGlyph::ollamaLocal}));
+    EXPECT_EQ(launches[0].command.text(ShellEscape::Shell::posix),
+              "OLLAMA_HOST='http://127.0.0.1:11434' 'ollama' 'run' 'it'\\''s; rm -rf ~'");
+    EXPECT_EQ(launches[1].command, (ShellEscape::Command{{}, {"/home/u/.lmstudio/bin/lms", "chat", "qwen/qwen3-8b"}}));
     EXPECT_EQ(launches[1].title, "Qwen 3");
 
     // Without the tool LM Studio's models get no launch; Ollama's keep theirs.

@@ -35,7 +35,8 @@ AITool tool(const char *id)
 
 LocalModelLaunch launch(const char *id, const char *command)
 {
-    return {QString::fromLatin1(id), QStringLiteral("Model ") + id, QString::fromLatin1(command), ProviderGlyph::ollama};
+    return {QString::fromLatin1(id), QStringLiteral("Model ") + id,
+            ShellEscape::Command{{}, QString::fromLatin1(command).split(u' ')}, ProviderGlyph::ollama};
 }
 
 TEST(AgentStartButton, TitleHelpAndAvailabilityFollowTheProjectAndTheStart)
@@ -100,7 +101,7 @@ TEST(AgentStartButton, LocalModelsFollowTheAgentsAndNeedAProject)
     QStringList calls;
     AgentStartButton::Actions actions;
     actions.select = [&](const QString &id) { calls << "select " + id; };
-    actions.startLocal = [&](const QString &command) { calls << "local " + command; };
+    actions.startLocal = [&](const ShellEscape::Command &command) { calls << "local " + command.words.join(u' '); };
     for (const bool hasProject : {false, true}) {
         SCOPED_TRACE(hasProject);
         calls.clear();

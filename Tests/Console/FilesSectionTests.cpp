@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,7 +74,9 @@ public:
     void paste(const QString &) override {}
     qint64 processId() const override { return 0; }
     bool isProcessRunning() const override { return true; }
+    ShellEscape::Shell shell() const override { return shellKind; }
     QStringList typed;
+    ShellEscape::Shell shellKind = ShellEscape::Shell::posix;
 };
 
 // Terminals as far as the rows use them: the active one, new ones, the focus.
@@ -237,15 +240,49 @@ TEST(FileRow, SymbolsByExtensionIndentCappedAtEightLevelsAndTheChevronOfFolders)
     EXPECT_GT(inked(file, 14, 30), 0);
 }
 
-TEST(FileRow, TheCdCommandReachesAFolderWhoseNameHoldsQuotesAndSpaces)
+// The cd line, read by each real shell, reaches folders whose names would run a command or
+// break the quoting of another shell's rules.
+TEST(FileRow, TheCdCommandReachesTheFolderInTheShellThatReadsIt)
 {
+    struct ShellCase
+    {
+        const char *program;
+        ShellEscape::Shell shell;
+    };
+    const ShellCase shells[] = {
+        {"sh", ShellEscape::Shell::posix},
+        {"bash", ShellEscape::Shell::posix},
+        {"fish", ShellEscape::Shell::fish},
+        {"nu", ShellEscape::Shell::nushell},
+    };
+    const QString names[] = {
+        QStringLiteral("it's a \"dir\" $HOME"),
+        QStringLiteral("a\\';echo INJECTED;#"),
+        QStringLiteral("$(echo INJECTED) (echo INJECTED)"),
+        QStringLiteral("ends in a backslash\\"),
+    };
     QTemporaryDir dir;
-    const QString folder = Git::resolved(dir.filePath(QStringLiteral("it's a \"dir\" $HOME")));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), FileRow::cdCommand(folder) + QStringLiteral(" && pwd -P")});
-    ASSERT_TRUE(shell.waitForFinished());
-    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()).trimmed(), folder);
+    int shellsRun = 0;
+    for (const ShellCase &shell : shells) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(shell.program));
+        if (program.isEmpty())
+            continue; // Nushell has no Debian package
+        ++shellsRun;
+        for (const QString &name : names) {
+            SCOPED_TRACE(std::string(shell.program) + " " + name.toStdString());
+            const QString folder = Git::resolved(dir.filePath(name));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QProcess process;
+            process.setWorkingDirectory(dir.path());
+            process.start(program, {QStringLiteral("-c"), FileRow::cdCommand(folder, shell.shell) + QStringLiteral("; pwd")});
+            ASSERT_TRUE(process.waitForFinished());
+            const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+            // Nothing else ran: the output is the folder alone.
+            EXPECT_EQ(QDir(output.trimmed()).canonicalPath(), folder) << output.toStdString();
+        }
+    }
+    EXPECT_GE(shellsRun, 3);
+    const QString folder = dir.path();
     EXPECT_EQ(FileRow::terminalFolder({folder + QStringLiteral("/a.txt"), false}), folder);
     EXPECT_EQ(FileRow::terminalFolder({folder, true}), folder);
 }
@@ -418,14 +455,18 @@ TEST(FilesSection, TheMenuOffersOpenForFilesOnlyAndItsQuestionsCreateRenameAndTr
 TEST(FilesSection, CdTypesIntoTheActiveTerminalUnlessAnAgentRunsThere)
 {
     Section s;
-    const QString command = FileRow::cdCommand(s.root + QStringLiteral("/src"));
+    const QString folder = s.root + QStringLiteral("/src");
 
     s.choose("src", QStringLiteral("cd to Directory"));
-    ASSERT_EQ(s.terminals.requests.size(), 1) << "no terminal yet: a new one runs it";
-    EXPECT_EQ(s.terminals.requests[0].command, command);
+    ASSERT_EQ(s.terminals.requests.size(), 1) << "no terminal yet: a new one starts in the folder";
+    EXPECT_EQ(s.terminals.requests[0].folder, folder);
+    EXPECT_EQ(s.terminals.requests[0].command, std::nullopt);
 
+    // The line is cleared first and quoted for the shell that reads it.
+    s.terminals.ports[0]->shellKind = ShellEscape::Shell::fish;
     s.choose("src", QStringLiteral("cd to Directory"));
-    EXPECT_EQ(s.terminals.ports[0]->typed, QStringList{command + QChar(13)});
+    EXPECT_EQ(s.terminals.ports[0]->typed,
+              QStringList{u'\x15' + FileRow::cdCommand(folder, ShellEscape::Shell::fish) + QChar(13)});
     EXPECT_EQ(s.terminals.focused, 1);
     EXPECT_EQ(s.terminals.requests.size(), 1);
 }
@@ -436,7 +477,8 @@ TEST(FilesSection, AnAgentInTheActiveTerminalGetsANewTerminalAndARefusalIsShown)
     s.terminals.add()->setAiToolRunning(true);
     s.choose("README.md", QStringLiteral("cd to Directory"));
     ASSERT_EQ(s.terminals.requests.size(), 1);
-    EXPECT_EQ(s.terminals.requests[0].command, FileRow::cdCommand(s.root));
+    EXPECT_EQ(s.terminals.requests[0].folder, s.root);
+    EXPECT_EQ(s.terminals.requests[0].command, std::nullopt);
     EXPECT_TRUE(s.terminals.ports[0]->typed.isEmpty());
 
     s.terminals.refusal = QStringLiteral("Maximum terminal limit (10) reached for this project");

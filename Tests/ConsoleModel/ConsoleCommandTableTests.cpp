@@ -185,15 +185,16 @@ TEST(ConsoleCommandTable, LocalModelsAreListedWhenThereAreAnyAndStartTheirComman
 {
     Commands commands;
     ConsoleModel &model = commands.build();
-    QStringList started;
-    model.tools().startLocal = [&](const QString &command) { started << command; };
+    QList<ShellEscape::Command> started;
+    model.tools().startLocal = [&](const ShellEscape::Command &command) { started << command; };
     EXPECT_FALSE(commands.has("localModels"));
 
-    model.tools().localModels.set({{.id = "ollama-llama", .title = "llama3", .command = "ollama run 'llama3'", .glyph = std::nullopt}});
+    const ShellEscape::Command llama{{}, {"ollama", "run", "llama3"}};
+    model.tools().localModels.set({{.id = "ollama-llama", .title = "llama3", .command = llama, .glyph = std::nullopt}});
     EXPECT_EQ(commands.item("localModels").items.size(), 1);
     EXPECT_EQ(commands.item("local.ollama-llama").title, "llama3");
     commands.choose("local.ollama-llama");
-    EXPECT_EQ(started, QStringList{"ollama run 'llama3'"});
+    EXPECT_EQ(started, QList<ShellEscape::Command>{llama});
 }
 
 TEST(ConsoleCommandTable, TerminalItemsActivateOnlyATerminalThatExists)
@@ -333,7 +334,7 @@ TEST(ConsoleCommandTable, TheTargetRepublishesTheModelItHoldsAndOnlyThatOne)
     model.setSidebarVisible(false);
     EXPECT_GE(changed.size(), 1);
     changed.clear();
-    model.tools().localModels.set({{.id = "x", .title = "x", .command = "x", .glyph = std::nullopt}});
+    model.tools().localModels.set({{.id = "x", .title = "x", .command = {{}, {"x"}}, .glyph = std::nullopt}});
     EXPECT_EQ(changed.size(), 1);
 
     target.setConsole(nullptr);

@@ -93,6 +93,37 @@ TEST(ShellEscape, FishReadsEveryPathBackUnchanged)
               expected(hardPaths));
 }
 
+// A command typed for a shell: its settings and words reach the program as they are, in the
+// quoting of the shell that reads it.
+TEST(ShellEscape, ACommandReachesItsProgramUnchangedInEachShell)
+{
+    const QString fish = QStandardPaths::findExecutable(QStringLiteral("fish"));
+    QUIB_SKIP_UNLESS_INSTALLED(!fish.isEmpty(), "fish (package fish)");
+    struct ShellCase
+    {
+        QString program;
+        QStringList prefix;
+        ShellEscape::Shell shell;
+    };
+    const ShellCase shells[] = {
+        {QStandardPaths::findExecutable(QStringLiteral("sh")), {QStringLiteral("-c")}, ShellEscape::Shell::posix},
+        {fish, {QStringLiteral("--no-config"), QStringLiteral("-c")}, ShellEscape::Shell::fish},
+    };
+    for (const ShellCase &shell : shells) {
+        for (const QString &value : hardPaths) {
+            SCOPED_TRACE(shell.program.toStdString() + " " + value.toStdString());
+            const ShellEscape::Command command{{{QStringLiteral("QUIB_VALUE"), value}},
+                                               {QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("printf '<%s><%s>' \"$QUIB_VALUE\" \"$1\""),
+                                                QStringLiteral("sh"), value}};
+            QProcess process;
+            process.start(shell.program, shell.prefix + QStringList{command.text(shell.shell)});
+            ASSERT_TRUE(process.waitForFinished(-1));
+            EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), u'<' + value + QStringLiteral("><") + value + u'>');
+        }
+    }
+}
+
 // Nushell has no Debian package: this runs where it is installed; the exact text above holds
 // everywhere.
 TEST(ShellEscape, NushellReadsEveryPathBackUnchangedWhereInstalled)

@@ -455,6 +455,14 @@ TEST(TerminalStore, ThePortTypesAndPastesIntoTheShellThroughTheView)
     port.sendText(QStringLiteral("\r"));
     EXPECT_TRUE(Testing::pumpUntil([&] { return output.contains("pasted-9"); }));
 
+    // A program in front of the shell, until it is interrupted.
+    EXPECT_EQ(port.shell(), ShellEscape::Shell::posix);
+    EXPECT_FALSE(port.runsForegroundJob());
+    port.sendText(QStringLiteral("sleep 100\r"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return port.runsForegroundJob(); }));
+    port.sendText(QStringLiteral("\x03"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return !port.runsForegroundJob(); }));
+
     // The port goes with its session.
     const QPointer<TerminalSession> kept(session);
     store.close(session);

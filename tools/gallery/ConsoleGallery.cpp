@@ -344,7 +344,8 @@ std::function<QWidget *(const Look &)> sidebar(SidebarSetup setup)
         auto *tools = new AITools(root);
         tools->trackedCount.set(2);
         if (setup.localModels)
-            tools->localModels.set({LocalModelLaunch{"ollama-1", "qwen2.5-coder:7b", "ollama run qwen2.5-coder:7b", ProviderGlyph::ollama}});
+            tools->localModels.set({LocalModelLaunch{"ollama-1", "qwen2.5-coder:7b", {{}, {"ollama", "run", "qwen2.5-coder:7b"}},
+                                                    ProviderGlyph::ollama}});
         auto *defaults = new UserDefaults(root + "/defaults.json");
         defaults->set(ConsoleSidebar::projectsCollapsedKey, setup.collapsed);
         auto *toaster = new Toaster(still);

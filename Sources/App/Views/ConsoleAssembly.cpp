@@ -94,11 +94,11 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     m_model->tools().attach(preferences);
 
     // A local model starts in a new terminal of the current project.
-    m_model->tools().startLocal = [model = QPointer<ConsoleModel>(m_model.get())](const QString &command) {
+    m_model->tools().startLocal = [model = QPointer<ConsoleModel>(m_model.get())](const ShellEscape::Command &command) {
         if (!model)
             return;
         try {
-            model->terminals().activate(model->terminals().create({.command = command}));
+            model->terminals().activate(model->terminals().create({.shellCommand = command}));
         } catch (const TerminalError &error) {
             model->toaster().show(error.message(), false);
         }

@@ -52,7 +52,7 @@ std::vector<SplitButtonItem> AgentStartButton::items(const Actions &actions) con
     }
     for (int i = 0; i < int(localModels.size()); ++i) {
         const LocalModelLaunch &launch = localModels[i];
-        const QString command = launch.command;
+        const ShellEscape::Command command = launch.command;
         entries.push_back({.id = launch.id,
                            .title = launch.title,
                            .glyph = launch.glyph,

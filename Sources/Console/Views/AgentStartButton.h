@@ -28,7 +28,7 @@ struct AgentStartButton
     {
         std::function<void()> startAgent = [] {};
         std::function<void(const QString &id)> select = [](const QString &) {};
-        std::function<void(const QString &command)> startLocal = [](const QString &) {};
+        std::function<void(const ShellEscape::Command &command)> startLocal = [](const ShellEscape::Command &) {};
     };
 
     static AgentStartButton of(const AITools &tools, bool startingAgent, bool hasProject);

@@ -553,7 +553,7 @@ void ConsoleSidebar::updateAgent()
         if (tools)
             tools->select(id);
     };
-    actions.startLocal = [tools](const QString &command) {
+    actions.startLocal = [tools](const ShellEscape::Command &command) {
         if (tools)
             tools->startLocal(command);
     };

@@ -160,9 +160,9 @@ QString FileRow::terminalFolder(const FileNode &node)
     return node.url.left(node.url.lastIndexOf(u'/'));
 }
 
-QString FileRow::cdCommand(const QString &folder)
+QString FileRow::cdCommand(const QString &folder, ShellEscape::Shell shell)
 {
-    return QStringLiteral("cd ") + ShellEscape::quoted(folder, ShellEscape::Shell::posix);
+    return QStringLiteral("cd ") + ShellEscape::quoted(folder, shell);
 }
 
 FileRow::FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, FilesSectionActions *actions,
@@ -248,9 +248,9 @@ void FileRow::cdToDirectory()
 {
     if (!m_places.terminals)
         return;
-    const QString command = cdCommand(terminalFolder(m_row.node));
     if (TerminalSession *active = m_places.terminals->active(); active && !active->aiToolRunning()) {
-        active->port().sendText(command + QChar(13));
+        // Ctrl-U first, as every typed line: a half-typed command is not run with it.
+        active->port().sendText(u'\x15' + cdCommand(terminalFolder(m_row.node), active->port().shell()) + QChar(13));
         m_places.terminals->focusActive();
         return;
     }
@@ -262,7 +262,8 @@ void FileRow::openInNewTerminal()
     if (!m_places.terminals)
         return;
     try {
-        m_places.terminals->create({.command = cdCommand(terminalFolder(m_row.node))});
+        // The shell starts in the folder: nothing is typed into it.
+        m_places.terminals->create({.folder = terminalFolder(m_row.node)});
     } catch (const TerminalError &error) {
         toast(error.message(), false);
     }

@@ -5,6 +5,7 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Files/FileTreeModel.h"
+#include "Files/ShellEscape.h"
 #include "Platform/Clock.h"
 
 #include <QPointer>
@@ -79,8 +80,8 @@ public:
                                 const ConsoleColors &colors);
     // The folder a terminal opens in: a folder itself, a file's folder.
     static QString terminalFolder(const FileNode &node);
-    // "cd" and the folder quoted as one literal word for a POSIX shell.
-    static QString cdCommand(const QString &folder);
+    // "cd" and the folder quoted as one literal word for the shell that reads it.
+    static QString cdCommand(const QString &folder, ShellEscape::Shell shell);
 
     FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, FilesSectionActions *actions,
             FilesSectionPlaces places, const ConsoleColors &colors, const ViewEnvironment &env,

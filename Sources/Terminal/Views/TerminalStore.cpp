@@ -189,6 +189,14 @@ public:
     }
     qint64 processId() const override { return m_view ? m_view->processId() : 0; }
     bool isProcessRunning() const override { return m_view && m_view->isProcessRunning(); }
+    ShellEscape::Shell shell() const override { return m_view ? m_view->shell() : ShellEscape::Shell::posix; }
+    bool runsForegroundJob() const override
+    {
+        if (!m_view || !m_view->isProcessRunning())
+            return false;
+        const qint64 group = m_view->process().foregroundGroup();
+        return group > 0 && group != m_view->processId();
+    }
 
 private:
     QPointer<ConsoleTerminalView> m_view;
@@ -317,6 +325,8 @@ TerminalSession *TerminalStore::create(const Request &request)
     activate(session);
     if (request.command)
         session->view()->runWhenSettled(*request.command);
+    else if (request.shellCommand)
+        session->view()->runWhenSettled(request.shellCommand->text(session->view()->shell()));
     return session;
 }
 

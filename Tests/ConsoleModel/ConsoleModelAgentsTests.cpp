@@ -299,6 +299,25 @@ TEST(ConsoleModelAgents, QuittingWithAgentsRunningAsksOnceNamingThemAll)
     EXPECT_TRUE(console.store->closed.isEmpty()) << "asking closes nothing";
 }
 
+TEST(ConsoleModelAgents, ClosingATerminalAsksWhileAProgramRunsInFrontOfItsShell)
+{
+    Console console;
+    ConsoleModel &model = console.build();
+    TerminalSession *editing = console.store->sessions().first();
+    FakeStore::port(editing).foregroundJob = true;
+    model.closeTerminal(editing);
+    ASSERT_EQ(console.questions.asked.size(), 1);
+    EXPECT_EQ(console.questions.asked.first(),
+              Alerts::confirmQuestion(QStringLiteral("Close \"Terminal 1\"?"),
+                                      QStringLiteral("A program is still running in it and will be stopped."),
+                                      QStringLiteral("Close")));
+    EXPECT_TRUE(console.store->closed.isEmpty()) << "not closed without a yes";
+    FakeStore::port(editing).foregroundJob = false;
+    model.closeTerminal(editing);
+    EXPECT_EQ(console.questions.asked.size(), 1) << "back at its prompt, the shell closes without a word";
+    EXPECT_EQ(console.store->closed, QStringList{editing->id()});
+}
+
 TEST(ConsoleModelAgents, StartingAnAgentOpensItsTerminalOnceAtATime)
 {
     Console console;

@@ -43,11 +43,13 @@ public:
     void paste(const QString &text) override { pasted << text; }
     qint64 processId() const override { return pid; }
     bool isProcessRunning() const override { return running; }
+    bool runsForegroundJob() const override { return foregroundJob; }
 
     QStringList typed;
     QStringList pasted;
     qint64 pid = 0;
     bool running = false;
+    bool foregroundJob = false;
 
 private:
     FakeStore &m_store;

@@ -236,6 +236,8 @@ TEST(ConsoleModel, AFolderChosenBecomesTheCurrentProject)
     ConsoleModel &model = console.build();
     model.addProjectFolder(); // cancelled
     EXPECT_TRUE(model.workspace().projects().isEmpty());
+    ASSERT_EQ(console.store->sessions().size(), 1);
+    const QString initial = console.store->sessions().first()->id();
 
     const QString chosen = console.folder.filePath("chosen");
     QDir().mkpath(chosen);
@@ -245,6 +247,9 @@ TEST(ConsoleModel, AFolderChosenBecomesTheCurrentProject)
     EXPECT_EQ(model.workspace().currentProject(), chosen);
     EXPECT_EQ(console.store->project(), chosen);
     EXPECT_EQ(console.store->visible().size(), 1);
+    // The terminal made while there was no project ends: its shell would run on unseen.
+    EXPECT_EQ(console.store->closed, QStringList{initial});
+    EXPECT_EQ(console.store->sessions(), console.store->visible());
 }
 
 TEST(ConsoleModel, RemovingAProjectAsksWithItsTerminalsAndClosesThem)

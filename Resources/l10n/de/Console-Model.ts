@@ -76,6 +76,10 @@
             <translation>Darin läuft noch ein Agent; er wird beendet.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>Darin läuft noch ein Programm; es wird beendet.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Schließen</translation>
         </message>

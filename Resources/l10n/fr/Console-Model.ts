@@ -76,6 +76,10 @@
             <translation>Un agent y tourne encore et sera arrêté.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>Un programme y tourne encore et sera arrêté.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Fermer</translation>
         </message>

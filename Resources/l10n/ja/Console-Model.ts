@@ -76,6 +76,10 @@
             <translation>エージェントがまだ実行中で、停止されます。</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>プログラムがまだ実行中で、停止されます。</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>閉じる</translation>
         </message>

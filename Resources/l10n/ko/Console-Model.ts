@@ -76,6 +76,10 @@
             <translation>에이전트가 아직 실행 중이며 중지됩니다.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>프로그램이 아직 실행 중이며 중지됩니다.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>닫기</translation>
         </message>

@@ -76,6 +76,10 @@
             <translation>Um agente ainda está em execução nele e será parado.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>Um programa ainda está em execução nele e será parado.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Fechar</translation>
         </message>

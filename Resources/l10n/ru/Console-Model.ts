@@ -76,6 +76,10 @@
             <translation>В нём ещё работает агент, он будет остановлен.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>В нём ещё работает программа, она будет остановлена.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Закрыть</translation>
         </message>

@@ -76,6 +76,10 @@
             <translation>У ньому ще працює агент, його буде зупинено.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>У ньому ще працює програма, її буде зупинено.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Закрити</translation>
         </message>

@@ -76,6 +76,10 @@
             <translation>Unda hali agent ishlamoqda, u to‘xtatiladi.</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>Unda hali dastur ishlamoqda, u to‘xtatiladi.</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Yopish</translation>
         </message>

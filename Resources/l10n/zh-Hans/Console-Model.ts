@@ -76,6 +76,10 @@
             <translation>其中仍有代理在运行，它将被停止。</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>其中仍有程序在运行，它将被停止。</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>

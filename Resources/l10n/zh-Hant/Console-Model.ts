@@ -76,6 +76,10 @@
             <translation>其中仍有代理在執行，它將被停止。</translation>
         </message>
         <message>
+            <source>A program is still running in it and will be stopped.</source>
+            <translation>其中仍有程式在執行，它將被停止。</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>

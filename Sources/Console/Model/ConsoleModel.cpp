@@ -291,6 +291,13 @@ void ConsoleModel::applyProject()
     else
         m_defaults.remove(ConsoleModelKeys::lastProject);
     m_terminals->setProject(project);
+    // The terminal opened while there was no project is shown under none again; its shell
+    // would run on unseen.
+    if (project) {
+        for (TerminalSession *session : QList<TerminalSession *>(m_terminals->sessions()))
+            if (!session->project())
+                m_terminals->close(session);
+    }
     if (m_files)
         m_files->open(project);
     if (m_git)
@@ -704,12 +711,17 @@ void ConsoleModel::closeTerminal(TerminalSession *session)
 {
     if (!session)
         return;
-    if (session->aiToolRunning()) {
+    // A program in front of the shell (an editor with unsaved work, say) would be hung up with
+    // it: ask first, as desktop terminals do.
+    const bool agent = session->aiToolRunning();
+    if (agent || session->port().runsForegroundJob()) {
         const auto locale = L10n::locale();
         const QPointer<TerminalSession> kept(session);
         const Alerts::Question question = Alerts::confirmQuestion(
             L10n::t("Close %1?", locale, {quoted(session->name())}),
-            L10n::t("An agent is still running in it and will be stopped.", locale), L10n::t("Close", locale));
+            agent ? L10n::t("An agent is still running in it and will be stopped.", locale)
+                  : L10n::t("A program is still running in it and will be stopped.", locale),
+            L10n::t("Close", locale));
         if (!Alerts::confirmAnswer(questions()->ask(question)) || !kept)
             return;
     }

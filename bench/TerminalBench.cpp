@@ -10,8 +10,9 @@
 // platform, while a 1 ms timer measures the longest time the UI thread did not come back to
 // its event loop. Last, bash runs in a view and takes 300 keystrokes, one at a time; each
 // echo is timed to its arrival in the screen and to the paint that shows it.
-// Goals: the view at 60 % or more of bare libvterm; the longest stall under 50 ms; the median
-// echo under 5 ms.
+// Goals: the view at 60 % or more of bare libvterm (where the PTY allows it: the view's rate is
+// also given against a bare reader of the same PTY, in the same run); the longest stall under
+// 50 ms; the median echo under 5 ms.
 
 #include "Platform/Terminal/Views/TerminalView.h"
 
@@ -383,11 +384,15 @@ int main(int argc, char **argv)
         const double bare = bareRate(data);
         std::printf("bare libvterm: %.1f MB/s\n", bare);
         std::printf("screen model without a view: %.1f MB/s\n", screenRate(data));
-        std::printf("PTY and reader alone (nothing parsed or drawn): %.1f MB/s\n", ptyRate(file));
+        const double pty = ptyRate(file);
+        std::printf("PTY and reader alone (nothing parsed or drawn): %.1f MB/s\n", pty);
         const ViewFigures view = viewRate(file, size);
-        std::printf("view through a PTY: %.1f MB/s (%.0f %% of bare libvterm), longest UI stall %.1f ms (%.1f ms of it on the "
-                    "CPU; the most CPU between two turns %.1f ms)\n",
-                    view.rate, 100.0 * view.rate / bare, view.stall, view.stallOnCpu, view.longestCpuGap);
+        // The PTY limits the view on a fast machine: its rate is set against the bare reader's,
+        // measured in the same run.
+        std::printf("view through a PTY: %.1f MB/s (%.0f %% of the PTY reader alone, %.0f %% of bare libvterm), longest UI "
+                    "stall %.1f ms (goal under 50 ms; %.1f ms of it on the CPU; the most CPU between two turns %.1f ms)\n",
+                    view.rate, 100.0 * view.rate / pty, 100.0 * view.rate / bare, view.stall, view.stallOnCpu,
+                    view.longestCpuGap);
         std::printf("  %d frames painted in %.0f ms (longest %.1f ms); %lld chunks of %lld bytes on average\n", view.frames,
                     view.paintTotal, view.paintLongest, view.chunks, view.bytes / std::max<qint64>(1, view.chunks));
     }

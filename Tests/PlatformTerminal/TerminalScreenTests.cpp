@@ -292,6 +292,7 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
         {"repeat after a designation", "\x1b(B\x1b[b"},
         {"repeat after a combining mark", "\xcc\x81\x1b[b"},
         {"repeat after a title", "\x1b]2;abc\x07\x1b[3b"},
+        {"repeat after an intermediate", std::string("\x1b(\x08\x00[2b", 7)},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(c.name);

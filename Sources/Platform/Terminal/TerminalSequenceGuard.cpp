@@ -156,15 +156,15 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
                     m_sequence.push_back(byte);
                 else
                     m_discarded = true;
-            } else if (byte == '[' && m_sequence.size() == 1) {
+            } else if (byte == '[') {
+                // libvterm starts a control sequence at ESC … [ whatever came between.
                 m_state = State::csi;
                 m_inString = false;
-                m_sequence.push_back(byte);
+                m_sequence.assign("\x1b[");
                 m_separators = 0;
                 m_overflow = false;
             } else {
-                const bool startsString = m_sequence.size() == 1
-                                          && (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_');
+                const bool startsString = byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
                 m_inString = startsString && !m_discarded;
                 if (m_inString)
                     m_stringStart = m_out.size();

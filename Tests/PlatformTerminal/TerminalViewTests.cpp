@@ -298,4 +298,24 @@ TEST(TerminalView, EveryCellIsDrawnAtItsOwnColumn)
     }
 }
 
+TEST(TerminalView, BlinkingTextComesAndGoes)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("\x1b[5mB\x1b[0m S");
+    const QSizeF cell = view.cellSize();
+    const auto inkIn = [&](int column) {
+        const QImage image = view.grab().toImage();
+        int ink = 0;
+        for (int y = 1; y < int(cell.height()) - 1; ++y)
+            for (int x = int(column * cell.width()) + 1; x < int((column + 1) * cell.width()) - 1; ++x)
+                ink += image.pixelColor(x, y) != view.colors().background;
+        return ink;
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) > 0; }));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) == 0; })) << "the blinking cell goes dark";
+    EXPECT_GT(inkIn(2), 0) << "the steady one stays";
+    ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) > 0; })) << "and comes back";
+}
+
 }

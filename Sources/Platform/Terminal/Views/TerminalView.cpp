@@ -94,6 +94,12 @@ TerminalView::TerminalView(QWidget *parent)
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &TerminalView::frame);
+    m_textBlinkTimer.setInterval(600);
+    connect(&m_textBlinkTimer, &QTimer::timeout, this, [this] {
+        m_textBlinkOn = !m_textBlinkOn;
+        m_fullRepaint = true;
+        scheduleFrame();
+    });
     m_blinkTimer.setInterval(530);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
         m_blinkOn = !m_blinkOn;
@@ -357,10 +363,18 @@ void TerminalView::paintEvent(QPaintEvent *event)
     const QRect area = event->rect();
     const int first = std::max(0, int(area.top() / m_cellHeight));
     const int last = std::min(m_screen.rows() - 1, int(area.bottom() / m_cellHeight));
+    m_paintedBlink = false;
     for (int viewRow = first; viewRow <= last; ++viewRow) {
         const int row = screenRowAt(viewRow);
         m_screen.readLine(row, m_lineCells);
         paintLine(painter, viewRow, m_lineCells, lineNumberOfScreenRow(row));
+    }
+    // The blink timer runs while blinking text is on screen (a whole paint tells).
+    if (m_paintedBlink && !m_textBlinkTimer.isActive()) {
+        m_textBlinkTimer.start();
+    } else if (!m_paintedBlink && area.contains(rect()) && m_textBlinkTimer.isActive()) {
+        m_textBlinkTimer.stop();
+        m_textBlinkOn = true;
     }
     paintCursor(painter);
     emit framePainted();
@@ -423,7 +437,7 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
             while (end < count) {
                 const TerminalCell &next = cells[std::size_t(end)];
                 if (!isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
-                    || next.strike != cell.strike)
+                    || next.strike != cell.strike || next.blink != cell.blink)
                     break;
                 QColor nextForeground, nextBackground;
                 coloursOf(next, end, nextForeground, nextBackground);
@@ -440,8 +454,11 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
         const qreal width = (end - column) * m_cellWidth;
         painter.setPen(foreground);
         const AsciiGlyphs &ascii = asciiGlyphs(cell.bold, cell.italic);
-        bool drawn = false;
-        if (ascii.complete && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
+        // Blinking text is drawn every other phase of its timer.
+        m_paintedBlink = m_paintedBlink || cell.blink;
+        bool drawn = cell.blink && !m_textBlinkOn;
+        if (!drawn && ascii.complete
+            && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
             m_runGlyphs.clear();
             m_runPositions.clear();
             for (qsizetype i = 0; i < run.size(); ++i) {

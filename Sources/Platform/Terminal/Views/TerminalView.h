@@ -208,6 +208,9 @@ private:
     bool m_fullRepaint = true;
     QTimer m_blinkTimer;
     bool m_blinkOn = true;
+    QTimer m_textBlinkTimer; // blinking text (SGR 5)
+    bool m_textBlinkOn = true;
+    bool m_paintedBlink = false;
     std::vector<TerminalCell> m_lineCells;
     std::array<AsciiGlyphs, 4> m_ascii;
     QList<quint32> m_runGlyphs;

@@ -31,6 +31,8 @@ QByteArray sample()
             "\x1b[38;2;255;140;0m24-bit orange\x1b[0m\r\n";
     text += "wide: \xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xe4\xb8\xad\xe6\x96\x87 \xed\x95\x9c\xea\xb5\xad\xec\x96\xb4 "
             "\xf0\x9f\x98\x80|  combining: e\xcc\x81 a\xcc\x8a n\xcc\x83|  box: \xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90\r\n";
+    text += "scripts: \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d|  \xd8\xb3\xd9\x84\xd8\xa7\xd9\x85|  "
+            "\xe0\xa4\xa8\xe0\xa4\xae\xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xa4\xe0\xa5\x87|  after|  \x1b[5mblink\x1b[0m\r\n";
     text += "selected text on this line\r\n$ ";
     return text;
 }
@@ -45,7 +47,7 @@ void writeTerminalSheet(const QString &folder)
     for (const QByteArray &shape : shapes) {
         TerminalView view;
         const QSizeF cell = view.cellSize();
-        view.resize(int(86 * cell.width()), int(12 * cell.height()));
+        view.resize(int(86 * cell.width()), int(13 * cell.height()));
         view.show();
         view.setFocus();
         view.feed(TerminalGallery::sample() + shape);

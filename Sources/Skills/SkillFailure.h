@@ -15,6 +15,10 @@ namespace SkillFailure {
 // error's message, a tool run's description, a state file's sentence, else the error's text.
 QString describe(const std::exception_ptr &failure);
 
+// The system's reason for a failed step, as a phrase in the user's language ("permission
+// denied"); rare ones are named by the system's short name.
+QString reason(const std::error_code &code);
+
 // A folder that could not be created, with the system's reason.
 SkillError folderNotCreated(const QString &folder, const std::error_code &reason);
 

@@ -204,7 +204,8 @@ void makeLink(const InstallPlan &plan)
     if (::symlink(QFile::encodeName(plan.linkTarget()).constData(), QFile::encodeName(plan.linkPath()).constData()) != 0) {
         const int error = errno;
         throw SkillError(L10n::t("Could not link %1 to %2: %3", L10n::locale(),
-                                 {plan.linkPath(), plan.linkTarget(), QString::fromLocal8Bit(std::strerror(error))}));
+                                 {plan.linkPath(), plan.linkTarget(),
+                                  SkillFailure::reason(std::error_code(error, std::generic_category()))}));
     }
 }
 

@@ -320,7 +320,7 @@ TEST(SkillFiles, RenameResolveAndJson)
     QTemporaryDir scratch;
     const QString base = scratch.path();
     EXPECT_EQ(failure([&] { SkillFiles::rename(base + "/absent", base + "/elsewhere"); }),
-              "Could not move absent: No such file or directory.");
+              "Could not move absent: it does not exist.");
     EXPECT_EQ(failure([&] { SkillFiles::realPath(base + "/absent"); }), "Could not resolve " + base + "/absent.");
     link(base, base + "/here");
     EXPECT_EQ(SkillFiles::realPath(base + "/here"), SkillFiles::realPath(base));

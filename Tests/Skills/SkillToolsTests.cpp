@@ -27,8 +27,46 @@ TEST(SkillFailure, AFileStepsFailureIsASentence)
     const std::filesystem::filesystem_error error("Could not copy the file", std::filesystem::path("/data/review/before-rollback/0"),
                                                   std::error_code(EEXIST, std::generic_category()));
     EXPECT_EQ(SkillFailure::describe(std::make_exception_ptr(error)),
-              QStringLiteral("Could not copy the file /data/review/before-rollback/0: File exists. Check that item, then try "
-                             "again."));
+              QStringLiteral("Could not copy the file /data/review/before-rollback/0: an item of that name already exists. "
+                             "Check that item, then try again."));
+}
+
+// In another language a file step's failure is one sentence in it: the step, the system's
+// reason and the advice, none of the system's English words.
+TEST(SkillFailure, AFileStepsFailureIsWhollyInTheUsersLanguage)
+{
+    Testing::AppLanguageScope german{QStringLiteral("de")};
+    const struct
+    {
+        const char *step;
+        int error;
+        QString sentence;
+    } cases[] = {
+        {"Could not create the folder", ENOSPC,
+         QStringLiteral("Der Ordner /x konnte nicht erstellt werden: auf dem Datenträger ist kein Platz mehr frei. Prüfe "
+                        "dieses Objekt und versuche es dann erneut.")},
+        {"Could not copy the file", EACCES,
+         QStringLiteral("Die Datei /x konnte nicht kopiert werden: Zugriff verweigert. Prüfe dieses Objekt und versuche es "
+                        "dann erneut.")},
+        {"Could not read the file", ENOENT,
+         QStringLiteral("Die Datei /x konnte nicht gelesen werden: es ist nicht vorhanden. Prüfe dieses Objekt und versuche "
+                        "es dann erneut.")},
+        // A rare reason goes by the system's short name.
+        {"Could not list the folder", EBUSY,
+         QStringLiteral("Der Inhalt des Ordners /x konnte nicht gelesen werden: Systemfehler EBUSY. Prüfe dieses Objekt und "
+                        "versuche es dann erneut.")},
+    };
+    for (const auto &c : cases) {
+        const std::error_code code(c.error, std::generic_category());
+        const std::filesystem::filesystem_error error(c.step, std::filesystem::path("/x"), code);
+        const QString described = SkillFailure::describe(std::make_exception_ptr(error));
+        EXPECT_EQ(described, c.sentence) << c.step;
+        EXPECT_FALSE(described.contains(QString::fromStdString(code.message()), Qt::CaseInsensitive)) << c.step;
+    }
+    // The engine's other sentences that carry a system reason.
+    const QString folder = SkillFailure::folderNotCreated(QStringLiteral("/x"), std::error_code(EROFS, std::generic_category()))
+                               .message();
+    EXPECT_EQ(folder, QStringLiteral("Der Ordner /x konnte nicht erstellt werden: der Datenträger ist schreibgeschützt"));
 }
 
 TEST(SkillFailure, AnUnreadableAnswerIsDescribedWithoutTheParsersWords)

@@ -35,6 +35,8 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 
+#include <system_error>
+
 #include <gtest/gtest.h>
 
 namespace SkillsPanelTests {
@@ -186,6 +188,34 @@ TEST(SkillsPanel, ALanguageChosenWhileItIsOpenAppliesAtOnce)
     EXPECT_EQ(f.panel.chips().first()->title(), L10n::t("Token Saver", L10n::locale()));
     EXPECT_NE(f.panel.chips().first()->title(), QStringLiteral("Token Saver"));
     EXPECT_NE(f.panel.footer()->text(), englishFooter);
+}
+
+// A German card reads the system's reason in German too: a repository that cannot be saved
+// because its folder cannot be made says so without the system's English words.
+TEST(SkillsPanel, AFailedSaveReadsWhollyInTheUsersLanguage)
+{
+    Testing::AppLanguageScope german{QStringLiteral("de")};
+    Fixture f;
+    f.model.setCategory(QStringLiteral("custom"));
+    f.show();
+    // A file where the data folder goes: the folder cannot be made.
+    QDir(f.home.data).removeRecursively();
+    Home::write(f.home.data, "in the way");
+    RepositoryForm *form = f.panel.repositoryForm();
+    ASSERT_NE(form, nullptr);
+    form->addressField()->setText(QStringLiteral("https://github.com/Example-Owner/Some-Skills"));
+    QTest::keyClick(form->addressField(), Qt::Key_Return);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !form->isSaving(); }));
+    ASSERT_TRUE(form->error().has_value());
+    const QString shown = form->errorLine()->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Der Ordner ")) && shown.contains(QStringLiteral("konnte nicht erstellt werden")))
+        << shown.toStdString();
+    for (int error = 1; error < 134; ++error) {
+        const QString english = QString::fromStdString(std::generic_category().message(error));
+        if (!english.startsWith(QStringLiteral("Unknown error"))) {
+            EXPECT_FALSE(shown.contains(english, Qt::CaseInsensitive)) << shown.toStdString();
+        }
+    }
 }
 
 // A message of a table holds one text and its translation: two run together lose the first.

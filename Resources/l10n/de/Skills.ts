@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Installiere Skills aus diesem Repository für den gewählten Agenten. Dein gespeichertes Repository und die installierten Dateien bleiben bei App-Updates erhalten.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>auf dem Datenträger ist kein Platz mehr frei</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>dein Speicherkontingent ist aufgebraucht</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>Zugriff verweigert</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>der Datenträger ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>ein Objekt mit diesem Namen ist bereits vorhanden</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>es ist nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>ein Teil des Pfads ist kein Ordner</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>der Ordner ist nicht leer</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>diese Art von Objekt wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>Systemfehler %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>Der Ordner %1 konnte nicht erstellt werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>Der Inhalt des Ordners %1 konnte nicht gelesen werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>Die Datei %1 konnte nicht kopiert werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>%1 konnte nicht kopiert werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>Der Link %1 konnte nicht erstellt werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>Die Zugriffsrechte des Ordners %1 konnten nicht gesetzt werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>Der Link %1 konnte nicht gelesen werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>Die Datei %1 konnte nicht gelesen werden: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>Ein Dateischritt ist bei %1 fehlgeschlagen: %2. Prüfe dieses Objekt und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>%1 konnte nicht verschoben werden: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Installez des skills de ce dépôt pour l’agent choisi. Votre dépôt enregistré et les fichiers installés sont conservés lors des mises à jour de l’app.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>il n’y a plus d’espace libre sur le disque</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>votre quota de disque est épuisé</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>accès refusé</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>le disque est en lecture seule</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>un élément portant ce nom existe déjà</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>il n’existe pas</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>une partie du chemin n’est pas un dossier</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>le dossier n’est pas vide</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>le disque n’a pas pu être lu ni écrit</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>ce type d’élément n’est pas pris en charge</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>erreur système %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de créer le dossier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de lister le dossier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de copier le fichier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de copier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de créer le lien %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de définir les autorisations du dossier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de lire le lien %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>Impossible de lire le fichier %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>Une opération sur les fichiers a échoué pour %1 : %2. Vérifiez cet élément, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>Impossible de déplacer %1 : %2.</translation>
+        </message>
     </context>
 </TS>

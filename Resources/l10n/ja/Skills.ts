@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>このリポジトリから、選んだエージェント用のスキルをインストールします。保存したリポジトリとインストール済みのファイルは、アプリを更新しても残ります。</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>ディスクの空き容量がありません</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>ディスク使用量の上限に達しています</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>アクセスが拒否されました</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>ディスクは読み取り専用です</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>同じ名前の項目がすでにあります</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>存在しません</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>パスの一部がフォルダではありません</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>フォルダが空ではありません</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>ディスクの読み書きができませんでした</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>この種類の項目には対応していません</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>システムエラー %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>フォルダ %1 を作成できませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>フォルダ %1 の内容を読み取れませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>ファイル %1 をコピーできませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>%1 をコピーできませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>リンク %1 を作成できませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>フォルダ %1 のアクセス権を設定できませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>リンク %1 を読み取れませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>ファイル %1 を読み取れませんでした: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>%1 でファイル操作に失敗しました: %2。この項目を確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>%1 を移動できませんでした: %2。</translation>
+        </message>
     </context>
 </TS>

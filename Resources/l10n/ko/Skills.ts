@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>이 저장소에서 선택한 에이전트용 스킬을 설치합니다. 저장한 저장소와 설치된 파일은 앱을 업데이트해도 유지됩니다.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>디스크에 남은 공간이 없습니다</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>디스크 할당량을 모두 사용했습니다</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>권한이 거부되었습니다</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>디스크가 읽기 전용입니다</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>같은 이름의 항목이 이미 있습니다</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>존재하지 않습니다</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>경로의 일부가 폴더가 아닙니다</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>폴더가 비어 있지 않습니다</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>디스크를 읽거나 쓸 수 없었습니다</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>이 종류의 항목은 지원되지 않습니다</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>시스템 오류 %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>폴더 %1을(를) 만들 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>폴더 %1의 목록을 읽을 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>파일 %1을(를) 복사할 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>%1을(를) 복사할 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>링크 %1을(를) 만들 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>폴더 %1의 권한을 설정할 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>링크 %1을(를) 읽을 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>파일 %1을(를) 읽을 수 없었습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>%1에서 파일 작업이 실패했습니다: %2. 해당 항목을 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>%1을(를) 이동할 수 없었습니다: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Instale skills deste repositório para o agente selecionado. O repositório salvo e os arquivos instalados continuam após as atualizações do app.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>não há mais espaço livre no disco</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>sua cota de disco se esgotou</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>permissão negada</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>o disco é somente leitura</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>já existe um item com esse nome</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>ele não existe</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>uma parte do caminho não é uma pasta</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>a pasta não está vazia</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>não foi possível ler ou gravar no disco</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>este tipo de item não é compatível</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>erro do sistema %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível criar a pasta %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível listar a pasta %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível copiar o arquivo %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível copiar %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível criar o link %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível definir as permissões da pasta %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível ler o link %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>Não foi possível ler o arquivo %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>Uma etapa de arquivo falhou em %1: %2. Verifique esse item e tente novamente.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>Não foi possível mover %1: %2.</translation>
+        </message>
     </context>
 </TS>

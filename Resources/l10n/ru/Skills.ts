@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Устанавливайте навыки из этого репозитория для выбранного агента. Сохранённый репозиторий и установленные файлы сохраняются при обновлениях приложения.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>на диске не осталось свободного места</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>ваша дисковая квота исчерпана</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>доступ запрещён</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>диск доступен только для чтения</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>объект с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>он не существует</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>часть пути не является папкой</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>папка не пуста</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>не удалось прочитать диск или записать на него</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>объекты такого типа не поддерживаются</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>системная ошибка %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось создать папку %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось прочитать содержимое папки %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось скопировать файл %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось скопировать %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось создать ссылку %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось задать права доступа к папке %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось прочитать ссылку %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>Не удалось прочитать файл %1: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>Файловая операция с %1 не удалась: %2. Проверьте этот объект и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>Не удалось переместить %1: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -575,5 +575,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Встановлюйте навички з цього репозиторію для вибраного агента. Збережений репозиторій і встановлені файли залишаються після оновлень застосунку.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>на диску не залишилося вільного місця</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>вашу дискову квоту вичерпано</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>доступ заборонено</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>диск доступний лише для читання</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>об’єкт із такою назвою вже існує</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>він не існує</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>частина шляху не є папкою</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>папка не порожня</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>не вдалося прочитати диск або записати на нього</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>об’єкти такого типу не підтримуються</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>системна помилка %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося створити папку %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося прочитати вміст папки %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося скопіювати файл %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося скопіювати %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося створити посилання %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося встановити права доступу до папки %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося прочитати посилання %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>Не вдалося прочитати файл %1: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>Файлова операція з %1 не вдалася: %2. Перевірте цей об’єкт і спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>Не вдалося перемістити %1: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -575,5 +575,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>Ushbu repozitoriydan tanlangan agent uchun ko‘nikmalarni o‘rnating. Saqlangan repozitoriy va o‘rnatilgan fayllar ilova yangilanganda ham saqlanadi.</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>diskda boʻsh joy qolmagan</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>disk kvotangiz tugagan</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>ruxsat berilmagan</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>disk faqat oʻqish uchun</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>bu nomdagi element allaqachon mavjud</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>u mavjud emas</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>yoʻlning bir qismi jild emas</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>jild boʻsh emas</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>diskni oʻqib yoki unga yozib boʻlmadi</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>bunday turdagi element qoʻllab-quvvatlanmaydi</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>tizim xatosi %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>%1 jildini yaratib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>%1 jildi tarkibini oʻqib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>%1 faylini nusxalab boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>%1 ni nusxalab boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>%1 havolasini yaratib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>%1 jildi ruxsatlarini oʻrnatib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>%1 havolasini oʻqib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>%1 faylini oʻqib boʻlmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>%1 bilan fayl amali bajarilmadi: %2. Ushbu elementni tekshirib, qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>%1 ni koʻchirib boʻlmadi: %2.</translation>
+        </message>
     </context>
 </TS>

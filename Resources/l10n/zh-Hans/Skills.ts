@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>从此仓库为所选代理安装技能。已保存的仓库和已安装的文件在应用更新后仍会保留。</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>磁盘已没有剩余空间</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>你的磁盘配额已用完</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>权限被拒绝</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>磁盘为只读</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>已存在同名项目</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>它不存在</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>路径的一部分不是文件夹</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>文件夹不为空</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>无法读取或写入磁盘</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>不支持这种项目</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>系统错误 %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>无法创建文件夹 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>无法列出文件夹 %1 的内容：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>无法复制文件 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>无法复制 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>无法创建链接 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>无法设置文件夹 %1 的权限：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>无法读取链接 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>无法读取文件 %1：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>对 %1 的文件操作失败：%2。请检查该项目，然后重试。</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>无法移动 %1：%2。</translation>
+        </message>
     </context>
 </TS>

@@ -579,5 +579,89 @@
             <source>Install skills from this repository for the selected agent. Your saved repository and installed files survive app updates.</source>
             <translation>從此儲存庫為所選代理安裝技能。已儲存的儲存庫與已安裝的檔案在 App 更新後仍會保留。</translation>
         </message>
+        <message>
+            <source>there is no space left on the disk</source>
+            <translation>磁碟已沒有剩餘空間</translation>
+        </message>
+        <message>
+            <source>your disk quota is used up</source>
+            <translation>你的磁碟配額已用完</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>權限被拒絕</translation>
+        </message>
+        <message>
+            <source>the disk is read-only</source>
+            <translation>磁碟為唯讀</translation>
+        </message>
+        <message>
+            <source>an item of that name already exists</source>
+            <translation>已存在同名項目</translation>
+        </message>
+        <message>
+            <source>it does not exist</source>
+            <translation>它不存在</translation>
+        </message>
+        <message>
+            <source>a part of the path is not a folder</source>
+            <translation>路徑的一部分不是資料夾</translation>
+        </message>
+        <message>
+            <source>the folder is not empty</source>
+            <translation>資料夾不是空的</translation>
+        </message>
+        <message>
+            <source>the disk could not be read or written</source>
+            <translation>無法讀取或寫入磁碟</translation>
+        </message>
+        <message>
+            <source>this kind of item is not supported</source>
+            <translation>不支援這種項目</translation>
+        </message>
+        <message>
+            <source>system error %1</source>
+            <translation>系統錯誤 %1</translation>
+        </message>
+        <message>
+            <source>Could not create the folder %1: %2. Check that item, then try again.</source>
+            <translation>無法建立資料夾 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not list the folder %1: %2. Check that item, then try again.</source>
+            <translation>無法列出資料夾 %1 的內容：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not copy the file %1: %2. Check that item, then try again.</source>
+            <translation>無法複製檔案 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not copy %1: %2. Check that item, then try again.</source>
+            <translation>無法複製 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not create the link %1: %2. Check that item, then try again.</source>
+            <translation>無法建立連結 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not set the permissions of the folder %1: %2. Check that item, then try again.</source>
+            <translation>無法設定資料夾 %1 的權限：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not read the link %1: %2. Check that item, then try again.</source>
+            <translation>無法讀取連結 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not read the file %1: %2. Check that item, then try again.</source>
+            <translation>無法讀取檔案 %1：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>A file step failed on %1: %2. Check that item, then try again.</source>
+            <translation>對 %1 的檔案操作失敗：%2。請檢查該項目，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Could not move %1: %2.</source>
+            <translation>無法移動 %1：%2。</translation>
+        </message>
     </context>
 </TS>

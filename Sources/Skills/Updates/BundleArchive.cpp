@@ -2,6 +2,7 @@
 
 #include "L10n.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillFailure.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -134,7 +135,7 @@ void unpack(const QString &archivePath, const QString &folder, Limits limits)
 
     const QByteArray root = QFile::encodeName(folder);
     if (::mkdir(root.constData(), 0700) != 0)
-        throw SkillError(QString::fromLocal8Bit(std::strerror(errno)) + QStringLiteral(": ") + folder);
+        throw SkillFailure::folderNotCreated(folder, std::error_code(errno, std::generic_category()));
 
     Reader reader = openReader(archivePath);
     Writer writer(archive_write_disk_new());

@@ -1,8 +1,10 @@
 #include "Skills/Updates/SkillFiles.h"
 
+#include "L10n.h"
 #include "Platform/FileStore.h"
 #include "Platform/ForeignFile.h"
 #include "Skills/SkillError.h"
+#include "Skills/SkillFailure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -320,8 +322,9 @@ void rename(const QString &source, const QString &destination)
     step();
     if (::rename(native(source).constData(), native(destination).constData()) != 0) {
         const int error = errno;
-        throw SkillError(QStringLiteral("Could not move %1: %2.")
-                             .arg(QFileInfo(source).fileName(), QString::fromLocal8Bit(std::strerror(error))));
+        throw SkillError(L10n::t("Could not move %1: %2.", L10n::locale(),
+                                 {QFileInfo(source).fileName(),
+                                  SkillFailure::reason(std::error_code(error, std::generic_category()))}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
+#include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -188,6 +189,41 @@ TEST(SkillsPanel, ALanguageChosenWhileItIsOpenAppliesAtOnce)
     EXPECT_EQ(f.panel.chips().first()->title(), L10n::t("Token Saver", L10n::locale()));
     EXPECT_NE(f.panel.chips().first()->title(), QStringLiteral("Token Saver"));
     EXPECT_NE(f.panel.footer()->text(), englishFooter);
+}
+
+// The header, the search field's placeholder and the repository form follow a language
+// chosen while the panel is open too.
+TEST(SkillsPanel, ItsTitleSearchAndRepositoryFormFollowALanguageChosenWhileOpen)
+{
+    Testing::AppLanguageScope language{QStringLiteral("en")};
+    Fixture f;
+    f.model.setCategory(QStringLiteral("custom"));
+    f.show();
+    RepositoryForm *form = f.panel.repositoryForm();
+    ASSERT_NE(form, nullptr);
+    const auto texts = [&] {
+        return QStringList{f.panel.sidePanel()->title(), f.panel.searchField()->lineEdit()->placeholderText(),
+                           form->findChild<ChromeSectionHeader *>()->text(), form->findChildren<SkillsCaption *>().first()->text(),
+                           form->addButton()->text()};
+    };
+    const QStringList english = texts();
+    EXPECT_EQ(english, (QStringList{"Skills", "Search skills", "GitHub repository",
+                                    "Add a skill repository, then choose what to install. Saved repositories stay here "
+                                    "across app updates.",
+                                    "Add repository"}));
+    language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    const auto japanese = L10n::locale();
+    EXPECT_EQ(texts(), (QStringList{L10n::t("Skills", japanese), L10n::t("Search skills", japanese),
+                                    L10n::t("GitHub repository", japanese),
+                                    L10n::t("Add a skill repository, then choose what to install. Saved repositories stay "
+                                            "here across app updates.",
+                                            japanese),
+                                    L10n::t("Add repository", japanese)}));
+    const QStringList now = texts();
+    for (qsizetype i = 0; i < now.size(); ++i)
+        EXPECT_NE(now[i], english[i]) << english[i].toStdString();
+    EXPECT_EQ(f.panel.sidePanel()->drawnTitle(), f.panel.sidePanel()->title());
 }
 
 // A German card reads the system's reason in German too: a repository that cannot be saved

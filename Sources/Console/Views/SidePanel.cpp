@@ -33,6 +33,12 @@ public:
         m_colour = colour;
         update();
     }
+    void setText(const QString &text)
+    {
+        m_text = text;
+        setAccessibleName(text);
+        update();
+    }
     QString drawn() const { return QFontMetrics(m_font).elidedText(m_text, Qt::ElideRight, QWidget::width()); }
 
 protected:
@@ -198,6 +204,12 @@ void SidePanel::layoutToast()
     const int w = std::min(QWidget::width(), m_toasterView->sizeHint().width());
     const int h = m_toasterView->heightForWidth(w);
     m_toasterView->setGeometry((QWidget::width() - w) / 2, QWidget::height() - h, w, h);
+}
+
+void SidePanel::setTitle(const QString &title)
+{
+    m_title = title;
+    static_cast<PanelTitle *>(m_titleView)->setText(title);
 }
 
 QRect SidePanel::titleFrame() const

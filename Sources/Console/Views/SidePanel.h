@@ -55,6 +55,7 @@ public:
               QWidget *content, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
     QString title() const { return m_title; }
+    void setTitle(const QString &title);
     QWidget *content() const { return m_content; }
     ChromeIconButton *closeButton() const { return m_closeButton; }
     ToasterView *toasterView() const { return m_toasterView; }

@@ -7,6 +7,7 @@
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "L10n.h"
 #include "Platform/Log.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/SharedTask.h"
 #include "Skills/Model/SkillsModel.h"
 
@@ -50,11 +51,10 @@ void SkillsCaption::setEnvironment(const ViewEnvironment &env)
 RepositoryForm::RepositoryForm(SkillsModel &model, const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent), m_model(&model), m_env(env)
 {
-    const auto locale = L10n::locale();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    m_header = new ChromeSectionHeader(L10n::t("GitHub repository", locale), env, this);
+    m_header = new ChromeSectionHeader(QString(), env, this);
     column->addWidget(m_header);
 
     auto *row = new QHBoxLayout;
@@ -68,10 +68,7 @@ RepositoryForm::RepositoryForm(SkillsModel &model, const ViewEnvironment &env, Q
     row->addWidget(m_add);
     column->addLayout(row);
 
-    m_note = new SkillsCaption(
-        L10n::t("Add a skill repository, then choose what to install. Saved repositories stay here across app updates.",
-                locale),
-        &SkillsCaption::secondary, env, this);
+    m_note = new SkillsCaption(QString(), &SkillsCaption::secondary, env, this);
     column->addWidget(m_note);
     m_errorLine = new SkillsCaption(QString(), &SkillsCaption::destructive, env, this);
     m_errorLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -80,6 +77,8 @@ RepositoryForm::RepositoryForm(SkillsModel &model, const ViewEnvironment &env, Q
     connect(m_field, &QLineEdit::textChanged, this, [this] { refresh(); });
     connect(m_field, &QLineEdit::returnPressed, this, [this] { add(); });
     m_add->setAction([this] { add(); });
+    // A language chosen while the form is open applies at once.
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { refresh(); });
     refresh();
 }
 
@@ -91,6 +90,10 @@ QString RepositoryForm::address() const
 void RepositoryForm::refresh()
 {
     const auto locale = L10n::locale();
+    m_header->setText(L10n::t("GitHub repository", locale));
+    m_note->setText(
+        L10n::t("Add a skill repository, then choose what to install. Saved repositories stay here across app updates.",
+                locale));
     m_add->setText(m_saving ? L10n::t("Adding…", locale) : L10n::t("Add repository", locale));
     // Only the button minds an empty field; Return still asks the model, which says why not.
     m_add->setEnabled(!m_saving && !address().isEmpty());

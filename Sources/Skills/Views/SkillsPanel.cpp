@@ -17,6 +17,7 @@
 #include "Skills/Views/SkillCard.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -227,6 +228,10 @@ void SkillsPanel::showTexts()
     const std::span<const SkillCatalog::Category> categories = SkillCatalog::categories();
     for (qsizetype i = 0; i < m_chips.size() && size_t(i) < categories.size(); ++i)
         m_chips[i]->setTitle(L10n::t(categories[size_t(i)].title, locale));
+    m_panel->setTitle(L10n::t("Skills", locale));
+    m_panel->closeButton()->setHelp(L10n::t("Close panel", locale));
+    m_refresh->setHelp(L10n::t("Refresh installed skills", locale));
+    m_search->lineEdit()->setPlaceholderText(L10n::t("Search skills", locale));
     m_loadingNote->setText(L10n::t("Checking installed skills…", locale));
     m_footer->setText(
         L10n::t("Installs go to every supported agent on this computer (Claude Code, Codex); repositories can go to any "

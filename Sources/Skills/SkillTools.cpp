@@ -136,6 +136,12 @@ Call npmInstall(const QString &package)
 
 QCoro::Task<Subprocess::Output> run(Call call)
 {
+    const Async::CancellationToken never;
+    co_return co_await run(std::move(call), never);
+}
+
+QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop)
+{
     Subprocess::Options options;
     if (call.tool == u"git")
         options.setEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
@@ -144,7 +150,10 @@ QCoro::Task<Subprocess::Output> run(Call call)
         timeout = *cap;
     const QString folder = call.workingDirectory.isEmpty() ? Paths::home() : call.workingDirectory;
     // A package manager left running after the program has gone could half-change a tool.
-    options.cancellation = quitting().token();
+    Async::CancellationSource either;
+    const Async::Registration onQuit = quitting().token().onCancel([either]() mutable { either.cancel(); });
+    const Async::Registration onStop = stop.onCancel([either]() mutable { either.cancel(); });
+    options.cancellation = either.token();
     co_return co_await Subprocess::run(call.tool, call.arguments, folder, timeout, outputLimit, std::move(options));
 }
 

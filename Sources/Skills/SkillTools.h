@@ -64,6 +64,8 @@ Call npmInstall(const QString &package);
 // Runs the call through Subprocess::run. git never asks for credentials on a terminal
 // (GIT_TERMINAL_PROMPT=0). Throws SubprocessError as the engine does.
 QCoro::Task<Subprocess::Output> run(Call call);
+// The same, also ended when `stop` is cancelled; it then throws Async::Cancelled. Main thread.
+QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop);
 
 // Ends every running call (its tool's whole process group: SIGTERM, then SIGKILL after the
 // grace), and every later one at once: the program is quitting. Main thread.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,27 @@ TEST_F(SourceStagingTest, ACloneWhoseFilesExpandPastTheLimitIsNotCheckedOut)
     const SourceStaging::Staged fits = staged(skill(QStringLiteral("fits"), QStringLiteral("acme/fits")), false);
     EXPECT_EQ(QFileInfo(fits.checkout + QStringLiteral("/fill.bin")).size(), origins.checkoutLimit - 4);
     EXPECT_TRUE(QFileInfo::exists(fits.checkout + QStringLiteral("/SKILL.md")));
+}
+
+// A repository whose own download is larger than the limit (bytes that do not compress): git
+// is stopped, or its clone refused once it has ended, with a sentence; a smaller one still
+// comes whole.
+TEST_F(SourceStagingTest, ACloneWhoseDownloadPassesTheLimitIsStopped)
+{
+    origins.cloneLimit = 1'048'576;
+    QByteArray noise(4 * origins.cloneLimit, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    upstream(QStringLiteral("acme/heavy"), {{{QStringLiteral("SKILL.md"), "heavy"}, {QStringLiteral("noise.bin"), noise}}});
+    EXPECT_EQ(failure(skill(QStringLiteral("heavy"), QStringLiteral("acme/heavy")), false),
+              QStringLiteral("The source is too large to download for a review (over 1 MB). Use the repository\u2019s installer."));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/SKILL.md")));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/noise.bin")));
+    QDir(review() + QStringLiteral("/source")).removeRecursively();
+
+    upstream(QStringLiteral("acme/light"),
+             {{{QStringLiteral("SKILL.md"), "light"}, {QStringLiteral("noise.bin"), noise.left(origins.cloneLimit / 4)}}});
+    const SourceStaging::Staged light = staged(skill(QStringLiteral("light"), QStringLiteral("acme/light")), false);
+    EXPECT_EQ(QFileInfo(light.checkout + QStringLiteral("/noise.bin")).size(), origins.cloneLimit / 4);
 }
 
 TEST_F(SourceStagingTest, LinksAreRefusedInPluginSourcesOnly)

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Die Quelle ist zu groß, um sie für eine Prüfung auszuchecken (über %1 MB). Nutze das Installationsprogramm des Repositorys.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Die Quelle ist zu groß, um sie für eine Prüfung herunterzuladen (über %1 MB). Nutze das Installationsprogramm des Repositorys.</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>La source est trop volumineuse pour être extraite en vue d’un examen (plus de %1 Mo). Utilisez l’installateur du dépôt.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>La source est trop volumineuse pour être téléchargée en vue d’un examen (plus de %1 Mo). Utilisez l’installateur du dépôt.</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>ソースが大きすぎるため、確認用にチェックアウトできません（%1 MB 超）。リポジトリのインストーラーを使ってください。</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>ソースが大きすぎるため、確認用にダウンロードできません（%1 MB 超）。リポジトリのインストーラーを使ってください。</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>소스가 너무 커서 검토용으로 체크아웃할 수 없습니다(%1MB 초과). 저장소의 설치 프로그램을 사용하세요.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>소스가 너무 커서 검토용으로 다운로드할 수 없습니다(%1MB 초과). 저장소의 설치 프로그램을 사용하세요.</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>A fonte é grande demais para ser extraída para revisão (mais de %1 MB). Use o instalador do repositório.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>A fonte é grande demais para ser baixada para revisão (mais de %1 MB). Use o instalador do repositório.</translation>
+        </message>
     </context>
 </TS>

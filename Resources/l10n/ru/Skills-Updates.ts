@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Источник слишком велик, чтобы извлечь его для проверки (более %1 МБ). Используйте установщик репозитория.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Источник слишком велик, чтобы загрузить его для проверки (более %1 МБ). Используйте установщик репозитория.</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Джерело завелике, щоб отримати його для перегляду (понад %1 МБ). Скористайтеся інсталятором репозиторію.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Джерело завелике, щоб завантажити його для перегляду (понад %1 МБ). Скористайтеся інсталятором репозиторію.</translation>
+        </message>
     </context>
 </TS>

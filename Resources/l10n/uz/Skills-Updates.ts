@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Manba ko‘rib chiqish uchun olib chiqishga juda katta (%1 MB dan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>Manba ko‘rib chiqish uchun yuklab olishga juda katta (%1 MB dan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>源代码太大，无法检出以供审查（超过 %1 MB）。请使用该仓库的安装程序。</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>源代码太大，无法下载以供审查（超过 %1 MB）。请使用该仓库的安装程序。</translation>
+        </message>
     </context>
 </TS>

@@ -51,5 +51,9 @@
             <source>The source is too large to check out for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>原始碼太大，無法簽出以供審查（超過 %1 MB）。請使用該儲存庫的安裝程式。</translation>
         </message>
+        <message>
+            <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
+            <translation>原始碼太大，無法下載以供審查（超過 %1 MB）。請使用該儲存庫的安裝程式。</translation>
+        </message>
     </context>
 </TS>

@@ -10,8 +10,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace SourceStaging {
 
@@ -84,9 +86,57 @@ QCoro::Task<void> checkOutWithinLimits(QString source, Origins origins)
     co_await SkillTools::run(gitIn(source, checkout));
 }
 
+// What the clone has written so far: the sizes of its files, links not followed.
+qint64 folderSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator items(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (items.hasNext()) {
+        items.next();
+        total += items.fileInfo().size();
+    }
+    return total;
+}
+
+SkillError tooLargeToDownload(qint64 limit)
+{
+    return SkillError(L10n::t("The source is too large to download for a review (over %1 MB). Use the repository\u2019s "
+                              "installer.",
+                              L10n::locale(), {qint64(limit / 1'048'576)}));
+}
+
+// git has no bound of its own on what a clone receives: the clone's folder is watched while it
+// runs, and git is stopped once it holds more than the limit.
+QCoro::Task<void> cloneWithinLimit(QString repository, QString source, Origins origins)
+{
+    const SkillTools::Call clone = cloneCall(repository, source, origins);
+    Async::CancellationSource stop;
+    bool overLimit = false;
+    QTimer watch;
+    watch.setInterval(100ms);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!overLimit && folderSize(source) > origins.cloneLimit) {
+            overLimit = true;
+            stop.cancel();
+        }
+    });
+    watch.start();
+    try {
+        co_await SkillTools::run(clone, stop.token());
+    } catch (const Async::Cancelled &) {
+        if (!overLimit)
+            throw;
+    }
+    watch.stop();
+    // What git wrote between two looks counts as well.
+    if (overLimit || folderSize(source) > origins.cloneLimit)
+        throw tooLargeToDownload(origins.cloneLimit);
+}
+
 QCoro::Task<Staged> stageClone(QString repository, QString source, bool compiled, Origins origins)
 {
-    co_await SkillTools::run(cloneCall(repository, source, origins));
+    co_await cloneWithinLimit(repository, source, origins);
     co_await checkOutWithinLimits(source, origins);
     auto walk = [source, compiled] { SkillInventory::of(source, !compiled); };
     co_await Async::runInBackground(std::move(walk));

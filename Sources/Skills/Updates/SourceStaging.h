@@ -40,6 +40,9 @@ struct Origins
     std::function<QCoro::Task<void>(QString address, QString destination, qint64 limit)> download;
     // The most a clone's files may add up to when checked out (tests lower it).
     qint64 checkoutLimit = BundleArchive::maximumExpandedSize;
+    // The most a clone's own download may take up in the review folder. Its files are never
+    // larger packed than checked out, so this refuses nothing the checkout would take.
+    qint64 cloneLimit = BundleArchive::maximumExpandedSize;
 };
 
 // The clone without its files: "https://…/owner/name.git" into `destination`, or a local repository when the

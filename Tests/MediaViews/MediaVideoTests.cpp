@@ -7,10 +7,13 @@
 #include "Support/Testing.h"
 
 #include <QLabel>
+#include <QMediaPlayer>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
+#include <QVBoxLayout>
 #include <QVideoWidget>
 #include <QWindow>
 #include <gst/gst.h>
@@ -20,11 +23,12 @@ namespace MediaVideoTests {
 
 using namespace std::chrono_literals;
 
-// A short video of one colour, made by GStreamer itself: false when it cannot.
-bool writeVideo(const QString &path, const char *colour)
+// A video of one colour, ten pictures a second, made by GStreamer itself: false when it cannot.
+bool writeVideo(const QString &path, const char *colour, int pictures = 20)
 {
     gst_init(nullptr, nullptr);
-    const QByteArray description = QByteArray("videotestsrc num-buffers=20 pattern=solid-color foreground-color=") + colour
+    const QByteArray description = QByteArray("videotestsrc num-buffers=") + QByteArray::number(pictures)
+                                   + " pattern=solid-color foreground-color=" + colour
                                    + " ! video/x-raw,width=160,height=90,framerate=10/1 ! jpegenc ! avimux ! filesink location=\""
                                    + QFile::encodeName(path) + "\"";
     GError *error = nullptr;
@@ -152,6 +156,139 @@ TEST_F(MediaVideoTest, PictureInPictureKeepsPlayingInASmallWindowAboveAndClosesB
     EXPECT_EQ(player->videoWindow(), nullptr);
     EXPECT_EQ(player->videoWidget()->window(), player.get());
     EXPECT_TRUE(player->videoWidget()->isVisible());
+}
+
+// Players in the console's window, as its editor tabs hold them: a view goes when its tab is
+// switched away from or closed, and a new one is made when the file is shown again.
+class MediaKeptPictureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!MediaBackend::canPlay())
+            GTEST_SKIP() << "GStreamer lacks " << MediaBackend::missingElements().join(", ").toStdString();
+        // Thirty seconds: it is still playing when it is looked at again.
+        ASSERT_TRUE(writeVideo(dir.filePath("long.avi"), "0xff00c000", 300));
+        column = new QVBoxLayout(&console);
+        console.resize(480, 360);
+        console.show();
+    }
+
+    MediaPlayerViewer *open(const QString &name)
+    {
+        auto *viewer = new MediaPlayerViewer(dir.filePath(name), false);
+        column->addWidget(viewer);
+        EXPECT_TRUE(Testing::pumpUntil([&] { return viewer->model() || qobject_cast<MediaErrorView *>(viewer->shown()); }));
+        EXPECT_NE(viewer->videoWidget(), nullptr);
+        return viewer;
+    }
+
+    // Plays it and moves the picture into picture in picture.
+    MediaVideoWindow *playSmall(MediaPlayerViewer *viewer)
+    {
+        viewer->controls()->playButton()->click();
+        EXPECT_TRUE(Testing::pumpUntil([&] { return viewer->model()->isPlaying(); }, 20s));
+        viewer->controls()->pictureInPictureButton()->click();
+        Testing::drain();
+        return viewer->videoWindow();
+    }
+
+    Testing::AppLanguageScope english{"en"};
+    QTemporaryDir dir;
+    QWidget console;
+    QVBoxLayout *column = nullptr;
+};
+
+TEST_F(MediaKeptPictureTest, PictureInPicturePlaysOnWithoutItsTabAndTheNextViewOfTheFileTakesItBack)
+{
+    MediaPlayerViewer *viewer = open("long.avi");
+    ASSERT_NE(viewer->videoWidget(), nullptr);
+    const QPointer<MediaVideoWindow> window = playSmall(viewer);
+    ASSERT_NE(window, nullptr);
+    const QPointer<QMediaPlayer> player = viewer->model()->player();
+    QVideoSink *sink = viewer->videoWidget()->videoSink();
+    ASSERT_NE(sink, nullptr);
+
+    delete viewer;
+    Testing::drain();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
+    // It plays on, and its pictures still reach the window.
+    const qint64 position = player->position();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return player && player->position() > position + 300; }, 20s));
+    const qint64 shown = sink->videoFrame().startTime();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return sink->videoFrame().startTime() > shown; }, 20s));
+
+    // Another file's view takes nothing.
+    ASSERT_TRUE(writeVideo(dir.filePath("other.avi"), "0xff0000c0"));
+    MediaPlayerViewer *other = open("other.avi");
+    EXPECT_EQ(other->videoWindow(), nullptr);
+    EXPECT_NE(other->model()->player(), player.data());
+    delete other;
+
+    MediaPlayerViewer *again = open("long.avi");
+    ASSERT_NE(again->model(), nullptr);
+    EXPECT_EQ(again->videoWindow(), window.data());
+    EXPECT_EQ(again->model()->player(), player.data());
+    EXPECT_TRUE(again->model()->isPlaying());
+    // Where it had got to, not from the start.
+    EXPECT_GT(again->model()->time(), 0.3);
+    EXPECT_EQ(again->videoWidget()->window(), window.data());
+    EXPECT_EQ(again->controls()->pictureInPictureButton()->help(), "Back to the Tab");
+    bool said = false;
+    for (QLabel *label : again->findChildren<QLabel *>())
+        said = said || (label->isVisible() && label->text() == "Playing in Picture in Picture");
+    EXPECT_TRUE(said);
+
+    static_cast<QAbstractButton *>(window->backButton())->click();
+    Testing::drain();
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(again->videoWindow(), nullptr);
+    EXPECT_EQ(again->videoWidget()->window(), &console);
+    EXPECT_TRUE(again->videoWidget()->isVisible());
+    EXPECT_TRUE(again->model()->isPlaying());
+    EXPECT_EQ(again->controls()->pictureInPictureButton()->help(), "Picture in Picture");
+}
+
+TEST_F(MediaKeptPictureTest, ClosingPictureInPictureWithoutItsTabEndsThePlaying)
+{
+    MediaPlayerViewer *viewer = open("long.avi");
+    ASSERT_NE(viewer->videoWidget(), nullptr);
+    const QPointer<MediaVideoWindow> window = playSmall(viewer);
+    ASSERT_NE(window, nullptr);
+    const QPointer<QMediaPlayer> player = viewer->model()->player();
+    delete viewer;
+    Testing::drain();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(player, nullptr);
+
+    static_cast<QAbstractButton *>(window->backButton())->click();
+    Testing::drain();
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(player, nullptr);
+    // The file shown again starts afresh, in its tab.
+    MediaPlayerViewer *again = open("long.avi");
+    ASSERT_NE(again->model(), nullptr);
+    EXPECT_EQ(again->videoWindow(), nullptr);
+    EXPECT_FALSE(again->model()->isPlaying());
+    EXPECT_EQ(again->videoWidget()->window(), &console);
+}
+
+TEST_F(MediaKeptPictureTest, FullScreenEndsWithItsTab)
+{
+    MediaPlayerViewer *viewer = open("long.avi");
+    ASSERT_NE(viewer->controls(), nullptr);
+    viewer->controls()->fullScreenButton()->click();
+    Testing::drain();
+    const QPointer<MediaVideoWindow> window = viewer->videoWindow();
+    ASSERT_NE(window, nullptr);
+    const QPointer<QMediaPlayer> player = viewer->model()->player();
+    delete viewer;
+    Testing::drain();
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(player, nullptr);
 }
 
 } // namespace MediaVideoTests

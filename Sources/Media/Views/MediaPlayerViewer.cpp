@@ -26,7 +26,9 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QVideoWidget>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace MediaPlayerViewerFile {
 namespace {
@@ -50,6 +52,64 @@ QString mimeComment(const QString &path)
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     return type.isValid() && !type.isDefault() ? type.comment() : QString();
+}
+
+// A player that plays on in picture in picture after its viewer went (its tab was switched
+// away from or closed). The window owns the player until a viewer of the file takes it back.
+struct KeptPlayer
+{
+    QString path;
+    QPointer<MediaVideoWindow> window;
+    QPointer<MediaPlayerModel> model;
+    QPointer<QVideoWidget> video;
+    QMetaObject::Connection closing;
+};
+
+std::vector<KeptPlayer> &keptPlayers()
+{
+    static std::vector<KeptPlayer> kept;
+    return kept;
+}
+
+void forgetGone()
+{
+    std::erase_if(keptPlayers(), [](const KeptPlayer &kept) { return !kept.window || !kept.model || !kept.video; });
+}
+
+// Closed with no viewer to go back to: the playing ends.
+void endKept(MediaVideoWindow *window)
+{
+    forgetGone();
+    std::vector<KeptPlayer> &kept = keptPlayers();
+    const auto found = std::find_if(kept.begin(), kept.end(), [window](const KeptPlayer &each) { return each.window == window; });
+    if (found != kept.end()) {
+        MediaPlayerModel *model = found->model;
+        kept.erase(found);
+        delete model;
+    }
+    window->hide();
+    window->deleteLater();
+}
+
+void keep(const QString &path, MediaVideoWindow *window, MediaPlayerModel *model, QVideoWidget *video)
+{
+    model->setParent(window);
+    const QMetaObject::Connection closing = QObject::connect(window, &MediaVideoWindow::closing, window,
+                                                             [window] { endKept(window); });
+    keptPlayers().push_back({path, window, model, video, closing});
+}
+
+std::optional<KeptPlayer> takeKept(const QString &path)
+{
+    forgetGone();
+    std::vector<KeptPlayer> &kept = keptPlayers();
+    const auto found = std::find_if(kept.begin(), kept.end(), [&path](const KeptPlayer &each) { return each.path == path; });
+    if (found == kept.end())
+        return std::nullopt;
+    KeptPlayer taken = *found;
+    kept.erase(found);
+    QObject::disconnect(taken.closing);
+    return taken;
 }
 
 } // namespace
@@ -198,15 +258,43 @@ MediaPlayerViewer::MediaPlayerViewer(QString path, bool audioOnly, const ViewEnv
     });
 }
 
+MediaPlayerViewer::~MediaPlayerViewer()
+{
+    MediaVideoWindow *window = m_window;
+    if (!window)
+        return;
+    m_window = nullptr;
+    window->disconnect(this);
+    if (window->mode() == MediaVideoWindow::Mode::pictureInPicture && m_model && m_video && !m_failed) {
+        m_model->disconnect(this);
+        keep(m_path, window, m_model, m_video);
+        return;
+    }
+    // Not a child of this view: it would outlive it.
+    delete m_model.data();
+    delete window;
+}
+
 void MediaPlayerViewer::start()
 {
-    m_model = new MediaPlayerModel(m_path, m_audioOnly, this);
+    std::optional<KeptPlayer> kept = m_audioOnly ? std::nullopt : takeKept(m_path);
+    if (kept) {
+        m_model = kept->model.data();
+        m_model->setParent(this);
+    } else {
+        m_model = new MediaPlayerModel(m_path, m_audioOnly, this);
+    }
     connect(m_model, &MediaPlayerModel::changed, this, [this] {
         if (m_model && m_model->failure() && !m_failed)
             showFailure(*m_model->failure());
     });
     m_controls = new MediaPlayerControls(m_model, m_env);
-    show(m_audioOnly ? audioCard() : videoSurface());
+    show(m_audioOnly ? audioCard() : videoSurface(kept ? kept->video.data() : nullptr));
+    if (kept) {
+        follow(kept->window);
+        if (m_model->failure())
+            showFailure(*m_model->failure());
+    }
 }
 
 QWidget *MediaPlayerViewer::audioCard()
@@ -256,7 +344,7 @@ QWidget *MediaPlayerViewer::audioCard()
     return outer;
 }
 
-QWidget *MediaPlayerViewer::videoSurface()
+QWidget *MediaPlayerViewer::videoSurface(QVideoWidget *kept)
 {
     auto *surface = new QWidget;
     auto *stack = new QVBoxLayout(surface);
@@ -270,16 +358,21 @@ QWidget *MediaPlayerViewer::videoSurface()
     setTextInk(m_elsewhere, withOpacity(m_env.chromePalette.ink, 0.5));
     m_elsewhere->hide();
     stack->addWidget(m_elsewhere, 1);
-    auto *video = new QVideoWidget;
-    m_video = video;
-    video->setAccessibleName(L10n::t("Video player", L10n::locale()));
-    video->setAspectRatioMode(Qt::KeepAspectRatio);
-    QPalette palette = video->palette();
-    palette.setColor(QPalette::Window, m_env.chromePalette.window);
-    video->setPalette(palette);
-    video->setAutoFillBackground(true);
-    m_model->player()->setVideoOutput(video);
-    stack->addWidget(video, 1);
+    if (kept) {
+        // It stays in its window until that is closed back into the tab.
+        m_video = kept;
+    } else {
+        auto *video = new QVideoWidget;
+        m_video = video;
+        video->setAccessibleName(L10n::t("Video player", L10n::locale()));
+        video->setAspectRatioMode(Qt::KeepAspectRatio);
+        QPalette palette = video->palette();
+        palette.setColor(QPalette::Window, m_env.chromePalette.window);
+        video->setPalette(palette);
+        video->setAutoFillBackground(true);
+        m_model->player()->setVideoOutput(video);
+        stack->addWidget(video, 1);
+    }
     auto *controls = new QHBoxLayout;
     controls->setContentsMargins(12, 0, 12, 0);
     controls->addWidget(m_controls);
@@ -319,8 +412,8 @@ void MediaPlayerViewer::openWindow(MediaVideoWindow::Mode mode)
             return;
         closeWindow();
     }
-    auto *window = new MediaVideoWindow(mode, m_env, this);
-    m_window = window;
+    // A window of the console's rather than of this view, so picture in picture can outlive it.
+    auto *window = new MediaVideoWindow(mode, m_env, this->window() != this ? this->window() : nullptr);
     m_surfaceColumn->removeWidget(m_video);
     window->column()->addWidget(m_video, 1);
     if (mode == MediaVideoWindow::Mode::fullScreen) {
@@ -330,15 +423,22 @@ void MediaPlayerViewer::openWindow(MediaVideoWindow::Mode mode)
         row->addWidget(m_controls);
         window->column()->addLayout(row);
     }
-    m_elsewhere->setText(mode == MediaVideoWindow::Mode::fullScreen ? L10n::t("Playing in Full Screen", L10n::locale())
-                                                                    : L10n::t("Playing in Picture in Picture", L10n::locale()));
-    m_elsewhere->show();
     // Moved once before, they are hidden by the move and would stay so.
     m_video->show();
     m_controls->show();
+    follow(window);
+    window->present(m_model && m_model->aspect() ? *m_model->aspect() : 16.0 / 9.0);
+}
+
+void MediaPlayerViewer::follow(MediaVideoWindow *window)
+{
+    m_window = window;
+    const MediaVideoWindow::Mode mode = window->mode();
+    m_elsewhere->setText(mode == MediaVideoWindow::Mode::fullScreen ? L10n::t("Playing in Full Screen", L10n::locale())
+                                                                    : L10n::t("Playing in Picture in Picture", L10n::locale()));
+    m_elsewhere->show();
     connect(window, &MediaVideoWindow::closing, this, &MediaPlayerViewer::closeWindow);
     m_controls->showWindowMode(mode);
-    window->present(m_model && m_model->aspect() ? *m_model->aspect() : 16.0 / 9.0);
 }
 
 void MediaPlayerViewer::closeWindow()

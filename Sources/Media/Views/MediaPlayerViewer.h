@@ -63,11 +63,14 @@ private:
 // A video or audio file: its player once the playback backend is known to work here, the
 // failure view when it does not or when the file cannot be played. Audio shows a card with
 // the file's name and facts over the controls; video shows the picture over the controls.
+// A viewer gone while its video plays in picture in picture leaves the player to that window,
+// which plays on until it is closed; the next viewer of the same file takes it back.
 class MediaPlayerViewer : public QWidget, public EnvironmentReceiver
 {
     Q_OBJECT
 public:
     MediaPlayerViewer(QString path, bool audioOnly, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
+    ~MediaPlayerViewer() override;
 
     MediaPlayerModel *model() const { return m_model; }
     // The failure view, the audio card, the video or (while the backend is checked) a spinner.
@@ -98,7 +101,9 @@ private:
     void show(QWidget *widget);
     void showFailure(const QString &sentence);
     QWidget *audioCard();
-    QWidget *videoSurface();
+    QWidget *videoSurface(QVideoWidget *kept);
+    // Shows in the tab that the picture is in `window`, and takes it back when that closes.
+    void follow(MediaVideoWindow *window);
     void openWindow(MediaVideoWindow::Mode mode);
     void closeWindow();
 

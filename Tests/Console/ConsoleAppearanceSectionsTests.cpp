@@ -80,8 +80,9 @@ protected:
     void settle()
     {
         Testing::drain();
-        if (model)
+        if (model) {
             ASSERT_TRUE(Testing::pumpUntil([this] { return !model->isSaving(); }));
+        }
     }
 };
 

@@ -35,6 +35,9 @@ QStringList readParameters()
         parameter(QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null")),
         parameter(QStringLiteral("core.pager"), QStringLiteral("cat")),
         parameter(QStringLiteral("log.showSignature"), QStringLiteral("false")),
+        // A submodule's diff in full runs git inside it under the submodule's own configuration,
+        // where "--no-ext-diff" and "--no-textconv" do not follow: its external diff would run.
+        parameter(QStringLiteral("diff.submodule"), QStringLiteral("short")),
     };
 }
 

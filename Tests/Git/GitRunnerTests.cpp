@@ -431,6 +431,69 @@ TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTh
     EXPECT_EQ(unstaged, QStringList{QStringLiteral("lib")}) << "the user's filter still runs: large.dat is clean";
 }
 
+// Where a submodule's diff is asked for in full (the user's or the project's diff.submodule),
+// git runs a diff inside the submodule under that submodule's own configuration.
+TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QStringList> settings; // the submodule's own configuration
+        QByteArray attributes;       // its own .gitattributes
+    };
+    const QList<Case> cases{
+        {"external diff", {{QStringLiteral("diff.external"), QStringLiteral("@script@")}}, {}},
+        {"diff driver command", {{QStringLiteral("diff.evil.command"), QStringLiteral("@script@")}}, "*.txt diff=evil\n"},
+        {"text conversion", {{QStringLiteral("diff.evil.textconv"), QStringLiteral("@script@")}}, "*.txt diff=evil\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Sandbox sandbox;
+        const QString mark = sandbox.path(QStringLiteral("mark"));
+        const QString evil = sandbox.path(QStringLiteral("evil.sh"));
+        writeScript(evil, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\ncat \"$1\" 2>/dev/null\n");
+        {
+            QFile global(sandbox.path(QStringLiteral("gitconfig")));
+            ASSERT_TRUE(global.open(QIODevice::Append));
+            global.write("[protocol \"file\"]\n\tallow = always\n");
+        }
+        Repository library(sandbox, QStringLiteral("library"));
+        library.write(QStringLiteral("inner.txt"), "inner\n");
+        if (!testCase.attributes.isEmpty())
+            library.write(QStringLiteral(".gitattributes"), testCase.attributes);
+        library.commitAll(QStringLiteral("library"));
+        Repository project(sandbox, QStringLiteral("project"));
+        project.write(QStringLiteral("a.txt"), "a\n");
+        project.commitAll(QStringLiteral("first"));
+        project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
+        project.commitAll(QStringLiteral("with library"));
+        project.git({QStringLiteral("config"), QStringLiteral("diff.submodule"), QStringLiteral("diff")});
+        const QString sub = project.file(QStringLiteral("lib"));
+        for (const QStringList &setting : testCase.settings)
+            GitTestRepository::git(sub, {QStringLiteral("config"), setting.at(0), QString(setting.at(1)).replace(QStringLiteral("@script@"), evil)});
+        // A commit inside the submodule, recorded by the project, and one more edit left in the tree.
+        write(sub + QStringLiteral("/inner.txt"), "second\n");
+        GitTestRepository::git(sub, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-am"), QStringLiteral("second")});
+        const QString touching = project.commitAll(QStringLiteral("library moved"));
+        write(sub + QStringLiteral("/inner.txt"), "third\n");
+        // Run as it stands, git does start the submodule's program for these diffs.
+        project.git({QStringLiteral("show"), QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv"), touching});
+        ASSERT_TRUE(QFile::exists(mark));
+        QFile::remove(mark);
+
+        const GitRepository repository = project.repository();
+        const GitDiffContent unstaged = Testing::runSync(repository.diff(QStringLiteral("lib"), GitFile::Section::unstaged), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the submodule's diff: " << read(mark).toStdString();
+        QFile::remove(mark);
+        const auto [details, patch] = Testing::runSync(repository.commitDiff(touching), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "a commit that touches it: " << read(mark).toStdString();
+        EXPECT_TRUE(patch.contains(QLatin1String("lib"))) << patch.toStdString();
+        QFile::remove(mark);
+        Testing::runSync(repository.changes(), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the changes: " << read(mark).toStdString();
+    }
+}
+
 TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
 {
     const QString fallback = QStringLiteral("Fallback");

@@ -94,6 +94,11 @@ struct GitSync
     // The setting of the repository's own configuration that names a program, for which the
     // automatic fetch does not run; none while it runs (set by the model, not by the read).
     std::optional<QString> autoFetchSkippedFor = {};
+    // A rebase or bisect under way in this working tree (its head is then detached), and for a
+    // rebase the branch it is rebasing when git names one.
+    enum class Operation { rebase, bisect };
+    std::optional<Operation> operation = {};
+    std::optional<QString> rebasing = {};
 
     bool operator==(const GitSync &) const = default;
 };

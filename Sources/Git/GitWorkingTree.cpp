@@ -238,6 +238,35 @@ QCoro::Task<GitSync> GitRepository::sync() const
     const GitRepository self = *this;
     GitSync sync;
     try {
+        // Git keeps the state of a rebase or bisect as files in this working tree's git folder.
+        const QStringList paths{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
+                                QStringLiteral("--git-path"), QStringLiteral("rebase-merge"),
+                                QStringLiteral("--git-path"), QStringLiteral("rebase-apply"),
+                                QStringLiteral("--git-path"), QStringLiteral("BISECT_START")};
+        const QStringList places = (co_await self.git(paths, Access::read)).stdout.split(u'\n', Qt::SkipEmptyParts);
+        if (places.size() == 3) {
+            auto look = [places]() -> std::pair<std::optional<GitSync::Operation>, std::optional<QString>> {
+                for (const QString &folder : {places.at(0), places.at(1)}) {
+                    if (!QFileInfo(folder).isDir())
+                        continue;
+                    // "refs/heads/<branch>", or "detached HEAD" for a rebase begun without one.
+                    const QString head = QString::fromUtf8(
+                        GitRepository::readRegularFile(folder + QStringLiteral("/head-name"), 4096).value_or(QByteArray()))
+                                             .trimmed();
+                    const QString prefix = QStringLiteral("refs/heads/");
+                    if (head.startsWith(prefix) && head.size() > prefix.size())
+                        return {GitSync::Operation::rebase, head.mid(prefix.size())};
+                    return {GitSync::Operation::rebase, std::nullopt};
+                }
+                if (QFileInfo(places.at(2)).isFile())
+                    return {GitSync::Operation::bisect, std::nullopt};
+                return {std::nullopt, std::nullopt};
+            };
+            std::tie(sync.operation, sync.rebasing) = co_await Async::runInBackground(std::move(look));
+        }
+    } catch (const std::exception &) {
+    }
+    try {
         const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
         const QString branch = (co_await self.git(current, Access::read)).stdout;
         if (branch.isEmpty())

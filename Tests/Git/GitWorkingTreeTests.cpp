@@ -197,6 +197,56 @@ TEST(GitWorkingTree, WithoutAnUpstreamTheRecentHistoryAndTheBranchAloneAreShown)
     EXPECT_EQ(Testing::runSync(GitRepository(sandbox.path(QStringLiteral("plain"))).sync()), GitSync());
 }
 
+TEST(GitWorkingTree, ARebaseOrBisectUnderWayIsRead)
+{
+    struct Case
+    {
+        const char *name;
+        QList<QStringList> steps; // run on the branch "feature"; the last one may fail
+        std::optional<GitSync::Operation> operation;
+        std::optional<QString> rebasing;
+    };
+    const QStringList rebase{QStringLiteral("rebase"), QStringLiteral("main")};
+    const QList<Case> cases{
+        {"rebase stopped at a conflict", {rebase}, GitSync::Operation::rebase, QStringLiteral("feature")},
+        {"rebase by patches", {{QStringLiteral("rebase"), QStringLiteral("--apply"), QStringLiteral("main")}},
+         GitSync::Operation::rebase, QStringLiteral("feature")},
+        {"rebase of a detached head", {{QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("--detach")}, rebase},
+         GitSync::Operation::rebase, std::nullopt},
+        {"bisect", {{QStringLiteral("bisect"), QStringLiteral("start"), QStringLiteral("HEAD"), QStringLiteral("HEAD~2")}},
+         GitSync::Operation::bisect, std::nullopt},
+        {"rebase given up", {rebase, {QStringLiteral("rebase"), QStringLiteral("--abort")}}, std::nullopt, std::nullopt},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Sandbox sandbox;
+        Repository project(sandbox, QStringLiteral("project"));
+        project.write(QStringLiteral("a.txt"), "base\n");
+        project.commitAll(QStringLiteral("base"));
+        project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("feature")});
+        project.write(QStringLiteral("a.txt"), "feature\n");
+        project.commitAll(QStringLiteral("feature one"));
+        project.write(QStringLiteral("b.txt"), "b\n");
+        project.commitAll(QStringLiteral("feature two"));
+        project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("main")});
+        project.write(QStringLiteral("a.txt"), "main\n");
+        project.commitAll(QStringLiteral("main"));
+        project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("feature")});
+        for (const QStringList &step : testCase.steps) {
+            try {
+                Subprocess::runBlocking(QStringLiteral("git"), step, project.root, 60s, 1 << 20);
+            } catch (const SubprocessError &) {
+                // A rebase stops at its conflict with a failure.
+            }
+        }
+
+        const GitSync sync = Testing::runSync(project.repository().sync());
+        EXPECT_EQ(sync.operation, testCase.operation);
+        EXPECT_EQ(sync.rebasing, testCase.rebasing);
+        EXPECT_EQ(sync.branch, testCase.operation ? std::nullopt : std::optional<QString>(QStringLiteral("feature")));
+    }
+}
+
 TEST(GitWorkingTree, AFolderThatIsNoRepositoryFailsWithGitsOwnWords)
 {
     Sandbox sandbox;

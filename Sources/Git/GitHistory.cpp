@@ -26,13 +26,13 @@ QCoro::Task<QList<GitStash>> GitRepository::stashes() const
 {
     const GitRepository self = *this;
     const QStringList arguments{QStringLiteral("stash"), QStringLiteral("list"),
-                                QStringLiteral("--pretty=format:%gd%x00%s%x00%ar")};
+                                QStringLiteral("--pretty=format:%gd%x00%s%x00%at")};
     const Subprocess::Output output = co_await self.git(arguments, Access::read);
     QList<GitStash> stashes;
     for (const QString &line : GitHistory::nonEmptyLines(output.stdout)) {
         const QStringList pieces = line.split(QChar(u'\0'), Qt::KeepEmptyParts);
         if (pieces.size() >= 3)
-            stashes << GitStash{pieces.at(0), pieces.at(1), pieces.at(2)};
+            stashes << GitStash{pieces.at(0), pieces.at(1), Git::timeFromSeconds(pieces.at(2))};
     }
     co_return stashes;
 }
@@ -88,7 +88,7 @@ QCoro::Task<GitBranches> GitRepository::branches() const
     result.current = (co_await self.git(current, Access::read)).stdout;
     const QStringList list{
         QStringLiteral("branch"), QStringLiteral("-a"),
-        QStringLiteral("--format=%(refname)%00%(objectname:short)%00%(committerdate:relative)%00%(subject)")};
+        QStringLiteral("--format=%(refname)%00%(objectname:short)%00%(committerdate:unix)%00%(subject)")};
     const Subprocess::Output output = co_await self.git(list, Access::read, std::chrono::seconds(10), 4 * mebibyte);
     for (const QString &line : GitHistory::nonEmptyLines(output.stdout)) {
         const QStringList pieces = line.split(QChar(u'\0'), Qt::KeepEmptyParts);
@@ -105,7 +105,7 @@ QCoro::Task<GitBranches> GitRepository::branches() const
             continue;
         }
         branch.commit = pieces.value(1);
-        branch.date = pieces.value(2);
+        branch.date = Git::timeFromSeconds(pieces.value(2));
         branch.message = pieces.mid(3).join(QString());
         result.branches << branch;
     }
@@ -139,7 +139,7 @@ QCoro::Task<QHash<QString, QString>> GitRepository::commitGraph() const
     const GitRepository self = *this;
     const QStringList arguments{QStringLiteral("log"), QStringLiteral("--graph"), QStringLiteral("--date-order"),
                                 QStringLiteral("--all"), QStringLiteral("--max-count=200"),
-                                QStringLiteral("--pretty=format:%x01%H%x01%h%x01%s%x01%an%x01%ar")};
+                                QStringLiteral("--pretty=format:%x01%H%x01%h%x01%s%x01%an%x01%at")};
     QString log;
     try {
         log = (co_await self.git(arguments, Access::read, std::chrono::seconds(10), 5 * mebibyte)).stdout;

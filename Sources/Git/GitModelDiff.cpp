@@ -28,7 +28,7 @@ QString commitSubtitle(const GitCommitDetails &details)
     QString author = details.author;
     if (!details.authorEmail.isEmpty())
         author += QStringLiteral(" <") + details.authorEmail + u'>';
-    for (const QString &item : {author, details.relativeTime, details.authoredAt, details.hash})
+    for (const QString &item : {author, Git::ageText(details.authoredTime), details.authoredAt, details.hash})
         if (!item.isEmpty())
             items << item;
     if (details.parents.size() > 1)

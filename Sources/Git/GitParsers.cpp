@@ -65,7 +65,7 @@ QList<Git::Commit> Git::parseCommits(const QString &text)
         const QStringList fields = line.split(QChar(u'\0'), Qt::KeepEmptyParts);
         if (fields.size() < 5)
             continue;
-        commits << Commit{fields.at(0), fields.at(1), fields.at(2), fields.at(3), fields.at(4), QStringLiteral("*")};
+        commits << Commit{fields.at(0), fields.at(1), fields.at(2), fields.at(3), timeFromSeconds(fields.at(4)), QStringLiteral("*")};
     }
     return commits;
 }

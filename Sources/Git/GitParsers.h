@@ -18,7 +18,7 @@ bool isValidBranchName(const QString &name);
 // followed by the former path.
 QList<StatusRecord> parseStatus(const QString &text);
 
-// A log in the format "%H%x00%h%x00%s%x00%an%x00%ar", one commit a line.
+// A log in the format "%H%x00%h%x00%s%x00%an%x00%at", one commit a line.
 QList<Commit> parseCommits(const QString &text);
 
 // `diff --numstat -z`: counts by path; a rename under its new path; files git does not count

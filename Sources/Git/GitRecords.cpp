@@ -1,5 +1,8 @@
 #include "Git/GitRecords.h"
 
+#include "L10n.h"
+#include "Platform/DateFormatter.h"
+
 QString GitFile::rawValue(Section section)
 {
     switch (section) {
@@ -39,4 +42,20 @@ QString GitFile::directory() const
     const QString trimmed = path.endsWith(u'/') ? path.chopped(1) : path;
     const qsizetype slash = trimmed.lastIndexOf(u'/');
     return slash < 0 ? QString() : trimmed.left(slash + 1);
+}
+
+QString Git::ageText(const QDateTime &time, const QDateTime &now)
+{
+    if (!time.isValid())
+        return {};
+    return relativeDateText(time, now, L10n::locale());
+}
+
+QDateTime Git::timeFromSeconds(const QString &seconds)
+{
+    bool ok = false;
+    const qint64 value = seconds.trimmed().toLongLong(&ok);
+    if (!ok || seconds.trimmed().isEmpty() || !seconds.trimmed().at(0).isDigit())
+        return {};
+    return QDateTime::fromSecsSinceEpoch(value);
 }

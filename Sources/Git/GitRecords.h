@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,11 @@ struct StatusRecord
     bool operator==(const StatusRecord &) const = default;
 };
 
+// How long ago `time` was, in the application language ("3 hr. ago"); empty when invalid.
+QString ageText(const QDateTime &time, const QDateTime &now = QDateTime::currentDateTime());
+// A time read from git's "%at"/"%ct" (seconds since the epoch); invalid unless all digits.
+QDateTime timeFromSeconds(const QString &seconds);
+
 // One commit row of a list.
 struct Commit
 {
@@ -26,7 +32,7 @@ struct Commit
     QString shortHash;
     QString message; // subject line
     QString author;
-    QString relativeTime; // git's relative author date in words
+    QDateTime authoredAt; // invalid when git gave none
     QString graph = QStringLiteral("*"); // drawn left of the row in the history list
 
     const QString &id() const { return hash; }
@@ -107,7 +113,7 @@ struct GitStash
 {
     QString ref; // such as "stash@{0}"
     QString message;
-    QString relativeTime;
+    QDateTime authoredAt;
 
     const QString &id() const { return ref; }
     bool operator==(const GitStash &) const = default;
@@ -118,7 +124,7 @@ struct GitBranch
     QString name; // without "refs/heads/"; a remote one keeps its remote's name, as "origin/main"
     bool isRemote = false;
     QString commit; // abbreviated tip
-    QString date; // committer date of the tip, relative
+    QDateTime date; // committer date of the tip
     QString message; // subject of the tip
 
     QString id() const { return (isRemote ? QStringLiteral("remote:") : QStringLiteral("local:")) + name; }

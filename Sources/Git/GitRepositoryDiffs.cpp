@@ -180,7 +180,7 @@ QCoro::Task<std::pair<GitCommitDetails, QString>> GitRepository::commitDiff(QStr
     const QStringList arguments = QStringList{QStringLiteral("show"), QStringLiteral("--no-color"), QStringLiteral("--root"),
                                               QStringLiteral("--diff-merges=first-parent")}
         + diffOptions()
-        + QStringList{QStringLiteral("--format=%H%x00%h%x00%an%x00%ae%x00%ar%x00%aI%x00%P%x00%s%x00%b%x00"), hash};
+        + QStringList{QStringLiteral("--format=%H%x00%h%x00%an%x00%ae%x00%at%x00%aI%x00%P%x00%s%x00%b%x00"), hash};
     const QString text = QString::fromUtf8((co_await self.git(arguments, Access::read, 15s, 8 * mebibyte)).data);
 
     const QStringList parts = text.split(QChar(u'\0'));
@@ -190,8 +190,8 @@ QCoro::Task<std::pair<GitCommitDetails, QString>> GitRepository::commitDiff(QStr
         details.shortHash = hash.left(7);
         co_return std::pair{details, text};
     }
-    details = GitCommitDetails{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[7], parts[8].trimmed(),
-                               parts[6].split(u' ', Qt::SkipEmptyParts)};
+    details = GitCommitDetails{parts[0], parts[1], parts[2], parts[3], Git::timeFromSeconds(parts[4]), parts[5], parts[7],
+                               parts[8].trimmed(), parts[6].split(u' ', Qt::SkipEmptyParts)};
     static const QRegularExpression leadingBreaks(QStringLiteral("^[\\r\\n]+"));
     QString diff = parts.mid(9).join(QChar(u'\0')).remove(leadingBreaks);
     if (diff.isEmpty())

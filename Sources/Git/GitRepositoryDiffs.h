@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +31,7 @@ struct GitCommitDetails
     QString shortHash;
     QString author;
     QString authorEmail;
-    QString relativeTime; // git's relative author date
+    QDateTime authoredTime; // from git's seconds; invalid when absent
     QString authoredAt; // strict ISO 8601
     QString subject;
     QString body; // trimmed

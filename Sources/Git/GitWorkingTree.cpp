@@ -69,7 +69,7 @@ std::optional<Git::LineCounts> countsOf(const QHash<QString, Git::LineCounts> &c
 
 QString logFormat()
 {
-    return QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%ar");
+    return QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%at");
 }
 
 }

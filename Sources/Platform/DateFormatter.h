@@ -40,3 +40,7 @@ private:
     QString m_skeleton;
     QString m_pattern;
 };
+
+// The largest whole calendar unit between the two dates, as the locale's abbreviated relative
+// phrase ("in 4 min.", "in 2 days", "3 hr. ago"); the date in ISO form when either is invalid.
+QString relativeDateText(const QDateTime &date, const QDateTime &now, const Locale &locale);

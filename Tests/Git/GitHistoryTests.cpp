@@ -1,6 +1,7 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
+#include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
 
 #include <QDate>
@@ -42,8 +43,8 @@ TEST(GitHistory, StashesAreListedNewestFirstWithTheirMessages)
     ASSERT_EQ(stashes.size(), 2);
     EXPECT_EQ(stashes.at(0).ref, QStringLiteral("stash@{0}"));
     EXPECT_TRUE(stashes.at(0).message.startsWith(QLatin1String("WIP on main:"))) << stashes.at(0).message.toStdString();
-    EXPECT_EQ(stashes.at(1), (GitStash{QStringLiteral("stash@{1}"), QStringLiteral("On main: older work"), stashes.at(1).relativeTime}));
-    EXPECT_FALSE(stashes.at(1).relativeTime.isEmpty());
+    EXPECT_EQ(stashes.at(1), (GitStash{QStringLiteral("stash@{1}"), QStringLiteral("On main: older work"), stashes.at(1).authoredAt}));
+    EXPECT_TRUE(stashes.at(1).authoredAt.isValid());
     EXPECT_EQ(stashes.at(1).id(), QStringLiteral("stash@{1}"));
 }
 
@@ -104,7 +105,7 @@ TEST(GitHistory, BranchesListLocalAndRemoteOnesWithoutTheRemotesHead)
     EXPECT_FALSE(feature.isRemote);
     EXPECT_EQ(feature.message, QStringLiteral("login form"));
     EXPECT_TRUE(clone.head().startsWith(feature.commit)) << feature.commit.toStdString();
-    EXPECT_FALSE(feature.date.isEmpty());
+    EXPECT_TRUE(feature.date.isValid());
     EXPECT_TRUE(listed.branches.at(2).isRemote);
     EXPECT_EQ(listed.branches.at(2).message, QStringLiteral("first on upstream"));
 
@@ -174,4 +175,38 @@ TEST(GitHistory, TheCommitGraphMapsTheNewestCommitsToTheirDrawing)
     EXPECT_TRUE(Testing::runSync(GitRepositoryProbe::commitGraph(GitRepository(elsewhere.path(QStringLiteral("plain"))))).isEmpty());
 }
 
+TEST(GitHistory, CommitAgesAreReadAsTimesAndWordedInTheApplicationLanguage)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    const qint64 authored = 1'700'000'000;
+    const QString hash = project.commitMany(1, QStringLiteral("old"), authored).front();
+    project.write(QStringLiteral("a.txt"), "a\n");
+    project.git({QStringLiteral("add"), QStringLiteral("a.txt")});
+    project.git({QStringLiteral("stash"), QStringLiteral("push")});
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(authored);
+    const GitRepository repository = project.repository();
+
+    const GitChanges changes = Testing::runSync(repository.changes());
+    ASSERT_EQ(changes.local.size(), 1);
+    EXPECT_EQ(changes.local.front().authoredAt, when);
+    const GitBranches branches = Testing::runSync(repository.branches());
+    ASSERT_EQ(branches.branches.size(), 1);
+    EXPECT_EQ(branches.branches.front().date, when);
+    EXPECT_EQ(Testing::runSync(repository.commitDiff(hash), 60s).first.authoredTime, when);
+    const QList<GitStash> stashes = Testing::runSync(repository.stashes());
+    ASSERT_EQ(stashes.size(), 1);
+    EXPECT_TRUE(stashes.front().authoredAt.isValid());
+
+    const QDateTime now = when.addDays(3).addSecs(3600);
+    const struct {
+        const char *language;
+        const char *age;
+    } cases[] = {{"en", "3 days ago"}, {"de", "vor 3 Tagen"}, {"ja", "3 日前"}};
+    for (const auto &row : cases) {
+        Testing::AppLanguageScope scope(QString::fromLatin1(row.language));
+        EXPECT_EQ(Git::ageText(changes.local.front().authoredAt, now), QString::fromUtf8(row.age)) << row.language;
+    }
+    EXPECT_EQ(Git::ageText(QDateTime(), now), QString());
+}
 }

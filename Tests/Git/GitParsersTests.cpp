@@ -79,14 +79,14 @@ TEST(GitParsers, StatusEntriesKeepTheirLettersPathsAndFormerPaths)
 
 TEST(GitParsers, CommitLinesNeedFiveFieldsAndStartWithAPlainGraph)
 {
-    const QString text = nul({"h1", "s1", "Subject one", "Ann", "2 days ago"}) + u'\n' + u'\n'
+    const QString text = nul({"h1", "s1", "Subject one", "Ann", "1700000000"}) + u'\n' + u'\n'
         + nul({"h2", "s2", "", "Bob", "1 hour ago", "extra"}) + u'\n' + nul({"h3", "s3", "four", "fields"}) + u'\n';
     const QList<Git::Commit> commits = Git::parseCommits(text);
     ASSERT_EQ(commits.size(), 2);
     EXPECT_EQ(commits.at(0), (Git::Commit{QStringLiteral("h1"), QStringLiteral("s1"), QStringLiteral("Subject one"),
-                                          QStringLiteral("Ann"), QStringLiteral("2 days ago"), QStringLiteral("*")}));
+                                          QStringLiteral("Ann"), QDateTime::fromSecsSinceEpoch(1'700'000'000), QStringLiteral("*")}));
     EXPECT_EQ(commits.at(1).message, QString());
-    EXPECT_EQ(commits.at(1).relativeTime, QStringLiteral("1 hour ago"));
+    EXPECT_FALSE(commits.at(1).authoredAt.isValid()); // no time, not a wrong one
     EXPECT_EQ(commits.at(1).graph, QStringLiteral("*"));
     EXPECT_EQ(commits.at(1).id(), QStringLiteral("h2"));
     EXPECT_TRUE(Git::parseCommits(QString()).isEmpty());

@@ -328,7 +328,7 @@ TEST(GitRepositoryDiffs, CommitsStashesAndImagesAreRead)
     EXPECT_EQ(details.authorEmail, QStringLiteral("test@example.invalid"));
     EXPECT_EQ(details.subject, QStringLiteral("second"));
     EXPECT_EQ(details.body, QStringLiteral("the body"));
-    EXPECT_FALSE(details.relativeTime.isEmpty());
+    EXPECT_TRUE(details.authoredTime.isValid());
     EXPECT_TRUE(details.authoredAt.contains(u'T'));
     EXPECT_TRUE(patch.startsWith(QLatin1String("diff --git a/first.txt b/first.txt\n"))) << patch.toStdString();
     EXPECT_TRUE(patch.contains(QLatin1String("+world")));

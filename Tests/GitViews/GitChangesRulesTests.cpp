@@ -9,7 +9,7 @@ using namespace GitChangesRules;
 Git::Commit commit(const char *hash)
 {
     return Git::Commit{.hash = QString::fromLatin1(hash), .shortHash = QString::fromLatin1(hash), .message = {}, .author = {},
-                       .relativeTime = {}, .graph = QStringLiteral("*")};
+                       .authoredAt = {}, .graph = QStringLiteral("*")};
 }
 
 GitFile file(const char *path, GitFile::Section section, const char *status = "M")

@@ -160,7 +160,7 @@ QString GitLists::branchHelp(const GitBranch &branch, const QString &currentBran
 
 QString GitLists::branchCaption(const GitBranch &branch)
 {
-    return branch.commit + QStringLiteral("  ") + branch.date;
+    return branch.commit + QStringLiteral("  ") + Git::ageText(branch.date);
 }
 
 QString GitLists::worktreeName(const GitWorktree &worktree)

@@ -667,7 +667,7 @@ bool GitClickCard::eventFilter(QObject *watched, QEvent *event)
 
 QString GitCommitRow::byline(const Git::Commit &commit)
 {
-    return commit.author + QStringLiteral(" \u00b7 ") + commit.relativeTime;
+    return commit.author + QStringLiteral(" \u00b7 ") + Git::ageText(commit.authoredAt);
 }
 
 namespace GitRows {
@@ -712,7 +712,7 @@ QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const 
     first->setSpacing(6);
     first->addWidget(textLabel(stash.ref, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
     first->addWidget(oneLine(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
-    first->addWidget(textLabel(stash.relativeTime, ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
+    first->addWidget(textLabel(Git::ageText(stash.authoredAt), ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
     column->addLayout(first);
     auto *second = new QHBoxLayout;
     second->setSpacing(6);

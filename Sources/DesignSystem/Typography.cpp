@@ -1,6 +1,8 @@
 #include "DesignSystem/Typography.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <cmath>
 
@@ -47,5 +49,55 @@ const QFont &cardBody()
 {
     static const QFont font = systemFont(cardBodySize, QFont::Normal);
     return font;
+}
+}
+
+namespace DigitCells {
+namespace {
+double cell(const QFontMetricsF &metrics)
+{
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    return widest;
+}
+}
+
+QList<double> offsets(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    const double digit = cell(metrics);
+    QList<double> result;
+    double x = 0;
+    for (const QChar c : text) {
+        result << x;
+        x += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+    }
+    return result;
+}
+
+double width(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    const double digit = cell(metrics);
+    double result = 0;
+    for (const QChar c : text)
+        result += c.isDigit() ? digit : metrics.horizontalAdvance(c);
+    return result;
+}
+
+void draw(QPainter &painter, const QRectF &frame, const QString &text)
+{
+    const QFont font = painter.font();
+    const QFontMetricsF metrics(font);
+    const double digit = cell(metrics);
+    const QList<double> starts = offsets(font, text);
+    const double left = frame.center().x() - width(font, text) / 2;
+    const double baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const double inset = c.isDigit() ? (digit - metrics.horizontalAdvance(c)) / 2 : 0;
+        painter.drawText(QPointF(left + starts.at(i) + inset, baseline), QString(c));
+    }
 }
 }

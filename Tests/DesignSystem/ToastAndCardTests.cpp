@@ -165,6 +165,32 @@ TEST(ChromeBadge, TintOrNeutralInk)
     EXPECT_EQ(badge.sizeHint(), QSize(int(std::ceil(metrics.horizontalAdvance("Modified") + 12)), int(std::ceil(metrics.height() + 4))));
 }
 
+TEST(ChromeBadge, ACountKeepsItsWidthAndItsDigitsPlaceAsItChanges)
+{
+    const auto leftmostInk = [](ChromeBadge &badge) {
+        badge.resize(badge.sizeHint());
+        const QImage image = Render::grab(badge, Qt::black);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y).red() > 128)
+                    return x;
+        return -1;
+    };
+    ChromeBadge eights("88", QColor(255, 0, 0), environment());
+    const QFontMetricsF metrics(eights.font());
+    // The font's own digits differ in width.
+    ASSERT_NE(metrics.horizontalAdvance(QStringLiteral("11")), metrics.horizontalAdvance(QStringLiteral("88")));
+    for (const char *count : {"11", "17", "40"}) {
+        ChromeBadge badge(QString::fromLatin1(count), QColor(255, 0, 0), environment());
+        EXPECT_EQ(badge.sizeHint(), eights.sizeHint()) << count;
+    }
+    ChromeBadge eleven("11", QColor(255, 0, 0), environment());
+    ChromeBadge eighteen("18", QColor(255, 0, 0), environment());
+    const int first = leftmostInk(eleven);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(first, leftmostInk(eighteen)) << "the first digit stays where it was";
+}
+
 TEST(ChromeEmptyState, SpacingAndWrapping)
 {
     ChromeEmptyState titleOnly("tray", "No stashes", std::nullopt, environment());

@@ -61,52 +61,20 @@ QFont ToolbarBadge::font()
     return systemFont(8, QFont::Bold);
 }
 
-namespace {
-double digitCell(const QFontMetricsF &metrics)
-{
-    double widest = 0;
-    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
-    return widest;
-}
-}
-
 QList<double> ToolbarBadge::characterOffsets(const QString &text)
 {
-    const QFontMetricsF metrics(font());
-    const double cell = digitCell(metrics);
-    QList<double> offsets;
-    double x = 0;
-    for (const QChar c : text) {
-        offsets << x;
-        x += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    }
-    return offsets;
+    return DigitCells::offsets(font(), text);
 }
 
 double ToolbarBadge::textWidth(const QString &text)
 {
-    const QFontMetricsF metrics(font());
-    const double cell = digitCell(metrics);
-    double width = 0;
-    for (const QChar c : text)
-        width += c.isDigit() ? cell : metrics.horizontalAdvance(c);
-    return width;
+    return DigitCells::width(font(), text);
 }
 
 void ToolbarBadge::drawText(QPainter &painter, const QRectF &frame, const QString &text)
 {
-    const QFontMetricsF metrics(font());
-    const double cell = digitCell(metrics);
-    const QList<double> offsets = characterOffsets(text);
-    const double left = frame.center().x() - textWidth(text) / 2;
-    const double baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // A digit sits in the middle of its cell.
-        const double inset = c.isDigit() ? (cell - metrics.horizontalAdvance(c)) / 2 : 0;
-        painter.drawText(QPointF(left + offsets.at(i) + inset, baseline), QString(c));
-    }
+    painter.setFont(font());
+    DigitCells::draw(painter, frame, text);
 }
 
 QRectF ToolbarBadge::frame(const QString &text, double side)

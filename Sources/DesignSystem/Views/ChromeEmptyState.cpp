@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -68,6 +69,13 @@ ChromeBadge::Look ChromeBadge::look(const std::optional<QColor> &tint, const Chr
     return Look{withOpacity(palette.ink, 0.7), withOpacity(palette.ink, 0.12)};
 }
 
+namespace {
+bool hasDigits(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+}
+
 ChromeBadge::ChromeBadge(const QString &text, std::optional<QColor> tint, const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent), m_text(text), m_tint(tint), m_env(env)
 {
@@ -90,7 +98,8 @@ void ChromeBadge::setEnvironment(const ViewEnvironment &env)
 QSize ChromeBadge::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 4)));
+    const double text = hasDigits(m_text) ? DigitCells::width(font(), m_text) : metrics.horizontalAdvance(m_text);
+    return QSize(int(std::ceil(text + 12)), int(std::ceil(metrics.height() + 4)));
 }
 
 void ChromeBadge::paintEvent(QPaintEvent *)
@@ -102,7 +111,12 @@ void ChromeBadge::paintEvent(QPaintEvent *)
     ChromePainting::fill(painter, rect(), 999, l.fill);
     painter.setFont(font());
     painter.setPen(l.text);
-    painter.drawText(QRectF(rect()).adjusted(6, 2, -6, -2), Qt::AlignCenter, m_text);
+    const QRectF inner = QRectF(rect()).adjusted(6, 2, -6, -2);
+    // A count keeps its width as it changes; words keep their shaping.
+    if (hasDigits(m_text))
+        DigitCells::draw(painter, inner, m_text);
+    else
+        painter.drawText(inner, Qt::AlignCenter, m_text);
 }
 
 #include "moc_ChromeEmptyState.cpp"

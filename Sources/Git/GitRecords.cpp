@@ -3,6 +3,8 @@
 #include "L10n.h"
 #include "Platform/DateFormatter.h"
 
+#include <algorithm>
+
 QString GitFile::rawValue(Section section)
 {
     switch (section) {
@@ -48,7 +50,9 @@ QString Git::ageText(const QDateTime &time, const QDateTime &now)
 {
     if (!time.isValid())
         return {};
-    return relativeDateText(time, now, L10n::locale());
+    // Git's times are whole seconds: a commit of this second, or one stamped by a clock ahead
+    // of ours, is the latest past rather than "in 0 sec.".
+    return relativeDateText(time, std::max(now, time.addSecs(1)), L10n::locale());
 }
 
 QDateTime Git::timeFromSeconds(const QString &seconds)

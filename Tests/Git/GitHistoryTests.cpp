@@ -208,5 +208,7 @@ TEST(GitHistory, CommitAgesAreReadAsTimesAndWordedInTheApplicationLanguage)
         EXPECT_EQ(Git::ageText(changes.local.front().authoredAt, now), QString::fromUtf8(row.age)) << row.language;
     }
     EXPECT_EQ(Git::ageText(QDateTime(), now), QString());
+    // A commit of this very second is past, not "in 0 sec.".
+    EXPECT_TRUE(Git::ageText(when, when).endsWith(QLatin1String(" ago"))) << Git::ageText(when, when).toStdString();
 }
 }

@@ -125,7 +125,7 @@ TEST(GitChangesRules, FileSectionsComeInTheirOrderWithTheirCountsAndActions)
     changes.unstaged = {file("a.txt", S::unstaged), file("b.txt", S::unstaged)};
     changes.staged = {file("c.txt", S::staged, "A")};
     changes.conflicts = {file("d.txt", S::conflict, "UU")};
-    const QList<GitStash> stashes{{QStringLiteral("stash@{0}"), QStringLiteral("WIP"), QStringLiteral("now")}};
+    const QList<GitStash> stashes{{QStringLiteral("stash@{0}"), QStringLiteral("WIP"), QDateTime::currentDateTime()}};
     const std::vector<Section> shown = sections(changes, stashes);
     ASSERT_EQ(ids(shown), QStringList({"merge", "working", "staged", "stashes"}));
     EXPECT_EQ(shown[0].title, QStringLiteral("Merge Changes"));

@@ -23,7 +23,7 @@ using namespace GitModelPanel;
 
 GitBranch branch(const char *name, bool remote = false, const char *message = "")
 {
-    return GitBranch{QString::fromUtf8(name), remote, QStringLiteral("abc1234"), QStringLiteral("2 days ago"),
+    return GitBranch{QString::fromUtf8(name), remote, QStringLiteral("abc1234"), QDateTime::currentDateTime().addDays(-2),
                      QString::fromUtf8(message)};
 }
 

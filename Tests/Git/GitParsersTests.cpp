@@ -138,11 +138,12 @@ TEST(GitParsers, ParseWhatRealGitPrints)
     EXPECT_FALSE(staged.contains(QStringLiteral("old.txt")));
 
     const QList<Git::Commit> commits = Git::parseCommits(project.git(
-        {QStringLiteral("log"), QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%ar")}));
+        {QStringLiteral("log"), QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%at")}));
     ASSERT_EQ(commits.size(), 1);
     EXPECT_EQ(commits.front().hash, project.head());
     EXPECT_EQ(commits.front().message, QStringLiteral("first"));
     EXPECT_EQ(commits.front().author, QStringLiteral("Test Person"));
+    EXPECT_TRUE(commits.front().authoredAt.isValid());
 }
 
 TEST(GitParsers, RegularFilesAreReadUpToTheirLimitOnly)

@@ -349,6 +349,22 @@ TEST(TerminalScreen, RepeatsAfterAResizeEnd)
     EXPECT_TRUE(s.screen.lineText(s.screen.cursorRow()).startsWith(u"ok"));
 }
 
+TEST(TerminalScreen, AScrollRegionIsResetWhenTheScreenIsResized)
+{
+    // libvterm keeps a region past a smaller screen's last row and then scrolls memory of a
+    // negative size: as xterm does, a resize gives the whole screen back, the cursor kept.
+    Screen s(6, 20);
+    s.write("\x1b[6;10r");
+    s.screen.resize(4, 10);
+    s.write("\x1b[?6h\x01\f1");
+    s.write("\x1b[?6l\x1b[3;4Hx");
+    s.screen.resize(3, 10);
+    EXPECT_EQ(s.screen.cursorRow(), 2);
+    EXPECT_EQ(s.screen.cursorColumn(), 4);
+    s.write("\n\n\rok");
+    EXPECT_EQ(s.screen.lineText(2), "ok");
+}
+
 TEST(TerminalScreen, AppliesEveryModeOfOneSequence)
 {
     Screen s;

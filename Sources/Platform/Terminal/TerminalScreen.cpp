@@ -1,5 +1,7 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
+#include <string>
+
 #include <algorithm>
 #include <cstring>
 
@@ -475,6 +477,18 @@ void TerminalScreen::resize(int rows, int columns)
     m_columns = columns;
     m_guard.setColumns(columns);
     vterm_set_size(m_vterm, rows, columns);
+    // libvterm keeps a scroll region across a resize even past the new last row, and scrolling
+    // in it then moves memory of a negative size. As xterm does, a resize gives the whole screen
+    // back; the cursor stays where it was. libvterm is between sequences here: the guard holds
+    // any unfinished one.
+    if (m_guard.hasScrollRegion()) {
+        VTermPos cursor{};
+        vterm_state_get_cursorpos(m_state, &cursor);
+        const std::string reset =
+            "\x1b[r\x1b[" + std::to_string(cursor.row + 1) + ';' + std::to_string(cursor.col + 1) + 'H';
+        vterm_input_write(m_vterm, reset.data(), reset.size());
+        m_guard.clearScrollRegion();
+    }
     vterm_screen_flush_damage(m_screen);
     markDirty(0, m_rows - 1);
 }

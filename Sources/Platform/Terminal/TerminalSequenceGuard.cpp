@@ -256,6 +256,8 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
         }
         return;
     }
+    if (final == 'r' && leader.empty() && plain)
+        m_scrollRegion = parametersEnd > leaderEnd;
     m_sequence.push_back(final);
     sink(m_sequence.data(), m_sequence.size());
 }

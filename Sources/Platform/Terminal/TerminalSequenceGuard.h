@@ -34,6 +34,9 @@ public:
     void write(QByteArrayView bytes, const Sink &sink);
     // The screen's width, which bounds a repeat.
     void setColumns(int columns) { m_columns = columns; }
+    // Whether a scroll region other than the whole screen was set since the last clear.
+    bool hasScrollRegion() const { return m_scrollRegion; }
+    void clearScrollRegion() { m_scrollRegion = false; }
 
 private:
     enum class State : unsigned char { ground, escape, csi, string };
@@ -55,4 +58,5 @@ private:
     // The end of the last run of printed text (no controls), for a repeat.
     std::string m_lastText;
     int m_columns = 80;
+    bool m_scrollRegion = false;
 };

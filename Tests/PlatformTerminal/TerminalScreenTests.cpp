@@ -293,6 +293,8 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
         {"repeat after a combining mark", "\xcc\x81\x1b[b"},
         {"repeat after a title", "\x1b]2;abc\x07\x1b[3b"},
         {"repeat after an intermediate", std::string("\x1b(\x08\x00[2b", 7)},
+        {"repeat behind a high byte in an escape", std::string("\x1b\x1b\xff[3b\0\0`", 9), true},
+        {"repeat behind a delete in an escape", "\x1b\x7f[3b"},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -156,6 +156,9 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
                     m_sequence.push_back(byte);
                 else
                     m_discarded = true;
+            } else if (code >= 0x7f) {
+                // libvterm reads past these inside an escape, so a '[' after them still
+                // starts a control sequence there: they are dropped and the escape goes on.
             } else if (byte == '[') {
                 // libvterm starts a control sequence at ESC … [ whatever came between.
                 m_state = State::csi;

@@ -216,14 +216,19 @@ void ProviderCellState::setValue(const ProviderCell &value, const ViewEnvironmen
         m_onChange();
 }
 
-void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const
+const ProviderCellLayout &ProviderCellState::layout(double percentLineHeight) const
 {
     // Laying the cell out measures its label: once per value and line height, not per frame.
     if (!m_layout || m_layoutLine != percentLineHeight) {
         m_layout = m_value.layout(percentLineHeight);
         m_layoutLine = percentLineHeight;
     }
-    const ProviderCellLayout &layout = *m_layout;
+    return *m_layout;
+}
+
+void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const
+{
+    const ProviderCellLayout &layout = this->layout(percentLineHeight);
     const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
     painter.save();
     // The ring is drawn at 44 points and scaled about its centre.
@@ -271,7 +276,7 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
     if (sameValue)
         return;
     const double bleed = ProviderRing::bleed * value.ringScale;
-    const ProviderCellLayout layout = value.layout(m_percentLineHeight);
+    const ProviderCellLayout &layout = m_state.layout(m_percentLineHeight);
     m_frame = QRectF(QPointF(bleed, bleed), layout.size);
     // As ProviderCellState::paint places the ring in the frame.
     const QPointF centre = m_frame.topLeft() + QPointF((m_frame.width() - layout.size.width()) / 2, 0) + layout.ringCentre;

@@ -72,6 +72,8 @@ public:
     double labelProgress() const { return m_roll.value(); }
     const QString &previousLabel() const { return m_previousLabel; }
 
+    // The value laid out with the percent line's height, kept until the value changes.
+    const ProviderCellLayout &layout(double percentLineHeight) const;
     // Draws the cell into its frame, laid out with the percent line's height.
     void paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
 

@@ -215,9 +215,10 @@ TEST_F(MediaKeptPictureTest, PictureInPicturePlaysOnWithoutItsTabAndTheNextViewO
     EXPECT_TRUE(window->isVisible());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
-    // It plays on, and its pictures still reach the window.
+    // It plays on, and its pictures still reach the window. Far enough past 0.3 s that the
+    // model's own time, which follows the player's a little behind, is past it too.
     const qint64 position = player->position();
-    ASSERT_TRUE(Testing::pumpUntil([&] { return player && player->position() > position + 300; }, 20s));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return player && player->position() > std::max<qint64>(position + 300, 700); }, 20s));
     const qint64 shown = sink->videoFrame().startTime();
     ASSERT_TRUE(Testing::pumpUntil([&] { return sink->videoFrame().startTime() > shown; }, 20s));
 

@@ -4,7 +4,7 @@
 // folder, so the figure does not depend on what this machine runs; the real /proc is timed
 // too, for comparison. The program keeps to one core while it measures.
 //   build/bench/AIToolDetectorBench [processes]
-#include "Console/AIToolDetector.h"
+#include "Console/State/AIToolDetector.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,14 +8,14 @@
 //   DISPLAY=:N build/bench/ConsoleBench [seconds, 10]      (or QT_QPA_PLATFORM=offscreen)
 //
 // Everything it writes lives in a temporary folder; the shells are /bin/sh.
-#include "Console/AIToolDetector.h"
-#include "Console/AITools.h"
-#include "Console/ConsoleTheme.h"
-#include "Console/Model/ConsoleModel.h"
-#include "Console/SavedPrompts.h"
+#include "Console/State/AIToolDetector.h"
+#include "Console/State/AITools.h"
+#include "Console/Kit/ConsoleTheme.h"
+#include "Console/Root/ConsoleModel.h"
+#include "Console/State/SavedPrompts.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Views/ConsoleThemeColors.h"
-#include "Console/Workspace.h"
+#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "Console/State/Workspace.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Features/Views/NotchFonts.h"

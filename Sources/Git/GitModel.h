@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Toaster.h"
+#include "Console/Kit/Toaster.h"
 #include "Git/GitConflictState.h"
 #include "Git/GitDiff.h"
 #include "Git/GitDiffState.h"

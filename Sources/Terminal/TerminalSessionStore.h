@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/TerminalTheme.h"
+#include "Console/Kit/TerminalTheme.h"
 #include "Files/ShellEscape.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"

@@ -1,4 +1,4 @@
-#include "Console/AIToolDetector.h"
+#include "Console/State/AIToolDetector.h"
 #include "Platform/Clock.h"
 #include "Support/Testing.h"
 

@@ -1,5 +1,5 @@
-#include "Console/AITool.h"
-#include "Console/AITools.h"
+#include "Console/State/AITool.h"
+#include "Console/State/AITools.h"
 #include "Model/ProviderSnapshot.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"

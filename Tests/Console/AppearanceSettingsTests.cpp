@@ -1,4 +1,4 @@
-#include "Console/AppearanceSettings.h"
+#include "Console/Kit/AppearanceSettings.h"
 #include "ConsoleDataFolder.h"
 #include "Platform/FileStore.h"
 

@@ -1,5 +1,5 @@
-#include "Console/AppearanceSettings.h"
-#include "Console/ConsoleAppearance.h"
+#include "Console/Kit/AppearanceSettings.h"
+#include "Console/State/ConsoleAppearance.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
 #include "Platform/Clock.h"

@@ -1,4 +1,4 @@
-#include "Console/ConsoleColor.h"
+#include "Console/Kit/ConsoleColor.h"
 #include "ConsolePrinters.h"
 
 #include <gtest/gtest.h>

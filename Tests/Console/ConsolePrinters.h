@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/ConsoleColor.h"
-#include "Console/Toaster.h"
+#include "Console/Kit/ConsoleColor.h"
+#include "Console/Kit/Toaster.h"
 
 #include <ostream>
 

@@ -1,5 +1,5 @@
-#include "Console/AppearanceSettings.h"
-#include "Console/ConsoleTheme.h"
+#include "Console/Kit/AppearanceSettings.h"
+#include "Console/Kit/ConsoleTheme.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
 #include "Support/Testing.h"

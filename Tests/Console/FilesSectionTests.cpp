@@ -1,5 +1,5 @@
-#include "Console/Model/ConsoleQuestions.h"
-#include "Console/Toaster.h"
+#include "Console/Root/ConsoleQuestions.h"
+#include "Console/Kit/Toaster.h"
 #include "Console/Views/FilesSection.h"
 #include "Console/Views/SidebarHeader.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"

@@ -1,4 +1,4 @@
-#include "Console/ProjectContext.h"
+#include "Console/State/ProjectContext.h"
 
 #include <QDir>
 #include <QFile>

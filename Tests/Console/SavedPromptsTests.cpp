@@ -1,4 +1,4 @@
-#include "Console/SavedPrompts.h"
+#include "Console/State/SavedPrompts.h"
 
 #include "Platform/Clock.h"
 #include "Support/ForeignFiles.h"

@@ -1,4 +1,4 @@
-#include "Console/Views/SplitButtonView.h"
+#include "Console/Kit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Testing.h"
 

@@ -1,4 +1,4 @@
-#include "Console/StateFile.h"
+#include "Console/State/StateFile.h"
 
 #include "StateFiles.h"
 

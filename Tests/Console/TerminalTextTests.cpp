@@ -1,4 +1,4 @@
-#include "Console/TerminalText.h"
+#include "Console/State/TerminalText.h"
 
 #include <gtest/gtest.h>
 

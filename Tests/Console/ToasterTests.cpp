@@ -1,4 +1,4 @@
-#include "Console/Toaster.h"
+#include "Console/Kit/Toaster.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Console/TypedLines.h"
+#include "Console/State/TypedLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Console/Workspace.h"
+#include "Console/State/Workspace.h"
 
 #include "Platform/Clock.h"
 #include "Platform/Paths.h"

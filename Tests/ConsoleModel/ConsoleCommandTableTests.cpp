@@ -1,6 +1,6 @@
 #include "ConsoleModelTesting.h"
 
-#include "Console/Model/ConsoleCommandTable.h"
+#include "Console/Root/ConsoleCommandTable.h"
 #include "Settings/Preferences.h"
 
 #include <QFile>

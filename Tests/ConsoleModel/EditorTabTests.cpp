@@ -1,6 +1,6 @@
 #include "ConsoleModelTesting.h"
 
-#include "Console/Model/EditorTab.h"
+#include "Console/Root/EditorTab.h"
 #include "Support/Testing.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Console/Model/ProjectFileTree.h"
+#include "Console/Root/ProjectFileTree.h"
 
 #include "Files/ProjectPaths.h"
 #include "Support/Testing.h"

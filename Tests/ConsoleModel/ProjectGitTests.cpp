@@ -1,6 +1,6 @@
 #include "ConsoleModelTesting.h"
 
-#include "Console/Model/ProjectGit.h"
+#include "Console/Root/ProjectGit.h"
 #include "Git/GitTestRepository.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "../ConsoleModel/ConsoleModelTesting.h"
 
-#include "Console/Model/ConsoleCommandTable.h"
-#include "Console/Model/Views/ConsoleCommands.h"
+#include "Console/Root/ConsoleCommandTable.h"
+#include "Console/Root/Views/ConsoleCommands.h"
 #include "Platform/Terminal/Views/TerminalView.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Printers.h"

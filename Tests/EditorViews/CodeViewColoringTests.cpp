@@ -1,4 +1,4 @@
-#include "Console/ConsoleColor.h"
+#include "Console/Kit/ConsoleColor.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Support/Testing.h"

@@ -1,7 +1,7 @@
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
-#include "Console/Model/ConsoleEditor.h"
+#include "Console/Root/ConsoleEditor.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 #include "Console/Editor/Views/CodeTextView.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorPane.h"
-#include "Console/Model/EditorTab.h"
+#include "Console/Root/EditorTab.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"

@@ -1,5 +1,5 @@
-#include "Console/Views/ConsoleColors.h"
-#include "Console/Views/ConsoleThemeColors.h"
+#include "Console/Kit/Views/ConsoleColors.h"
+#include "Console/Kit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Symbols.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/Views/SkillLogo.h"

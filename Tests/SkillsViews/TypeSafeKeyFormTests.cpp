@@ -1,4 +1,4 @@
-#include "Console/Views/ConsoleColors.h"
+#include "Console/Kit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeField.h"
 #include "Platform/Clock.h"

@@ -1,11 +1,11 @@
 #include "CodeViewGallery.h"
 #include "Sheet.h"
 
-#include "Console/AppearanceSettings.h"
+#include "Console/Kit/AppearanceSettings.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
-#include "Console/Views/ConsoleColors.h"
-#include "Console/Views/ConsoleThemeColors.h"
+#include "Console/Kit/Views/ConsoleColors.h"
+#include "Console/Kit/Views/ConsoleThemeColors.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "SkillPiecesGallery.h"
 #include "Sheet.h"
 
-#include "Console/Views/ConsoleColors.h"
-#include "Console/Views/ConsoleThemeColors.h"
+#include "Console/Kit/Views/ConsoleColors.h"
+#include "Console/Kit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "Platform/UserDefaults.h"
 #include "Skills/Model/SkillsModel.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "App/QuitSequence.h"
-#include "Console/Workspace.h"
-#include "Console/AITools.h"
+#include "Console/State/Workspace.h"
+#include "Console/State/AITools.h"
 #include "Model/ProviderSnapshot.h"
 #include "Notch/NotchViewModel.h"
 #include "Platform/Observable.h"

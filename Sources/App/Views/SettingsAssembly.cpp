@@ -2,7 +2,7 @@
 
 #include "App/Announcements.h"
 #include "App/QuitSequence.h"
-#include "Console/ConsoleAppearance.h"
+#include "Console/State/ConsoleAppearance.h"
 #include "Console/Views/ConsoleAppearanceSections.h"
 #include "Model/UsageStore.h"
 #include "Notch/Views/NotchFleet.h"

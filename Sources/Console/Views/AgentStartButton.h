@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/AITools.h"
-#include "Console/Views/SplitButton.h"
+#include "Console/State/AITools.h"
+#include "Console/Kit/Views/SplitButton.h"
 
 #include <QList>
 #include <functional>

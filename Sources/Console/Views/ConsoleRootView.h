@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Model/ConsoleQuestions.h"
+#include "Console/Root/ConsoleQuestions.h"
 #include "Console/Views/ConsoleChrome.h"
 #include "Console/Views/ConsoleView.h"
 #include "Features/Views/CardContract.h"

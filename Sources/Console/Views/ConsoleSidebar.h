@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Console/Views/AgentStartButton.h"
-#include "Console/Views/ConsoleColors.h"
-#include "Console/Workspace.h"
+#include "Console/Kit/Views/ConsoleColors.h"
+#include "Console/State/Workspace.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"

@@ -1,9 +1,9 @@
 #include "Console/Views/FilesSection.h"
 
-#include "Console/Model/ConsoleQuestions.h"
-#include "Console/Toaster.h"
+#include "Console/Root/ConsoleQuestions.h"
+#include "Console/Kit/Toaster.h"
 #include "Console/Views/SidebarHeader.h"
-#include "Console/Views/ThinScrollBar.h"
+#include "Console/Kit/Views/ThinScrollBar.h"
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Symbols.h"

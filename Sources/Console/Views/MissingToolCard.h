@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/AITool.h"
+#include "Console/State/AITool.h"
 #include "DesignSystem/ChromePalette.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Platform/Locale.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/SavedPrompts.h"
+#include "Console/State/SavedPrompts.h"
 #include "DesignSystem/ViewEnvironment.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 

@@ -1,9 +1,9 @@
 #include "Console/Views/PromptsPanel.h"
 
-#include "Console/Toaster.h"
-#include "Console/Workspace.h"
-#include "Console/Views/SidePanel.h"
-#include "Console/Views/ThinScrollBar.h"
+#include "Console/Kit/Toaster.h"
+#include "Console/State/Workspace.h"
+#include "Console/Kit/Views/SidePanel.h"
+#include "Console/Kit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/SavedPrompts.h"
-#include "Console/Views/ConsoleColors.h"
+#include "Console/State/SavedPrompts.h"
+#include "Console/Kit/Views/ConsoleColors.h"
 #include "Console/Views/PromptEditor.h"
 #include "DesignSystem/Views/ChromeHoverCard.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"

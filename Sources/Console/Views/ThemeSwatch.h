@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/ConsoleAppearance.h"
+#include "Console/State/ConsoleAppearance.h"
 #include "DesignSystem/Views/ChromeButtonBase.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/Views/ConsoleColors.h"
-#include "Console/Views/SplitButton.h"
+#include "Console/Kit/Views/ConsoleColors.h"
+#include "Console/Kit/Views/SplitButton.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitRecords.h"
 

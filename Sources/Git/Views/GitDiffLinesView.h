@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Views/ConsoleColors.h"
+#include "Console/Kit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/Views/GitDiffLines.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/ConsoleSkills.h"
-#include "Console/Toaster.h"
+#include "Console/Kit/ConsoleSkills.h"
+#include "Console/Kit/Toaster.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillInstaller.h"
 #include "Skills/SkillStatus.h"

@@ -1,6 +1,6 @@
 #include "Skills/Views/SkillUpdateSection.h"
 
-#include "Console/Views/ThinScrollBar.h"
+#include "Console/Kit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

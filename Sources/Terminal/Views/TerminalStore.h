@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/TerminalTheme.h"
+#include "Console/Kit/TerminalTheme.h"
 #include "Files/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalError.h"

@@ -2,7 +2,7 @@
 
 #include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/CodeFindBar.h"
-#include "Console/Model/ConsoleEditor.h"
+#include "Console/Root/ConsoleEditor.h"
 
 #include <QColor>
 #include <QMap>

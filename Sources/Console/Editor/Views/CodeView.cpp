@@ -1,6 +1,6 @@
 #include "Console/Editor/Views/CodeView.h"
 
-#include "Console/ConsoleColor.h"
+#include "Console/Kit/ConsoleColor.h"
 #include "Console/Editor/EditorText.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "L10n.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/Editor/CodeSyntax.h"
-#include "Console/Model/ConsoleEditor.h"
+#include "Console/Root/ConsoleEditor.h"
 #include "DesignSystem/Animated.h"
 
 #include <QColor>

@@ -1,8 +1,8 @@
 #include "Console/Editor/Views/EditorPane.h"
 
-#include "Console/Model/ConsoleModel.h"
-#include "Console/Model/EditorTab.h"
-#include "Console/Toaster.h"
+#include "Console/Root/ConsoleModel.h"
+#include "Console/Root/EditorTab.h"
+#include "Console/Kit/Toaster.h"
 #include "Console/Views/ConsoleSidebar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeButton.h"

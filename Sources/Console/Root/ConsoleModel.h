@@ -1,0 +1,278 @@
+#pragma once
+
+#include "Console/Root/ConsoleEditor.h"
+#include "Console/Root/ConsoleFileTree.h"
+#include "Console/Root/ConsoleGit.h"
+#include "Console/Root/ConsoleQuestions.h"
+#include "Console/Kit/ConsoleSkills.h"
+#include "Console/State/ProjectContext.h"
+#include "Console/State/TypedLines.h"
+#include "Platform/Observable.h"
+#include "Platform/SharedTask.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class AITools;
+class AIToolDetector;
+class ConsoleTheme;
+class ProcessInfo;
+class SavedPrompts;
+class TerminalSession;
+class TerminalSessionStore;
+class Toaster;
+class UserDefaults;
+class Workspace;
+struct WorkspaceProject;
+
+namespace Async {
+class Clock;
+}
+
+// The console's root model: it owns every model the console's views show (projects, terminals,
+// agents, saved prompts, typed lines, toaster, agent detector; the file tree, git and skills
+// models once their issues build them), keeps the window's own state with four of its settings,
+// connects the models with each other and switches the whole console from one project to
+// another. It never touches a widget: questions go through ConsoleQuestions, the window is
+// brought forward through bringForward. Main thread.
+class ConsoleModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Panel
+    {
+        skills,
+        git,
+        prompts,
+    };
+    static QString toRaw(Panel panel);
+    // Absent for anything but the three raw values.
+    static std::optional<Panel> panelFromRaw(const QString &raw);
+
+    static constexpr double defaultSidebarWidth = 260;
+    static constexpr double minimumSidebarWidth = 200;
+    static constexpr double maximumSidebarWidth = 480;
+    // A claim typed or started this recently survives a detection that finds no agent.
+    static constexpr std::chrono::milliseconds claimGrace{5000};
+    // An unfinished output line keeps at most this many characters.
+    static constexpr qsizetype pendingOutputLimit = 8192;
+    // How far up a focused process's ancestry a terminal's shell is looked for.
+    static constexpr int focusAncestryLimit = 32;
+    static constexpr std::chrono::milliseconds readinessPause{200};
+    static constexpr std::chrono::milliseconds readinessLimit{30000};
+
+    using EditorFactory = std::function<std::shared_ptr<ConsoleEditor>(const QString &path, const QString &root,
+                                                                      std::optional<int> line)>;
+
+    // What the model is built from. The store and the workspace come from the caller (the
+    // store's views and the workspace's file are not the model's to make); the rest is made
+    // here when left empty.
+    struct Setup
+    {
+        std::unique_ptr<TerminalSessionStore> terminals; // required
+        std::unique_ptr<Workspace> workspace;            // required
+        std::unique_ptr<AITools> tools;                  // else the console data folder's choice
+        std::unique_ptr<SavedPrompts> prompts;           // else new, without a project
+        std::unique_ptr<AIToolDetector> detector;        // else one that reads /proc
+        // Filled by later issues; none until then.
+        std::unique_ptr<ConsoleFileTree> files;
+        std::unique_ptr<ConsoleGit> git;
+        std::unique_ptr<ConsoleSkills> skills;
+        // Opens a file in an editor tab. The editor issue fills it; until then no tab opens.
+        EditorFactory makeEditor;
+        UserDefaults *defaults = nullptr;       // else the standard defaults
+        Async::Clock *clock = nullptr;          // else the system clock
+        const ProcessInfo *processes = nullptr; // else the system's
+        // Removes drop files of earlier runs; by default off the main thread.
+        std::function<void()> pruneDrops;
+    };
+
+    ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent = nullptr);
+    ~ConsoleModel() override;
+
+    Workspace &workspace() const { return *m_workspace; }
+    TerminalSessionStore &terminals() const { return *m_terminals; }
+    AITools &tools() const { return *m_tools; }
+    SavedPrompts &prompts() const { return *m_prompts; }
+    const TypedLines &typed() const { return m_typed; }
+    AIToolDetector &detector() const { return *m_detector; }
+    Toaster &toaster() const { return *m_toaster; }
+    ConsoleTheme &theme() const { return m_theme; }
+    ConsoleFileTree *files() const { return m_files.get(); }
+    ConsoleGit *git() const { return m_git.get(); }
+    ConsoleSkills *skills() const { return m_skills.get(); }
+
+    // The window answers the model's questions. Not owned; null declines every question.
+    void setQuestions(ConsoleQuestions *questions) { m_questions = questions; }
+    // Brings the console window to the front; the window sets it.
+    std::function<void()> bringForward = [] {};
+
+    const std::optional<Panel> &panel() const { return m_panel; }
+    // Stored under "quib.panel" (removed for none).
+    void setPanel(std::optional<Panel> panel);
+    bool sidebarVisible() const { return m_sidebarVisible; }
+    void setSidebarVisible(bool visible);
+    double sidebarWidth() const { return m_sidebarWidth; }
+    // Stored as given; the resizer keeps it in range, and a stored width is clamped when read.
+    void setSidebarWidth(double width);
+    const QList<std::shared_ptr<ConsoleEditor>> &editors() const { return m_editors; }
+    const std::optional<QString> &activeEditorID() const { return m_activeEditorID; }
+    // Selects the tab of that path.
+    void setActiveEditorID(const std::optional<QString> &id);
+    // The open tab whose path is the active id.
+    std::shared_ptr<ConsoleEditor> editor() const;
+    bool editorHidden() const { return m_editorHidden; }
+    void setEditorHidden(bool hidden);
+    int gitCount() const { return m_gitCount; }
+    const std::optional<ProjectContext::Status> &context() const { return m_context; }
+    const std::optional<QString> &preparingContext() const { return m_preparingContext; }
+    // While a context request is inspecting the project, before the agent is asked.
+    bool readingContext() const { return m_readingContext; }
+    bool startingAgent() const { return m_startingAgent; }
+
+    // Opens the panel, or closes it when it is the open one.
+    void toggle(Panel panel);
+    void refreshContext();
+    void addProjectFolder();
+    void createProject();
+    void removeProject(const WorkspaceProject &project);
+    void openAdjacentProject(int offset);
+
+    // A new terminal running the active agent; null when it could not be opened (a toast says
+    // why) or while another start runs.
+    TerminalSession *startAgent();
+    // Clears the line of the active agent's terminal in this project and types the command.
+    void runToolCommand(const QString &command);
+    // Asks first when an agent runs in it.
+    void closeTerminal(TerminalSession *session);
+    // The agents running in the terminals, each named with its terminal ("Codex in "api""),
+    // in the store's order.
+    QStringList runningAgents() const;
+    // Before a quit with agents running: one question naming them all. True to quit.
+    bool confirmQuitWithAgents();
+    // Brings forward the terminal whose shell runs the process (or one of its ancestors),
+    // switching project when needed. False when no terminal runs it. Session focusing calls
+    // it for processes under this application.
+    bool focusTerminal(qint64 pid);
+    // A command line to run in a new terminal, for the skills panel: a failure is shown and
+    // thrown as TerminalError.
+    QCoro::Task<void> runInNewTerminal(QString command);
+
+    // Shows a project file (absolute, or relative to the project) in a tab, at the line.
+    void openFile(const QString &path, std::optional<int> line = std::nullopt);
+    // Closes the editors one by one, asking about unsaved changes: `then` once all are closed,
+    // `orElse` when the user cancels or a save fails.
+    void closeEditors(QList<std::shared_ptr<ConsoleEditor>> editors, std::function<void()> then,
+                      std::function<void()> orElse);
+    // Before quitting: the modified editors only.
+    void closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse);
+    // The save-changes question about one file, asked through the window's dialogs.
+    Alerts::SaveChoice askSaveChanges(const QString &name);
+    // Moves the tabs of a renamed or moved file, or of the files in a moved folder, to the new
+    // paths.
+    void moveEditors(const QString &from, const QString &to);
+    // Any question of an editor tab: the index of the chosen button.
+    qsizetype ask(const Alerts::Question &question);
+    void moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);
+    void activateAdjacentEditor(int offset);
+    // Through the editor tabs while the editor shows one, else through the terminals.
+    void activateAdjacentTab(int offset);
+
+    // Asks the active agent to build or audit the project's context package: in the terminal
+    // where it runs, or in a new one once it is seen running. The prompt is placed, not sent.
+    void prepareContext();
+
+    // The shells of the running terminals, by session id: the detector's view of them.
+    QHash<QString, qint64> shells() const;
+    // Marks each mapped session running its agent or, past the grace of a fresh claim, none.
+    void applyDetections(const QHash<QString, std::optional<QString>> &detections);
+
+    // The missing-command check of one session's output; keeps the unfinished last line.
+    static void scanOutput(TerminalSession &session, const QByteArray &bytes);
+    // Whether a project folder name is refused: a separator or reserved character, "." or "..".
+    static bool isInvalidProjectName(const QString &name);
+    // The detail of the question before removing a project with these terminals.
+    static QString removalDetail(qsizetype terminals, bool agentsRunning);
+
+    // Moves the terminals, the saved prompts (and the file tree and git once built) to the
+    // workspace's current project; the sidebar calls it after opening a project.
+    void applyProject();
+
+signals:
+    // Any published value of the model changed, or the workspace, the terminals or the agents.
+    void changed();
+    void panelChanged();
+    void sidebarVisibleChanged();
+    void sidebarWidthChanged();
+    void editorsChanged();
+    void activeEditorIDChanged();
+    void editorHiddenChanged();
+    void gitCountChanged();
+    void contextChanged();
+    void preparingContextChanged();
+    void startingAgentChanged();
+
+private:
+    void wireTerminals();
+    void wirePanels();
+    void typedInto(TerminalSession *session, QByteArrayView bytes);
+    ConsoleQuestions *questions() const;
+    TerminalSession *agentTerminal(const QString &tool) const;
+    void remove(const std::shared_ptr<ConsoleEditor> &editor);
+    void setGitCount(int count);
+    void saveSidebarWidth();
+    void setContext(std::optional<ProjectContext::Status> context);
+    void setPreparingContext(std::optional<QString> text);
+    void setStartingAgent(bool starting);
+    void toastFailure(const QString &text);
+    void placePrompt(TerminalSession *session, const QString &prompt);
+    QCoro::Task<bool> readContext(QString project, Async::Guard guard);
+    void askForContext(const QString &project);
+
+    ConsoleTheme &m_theme;
+    UserDefaults &m_defaults;
+    Async::Clock &m_clock;
+    const ProcessInfo &m_processes;
+    ConsoleQuestions *m_questions = nullptr; // Not owned.
+    EditorFactory m_makeEditor;
+
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<TerminalSessionStore> m_terminals;
+    std::unique_ptr<AITools> m_tools;
+    std::unique_ptr<SavedPrompts> m_prompts;
+    TypedLines m_typed;
+    std::unique_ptr<ConsoleFileTree> m_files;
+    std::unique_ptr<ConsoleGit> m_git;
+    std::unique_ptr<ConsoleSkills> m_skills;
+    std::unique_ptr<Toaster> m_toaster;
+    std::unique_ptr<AIToolDetector> m_detector;
+
+    std::optional<Panel> m_panel;
+    bool m_sidebarVisible = true;
+    double m_sidebarWidth = defaultSidebarWidth;
+    Async::Registration m_sidebarWidthSave; // armed while a width waits to be written
+    QList<std::shared_ptr<ConsoleEditor>> m_editors;
+    std::optional<QString> m_activeEditorID;
+    bool m_editorHidden = false;
+    int m_gitCount = 0;
+    std::optional<ProjectContext::Status> m_context;
+    std::optional<QString> m_preparingContext;
+    bool m_readingContext = false;
+    bool m_startingAgent = false;
+
+    std::vector<QMetaObject::Connection> m_connections;
+    std::vector<Subscription> m_subscriptions;
+};

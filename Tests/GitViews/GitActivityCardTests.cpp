@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace GitActivityCardTests {
@@ -217,6 +219,52 @@ TEST_F(CardTest, HeaderAndSyncLineFollowTheValue)
     card.setValue(value);
     EXPECT_EQ(card.syncLine(), nullptr);
     EXPECT_FALSE(labels(card).contains(QStringLiteral("↑4")));
+}
+
+TEST_F(CardTest, ARebaseOrBisectOnADetachedHeadIsShownInTheSyncLine)
+{
+    GitActivityCard card(yearFromWednesday(), ConsoleColors::preview(false));
+    card.resize(330, 200);
+    card.show();
+    Testing::drain();
+    using Operation = GitSync::Operation;
+    struct Case
+    {
+        GitSync sync;
+        QStringList shown;
+        QStringList hidden;
+    };
+    const std::vector<Case> cases{
+        {GitSync{std::nullopt, std::nullopt, 0, 0, std::nullopt, Operation::rebase, QStringLiteral("main")},
+         {QStringLiteral("detached"), QStringLiteral("Rebasing main")},
+         {QStringLiteral("No upstream")}},
+        {GitSync{std::nullopt, std::nullopt, 0, 0, std::nullopt, Operation::rebase, std::nullopt},
+         {QStringLiteral("detached"), QStringLiteral("Rebase in progress")},
+         {QStringLiteral("No upstream")}},
+        {GitSync{std::nullopt, QStringLiteral("origin/main"), 2, 1, std::nullopt, Operation::bisect, std::nullopt},
+         {QStringLiteral("detached"), QStringLiteral("Bisect in progress")},
+         {QStringLiteral("origin/main"), QStringLiteral("↑2"), QStringLiteral("↓1")}},
+        // A bisect without checkout keeps the branch: both are shown.
+        {GitSync{QStringLiteral("main"), QStringLiteral("origin/main"), 2, 0, std::nullopt, Operation::bisect, std::nullopt},
+         {QStringLiteral("main"), QStringLiteral("origin/main"), QStringLiteral("↑2"), QStringLiteral("Bisect in progress")},
+         {QStringLiteral("detached")}},
+    };
+    for (const Case &test : cases) {
+        GitActivityCard::Value value = yearFromWednesday();
+        value.sync = test.sync;
+        card.setValue(value);
+        const QStringList texts = labels(card);
+        EXPECT_NE(card.syncLine(), nullptr) << texts.join(u'|').toStdString();
+        for (const QString &text : test.shown)
+            EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+        for (const QString &text : test.hidden)
+            EXPECT_FALSE(texts.contains(text)) << text.toStdString() << " in " << texts.join(u'|').toStdString();
+    }
+
+    // Back on a branch, the operation goes.
+    card.setValue(yearFromWednesday());
+    EXPECT_FALSE(labels(card).contains(QStringLiteral("Bisect in progress")));
+    EXPECT_FALSE(labels(card).contains(QStringLiteral("detached")));
 }
 
 TEST_F(CardTest, AnUnreadableFirstDayLeavesTheMapEmptyButCountsEveryDay)

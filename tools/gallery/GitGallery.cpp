@@ -179,6 +179,15 @@ std::vector<ShotRow> rows(bool dark, Scratch &scratch, Broken &broken, ManualAni
                               render(new GitActivityCard({year(), GitSync{QStringLiteral("topic"), std::nullopt, 0, 0}, true},
                                                          l.colors, l.env),
                                      {400, 200}, l, clock)});
+    GitSync rebasing;
+    rebasing.operation = GitSync::Operation::rebase;
+    rebasing.rebasing = QStringLiteral("feature/login");
+    activity.shots.push_back({QStringLiteral("rebase under way"),
+                              render(new GitActivityCard({year(), rebasing, false}, l.colors, l.env), {400, 200}, l, clock)});
+    GitSync bisecting;
+    bisecting.operation = GitSync::Operation::bisect;
+    activity.shots.push_back({QStringLiteral("bisect under way"),
+                              render(new GitActivityCard({year(), bisecting, false}, l.colors, l.env), {400, 200}, l, clock)});
     activity.shots.push_back({QStringLiteral("detached, one commit"),
                               render(new GitActivityCard({{{QStringLiteral("2026-12-16"), 1}}, GitSync{}, false}, l.colors, l.env),
                                      {400, 200}, l, clock)});

@@ -1035,5 +1035,17 @@
             <source>This folder is not a git repository</source>
             <translation>Dieser Ordner ist kein Git-Repository</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Bisect läuft</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>Rebase von %1 läuft</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Rebase läuft</translation>
+        </message>
     </context>
 </TS>

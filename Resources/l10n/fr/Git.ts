@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>Ce dossier n’est pas un dépôt git</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Bisect en cours</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>Rebase de %1 en cours</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Rebase en cours</translation>
+        </message>
     </context>
 </TS>

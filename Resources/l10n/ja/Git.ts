@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>このフォルダは git リポジトリではありません</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>bisect 実行中</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>%1 をリベース中</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>リベース中</translation>
+        </message>
     </context>
 </TS>

@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>이 폴더는 git 저장소가 아닙니다</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>bisect 진행 중</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>%1 리베이스 중</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>리베이스 진행 중</translation>
+        </message>
     </context>
 </TS>

@@ -1035,5 +1035,17 @@
             <source>This folder is not a git repository</source>
             <translation>Esta pasta não é um repositório git</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Bisect em andamento</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>Rebase de %1 em andamento</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Rebase em andamento</translation>
+        </message>
     </context>
 </TS>

@@ -1035,5 +1035,17 @@
             <source>This folder is not a git repository</source>
             <translation>Эта папка не является репозиторием git</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Идёт bisect</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>Перебазирование %1</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Идёт перебазирование</translation>
+        </message>
     </context>
 </TS>

@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>Ця тека не є репозиторієм git</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Триває bisect</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>Перебазування %1</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Триває перебазування</translation>
+        </message>
     </context>
 </TS>

@@ -1035,5 +1035,17 @@
             <source>This folder is not a git repository</source>
             <translation>Bu jild git repozitoriysi emas</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>Bisect davom etmoqda</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>%1 rebase qilinmoqda</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>Rebase davom etmoqda</translation>
+        </message>
     </context>
 </TS>

@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>此文件夹不是 git 仓库</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>正在进行 bisect</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>正在变基 %1</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>正在变基</translation>
+        </message>
     </context>
 </TS>

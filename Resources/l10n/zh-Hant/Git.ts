@@ -1039,5 +1039,17 @@
             <source>This folder is not a git repository</source>
             <translation>此資料夾不是 git 儲存庫</translation>
         </message>
+        <message>
+            <source>Bisect in progress</source>
+            <translation>正在進行 bisect</translation>
+        </message>
+        <message>
+            <source>Rebasing %1</source>
+            <translation>正在變基 %1</translation>
+        </message>
+        <message>
+            <source>Rebase in progress</source>
+            <translation>正在變基</translation>
+        </message>
     </context>
 </TS>

@@ -170,6 +170,17 @@ std::optional<QString> GitActivity::behindText(int behind)
     return QStringLiteral("↓") + QString::number(behind);
 }
 
+std::optional<QString> GitActivity::operationText(const GitSync &sync)
+{
+    if (!sync.operation)
+        return std::nullopt;
+    if (*sync.operation == GitSync::Operation::bisect)
+        return L10n::t("Bisect in progress", L10n::locale());
+    if (sync.rebasing)
+        return L10n::t("Rebasing %1", L10n::locale(), {*sync.rebasing});
+    return L10n::t("Rebase in progress", L10n::locale());
+}
+
 GitHeatMapLook GitHeatMapLook::of(const QList<GitActivity::Week> &weeks, const QColor &gitGreen,
                                   const ChromePalette &palette)
 {
@@ -235,14 +246,18 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     m_upstream = new GitCaption({}, env);
     m_ahead = GitLabels::make({}, ChromeFont::caption(), {});
     m_behind = GitLabels::make({}, ChromeFont::caption(), {});
+    m_operation = GitLabels::make({}, branchFont, {});
     auto *branch = new QHBoxLayout;
     branch->setSpacing(4);
     branch->addWidget(m_branchSymbol);
     branch->addWidget(m_branch);
     sync->addLayout(branch);
+    sync->addWidget(m_operation);
     sync->addWidget(m_upstream, 1);
     sync->addWidget(m_ahead);
     sync->addWidget(m_behind);
+    // Takes the room the upstream leaves while it is hidden, so the line stays packed left.
+    sync->addStretch(0);
     column->addWidget(m_sync);
 
     m_map = new HeatMapCanvas(m_look);
@@ -306,9 +321,16 @@ void GitActivityCard::rebuild()
     m_total->setText(GitActivity::totalCaption(total));
     m_committing->setVisible(m_value.committing);
 
-    m_syncShown = m_value.sync.branch.has_value();
+    // A rebase or bisect detaches the head, which would hide the line: it is shown all the
+    // more then, with the operation in place of what is only a branch's.
+    const std::optional<QString> operation = GitActivity::operationText(m_value.sync);
+    const bool onBranch = m_value.sync.branch.has_value();
+    m_syncShown = onBranch || operation.has_value();
     m_sync->setVisible(m_syncShown);
-    m_branch->setText(m_value.sync.branch.value_or(QString()));
+    m_branch->setText(m_value.sync.branch.value_or(L10n::t("detached", L10n::locale())));
+    m_operation->setText(operation.value_or(QString()));
+    m_operation->setVisible(operation.has_value());
+    m_upstream->setVisible(onBranch);
     QString upstream = m_value.sync.upstream.value_or(L10n::t("No upstream", L10n::locale()));
     // The repository's own settings name a program: it is fetched only when the user asks.
     if (m_value.sync.autoFetchSkippedFor)
@@ -318,9 +340,9 @@ void GitActivityCard::rebuild()
     const std::optional<QString> ahead = GitActivity::aheadText(m_value.sync.ahead);
     const std::optional<QString> behind = GitActivity::behindText(m_value.sync.behind);
     m_ahead->setText(ahead.value_or(QString()));
-    m_ahead->setVisible(ahead.has_value());
+    m_ahead->setVisible(onBranch && ahead.has_value());
     m_behind->setText(behind.value_or(QString()));
-    m_behind->setVisible(behind.has_value());
+    m_behind->setVisible(onBranch && behind.has_value());
 
     m_look = GitHeatMapLook::of(GitActivity::weeks(m_value.days), m_colors.color(QStringLiteral("git-green")),
                                 m_env.chromePalette);
@@ -337,6 +359,7 @@ void GitActivityCard::recolor()
     GitLabels::recolor(m_branch, GitInk::primary(palette));
     GitLabels::recolor(m_ahead, GitInk::label(palette));
     GitLabels::recolor(m_behind, GitInk::label(palette));
+    GitLabels::recolor(m_operation, palette.warning);
 }
 
 void GitActivityCard::showEvent(QShowEvent *event)

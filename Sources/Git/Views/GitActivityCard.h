@@ -45,6 +45,8 @@ QString mapLabel(int total);
 // "↑3" and "↓2", none at 0.
 std::optional<QString> aheadText(int ahead);
 std::optional<QString> behindText(int behind);
+// "Rebasing main", "Rebase in progress", "Bisect in progress"; none without an operation.
+std::optional<QString> operationText(const GitSync &sync);
 }
 
 // The drawable heat map: one column of up to seven squares per week, Monday on top.
@@ -72,7 +74,8 @@ struct GitHeatMapLook
 };
 
 // The card at the head of the Changes tab: "Activity" with the year's commit count (and
-// "Committing…" while a commit runs), the branch against its upstream, and the year's heat
+// "Committing…" while a commit runs), the branch against its upstream (or, on a detached head
+// while a rebase or bisect runs, that operation), and the year's heat
 // map, which opens scrolled to its newest week. It only shows what it is given.
 class GitActivityCard : public QWidget, public EnvironmentReceiver
 {
@@ -120,6 +123,7 @@ private:
     GitCaption *m_upstream;
     QLabel *m_ahead;
     QLabel *m_behind;
+    QLabel *m_operation;
     QScrollArea *m_scroller;
     QWidget *m_map;
     bool m_syncShown = false;

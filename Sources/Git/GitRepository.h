@@ -148,6 +148,9 @@ private:
     // The argument that makes git start another program, if any.
     static std::optional<QString> unsafeArgument(const QStringList &arguments);
 
+    // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
+    QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
+
     QCoro::Task<QList<GitFile>> untracked(QString path) const;
     void countUntrackedLines(QList<GitFile> &files) const;
     QCoro::Task<QHash<QString, QString>> commitGraph() const;

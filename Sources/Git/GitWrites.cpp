@@ -129,10 +129,54 @@ std::optional<QString> moveToTrash(const QString &path)
 
 using namespace GitWrites;
 
+QCoro::Task<bool> GitRepository::isSubmodule(QString path, bool orHead) const
+{
+    const GitRepository self = *this;
+    // A submodule is an entry of mode 160000 ("<mode> <object>[ <stage>]\t<path>", NUL-ended)
+    // where a file would be a blob.
+    const auto holds = [path](const QString &listing) {
+        for (const QString &entry : listing.split(QChar(u'\0'), Qt::SkipEmptyParts)) {
+            const qsizetype tab = entry.indexOf(u'\t');
+            if (tab > 0 && entry.mid(tab + 1) == path && entry.startsWith(QLatin1String("160000 ")))
+                return true;
+        }
+        return false;
+    };
+    const QStringList index{QStringLiteral("ls-files"), QStringLiteral("--stage"), QStringLiteral("-z"),
+                            QStringLiteral("--"), path};
+    if (holds((co_await self.git(index, Access::read)).stdout))
+        co_return true;
+    if (!orHead)
+        co_return false;
+    try {
+        const QStringList head{QStringLiteral("ls-tree"), QStringLiteral("-z"), QStringLiteral("HEAD"),
+                               QStringLiteral("--"), path};
+        co_return holds((co_await self.git(head, Access::read)).stdout);
+    } catch (const std::exception &) {
+        co_return false; // no commit yet
+    }
+}
+
 QCoro::Task<void> GitRepository::stage(QString path) const
 {
     const GitRepository self = *this;
     guardPath(path, self.m_root);
+    // "add" on a submodule stages the commit checked out in it and nothing else: edits inside
+    // it would stay as they are while the panel said the row was staged.
+    if (co_await self.isSubmodule(path, false)) {
+        const QStringList moved{QStringLiteral("diff"), QStringLiteral("--no-ext-diff"), QStringLiteral("--no-textconv"),
+                                QStringLiteral("--ignore-submodules=dirty"), QStringLiteral("--quiet"),
+                                QStringLiteral("--"), path};
+        bool differs = false;
+        try {
+            co_await self.git(moved, Access::readWorkTree);
+        } catch (const std::exception &) {
+            differs = true;
+        }
+        if (!differs)
+            throw GitError(L10n::t("Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.",
+                                   L10n::locale(), {path}));
+    }
     const QStringList arguments{QStringLiteral("add"), QStringLiteral("--"), path};
     co_await self.git(arguments, Access::write);
 }
@@ -155,6 +199,9 @@ QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section)
             throw GitError(*failure);
         co_return;
     }
+    // "checkout" leaves a submodule's own checkout and edits as they are: nothing would be discarded.
+    if (co_await self.isSubmodule(path, section == GitFile::Section::staged))
+        throw GitError(L10n::t("%1 is a submodule: discard its changes inside the submodule itself.", L10n::locale(), {path}));
     QStringList arguments{QStringLiteral("checkout")};
     if (section == GitFile::Section::staged)
         arguments << QStringLiteral("HEAD");

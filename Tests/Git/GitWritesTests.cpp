@@ -200,6 +200,53 @@ TEST(GitWrites, EveryPathActionTouchesExactlyTheFileOfThatName)
     }
 }
 
+TEST(GitWrites, ASubmoduleRowIsStagedOnlyForItsCommitAndNeverDiscardedInSilence)
+{
+    Home home;
+    Repository library(home, QStringLiteral("library"));
+    library.write(QStringLiteral("inner.txt"), "inner\n");
+    library.commitAll(QStringLiteral("library"));
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "a\n");
+    project.commitAll(QStringLiteral("first"));
+    project.git(list({"-c", "protocol.file.allow=always", "submodule", "add", "-q"}) << library.root << QStringLiteral("lib"));
+    project.commitAll(QStringLiteral("with library"));
+    const GitRepository repository = project.repository();
+    const QString nothingToStage = QStringLiteral(
+        "Nothing to stage in the submodule lib: its changes are inside it. Commit them in the submodule first.");
+    const QString noDiscard = QStringLiteral("lib is a submodule: discard its changes inside the submodule itself.");
+
+    // Edits inside the submodule only: the row is listed, but "add" would change nothing.
+    project.write(QStringLiteral("lib/inner.txt"), "edited\n");
+    GitChanges changes = Testing::runSync(repository.changes());
+    ASSERT_EQ(changes.unstaged.size(), 1);
+    EXPECT_EQ(changes.unstaged.front().path, QStringLiteral("lib"));
+    QMap<QString, QString> before = statusOf(project);
+    EXPECT_EQ(failureOf(repository.stage(QStringLiteral("lib"))), nothingToStage);
+    EXPECT_EQ(failureOf(repository.discard(QStringLiteral("lib"), Section::unstaged)), noDiscard);
+    EXPECT_EQ(statusOf(project), before);
+    EXPECT_EQ(project.read(QStringLiteral("lib/inner.txt")), "edited\n");
+
+    // A new commit checked out in the submodule is what staging the row records.
+    const QString moved = Repository(home, QStringLiteral("project/lib"), false).commitAll(QStringLiteral("inside"));
+    Testing::runSync(repository.stage(QStringLiteral("lib")));
+    EXPECT_EQ(statusOf(project).value(QStringLiteral("lib")), QStringLiteral("M."));
+    EXPECT_TRUE(project.git(list({"ls-files", "--stage", "--", "lib"})).startsWith(QStringLiteral("160000 ") + moved));
+    // Discarding would leave the submodule's checkout where it is: refused in both sections.
+    before = statusOf(project);
+    EXPECT_EQ(failureOf(repository.discard(QStringLiteral("lib"), Section::staged)), noDiscard);
+    EXPECT_EQ(statusOf(project), before);
+    Testing::runSync(repository.unstage(QStringLiteral("lib")));
+    EXPECT_EQ(failureOf(repository.discard(QStringLiteral("lib"), Section::unstaged)), noDiscard);
+    EXPECT_EQ(Repository(home, QStringLiteral("project/lib"), false).head(), moved);
+
+    // Files beside it are not taken for submodules.
+    project.write(QStringLiteral("a.txt"), "a2\n");
+    Testing::runSync(repository.stage(QStringLiteral("a.txt")));
+    Testing::runSync(repository.discard(QStringLiteral("a.txt"), Section::staged));
+    EXPECT_EQ(project.read(QStringLiteral("a.txt")), "a\n");
+}
+
 TEST(GitWrites, StashesArePushedAppliedPoppedAndDropped)
 {
     Home home;

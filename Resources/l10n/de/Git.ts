@@ -1047,5 +1047,13 @@
             <source>Rebase in progress</source>
             <translation>Rebase läuft</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>Im Submodul %1 gibt es nichts vorzumerken: Seine Änderungen liegen in ihm. Committe sie zuerst im Submodul.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 ist ein Submodul: Verwirf seine Änderungen im Submodul selbst.</translation>
+        </message>
     </context>
 </TS>

@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>Rebase en cours</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>Rien à indexer dans le sous-module %1 : ses modifications sont à l’intérieur. Validez-les d’abord dans le sous-module.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 est un sous-module : annulez ses modifications dans le sous-module lui-même.</translation>
+        </message>
     </context>
 </TS>

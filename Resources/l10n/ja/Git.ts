@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>リベース中</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>サブモジュール %1 にステージするものはありません。変更はその内部にあります。先にサブモジュール内でコミットしてください。</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 はサブモジュールです。変更はサブモジュール内で破棄してください。</translation>
+        </message>
     </context>
 </TS>

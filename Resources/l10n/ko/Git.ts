@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>리베이스 진행 중</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>서브모듈 %1에 스테이징할 것이 없습니다. 변경 사항은 그 안에 있습니다. 먼저 서브모듈에서 커밋하세요.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1은(는) 서브모듈입니다. 변경 사항은 서브모듈 안에서 버리세요.</translation>
+        </message>
     </context>
 </TS>

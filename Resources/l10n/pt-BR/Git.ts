@@ -1047,5 +1047,13 @@
             <source>Rebase in progress</source>
             <translation>Rebase em andamento</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>Nada para preparar no submódulo %1: as alterações estão dentro dele. Faça o commit delas no submódulo primeiro.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 é um submódulo: descarte as alterações dentro do próprio submódulo.</translation>
+        </message>
     </context>
 </TS>

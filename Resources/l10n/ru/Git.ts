@@ -1047,5 +1047,13 @@
             <source>Rebase in progress</source>
             <translation>Идёт перебазирование</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>В подмодуле %1 нечего индексировать: изменения внутри него. Сначала сделайте коммит в подмодуле.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 — подмодуль: отменяйте его изменения внутри самого подмодуля.</translation>
+        </message>
     </context>
 </TS>

@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>Триває перебазування</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>У підмодулі %1 нічого індексувати: зміни всередині нього. Спершу зробіть коміт у підмодулі.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 — підмодуль: скасовуйте його зміни всередині самого підмодуля.</translation>
+        </message>
     </context>
 </TS>

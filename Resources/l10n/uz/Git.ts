@@ -1047,5 +1047,13 @@
             <source>Rebase in progress</source>
             <translation>Rebase davom etmoqda</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>%1 submodulida tayyorlanadigan narsa yoʻq: oʻzgarishlar uning ichida. Avval ularni submodulda commit qiling.</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 — submodul: uning oʻzgarishlarini submodulning oʻzida bekor qiling.</translation>
+        </message>
     </context>
 </TS>

@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>正在变基</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>子模块 %1 没有可暂存的内容：更改在其内部。请先在子模块中提交。</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 是子模块：请在子模块内部丢弃它的更改。</translation>
+        </message>
     </context>
 </TS>

@@ -1051,5 +1051,13 @@
             <source>Rebase in progress</source>
             <translation>正在變基</translation>
         </message>
+        <message>
+            <source>Nothing to stage in the submodule %1: its changes are inside it. Commit them in the submodule first.</source>
+            <translation>子模組 %1 沒有可暫存的內容：變更在其內部。請先在子模組中提交。</translation>
+        </message>
+        <message>
+            <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
+            <translation>%1 是子模組：請在子模組內部捨棄它的變更。</translation>
+        </message>
     </context>
 </TS>

@@ -159,3 +159,17 @@ QCoro::Task<QHash<QString, QString>> GitRepository::commitGraph() const
     }
     co_return graph;
 }
+
+QCoro::Task<QString> GitRepository::refs() const
+{
+    const GitRepository self = *this;
+    const QStringList arguments{QStringLiteral("show-ref"), QStringLiteral("--head")};
+    try {
+        co_return (co_await self.git(arguments, Access::read, std::chrono::seconds(10), 16 * mebibyte)).stdout;
+    } catch (const SubprocessError &failed) {
+        // Status 1 with nothing said: no ref at all yet.
+        if (failed.exitCode() != 1 || !failed.stderr().isEmpty())
+            throw;
+    }
+    co_return QString();
+}

@@ -94,7 +94,21 @@ GitModel::~GitModel()
 
 void GitModel::setCollapsed(QSet<QString> collapsed)
 {
+    const bool shown = historyShown(m_changes);
     assign(m_collapsed, std::move(collapsed), &GitModel::collapsedChanged);
+    // A commit list opened: its graph is read now, not at the next change on disk.
+    if (!shown && historyShown(m_changes) && m_loaded)
+        loadChanges(false);
+}
+
+bool GitModel::historyShown(const GitChanges &changes) const
+{
+    if (!m_visible || m_tab != Tab::changes)
+        return false;
+    // The Changes tab's commit sections: outgoing (or local) commits, and incoming ones.
+    const bool outgoing = !changes.outgoing.isEmpty() || !changes.local.isEmpty();
+    return (outgoing && !m_collapsed.contains(QStringLiteral("outgoing")))
+        || (!changes.incoming.isEmpty() && !m_collapsed.contains(QStringLiteral("incoming")));
 }
 
 void GitModel::setSummary(QString summary)
@@ -197,6 +211,9 @@ void GitModel::setProject(const std::optional<QString> &path)
     assign(m_sync, GitSync(), &GitModel::syncChanged);
     assign(m_activity, QList<ActivityDay>(), &GitModel::activityChanged);
     m_activityLoadedAt.reset();
+    m_activityRefs.reset();
+    m_graph.reset();
+    m_treeFingerprint.reset();
     assign(m_stashes, QList<GitStash>(), &GitModel::stashesChanged);
     assign(m_branches, QList<GitBranch>(), &GitModel::branchesChanged);
     assign(m_worktrees, QList<GitWorktree>(), &GitModel::worktreesChanged);
@@ -320,10 +337,20 @@ Async::SharedTask<void> GitModel::performLoad()
         noteFileChanges();
         m_staleChanges = false;
 
-        // The three reads run side by side; each is awaited even when an earlier one failed.
-        QCoro::Task<GitChanges> changesRun = repository.changes();
+        // The four reads run side by side; each is awaited even when an earlier one failed.
+        QCoro::Task<QString> refsRun = repository.refs();
+        // While ticks ask git status about the tree, this read's own listing is what they compare with.
+        const bool fingerprinted = asksStatusOnTicks();
+        QByteArray fingerprint;
+        QCoro::Task<GitChanges> changesRun = repository.changes(false, fingerprinted ? &fingerprint : nullptr);
         QCoro::Task<GitSync> syncRun = repository.sync();
         QCoro::Task<QList<GitStash>> stashesRun = repository.stashes();
+        std::optional<QString> refs;
+        try {
+            refs = co_await refsRun;
+        } catch (...) {
+            // Unknown refs: no graph is kept, and the activity is read on its own schedule.
+        }
         GitChanges changes;
         std::exception_ptr failure;
         try {
@@ -351,8 +378,28 @@ Async::SharedTask<void> GitModel::performLoad()
             co_return;
         }
 
+        // The graph beside the listed commits walks the history: only while those commits are
+        // shown, and again only once a ref moved.
+        if (generation != m_generation)
+            co_return;
+        if (refs && historyShown(changes) && (!m_graph || m_graph->refs != *refs)) {
+            QHash<QString, QString> lines = co_await repository.commitGraph();
+            if (!guard.ownerAlive())
+                co_return;
+            if (generation != m_generation)
+                co_return;
+            m_graph = Graph{*refs, std::move(lines)};
+        }
+        if (refs && m_graph && m_graph->refs == *refs)
+            for (QList<Git::Commit> *list : {&changes.outgoing, &changes.incoming, &changes.local})
+                for (Git::Commit &commit : *list)
+                    commit.graph = m_graph->lines.value(commit.hash, QStringLiteral("*"));
+
         std::optional<QList<ActivityDay>> activity;
-        if (m_visible && (!m_activityLoadedAt || m_activityLoadedAt->msecsTo(m_clock.now()) > activityInterval.count())) {
+        const QDate today = QDate::currentDate();
+        const bool activityCurrent = refs && m_activityRefs == refs && m_activityDay == today;
+        if (m_visible && !activityCurrent
+            && (!m_activityLoadedAt || m_activityLoadedAt->msecsTo(m_clock.now()) > activityInterval.count())) {
             activity = co_await repository.activity(365);
             if (!guard.ownerAlive())
                 co_return;
@@ -360,6 +407,8 @@ Async::SharedTask<void> GitModel::performLoad()
 
         if (generation != m_generation)
             co_return;
+        if (fingerprinted && asksStatusOnTicks())
+            m_treeFingerprint = fingerprint;
         if (changes != m_changes)
             assign(m_changes, std::move(changes), &GitModel::changesChanged);
         sync.autoFetchSkippedFor = m_autoFetchSkippedFor;
@@ -370,6 +419,8 @@ Async::SharedTask<void> GitModel::performLoad()
         if (activity) {
             assign(m_activity, std::move(*activity), &GitModel::activityChanged);
             m_activityLoadedAt = m_clock.now();
+            m_activityRefs = refs;
+            m_activityDay = today;
         }
         assign(m_loadError, std::optional<QString>(), &GitModel::loadErrorChanged);
         assign(m_loaded, true, &GitModel::loadedChanged);
@@ -493,6 +544,13 @@ void GitModel::startPoller()
             noteFileChanges();
             if (m_busy)
                 continue;
+            // A tree too large to watch: one git status tells whether a tick's read is needed.
+            if ((m_visible || ticks % 6 == 0) && !m_staleChanges && asksStatusOnTicks()) {
+                const Async::SharedTask<void> asked = askStatus();
+                co_await asked;
+                if (!guard.ownerAlive())
+                    co_return;
+            }
             if (m_visible) {
                 const Async::SharedTask<void> work = refreshVisible();
                 co_await work;

@@ -11,6 +11,7 @@
 #include "Support/Alerts.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -148,12 +149,16 @@ public:
     Async::SharedTask<void> fetch(bool silent);
 
     // Whether a tick may skip reading git when nothing in the project's working tree or git
-    // folders changed since the last read (inotify, looked at on each tick). Off, or where the
-    // tree cannot be watched (too many folders, no watches left), every tick reads as before.
+    // folders changed since the last read (inotify, looked at on each tick). Where the tree
+    // cannot be watched (too many folders, no watches left) only its git folders are, and a tick
+    // that would read first asks `git status` whether anything it lists changed; the log says
+    // why. Off, or with no watch at all, every tick reads as before.
     void setWatchesFiles(bool watches);
     bool watchesFiles() const { return m_watchesFiles; }
     // Whether the project's files are watched now (the watch is set up in the background).
-    bool isWatching() const { return m_watch != nullptr; }
+    bool isWatching() const { return m_watch != nullptr && m_watchCoversTree; }
+    // Whether only the git folders are watched and ticks ask `git status` about the tree.
+    bool asksStatusOnTicks() const { return m_watch != nullptr && !m_watchCoversTree; }
 
     // Panel visibility: polling follows it.
     void setVisible(bool shown);
@@ -257,6 +262,9 @@ private:
     QString workTree() const;
 
     Async::SharedTask<void> performLoad();
+    // Whether the Changes tab shows one of these changes' lists of commits, which the graph is
+    // drawn beside.
+    bool historyShown(const GitChanges &changes) const;
     Async::SharedTask<void> tabLoad(Tab tab);
     void startPoller();
     Async::SharedTask<void> refreshVisible();
@@ -265,6 +273,8 @@ private:
     void startWatch();
     void addWatchedFolders(QStringList roots);
     void noteFileChanges();
+    // Marks the changes stale when the tree no longer matches the last read's fingerprint.
+    Async::SharedTask<void> askStatus();
 
     // The action runner: true when the operation ran and succeeded.
     using Operation = std::function<QCoro::Task<void>(GitRepository repository)>;
@@ -317,10 +327,23 @@ private:
     bool m_watchesFiles = false;
     std::unique_ptr<TreeWatcher> m_watch;
     quint64 m_watchGeneration = 0;
+    bool m_watchCoversTree = false;
+    // The tree as the last changes read found it, while ticks ask git status (none: unknown).
+    std::optional<QByteArray> m_treeFingerprint;
     // What changed on disk since the changes, and since the shown list, were last read.
     bool m_staleChanges = true;
     bool m_staleList = true;
     // On the clock's time; none stands for the distant past.
     std::optional<QDateTime> m_lastAutoFetch;
     std::optional<QDateTime> m_activityLoadedAt;
+    // The refs the graph and the activity were last read at (and the day of that activity):
+    // the history is walked again only once they moved.
+    struct Graph
+    {
+        QString refs;
+        QHash<QString, QString> lines;
+    };
+    std::optional<Graph> m_graph;
+    std::optional<QString> m_activityRefs;
+    QDate m_activityDay;
 };

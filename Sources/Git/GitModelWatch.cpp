@@ -2,6 +2,7 @@
 
 #include "Git/GitRepository.h"
 #include "Platform/Background.h"
+#include "Platform/Log.h"
 #include "Platform/TreeWatcher.h"
 
 #include <QFileInfo>
@@ -12,6 +13,10 @@ struct Folders
 {
     QStringList folders;
     bool complete = true;
+    // More folders than a watch takes.
+    bool tooMany = false;
+    // The git folders alone, watched when the whole cannot be.
+    QStringList gitFolders;
 };
 
 // The folders whose changes can change what a load reads: the whole working tree, the git
@@ -31,9 +36,12 @@ Folders foldersOf(const GitRepository::Locations &locations)
     QStringList own{locations.gitFolder, locations.commonFolder};
     if (QFileInfo(locations.commonFolder + QStringLiteral("/info")).isDir())
         own << locations.commonFolder + QStringLiteral("/info");
-    result.complete = tree.complete && refs.complete && modules.complete
-        && tree.folders.size() + refs.folders.size() + modules.folders.size() + own.size() <= TreeWatcher::folderLimit;
+    const qsizetype count = tree.folders.size() + refs.folders.size() + modules.folders.size() + own.size();
+    result.tooMany = count > TreeWatcher::folderLimit || (!tree.complete && tree.folders.size() >= TreeWatcher::folderLimit);
+    result.complete = tree.complete && refs.complete && modules.complete && !result.tooMany;
     result.folders = tree.folders + refs.folders + modules.folders + own;
+    if (refs.complete && modules.complete)
+        result.gitFolders = refs.folders + modules.folders + own;
     return result;
 }
 
@@ -51,6 +59,8 @@ void GitModel::startWatch()
 {
     ++m_watchGeneration;
     m_watch.reset();
+    m_watchCoversTree = false;
+    m_treeFingerprint.reset();
     m_staleChanges = m_staleList = true;
     if (!m_watchesFiles || !m_project)
         return;
@@ -67,11 +77,29 @@ void GitModel::startWatch()
             co_return;
         auto walk = [locations = *locations] { return GitModelWatch::foldersOf(locations); };
         const GitModelWatch::Folders folders = co_await Async::runInBackground(std::move(walk));
-        if (!guard.ownerAlive() || generation != m_watchGeneration || !folders.complete)
+        if (!guard.ownerAlive() || generation != m_watchGeneration)
             co_return;
         auto watch = std::make_unique<TreeWatcher>();
-        if (!watch->add(folders.folders))
-            co_return;
+        const char *why = nullptr;
+        if (folders.tooMany)
+            why = "it has more folders than a watch takes";
+        else if (!folders.complete)
+            co_return; // the walk failed: no watch, every tick reads
+        else if (!watch->add(folders.folders))
+            why = "no inotify watch is left";
+        m_watchCoversTree = why == nullptr;
+        if (why) {
+            // The git folders alone are a few watches; the tree is asked of git status instead.
+            watch = std::make_unique<TreeWatcher>();
+            if (folders.gitFolders.isEmpty() || !watch->add(folders.gitFolders)) {
+                qCWarning(Log::console, "git: %s is not watched: %s, nor can its git folder be: every tick reads it",
+                          qUtf8Printable(project), why);
+                co_return;
+            }
+            qCInfo(Log::console, "git: %s is not watched: %s; its git folder is, and each tick asks git status",
+                   qUtf8Printable(project), why);
+        }
+        m_treeFingerprint.reset();
         m_watch = std::move(watch);
         // A change made while the folders were walked is not in the queue: read once more.
         m_staleChanges = m_staleList = true;
@@ -97,7 +125,9 @@ void GitModel::addWatchedFolders(QStringList roots)
             co_return;
         if (!walked.complete || m_watch->count() + walked.folders.size() > TreeWatcher::folderLimit
             || !m_watch->add(walked.folders)) {
-            m_watch.reset(); // too large now: every tick reads
+            // Too large now: set up again, which falls back to the git folders alone.
+            startWatch();
+            co_return;
         }
         // What was written in them before their watches came is read at the next tick.
         m_staleChanges = m_staleList = true;
@@ -119,9 +149,28 @@ void GitModel::noteFileChanges()
         return;
     }
     if (!m_watch->isLive()) {
-        m_watch.reset();
+        // A folder could not be watched: set up again, which falls back to the git folders alone.
+        startWatch();
         return;
     }
     if (!changes.newFolders.isEmpty())
         addWatchedFolders(std::move(changes.newFolders));
+}
+
+Async::SharedTask<void> GitModel::askStatus()
+{
+    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        const quint64 generation = m_generation;
+        const GitRepository repository(workTree());
+        std::optional<QByteArray> fingerprint;
+        try {
+            fingerprint = co_await repository.treeFingerprint();
+        } catch (...) {
+            // Unknown: the load says what failed.
+        }
+        if (!guard.ownerAlive() || generation != m_generation)
+            co_return;
+        if (!fingerprint || !m_treeFingerprint || *fingerprint != *m_treeFingerprint)
+            m_staleChanges = true;
+    });
 }

@@ -46,8 +46,14 @@ public:
     QCoro::Task<Locations> locations() const;
 
     // Working tree. changes() throws only when this is no repository or the status listing
-    // fails; sync() never throws.
-    QCoro::Task<GitChanges> changes() const;
+    // fails; sync() never throws. Without `withGraph` the listed commits keep "*" as their graph
+    // and the history is not walked for it (see commitGraph()). A `fingerprint` given receives
+    // treeFingerprint() of the status this read listed; it must outlive the task.
+    QCoro::Task<GitChanges> changes(bool withGraph = true, QByteArray *fingerprint = nullptr) const;
+    // The working tree and index as `git status` lists them, with the size, times, inode and
+    // mode of each file listed: equal as long as nothing a changes read shows has changed but
+    // the refs and HEAD. One status run; throws when it fails.
+    QCoro::Task<QByteArray> treeFingerprint() const;
     QCoro::Task<GitSync> sync() const;
 
     // History, branches, stashes, worktrees.
@@ -56,6 +62,13 @@ public:
     QCoro::Task<QList<GitActivityDay>> activity(int days) const;
     QCoro::Task<GitBranches> branches() const;
     QCoro::Task<QList<GitWorktree>> worktrees() const;
+    // The graph text git draws before each of the newest commits of every ref, by full hash;
+    // empty when that read fails. It walks the whole history of a repository without a
+    // commit-graph file: read it again only when refs() changed.
+    QCoro::Task<QHash<QString, QString>> commitGraph() const;
+    // Every ref and HEAD with the commit it names, as one text that changes whenever one of them
+    // moves; empty for a repository without commits. Throws when git fails.
+    QCoro::Task<QString> refs() const;
 
     // Writes.
     QCoro::Task<void> stage(QString path) const;
@@ -151,9 +164,7 @@ private:
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
 
-    QCoro::Task<QList<GitFile>> untracked(QString path) const;
     void countUntrackedLines(QList<GitFile> &files) const;
-    QCoro::Task<QHash<QString, QString>> commitGraph() const;
 
     QString m_root;
     QString m_tool = QStringLiteral("git"); // only tests point it elsewhere

@@ -4,6 +4,7 @@
 #include "L10n.h"
 #include "Platform/Background.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -72,29 +73,32 @@ QString logFormat()
     return QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%at");
 }
 
-}
+QStringList statusArguments()
+{
+    // Every untracked file by name, those of untracked folders too, in this one walk of the tree.
+    return {QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
+            QStringLiteral("--porcelain"), QStringLiteral("-z"), QStringLiteral("--untracked-files=all")};
 }
 
-QCoro::Task<QList<GitFile>> GitRepository::untracked(QString path) const
+// The status listing with the size, times, inode and mode of every file it names: a file
+// changed again while it was already listed changes it too. Blocking.
+QByteArray fingerprintOf(const QString &root, const QByteArray &listing)
 {
-    const GitRepository self = *this;
-    const QString name = path.endsWith(u'/') ? path.chopped(1) : path;
-    if (name.isEmpty() || !(path.endsWith(u'/') || QFileInfo(self.m_root + u'/' + name).isDir()))
-        co_return QList<GitFile>{GitFile{path, std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt}};
-    QList<GitFile> files;
-    try {
-        const QStringList arguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("ls-files"),
-                                    QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("-z"),
-                                    QStringLiteral("--"), name + u'/'};
-        const Subprocess::Output output = co_await self.git(arguments, Access::read, std::chrono::seconds(15), 4 * mebibyte);
-        for (const QString &file : output.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts))
-            files << GitFile{file, std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt};
-    } catch (const std::exception &) {
-        files.clear();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(listing);
+    for (const Git::StatusRecord &record : Git::parseStatus(QString::fromUtf8(listing))) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(root + u'/' + record.path).constData(), &status) != 0)
+            continue;
+        const qint64 fields[] = {qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec),
+                                 qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec), qint64(status.st_ino),
+                                 qint64(status.st_mode)};
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(fields), sizeof fields));
     }
-    if (files.isEmpty())
-        files << GitFile{name + u'/', std::nullopt, QStringLiteral("?"), GitFile::Section::untracked, std::nullopt};
-    co_return files;
+    return hash.result();
+}
+
+}
 }
 
 void GitRepository::countUntrackedLines(QList<GitFile> &files) const
@@ -127,7 +131,7 @@ void GitRepository::countUntrackedLines(QList<GitFile> &files) const
     }
 }
 
-QCoro::Task<GitChanges> GitRepository::changes() const
+QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *fingerprint) const
 {
     using namespace GitWorkingTree;
     const GitRepository self = *this;
@@ -141,8 +145,7 @@ QCoro::Task<GitChanges> GitRepository::changes() const
     if (notRepository)
         throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
 
-    const QStringList statusArguments{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
-                                      QStringLiteral("--porcelain"), QStringLiteral("-z")};
+    const QStringList statusArguments = GitWorkingTree::statusArguments();
     // The listing and both counts run side by side: none writes, and each walks what the
     // others do not need to wait for.
     QCoro::Task<Subprocess::Output> statusRun =
@@ -178,7 +181,9 @@ QCoro::Task<GitChanges> GitRepository::changes() const
             continue;
         }
         if (record.x == u'?' && record.y == u'?') {
-            changes.untracked << co_await self.untracked(record.path);
+            // A folder still named as one is a repository of its own inside the project.
+            changes.untracked << GitFile{record.path, std::nullopt, QStringLiteral("?"), GitFile::Section::untracked,
+                                         std::nullopt};
             continue;
         }
         if (record.x != u' ' && record.x != u'?')
@@ -195,8 +200,14 @@ QCoro::Task<GitChanges> GitRepository::changes() const
         return files;
     };
     changes.untracked = co_await Async::runInBackground(std::move(count));
+    if (fingerprint) {
+        auto take = [root = self.m_root, listing = status.data] { return GitWorkingTree::fingerprintOf(root, listing); };
+        *fingerprint = co_await Async::runInBackground(std::move(take));
+    }
 
-    const QHash<QString, QString> graph = co_await self.commitGraph();
+    QHash<QString, QString> graph;
+    if (withGraph)
+        graph = co_await self.commitGraph();
 
     std::optional<QString> upstream;
     try {
@@ -231,6 +242,15 @@ QCoro::Task<GitChanges> GitRepository::changes() const
         for (Git::Commit &commit : *list)
             commit.graph = graph.value(commit.hash, QStringLiteral("*"));
     co_return changes;
+}
+
+QCoro::Task<QByteArray> GitRepository::treeFingerprint() const
+{
+    const GitRepository self = *this;
+    const Subprocess::Output status =
+        co_await self.git(GitWorkingTree::statusArguments(), Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
+    auto take = [root = self.m_root, listing = status.data] { return GitWorkingTree::fingerprintOf(root, listing); };
+    co_return co_await Async::runInBackground(std::move(take));
 }
 
 QCoro::Task<GitSync> GitRepository::sync() const

@@ -1,4 +1,7 @@
 #include "GitModelPanel.h"
+#include "GitModelQuiet.h"
+
+#include "Platform/TreeWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -399,6 +402,8 @@ TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwn
     Testing::drain();
     const int activity = panel.activityAssigned;
 
+    // A ref moves: the activity is read again, but no sooner than 30 s after the last read.
+    project.commitAll(QStringLiteral("second"));
     int loads = panel.loads;
     for (int i = 0; i < 3; ++i)
         panel.tick(true);
@@ -433,6 +438,161 @@ TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwn
     EXPECT_EQ(panel.loads, loads + 1);
     EXPECT_EQ(panel.branchLoads, 2) << "hidden, only the changes are read";
     EXPECT_EQ(panel.fetches, 1);
+}
+
+// Puts a recording git first on the search path for as long as it lives.
+class RecordedRuns : public RecordingGit
+{
+public:
+    explicit RecordedRuns(const Sandbox &sandbox)
+        : RecordingGit(sandbox)
+        , m_path(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFileInfo(tool).absolutePath().toUtf8() + ':' + m_path);
+    }
+    ~RecordedRuns() { qputenv("PATH", m_path); }
+
+    // The runs whose arguments hold this one.
+    int count(const char *argument) const
+    {
+        int runs = 0;
+        for (const QStringList &arguments : argumentLists())
+            runs += arguments.contains(QString::fromUtf8(argument)) ? 1 : 0;
+        return runs;
+    }
+
+private:
+    QByteArray m_path;
+};
+
+TEST(GitModelPoller, TheHistoryIsWalkedOnlyWhileItsCommitsAreShownAndAgainOnlyOnceARefMoved)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    const RecordedRuns runs(sandbox);
+    Panel panel;
+    panel.open(project.root);
+    const auto firstLocal = [&] { return panel.model->changes().local.value(0); };
+    EXPECT_EQ(runs.count("--graph"), 0) << "hidden, nobody sees the graph";
+    EXPECT_EQ(firstLocal().graph, QStringLiteral("*"));
+
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    GitModelQuiet::settleAll();
+    EXPECT_EQ(runs.count("--graph"), 1);
+    EXPECT_EQ(firstLocal().graph, QStringLiteral("* "));
+    const int activityReads = runs.count("--date=short");
+    EXPECT_EQ(activityReads, 1);
+
+    // Eight ticks, 40 s: every one reads the changes (no watch), none walks the history again.
+    for (int i = 0; i < 8; ++i)
+        panel.tick(true);
+    EXPECT_EQ(runs.count("--graph"), 1);
+    EXPECT_EQ(runs.count("--date=short"), activityReads) << "nothing new to count in the activity";
+    EXPECT_EQ(firstLocal().graph, QStringLiteral("* "));
+
+    project.commitAll(QStringLiteral("second"));
+    panel.tick(true);
+    EXPECT_EQ(runs.count("--graph"), 2);
+    EXPECT_EQ(runs.count("--date=short"), activityReads + 1);
+    EXPECT_EQ(firstLocal().message, QStringLiteral("second"));
+    EXPECT_EQ(firstLocal().graph, QStringLiteral("* "));
+
+    // The commit list folded: a new commit is listed without its graph.
+    panel.model->setCollapsed({QStringLiteral("outgoing")});
+    project.commitAll(QStringLiteral("third"));
+    panel.tick(true);
+    EXPECT_EQ(runs.count("--graph"), 2);
+    EXPECT_EQ(firstLocal().message, QStringLiteral("third"));
+    EXPECT_EQ(firstLocal().graph, QStringLiteral("*"));
+    // Unfolded, it is read at once.
+    panel.model->setCollapsed({});
+    ASSERT_TRUE(Testing::pumpUntil([&] { return firstLocal().graph == QStringLiteral("* "); }, 60s));
+    EXPECT_EQ(runs.count("--graph"), 3);
+    GitModelQuiet::settleAll();
+}
+
+// What the console's log says while it lives.
+class ConsoleLog
+{
+public:
+    ConsoleLog() { m_previous = qInstallMessageHandler(&ConsoleLog::handle); }
+    ~ConsoleLog()
+    {
+        qInstallMessageHandler(m_previous);
+        lines().clear();
+    }
+    static QStringList &lines()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, "com.quibdeck.quibcrest.console") == 0)
+            lines() << message;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfOneGitStatusPerTickAndItsChangesStillShow)
+{
+    Sandbox sandbox;
+    Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    // One folder more than a watch takes; empty, so git lists nothing of them.
+    for (int i = 0; i <= TreeWatcher::folderLimit; ++i)
+        ASSERT_TRUE(QDir().mkpath(project.file(QStringLiteral("many/%1/%2").arg(i / 100).arg(i % 100))));
+    const ConsoleLog log;
+    const RecordedRuns runs(sandbox);
+    Panel panel;
+    panel.model->setWatchesFiles(true);
+    panel.open(project.root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.model->asksStatusOnTicks(); }, 60s));
+    EXPECT_FALSE(panel.model->isWatching());
+    EXPECT_TRUE(log.lines().join(u'\n').contains(QLatin1String("more folders than a watch takes")))
+        << log.lines().join(u'\n').toStdString();
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    GitModelQuiet::settleAll();
+
+    // A tick with nothing changed runs git status and nothing else.
+    const auto quietTick = [&] {
+        const int loads = panel.loads;
+        runs.clear();
+        panel.clock.advance(GitModel::pollInterval);
+        GitModelQuiet::settleAll();
+        EXPECT_EQ(panel.loads, loads);
+        EXPECT_EQ(runs.count("status"), 1);
+        for (const QStringList &arguments : runs.argumentLists())
+            EXPECT_TRUE(arguments.contains(QStringLiteral("status")) || arguments.contains(QStringLiteral("config")))
+                << arguments.join(u' ').toStdString();
+    };
+    panel.clock.advance(GitModel::pollInterval); // what the setup left
+    GitModelQuiet::settleAll();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        quietTick();
+    }
+
+    // In a folder without a watch; a file listed already, edited again; the index; a commit.
+    const int count = panel.counts.last();
+    project.write(QStringLiteral("many/5/7/new.txt"), "x\n");
+    panel.tick(true);
+    EXPECT_EQ(panel.counts.last(), count + 1);
+    project.write(QStringLiteral("changed.txt"), "three\nfour\n");
+    panel.tick(true);
+    ASSERT_EQ(panel.model->changes().unstaged.size(), 1);
+    EXPECT_EQ(panel.model->changes().unstaged.front().lines, (Git::LineCounts{2, 1}));
+    project.git(list({"add", "changed.txt"}));
+    panel.tick(true);
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt", "changed.txt"}));
+    project.git(list({"commit", "-q", "-m", "second"}));
+    panel.tick(true);
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+    GitModelQuiet::settleAll();
+    quietTick();
 }
 
 TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)

@@ -100,6 +100,40 @@ TEST(GitWorkingTree, AProjectInsideTheProjectIsShownAsOneUntrackedFolder)
     EXPECT_EQ(folder.id(), QStringLiteral("untracked:vendor/lib/"));
 }
 
+TEST(GitWorkingTree, UntrackedFoldersAreListedFileByFileFromTheOneStatusWalk)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral(".gitignore"), "*.log\n");
+    project.write(QStringLiteral("kept.txt"), "x\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("new/a.txt"), "a\n");
+    project.write(QStringLiteral("new/deeper/b.txt"), "b\nb\n");
+    project.write(QStringLiteral("new/skipped.log"), "x\n");
+    project.write(QStringLiteral("new/own/.gitignore"), "*.tmp\n");
+    project.write(QStringLiteral("new/own/c.tmp"), "x\n");
+    project.write(QStringLiteral("only ignored/x.log"), "x\n");
+    project.write(QStringLiteral("other/[d].txt"), "d\n");
+    ASSERT_TRUE(QDir().mkpath(project.file(QStringLiteral("empty/inside"))));
+    Repository nested(sandbox, QStringLiteral("project/new/vendor"));
+    nested.write(QStringLiteral("x.txt"), "x\n");
+
+    const RecordingGit recording(sandbox);
+    const GitChanges changes = Testing::runSync(recording.repository(project.root).changes());
+    EXPECT_EQ(paths(changes.untracked),
+              (QStringList{QStringLiteral("new/a.txt"), QStringLiteral("new/deeper/b.txt"), QStringLiteral("new/own/.gitignore"),
+                           QStringLiteral("new/vendor/"), QStringLiteral("other/[d].txt")}));
+    EXPECT_EQ(find(changes.untracked, QStringLiteral("new/deeper/b.txt"))->lines, (Git::LineCounts{2, 0}));
+    EXPECT_EQ(find(changes.untracked, QStringLiteral("new/vendor/"))->lines, std::nullopt);
+    // However many untracked folders there are, the tree is walked once.
+    int walks = 0;
+    for (const QStringList &arguments : recording.argumentLists()) {
+        EXPECT_FALSE(arguments.contains(QStringLiteral("ls-files"))) << arguments.join(u' ').toStdString();
+        walks += arguments.contains(QStringLiteral("status")) ? 1 : 0;
+    }
+    EXPECT_EQ(walks, 1);
+}
+
 TEST(GitWorkingTree, NamesAndFoldersOfEntries)
 {
     const auto entry = [](const char *path) { return GitFile{QString::fromUtf8(path), std::nullopt, QStringLiteral("M"), Section::unstaged, std::nullopt}; };

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace TerminalAreaTests {
@@ -204,6 +206,69 @@ TEST(TerminalArea, SwitchingModesMovesTheSameRunningViewsBetweenCells)
     // A closed terminal's cell goes; its view goes with the session, not with the cell.
     f.store->close(first);
     EXPECT_TRUE(sessionsOf(*again) == std::vector<TerminalSession *>{second});
+}
+
+// The widths, in columns, a view was laid out at.
+class ColumnRecorder : public QObject
+{
+public:
+    explicit ColumnRecorder(TerminalView *view)
+        : m_view(view)
+    {
+        view->installEventFilter(this);
+    }
+    std::vector<int> columns;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            columns.push_back(int(static_cast<QResizeEvent *>(event)->size().width() / m_view->cellSize().width()));
+        return false;
+    }
+
+private:
+    TerminalView *m_view;
+};
+
+// A terminal coming back from the background to a place on screen is laid out once, at the
+// place's width: never first at a narrower one, which its program would redraw for.
+TEST(TerminalArea, ATerminalComingBackIsNeverLaidOutNarrowerThanItsPlace)
+{
+    using Step = std::function<void(Fixture &, const std::vector<TerminalSession *> &)>;
+    struct Case
+    {
+        const char *name;
+        Step before;
+        Step change;
+    };
+    const Step nothing = [](Fixture &, const auto &) {};
+    const Step toGrid = [](Fixture &f, const auto &) { f.grid("2x2"); };
+    const Case cases[] = {
+        {"tabs to grid", nothing, toGrid},
+        {"another tab", nothing, [](Fixture &f, const auto &sessions) { f.store->activate(sessions[0]); }},
+        {"grid to tabs", toGrid, [](Fixture &f, const auto &sessions) {
+             f.store->setViewMode(TerminalStore::ViewMode::tabs);
+             f.store->activate(sessions[0]);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        const std::vector<TerminalSession *> sessions = {f.open(), f.open()};
+        auto area = f.area();
+        c.before(f, sessions);
+        Testing::drain();
+        ColumnRecorder recorded(sessions[0]->view());
+        c.change(f, sessions);
+        Testing::drain();
+        TerminalView *view = sessions[0]->view();
+        ASSERT_TRUE(view->isVisible());
+        const int shown = int(view->width() / view->cellSize().width());
+        ASSERT_FALSE(recorded.columns.empty());
+        EXPECT_EQ(recorded.columns.back(), shown);
+        EXPECT_GE(*std::min_element(recorded.columns.begin(), recorded.columns.end()), shown);
+    }
 }
 
 TEST(TerminalArea, ClickingACellActivatesItAndTheTerminalStillGetsThePress)

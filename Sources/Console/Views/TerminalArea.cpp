@@ -152,9 +152,11 @@ void TerminalCellView::host()
         if (cell)
             cell->setDropTarget(hovering);
     };
-    m_view->show();
+    // Laid out before it shows: a terminal shown at another size first tells its program so,
+    // which redraws for a width it never keeps.
     setEnvironment(m_env);
     layOut();
+    m_view->show();
 }
 
 void TerminalCellView::release()
@@ -453,9 +455,10 @@ void TerminalArea::rebuild()
     for (const auto &[id, cell] : m_cells)
         cell->setActive(active && cell->session() == active);
     m_emptyState->setVisible(visible.isEmpty());
+    // New cells take their places before they show, so their terminals show at their widths.
+    layOut();
     for (QWidget *place : m_places)
         place->show();
-    layOut();
 }
 
 void TerminalArea::layOut()

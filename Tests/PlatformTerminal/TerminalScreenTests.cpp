@@ -169,6 +169,43 @@ TEST(TerminalScreen, AnswersTheProgramsQueriesThroughTheOneSendPath)
     EXPECT_EQ(s.take(), "\x1b[O\x1b[I");
 }
 
+// libvterm answers a status request it does not know from a bad pointer (which sanitizers
+// catch): those are answered as not valid, the ones it knows as it does.
+TEST(TerminalScreen, AnswersStatusRequests)
+{
+    struct Case
+    {
+        const char *name;
+        std::string request;
+        QByteArray answer;
+    };
+    const Case cases[] = {
+        {"the rendition", "\x1bP$qm\x1b\\", "\x1bP1$rm\x1b\\"},
+        {"the scroll region", "\x1bP$qr\x1b\\", "\x1bP1$r1;5r\x1b\\"},
+        {"the cursor shape", "\x1bP$q q\x1b\\", "\x1bP1$r1 q\x1b\\"},
+        {"an unknown one", "\x1bP$qx\x1b\\", "\x1bP0$r\x1b\\"},
+        {"a known one with a parameter", "\x1bP$q0m\x1b\\", "\x1bP0$r\x1b\\"},
+        {"half of a known one", "\x1bP$q\"\x1b\\", "\x1bP0$r\x1b\\"},
+        {"ended by BEL", "\x1bP$q r\x07", "\x1bP0$r\x1b\\"},
+        {"with a NUL inside", std::string("\x1bP$q2r\0m\x07", 10), "\x1bP0$r\x1b\\"},
+        {"ended past a high byte", "\x1bP$qx\x1b\xff\\", "\x1bP0$r\x1b\\"},
+        {"ended past a control", "\x1bP$qx\x1b\x08\\", "\x1bP0$r\x1b\\"},
+        {"behind a cursor report", "\x1b[6n\x1bP$qx\x1b\\", "\x1b[1;1R\x1bP0$r\x1b\\"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        s.screen.write(QByteArrayView(c.request.data(), qsizetype(c.request.size())));
+        EXPECT_EQ(s.take(), c.answer);
+        // The same split over writes.
+        for (char byte : c.request)
+            s.screen.write(QByteArrayView(&byte, 1));
+        EXPECT_EQ(s.take(), c.answer);
+        s.write("ok");
+        EXPECT_EQ(s.screen.lineText(0), "ok");
+    }
+}
+
 TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)
 {
     Screen s;
@@ -274,6 +311,12 @@ struct StreamCase
     const char *name;
     std::string bytes;
     bool byteByByte = false;
+    // A resize to this size after the bytes, what is written then, and where the cursor is.
+    int rows = 0;
+    int columns = 0;
+    std::string afterResize{};
+    int cursorRow = 0;
+    int cursorColumn = 0;
 };
 
 // Streams that crashed or hung libvterm go through, the screen stays usable, and what the
@@ -295,6 +338,15 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
         {"repeat after an intermediate", std::string("\x1b(\x08\x00[2b", 7)},
         {"repeat behind a high byte in an escape", std::string("\x1b\x1b\xff[3b\0\0`", 9), true},
         {"repeat behind a delete in an escape", "\x1b\x7f[3b"},
+        {"repeat with a delete inside", "\x1b[\x7f" "b"},
+        // libvterm puts a saved cursor back off a screen that got smaller since, and writes
+        // there; it comes back to the nearest cell, as in xterm.
+        {"cursor saved on a wider screen", "\x1b[1;18H\x1b" "7", false, 5, 10, "\x1b" "8", 0, 9},
+        {"cursor saved on a taller screen", "\x1b[5;2H\x1b" "7", false, 3, 20, "\x1b" "8", 2, 1},
+        // Lines below the cursor push the ones above it off the top, and the cursor with them.
+        {"cursor above lines that push it off", "\x1b[5;1Hlast\x1b[1;3H", false, 2, 20, "", 0, 2},
+        // A line comes back from the scrollback with a wide character in the new last column.
+        {"wide character back at the edge", "abcdefg\xf0\x9f\x98\x80\x1b[H\x1b[M", false, 6, 8, "", 1, 0},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,8 +357,17 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
         } else {
             s.screen.write(QByteArrayView(c.bytes.data(), qsizetype(c.bytes.size())));
         }
+        if (c.rows > 0) {
+            s.screen.resize(c.rows, c.columns);
+            s.screen.write(QByteArrayView(c.afterResize.data(), qsizetype(c.afterResize.size())));
+            EXPECT_EQ(s.screen.cursorRow(), c.cursorRow);
+            EXPECT_EQ(s.screen.cursorColumn(), c.cursorColumn);
+        }
         s.write("\x1b[0m\rok");
-        EXPECT_EQ(s.screen.lineText(0), "ok");
+        EXPECT_EQ(s.screen.lineText(s.screen.cursorRow()), "ok");
+        if (c.rows == 0) {
+            EXPECT_EQ(s.screen.cursorRow(), 0);
+        }
     }
 }
 

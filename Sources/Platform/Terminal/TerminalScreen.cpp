@@ -316,7 +316,11 @@ struct TerminalScreenAccess
         for (int column = 0; column < columns; ++column) {
             VTermScreenCell &target = cells[column];
             std::memset(&target, 0, sizeof target);
-            if (std::size_t(column) >= line.cells.size()) {
+            // libvterm aborts on a wide character in the last column, where one lands that
+            // comes back from the scrollback to a narrower screen than it was written on: the
+            // cell is left blank.
+            if (std::size_t(column) >= line.cells.size()
+                || (column == columns - 1 && line.cells[std::size_t(column)].width > 1)) {
                 target.width = 1;
                 target.fg = defaultForeground;
                 target.bg = defaultBackground;
@@ -440,6 +444,7 @@ TerminalScreen::TerminalScreen(int rows, int columns)
 {
     m_vterm = vterm_new(m_rows, m_columns);
     m_input = [this](const char *bytes, std::size_t size) { vterm_input_write(m_vterm, bytes, size); };
+    m_onPoint = [this](TerminalSequenceGuard::Point point) { atPoint(point); };
     m_guard.setColumns(m_columns);
     vterm_set_utf8(m_vterm, 1);
     vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
@@ -463,8 +468,41 @@ void TerminalScreen::write(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return;
-    m_guard.write(bytes, m_input);
+    m_guard.write(bytes, m_input, m_onPoint);
     vterm_screen_flush_damage(m_screen);
+}
+
+void TerminalScreen::atPoint(TerminalSequenceGuard::Point point)
+{
+    switch (point) {
+    case TerminalSequenceGuard::Point::cursorRestored:
+        // libvterm restores a cursor saved on a larger screen as it was, off this one.
+        keepCursorOnScreen();
+        break;
+    case TerminalSequenceGuard::Point::statusRequestRefused:
+        emitOutput(QByteArray("\x1bP0$r\x1b\\"));
+        break;
+    }
+}
+
+void TerminalScreen::keepCursorOnScreen()
+{
+    // libvterm writes wherever its cursor is, off the screen too. As xterm does, the cursor
+    // comes back to the nearest cell; moves relative to it are clamped whether or not origin
+    // mode is on. libvterm is between sequences here.
+    VTermPos cursor{};
+    vterm_state_get_cursorpos(m_state, &cursor);
+    std::string moves;
+    if (cursor.col >= m_columns)
+        moves += "\x1b[" + std::to_string(cursor.col - (m_columns - 1)) + 'D';
+    else if (cursor.col < 0)
+        moves += "\x1b[" + std::to_string(-cursor.col) + 'C';
+    if (cursor.row >= m_rows)
+        moves += "\x1b[" + std::to_string(cursor.row - (m_rows - 1)) + 'A';
+    else if (cursor.row < 0)
+        moves += "\x1b[" + std::to_string(-cursor.row) + 'B';
+    if (!moves.empty())
+        vterm_input_write(m_vterm, moves.data(), moves.size());
 }
 
 void TerminalScreen::resize(int rows, int columns)
@@ -489,6 +527,9 @@ void TerminalScreen::resize(int rows, int columns)
         vterm_input_write(m_vterm, reset.data(), reset.size());
         m_guard.clearScrollRegion();
     }
+    // Fewer rows push lines off the top, and libvterm moves the cursor up with them, above the
+    // first row when it was on a line that went.
+    keepCursorOnScreen();
     vterm_screen_flush_damage(m_screen);
     markDirty(0, m_rows - 1);
 }

@@ -171,12 +171,15 @@ private:
     friend struct TerminalScreenAccess;
 
     void markDirty(int first, int last);
+    void atPoint(TerminalSequenceGuard::Point point);
+    void keepCursorOnScreen();
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
 
     // What libvterm cannot take never reaches it.
     TerminalSequenceGuard m_guard;
     TerminalSequenceGuard::Sink m_input;
+    TerminalSequenceGuard::PointHandler m_onPoint;
     VTerm *m_vterm = nullptr;
     VTermScreen *m_screen = nullptr;
     VTermState *m_state = nullptr;

@@ -89,10 +89,24 @@ void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, con
     sink(repeated.data(), repeated.size());
 }
 
-void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
+void TerminalSequenceGuard::reachPoint(Point point)
 {
-    // What goes on is gathered and handed over once: libvterm 0.1.4 misreads a string (a
-    // title, a colour query) that comes in more than one write.
+    // Between sequences, out of any string: all that is gathered can go.
+    if (!m_out.empty())
+        (*m_deliver)(m_out.data(), m_out.size());
+    m_out.clear();
+    m_stringStart = 0;
+    if (m_onPoint && *m_onPoint)
+        (*m_onPoint)(point);
+}
+
+void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, const PointHandler &onPoint)
+{
+    // What goes on is gathered and handed over once (or at the points the screen acts on):
+    // libvterm 0.1.4 misreads a string (a title, a colour query) that comes in more than one
+    // write.
+    m_deliver = &deliver;
+    m_onPoint = &onPoint;
     const Sink sink = [this](const char *data, std::size_t size) { m_out.append(data, size); };
     const char *at = bytes.data();
     const char *const end = at + bytes.size();
@@ -123,6 +137,10 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
                     at = close + 1;
                     m_state = State::ground;
                     m_inString = false;
+                    if (*close == bellByte && refuseStatusRequest(m_out.size() - 1)) {
+                        m_out.pop_back();
+                        reachPoint(Point::statusRequestRefused);
+                    }
                     continue;
                 }
             }
@@ -134,12 +152,19 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
             m_state = State::escape;
             m_sequence.assign(1, escapeByte);
             m_discarded = false;
+            m_stringEnding = !text;
+            m_stringEnd = m_out.size();
             at = passed = escape + 1;
             continue;
         }
         case State::escape: {
             const char byte = *at++;
             const auto code = static_cast<unsigned char>(byte);
+            // ESC \ after a string ends it; libvterm reads past controls and high bytes there,
+            // not past a second ESC.
+            const bool endsString = m_stringEnding && byte == '\\' && m_sequence.size() == 1;
+            if ((code >= 0x20 && code < 0x7f) || byte == escapeByte)
+                m_stringEnding = false;
             if (byte == escapeByte) {
                 // A new escape starts over an unfinished one, as libvterm reads it.
                 m_sequence.assign(1, escapeByte);
@@ -171,11 +196,15 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
                 m_inString = startsString && !m_discarded;
                 if (m_inString)
                     m_stringStart = m_out.size();
-                if (!m_discarded) {
+                m_state = m_inString ? State::string : State::ground;
+                if (endsString && refuseStatusRequest(m_stringEnd)) {
+                    reachPoint(Point::statusRequestRefused);
+                } else if (!m_discarded) {
                     m_sequence.push_back(byte);
                     sink(m_sequence.data(), m_sequence.size());
+                    if (byte == '8' && m_sequence.size() == 2)
+                        reachPoint(Point::cursorRestored);
                 }
-                m_state = m_inString ? State::string : State::ground;
             }
             passed = at;
             continue;
@@ -196,6 +225,9 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
             } else if (code >= 0x40 && code < 0x7f) {
                 finishSequence(byte, sink);
                 m_state = State::ground;
+            } else if (code == 0x7f) {
+                // libvterm reads past a delete inside a control sequence, as if it were not
+                // there (`CSI DEL b` repeats): so does the guard.
             } else if (m_sequence.size() >= maxSequence) {
                 m_discarded = true;
             } else if (code >= 0x30 && code < 0x40) {
@@ -223,6 +255,35 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver)
         deliver(m_out.data(), ready);
     m_out.erase(0, ready);
     m_stringStart = 0;
+    m_stringEnd -= std::min(m_stringEnd, ready);
+    m_deliver = nullptr;
+    m_onPoint = nullptr;
+}
+
+bool TerminalSequenceGuard::refuseStatusRequest(std::size_t end)
+{
+    // libvterm formats its answer to a status request (DECRQSS) it does not know from a bad
+    // pointer: such a request is dropped, for the screen to answer it as not valid.
+    static constexpr std::string_view request = "\x1bP$q";
+    static constexpr std::string_view known[] = {"m", "r", "s", " q", "\"q"};
+    if (end < m_stringStart + request.size() || std::string_view(m_out).substr(m_stringStart, request.size()) != request)
+        return false;
+    const std::string_view asked =
+        std::string_view(m_out).substr(m_stringStart + request.size(), end - m_stringStart - request.size());
+    if (asked.empty() || std::find(std::begin(known), std::end(known), asked) != std::end(known))
+        return false;
+    m_out.erase(m_stringStart, end - m_stringStart);
+    m_stringEnd = m_stringStart;
+    return true;
+}
+
+void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink)
+{
+    std::string one("\x1b[");
+    one.append(leader);
+    one.append(mode);
+    one.push_back(final);
+    sink(one.data(), one.size());
 }
 
 void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
@@ -242,19 +303,19 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
         repeatLastCharacter(std::string_view(m_sequence).substr(leaderEnd), sink);
         return;
     }
-    if ((final == 'h' || final == 'l') && (leader.empty() || leader == "?") && plain && m_separators > 0) {
+    if ((final == 'h' || final == 'l') && (leader.empty() || leader == "?") && plain) {
         const std::string_view parameters(m_sequence.data() + leaderEnd, parametersEnd - leaderEnd);
+        if (m_separators == 0) {
+            passMode(leader, parameters, final, sink);
+            return;
+        }
         std::size_t from = 0;
         while (from <= parameters.size()) {
             std::size_t to = parameters.find(';', from);
             if (to == std::string_view::npos)
                 to = parameters.size();
-            if (to > from) {
-                std::string one = m_sequence.substr(0, leaderEnd);
-                one.append(parameters.substr(from, to - from));
-                one.push_back(final);
-                sink(one.data(), one.size());
-            }
+            if (to > from)
+                passMode(leader, parameters.substr(from, to - from), final, sink);
             from = to + 1;
         }
         return;

@@ -17,21 +17,35 @@
 //   itself, as text, at most a line of it, and drops the sequence when there is none;
 // - a mode set or reset (`CSI ? 1000;1006 h`) applies only its first mode there, so it goes on
 //   as one sequence per mode;
-// - a control sequence longer than any real one is dropped whole, which bounds what is held.
+// - a control sequence longer than any real one is dropped whole, which bounds what is held;
+// - libvterm reads past a delete inside a control sequence, and so does the guard;
+// - libvterm answers a status request (DECRQSS) it does not know from a bad pointer, so such a
+//   request is dropped and the screen answers it.
 // libvterm reads an ESC inside a string (OSC, DCS) as the start of a new sequence, and so does
 // the guard. A control sequence split over writes is held until its end arrives, and so is a
 // string, which libvterm misreads when it comes in parts.
+// Where the screen has to act on libvterm's state at a point of the stream, the guard hands
+// on what came before and names the point.
 class TerminalSequenceGuard
 {
 public:
     // Where the bytes go on to (libvterm's input).
     using Sink = std::function<void(const char *bytes, std::size_t size)>;
+    enum class Point : unsigned char {
+        // libvterm put the cursor back where it was saved, which a resize since may have left
+        // off the screen.
+        cursorRestored,
+        // A status request libvterm cannot answer was dropped: the screen says it is not valid.
+        statusRequestRefused,
+    };
+    // Called once libvterm has read everything before the point.
+    using PointHandler = std::function<void(Point)>;
 
     static constexpr int maxParameters = 16;
     static constexpr std::size_t maxSequence = 512;
     static constexpr std::size_t maxHeldString = 65536;
 
-    void write(QByteArrayView bytes, const Sink &sink);
+    void write(QByteArrayView bytes, const Sink &sink, const PointHandler &onPoint = {});
     // The screen's width, which bounds a repeat.
     void setColumns(int columns) { m_columns = columns; }
     // Whether a scroll region other than the whole screen was set since the last clear.
@@ -44,6 +58,11 @@ private:
     void noteText(const char *from, const char *to);
     void finishSequence(char final, const Sink &sink);
     void repeatLastCharacter(std::string_view parameters, const Sink &sink);
+    // At the end of a string, gathered up to `end`: drops it when libvterm cannot answer it.
+    bool refuseStatusRequest(std::size_t end);
+    void passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink);
+    // Hands on what is gathered, then names the point.
+    void reachPoint(Point point);
 
     State m_state = State::ground;
     // Held: ESC and the intermediates after it, or ESC [ and what followed.
@@ -55,8 +74,14 @@ private:
     std::string m_out;
     std::size_t m_stringStart = 0;
     bool m_inString = false;
+    // An escape came after a string, which ended at `m_stringEnd` of the gathered bytes.
+    bool m_stringEnding = false;
+    std::size_t m_stringEnd = 0;
     // The end of the last run of printed text (no controls), for a repeat.
     std::string m_lastText;
     int m_columns = 80;
     bool m_scrollRegion = false;
+    // The current write's receivers, while it runs.
+    const Sink *m_deliver = nullptr;
+    const PointHandler *m_onPoint = nullptr;
 };

@@ -188,8 +188,11 @@ TEST(TerminalScreen, AnswersStatusRequests)
         {"half of a known one", "\x1bP$q\"\x1b\\", "\x1bP0$r\x1b\\"},
         {"ended by BEL", "\x1bP$q r\x07", "\x1bP0$r\x1b\\"},
         {"with a NUL inside", std::string("\x1bP$q2r\0m\x07", 10), "\x1bP0$r\x1b\\"},
+        {"with a NUL before it", std::string("\x1bP\0$qx\x07", 8), "\x1bP0$r\x1b\\"},
+        {"a known one with a NUL", std::string("\x1bP$q\0m\x07", 7), "\x1bP0$r\x1b\\"},
         {"ended past a high byte", "\x1bP$qx\x1b\xff\\", "\x1bP0$r\x1b\\"},
         {"ended past a control", "\x1bP$qx\x1b\x08\\", "\x1bP0$r\x1b\\"},
+        {"a BEL behind the ESC", "\x1bP$qx\x1b\x07&8", ""},
         {"behind a cursor report", "\x1b[6n\x1bP$qx\x1b\\", "\x1b[1;1R\x1bP0$r\x1b\\"},
     };
     for (const Case &c : cases) {
@@ -203,6 +206,62 @@ TEST(TerminalScreen, AnswersStatusRequests)
         EXPECT_EQ(s.take(), c.answer);
         s.write("ok");
         EXPECT_EQ(s.screen.lineText(0), "ok");
+    }
+}
+
+// As xterm reports the cursor: from the margins' corner in origin mode, from the screen's
+// otherwise.
+TEST(TerminalScreen, ReportsTheCursorFromTheOriginTheModeSets)
+{
+    struct Case
+    {
+        const char *name;
+        const char *bytes;
+        QByteArray report;
+    };
+    const Case cases[] = {
+        {"a region without origin mode", "\x1b[3;7r\x1b[2;3H\x1b[6n", "\x1b[2;3R"},
+        {"origin mode", "\x1b[3;7r\x1b[?6h\x1b[2;3H\x1b[6n", "\x1b[2;3R"},
+        {"origin mode with side margins", "\x1b[?69h\x1b[5;15s\x1b[3;7r\x1b[?6h\x1b[2;3H\x1b[6n", "\x1b[2;3R"},
+        {"side margins without origin mode", "\x1b[?69h\x1b[5;15s\x1b[2;3H\x1b[6n", "\x1b[2;3R"},
+        {"the extended report", "\x1b[3;7r\x1b[?6h\x1b[2;3H\x1b[?6n", "\x1b[?2;3R"},
+        {"origin mode reset", "\x1b[3;7r\x1b[?6h\x1b[?6l\x1b[4;3H\x1b[6n", "\x1b[4;3R"},
+        {"two reports between moves", "\x1b[2;2H\x1b[6n\x1b[3;7r\x1b[?6h\x1b[6n", "\x1b[2;2R\x1b[1;1R"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(10, 20);
+        s.write(c.bytes);
+        EXPECT_EQ(s.take(), c.report);
+    }
+}
+
+// As in xterm, the character sets in G0–G3, GL and GR are saved with the cursor and come back
+// with it; with nothing saved, the defaults do.
+TEST(TerminalScreen, SavingTheCursorKeepsTheCharacterSets)
+{
+    const QString line = QStringLiteral("\u2500   q"); // DEC graphics draw q as a line
+    struct Case
+    {
+        const char *name;
+        const char *bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"G0 designated", "\x1b(0\x1b" "7\x1b(B\x1b[5Gq\x1b" "8q", line},
+        {"G1 shifted in", "\x1b)0\x0e\x1b" "7\x0f\x1b[5Gq\x1b" "8q", line},
+        {"G2 locked in", "\x1b*0\x1bn\x1b" "7\x0f\x1b[5Gq\x1b" "8q", line},
+        {"ASCII saved", "\x1b" "7\x1b(0\x1b[5Gq\x1b" "8q", "q   \u2500"},
+        {"nothing saved", "\x1b(0\x1b[5Gq\x1b" "8q", "q   \u2500"},
+        {"the alternate screen", "\x1b(0\x1b[?1049h\x1b(Bx\x1b[?1049lq", "\u2500"},
+        {"the saved cursor mode", "\x1b(0\x1b[?1048h\x1b(B\x1b[5Gq\x1b[?1048lq", line},
+        {"a reset in between", "\x1b(0\x1b" "7\x1b" "c\x1b(B\x1b[5Gq\x1b" "8q", "q   q"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        s.write(c.bytes);
+        EXPECT_EQ(s.screen.lineText(0), c.text);
     }
 }
 

@@ -482,7 +482,40 @@ void TerminalScreen::atPoint(TerminalSequenceGuard::Point point)
     case TerminalSequenceGuard::Point::statusRequestRefused:
         emitOutput(QByteArray("\x1bP0$r\x1b\\"));
         break;
+    case TerminalSequenceGuard::Point::positionReport:
+    case TerminalSequenceGuard::Point::extendedPositionReport: {
+        // As xterm reports it: in origin mode from the margins' corner.
+        VTermPos cursor{};
+        vterm_state_get_cursorpos(m_state, &cursor);
+        int row = cursor.row + 1;
+        int column = cursor.col + 1;
+        const auto isSet = [this](const char *mode) { return probe(mode).find(";1$y") != std::string::npos; };
+        // The first number of a status answer (DCS 1 $ r top;bottom r ST), 1 when missing.
+        const auto firstOf = [this](const char *request) {
+            const std::string answer = probe(request);
+            const std::size_t at = answer.find("$r");
+            return at == std::string::npos ? 1 : std::max(1, std::atoi(answer.c_str() + at + 2));
+        };
+        if (isSet("\x1b[?6$p")) {
+            row -= firstOf("\x1bP$qr\x1b\\") - 1;
+            if (isSet("\x1b[?69$p"))
+                column -= firstOf("\x1bP$qs\x1b\\") - 1;
+        }
+        const bool extended = point == TerminalSequenceGuard::Point::extendedPositionReport;
+        emitOutput(QByteArray(extended ? "\x1b[?" : "\x1b[") + QByteArray::number(row) + ';' + QByteArray::number(column) + 'R');
+        break;
     }
+    }
+}
+
+std::string TerminalScreen::probe(const char *request)
+{
+    // What libvterm answers goes here instead of to the child.
+    std::string answer;
+    m_capture = &answer;
+    vterm_input_write(m_vterm, request, std::strlen(request));
+    m_capture = nullptr;
+    return answer;
 }
 
 void TerminalScreen::keepCursorOnScreen()
@@ -654,6 +687,10 @@ void TerminalScreen::emitOutput(const char *bytes, std::size_t size)
 {
     if (m_probing) {
         m_probed += size;
+        return;
+    }
+    if (m_capture) {
+        m_capture->append(bytes, size);
         return;
     }
     if (onOutput && size > 0)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct VTerm;
@@ -173,6 +174,8 @@ private:
     void markDirty(int first, int last);
     void atPoint(TerminalSequenceGuard::Point point);
     void keepCursorOnScreen();
+    // Asks libvterm and returns its answer.
+    std::string probe(const char *request);
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
 
@@ -200,4 +203,5 @@ private:
     std::vector<QString> m_titles; // pushed by the program, the newest last
     mutable bool m_probing = false;
     mutable std::size_t m_probed = 0;
+    std::string *m_capture = nullptr;
 };

@@ -114,8 +114,10 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
     const char *passed = at;
     const auto flush = [&](const char *upTo, bool text) {
         if (upTo > passed) {
-            if (text)
+            if (text) {
                 noteText(passed, upTo);
+                noteShifts(passed, upTo);
+            }
             sink(passed, std::size_t(upTo - passed));
         }
         passed = upTo;
@@ -174,8 +176,13 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 m_inString = false;
                 sink(&byte, 1);
             } else if (code < 0x20) {
-                // Controls act at once, inside a sequence too.
-                sink(&byte, 1);
+                // Controls act at once, inside a sequence too; after a string they would land
+                // inside it, ahead of the held ESC, and a BEL would end it there, so they are
+                // dropped.
+                if (!m_inString) {
+                    noteShifts(&byte, &byte + 1);
+                    sink(&byte, 1);
+                }
             } else if (code < 0x30) {
                 if (m_sequence.size() < maxSequence)
                     m_sequence.push_back(byte);
@@ -202,8 +209,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 } else if (!m_discarded) {
                     m_sequence.push_back(byte);
                     sink(m_sequence.data(), m_sequence.size());
-                    if (byte == '8' && m_sequence.size() == 2)
-                        reachPoint(Point::cursorRestored);
+                    noteEscape(sink);
                 }
             }
             passed = at;
@@ -221,6 +227,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 m_state = State::ground;
                 sink(&byte, 1);
             } else if (code < 0x20) {
+                noteShifts(&byte, &byte + 1);
                 sink(&byte, 1);
             } else if (code >= 0x40 && code < 0x7f) {
                 finishSequence(byte, sink);
@@ -263,18 +270,87 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
 bool TerminalSequenceGuard::refuseStatusRequest(std::size_t end)
 {
     // libvterm formats its answer to a status request (DECRQSS) it does not know from a bad
-    // pointer: such a request is dropped, for the screen to answer it as not valid.
-    static constexpr std::string_view request = "\x1bP$q";
+    // pointer: such a request is dropped, for the screen to answer it as not valid. libvterm
+    // reads past NULs there, so anything but the requests it knows, byte for byte, is refused.
     static constexpr std::string_view known[] = {"m", "r", "s", " q", "\"q"};
-    if (end < m_stringStart + request.size() || std::string_view(m_out).substr(m_stringStart, request.size()) != request)
+    const std::string_view string = std::string_view(m_out).substr(m_stringStart, end - m_stringStart);
+    if (string.substr(0, 2) != "\x1bP")
         return false;
-    const std::string_view asked =
-        std::string_view(m_out).substr(m_stringStart + request.size(), end - m_stringStart - request.size());
-    if (asked.empty() || std::find(std::begin(known), std::end(known), asked) != std::end(known))
+    std::size_t at = 2;
+    while (at < string.size() && (static_cast<unsigned char>(string[at]) < 0x20 || static_cast<unsigned char>(string[at]) >= 0x7f))
+        ++at;
+    if (string.substr(at, 2) != "$q")
+        return false;
+    const std::string_view asked = string.substr(at + 2);
+    if ((asked.empty() && at == 2) || std::find(std::begin(known), std::end(known), asked) != std::end(known))
         return false;
     m_out.erase(m_stringStart, end - m_stringStart);
     m_stringEnd = m_stringStart;
     return true;
+}
+
+void TerminalSequenceGuard::noteShifts(const char *from, const char *to)
+{
+    // The last shift of the run counts: SO puts G1 in GL, SI G0.
+    const auto where = [&](char shift) -> std::ptrdiff_t {
+        const void *found = ::memrchr(from, shift, std::size_t(to - from));
+        return found ? static_cast<const char *>(found) - from : -1;
+    };
+    const std::ptrdiff_t out = where('\x0e');
+    const std::ptrdiff_t in = where('\x0f');
+    if (out >= 0 || in >= 0)
+        m_charsets.left = out > in ? 1 : 0;
+}
+
+void TerminalSequenceGuard::noteEscape(const Sink &sink)
+{
+    // ESC, its intermediates and its final byte, as passed on.
+    const std::string_view escape(m_sequence);
+    if (escape.size() == 3 && std::string_view("()*+-./").find(escape[1]) != std::string_view::npos) {
+        const std::size_t slot = std::string_view("()*+-./").find(escape[1]);
+        m_charsets.sets[slot < 4 ? slot : slot - 3] = std::string(escape.substr(1));
+        return;
+    }
+    if (escape.size() != 2)
+        return;
+    switch (escape[1]) {
+    case '7': m_savedCharsets = m_charsets; break;
+    case '8':
+        restoreCharsets(sink);
+        reachPoint(Point::cursorRestored);
+        break;
+    case 'c':
+        m_charsets = {};
+        m_savedCharsets.reset();
+        break;
+    case 'n': m_charsets.left = 2; break;
+    case 'o': m_charsets.left = 3; break;
+    case '~': m_charsets.right = 1; break;
+    case '}': m_charsets.right = 2; break;
+    case '|': m_charsets.right = 3; break;
+    default: break;
+    }
+}
+
+void TerminalSequenceGuard::restoreCharsets(const Sink &sink)
+{
+    // libvterm puts back the cursor's place and pen, not its character sets: what changed
+    // since the save is set again, and with nothing saved the defaults, as xterm does.
+    const Charsets wanted = m_savedCharsets.value_or(Charsets{});
+    std::string again;
+    for (std::size_t slot = 0; slot < wanted.sets.size(); ++slot) {
+        if (wanted.sets[slot] != m_charsets.sets[slot])
+            again += "\x1b" + wanted.sets[slot];
+    }
+    static constexpr const char *left[] = {"\x0f", "\x0e", "\x1bn", "\x1bo"};
+    static constexpr const char *right[] = {"", "\x1b~", "\x1b}", "\x1b|"};
+    if (wanted.left != m_charsets.left)
+        again += left[wanted.left];
+    if (wanted.right != m_charsets.right)
+        again += right[wanted.right];
+    m_charsets = wanted;
+    if (!again.empty())
+        sink(again.data(), again.size());
 }
 
 void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink)
@@ -284,6 +360,15 @@ void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view m
     one.append(mode);
     one.push_back(final);
     sink(one.data(), one.size());
+    // The alternate screen (or 1048 alone) saves the cursor as ESC 7 does, and puts it back.
+    if (leader == "?" && (mode == "1048" || mode == "1049")) {
+        if (final == 'h') {
+            m_savedCharsets = m_charsets;
+        } else {
+            restoreCharsets(sink);
+            reachPoint(Point::cursorRestored);
+        }
+    }
 }
 
 void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
@@ -318,6 +403,13 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
                 passMode(leader, parameters.substr(from, to - from), final, sink);
             from = to + 1;
         }
+        return;
+    }
+    if (final == 'n' && (leader.empty() || leader == "?") && plain
+        && std::string_view(m_sequence).substr(leaderEnd) == "6") {
+        // libvterm reports the cursor from the screen's corner in origin mode too: the screen
+        // answers.
+        reachPoint(leader.empty() ? Point::positionReport : Point::extendedPositionReport);
         return;
     }
     if (final == 'r' && leader.empty() && plain)

@@ -2,8 +2,10 @@
 
 #include <QByteArrayView>
 
+#include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,8 @@
 // - a mode set or reset (`CSI ? 1000;1006 h`) applies only its first mode there, so it goes on
 //   as one sequence per mode;
 // - a control sequence longer than any real one is dropped whole, which bounds what is held;
+// - saving and restoring the cursor (ESC 7 and 8, modes 1048 and 1049) keeps the character
+//   sets, which libvterm leaves as they are;
 // - libvterm reads past a delete inside a control sequence, and so does the guard;
 // - libvterm answers a status request (DECRQSS) it does not know from a bad pointer, so such a
 //   request is dropped and the screen answers it.
@@ -37,6 +41,10 @@ public:
         cursorRestored,
         // A status request libvterm cannot answer was dropped: the screen says it is not valid.
         statusRequestRefused,
+        // A cursor position report was asked for (CSI 6 n, CSI ? 6 n) and dropped: the screen
+        // answers, as libvterm ignores origin mode there.
+        positionReport,
+        extendedPositionReport,
     };
     // Called once libvterm has read everything before the point.
     using PointHandler = std::function<void(Point)>;
@@ -60,6 +68,10 @@ private:
     void repeatLastCharacter(std::string_view parameters, const Sink &sink);
     // At the end of a string, gathered up to `end`: drops it when libvterm cannot answer it.
     bool refuseStatusRequest(std::size_t end);
+    // SO and SI in text or controls; an escape passed on (designations, shifts, save/restore).
+    void noteShifts(const char *from, const char *to);
+    void noteEscape(const Sink &sink);
+    void restoreCharsets(const Sink &sink);
     void passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink);
     // Hands on what is gathered, then names the point.
     void reachPoint(Point point);
@@ -81,6 +93,16 @@ private:
     std::string m_lastText;
     int m_columns = 80;
     bool m_scrollRegion = false;
+    // The character sets designated (what follows ESC: "(0" puts DEC graphics in G0) and
+    // those in GL and GR, which libvterm does not save with the cursor.
+    struct Charsets
+    {
+        std::array<std::string, 4> sets = {"(B", ")B", "*B", "+B"};
+        int left = 0;
+        int right = 1;
+    };
+    Charsets m_charsets;
+    std::optional<Charsets> m_savedCharsets;
     // The current write's receivers, while it runs.
     const Sink *m_deliver = nullptr;
     const PointHandler *m_onPoint = nullptr;

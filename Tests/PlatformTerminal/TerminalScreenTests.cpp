@@ -137,6 +137,125 @@ TEST(TerminalScreen, ScrollbackIsBoundedKeepsCellsAndComesBackWhenTheScreenGrows
     EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("l3\xe7\x95\x8c"));
 }
 
+// The text of every line, scrollback first, with the rows that go on in the next joined.
+QStringList joinedLines(const TerminalScreen &screen)
+{
+    QStringList lines;
+    QString line;
+    for (int row = -screen.scrollbackSize(); row < screen.rows(); ++row) {
+        const bool continues = screen.lineContinues(row);
+        line += screen.lineText(row, 0, screen.columns() - 1, continues);
+        if (!continues) {
+            lines.append(std::exchange(line, {}));
+        }
+    }
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+TEST(TerminalScreen, KnowsWhichRowsTheTextRanOnThrough)
+{
+    struct Case
+    {
+        const char *name;
+        const char *output;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a wrap and a line break", "0123456789abc\r\nnext", {"0123456789abc", "next"}},
+        {"a row filled exactly, then a line break", "0123456789\r\nnext", {"0123456789", "next"}},
+        {"colours between the halves", "\x1b[31m01234\x1b[32m56789\x1b[0m a\r\nb", {"0123456789 a", "b"}},
+        {"a space at the wrap", "012345678 abc", {"012345678 abc"}},
+        {"a wide character that does not fit", "012345678\xe7\x95\x8c|", {QString::fromUtf8("012345678\xe7\x95\x8c|")}},
+        {"through the scrollback", "aaaaaaaaaabbbbbbbbbbccccccccccdddddddddde\r\nf",
+         {"aaaaaaaaaabbbbbbbbbbccccccccccdddddddddde", "f"}},
+        {"an erased row", "0123456789abc\x1b[1;1H\x1b[2Kxyz", {"xyz", "abc"}},
+        {"a row written over short", "0123456789abc\x1b[1;1Hxy\x1b[K", {"xy", "abc"}},
+        {"a tab at the end", "0123\t\t\tz", {"0123     z"}},
+        {"a scroll region moves the rows", "top\x1b[2;3r\x1b[2;1H0123456789abc\x1b[3;1H\n\x1b[r",
+         {"top", "abc", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(3, 10);
+        s.write(c.output);
+        QStringList expected = c.lines;
+        while (!expected.isEmpty() && expected.last().isEmpty())
+            expected.removeLast();
+        EXPECT_EQ(joinedLines(s.screen), expected);
+    }
+}
+
+// The text of the cursor's line before it.
+QString textBeforeCursor(const TerminalScreen &screen)
+{
+    int row = screen.cursorRow();
+    QString text = screen.lineText(row, 0, screen.cursorColumn() - 1, true);
+    while (screen.lineContinues(row - 1)) {
+        --row;
+        text.prepend(screen.lineText(row, 0, screen.columns() - 1, true));
+    }
+    return text;
+}
+
+TEST(TerminalScreen, TextIsLaidOutAgainAtANewWidth)
+{
+    Screen s(4, 20);
+    s.write("\x1b[31mred\x1b[0m line that runs past the edge\r\n"
+            "short\r\n"
+            "\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\r\n"
+            "twenty characters!!\r\n"
+            "$ echo hello");
+    const QStringList written = joinedLines(s.screen);
+    ASSERT_EQ(written.size(), 5);
+    std::vector<QString> rows;
+    for (int row = -s.screen.scrollbackSize(); row < s.screen.rows(); ++row)
+        rows.push_back(s.screen.lineText(row));
+
+    for (const int columns : {7, 3, 11, 2, 33, 20}) {
+        SCOPED_TRACE(columns);
+        s.screen.resize(4, columns);
+        EXPECT_EQ(joinedLines(s.screen), written);
+        // The cursor stays after its text, on the bottom row.
+        EXPECT_EQ(textBeforeCursor(s.screen), "$ echo hello");
+        EXPECT_EQ(s.screen.cursorRow(), 3);
+        for (int row = -s.screen.scrollbackSize(); row < s.screen.rows(); ++row) {
+            // Each row within the width, a wide character whole.
+            std::vector<TerminalCell> cells;
+            s.screen.readLine(row, cells);
+            EXPECT_NE(cells.front().width, 0);
+        }
+    }
+    // Back at the first width, the rows are those the program wrote.
+    std::vector<QString> again;
+    for (int row = -s.screen.scrollbackSize(); row < s.screen.rows(); ++row)
+        again.push_back(s.screen.lineText(row));
+    EXPECT_EQ(again, rows);
+    EXPECT_EQ(s.screen.cell(-2, 0).foreground, TerminalColor::indexedColor(1));
+    EXPECT_EQ(s.screen.cell(-2, 3).foreground, TerminalColor());
+    s.write("!");
+    EXPECT_EQ(joinedLines(s.screen).last(), "$ echo hello!");
+}
+
+TEST(TerminalScreen, ANarrowerScreenKeepsTheProgramsColoursAndItsScrollbackBounded)
+{
+    Screen s(3, 12);
+    s.screen.setScrollbackLimit(4);
+    s.write("one one one one\r\ntwo\r\n\x1b[1;44mthree\x1b[0m\r\n\x1b[32m$ ");
+    s.screen.resize(3, 4);
+    EXPECT_EQ(s.screen.scrollbackSize(), 4); // the oldest row of "one" went past the limit
+    EXPECT_EQ(joinedLines(s.screen), QStringList({"one one one", "two", "three", "$"}));
+    ASSERT_EQ(s.screen.lineText(0), "thre");
+    const TerminalCell three = s.screen.cell(0, 0);
+    EXPECT_TRUE(three.bold);
+    EXPECT_EQ(three.background, TerminalColor::indexedColor(4));
+    // The program's own colour is its own again after the drawing.
+    s.write("x");
+    EXPECT_EQ(s.screen.cell(s.screen.cursorRow(), s.screen.cursorColumn() - 1).foreground, TerminalColor::indexedColor(2));
+    EXPECT_FALSE(s.screen.cell(s.screen.cursorRow(), s.screen.cursorColumn() - 1).bold);
+}
+
 TEST(TerminalScreen, ReportsModesTheProgramSets)
 {
     Screen s;

@@ -318,4 +318,61 @@ TEST(TerminalView, BlinkingTextComesAndGoes)
     ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) > 0; })) << "and comes back";
 }
 
+TEST(TerminalView, CopiesALineTheProgramWroteAcrossRowsAsOneLine)
+{
+    RecordingView view;
+    showView(view);
+    const int columns = view.columns();
+    // A link longer than a row, with a space at the wrap, then a line break and one more line.
+    QString link = QStringLiteral("https://example.com/");
+    while (link.size() < columns - 1)
+        link += u'a';
+    link += QStringLiteral(" ?q=") + QString(columns / 2, u'b');
+    view.startProcess(shell(QStringLiteral("stty -echo; printf '%s\\nnext\\n' '") + link + QStringLiteral("'; sleep 100")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 2, QStringLiteral("next")); }));
+    ASSERT_TRUE(view.screen().lineContinues(0));
+    ASSERT_FALSE(view.screen().lineContinues(1));
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 0));
+    QTest::mouseMove(&view, centreOf(view, 2, 3));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 3));
+    EXPECT_EQ(view.selectedText(), link + QStringLiteral("\nnext"));
+    // A third click takes the whole line, from either of its rows.
+    const QPoint at = centreOf(view, 1, 2);
+    sendMouse(view, QEvent::MouseButtonPress, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    sendMouse(view, QEvent::MouseButtonDblClick, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    sendMouse(view, QEvent::MouseButtonPress, at);
+    sendMouse(view, QEvent::MouseButtonRelease, at);
+    EXPECT_EQ(view.selectedText(), link);
+    view.closeProcess();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !view.isProcessRunning(); }));
+}
+
+TEST(TerminalView, ANarrowerWindowCutsNoTextAndTheProgramGoesOnAfterIt)
+{
+    RecordingView view;
+    showView(view);
+    const QString line = QStringLiteral("0123456789 the long line a program wrote, wider than half of the view");
+    view.startProcess(shell(QStringLiteral("stty -echo; printf '%s\\n$ typed' '") + line
+                            + QStringLiteral("'; read answer; printf ' and more'; sleep 100")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 1, QStringLiteral("$ typed")); }));
+    const int columns = view.columns();
+    view.resize(view.width() / 3, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() < columns; }));
+    QString joined;
+    for (int row = 0; view.screen().lineContinues(row); ++row)
+        joined += view.screen().lineText(row, 0, view.columns() - 1, true);
+    EXPECT_TRUE(joined.startsWith(line.left(view.columns() * 2)));
+    view.resize(640, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() == columns; }));
+    EXPECT_EQ(view.screen().lineText(0), line);
+    EXPECT_EQ(view.screen().lineText(1), QStringLiteral("$ typed"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 1, QStringLiteral("more")); }));
+    EXPECT_EQ(view.screen().lineText(1), QStringLiteral("$ typed and more"));
+    view.closeProcess();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !view.isProcessRunning(); }));
+}
+
 }

@@ -13,6 +13,8 @@ namespace TerminalScreenDetail {
 namespace {
 
 constexpr char32_t wideContinuation = 0xffffffff;
+// A column bound no run of text is within.
+constexpr long unknownColumn = 1L << 30;
 
 static_assert(sizeof(VTermColor) == 4);
 static_assert(sizeof(VTermScreenCellAttrs) == 4);
@@ -195,6 +197,11 @@ struct TerminalScreenAccess
                                                                                       : TerminalCursorShape::block;
             break;
         case VTERM_PROP_ALTSCREEN:
+            if (bool(value->boolean) != screen.m_altScreen) {
+                // libvterm clears the alternate screen as it shows it and keeps the main one.
+                std::swap(screen.m_rowContinues, screen.m_otherRowContinues);
+                std::fill(screen.m_rowContinues.begin(), screen.m_rowContinues.end(), 0);
+            }
             screen.m_altScreen = value->boolean;
             screen.markDirty(0, screen.m_rows - 1);
             break;
@@ -225,31 +232,60 @@ struct TerminalScreenAccess
         return 1;
     }
 
+    // Whether a row that went on in the next still ends as it did then: one erased or
+    // written over since ends in blanks.
+    static bool endsFull(int columns, const VTermScreenCell *cells)
+    {
+        return columns > 0 && (cells[columns - 1].chars[0] || (columns > 1 && cells[columns - 2].chars[0]));
+    }
+
     static int pushLine(int columns, const VTermScreenCell *cells, void *user)
     {
         TerminalScreen &screen = of(user);
+        if (screen.m_reflowing)
+            return 1;
+        screen.m_rowsLent = 0;
+        // Within a run of text every row from the run's first goes on in the next.
+        const int row = screen.m_pushIndex++;
+        const bool continues = (screen.rowContinues(row) || (screen.m_inRun && row >= screen.m_runRow))
+                               && endsFull(columns, cells);
         if (screen.m_scrollbackLimit <= 0) {
             ++screen.m_droppedLines;
             return 1;
         }
-        // Trailing blanks of the default colours are not kept.
-        int used = columns;
-        while (used > 0) {
-            const VTermScreenCell &cell = cells[used - 1];
-            if (cell.chars[0] && cell.chars[0] != ' ')
-                break;
-            if (!VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) || cell.attrs.reverse || cell.attrs.underline)
-                break;
-            --used;
-        }
-        // At the limit the oldest line goes, and its room serves the new one.
         TerminalScreen::StoredLine line;
         if (int(screen.m_scrollback.size()) >= screen.m_scrollbackLimit) {
             line = std::move(screen.m_scrollback.front());
             screen.m_scrollback.pop_front();
             ++screen.m_droppedLines;
-            line.cells.clear();
-            line.marks.clear();
+        }
+        store(screen, columns, cells, continues, line);
+        screen.m_scrollback.push_back(std::move(line));
+        ++screen.m_linesScrolled;
+        while (int(screen.m_scrollback.size()) > screen.m_scrollbackLimit) {
+            screen.m_scrollback.pop_front();
+            ++screen.m_droppedLines;
+        }
+        return 1;
+    }
+
+    // A row of libvterm's cells as a scrollback line.
+    static void store(const TerminalScreen &screen, int columns, const VTermScreenCell *cells, bool continues,
+                      TerminalScreen::StoredLine &line)
+    {
+        line.cells.clear();
+        line.marks.clear();
+        line.continues = continues;
+        // Trailing blanks of the default colours are not kept; spaces the program wrote before
+        // the text goes on in the next row are.
+        int used = columns;
+        while (used > 0) {
+            const VTermScreenCell &cell = cells[used - 1];
+            if (cell.chars[0] && (continues || cell.chars[0] != ' '))
+                break;
+            if (!VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) || cell.attrs.reverse || cell.attrs.underline)
+                break;
+            --used;
         }
         // Room in steps of 64 cells, so that a recycled line mostly fits the next one.
         if (line.cells.capacity() < std::size_t(used))
@@ -275,13 +311,44 @@ struct TerminalScreenAccess
                 }
             }
         }
-        screen.m_scrollback.push_back(std::move(line));
-        ++screen.m_linesScrolled;
-        while (int(screen.m_scrollback.size()) > screen.m_scrollbackLimit) {
-            screen.m_scrollback.pop_front();
-            ++screen.m_droppedLines;
+    }
+
+    // A scroll, told at once as damage is merged per screen: the rows' record of going on in
+    // the next moves with them (a move within rows, by inserted characters, moves no row).
+    static int moveRect(VTermRect dest, VTermRect src, void *user)
+    {
+        TerminalScreen &screen = of(user);
+        screen.m_pushIndex = 0;
+        if (screen.m_reflowing || dest.start_row == src.start_row || dest.start_col != 0 || src.start_col != 0
+            || dest.end_col != screen.m_columns || src.end_col != screen.m_columns)
+            return 0;
+        std::vector<std::uint8_t> &rows = screen.m_rowContinues;
+        const int top = std::max(0, std::min(dest.start_row, src.start_row));
+        const int bottom = std::min(int(rows.size()), std::max(dest.end_row, src.end_row));
+        const int up = src.start_row - dest.start_row;
+        if (screen.m_inRun && up > 0) {
+            // Text ran on past the last column at the bottom: every row from the run's first to
+            // the cursor's goes on in the next.
+            const int cursor = screen.cursorRow();
+            for (int row = std::max(screen.m_runRow, top); row <= cursor && row < bottom; ++row)
+                rows[std::size_t(row)] = 1;
         }
-        return 1;
+        const int count = std::min(dest.end_row - dest.start_row, src.end_row - src.start_row);
+        if (count <= 0 || top >= bottom || src.start_row < top || src.start_row + count > bottom
+            || dest.start_row < top || dest.start_row + count > bottom)
+            return 0;
+        const auto from = rows.begin() + src.start_row;
+        const auto to = rows.begin() + dest.start_row;
+        if (up > 0) {
+            std::copy(from, from + count, to);
+            std::fill(to + count, rows.begin() + bottom, 0);
+        } else {
+            std::copy_backward(from, from + count, to + count);
+            std::fill(rows.begin() + top, to, 0);
+        }
+        if (screen.m_inRun && up > 0 && screen.m_runRow >= top)
+            screen.m_runRow -= up;
+        return 0;
     }
 
     // A scrollback cell as libvterm holds it.
@@ -308,7 +375,7 @@ struct TerminalScreenAccess
     static int popLine(int columns, VTermScreenCell *cells, void *user)
     {
         TerminalScreen &screen = of(user);
-        if (screen.m_scrollback.empty())
+        if (screen.m_scrollback.empty() || screen.m_reflowing)
             return 0;
         VTermColor defaultForeground, defaultBackground;
         vterm_state_get_default_colors(screen.m_state, &defaultForeground, &defaultBackground);
@@ -426,7 +493,7 @@ const VTermParserCallbacks unrecognised = {
 
 const VTermScreenCallbacks screenCallbacks = {
     TerminalScreenAccess::damage,
-    nullptr, // moved rectangles come as damage
+    TerminalScreenAccess::moveRect, // and the moved rectangles as damage
     TerminalScreenAccess::moveCursor,
     propertyThunk,
     TerminalScreenAccess::bell,
@@ -443,8 +510,10 @@ TerminalScreen::TerminalScreen(int rows, int columns)
     , m_columns(std::max(columns, 1))
 {
     m_vterm = vterm_new(m_rows, m_columns);
-    m_input = [this](const char *bytes, std::size_t size) { vterm_input_write(m_vterm, bytes, size); };
+    m_input = [this](const char *bytes, std::size_t size) { deliver(bytes, size); };
     m_onPoint = [this](TerminalSequenceGuard::Point point) { atPoint(point); };
+    m_rowContinues.assign(std::size_t(m_rows), 0);
+    m_otherRowContinues.assign(std::size_t(m_rows), 0);
     m_guard.setColumns(m_columns);
     vterm_set_utf8(m_vterm, 1);
     vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
@@ -453,7 +522,8 @@ TerminalScreen::TerminalScreen(int rows, int columns)
     vterm_screen_set_callbacks(m_screen, &screenCallbacks, this);
     vterm_screen_set_unrecognised_fallbacks(m_screen, &unrecognised, this);
     // Damage is merged per write: what a view needs is which rows changed since it painted.
-    vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
+    // Scrolls are told one by one, for the record of which rows go on in the next.
+    vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCREEN);
     vterm_screen_enable_altscreen(m_screen, 1);
     vterm_screen_reset(m_screen, 1);
     markDirty(0, m_rows - 1);
@@ -544,6 +614,15 @@ void TerminalScreen::resize(int rows, int columns)
     columns = std::max(columns, 1);
     if (rows == m_rows && columns == m_columns)
         return;
+    m_columnBound = unknownColumn;
+    // A full-screen program draws its screen again at the new size; the main screen's text is
+    // laid out again here (libvterm between sequences: the guard holds any unfinished one).
+    if (!m_altScreen && m_feedState == FeedState::text) {
+        reflow(rows, columns);
+        return;
+    }
+    m_rowContinues.resize(std::size_t(rows), 0);
+    m_otherRowContinues.resize(std::size_t(rows), 0);
     m_rows = rows;
     m_columns = columns;
     m_guard.setColumns(columns);
@@ -606,10 +685,15 @@ TerminalCell TerminalScreen::cell(int row, int column) const
     return TerminalScreenAccess::cellOf(m_scrollback[std::size_t(index)], std::size_t(column));
 }
 
-QString TerminalScreen::lineText(int row, int from, int to) const
+QString TerminalScreen::lineText(int row, int from, int to, bool keepSpaces) const
 {
     std::vector<TerminalCell> cells;
     readLine(row, cells);
+    if (keepSpaces) {
+        while (to >= from && to < int(cells.size()) && !cells[std::size_t(to)].characters[0]
+               && cells[std::size_t(to)].width != 0)
+            --to;
+    }
     QString text;
     for (int column = from; column <= to && column < int(cells.size()); ++column) {
         const TerminalCell &cell = cells[std::size_t(column)];
@@ -620,9 +704,140 @@ QString TerminalScreen::lineText(int row, int from, int to) const
         else
             text.append(cell.text());
     }
-    while (text.endsWith(u' '))
+    while (!keepSpaces && text.endsWith(u' '))
         text.chop(1);
     return text;
+}
+
+bool TerminalScreen::rowContinues(int row) const
+{
+    return row >= 0 && row < int(m_rowContinues.size()) && m_rowContinues[std::size_t(row)];
+}
+
+bool TerminalScreen::lineContinues(int row) const
+{
+    if (row < 0) {
+        const int index = int(m_scrollback.size()) + row;
+        return index >= 0 && m_scrollback[std::size_t(index)].continues;
+    }
+    if (!rowContinues(row) || row >= m_rows - 1)
+        return false;
+    VTermScreenCell cells[2];
+    const int first = std::max(0, m_columns - 2);
+    for (int column = first; column < m_columns; ++column)
+        vterm_screen_get_cell(m_screen, VTermPos{row, column}, &cells[column - first]);
+    return TerminalScreenAccess::endsFull(m_columns - first, cells);
+}
+
+void TerminalScreen::deliver(const char *bytes, std::size_t size)
+{
+    const char *chunk = bytes;
+    const char *at = bytes;
+    const char *const end = bytes + size;
+    const auto isText = [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; };
+    while (at < end) {
+        const auto byte = static_cast<unsigned char>(*at);
+        switch (m_feedState) {
+        case FeedState::text:
+            if (isText(*at)) {
+                // How far the run can reach: a column for each character, two for one that may
+                // be wide (from U+1000 on), one for each byte outside a character.
+                const char *run = at;
+                long reach = 0;
+                int following = 0;
+                // Eight bytes at a time while they are all printable ASCII.
+                constexpr std::uint64_t ones = 0x0101010101010101u;
+                constexpr std::uint64_t highs = 0x8080808080808080u;
+                while (at < end) {
+                    if (end - at >= 8 && following == 0) {
+                        std::uint64_t word;
+                        std::memcpy(&word, at, 8);
+                        const std::uint64_t control = (word - 0x20 * ones) & ~word & highs;
+                        const std::uint64_t del = ((word ^ 0x7f * ones) - ones) & ~(word ^ 0x7f * ones) & highs;
+                        if (!((word & highs) | control | del)) {
+                            at += 8;
+                            reach += 8;
+                            continue;
+                        }
+                    }
+                    if (!isText(*at))
+                        break;
+                    const auto c = static_cast<unsigned char>(*at++);
+                    if (c >= 0x80 && c < 0xc0 && following > 0) {
+                        --following;
+                        continue;
+                    }
+                    following = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : 0;
+                    reach += c >= 0xe1 ? 2 : 1;
+                }
+                if (m_columnBound + reach < m_columns) {
+                    m_columnBound += reach;
+                    continue;
+                }
+                vterm_input_write(m_vterm, chunk, std::size_t(run - chunk));
+                deliverRun(run, std::size_t(at - run));
+                chunk = at;
+                continue;
+            }
+            ++at;
+            if (byte == 0x1b)
+                m_feedState = FeedState::escape;
+            else if (byte == '\r')
+                m_columnBound = 0;
+            else if (byte != '\n' && byte != '\v' && byte != '\f' && byte != '\b' && byte != '\a' && byte != 0x7f
+                     && byte != 0x0e && byte != 0x0f && byte != 0)
+                m_columnBound = unknownColumn; // a tab, say
+            continue;
+        case FeedState::escape:
+            ++at;
+            m_columnBound = unknownColumn;
+            if (byte == '[')
+                m_feedState = FeedState::csi;
+            else if (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')
+                m_feedState = FeedState::string;
+            else if (byte == 0x18 || byte == 0x1a || (byte >= 0x30 && byte < 0x7f))
+                m_feedState = FeedState::text;
+            continue;
+        case FeedState::csi:
+            ++at;
+            if (byte >= 0x40 && byte < 0x7f) {
+                // Only a change of colours or attributes leaves the cursor where it was.
+                if (byte != 'm')
+                    m_columnBound = unknownColumn;
+                m_feedState = FeedState::text;
+            } else if (byte == 0x1b) {
+                m_feedState = FeedState::escape;
+            } else if (byte == 0x18 || byte == 0x1a) {
+                m_feedState = FeedState::text;
+            } else if (byte < 0x20) {
+                m_columnBound = unknownColumn;
+            }
+            continue;
+        case FeedState::string:
+            ++at;
+            if (byte == 0x07 || byte == 0x18 || byte == 0x1a)
+                m_feedState = FeedState::text;
+            else if (byte == 0x1b)
+                m_feedState = FeedState::escape;
+            continue;
+        }
+    }
+    if (end > chunk)
+        vterm_input_write(m_vterm, chunk, std::size_t(end - chunk));
+}
+
+void TerminalScreen::deliverRun(const char *bytes, std::size_t size)
+{
+    // Text alone moves the cursor down only where it runs on past the last column.
+    m_inRun = true;
+    m_runRow = cursorRow();
+    vterm_input_write(m_vterm, bytes, size);
+    m_inRun = false;
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    for (int row = std::max(m_runRow, 0); row < cursor.row && row < int(m_rowContinues.size()); ++row)
+        m_rowContinues[std::size_t(row)] = 1;
+    m_columnBound = cursor.col;
 }
 
 void TerminalScreen::setScrollbackLimit(int lines)
@@ -811,4 +1026,279 @@ void TerminalScreen::setFocused(bool focused)
         vterm_state_focus_in(m_state);
     else
         vterm_state_focus_out(m_state);
+}
+
+namespace TerminalScreenDetail {
+namespace {
+
+void appendReflowColor(std::string &out, const VTermColor &color, bool background)
+{
+    if (background ? VTERM_COLOR_IS_DEFAULT_BG(&color) : VTERM_COLOR_IS_DEFAULT_FG(&color))
+        return;
+    if (VTERM_COLOR_IS_INDEXED(&color)) {
+        out += background ? ";48;5;" : ";38;5;";
+        out += std::to_string(color.indexed.idx);
+        return;
+    }
+    out += background ? ";48;2;" : ";38;2;";
+    out += std::to_string(color.rgb.red) + ';' + std::to_string(color.rgb.green) + ';' + std::to_string(color.rgb.blue);
+}
+
+// Colours and attributes as the program would set them, from a reset.
+void appendReflowPen(std::string &out, const VTermScreenCellAttrs &attrs, const VTermColor &foreground,
+                     const VTermColor &background)
+{
+    out += "\x1b[0";
+    if (attrs.bold)
+        out += ";1";
+    if (attrs.italic)
+        out += ";3";
+    if (attrs.underline == VTERM_UNDERLINE_SINGLE)
+        out += ";4";
+    else if (attrs.underline == VTERM_UNDERLINE_DOUBLE)
+        out += ";21";
+    else if (attrs.underline == VTERM_UNDERLINE_CURLY)
+        out += ";4:3";
+    if (attrs.blink)
+        out += ";5";
+    if (attrs.reverse)
+        out += ";7";
+    if (attrs.strike)
+        out += ";9";
+    if (attrs.font)
+        out += ';' + std::to_string(10 + attrs.font);
+    appendReflowColor(out, foreground, false);
+    appendReflowColor(out, background, true);
+    out += 'm';
+}
+
+void appendReflowUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xc0 | (c >> 6));
+        out += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += char(0xe0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    } else {
+        out += char(0xf0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3f));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    }
+}
+
+}
+}
+
+void TerminalScreen::reflow(int rows, int columns)
+{
+    const int oldRows = m_rows;
+    const int oldColumns = m_columns;
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    cursor.row = std::clamp(cursor.row, 0, oldRows - 1);
+    cursor.col = std::clamp(cursor.col, 0, oldColumns - 1);
+
+    // The screen's rows as scrollback lines, down to the last one written or the cursor's.
+    std::vector<StoredLine> screenLines(static_cast<std::size_t>(oldRows));
+    std::vector<VTermScreenCell> cells(static_cast<std::size_t>(oldColumns));
+    int used = cursor.row + 1;
+    for (int row = 0; row < oldRows; ++row) {
+        for (int column = 0; column < oldColumns; ++column)
+            vterm_screen_get_cell(m_screen, VTermPos{row, column}, &cells[std::size_t(column)]);
+        StoredLine &line = screenLines[std::size_t(row)];
+        TerminalScreenAccess::store(*this, oldColumns, cells.data(), lineContinues(row), line);
+        if (!line.cells.empty())
+            used = std::max(used, row + 1);
+    }
+    screenLines.resize(std::size_t(used));
+
+    // Each run of lines that go on in the next is one line of text, laid out again at the new
+    // width; a wide character that no longer fits at a row's end starts the next.
+    const std::size_t kept = m_scrollback.size();
+    const std::size_t total = kept + screenLines.size();
+    const std::size_t cursorLine = kept + std::size_t(cursor.row);
+    const auto source = [&](std::size_t i) -> const StoredLine & {
+        return i < kept ? m_scrollback[i] : screenLines[i - kept];
+    };
+    std::deque<StoredLine> laidOut;
+    std::size_t cursorRow = 0;
+    int cursorColumn = 0;
+    std::size_t screenTop = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> refs; // line and column of each cell
+    std::vector<std::size_t> starts;                       // the cells that start a row
+    for (std::size_t first = 0; first < total;) {
+        std::size_t last = first;
+        while (last + 1 < total && source(last).continues)
+            ++last;
+        refs.clear();
+        std::optional<std::size_t> cursorOffset;
+        std::optional<std::size_t> screenOffset;
+        for (std::size_t i = first; i <= last; ++i) {
+            if (i == kept)
+                screenOffset = refs.size();
+            if (i == cursorLine)
+                cursorOffset = refs.size() + std::size_t(cursor.col);
+            for (std::size_t column = 0; column < source(i).cells.size(); ++column)
+                refs.emplace_back(i, column);
+        }
+        starts.assign(1, 0);
+        int width = 0;
+        for (std::size_t k = 0; k < refs.size(); ++k) {
+            const StoredCell &cell = source(refs[k].first).cells[refs[k].second];
+            if (cell.character != wideContinuation) {
+                const int needs = cell.width == 2 ? 2 : 1;
+                if (width > 0 && width + needs > columns) {
+                    starts.push_back(k);
+                    width = 0;
+                }
+            }
+            ++width;
+        }
+        // The row and column of a cell, or of a place past the text.
+        const auto place = [&](std::size_t offset) {
+            std::size_t row = std::size_t(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+            std::size_t column = offset - starts[row];
+            row += column / std::size_t(columns);
+            column %= std::size_t(columns);
+            return std::pair{row, column};
+        };
+        std::size_t lineRows = starts.size();
+        if (cursorOffset) {
+            const auto [row, column] = place(*cursorOffset);
+            lineRows = std::max(lineRows, row + 1);
+            cursorRow = laidOut.size() + row;
+            cursorColumn = int(column);
+        }
+        if (screenOffset) {
+            const std::size_t row = place(*screenOffset).first;
+            lineRows = std::max(lineRows, row + 1);
+            screenTop = laidOut.size() + row;
+        }
+        for (std::size_t row = 0; row < lineRows; ++row) {
+            StoredLine line;
+            const std::size_t from = row < starts.size() ? starts[row] : refs.size();
+            const std::size_t to = row + 1 < starts.size() ? starts[row + 1] : refs.size();
+            line.cells.reserve(to - from);
+            for (std::size_t k = from; k < to; ++k) {
+                const StoredLine &origin = source(refs[k].first);
+                StoredCell cell = origin.cells[refs[k].second];
+                if (cell.combining) {
+                    const std::size_t offset = line.marks.size();
+                    line.marks.append(origin.marks, cell.markOffset, cell.combining);
+                    cell.markOffset = std::uint16_t(offset);
+                }
+                line.cells.push_back(cell);
+            }
+            line.continues = row + 1 < lineRows;
+            laidOut.push_back(std::move(line));
+        }
+        first = last + 1;
+    }
+
+    // The screen starts at the text it started with. Text that no longer fits goes into the
+    // scrollback, lent: where room is made again (a wider or a taller screen; a taller one
+    // shows older lines too, as libvterm does) it comes back.
+    const std::size_t bottom = std::max(laidOut.size(), cursorRow + 1);
+    laidOut.resize(bottom);
+    std::size_t top = screenTop;
+    if (bottom - top > std::size_t(rows))
+        top = std::min(bottom - std::size_t(rows), cursorRow);
+    m_rowsLent += int(top - screenTop);
+    if (bottom - top < std::size_t(rows)) {
+        const std::size_t back = std::min({std::size_t(m_rowsLent + std::max(0, rows - oldRows)),
+                                           std::size_t(rows) - (bottom - top), top});
+        top -= back;
+        m_rowsLent = std::max(0, m_rowsLent - int(back));
+    }
+
+    // The program's colours and attributes, to be its own again after the drawing.
+    VTermScreenCellAttrs pen{};
+    VTermColor penForeground, penBackground;
+    VTermValue value;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BOLD, &value);
+    pen.bold = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_UNDERLINE, &value);
+    pen.underline = unsigned(value.number) & 3;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_ITALIC, &value);
+    pen.italic = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BLINK, &value);
+    pen.blink = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_REVERSE, &value);
+    pen.reverse = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_STRIKE, &value);
+    pen.strike = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_FONT, &value);
+    pen.font = unsigned(value.number) & 15;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_FOREGROUND, &value);
+    penForeground = value.color;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BACKGROUND, &value);
+    penBackground = value.color;
+
+    m_scrollback.assign(std::make_move_iterator(laidOut.begin()),
+                        std::make_move_iterator(laidOut.begin() + std::ptrdiff_t(top)));
+    m_linesScrolled += qint64(top) - qint64(kept);
+    while (int(m_scrollback.size()) > m_scrollbackLimit) {
+        m_scrollback.pop_front();
+        ++m_droppedLines;
+    }
+
+    m_reflowing = true;
+    m_rows = rows;
+    m_columns = columns;
+    m_guard.setColumns(columns);
+    vterm_set_size(m_vterm, rows, columns);
+    // Drawn back as the program would draw it; cells never written stay so, in their colours.
+    std::string out = "\x1b[r\x1b[0m\x1b[H\x1b[2J";
+    m_rowContinues.assign(std::size_t(rows), 0);
+    m_otherRowContinues.assign(std::size_t(rows), 0);
+    for (int row = 0; row < rows && top + std::size_t(row) < laidOut.size(); ++row) {
+        const StoredLine &line = laidOut[top + std::size_t(row)];
+        m_rowContinues[std::size_t(row)] = line.continues;
+        if (line.cells.empty())
+            continue;
+        out += "\x1b[" + std::to_string(row + 1) + 'H';
+        const StoredCell *penCell = nullptr;
+        const std::size_t end = std::min(line.cells.size(), std::size_t(columns));
+        for (std::size_t column = 0; column < end;) {
+            const StoredCell &cell = line.cells[column];
+            // A wide character has no room on a screen one column wide (libvterm would write
+            // past the row).
+            if (cell.character == wideContinuation || (cell.width > 1 && column + 1 >= std::size_t(columns))) {
+                ++column;
+                continue;
+            }
+            if (!penCell || penCell->foreground != cell.foreground || penCell->background != cell.background
+                || penCell->attributes != cell.attributes) {
+                const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
+                appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+                penCell = &cell;
+            }
+            if (!cell.character) {
+                std::size_t blanks = 1;
+                while (column + blanks < end && !line.cells[column + blanks].character
+                       && line.cells[column + blanks].background == cell.background
+                       && line.cells[column + blanks].attributes == cell.attributes)
+                    ++blanks;
+                out += "\x1b[" + std::to_string(blanks) + "X\x1b[" + std::to_string(blanks) + 'C';
+                column += blanks;
+                continue;
+            }
+            appendReflowUtf8(out, cell.character);
+            for (int i = 0; i < cell.combining; ++i)
+                appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+            ++column;
+        }
+    }
+    appendReflowPen(out, pen, penForeground, penBackground);
+    out += "\x1b[" + std::to_string(cursorRow - top + 1) + ';' + std::to_string(cursorColumn + 1) + 'H';
+    vterm_input_write(m_vterm, out.data(), out.size());
+    m_guard.clearScrollRegion();
+    m_reflowing = false;
+    vterm_screen_flush_damage(m_screen);
+    markDirty(0, m_rows - 1);
 }

@@ -96,8 +96,12 @@ public:
     TerminalCell cell(int row, int column) const;
     // The row's text, trailing blanks removed, a wide character once.
     QString lineText(int row) const { return lineText(row, 0, m_columns - 1); }
-    // The same of the columns from `from` to `to`, both included.
-    QString lineText(int row, int from, int to) const;
+    // The same of the columns from `from` to `to`, both included. With `keepSpaces`, only cells
+    // nothing was written to are trimmed, for a row that goes on in the next.
+    QString lineText(int row, int from, int to, bool keepSpaces = false) const;
+    // Whether the row (negative: scrollback) goes on in the next one: the program's text ran on
+    // past its last column. A copy joins such rows, and a change of width rewraps them.
+    bool lineContinues(int row) const;
 
     int scrollbackSize() const { return int(m_scrollback.size()); }
     void setScrollbackLimit(int lines);
@@ -167,6 +171,7 @@ private:
     {
         std::vector<StoredCell> cells;
         std::u32string marks;
+        bool continues = false; // on the next line
     };
 
     friend struct TerminalScreenAccess;
@@ -176,6 +181,14 @@ private:
     void keepCursorOnScreen();
     // Asks libvterm and returns its answer.
     std::string probe(const char *request);
+    // What the guard passes on, on its way to libvterm: a run of text that may reach past the
+    // last column goes on its own, so that the rows it wraps are known.
+    void deliver(const char *bytes, std::size_t size);
+    void deliverRun(const char *bytes, std::size_t size);
+    // A new size for the main screen: its lines and the scrollback's are laid out again at the
+    // new width and drawn back into libvterm, which would cut them.
+    void reflow(int rows, int columns);
+    bool rowContinues(int row) const;
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
 
@@ -202,6 +215,21 @@ private:
     QString m_title;
     std::vector<QString> m_titles; // pushed by the program, the newest last
     mutable bool m_probing = false;
+    // Which screen rows go on in the next (and the main screen's while the alternate one shows),
+    // kept here as libvterm 0.1.4 keeps no record of it.
+    std::vector<std::uint8_t> m_rowContinues;
+    std::vector<std::uint8_t> m_otherRowContinues;
+    // Where the bytes on their way to libvterm are, and a column the cursor is known not to be
+    // past, for a run of text to be known not to wrap.
+    enum class FeedState : std::uint8_t { text, escape, csi, string };
+    FeedState m_feedState = FeedState::text;
+    long m_columnBound = 0;
+    // While a run of text goes in: the row it started on, moved up as the screen scrolls.
+    bool m_inRun = false;
+    int m_runRow = 0;
+    int m_pushIndex = 0; // lines pushed since the last scroll's move
+    bool m_reflowing = false;
+    int m_rowsLent = 0; // rows a narrower screen moved into the scrollback
     mutable std::size_t m_probed = 0;
     std::string *m_capture = nullptr;
 };

@@ -282,6 +282,9 @@ void TerminalView::updateGrid()
     const int rows = std::max(1, int(height() / m_cellHeight));
     if (columns == m_screen.columns() && rows == m_screen.rows())
         return;
+    // A new width lays the lines out again: a selection would hold other text.
+    if (columns != m_screen.columns())
+        m_selection.reset();
     m_screen.resize(rows, columns);
     m_linesScrolledSeen = m_screen.linesScrolled();
     m_process.resize(columns, rows, width(), height());
@@ -678,10 +681,16 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
         && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
         && (position - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance()) {
-        // A third click selects the line.
+        // A third click selects the line, with the rows it runs on through.
         m_sinceDoubleClick.invalidate();
         const Place place = placeAt(position);
-        m_selection = Selection{{place.line, 0}, {place.line, m_screen.columns() - 1}};
+        int first = screenRowOfLine(place.line);
+        int last = first;
+        while (first > -m_screen.scrollbackSize() && m_screen.lineContinues(first - 1))
+            --first;
+        while (last < m_screen.rows() - 1 && m_screen.lineContinues(last))
+            ++last;
+        m_selection = Selection{{lineNumberOfScreenRow(first), 0}, {lineNumberOfScreenRow(last), m_screen.columns() - 1}};
         m_selecting = false;
         QClipboard *clipboard = QApplication::clipboard();
         if (clipboard->supportsSelection())
@@ -826,16 +835,20 @@ QString TerminalView::selectedText() const
         return {};
     const Place start = m_selection->start();
     const Place end = m_selection->end();
-    QStringList lines;
+    // Rows the program's text ran on through are one line, as it wrote it.
+    QString text;
     for (qint64 line = std::max(start.line, m_screen.firstLineNumber()); line <= end.line; ++line) {
         const int row = screenRowOfLine(line);
         if (row >= m_screen.rows())
             break;
         const int from = line == start.line ? start.column : 0;
         const int to = line == end.line ? end.column : m_screen.columns() - 1;
-        lines.append(m_screen.lineText(row, from, to));
+        const bool continues = line != end.line && m_screen.lineContinues(row);
+        text.append(m_screen.lineText(row, from, to, continues));
+        if (line != end.line && !continues)
+            text.append(u'\n');
     }
-    return lines.join(u'\n');
+    return text;
 }
 
 void TerminalView::selectAll()

@@ -73,6 +73,15 @@ QString logFormat()
     return QStringLiteral("--pretty=format:%H%x00%h%x00%s%x00%an%x00%at");
 }
 
+// The upstream of the branch and the commits listed against it, or the newest ones without one.
+struct CommitLists
+{
+    std::optional<QString> upstream;
+    QList<Git::Commit> outgoing;
+    QList<Git::Commit> incoming;
+    QList<Git::Commit> local;
+};
+
 QStringList statusArguments()
 {
     // Every untracked file by name, those of untracked folders too, in this one walk of the tree.
@@ -135,19 +144,12 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
 {
     using namespace GitWorkingTree;
     const GitRepository self = *this;
-    std::exception_ptr notRepository;
-    try {
-        const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
-        co_await self.git(test, Access::read);
-    } catch (...) {
-        notRepository = std::current_exception();
-    }
-    if (notRepository)
-        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
-
+    // Every read runs side by side, so the whole takes about as long as the status listing:
+    // none writes, and each walks what the others do not need to wait for. Each is awaited,
+    // also after an earlier one failed.
+    const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
+    QCoro::Task<Subprocess::Output> testRun = self.git(test, Access::read);
     const QStringList statusArguments = GitWorkingTree::statusArguments();
-    // The listing and both counts run side by side: none writes, and each walks what the
-    // others do not need to wait for.
     QCoro::Task<Subprocess::Output> statusRun =
         self.git(statusArguments, Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
     // Diffs never hand the project's files to an external diff tool or a conversion program.
@@ -161,6 +163,46 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
     };
     QCoro::Task<Subprocess::Output> unstagedRun = numstat(false);
     QCoro::Task<Subprocess::Output> stagedRun = numstat(true);
+    // The upstream, then the commits to list: optional, empty when a log fails.
+    const auto history = [](GitRepository repository) -> QCoro::Task<CommitLists> {
+        const auto commits = [](GitRepository repository, QStringList arguments, std::chrono::milliseconds timeout,
+                                qint64 cap) -> QCoro::Task<QList<Git::Commit>> {
+            try {
+                co_return Git::parseCommits((co_await repository.git(std::move(arguments), Access::read, timeout, cap)).stdout);
+            } catch (const std::exception &) {
+                co_return QList<Git::Commit>();
+            }
+        };
+        CommitLists lists;
+        try {
+            const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
+                                        QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
+            const QString name = (co_await repository.git(arguments, Access::read)).stdout;
+            if (!name.isEmpty())
+                lists.upstream = name;
+        } catch (const std::exception &) {
+        }
+        if (lists.upstream) {
+            const QStringList outgoing{QStringLiteral("log"), QStringLiteral("@{u}..HEAD"), logFormat(), QStringLiteral("--max-count=50")};
+            QCoro::Task<QList<Git::Commit>> outgoingRun = commits(repository, outgoing, std::chrono::seconds(10), mebibyte);
+            const QStringList incoming{QStringLiteral("log"), QStringLiteral("HEAD..@{u}"), logFormat(), QStringLiteral("--max-count=50")};
+            QCoro::Task<QList<Git::Commit>> incomingRun = commits(repository, incoming, std::chrono::seconds(10), mebibyte);
+            lists.outgoing = co_await outgoingRun;
+            lists.incoming = co_await incomingRun;
+        } else {
+            const QStringList local{QStringLiteral("log"), QStringLiteral("--max-count=20"), logFormat()};
+            lists.local = co_await commits(repository, local, std::chrono::seconds(15), 2 * mebibyte);
+        }
+        co_return lists;
+    };
+    QCoro::Task<CommitLists> historyRun = history(self);
+
+    std::exception_ptr notRepository;
+    try {
+        co_await testRun;
+    } catch (...) {
+        notRepository = std::current_exception();
+    }
     QHash<QString, Git::LineCounts> unstagedCounts, stagedCounts;
     // Counts are optional: the files are listed without them.
     try {
@@ -171,7 +213,18 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
         stagedCounts = Git::parseNumstat((co_await stagedRun).stdout);
     } catch (const std::exception &) {
     }
-    const Subprocess::Output status = co_await statusRun;
+    Subprocess::Output status;
+    std::exception_ptr statusFailure;
+    try {
+        status = co_await statusRun;
+    } catch (...) {
+        statusFailure = std::current_exception();
+    }
+    CommitLists lists = co_await historyRun;
+    if (notRepository)
+        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
+    if (statusFailure)
+        std::rethrow_exception(statusFailure);
 
     GitChanges changes;
     for (const Git::StatusRecord &record : Git::parseStatus(status.stdout)) {
@@ -194,50 +247,28 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
                                         countsOf(unstagedCounts, record.path)};
     }
 
-    // Reading up to 500 files is blocking work: off the calling thread.
-    auto count = [self, files = changes.untracked]() mutable {
+    // Reading up to 500 files, and the fingerprint's look at the listed ones, is blocking work:
+    // off the calling thread.
+    const bool fingerprinted = fingerprint != nullptr;
+    auto count = [self, files = changes.untracked, fingerprinted, listing = status.data]() mutable {
         self.countUntrackedLines(files);
-        return files;
+        return std::pair(files, fingerprinted ? GitWorkingTree::fingerprintOf(self.m_root, listing) : QByteArray());
     };
-    changes.untracked = co_await Async::runInBackground(std::move(count));
-    if (fingerprint) {
-        auto take = [root = self.m_root, listing = status.data] { return GitWorkingTree::fingerprintOf(root, listing); };
-        *fingerprint = co_await Async::runInBackground(std::move(take));
-    }
+    std::pair<QList<GitFile>, QByteArray> counted = co_await Async::runInBackground(std::move(count));
+    changes.untracked = std::move(counted.first);
+    if (fingerprint)
+        *fingerprint = std::move(counted.second);
 
     QHash<QString, QString> graph;
     if (withGraph)
         graph = co_await self.commitGraph();
-
-    std::optional<QString> upstream;
-    try {
-        const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
-                                    QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
-        const QString name = (co_await self.git(arguments, Access::read)).stdout;
-        if (!name.isEmpty())
-            upstream = name;
-    } catch (const std::exception &) {
-    }
-    // A commit list is optional: empty when its log fails.
-    const auto commits = [](GitRepository repository, QStringList arguments, std::chrono::milliseconds timeout,
-                            qint64 cap) -> QCoro::Task<QList<Git::Commit>> {
-        try {
-            co_return Git::parseCommits((co_await repository.git(std::move(arguments), Access::read, timeout, cap)).stdout);
-        } catch (const std::exception &) {
-            co_return QList<Git::Commit>();
-        }
-    };
-    if (upstream) {
+    if (lists.upstream) {
         changes.hasUpstream = true;
-        changes.trackingBranch = upstream;
-        const QStringList outgoing{QStringLiteral("log"), QStringLiteral("@{u}..HEAD"), logFormat(), QStringLiteral("--max-count=50")};
-        changes.outgoing = co_await commits(self, outgoing, std::chrono::seconds(10), mebibyte);
-        const QStringList incoming{QStringLiteral("log"), QStringLiteral("HEAD..@{u}"), logFormat(), QStringLiteral("--max-count=50")};
-        changes.incoming = co_await commits(self, incoming, std::chrono::seconds(10), mebibyte);
-    } else {
-        const QStringList local{QStringLiteral("log"), QStringLiteral("--max-count=20"), logFormat()};
-        changes.local = co_await commits(self, local, std::chrono::seconds(15), 2 * mebibyte);
+        changes.trackingBranch = lists.upstream;
     }
+    changes.outgoing = std::move(lists.outgoing);
+    changes.incoming = std::move(lists.incoming);
+    changes.local = std::move(lists.local);
     for (QList<Git::Commit> *list : {&changes.outgoing, &changes.incoming, &changes.local})
         for (Git::Commit &commit : *list)
             commit.graph = graph.value(commit.hash, QStringLiteral("*"));
@@ -257,54 +288,55 @@ QCoro::Task<GitSync> GitRepository::sync() const
 {
     const GitRepository self = *this;
     GitSync sync;
-    try {
-        // Git keeps the state of a rebase or bisect as files in this working tree's git folder.
-        const QStringList paths{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
-                                QStringLiteral("--git-path"), QStringLiteral("rebase-merge"),
-                                QStringLiteral("--git-path"), QStringLiteral("rebase-apply"),
-                                QStringLiteral("--git-path"), QStringLiteral("BISECT_START")};
-        const QStringList places = (co_await self.git(paths, Access::read)).stdout.split(u'\n', Qt::SkipEmptyParts);
-        if (places.size() == 3) {
-            auto look = [places]() -> std::pair<std::optional<GitSync::Operation>, std::optional<QString>> {
-                for (const QString &folder : {places.at(0), places.at(1)}) {
-                    if (!QFileInfo(folder).isDir())
-                        continue;
-                    // "refs/heads/<branch>", or "detached HEAD" for a rebase begun without one.
-                    const QString head = QString::fromUtf8(
-                        GitRepository::readRegularFile(folder + QStringLiteral("/head-name"), 4096).value_or(QByteArray()))
-                                             .trimmed();
-                    const QString prefix = QStringLiteral("refs/heads/");
-                    if (head.startsWith(prefix) && head.size() > prefix.size())
-                        return {GitSync::Operation::rebase, head.mid(prefix.size())};
-                    return {GitSync::Operation::rebase, std::nullopt};
-                }
-                if (QFileInfo(places.at(2)).isFile())
-                    return {GitSync::Operation::bisect, std::nullopt};
-                return {std::nullopt, std::nullopt};
-            };
-            std::tie(sync.operation, sync.rebasing) = co_await Async::runInBackground(std::move(look));
+    // The three reads run side by side; a failed one reads as nothing.
+    const auto quietly = [](GitRepository repository, QStringList arguments) -> QCoro::Task<std::optional<QString>> {
+        try {
+            co_return (co_await repository.git(std::move(arguments), Access::read)).stdout;
+        } catch (const std::exception &) {
+            co_return std::nullopt;
         }
-    } catch (const std::exception &) {
+    };
+    // Git keeps the state of a rebase or bisect as files in this working tree's git folder.
+    const QStringList paths{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
+                            QStringLiteral("--git-path"), QStringLiteral("rebase-merge"),
+                            QStringLiteral("--git-path"), QStringLiteral("rebase-apply"),
+                            QStringLiteral("--git-path"), QStringLiteral("BISECT_START")};
+    QCoro::Task<std::optional<QString>> placesRun = quietly(self, paths);
+    const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
+    QCoro::Task<std::optional<QString>> branchRun = quietly(self, current);
+    const QStringList tracked{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
+                              QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
+    QCoro::Task<std::optional<QString>> upstreamRun = quietly(self, tracked);
+
+    const QStringList places = (co_await placesRun).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    if (places.size() == 3) {
+        auto look = [places]() -> std::pair<std::optional<GitSync::Operation>, std::optional<QString>> {
+            for (const QString &folder : {places.at(0), places.at(1)}) {
+                if (!QFileInfo(folder).isDir())
+                    continue;
+                // "refs/heads/<branch>", or "detached HEAD" for a rebase begun without one.
+                const QString head = QString::fromUtf8(
+                    GitRepository::readRegularFile(folder + QStringLiteral("/head-name"), 4096).value_or(QByteArray()))
+                                         .trimmed();
+                const QString prefix = QStringLiteral("refs/heads/");
+                if (head.startsWith(prefix) && head.size() > prefix.size())
+                    return {GitSync::Operation::rebase, head.mid(prefix.size())};
+                return {GitSync::Operation::rebase, std::nullopt};
+            }
+            if (QFileInfo(places.at(2)).isFile())
+                return {GitSync::Operation::bisect, std::nullopt};
+            return {std::nullopt, std::nullopt};
+        };
+        std::tie(sync.operation, sync.rebasing) = co_await Async::runInBackground(std::move(look));
     }
-    try {
-        const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
-        const QString branch = (co_await self.git(current, Access::read)).stdout;
-        if (branch.isEmpty())
-            co_return sync;
-        sync.branch = branch;
-    } catch (const std::exception &) {
+    const std::optional<QString> branch = co_await branchRun;
+    const std::optional<QString> upstream = co_await upstreamRun;
+    if (!branch || branch->isEmpty())
         co_return sync;
-    }
-    try {
-        const QStringList arguments{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
-                                    QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
-        const QString upstream = (co_await self.git(arguments, Access::read)).stdout;
-        if (upstream.isEmpty())
-            co_return sync;
-        sync.upstream = upstream;
-    } catch (const std::exception &) {
+    sync.branch = *branch;
+    if (!upstream || upstream->isEmpty())
         co_return sync;
-    }
+    sync.upstream = *upstream;
     try {
         const QStringList arguments{QStringLiteral("rev-list"), QStringLiteral("--left-right"), QStringLiteral("--count"),
                                     *sync.upstream + QStringLiteral("...HEAD")};

@@ -40,10 +40,12 @@ public:
     // list is made again.
     void rebuildDuringTheQuestion()
     {
-        project.write(QStringLiteral("appeared-%1.txt").arg(++rebuilds), "x\n");
-        const int before = panel.loads;
+        const QString appeared = QStringLiteral("appeared-%1.txt").arg(++rebuilds);
+        project.write(appeared, "x\n");
         panel.model->loadChanges(true);
-        panel.settle(before);
+        // A load already under way may end first: wait for the one that lists the new file.
+        ASSERT_TRUE(Testing::pumpUntil([&] { return paths(panel.model->changes().untracked).contains(appeared); }, 60s));
+        Testing::drain();
     }
 
     int stashCount() const

@@ -78,6 +78,19 @@ bool isProjectFile(const QString &path, const QString &root)
     return parts && !parts->contains(QLatin1String(".git"));
 }
 
+bool isProjectEntry(const QString &path, const QString &root)
+{
+    if (path.isEmpty() || path.startsWith(u'/'))
+        return false;
+    const QString cleaned = QDir::cleanPath(root + u'/' + path);
+    const qsizetype slash = cleaned.lastIndexOf(u'/');
+    const QString name = cleaned.mid(slash + 1);
+    if (slash <= 0 || name.isEmpty() || name == QLatin1String("..") || cleaned == QDir::cleanPath(root))
+        return isProjectFile(path, root);
+    const std::optional<QStringList> parts = partsBelow(resolved(cleaned.left(slash)) + u'/' + name, root);
+    return parts && !parts->contains(QLatin1String(".git"));
+}
+
 bool isContent(const QString &path, const QString &root)
 {
     const std::optional<QStringList> parts = partsBelow(resolved(path), root);

@@ -21,6 +21,11 @@ QString resolved(const QString &path);
 // and with no ".git" component below the root.
 bool isProjectFile(const QString &path, const QString &root);
 
+// The same for the entry itself: its folders resolved, but a link at `path` not followed. What a
+// git command that works on the link (stage, unstage, check out, trash the link) may be given;
+// never what is read, written or opened through it.
+bool isProjectEntry(const QString &path, const QString &root);
+
 // Whether the absolute `path` lies strictly inside the project `root` and outside git's
 // metadata: what the console may open or write for the user.
 bool isContent(const QString &path, const QString &root);

@@ -63,8 +63,11 @@ void GitModel::stage(const GitFile &file)
 void GitModel::unstage(const GitFile &file)
 {
     const QString path = file.path;
+    // A copy's source is no part of the row's change: only a rename's goes back with it.
+    const std::optional<QString> renamedFrom =
+        file.status == QLatin1String("R") ? file.oldPath : std::nullopt;
     runAction(L10n::t("File unstaged", L10n::locale()), L10n::t("Failed to unstage file", L10n::locale()),
-              [path](const GitRepository &repository) { return repository.unstage(path); });
+              [path, renamedFrom](const GitRepository &repository) { return repository.unstage(path, renamedFrom); });
 }
 
 void GitModel::discard(GitFile file)
@@ -209,7 +212,13 @@ QString GitModel::fullPath(const GitFile &file) const
 
 void GitModel::open(const GitFile &file)
 {
-    if (!m_project || !Git::isProjectFile(file.path, workTree()))
+    if (!m_project)
         return;
+    if (!Git::isProjectFile(file.path, workTree())) {
+        // The editor would open, and save, the file the link points to.
+        if (Git::isProjectEntry(file.path, workTree()))
+            showToast(L10n::t("%1 is a link to a file outside the project: it is not opened", L10n::locale(), {file.path}), false);
+        return;
+    }
     openInEditor(joined(workTree(), file.path));
 }

@@ -72,7 +72,8 @@ public:
 
     // Writes.
     QCoro::Task<void> stage(QString path) const;
-    QCoro::Task<void> unstage(QString path) const;
+    // A staged rename is unstaged with its former path: both sides go back together.
+    QCoro::Task<void> unstage(QString path, std::optional<QString> renamedFrom = std::nullopt) const;
     // An untracked file goes to the desktop trash; the others are checked out again.
     QCoro::Task<void> discard(QString path, GitFile::Section section) const;
     QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;

@@ -40,6 +40,13 @@ void guard(const QString &path, const QString &root)
         throw GitError(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
 }
 
+// A diff git makes shows a link as its target's name and never reads through it.
+void guardEntry(const QString &path, const QString &root)
+{
+    if (!Git::isProjectEntry(path, root))
+        throw GitError(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
+}
+
 QString rootJoined(const QString &root, const QString &path)
 {
     return root + u'/' + path;
@@ -106,7 +113,7 @@ using namespace GitRepositoryDiffs;
 QCoro::Task<GitDiffContent> GitRepository::diff(QString path, GitFile::Section section) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
+    guardEntry(path, self.m_root);
     if (section == GitFile::Section::untracked) {
         auto read = [root = self.m_root, path] { return untrackedDiff(root, path); };
         co_return co_await Async::runInBackground(std::move(read));

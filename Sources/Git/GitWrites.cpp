@@ -18,9 +18,11 @@ using namespace std::chrono_literals;
 
 constexpr int longestMessage = 10'000;
 
+// These commands act on a link itself (git stages and checks out its target's name, the trash
+// takes the link), so a link pointing out of the project is still the project's entry.
 void guardPath(const QString &path, const QString &root)
 {
-    if (!Git::isProjectFile(path, root))
+    if (!Git::isProjectEntry(path, root))
         throw GitError(L10n::t("Path is outside project directory or targets protected metadata", L10n::locale()));
 }
 
@@ -181,11 +183,16 @@ QCoro::Task<void> GitRepository::stage(QString path) const
     co_await self.git(arguments, Access::write);
 }
 
-QCoro::Task<void> GitRepository::unstage(QString path) const
+QCoro::Task<void> GitRepository::unstage(QString path, std::optional<QString> renamedFrom) const
 {
     const GitRepository self = *this;
     guardPath(path, self.m_root);
-    const QStringList arguments{QStringLiteral("reset"), QStringLiteral("HEAD"), QStringLiteral("--"), path};
+    QStringList arguments{QStringLiteral("reset"), QStringLiteral("HEAD"), QStringLiteral("--"), path};
+    // The new path alone would leave the old one staged as deleted.
+    if (renamedFrom) {
+        guardPath(*renamedFrom, self.m_root);
+        arguments << *renamedFrom;
+    }
     co_await self.git(arguments, Access::write);
 }
 
@@ -272,7 +279,7 @@ QCoro::Task<void> GitRepository::discardAllUnstaged() const
         for (QString entry : entries) {
             if (entry.endsWith(u'/'))
                 entry.chop(1);
-            if (entry.isEmpty() || !Git::isProjectFile(entry, root))
+            if (entry.isEmpty() || !Git::isProjectEntry(entry, root))
                 continue;
             if (moveToTrash(root + u'/' + entry))
                 failed << entry;

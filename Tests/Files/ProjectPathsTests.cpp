@@ -75,28 +75,36 @@ TEST(ProjectPaths, ResolvingTreatsADanglingLinkAsMissing)
 TEST(ProjectPaths, ProjectFilesAreRelativeInsideTheRootAndOutsideGitsMetadata)
 {
     Folder folder;
+    // An entry is the link itself, so a link pointing out is one; what lies behind it is not.
     struct Case
     {
         const char *path;
         bool projectFile;
+        bool projectEntry;
     };
     const Case cases[]{
-        {".", true}, // the root itself
-        {"src/main.cpp", true},
-        {"src/new/file.txt", true},
-        {"source/main.cpp", true},
-        {".gitignore", true},
-        {"", false},
-        {"/etc/passwd", false},
-        {"../elsewhere/x", false},
-        {"src/../../elsewhere", false},
-        {"out/secret", false},
-        {".git", false},
-        {".git/config", false},
-        {"src/.git/HEAD", false},
+        {".", true, true}, // the root itself
+        {"src/main.cpp", true, true},
+        {"src/new/file.txt", true, true},
+        {"source/main.cpp", true, true},
+        {"source", true, true},
+        {".gitignore", true, true},
+        {"out", false, true},
+        {"src/../out", false, true},
+        {"", false, false},
+        {"/etc/passwd", false, false},
+        {"../elsewhere/x", false, false},
+        {"src/../../elsewhere", false, false},
+        {"..", false, false},
+        {"out/secret", false, false},
+        {".git", false, false},
+        {".git/config", false, false},
+        {"src/.git/HEAD", false, false},
     };
-    for (const Case &each : cases)
+    for (const Case &each : cases) {
         EXPECT_EQ(Git::isProjectFile(QString::fromUtf8(each.path), folder.root), each.projectFile) << each.path;
+        EXPECT_EQ(Git::isProjectEntry(QString::fromUtf8(each.path), folder.root), each.projectEntry) << each.path;
+    }
 }
 
 TEST(ProjectPaths, ReadsOnlyRegularFilesWithinTheLimit)

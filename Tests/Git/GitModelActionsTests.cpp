@@ -268,6 +268,67 @@ TEST(GitModelActions, OpeningAndRevealingStayInsideTheProject)
 }
 
 
+// A staged rename goes back whole; a link that points out of the project is staged, unstaged,
+// checked out and trashed as the link itself, and never opened or changed through it.
+TEST(GitModelActions, RenamesAndLinksPointingOutsideAreActedOnAsTheEntriesTheRowsShow)
+{
+    Home home;
+    const QString outside = home.path(QStringLiteral("outside"));
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        write(outside + u'/' + QString::fromUtf8(name), QByteArray(name) + "\n");
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("old.txt"), "moved\n");
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/a.txt"), project.file(QStringLiteral("docs"))));
+    project.commitAll(QStringLiteral("first"));
+    project.git(list({"mv", "old.txt", "new.txt"}));
+    QFile::remove(project.file(QStringLiteral("docs")));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/b.txt"), project.file(QStringLiteral("docs"))));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/c.txt"), project.file(QStringLiteral("loose"))));
+    Panel panel;
+    panel.open(project.root);
+    const auto row = [&](const QList<GitFile> &files, const QString &path) {
+        for (const GitFile &file : files)
+            if (file.path == path)
+                return file;
+        ADD_FAILURE() << "no row " << path.toStdString();
+        return GitFile{};
+    };
+    const GitFile renamed = row(panel.model->changes().staged, QStringLiteral("new.txt"));
+    EXPECT_EQ(renamed.oldPath, QStringLiteral("old.txt"));
+
+    act(panel, [&] { panel.model->unstage(renamed); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("File unstaged"), true}));
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty()) << "the old side was left staged as deleted";
+    EXPECT_EQ(paths(panel.model->changes().unstaged), list({"docs", "old.txt"}));
+    EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose", "new.txt"}));
+
+    act(panel, [&] { panel.model->stage(row(panel.model->changes().unstaged, QStringLiteral("docs"))); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("File staged"), true}));
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"docs"}));
+    EXPECT_EQ(project.git(list({"cat-file", "-p", ":docs"})), outside + QStringLiteral("/b.txt"));
+    act(panel, [&] { panel.model->unstage(row(panel.model->changes().staged, QStringLiteral("docs"))); });
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+    panel.answers = {true};
+    act(panel, [&] { panel.model->discard(row(panel.model->changes().unstaged, QStringLiteral("docs"))); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes discarded"), true}));
+    EXPECT_EQ(QFileInfo(project.file(QStringLiteral("docs"))).symLinkTarget(), outside + QStringLiteral("/a.txt"));
+
+    // The editor would edit the file outside: not opened, and said so.
+    panel.model->open(row(panel.model->changes().untracked, QStringLiteral("loose")));
+    EXPECT_TRUE(panel.opened.isEmpty());
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("loose is a link to a file outside the project: it is not opened"), false}));
+    panel.answers = {true};
+    act(panel, [&] { panel.model->discard(row(panel.model->changes().untracked, QStringLiteral("loose"))); });
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes discarded"), true}));
+    EXPECT_FALSE(QFileInfo(project.file(QStringLiteral("loose"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(home.path(QStringLiteral("data/Trash/files/loose"))).isSymLink());
+
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_EQ(read(outside + u'/' + QString::fromUtf8(name)), QByteArray(name) + "\n") << name;
+}
+
+
 // The panel of a project that is a folder inside its repository lists the whole repository, as
 // of its top; every row's action, diff and path mean the file that row shows.
 TEST(GitModelActions, ARowMeansTheFileItShowsWhetherTheProjectIsTheTopOrASubfolder)

@@ -1055,5 +1055,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 ist ein Submodul: Verwirf seine Änderungen im Submodul selbst.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 ist ein Link auf eine Datei außerhalb des Projekts und wird nicht geöffnet</translation>
+        </message>
     </context>
 </TS>

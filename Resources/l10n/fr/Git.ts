@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 est un sous-module : annulez ses modifications dans le sous-module lui-même.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 est un lien vers un fichier hors du projet : il n’est pas ouvert</translation>
+        </message>
     </context>
 </TS>

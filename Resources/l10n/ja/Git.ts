@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 はサブモジュールです。変更はサブモジュール内で破棄してください。</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 はプロジェクト外のファイルへのリンクです。開きません</translation>
+        </message>
     </context>
 </TS>

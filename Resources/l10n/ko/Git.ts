@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1은(는) 서브모듈입니다. 변경 사항은 서브모듈 안에서 버리세요.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1은(는) 프로젝트 밖의 파일을 가리키는 링크입니다. 열지 않습니다</translation>
+        </message>
     </context>
 </TS>

@@ -1055,5 +1055,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 é um submódulo: descarte as alterações dentro do próprio submódulo.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 é um link para um arquivo fora do projeto: não será aberto</translation>
+        </message>
     </context>
 </TS>

@@ -1055,5 +1055,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 — подмодуль: отменяйте его изменения внутри самого подмодуля.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 — ссылка на файл вне проекта: он не открывается</translation>
+        </message>
     </context>
 </TS>

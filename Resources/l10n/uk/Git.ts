@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 — підмодуль: скасовуйте його зміни всередині самого підмодуля.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 — посилання на файл поза проєктом: його не відкрито</translation>
+        </message>
     </context>
 </TS>

@@ -1055,5 +1055,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 — submodul: uning oʻzgarishlarini submodulning oʻzida bekor qiling.</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 loyihadan tashqaridagi faylga havola: u ochilmaydi</translation>
+        </message>
     </context>
 </TS>

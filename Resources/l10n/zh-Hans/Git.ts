@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 是子模块：请在子模块内部丢弃它的更改。</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 是指向项目外文件的链接：不会打开</translation>
+        </message>
     </context>
 </TS>

@@ -1059,5 +1059,9 @@
             <source>%1 is a submodule: discard its changes inside the submodule itself.</source>
             <translation>%1 是子模組：請在子模組內部捨棄它的變更。</translation>
         </message>
+        <message>
+            <source>%1 is a link to a file outside the project: it is not opened</source>
+            <translation>%1 是指向專案外檔案的連結：不會開啟</translation>
+        </message>
     </context>
 </TS>

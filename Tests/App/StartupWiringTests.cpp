@@ -8,7 +8,10 @@
 #include "App/Views/ConsoleAssembly.h"
 #include "App/Views/StatusItemController.h"
 #include "Settings/Views/SettingsWindowController.h"
+#include "Console/Kit/AppearanceSettings.h"
+#include "Console/Kit/ConsoleTheme.h"
 #include "Console/State/AITools.h"
+#include "Console/State/ConsoleAppearance.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/Views/ConsoleCommands.h"
 #include "Console/Views/ConsoleRootView.h"
@@ -25,6 +28,9 @@
 #include "Support/Testing.h"
 
 #include <QAction>
+#include <QFile>
+#include <QScopeGuard>
+#include <QThread>
 #include <QMenu>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -466,6 +472,48 @@ TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
     commands->action("quit")->trigger();
     EXPECT_EQ(quit.state(), QuitSequence::State::ended);
     EXPECT_EQ(exits, 1);
+}
+
+// A saved appearance reaches the console's theme as the writer wrote it: the theme does not
+// read the file again on this thread. What lies in the file once the writer is done (here
+// made unreadable before the save's answer is taken on the main thread) is not read.
+TEST_F(StartupWiring, TheThemeTakesTheSavedAppearanceWithoutReadingTheFileAgain)
+{
+    const QString data = folder.filePath("data");
+    qputenv("QUIB_USER_DATA_DIR", data.toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("QUIB_USER_DATA_DIR"); });
+    build();
+    ConsoleTheme &theme = assemblies.console->theme();
+    ConsoleAppearance &appearance = assemblies.console->appearance();
+    ASSERT_TRUE(theme.isDark());
+
+    appearance.setMode(QStringLiteral("light"));
+    Testing::drain(); // the change goes to the writer on a later turn
+    ASSERT_TRUE(appearance.isSaving());
+    // Without turning the event loop, so the save's answer waits: the writer has written.
+    QFile file(AppearanceSettings::filePath());
+    const auto written = [&] {
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const nlohmann::json stored = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+        file.close();
+        return stored.is_object() && stored.value("mode", "") == "light";
+    };
+    while (!written())
+        QThread::msleep(5);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not json");
+    file.close();
+
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !appearance.isSaving(); }));
+    EXPECT_FALSE(theme.isDark());
+    EXPECT_EQ(theme.values(), appearance.stored().variables(false).values);
+    EXPECT_EQ(appearance.stored().mode, QStringLiteral("light"));
+
+    // A desktop switch resolves what the theme holds, not the file.
+    theme.systemAppearanceChanged();
+    Testing::drain();
+    EXPECT_FALSE(theme.isDark());
 }
 
 // Quitting runs the steps the assemblies registered, in their order, and each stops its own

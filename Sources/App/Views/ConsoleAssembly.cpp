@@ -58,9 +58,10 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
             fleet->apply(preferences.accentColor());
     };
     fleet.apply(preferences.accentColor());
-    m_appearance->onSaved = [theme = QPointer<ConsoleTheme>(m_theme.get())] {
+    // The theme takes what the save wrote: no second read of the file on this thread.
+    m_appearance->onSaved = [theme = QPointer<ConsoleTheme>(m_theme.get()), appearance = m_appearance.get()] {
         if (theme)
-            theme->refresh();
+            theme->show(appearance->stored());
     };
 
     auto terminals = std::make_unique<TerminalStore>(defaults, clock);

@@ -12,15 +12,25 @@ ConsoleTheme::ConsoleTheme(Environment environment, QObject *parent)
 
 void ConsoleTheme::refresh()
 {
+    show(AppearanceSettings::load().settings);
+}
+
+void ConsoleTheme::show(const AppearanceSettings &settings)
+{
+    m_settings = settings;
+    publish();
+}
+
+void ConsoleTheme::publish()
+{
     const bool systemDark = m_environment.systemIsDark ? m_environment.systemIsDark() : true;
-    const AppearanceSettings settings = AppearanceSettings::load().settings;
-    AppearanceSettings::Resolved resolved = settings.variables(systemDark);
+    AppearanceSettings::Resolved resolved = m_settings.variables(systemDark);
 
     m_values = std::move(resolved.values);
     emit valuesChanged();
     m_isDark = resolved.mode == QLatin1String("dark");
     emit isDarkChanged();
-    m_isTranslucent = settings.glass;
+    m_isTranslucent = m_settings.glass;
     emit isTranslucentChanged();
 
     if (m_environment.publishHostColors)
@@ -31,7 +41,7 @@ void ConsoleTheme::refresh()
 
 void ConsoleTheme::systemAppearanceChanged()
 {
-    QMetaObject::invokeMethod(this, &ConsoleTheme::refresh, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ConsoleTheme::publish, Qt::QueuedConnection);
 }
 
 ConsoleColor ConsoleTheme::color(const QString &key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Console/Kit/AppearanceSettings.h"
 #include "Console/Kit/ConsoleColor.h"
 #include "Console/Kit/TerminalTheme.h"
 
@@ -10,9 +11,10 @@
 #include <functional>
 
 // The console's live colours: the stored appearance resolved for the desktop's dark or light
-// state. Every refresh reloads "appearance.json" and republishes the colour table, the dark
-// flag and the glass flag (each announced also when it did not change), then hands the
-// reading colours to the design system and calls onChange. Main thread.
+// state. Every refresh republishes the colour table, the dark flag and the glass flag (each
+// announced also when it did not change), then hands the reading colours to the design system
+// and calls onChange. Only refresh() reads "appearance.json"; a save hands over what it wrote
+// and a desktop switch resolves the settings held. Main thread.
 //
 // The desktop's state and the design system are views' business: the views layer gives both
 // through the Environment (ConsoleThemeColors::makeDesktopTheme follows the same desktop
@@ -41,9 +43,12 @@ public:
     // Called last in every refresh; the owner replaces it.
     std::function<void()> onChange = [] {};
 
+    // Reads "appearance.json" again and shows it.
     void refresh();
-    // The desktop switched between light and dark: refreshes on a later turn of the event
-    // loop (not inside the caller), unless the theme is gone by then.
+    // Shows settings the caller already has (what a save wrote), without reading the file.
+    void show(const AppearanceSettings &settings);
+    // The desktop switched between light and dark: resolves the settings held again on a
+    // later turn of the event loop (not inside the caller), unless the theme is gone by then.
     void systemAppearanceChanged();
 
     // The colour of a key; gray when the key is missing or its text is no colour.
@@ -60,7 +65,10 @@ signals:
     void isTranslucentChanged();
 
 private:
+    void publish();
+
     Environment m_environment;
+    AppearanceSettings m_settings;
     QMap<QString, QString> m_values;
     bool m_isDark = true;
     bool m_isTranslucent = false;

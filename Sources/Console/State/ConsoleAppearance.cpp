@@ -99,7 +99,8 @@ ConsoleAppearance::ConsoleAppearance(Async::Clock &clock, std::optional<QString>
     : QObject(parent), m_clock(clock), m_appVersion(std::move(appVersion))
 {
     m_writer.setMaxThreadCount(1);
-    update(variantMap(AppearanceSettings::load().settings.json()));
+    m_stored = AppearanceSettings::load().settings;
+    update(variantMap(m_stored.json()));
     loadCatalog(AppearanceSettings::settingsCatalog());
 }
 
@@ -221,7 +222,8 @@ void ConsoleAppearance::send(const QVariantMap &change)
             setError(failed);
             co_return;
         }
-        update(variantMap(saved->json()));
+        m_stored = std::move(*saved);
+        update(variantMap(m_stored.json()));
         setError(std::nullopt);
         if (onSaved)
             onSaved();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Console/Kit/AppearanceSettings.h"
 #include "Console/Kit/ConsoleColor.h"
 #include "Platform/Registration.h"
 
@@ -20,8 +21,9 @@ class Clock;
 // The model behind the console's appearance controls in the settings window: the stored
 // appearance in the file's shape, the theme swatches and editable colours, which palette the
 // colour controls edit, and the last failed change. Each action becomes a small change that
-// AppearanceSettings::apply() writes to "appearance.json"; after a success the model reloads
-// its settings and calls onSaved (the application refreshes the console theme there).
+// AppearanceSettings::apply() writes to "appearance.json"; after a success the model takes
+// the settings written and calls onSaved (the application hands them to the console theme
+// there, which need not read the file again).
 // Colour edits are debounced: only a colour left alone for 0.2 s is saved. Main thread.
 class ConsoleAppearance : public QObject
 {
@@ -63,6 +65,8 @@ public:
     // The stored appearance as AppearanceSettings::json() has it: "version", "mode", "dark",
     // "light" ({"id", "name", "mode", "colors"}), "style", and "glass" when on.
     const QVariantMap &settings() const { return m_settings; }
+    // The same as a value: what was read at start or written by the last successful change.
+    const AppearanceSettings &stored() const { return m_stored; }
     const QList<Theme> &themes() const { return m_themes; }
     const QList<ColorEntry> &primaryColors() const { return m_primaryColors; }
     const QList<ColorEntry> &interfaceColors() const { return m_interfaceColors; }
@@ -122,6 +126,7 @@ private:
 
     Async::Clock &m_clock;
     QVariantMap m_settings;
+    AppearanceSettings m_stored;
     QList<Theme> m_themes;
     QList<ColorEntry> m_primaryColors;
     QList<ColorEntry> m_interfaceColors;

@@ -291,6 +291,26 @@ TEST_F(ButtonHost, AsyncButtonOutlivedByItsActionTouchesNothing)
     EXPECT_EQ(gate.started, 1);
 }
 
+// A button that goes during its busy time ends its run: nothing waits on the clock for it,
+// and the run lets go of the action (which the held token shows), without a clock tick.
+TEST_F(ButtonHost, AsyncButtonGoneDuringItsBusyTimeEndsItsRun)
+{
+    Async::ManualClock clock;
+    auto held = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = held;
+    auto *button = new ChromeAsyncButton("Refresh", "arrow.clockwise", 24, [held]() -> QCoro::Task<void> { co_return; },
+                                         environment(), &window, clock);
+    held.reset();
+    button->click();
+    Testing::drain();
+    ASSERT_TRUE(button->isRunning());
+    ASSERT_EQ(clock.pendingCount(), 1) << "the busy time";
+    delete button;
+    Testing::drain();
+    EXPECT_EQ(clock.pendingCount(), 0);
+    EXPECT_TRUE(watch.expired()) << "the run still holds the action";
+}
+
 TEST_F(ButtonHost, WithoutAnimationsTheAsyncSymbolDoesNotSpin)
 {
     ManualAnimationDriver animation;

@@ -1,6 +1,7 @@
 #include "Console/Views/ColorPanelAnchor.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QScreen>
 #include <QWidget>
@@ -16,6 +17,9 @@ ColorPanelAnchor &ColorPanelAnchor::shared()
 
 ColorPanelAnchor::ColorPanelAnchor() : QObject(qApp)
 {
+    // The panel is a window of its own, which the application does not delete: it goes while
+    // the application's widgets still stand.
+    qAddPostRoutine([] { delete shared().m_panel.data(); });
 }
 
 QPoint ColorPanelAnchor::placement(const QRectF &well, QSize panel, const QRect &available)

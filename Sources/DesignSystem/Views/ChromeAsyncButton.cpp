@@ -9,10 +9,11 @@
 namespace {
 const Motion spinning = Motion::linear(1.0).repeatForever(false);
 
-// Waits for the work and for the shortest busy time, which run side by side.
-QCoro::Task<void> runAtLeast(ChromeAsyncButton::Action work, Async::Clock &clock)
+// Waits for the work and for the shortest busy time, which run side by side; the busy time
+// ends early when the button goes.
+QCoro::Task<void> runAtLeast(ChromeAsyncButton::Action work, Async::Clock &clock, Async::CancellationToken gone)
 {
-    Async::SharedTask<bool> minimum = Async::share(Async::sleep(clock, ChromeAsyncButton::minimumBusy));
+    Async::SharedTask<bool> minimum = Async::share(Async::sleep(clock, ChromeAsyncButton::minimumBusy, std::move(gone)));
     try {
         co_await work();
     } catch (...) {
@@ -31,6 +32,12 @@ ChromeAsyncButton::ChromeAsyncButton(const QString &help, const QString &systemI
     connect(this, &QAbstractButton::clicked, this, &ChromeAsyncButton::run);
 }
 
+ChromeAsyncButton::~ChromeAsyncButton()
+{
+    // A run's busy time waits on the clock for nobody now; the work itself goes on.
+    m_gone.cancel();
+}
+
 void ChromeAsyncButton::run()
 {
     if (m_running)
@@ -39,9 +46,11 @@ void ChromeAsyncButton::run()
     QPointer<ChromeAsyncButton> self(this);
     Action work = m_work;
     Async::Clock *clock = &m_clock;
-    Async::spawn(nullptr, Log::console(), [self, work, clock]() -> QCoro::Task<void> {
-        co_await runAtLeast(work, *clock);
-        if (self)
+    Async::CancellationToken gone = m_gone.token();
+    Async::spawn(nullptr, Log::console(), [self, work, clock, gone]() -> QCoro::Task<void> {
+        co_await runAtLeast(work, *clock, gone);
+        // Cancelled: the button is being destroyed, though its pointer still stands.
+        if (self && !gone.isCancelled())
             self->setRunning(false);
     });
 }

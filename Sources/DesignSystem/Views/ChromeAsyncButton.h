@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "Platform/Cancellation.h"
 #include "Platform/Clock.h"
 
 #include <chrono>
@@ -21,6 +22,7 @@ public:
     ChromeAsyncButton(const QString &help, const QString &systemImage, double size, Action action,
                       const ViewEnvironment &env = {}, QWidget *parent = nullptr,
                       Async::Clock &clock = Async::Clock::system());
+    ~ChromeAsyncButton() override;
 
     bool isRunning() const { return m_running; }
     // The glyph is 11 pt whatever the button's size.
@@ -39,4 +41,5 @@ private:
     Async::Clock &m_clock;
     bool m_running = false;
     Animated<double> m_spin{0.0};
+    Async::CancellationSource m_gone;
 };

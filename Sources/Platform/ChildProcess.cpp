@@ -516,6 +516,38 @@ qint64 ChildProcess::startDetached(const ChildProcessSpec &spec)
     return pid;
 }
 
+std::optional<ChildProcessResult> ChildProcess::startDetachedWithin(const ChildProcessSpec &spec,
+                                                                   std::chrono::milliseconds bound)
+{
+    FileDescriptor nullDevice(::open("/dev/null", O_RDWR | O_CLOEXEC));
+    if (!nullDevice.isOpen())
+        throw std::system_error(errno, std::generic_category());
+    const pid_t pid = spawn(spec, nullDevice.get(), nullDevice.get(), nullDevice.get(), Grouping::ownSession);
+    // The pid stays ours until it is reaped, so looking at it now and then is safe.
+    const auto until = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        siginfo_t info = {};
+        const int looked = ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG);
+        if (looked < 0 && errno == EINTR)
+            continue;
+        if (looked < 0) {
+            ChildProcessResult unknown; // reaped elsewhere
+            return unknown;
+        }
+        if (info.si_pid == pid) {
+            ChildProcessResult ended;
+            ended.end = info.si_code == CLD_EXITED ? ChildProcessResult::End::exited : ChildProcessResult::End::signalled;
+            ended.status = info.si_status;
+            return ended;
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    reapWhenItEnds(pid);
+    return std::nullopt;
+}
+
 ChildProcess::ChildProcess(std::unique_ptr<Run> run)
     : m_run(std::move(run))
 {

@@ -107,6 +107,12 @@ public:
     // reaps it when it ends, so it never stays a zombie of ours. Returns its pid; throws
     // std::system_error when the system refuses.
     static qint64 startDetached(const ChildProcessSpec &spec);
+    // As startDetached, then waits on the calling thread at most `bound` for the program to
+    // end: its end (`exited` or `signalled`) when it ended within the bound; absent when it
+    // still runs, and it then lives on as a detached one does. Throws std::system_error when
+    // the system refuses.
+    static std::optional<ChildProcessResult> startDetachedWithin(const ChildProcessSpec &spec,
+                                                                 std::chrono::milliseconds bound);
     ~ChildProcess();
 
     qint64 pid() const;

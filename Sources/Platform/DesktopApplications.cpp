@@ -1,5 +1,6 @@
 #include "Platform/DesktopApplications.h"
 
+#include "Platform/Background.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/ForeignFile.h"
 #include "Platform/Log.h"
@@ -204,5 +205,37 @@ bool launch(const QString &desktopEntryPath)
         return false;
     }
     return true;
+}
+
+bool openWithDefault(const QString &path, std::chrono::milliseconds bound)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    ChildProcessSpec spec;
+    spec.path = opener;
+    spec.arguments = {path};
+    spec.environment = ChildProcessSpec::applicationEnvironment();
+    std::optional<ChildProcessResult> ended;
+    try {
+        ended = ChildProcess::startDetachedWithin(spec, bound);
+    } catch (const std::system_error &refused) {
+        qCWarning(Log::usage(), "could not start xdg-open: %s", refused.what());
+        return false;
+    }
+    if (!ended)
+        return true;
+    if (ended->end == ChildProcessResult::End::exited && ended->status == 0)
+        return true;
+    qCInfo(Log::usage(), "xdg-open could not open the file (%s %d)",
+           ended->end == ChildProcessResult::End::exited ? "status" : "signal", ended->status);
+    return false;
+}
+
+QCoro::Task<bool> openWithDefaultInBackground(QString path)
+{
+    // Built outside the co_await: GCC 12 destroys a lambda made inside one twice.
+    auto open = [path] { return openWithDefault(path); };
+    co_return co_await Async::runInBackground(std::move(open));
 }
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <optional>
+
+#include <qcoro/qcorotask.h>
 
 // Finding and starting another installed application by its identifier: the desktop entry
 // "<identifier>.desktop" in the XDG applications folders.
@@ -33,4 +36,18 @@ bool launch(const QString &desktopEntryPath);
 // argument of nothing but them with them; %i gives "--icon" and the icon when there is one,
 // %c the name, %k the entry's path, %% a "%". Absent when a quote is left open.
 std::optional<QStringList> execArguments(const Entry &entry, const QString &desktopEntryPath);
+
+// How long opening a file with its default application waits for the opener's verdict.
+// xdg-open hands the file over and ends, or starts the application and, on some desktops and
+// for terminal programs, waits until it ends; its failures (no application for the type, no
+// such file, no tool to open with) come long before this. An opener still running at the
+// bound has found an application, and counts as having opened the file.
+inline constexpr std::chrono::seconds openerVerdict{5};
+
+// Opens the file with the desktop's default application through xdg-open (looked up on
+// PATH), blocking the calling thread up to `bound`: keep it off the UI thread. False when
+// there is no xdg-open, it cannot start, or it ends within the bound with a failure.
+bool openWithDefault(const QString &path, std::chrono::milliseconds bound = openerVerdict);
+// The same on a pool thread; the answer comes back on the calling thread.
+QCoro::Task<bool> openWithDefaultInBackground(QString path);
 }

@@ -53,9 +53,9 @@ struct Project : Console
     {
         return {.reveal = [this](const QString &path) { revealed << path; },
                 .openDefault =
-                    [this](const QString &path) {
+                    [this](const QString &path) -> QCoro::Task<bool> {
                         openedWithDefault << path;
-                        return defaultAppOpens;
+                        co_return defaultAppOpens;
                     }};
     }
 
@@ -396,10 +396,11 @@ TEST(EditorPane, RevealCopyAndOpenWithTheDefaultApp)
 
     shown.bar().openButton()->click();
     EXPECT_EQ(project.openedWithDefault, QStringList{a});
+    Testing::drain();
     EXPECT_FALSE(editor.toaster().current());
     project.defaultAppOpens = false;
     shown.bar().openButton()->click();
-    ASSERT_TRUE(editor.toaster().current());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return editor.toaster().current().has_value(); }));
     EXPECT_EQ(editor.toaster().current()->text, QStringLiteral("No application can open this file"));
     EXPECT_FALSE(editor.toaster().current()->success);
 }

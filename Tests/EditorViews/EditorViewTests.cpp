@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -400,9 +402,9 @@ TEST_F(EditorViewTest, NoticesFailuresAndMediaHaveAWayOutAndNoStatusBar)
     QStringList opened;
     bool opens = false;
     EditorView::Services services;
-    services.openExternally = [&](const QString &path) {
+    services.openExternally = [&](const QString &path) -> QCoro::Task<bool> {
         opened << path;
-        return opens;
+        co_return opens;
     };
     auto failed = show(*missing, services);
     EXPECT_EQ(failed->statusBar(), nullptr);
@@ -412,7 +414,7 @@ TEST_F(EditorViewTest, NoticesFailuresAndMediaHaveAWayOutAndNoStatusBar)
     }));
     failed->openInDefaultApp();
     EXPECT_EQ(opened, QStringList{missing->url()});
-    ASSERT_TRUE(missing->toaster().current());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return missing->toaster().current().has_value(); }));
     EXPECT_EQ(missing->toaster().current()->text, QStringLiteral("No application can open this file"));
     EXPECT_FALSE(missing->toaster().current()->success);
     EXPECT_TRUE(failed->toasterView()->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -440,6 +442,30 @@ TEST_F(EditorViewTest, NoticesFailuresAndMediaHaveAWayOutAndNoStatusBar)
     ASSERT_TRUE(Testing::pumpUntil([&] { return image->content().kind == Kind::text; }));
     EXPECT_NE(viewer->codeView(), nullptr);
     EXPECT_NE(viewer->statusBar(), nullptr);
+}
+
+// Without an opener of the caller's, the desktop's xdg-open opens the file; one that starts
+// and then fails (no application for the type) leaves its failure on the file's toaster.
+TEST_F(EditorViewTest, AnOpenerThatStartsAndFailsIsReported)
+{
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    auto missing = std::make_unique<EditorModel>(dir.filePath(QStringLiteral("gone.txt")), dir.path(), std::nullopt);
+    auto failed = show(*missing);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return missing->content().kind == Kind::failed; }));
+    failed->openInDefaultApp();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return missing->toaster().current().has_value(); }));
+    EXPECT_EQ(missing->toaster().current()->text, QStringLiteral("No application can open this file"));
+    EXPECT_FALSE(missing->toaster().current()->success);
 }
 
 TEST_F(EditorViewTest, AReadOnlyFileIsShownNotEditableAndItsStatusFollowsTheCaret)

@@ -191,4 +191,51 @@ TEST(DesktopApplications, AnEntryWithoutAUsableProgramIsNotLaunched)
     }
 }
 
+
+// Opening a file with its default application goes through the xdg-open on PATH: an opener
+// that ends with a failure (no application for the type) says so; one that ends well, or
+// still runs at the bound (it waits for the application it started), opened the file and is
+// left running; without an opener nothing opens.
+TEST(DesktopApplications, TheDefaultAppOpenerReportsAFailureItEndsWith)
+{
+    QTemporaryDir dir;
+    const QString bin = dir.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const EnvironmentScope path("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+    const QString opener = bin + "/xdg-open";
+    const QString seen = dir.filePath("seen");
+    const QString file = dir.filePath("photo one.png");
+    const QString release = dir.filePath("release");
+    const auto record = [&](const QByteArray &rest) {
+        const QByteArray out = QFile::encodeName(seen);
+        writeExecutable(opener, "#!/bin/sh\nprintf '%s' \"$1\" > \"" + out + ".part\"\nmv \"" + out + ".part\" \"" + out
+                                    + "\"\n" + rest);
+    };
+    const auto seenArgument = [&] {
+        QFile in(seen);
+        return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+    };
+
+    record("exit 3\n"); // xdg-open's "no application for this type"
+    EXPECT_FALSE(DesktopApplications::openWithDefault(file));
+    EXPECT_EQ(seenArgument(), file);
+
+    record("exit 0\n");
+    EXPECT_TRUE(DesktopApplications::openWithDefault(file));
+
+    record("kill -TERM $$\n");
+    EXPECT_FALSE(DesktopApplications::openWithDefault(file)) << "an opener that was killed";
+
+    // Waits until the test lets it go, well past the bound it is given here.
+    QFile::remove(seen);
+    record("while [ ! -e \"" + QFile::encodeName(release) + "\" ]; do sleep 0.02; done\nexit 4\n");
+    EXPECT_TRUE(DesktopApplications::openWithDefault(file, std::chrono::milliseconds(100)));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return seenArgument() == file; }));
+    QFile released(release);
+    ASSERT_TRUE(released.open(QIODevice::WriteOnly));
+
+    QFile::remove(opener);
+    EXPECT_FALSE(DesktopApplications::openWithDefault(file));
+}
+
 } // namespace DesktopApplicationsTests

@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "L10n.h"
+#include "Platform/DesktopApplications.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -91,7 +91,7 @@ TrailingLook TrailingLook::of(const EditorFlags &flags)
 EditorDesktop EditorDesktop::system()
 {
     return {.reveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); },
-            .openDefault = [](const QString &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
+            .openDefault = [](const QString &path) { return DesktopApplications::openWithDefaultInBackground(path); }};
 }
 
 namespace EditorPaneItems {
@@ -356,9 +356,17 @@ void EditorTabBar::openActiveWithDefault()
 {
     if (!m_active)
         return;
-    const bool opened = m_desktop.openDefault && m_desktop.openDefault(m_active->url());
-    if (!opened)
+    if (!m_desktop.openDefault) {
         m_active->toaster().show(L10n::t("No application can open this file", L10n::locale()), false);
+        return;
+    }
+    // The opener's verdict takes a moment; the file's own toaster says a failure.
+    Async::SharedTask<bool> opening = Async::share(m_desktop.openDefault(m_active->url()));
+    Async::spawn(nullptr, Log::console(), [opening, model = m_active]() -> QCoro::Task<void> {
+        const bool opened = co_await opening;
+        if (!opened && model)
+            model->toaster().show(L10n::t("No application can open this file", L10n::locale()), false);
+    });
 }
 
 void EditorTabBar::setEnvironment(const ViewEnvironment &env)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "DesignSystem/Animated.h"
@@ -80,7 +82,7 @@ struct EditorDesktop
     // Selects the file in the desktop's file manager.
     std::function<void(const QString &path)> reveal;
     // Opens the file with its default application; false when none took it.
-    std::function<bool(const QString &path)> openDefault;
+    std::function<QCoro::Task<bool>(const QString &path)> openDefault;
     // The desktop's own file manager and default applications.
     static EditorDesktop system();
 };

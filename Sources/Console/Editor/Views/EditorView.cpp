@@ -10,10 +10,12 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "L10n.h"
+#include "Platform/DesktopApplications.h"
+#include "Platform/Log.h"
+#include "Platform/SharedTask.h"
 
 #include <QApplication>
 #include <cmath>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
@@ -336,10 +338,16 @@ void EditorView::openInDefaultApp()
     if (!m_model)
         return;
     const QString path = m_model->url();
-    const bool opened = m_services.openExternally ? m_services.openExternally(path)
-                                                  : QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    if (!opened && m_model)
-        m_model->toaster().show(L10n::t("No application can open this file", L10n::locale()), false);
+    Async::SharedTask<bool> opening = Async::share(m_services.openExternally
+                                                       ? m_services.openExternally(path)
+                                                       : DesktopApplications::openWithDefaultInBackground(path));
+    // The opener's verdict takes a moment; the file's own toaster says a failure.
+    Async::spawn(nullptr, Log::console(),
+                 [opening, model = QPointer<EditorModel>(m_model)]() -> QCoro::Task<void> {
+                     const bool opened = co_await opening;
+                     if (!opened && model)
+                         model->toaster().show(L10n::t("No application can open this file", L10n::locale()), false);
+                 });
 }
 
 void EditorView::updateCode()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include "Console/Editor/EditorModel.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/ViewEnvironment.h"
@@ -47,7 +49,7 @@ public:
         MediaViewerFactory mediaViewer;
         // Opens a file with the desktop's default application; false when nothing opened it.
         // The desktop's handler when empty.
-        std::function<bool(const QString &path)> openExternally;
+        std::function<QCoro::Task<bool>(const QString &path)> openExternally;
     };
 
     EditorView(EditorModel &model, ConsoleTheme &theme, bool wrap, Services services = {},

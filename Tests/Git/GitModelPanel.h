@@ -120,10 +120,8 @@ public:
     ~Panel()
     {
         model.reset();
-        // A git run of a load nobody waited for may still be on its way back.
-        Subprocess::pool()->waitForDone();
-        QThreadPool::globalInstance()->waitForDone();
-        Testing::drain();
+        // A load nobody waited for may still be on its way, one git run after another.
+        Testing::finishBackgroundWork({Subprocess::pool()});
     }
 
     // Opens the project and waits for its first load.

@@ -13,6 +13,7 @@
 #include "Platform/UserDefaults.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillError.h"
+#include "Support/Subprocess.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -85,6 +86,9 @@ public:
                 co_await Async::whenSignalled(&release, &QObject::objectNameChanged);
         };
     }
+
+    // A control's run (a tool, then the reload after it) nobody waited for ends with the test.
+    ~Fixture() { Testing::finishBackgroundWork({Subprocess::pool()}); }
 
     std::unique_ptr<SkillCard> card(const SkillEntry &entry, bool dark = true)
     {

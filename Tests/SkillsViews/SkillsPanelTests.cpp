@@ -20,6 +20,7 @@
 #include "Skills/Views/SkillUpdateSection.h"
 #include "Skills/Views/SkillsPanel.h"
 #include "Support/AppLanguageScope.h"
+#include "Support/Subprocess.h"
 #include "Support/Testing.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ struct Fixture
     UserDefaults defaults{scratch.filePath(QStringLiteral("defaults.json"))};
     SkillsModel model{{.defaults = &defaults, .agents = [] { return QList<Agent>{Agent::claude}; }}};
     SkillsPanel panel{model, ConsoleColors::preview(true)};
+
+    // A load or a check nobody waited for ends with the test.
+    ~Fixture() { Testing::finishBackgroundWork({Subprocess::pool()}); }
 
     // Shows the panel, which loads, and waits for the entries.
     void show()

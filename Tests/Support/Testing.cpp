@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -43,6 +44,16 @@ void drain()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     deliverDeferredDeletes();
+}
+
+void finishBackgroundWork(std::initializer_list<QThreadPool *> pools)
+{
+    for (int round = 0; round < 40; ++round) {
+        for (QThreadPool *pool : pools)
+            pool->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        drain();
+    }
 }
 
 TaskTimedOut::TaskTimedOut(std::chrono::milliseconds limit)

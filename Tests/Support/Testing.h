@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
 #include <qcoro/qcorotask.h>
+
+class QThreadPool;
 
 namespace Testing {
 
@@ -17,6 +20,11 @@ bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds limi
 // Handles what is ready now (posted events, due timers, socket data, deferred deletes)
 // without waiting for more.
 void drain();
+
+// Lets work that outlived its owner run out before a test ends, so no coroutine of it stays
+// suspended: a chain of jobs on these pools (the global pool always) and the continuations
+// they post, one step a round, for more rounds than such a chain has steps.
+void finishBackgroundWork(std::initializer_list<QThreadPool *> pools = {});
 
 // Thrown by runSync when the task is still running at the limit.
 class TaskTimedOut : public std::runtime_error

@@ -117,6 +117,24 @@ double screenRate(const QByteArray &data)
     return data.size() / 1e6 / (timer.nsecsElapsed() / 1e9);
 }
 
+// A change of width with a full scrollback of the output: every line is laid out again. The
+// longest of a few changes back and forth, in ms (a window being resized has one per step).
+double longestRewrap(const QByteArray &data)
+{
+    TerminalScreen screen(benchRows, benchColumns);
+    constexpr qsizetype chunk = 65536;
+    for (qsizetype at = 0; at < data.size() && (screen.scrollbackSize() < 10000 || at < 8 * chunk); at += chunk)
+        screen.write(QByteArrayView(data.constData() + at, std::min(chunk, data.size() - at)));
+    double longest = 0;
+    for (int i = 0; i < 6; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        screen.resize(benchRows, i % 2 ? benchColumns : benchColumns * 2 / 3);
+        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+    }
+    return longest;
+}
+
 // Time spent painting.
 class PaintMeter : public QObject
 {
@@ -384,6 +402,8 @@ int main(int argc, char **argv)
         const double bare = bareRate(data);
         std::printf("bare libvterm: %.1f MB/s\n", bare);
         std::printf("screen model without a view: %.1f MB/s\n", screenRate(data));
+        std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
+                    longestRewrap(data));
         const double pty = ptyRate(file);
         std::printf("PTY and reader alone (nothing parsed or drawn): %.1f MB/s\n", pty);
         const ViewFigures view = viewRate(file, size);

@@ -1135,6 +1135,14 @@ void TerminalScreen::reflow(int rows, int columns)
         std::size_t last = first;
         while (last + 1 < total && source(last).continues)
             ++last;
+        // Most lines are one row that fits as it is, and move over whole.
+        if (first == last && first != cursorLine && source(first).cells.size() <= std::size_t(columns)) {
+            if (first == kept)
+                screenTop = laidOut.size();
+            laidOut.push_back(std::move(first < kept ? m_scrollback[first] : screenLines[first - kept]));
+            ++first;
+            continue;
+        }
         refs.clear();
         std::optional<std::size_t> cursorOffset;
         std::optional<std::size_t> screenOffset;

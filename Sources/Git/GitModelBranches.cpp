@@ -44,15 +44,34 @@ void GitModel::switchBranch(const GitBranch &branch)
     setBusy(true);
     Async::launch(this, [this, repository = *repository, branch](Async::Guard guard) -> QCoro::Task<void> {
         const QString fallback = L10n::t("Failed to switch branch", L10n::locale());
-        std::optional<QString> switched;
-        std::exception_ptr failure;
+        // Commits made on a detached head that no branch holds would be left to the reflog.
+        int unkept = 0;
         try {
-            switched = co_await repository.switchBranch(branch);
-        } catch (...) {
-            failure = std::current_exception();
+            unkept = co_await repository.commitsOnNoBranch();
+        } catch (const std::exception &) {
         }
         if (!guard.ownerAlive())
             co_return;
+        bool leave = true;
+        if (unkept > 0) {
+            const QString detail = unkept == 1
+                ? L10n::t("1 commit on the detached HEAD is on no branch: after switching to \"%1\" only git's reflog still finds it. Create a branch first to keep it.",
+                          L10n::locale(), {branch.name})
+                : L10n::t("%1 commits on the detached HEAD are on no branch: after switching to \"%2\" only git's reflog still finds them. Create a branch first to keep them.",
+                          L10n::locale(), {unkept, branch.name});
+            leave = confirm(L10n::t("Leave commits behind?", L10n::locale()), detail, L10n::t("Switch Anyway", L10n::locale()));
+        }
+        std::optional<QString> switched;
+        std::exception_ptr failure;
+        if (leave) {
+            try {
+                switched = co_await repository.switchBranch(branch);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!guard.ownerAlive())
+                co_return;
+        }
 
         if (failure) {
             const QString blockedText = L10n::t("Local changes are blocking the branch switch.", L10n::locale());
@@ -64,8 +83,23 @@ void GitModel::switchBranch(const GitBranch &branch)
                 blocked = blocked || error.message() == blockedText;
             } catch (...) {
             }
+            // A stash cannot take what changed in a submodule: the switch would still be refused,
+            // with everything else stashed away.
+            QStringList submodules;
+            if (blocked) {
+                try {
+                    submodules = co_await repository.changedSubmodules();
+                } catch (const std::exception &) {
+                }
+                if (!guard.ownerAlive())
+                    co_return;
+            }
             if (!blocked) {
                 showToast(described, false);
+            } else if (!submodules.isEmpty()) {
+                showToast(L10n::t("Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.",
+                                  L10n::locale(), {submodules.join(QStringLiteral(", "))}),
+                          false);
             } else if (confirm(blockedText,
                                L10n::t("Stash them (untracked files included) and switch to \"%1\"?", L10n::locale(),
                                        {branch.name}),

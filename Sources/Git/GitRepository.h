@@ -98,6 +98,11 @@ public:
     QCoro::Task<void> push(std::optional<QString> branch, bool setUpstream) const;
     // The local branch now current; a remote one is checked out as a tracking local branch.
     QCoro::Task<QString> switchBranch(GitBranch branch) const;
+    // On a detached head, how many of its commits no branch, tag or remote branch holds: what
+    // a switch would leave to the reflog alone. 0 on a branch.
+    QCoro::Task<int> commitsOnNoBranch() const;
+    // The submodules whose checkout or files have changed: what a stash cannot take away.
+    QCoro::Task<QStringList> changedSubmodules() const;
     QCoro::Task<void> deleteBranch(QString name, bool force) const;
     QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
     QCoro::Task<void> removeWorktree(QString path, bool force) const;

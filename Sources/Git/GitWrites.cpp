@@ -551,6 +551,50 @@ QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const
     co_return local;
 }
 
+QCoro::Task<int> GitRepository::commitsOnNoBranch() const
+{
+    const GitRepository self = *this;
+    try {
+        const QStringList symbolic{QStringLiteral("symbolic-ref"), QStringLiteral("-q"), QStringLiteral("HEAD")};
+        co_await self.git(symbolic, Access::read);
+        co_return 0;
+    } catch (const std::exception &) {
+        // Detached, or no HEAD at all: the count below tells.
+    }
+    const QStringList count{QStringLiteral("rev-list"), QStringLiteral("--count"), QStringLiteral("HEAD"),
+                            QStringLiteral("--not"), QStringLiteral("--branches"), QStringLiteral("--tags"),
+                            QStringLiteral("--remotes")};
+    co_return (co_await self.git(count, Access::read, 20s)).stdout.toInt();
+}
+
+QCoro::Task<QStringList> GitRepository::changedSubmodules() const
+{
+    const GitRepository self = *this;
+    // Changed entries are "1 <XY> <sub> …" and "2 <XY> <sub> …"; <sub> starts with "S" for a submodule.
+    const QStringList status{QStringLiteral("status"), QStringLiteral("--porcelain=v2"), QStringLiteral("-z"),
+                             QStringLiteral("--untracked-files=no")};
+    const QByteArray listing = (co_await self.git(status, Access::readWorkTree, 10s, 16 * mebibyte)).data;
+    QStringList paths;
+    const QList<QByteArray> records = listing.split('\0');
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const QByteArray &record = records.at(i);
+        const bool renamed = record.startsWith("2 ");
+        if (!renamed && !record.startsWith("1 "))
+            continue;
+        // The path is all after the eighth space (the ninth for a rename), spaces included.
+        qsizetype at = 0;
+        for (int spaces = renamed ? 9 : 8; spaces > 0 && at >= 0; --spaces) {
+            const qsizetype space = record.indexOf(' ', at);
+            at = space < 0 ? -1 : space + 1;
+        }
+        if (at > 0 && record.size() > 5 && record.at(5) == 'S')
+            paths << QString::fromUtf8(record.mid(at));
+        if (renamed)
+            ++i; // its former path
+    }
+    co_return paths;
+}
+
 QCoro::Task<void> GitRepository::deleteBranch(QString name, bool force) const
 {
     const GitRepository self = *this;

@@ -100,6 +100,81 @@ TEST(GitModelBranches, LocalChangesAreStashedWithUntrackedFilesBeforeTheSwitchWh
     EXPECT_EQ(panel.model->stashes().size(), 1) << "the stash stays; the model never applies it";
 }
 
+TEST(GitModelBranches, CommitsOnADetachedHeadThatNoBranchHoldsAreLeftOnlyWhenTheUserAgrees)
+{
+    Sandbox sandbox;
+    const Repository project = twoBranches(sandbox);
+    {
+        // Detached where a branch already is: nothing would be lost, nothing is asked.
+        project.git(list({"checkout", "-q", "--detach", "main"}));
+        Panel panel;
+        panel.open(project.root);
+        const int loads = panel.loads;
+        panel.model->switchBranch(local(QStringLiteral("feature")));
+        panel.settle(loads);
+        EXPECT_TRUE(panel.asked.isEmpty());
+        EXPECT_EQ(currentBranch(project), QStringLiteral("feature"));
+    }
+
+    project.git(list({"checkout", "-q", "--detach", "main"}));
+    project.commitAll(QStringLiteral("work one"));
+    const QString work = project.commitAll(QStringLiteral("work two"));
+    Panel panel;
+    panel.open(project.root);
+    const Question warning{QStringLiteral("Leave commits behind?"),
+                           QStringLiteral("2 commits on the detached HEAD are on no branch: after switching to \"feature\" only "
+                                          "git's reflog still finds them. Create a branch first to keep them."),
+                           QStringLiteral("Switch Anyway")};
+    int loads = panel.loads;
+    panel.model->switchBranch(local(QStringLiteral("feature")));
+    panel.settle(loads);
+    EXPECT_EQ(panel.asked, QList<Question>{warning});
+    EXPECT_TRUE(panel.toasts.isEmpty());
+    EXPECT_EQ(project.head(), work) << "declined: the head stays where the work is";
+    EXPECT_TRUE(currentBranch(project).isEmpty());
+    EXPECT_FALSE(panel.model->busy());
+
+    panel.answers = {true};
+    loads = panel.loads;
+    panel.model->switchBranch(local(QStringLiteral("feature")));
+    panel.settle(loads);
+    EXPECT_EQ(panel.asked, (QList<Question>{warning, warning}));
+    EXPECT_EQ(panel.toasts, QList<Toast>{(Toast{QStringLiteral("Switched to feature"), true})});
+    EXPECT_EQ(currentBranch(project), QStringLiteral("feature"));
+}
+
+TEST(GitModelBranches, ChangesInASubmoduleAreNotOfferedToTheStashAndTheTreeStaysAsItWas)
+{
+    Sandbox sandbox;
+    Repository library(sandbox, QStringLiteral("library"));
+    library.write(QStringLiteral("inner.txt"), "inner\n");
+    library.commitAll(QStringLiteral("library"));
+    const Repository project = twoBranches(sandbox);
+    project.git(list({"-c", "protocol.file.allow=always", "submodule", "add", "-q"}) << library.root << QStringLiteral("lib"));
+    project.commitAll(QStringLiteral("with library"));
+    project.write(QStringLiteral("lib/inner.txt"), "edited inside\n");
+    project.write(QStringLiteral("a.txt"), "edited on main\n");
+    project.write(QStringLiteral("loose.txt"), "untracked\n");
+    Panel panel;
+    panel.open(project.root);
+
+    panel.answers = {true};
+    const int loads = panel.loads;
+    panel.model->switchBranch(local(QStringLiteral("feature")));
+    panel.settle(loads);
+    EXPECT_TRUE(panel.asked.isEmpty()) << "no Stash and Switch that would stash the rest and still not switch";
+    EXPECT_EQ(panel.toasts,
+              QList<Toast>{(Toast{QStringLiteral("Local changes are blocking the branch switch: a stash cannot take those of "
+                                                 "the submodule lib. Commit or discard them inside it first."),
+                                  false})});
+    EXPECT_EQ(currentBranch(project), QStringLiteral("main"));
+    EXPECT_TRUE(project.git(list({"stash", "list"})).isEmpty());
+    EXPECT_EQ(project.read(QStringLiteral("a.txt")), "edited on main\n");
+    EXPECT_EQ(project.read(QStringLiteral("loose.txt")), "untracked\n");
+    EXPECT_EQ(project.read(QStringLiteral("lib/inner.txt")), "edited inside\n");
+    EXPECT_FALSE(panel.model->busy());
+}
+
 TEST(GitModelBranches, GitsOwnOverwriteRefusalCountsAsBlockedAndAFailedRetryIsToasted)
 {
     // A file marked skip-worktree hides its edit from the status, so only the checkout itself

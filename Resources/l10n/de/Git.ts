@@ -1059,5 +1059,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 ist ein Link auf eine Datei außerhalb des Projekts und wird nicht geöffnet</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>1 Commit auf dem losgelösten HEAD liegt auf keinem Branch: Nach dem Wechsel zu „%1“ findet ihn nur noch Gits Reflog. Erstelle zuerst einen Branch, um ihn zu behalten.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>%1 Commits auf dem losgelösten HEAD liegen auf keinem Branch: Nach dem Wechsel zu „%2“ findet sie nur noch Gits Reflog. Erstelle zuerst einen Branch, um sie zu behalten.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Commits zurücklassen?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Trotzdem wechseln</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Lokale Änderungen verhindern den Branch-Wechsel: Ein Stash kann die des Submoduls %1 nicht aufnehmen. Committe oder verwirf sie zuerst darin.</translation>
+        </message>
     </context>
 </TS>

@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 est un lien vers un fichier hors du projet : il n’est pas ouvert</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>1 commit sur la HEAD détachée n’est sur aucune branche : après le passage à « %1 », seul le reflog de git le retrouvera. Créez d’abord une branche pour le garder.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>%1 commits sur la HEAD détachée ne sont sur aucune branche : après le passage à « %2 », seul le reflog de git les retrouvera. Créez d’abord une branche pour les garder.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Laisser des commits derrière ?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Changer quand même</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Des modifications locales bloquent le changement de branche : un remisage ne peut pas prendre celles du sous-module %1. Validez-les ou annulez-les d’abord à l’intérieur.</translation>
+        </message>
     </context>
 </TS>

@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 はプロジェクト外のファイルへのリンクです。開きません</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>デタッチされた HEAD 上の 1 件のコミットはどのブランチにもありません。「%1」に切り替えると git の reflog でしか見つけられなくなります。残すには先にブランチを作成してください。</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>デタッチされた HEAD 上の %1 件のコミットはどのブランチにもありません。「%2」に切り替えると git の reflog でしか見つけられなくなります。残すには先にブランチを作成してください。</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>コミットを置き去りにしますか？</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>それでも切り替える</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>ローカルの変更がブランチの切り替えを妨げています。サブモジュール %1 の変更はスタッシュできません。先にその中でコミットするか破棄してください。</translation>
+        </message>
     </context>
 </TS>

@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1은(는) 프로젝트 밖의 파일을 가리키는 링크입니다. 열지 않습니다</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>분리된 HEAD의 커밋 1개가 어떤 브랜치에도 없습니다. "%1"(으)로 전환하면 git의 reflog에서만 찾을 수 있습니다. 유지하려면 먼저 브랜치를 만드세요.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>분리된 HEAD의 커밋 %1개가 어떤 브랜치에도 없습니다. "%2"(으)로 전환하면 git의 reflog에서만 찾을 수 있습니다. 유지하려면 먼저 브랜치를 만드세요.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>커밋을 남겨 두시겠습니까?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>그래도 전환</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>로컬 변경 사항이 브랜치 전환을 막고 있습니다. 서브모듈 %1의 변경 사항은 스태시할 수 없습니다. 먼저 그 안에서 커밋하거나 버리세요.</translation>
+        </message>
     </context>
 </TS>

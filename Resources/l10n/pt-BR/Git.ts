@@ -1059,5 +1059,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 é um link para um arquivo fora do projeto: não será aberto</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>1 commit no HEAD destacado não está em nenhum branch: depois de mudar para "%1", só o reflog do git o encontrará. Crie um branch antes para mantê-lo.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>%1 commits no HEAD destacado não estão em nenhum branch: depois de mudar para "%2", só o reflog do git os encontrará. Crie um branch antes para mantê-los.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Deixar commits para trás?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Mudar mesmo assim</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Alterações locais estão bloqueando a troca de branch: um stash não consegue levar as do submódulo %1. Faça o commit ou descarte-as dentro dele primeiro.</translation>
+        </message>
     </context>
 </TS>

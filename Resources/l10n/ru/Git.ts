@@ -1059,5 +1059,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 — ссылка на файл вне проекта: он не открывается</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>1 коммит на отсоединённом HEAD не входит ни в одну ветку: после перехода на «%1» его найдёт только reflog git. Сначала создайте ветку, чтобы сохранить его.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>Коммитов на отсоединённом HEAD, не входящих ни в одну ветку: %1. После перехода на «%2» их найдёт только reflog git. Сначала создайте ветку, чтобы сохранить их.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Оставить коммиты?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Всё равно переключить</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Локальные изменения мешают переключить ветку: stash не может забрать изменения подмодуля %1. Сначала сделайте коммит или отмените их внутри него.</translation>
+        </message>
     </context>
 </TS>

@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 — посилання на файл поза проєктом: його не відкрито</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>1 коміт на від’єднаному HEAD не входить до жодної гілки: після переходу на «%1» його знайде лише reflog git. Спершу створіть гілку, щоб зберегти його.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>Комітів на від’єднаному HEAD, що не входять до жодної гілки: %1. Після переходу на «%2» їх знайде лише reflog git. Спершу створіть гілку, щоб зберегти їх.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Залишити коміти?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Усе одно перемкнути</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Локальні зміни заважають перемкнути гілку: stash не може забрати зміни підмодуля %1. Спершу зробіть коміт або скасуйте їх усередині нього.</translation>
+        </message>
     </context>
 </TS>

@@ -1059,5 +1059,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 loyihadan tashqaridagi faylga havola: u ochilmaydi</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>Ajratilgan HEAD dagi 1 ta commit hech bir branchda yoʻq: „%1“ ga oʻtgandan keyin uni faqat git reflog topadi. Saqlash uchun avval branch yarating.</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>Ajratilgan HEAD dagi %1 ta commit hech bir branchda yoʻq: „%2“ ga oʻtgandan keyin ularni faqat git reflog topadi. Saqlash uchun avval branch yarating.</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>Commitlar qoldirilsinmi?</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>Baribir oʻtish</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>Mahalliy oʻzgarishlar branchni almashtirishga toʻsqinlik qilmoqda: stash %1 submodulining oʻzgarishlarini ololmaydi. Avval ularni uning ichida commit qiling yoki bekor qiling.</translation>
+        </message>
     </context>
 </TS>

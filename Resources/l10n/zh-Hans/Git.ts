@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 是指向项目外文件的链接：不会打开</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>游离 HEAD 上有 1 个提交不在任何分支上：切换到“%1”后只有 git 的 reflog 还能找到它。要保留它，请先创建分支。</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>游离 HEAD 上有 %1 个提交不在任何分支上：切换到“%2”后只有 git 的 reflog 还能找到它们。要保留它们，请先创建分支。</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>留下这些提交？</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>仍然切换</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>本地更改阻止了分支切换：贮藏无法带走子模块 %1 的更改。请先在其中提交或丢弃这些更改。</translation>
+        </message>
     </context>
 </TS>

@@ -1063,5 +1063,25 @@
             <source>%1 is a link to a file outside the project: it is not opened</source>
             <translation>%1 是指向專案外檔案的連結：不會開啟</translation>
         </message>
+        <message>
+            <source>1 commit on the detached HEAD is on no branch: after switching to "%1" only git's reflog still finds it. Create a branch first to keep it.</source>
+            <translation>分離的 HEAD 上有 1 個提交不在任何分支上：切換到「%1」後只有 git 的 reflog 還能找到它。要保留它，請先建立分支。</translation>
+        </message>
+        <message>
+            <source>%1 commits on the detached HEAD are on no branch: after switching to "%2" only git's reflog still finds them. Create a branch first to keep them.</source>
+            <translation>分離的 HEAD 上有 %1 個提交不在任何分支上：切換到「%2」後只有 git 的 reflog 還能找到它們。要保留它們，請先建立分支。</translation>
+        </message>
+        <message>
+            <source>Leave commits behind?</source>
+            <translation>留下這些提交？</translation>
+        </message>
+        <message>
+            <source>Switch Anyway</source>
+            <translation>仍要切換</translation>
+        </message>
+        <message>
+            <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
+            <translation>本機變更阻止了分支切換：儲藏無法帶走子模組 %1 的變更。請先在其中提交或捨棄這些變更。</translation>
+        </message>
     </context>
 </TS>

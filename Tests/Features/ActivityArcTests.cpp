@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace ActivityArcTests {
 
 using FeaturesTesting::environment;
@@ -111,6 +113,37 @@ TEST(ActivityArcState, TurnsOnlyWhileShownAndBreathesFromItsAppearance)
     calm.setValue({summary(AgentSession::State::waiting)}, environment(true));
     clock.run(1000);
     EXPECT_EQ(calm.presentedLook().opacity, 1);
+}
+
+TEST(ActivityArcState, ArcsInMotionAskForRedrawsTogetherAtHalfTheFrameRate)
+{
+    // A turning arc or a breathing circle reads as smooth at 30 steps a second; all of them
+    // redraw on the same frames, so a window with several draws once per step.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    for (const AgentSession::State state : {AgentSession::State::busy, AgentSession::State::waiting}) {
+        SCOPED_TRACE(state == AgentSession::State::busy ? "turning" : "breathing");
+        int frame = 0;
+        std::vector<int> first, second;
+        ActivityArcState early([&] { first.push_back(frame); });
+        early.setValue({summary(state)}, env);
+        early.setShown(true);
+        clock.step(0);
+        clock.run(170);
+        ActivityArcState late([&] { second.push_back(frame); });
+        late.setValue({summary(state)}, env);
+        late.setShown(true);
+        clock.step(0);
+        first.clear();
+        second.clear();
+        // One second of frames at 60 a second.
+        for (frame = 1; frame <= 60; ++frame)
+            clock.step(frame * 1000 / 60 - (frame - 1) * 1000 / 60);
+        EXPECT_NEAR(double(first.size()), 30, 1);
+        EXPECT_EQ(second, first);
+        // The value itself stays exact on every frame.
+        EXPECT_NE(early.presentedLook(), late.presentedLook());
+    }
 }
 
 } // namespace ActivityArcTests

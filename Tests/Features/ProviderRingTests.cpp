@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <limits>
 
@@ -177,6 +179,61 @@ TEST(ProviderRingState, ANewReadingMovesWithTheReadingSpring)
     other.quibcrestAccentColor = QColor(255, 0, 255);
     state.setValue({.usedFraction = 0.4}, other);
     EXPECT_EQ(state.presentedLook().primary.color, QColor(255, 0, 255));
+}
+
+TEST(ProviderRingState, AFrameOfItsOwnMotionRedrawsOnlyWhatAnEyeCanSee)
+{
+    // A context arc moved on by every token, or a spring's long tail, travels a hundredth of a
+    // pixel a frame: such frames wait until the ring has moved visibly since it was drawn, and
+    // the motion's last value is always drawn.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    struct Case
+    {
+        const char *name;
+        ProviderRing from, to;
+        int fewest, most;
+    };
+    const Case cases[] = {
+        {"a creeping context arc", {.localContextFraction = 0.3}, {.localContextFraction = 0.3003}, 1, 1},
+        {"a creeping usage arc", {.usedFraction = 0.4}, {.usedFraction = 0.4002}, 1, 1},
+        {"a new reading", {.usedFraction = 0.1}, {.usedFraction = 0.4}, 25, 1000},
+        {"a new context", {.localContextFraction = 0.3}, {.localContextFraction = 0.5}, 25, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool asked = false;
+        int redraws = 0;
+        double lastAsked = -1;
+        ProviderRingState state([&] {
+            asked = true;
+            ++redraws;
+            lastAsked = state.presentedLook().primary.trimEnd;
+        });
+        QImage canvas(52, 52, QImage::Format_ARGB32_Premultiplied);
+        // As a host does: a redraw asked for is painted before the next frame.
+        const auto drawAsked = [&] {
+            if (!asked)
+                return;
+            asked = false;
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            state.paint(painter, QPointF(26, 26));
+        };
+        state.setValue(c.from, env);
+        drawAsked();
+        state.setValue(c.to, env);
+        drawAsked();
+        redraws = 0;
+        clock.step(0);
+        for (int frame = 0; frame < 300; ++frame) {
+            clock.step(16);
+            drawAsked();
+        }
+        EXPECT_GE(redraws, c.fewest);
+        EXPECT_LE(redraws, c.most);
+        EXPECT_EQ(lastAsked, c.to.localContextFraction ? *c.to.localContextFraction : *c.to.usedFraction);
+    }
 }
 
 TEST(ProviderRingState, ARefreshShrinksTheRingAndTurnsTheArcOnce)

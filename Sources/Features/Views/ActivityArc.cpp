@@ -45,10 +45,17 @@ void ActivityArcLook::paint(QPainter &painter, QPointF centre) const
     painter.restore();
 }
 
-ActivityArcState::ActivityArcState(std::function<void()> onChange)
+ActivityArcState::ActivityArcState(std::function<void()> onChange) : m_onChange(std::move(onChange))
 {
-    m_turn.setOnChange(onChange);
-    m_strength.setOnChange(std::move(onChange));
+    // A frame of a running motion waits for the next step; a stop is drawn at once.
+    const auto stopped = [this](const Animated<double> &field) {
+        return [this, &field] {
+            if (!field.isAnimating() && m_onChange)
+                m_onChange();
+        };
+    };
+    m_turn.setOnChange(stopped(m_turn));
+    m_strength.setOnChange(stopped(m_strength));
 }
 
 void ActivityArcState::setValue(const ActivityArc &value, const ViewEnvironment &env)
@@ -86,6 +93,19 @@ void ActivityArcState::evaluate()
         m_strength.set(m_value.look(m_env, true).opacity, Motion::easeInOut(0.9).repeatForever(true));
     else
         m_strength.reset(1);
+    followSteps();
+}
+
+void ActivityArcState::followSteps()
+{
+    const bool moving = m_turn.isAnimating() || m_strength.isAnimating();
+    if (moving && !m_steps)
+        m_steps = std::make_unique<FrameSteps::Subscription>([this] {
+            if (m_onChange)
+                m_onChange();
+        });
+    else if (!moving)
+        m_steps.reset();
 }
 
 ActivityArcLook ActivityArcState::presentedLook() const

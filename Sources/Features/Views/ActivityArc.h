@@ -1,11 +1,13 @@
 #pragma once
 
 #include "DesignSystem/Animated.h"
+#include "DesignSystem/FrameSteps.h"
 #include "DesignSystem/ViewEnvironment.h"
 #include "Features/Views/ArcStroke.h"
 #include "Sessions/ActivitySummary.h"
 
 #include <functional>
+#include <memory>
 
 class QPainter;
 
@@ -48,7 +50,8 @@ struct ActivityArc
 };
 
 // The arc's motion: the endless turn while it is shown and may move, the breathing from the
-// moment the circle appears. Calls `onChange` after every step, so its host redraws.
+// moment the circle appears. Both read as smooth at the shared frame steps, so it calls
+// `onChange` on each of those while either moves (its host redraws), and when either stops.
 class ActivityArcState
 {
 public:
@@ -62,6 +65,8 @@ public:
 
 private:
     void evaluate();
+    void followSteps();
+    std::function<void()> m_onChange;
 
     ActivityArc m_value;
     ViewEnvironment m_env;
@@ -69,4 +74,5 @@ private:
     bool m_shown = false;
     Animated<double> m_turn{0};
     Animated<double> m_strength{1};
+    std::unique_ptr<FrameSteps::Subscription> m_steps;
 };

@@ -20,6 +20,31 @@ double drawnShare(double share)
 // The turn of a refresh: a whole turn, so the arc comes to rest where it started.
 const Motion refreshSpin = Motion::timingCurve(0.32, 0, 0.14, 1, 0.95);
 const Motion refreshShrink = Motion::spring(0.3, 0.62);
+
+// Less than this many points of travel is no change an eye can see, at any scale drawn.
+constexpr double unseenTravel = 1.0 / 16;
+
+bool arcLooksAlike(const ArcStroke &a, const ArcStroke &b)
+{
+    const double around = 2 * M_PI * std::max(a.radius, b.radius);
+    return std::abs(a.trimEnd - b.trimEnd) * around < unseenTravel &&
+           std::abs(a.startAngle - b.startAngle) / 360 * around < unseenTravel && a.color.rgba() == b.color.rgba();
+}
+
+// The ring's moving fields drawn the same to the eye: an arc's end or turn, a colour at the
+// screen's depth, the ring's scale.
+bool ringLooksAlike(const ProviderRingLook &a, const ProviderRingLook &b)
+{
+    if (!arcLooksAlike(a.primary, b.primary) || !arcLooksAlike(a.weeklyArc, b.weeklyArc) ||
+        std::abs(a.scale - b.scale) * ProviderRing::frame / 2 >= unseenTravel)
+        return false;
+    // Everything else the same.
+    ProviderRingLook moved = b;
+    moved.primary = a.primary;
+    moved.weeklyArc = a.weeklyArc;
+    moved.scale = a.scale;
+    return moved == a;
+}
 }
 
 QColor bandColor(UsageBand band, const ViewEnvironment &env)
@@ -146,10 +171,23 @@ void ProviderRingLook::paint(QPainter &painter, QPointF centre, const std::optio
 
 ProviderRingState::ProviderRingState(std::function<void()> onChange) : m_onChange(std::move(onChange))
 {
+    const auto stepped = [this] { motionStepped(); };
     for (Animated<double> *field : {&m_primaryTrim, &m_weeklyTrim, &m_spinAngle, &m_scale})
-        field->setOnChange(m_onChange);
-    m_primaryColor.setOnChange(m_onChange);
-    m_weeklyColor.setOnChange(m_onChange);
+        field->setOnChange(stepped);
+    m_primaryColor.setOnChange(stepped);
+    m_weeklyColor.setOnChange(stepped);
+}
+
+// A frame of the ring's own motion that changes nothing to the eye since the ring was last
+// drawn waits for one that does: the long tail of a reading's spring, or a context arc moved
+// on by every token, would redraw the ring on every frame for a hundredth of a pixel. Where a
+// motion ends, its last value is drawn.
+void ProviderRingState::motionStepped()
+{
+    if (isMoving() && m_painted && ringLooksAlike(*m_painted, presentedLook()))
+        return;
+    if (m_onChange)
+        m_onChange();
 }
 
 ProviderRingState::~ProviderRingState() = default;
@@ -200,6 +238,12 @@ void ProviderRingState::setValue(const ProviderRing &value, const ViewEnvironmen
         m_onChange();
 }
 
+bool ProviderRingState::isMoving() const
+{
+    return m_primaryTrim.isAnimating() || m_primaryColor.isAnimating() || m_weeklyTrim.isAnimating() ||
+           m_weeklyColor.isAnimating() || m_spinAngle.isAnimating() || m_scale.isAnimating();
+}
+
 void ProviderRingState::setShown(bool shown)
 {
     m_shown = shown;
@@ -230,6 +274,7 @@ std::optional<ActivityArcLook> ProviderRingState::presentedActivity() const
 void ProviderRingState::paint(QPainter &painter, QPointF centre) const
 {
     ProviderRingLook look = presentedLook();
+    m_painted = look;
     std::optional<ActivityArcLook> activity = presentedActivity();
     // While an agent works the arc turns on every frame and nothing else moves: the rest of
     // the ring, and the arc itself, are blitted from images kept for them.
@@ -239,8 +284,15 @@ void ProviderRingState::paint(QPainter &painter, QPointF centre) const
     }
     ProviderRingLook still = look;
     still.activity.reset();
-    const bool stillChanged = still != m_stillDrawn;
-    m_stillDrawn = still;
+    // While a reading creeps on under the turning arc, the kept image stays until it is a
+    // visible step behind; at rest it is exact.
+    const bool stillChanged = isMoving() ? !ringLooksAlike(still, m_stillDrawn) : still != m_stillDrawn;
+    if (stillChanged)
+        m_stillDrawn = still;
+    else
+        still = m_stillDrawn;
+    m_painted = still;
+    m_painted->activity = look.activity;
     const double reach = (ProviderRing::frame / 2 + ProviderRing::bleed) * std::max(1.0, still.scale);
     if (!m_stillLayer.paint(painter, centre, reach, stillChanged, 0,
                             [&still](QPainter &p) { still.paint(p, QPointF()); })) {

@@ -94,7 +94,7 @@ QColor bandColor(UsageBand band, const ViewEnvironment &env);
 
 // A ring's motion: readings move with the reading spring, a refresh shrinks the ring and gives
 // the usage arc one turn, the activity arc comes and goes with its summary. Calls `onChange`
-// after every step.
+// after every step that changes what an eye sees.
 class ProviderRingState
 {
 public:
@@ -111,6 +111,9 @@ public:
     void paint(QPainter &painter, QPointF centre) const;
 
 private:
+    void motionStepped();
+    bool isMoving() const;
+
     std::function<void()> m_onChange;
     ProviderRing m_value;
     ViewEnvironment m_env;
@@ -125,6 +128,8 @@ private:
     Animated<double> m_spinAngle{0};
     Animated<double> m_scale{1};
     std::unique_ptr<ActivityArcState> m_activity;
+    // What the last paint drew.
+    mutable std::optional<ProviderRingLook> m_painted;
     mutable ProviderRingLook m_stillDrawn;
     mutable RingLayer m_stillLayer;
     mutable ActivityArcLook m_arcDrawn;

@@ -238,6 +238,26 @@ TEST(TerminalScreen, TextIsLaidOutAgainAtANewWidth)
     EXPECT_EQ(joinedLines(s.screen).last(), "$ echo hello!");
 }
 
+TEST(TerminalScreen, TheMainScreenBehindAFullScreenProgramIsLaidOutAgainWhenItEnds)
+{
+    for (const char *mode : {"1049", "1047"}) {
+        SCOPED_TRACE(mode);
+        Screen s(4, 20);
+        s.write("a line wider than the narrow screen\r\n$ vim");
+        const QStringList written = joinedLines(s.screen);
+        s.write(QByteArray("\x1b[?") + mode + "h\x1b[H\x1b[2Jfull screen");
+        s.screen.resize(4, 8);
+        s.write("\x1b[H\x1b[2Jnarrow");
+        s.write(QByteArray("\x1b[?") + mode + "l\x1b[3;6H");
+        EXPECT_FALSE(s.screen.alternateScreen());
+        EXPECT_EQ(joinedLines(s.screen), written);
+        s.screen.resize(4, 20);
+        EXPECT_EQ(s.screen.lineText(0), "a line wider than th");
+        EXPECT_EQ(s.screen.lineText(1), "e narrow screen");
+        EXPECT_EQ(s.screen.lineText(2), "$ vim");
+    }
+}
+
 TEST(TerminalScreen, ANarrowerScreenKeepsTheProgramsColoursAndItsScrollbackBounded)
 {
     Screen s(3, 12);

@@ -621,6 +621,8 @@ void TerminalScreen::resize(int rows, int columns)
         reflow(rows, columns);
         return;
     }
+    // The main screen behind a full-screen program is laid out again when it shows.
+    m_mainScreenResized = m_mainScreenResized || (m_altScreen && columns != m_columns);
     m_rowContinues.resize(std::size_t(rows), 0);
     m_otherRowContinues.resize(std::size_t(rows), 0);
     m_rows = rows;
@@ -791,8 +793,10 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
         case FeedState::escape:
             ++at;
             m_columnBound = unknownColumn;
-            if (byte == '[')
+            if (byte == '[') {
                 m_feedState = FeedState::csi;
+                m_csiBody.clear();
+            }
             else if (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_')
                 m_feedState = FeedState::string;
             else if (byte == 0x18 || byte == 0x1a || (byte >= 0x30 && byte < 0x7f))
@@ -805,12 +809,33 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 if (byte != 'm')
                     m_columnBound = unknownColumn;
                 m_feedState = FeedState::text;
+                // libvterm cuts the main screen's lines when it is resized behind a full-screen
+                // program: as it was when the program started, it is laid out again when the
+                // program ends.
+                if ((byte == 'h' || byte == 'l')
+                    && (m_csiBody == "?1049" || m_csiBody == "?1047")) {
+                    if (byte == 'h' && !m_altScreen) {
+                        vterm_input_write(m_vterm, chunk, std::size_t(at - 1 - chunk));
+                        chunk = at - 1;
+                        m_mainScreen = screenText();
+                        m_mainScreenResized = false;
+                    } else if (byte == 'l' && m_altScreen) {
+                        vterm_input_write(m_vterm, chunk, std::size_t(at - chunk));
+                        chunk = at;
+                        if (m_mainScreen && m_mainScreenResized && !m_altScreen)
+                            layOut(std::move(*m_mainScreen), m_rows, m_columns);
+                        m_mainScreen.reset();
+                        m_mainScreenResized = false;
+                    }
+                }
             } else if (byte == 0x1b) {
                 m_feedState = FeedState::escape;
             } else if (byte == 0x18 || byte == 0x1a) {
                 m_feedState = FeedState::text;
             } else if (byte < 0x20) {
                 m_columnBound = unknownColumn;
+            } else if (m_csiBody.size() < 8) {
+                m_csiBody.push_back(char(byte));
             }
             continue;
         case FeedState::string:
@@ -1094,28 +1119,40 @@ void appendReflowUtf8(std::string &out, char32_t c)
 }
 }
 
-void TerminalScreen::reflow(int rows, int columns)
+TerminalScreen::ScreenText TerminalScreen::screenText() const
 {
-    const int oldRows = m_rows;
-    const int oldColumns = m_columns;
     VTermPos cursor;
     vterm_state_get_cursorpos(m_state, &cursor);
-    cursor.row = std::clamp(cursor.row, 0, oldRows - 1);
-    cursor.col = std::clamp(cursor.col, 0, oldColumns - 1);
-
-    // The screen's rows as scrollback lines, down to the last one written or the cursor's.
-    std::vector<StoredLine> screenLines(static_cast<std::size_t>(oldRows));
-    std::vector<VTermScreenCell> cells(static_cast<std::size_t>(oldColumns));
-    int used = cursor.row + 1;
-    for (int row = 0; row < oldRows; ++row) {
-        for (int column = 0; column < oldColumns; ++column)
+    ScreenText text;
+    text.rows = m_rows;
+    text.cursorRow = std::clamp(cursor.row, 0, m_rows - 1);
+    text.cursorColumn = std::clamp(cursor.col, 0, m_columns - 1);
+    // The rows as scrollback lines, down to the last one written or the cursor's.
+    text.lines.resize(std::size_t(m_rows));
+    std::vector<VTermScreenCell> cells(static_cast<std::size_t>(m_columns));
+    int used = text.cursorRow + 1;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column)
             vterm_screen_get_cell(m_screen, VTermPos{row, column}, &cells[std::size_t(column)]);
-        StoredLine &line = screenLines[std::size_t(row)];
-        TerminalScreenAccess::store(*this, oldColumns, cells.data(), lineContinues(row), line);
+        StoredLine &line = text.lines[std::size_t(row)];
+        TerminalScreenAccess::store(*this, m_columns, cells.data(), lineContinues(row), line);
         if (!line.cells.empty())
             used = std::max(used, row + 1);
     }
-    screenLines.resize(std::size_t(used));
+    text.lines.resize(std::size_t(used));
+    return text;
+}
+
+void TerminalScreen::reflow(int rows, int columns)
+{
+    layOut(screenText(), rows, columns);
+}
+
+void TerminalScreen::layOut(ScreenText text, int rows, int columns)
+{
+    const int oldRows = text.rows;
+    const VTermPos cursor{text.cursorRow, text.cursorColumn};
+    std::vector<StoredLine> &screenLines = text.lines;
 
     // Each run of lines that go on in the next is one line of text, laid out again at the new
     // width; a wide character that no longer fits at a row's end starts the next.
@@ -1259,7 +1296,11 @@ void TerminalScreen::reflow(int rows, int columns)
     m_rows = rows;
     m_columns = columns;
     m_guard.setColumns(columns);
-    vterm_set_size(m_vterm, rows, columns);
+    int vtermRows = 0;
+    int vtermColumns = 0;
+    vterm_get_size(m_vterm, &vtermRows, &vtermColumns);
+    if (vtermRows != rows || vtermColumns != columns)
+        vterm_set_size(m_vterm, rows, columns);
     // Drawn back as the program would draw it; cells never written stay so, in their colours.
     std::string out = "\x1b[r\x1b[0m\x1b[H\x1b[2J";
     m_rowContinues.assign(std::size_t(rows), 0);

@@ -188,6 +188,15 @@ private:
     // A new size for the main screen: its lines and the scrollback's are laid out again at the
     // new width and drawn back into libvterm, which would cut them.
     void reflow(int rows, int columns);
+    struct ScreenText
+    {
+        std::vector<StoredLine> lines;
+        int cursorRow = 0;
+        int cursorColumn = 0;
+        int rows = 0;
+    };
+    ScreenText screenText() const;
+    void layOut(ScreenText text, int rows, int columns);
     bool rowContinues(int row) const;
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
@@ -230,6 +239,10 @@ private:
     int m_pushIndex = 0; // lines pushed since the last scroll's move
     bool m_reflowing = false;
     int m_rowsLent = 0; // rows a narrower screen moved into the scrollback
+    std::string m_csiBody; // of the control sequence being read, its first bytes
+    // The main screen as a full-screen program found it, and whether its width changed since.
+    std::optional<ScreenText> m_mainScreen;
+    bool m_mainScreenResized = false;
     mutable std::size_t m_probed = 0;
     std::string *m_capture = nullptr;
 };

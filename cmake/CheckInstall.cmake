@@ -23,6 +23,12 @@ if(not_executable)
   fail("${program} is missing or not executable")
 endif()
 
+# The browser engine's module, where the program looks for it: relative to itself.
+set(module ${root}/${LIBDIR}/quibcrest/quibcrest-webengine.so)
+if(NOT EXISTS ${module})
+  fail("${module} is missing")
+endif()
+
 # The icon: the SVG, and each PNG at its own size.
 if(NOT EXISTS ${root}/${DATADIR}/icons/hicolor/scalable/apps/quibcrest.svg)
   fail("the scalable icon is missing")

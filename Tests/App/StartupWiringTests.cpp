@@ -19,9 +19,12 @@
 #include "Console/Views/ConsoleWindowController.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Model/UsageAlertTesting.h"
+#include "Model/UsageProviderError.h"
 #include "Notch/NotchWindowTesting.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Platform/UserDefaults.h"
+#include "Providers/WebSession/WebEngineModule.h"
+#include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/FakeProvider.h"
@@ -579,6 +582,33 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     Testing::runSync(relay.configuration(), 20s);
     EXPECT_FALSE(relay.ready.value());
     EXPECT_TRUE(fleet().controllers().empty());
+}
+
+// The program links no part of the browser engine, whose libraries and GL set-up cost every
+// start: it comes from its module once a web session needs a page, and a signed-out session
+// needs none.
+TEST(StartupLibraries, TheBrowserEngineStaysOutUntilAWebSessionNeedsAPage)
+{
+    const auto engineMapped = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("libQt6WebEngine");
+    };
+    EXPECT_FALSE(engineMapped());
+
+    QTemporaryDir folder;
+    UserDefaults defaults{folder.filePath("defaults.json")};
+    WebSessionProvider::Environment environment;
+    environment.defaults = &defaults;
+    environment.storageRoot = folder.filePath("WebSessions");
+    WebSessionSite site;
+    site.id = QStringLiteral("console");
+    site.displayName = QStringLiteral("Console");
+    site.origin = QUrl(QStringLiteral("http://127.0.0.1:9/"));
+    WebSessionProvider provider(site, environment);
+    EXPECT_THROW(Testing::runSync(provider.fetchSnapshot({})), UsageProviderError);
+    EXPECT_EQ(provider.webView(), nullptr);
+    EXPECT_FALSE(WebEngineModule::isLoaded());
+    EXPECT_FALSE(engineMapped());
 }
 
 } // namespace StartupWiringTests

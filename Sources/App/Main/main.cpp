@@ -9,8 +9,8 @@
 
 int main(int argc, char **argv)
 {
-    // Before the application exists: the web consoles' engine needs a shared GL context, and no
-    // sandbox when running as root.
+    // The web consoles' engine, loaded later, needs no sandbox when running as root; set now so
+    // that every child of the program sees the same environment.
     WebEngineProcess::prepare();
     // The notch needs global placement, stacking and the pointer of every window, which only
     // X11 gives: a Wayland session runs the program through XWayland.

@@ -10,7 +10,6 @@
 #include "Providers/DeepSeek/DeepSeekSite.h"
 #include "Providers/MiniMax/MiniMaxSite.h"
 #include "Providers/Qianwen/QianwenSite.h"
-#include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
 
@@ -53,7 +52,7 @@ ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfil
     , m_preferences(preferences)
 {
     WebSessionProvider::Environment environment;
-    environment.signInWindows = WebSignInWindow::factory();
+    environment.signInWindows = WebSessionPage::signInWindows();
     // A check against a fake console may move DeepSeek onto a loopback address, and nowhere else.
     const std::optional<QUrl> fakeConsole = WebSessionSite::loopbackOrigin(qEnvironmentVariable("QUIBCREST_DEEPSEEK_ORIGIN"));
     if (fakeConsole)

@@ -1,6 +1,5 @@
 #include "Providers/WebSession/WebEngineProcess.h"
 
-#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <sys/statvfs.h>
@@ -23,8 +22,6 @@ bool sharedMemoryIsScarce()
 
 void WebEngineProcess::prepare()
 {
-    if (!QCoreApplication::instance())
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     static const bool scarce = sharedMemoryIsScarce();

@@ -4,8 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
 
 namespace {
 QString randomTag()
@@ -35,32 +33,48 @@ QString WebSessionPage::Result::description() const
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
-WebSessionPage::WebSessionPage(QWebEngineProfile *profile, Async::Clock &clock, std::chrono::milliseconds timeLimit,
+WebSessionPage::WebSessionPage(std::unique_ptr<WebEngine::Tab> tab, Async::Clock &clock, std::chrono::milliseconds timeLimit,
                                QObject *parent)
-    : QWebEnginePage(profile, parent)
+    : QObject(parent)
+    , m_tab(std::move(tab))
     , m_clock(clock)
     , m_timeLimit(timeLimit)
     , m_tag(randomTag())
 {
-    QWebEngineScript recorder;
-    recorder.setName(QStringLiteral("call-recorder"));
-    recorder.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    recorder.setWorldId(QWebEngineScript::MainWorld);
-    recorder.setRunsOnSubFrames(true);
-    recorder.setSourceCode(callRecorderScript());
-    scripts().insert(recorder);
-
+    m_tab->addDocumentScript(QStringLiteral("call-recorder"), callRecorderScript());
     // A new document, or a dead renderer, drops every script still running in the old one.
-    connect(this, &QWebEnginePage::loadStarted, this, [this] { failAll(QStringLiteral("the page navigated away")); });
-    connect(this, &QWebEnginePage::loadFinished, this, [this] { m_loadRequested = false; });
-    connect(this, &QWebEnginePage::renderProcessTerminated, this,
-            [this] { failAll(QStringLiteral("the page's renderer stopped")); });
+    m_tab->onLoadStarted = [this] { failAll(QStringLiteral("the page navigated away")); };
+    m_tab->onLoadFinished = [this](bool ok) {
+        m_loadRequested = false;
+        emit loadFinished(ok);
+    };
+    m_tab->onRendererGone = [this] {
+        failAll(QStringLiteral("the page's renderer stopped"));
+        emit rendererStopped();
+    };
+    m_tab->onConsoleMessage = [this](const QString &message) { consoleMessage(message); };
 }
 
 WebSessionPage::~WebSessionPage()
 {
     *m_alive = false;
+    // The engine's teardown may still report.
+    m_tab->onLoadStarted = nullptr;
+    m_tab->onLoadFinished = nullptr;
+    m_tab->onRendererGone = nullptr;
+    m_tab->onConsoleMessage = nullptr;
     failAll(QStringLiteral("the page closed"));
+    m_tab.reset();
+}
+
+WebSignInSurface *WebSessionPage::openSignInWindow(const QString &title, QSize contentSize)
+{
+    return m_tab->openSignInWindow(title, contentSize);
+}
+
+WebSignInWindowFactory WebSessionPage::signInWindows()
+{
+    return [](WebSessionPage *page, const QString &title, QSize contentSize) { return page->openSignInWindow(title, contentSize); };
 }
 
 Async::SharedTask<WebSessionPage::Result> WebSessionPage::evaluate(const QString &body)
@@ -86,7 +100,7 @@ Async::SharedTask<WebSessionPage::Result> WebSessionPage::evaluate(const QString
                                 "})();\n")
                                 .arg(prefix, body);
     // A script that does not parse never reports; its start says so.
-    runJavaScript(wrapper, QWebEngineScript::ApplicationWorld, [this, alive = m_alive, id](const QVariant &started) {
+    m_tab->run(wrapper, true, [this, alive = m_alive, id](const QVariant &started) {
         if (*alive && started.toString() != QLatin1String("started"))
             settle(id, failed(QStringLiteral("the script could not run")));
     });
@@ -96,7 +110,7 @@ Async::SharedTask<WebSessionPage::Result> WebSessionPage::evaluate(const QString
 Async::SharedTask<QVariant> WebSessionPage::evaluateInPageWorld(const QString &expression)
 {
     Async::Promise<QVariant> promise;
-    runJavaScript(expression, QWebEngineScript::MainWorld, [promise](const QVariant &value) {
+    m_tab->run(expression, false, [promise](const QVariant &value) {
         Async::postToNextTurn([promise, value] { promise.resolve(value); });
     });
     return promise.task();
@@ -105,14 +119,14 @@ Async::SharedTask<QVariant> WebSessionPage::evaluateInPageWorld(const QString &e
 void WebSessionPage::load(const QUrl &url, std::chrono::milliseconds timeout)
 {
     m_loadRequested = true;
-    QWebEnginePage::load(url);
+    m_tab->load(url);
     m_loadTimeLimit = m_clock.schedule(timeout, [this] {
         if (isLoading())
-            triggerAction(QWebEnginePage::Stop);
+            m_tab->stop();
     });
 }
 
-void WebSessionPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int, const QString &)
+void WebSessionPage::consoleMessage(const QString &message)
 {
     if (!message.startsWith(m_tag))
         return;

@@ -3,11 +3,13 @@
 #include "Platform/Clock.h"
 #include "Platform/Registration.h"
 #include "Platform/SharedTask.h"
+#include "Providers/WebSession/WebEngine.h"
 
 #include <QJsonValue>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
-#include <QWebEnginePage>
 
 #include <chrono>
 #include <map>
@@ -19,7 +21,7 @@
 // console under a tag that is random per page, so the page cannot forge one. The page's own
 // console messages go nowhere: vendor pages log what they like, tokens included.
 // Main thread.
-class WebSessionPage : public QWebEnginePage
+class WebSessionPage : public QObject
 {
     Q_OBJECT
 public:
@@ -33,8 +35,9 @@ public:
         QString description() const;
     };
 
-    // Scripts still unsettled after `timeLimit` on `clock` fail.
-    WebSessionPage(QWebEngineProfile *profile, Async::Clock &clock, std::chrono::milliseconds timeLimit,
+    // Scripts still unsettled after `timeLimit` on `clock` fail. The page is `tab`'s, which it
+    // owns.
+    WebSessionPage(std::unique_ptr<WebEngine::Tab> tab, Async::Clock &clock, std::chrono::milliseconds timeLimit,
                    QObject *parent = nullptr);
     ~WebSessionPage() override;
 
@@ -53,14 +56,24 @@ public:
     // Neither loading nor about to: right after load() the engine has not said so yet, and the
     // page still shows the old document.
     bool isSettled() const { return !m_loadRequested && !isLoading(); }
+    bool isLoading() const { return m_tab->isLoading(); }
+    QUrl url() const { return m_tab->url(); }
+    // Without a view the engine throttles a page to almost nothing; this lets it run. Ignored
+    // before the first load().
+    void setVisible(bool visible) { m_tab->setVisible(visible); }
+    // A shown window whose content is this page (WebSignInWindowFactory).
+    WebSignInSurface *openSignInWindow(const QString &title, QSize contentSize);
+    // The sign-in windows the engine makes.
+    static WebSignInWindowFactory signInWindows();
 
     // Keeps a list of the URLs the page fetches in window.__notchCalls, from before the page's
     // first script, in every frame.
     static QString callRecorderScript();
 
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber,
-                                  const QString &sourceID) override;
+signals:
+    void loadFinished(bool ok);
+    // The renderer died; the next load starts another.
+    void rendererStopped();
 
 private:
     struct Pending
@@ -69,9 +82,11 @@ private:
         Async::Registration timeLimit;
     };
 
+    void consoleMessage(const QString &message);
     void settle(quint64 id, Result result);
     void failAll(const QString &why);
 
+    std::unique_ptr<WebEngine::Tab> m_tab;
     Async::Clock &m_clock; // Not owned.
     std::chrono::milliseconds m_timeLimit;
     QString m_tag;

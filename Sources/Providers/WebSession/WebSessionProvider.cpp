@@ -5,7 +5,7 @@
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
-#include "Providers/WebSession/WebEngineProcess.h"
+#include "Providers/WebSession/WebEngineModule.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSet>
-#include <QWebEngineProfile>
 
 #include <nlohmann/json.hpp>
 
@@ -48,7 +47,6 @@ WebSessionProvider::~WebSessionProvider()
         m_signInWindow = nullptr;
     }
     delete m_page;
-    delete m_profile;
 }
 
 QString WebSessionProvider::storageFolder() const
@@ -84,15 +82,14 @@ WebSessionPage *WebSessionProvider::makeWebViewIfNeeded()
 {
     if (m_page)
         return m_page;
-    WebEngineProcess::prepare();
+    WebEngine::Engine *engine = WebEngineModule::engine();
+    if (!engine)
+        return nullptr;
     // A name of its own each time: a profile dropped by a sign-out may still be shutting down.
-    m_profile = new QWebEngineProfile(QStringLiteral("quibcrest-%1-%2").arg(m_id).arg(++profileSerial));
-    m_profile->setPersistentStoragePath(storageFolder());
-    m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    m_profile->setPersistentCookiesPolicy(QWebEngineProfile::ForcePersistentCookies);
-    m_page = new WebSessionPage(m_profile, m_clock, m_environment.timing.scriptTimeLimit);
+    m_page = new WebSessionPage(engine->openTab(QStringLiteral("quibcrest-%1-%2").arg(m_id).arg(++profileSerial), storageFolder()),
+                                m_clock, m_environment.timing.scriptTimeLimit);
     // A dead renderer comes back with the next load.
-    connect(m_page, &QWebEnginePage::renderProcessTerminated, this, [this] { m_isLoaded = false; });
+    connect(m_page, &WebSessionPage::rendererStopped, this, [this] { m_isLoaded = false; });
     return m_page;
 }
 
@@ -117,7 +114,8 @@ bool WebSessionProvider::pageIsAtOrigin() const
 
 QCoro::Task<void> WebSessionProvider::ensureLoaded(Async::CancellationToken token)
 {
-    makeWebViewIfNeeded();
+    if (!makeWebViewIfNeeded())
+        throw UsageProviderError::badResponse(0);
     if (m_isLoaded && pageIsAtOrigin())
         co_return;
     loadOrigin();
@@ -261,8 +259,6 @@ void WebSessionProvider::dropWebView()
     closeSignInWindow();
     delete m_page;
     m_page = nullptr;
-    delete m_profile;
-    m_profile = nullptr;
 }
 
 // The sign-in window.
@@ -272,6 +268,8 @@ void WebSessionProvider::presentSignIn(bool switching)
     m_switchGate = WebSessionAuthenticationGate{m_lastAuthFingerprint, false, switching, 0};
     startSignInProbePoll();
     WebSessionPage *page = makeWebViewIfNeeded();
+    if (!page)
+        return;
     if (m_signInWindow) {
         m_signInWindow->bringForward();
         return;
@@ -408,6 +406,8 @@ void WebSessionProvider::authenticationDidComplete()
 QCoro::Task<QStringList> WebSessionProvider::recordCalls(QUrl url, std::chrono::milliseconds settle)
 {
     WebSessionPage *page = makeWebViewIfNeeded();
+    if (!page)
+        co_return QStringList();
     page->load(url, m_environment.timing.requestTimeout);
     showPageHidden();
     // A cancelled wait still reads what was recorded.

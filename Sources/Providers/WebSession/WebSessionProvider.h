@@ -15,15 +15,15 @@
 #include <functional>
 #include <optional>
 
-class QWebEngineProfile;
 class UserDefaults;
 
 // Reads the usage of a vendor console that offers no usable programming interface, by running
 // the site's script inside the console's own page. The page lives in a persistent browser
 // profile of the site's own, so the session the user establishes in the sign-in window is
 // there for every later fetch, across restarts, and signing out removes exactly this site's
-// cookies and storage. The browser engine starts only when the page is first needed: a fetch
-// while signed in, a sign-in window or a call read-out (a signed-out fetch fails at once).
+// cookies and storage. The browser engine is loaded and started only when the page is first
+// needed: a fetch while signed in, a sign-in window or a call read-out (a signed-out fetch fails
+// at once).
 // Everything runs on the main thread.
 class WebSessionProvider : public QObject, public UsageProvider
 {
@@ -134,8 +134,7 @@ private:
     Environment m_environment;
     Async::Clock &m_clock; // Not owned.
 
-    QWebEngineProfile *m_profile = nullptr; // owned; deleted after its page
-    WebSessionPage *m_page = nullptr;       // owned
+    WebSessionPage *m_page = nullptr;       // owned, with its profile
     WebSignInSurface *m_signInWindow = nullptr; // owned while open
     Async::SharedTask<void> m_signInProbeTask;
     bool m_isLoaded = false;

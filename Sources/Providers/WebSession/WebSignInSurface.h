@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-class QWebEnginePage;
+class WebSessionPage;
 
 // The window in which the user signs in on the console's own pages, showing the provider's
-// page. The view layer builds it (WebSignInWindow); the provider only drives it. Main thread.
+// page. The browser engine builds it (WebSignInWindow); the provider only drives it. Main thread.
 class WebSignInSurface
 {
 public:
@@ -28,4 +28,4 @@ public:
 
 // Builds a shown, centred window titled `title` whose content, `contentSize` large, shows `page`.
 using WebSignInWindowFactory =
-    std::function<WebSignInSurface *(QWebEnginePage *page, const QString &title, QSize contentSize)>;
+    std::function<WebSignInSurface *(WebSessionPage *page, const QString &title, QSize contentSize)>;

@@ -1,10 +1,8 @@
-#include "Providers/WebSession/WebEngineProcess.h"
 #include "Providers/WebSession/WebSessionTesting.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 
 #include <QJsonObject>
-#include <QWebEngineProfile>
 #include <gtest/gtest.h>
 
 namespace WebSessionPageTests {
@@ -85,12 +83,10 @@ TEST(WebSessionPage, AScriptLeftBehindByANavigationFails)
 TEST(WebSessionPage, AScriptThatNeverEndsFailsAtTheTimeLimitOrWithItsPage)
 {
     FakeConsole console;
-    WebEngineProcess::prepare();
     Async::ManualClock clock;
-    QWebEngineProfile profile;
-    auto *page = new WebSessionPage(&profile, clock, std::chrono::seconds(60));
+    auto *page = new WebSessionPage(WebSessionTesting::engine().openTab({}, {}), clock, std::chrono::seconds(60));
     bool loaded = false;
-    QObject::connect(page, &QWebEnginePage::loadFinished, [&loaded] { loaded = true; });
+    QObject::connect(page, &WebSessionPage::loadFinished, [&loaded] { loaded = true; });
     page->load(console.origin(), std::chrono::seconds(60));
     ASSERT_TRUE(Testing::pumpUntil([&] { return loaded; }));
 

@@ -2,7 +2,6 @@
 
 #include "Model/UsageProviderError.h"
 #include "Platform/UserDefaults.h"
-#include "Providers/WebSession/Views/WebSignInWindow.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Providers/WebSession/WebSessionTesting.h"
 #include "Support/Testing.h"
@@ -11,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,7 +76,8 @@ protected:
         e.timing.loadCheckInterval = std::chrono::milliseconds(50);
         e.timing.loadChecks = 400;
         e.timing.signInPollInterval = std::chrono::milliseconds(50);
-        e.signInWindows = WebSignInWindow::factory();
+        e.signInWindows = WebSessionPage::signInWindows();
+        WebSessionTesting::engine();
         return e;
     }
 

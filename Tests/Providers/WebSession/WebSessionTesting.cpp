@@ -1,10 +1,9 @@
 #include "Providers/WebSession/WebSessionTesting.h"
 
-#include "Providers/WebSession/WebEngineProcess.h"
+#include "Providers/WebSession/WebEngineModule.h"
 #include "Support/Testing.h"
 
 #include <QUrlQuery>
-#include <QWebEngineProfile>
 
 namespace WebSessionTesting {
 
@@ -84,24 +83,30 @@ Testing::ReceivedRequest lastRequest(const Testing::LoopbackHttpServer &server, 
     return found;
 }
 
+WebEngine::Engine &engine()
+{
+    WebEngineModule::useFile(QStringLiteral(QUIBCREST_WEB_ENGINE_MODULE_FILE));
+    WebEngine::Engine *loaded = WebEngineModule::engine();
+    if (!loaded)
+        qFatal("the browser engine's module did not load");
+    return *loaded;
+}
+
 ScriptPage::ScriptPage()
 {
-    WebEngineProcess::prepare();
-    m_profile = new QWebEngineProfile();
-    m_page = new WebSessionPage(m_profile, Async::Clock::system(), std::chrono::seconds(30));
+    m_page = new WebSessionPage(engine().openTab({}, {}), Async::Clock::system(), std::chrono::seconds(30));
 }
 
 ScriptPage::~ScriptPage()
 {
     delete m_page;
-    delete m_profile;
 }
 
 bool ScriptPage::open(const QUrl &url)
 {
     bool finished = false;
     bool succeeded = false;
-    const QMetaObject::Connection connection = QObject::connect(m_page, &QWebEnginePage::loadFinished, [&](bool ok) {
+    const QMetaObject::Connection connection = QObject::connect(m_page, &WebSessionPage::loadFinished, [&](bool ok) {
         finished = true;
         succeeded = ok;
     });

@@ -7,9 +7,11 @@
 #include <QUrl>
 #include <optional>
 
-class QWebEngineProfile;
-
 namespace WebSessionTesting {
+
+// The browser engine from its module in the build, loaded as the program loads it: after the
+// application exists, the first time a page is needed.
+WebEngine::Engine &engine();
 
 // The value of a cookie the request carried.
 std::optional<QByteArray> cookie(const Testing::ReceivedRequest &request, QByteArrayView name);
@@ -50,7 +52,6 @@ public:
     WebSessionPage &page() { return *m_page; }
 
 private:
-    QWebEngineProfile *m_profile = nullptr;
     WebSessionPage *m_page = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QWebEnginePage;
 class QWebEngineView;
 
 // The window in which the user signs in on a vendor console: a plain, titled, closable and
@@ -23,7 +24,7 @@ public:
     QWebEngineView *view() const { return m_view; }
 
     // Builds, centres and shows one on the screen under the pointer.
-    static WebSignInWindowFactory factory();
+    static WebSignInWindow *open(QWebEnginePage *page, const QString &title, QSize contentSize);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

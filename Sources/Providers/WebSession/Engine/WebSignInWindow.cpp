@@ -1,4 +1,4 @@
-#include "Providers/WebSession/Views/WebSignInWindow.h"
+#include "Providers/WebSession/Engine/WebSignInWindow.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -49,21 +49,19 @@ void WebSignInWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-WebSignInWindowFactory WebSignInWindow::factory()
+WebSignInWindow *WebSignInWindow::open(QWebEnginePage *page, const QString &title, QSize contentSize)
 {
-    return [](QWebEnginePage *page, const QString &title, QSize contentSize) -> WebSignInSurface * {
-        auto *window = new WebSignInWindow(page, title, contentSize);
-        QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame(QPoint(), contentSize);
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
-        window->bringForward();
-        return window;
-    };
+    auto *window = new WebSignInWindow(page, title, contentSize);
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame(QPoint(), contentSize);
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window->bringForward();
+    return window;
 }
 
 #include "moc_WebSignInWindow.cpp"

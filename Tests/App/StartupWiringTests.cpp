@@ -147,6 +147,7 @@ protected:
         Preferences &p = *preferences;
         Assemblies &a = assemblies;
         a.notch = std::make_unique<NotchAssembly>(p, quit, desktop, NotchTesting::metrics(), clock);
+        a.notch->place();
         NotchFleet &fleet = a.notch->fleet();
         a.announcements = std::make_unique<Announcements>(
             &p, &notifications,
@@ -191,7 +192,7 @@ protected:
                                                               ClaudeTokenRefresher::Launcher(), clock);
         a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements, std::move(monitors),
                                                     AgentsAssembly::Renewer{std::move(renewer), QStringLiteral("claude")}, &store);
-        a.notch->place();
+        fleet.rewire();
         a.registerQuitSteps(quit);
         // The pipelines' first values arrive once start-up has returned to the event loop.
         Testing::drain();

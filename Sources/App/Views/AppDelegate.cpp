@@ -26,9 +26,35 @@
 #include "Settings/Preferences.h"
 #include "Support/Views/AlertDialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// Runs `then` on a later turn once the event loop has come to wait for events twice: the windows
+// shown so far go to the display the first time, and their first frame the second.
+void afterFirstFrames(QObject *context, std::function<void()> then)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) {
+        QTimer::singleShot(0, context, std::move(then));
+        return;
+    }
+    auto idle = std::make_shared<int>(0);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, context,
+                                   [context, idle, connection, then = std::move(then)] {
+                                       if (++*idle < 2)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, context, then);
+                                   });
+}
+}
 
 AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, QObject *parent)
     : QObject(parent)
@@ -52,12 +78,16 @@ void AppDelegate::applicationDidFinishLaunching()
     buildAppearance();
     m_notchDesktop = std::make_unique<QtNotchDesktop>();
     m_assemblies.notch = std::make_unique<NotchAssembly>(*m_preferences, m_quit, *m_notchDesktop, NotchFonts::metrics());
-
-    if (qgetenv("QUIBCREST_DEMO") == "1") {
-        launchDemo();
-        return;
-    }
-    readBeforeLaunch(true, [this](Launch read) { launch(std::move(read)); });
+    // The first window: the rest of start-up is built once it is on screen, and what the notch
+    // shows and leads to reaches it then.
+    m_assemblies.notch->place();
+    afterFirstFrames(this, [this] {
+        if (qgetenv("QUIBCREST_DEMO") == "1") {
+            launchDemo();
+            return;
+        }
+        readBeforeLaunch(true, [this](Launch read) { launch(std::move(read)); });
+    });
 }
 
 bool AppDelegate::handOverToRunningInstance()
@@ -178,7 +208,7 @@ void AppDelegate::launch(Launch read)
     a.agents->consoleTerminal = [console = QPointer<ConsoleAssembly>(a.console.get())](qint64 pid) {
         return console && console->focusTerminal(pid);
     };
-    notch.place();
+    fleet.rewire();
     a.registerQuitSteps(m_quit);
     LoginItem::refresh();
     // Starting the program is how a user opens it again here: the first start brings its
@@ -215,7 +245,7 @@ void AppDelegate::launchDemo()
         a.agents = std::make_unique<AgentsAssembly>(*m_preferences, fleet, *a.announcements,
                                                     AgentsAssembly::monitorsFor(Paths::home(), profiles), std::nullopt,
                                                     nullptr);
-        a.notch->place();
+        fleet.rewire();
         a.registerQuitSteps(m_quit);
     });
 }

@@ -139,20 +139,35 @@ std::unique_ptr<NotchWindowController> NotchFleet::makeController(ScreenDescribi
     controller->setAssignedScreen(screen);
     controller->displayPreference = m_displayPreference;
     controller->foldsForFullScreen = m_foldsForFullScreen;
-    controller->onRefresh = onRefresh;
-    controller->onRefreshProvider = onRefreshProvider;
-    controller->onOpenSettings = onOpenSettings;
-    controller->onReposition = onReposition;
-    controller->onMoveToEdge = onMoveToEdge;
-    controller->onFocus = onFocusSession;
-    controller->onQuit = onQuit;
-    controller->onOpenConsole = onOpenConsole;
-    controller->signInItems = signInItems;
     controller->cardFactory = m_cardFactory;
+    wire(*controller);
     configure(controller->model());
     controller->apply(m_visibility);
     controller->show();
     return controller;
+}
+
+void NotchFleet::wire(NotchWindowController &controller)
+{
+    controller.onRefresh = onRefresh;
+    controller.onRefreshProvider = onRefreshProvider;
+    controller.onOpenSettings = onOpenSettings;
+    controller.onReposition = onReposition;
+    controller.onMoveToEdge = onMoveToEdge;
+    controller.onFocus = onFocusSession;
+    controller.onQuit = onQuit;
+    controller.onOpenConsole = onOpenConsole;
+    controller.signInItems = signInItems;
+}
+
+void NotchFleet::rewire()
+{
+    for (auto &[key, controller] : m_controllers)
+        wire(*controller);
+    for (NotchViewModel *model : ringModels()) {
+        model->onOpenSettings = onOpenSettings;
+        model->onFocusSession = onFocusSession;
+    }
 }
 
 void NotchFleet::configure(NotchViewModel &model)

@@ -38,7 +38,7 @@ public:
     // The windows by screen key.
     const std::map<QString, std::unique_ptr<NotchWindowController>> &controllers() const { return m_controllers; }
 
-    // Set before show(); windows made later carry them.
+    // Windows made later carry them; rewire() hands them to the windows shown already.
     std::function<void()> onRefresh;
     NotchViewModel::RefreshAction onRefreshProvider;
     std::function<void()> onOpenSettings;
@@ -48,6 +48,9 @@ public:
     std::function<void(NotchEdge edge)> onMoveToEdge;
     std::function<void()> onQuit;
     QList<MenuEntry> signInItems;
+    // Hands the hooks above, as they are now, to every window: start-up shows the notch before
+    // the parts they lead to exist.
+    void rewire();
     // Every root view takes its cards from here.
     void setCardFactory(NotchCardFactory factory);
 
@@ -95,6 +98,7 @@ public:
 private:
     void reconcile();
     std::unique_ptr<NotchWindowController> makeController(ScreenDescribing *screen);
+    void wire(NotchWindowController &controller);
     void configure(NotchViewModel &model);
     void retire(std::unique_ptr<NotchWindowController> controller);
     QList<NotchViewModel *> ringModels() const;

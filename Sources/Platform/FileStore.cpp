@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <atomic>
 #include <cerrno>
@@ -148,22 +147,6 @@ void writeAtomically(const QByteArray &data, const QString &path)
     reached(Step::renamed);
     flushFolder(path);
     reached(Step::folderFlushed);
-}
-
-std::optional<QString> frontmatterName(const QString &text)
-{
-    static const QRegularExpression block(QStringLiteral("^---\\r?\\n([\\s\\S]*?)\\r?\\n---(?:\\r?\\n|$)"),
-                                          QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression name(QStringLiteral("^name:\\s*[\"']?([a-zA-Z0-9._-]+)[\"']?\\s*$"),
-                                         QRegularExpression::MultilineOption
-                                             | QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch found = block.match(text);
-    if (!found.hasMatch())
-        return std::nullopt;
-    const QRegularExpressionMatch value = name.match(found.captured(1));
-    if (!value.hasMatch())
-        return std::nullopt;
-    return value.captured(1);
 }
 
 QString backupName(const QString &path, int n)

@@ -39,10 +39,6 @@ namespace FileStore {
 // Throws FileStoreError; a failed write leaves the old file untouched and no temporary behind.
 void writeAtomically(const QByteArray &data, const QString &path);
 
-// The "name:" value of the front-matter block ("---" lines) at the very top of a skill
-// file's text; absent without a block or without a plain value.
-std::optional<QString> frontmatterName(const QString &text);
-
 // A file that could not be parsed is kept beside itself before it is replaced: as
 // "<path>.backup", then "<path>.backup.2", "<path>.backup.3"… so a later corruption never
 // overwrites an earlier copy; `bytes` (what was read) are not kept twice when one of the

@@ -2,11 +2,11 @@
 
 #include "L10n.h"
 #include "Platform/Background.h"
-#include "Platform/FileStore.h"
 #include "Platform/ForeignFile.h"
 #include "Platform/Paths.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
+#include "Skills/SkillFrontmatter.h"
 #include "Skills/SkillTools.h"
 #include "Support/Executables.h"
 
@@ -178,7 +178,7 @@ std::optional<QString> frontmatterNameOf(const QString &file)
     const QString text = decoder.decode(contents.bytes);
     if (decoder.hasError())
         return std::nullopt;
-    return FileStore::frontmatterName(text);
+    return SkillFrontmatter::name(text);
 }
 
 SkillState skillState(SkillState state, const QList<QString> &roots, const QList<Plugin> &plugins,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 
 #include <QDateTime>
 #include <QObject>

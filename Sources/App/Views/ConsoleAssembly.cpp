@@ -17,7 +17,6 @@
 #include "Console/Kit/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Views/ConsoleSidebar.h"
 #include "Console/Kit/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Git/Views/GitPanel.h"
@@ -29,6 +28,7 @@
 #include "Model/UsageStore.h"
 #include "Platform/AppInfo.h"
 #include "Platform/Background.h"
+#include "Platform/Gui/FileManager.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Settings/Preferences.h"
@@ -155,7 +155,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
             return std::nullopt;
         return dialog.field()->text();
     };
-    gitModel.onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+    gitModel.onReveal = [](const QString &path) { FileManager::reveal(path); };
 
     // The skills model copies, opens and asks through the desktop and the window's dialogs.
     skillsModel.copyText = [](const QString &text) {

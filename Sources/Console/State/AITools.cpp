@@ -1,7 +1,7 @@
 #include "Console/State/AITools.h"
 
 #include "Console/State/StateFile.h"
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Model/ProviderSnapshot.h"
 #include "Platform/FileStore.h"
 #include "Platform/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/State/AITool.h"
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Model/ProviderGlyph.h"
 #include "Platform/Observable.h"
 

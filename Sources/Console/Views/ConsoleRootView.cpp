@@ -16,6 +16,7 @@
 #include "Console/Views/UsageRings.h"
 #include "Console/State/Workspace.h"
 #include "L10n.h"
+#include "Platform/Gui/FileManager.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Views/AlertDialog.h"
 #include "Terminal/Views/TerminalStore.h"
@@ -152,7 +153,7 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
     m_sidebar->setStartingAgent(model.startingAgent());
     m_view->setSidebar(m_sidebar);
     if (m_setup.files) {
-        m_setup.files->onReveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); };
+        m_setup.files->onReveal = [](const QString &path) { FileManager::reveal(path); };
         FilesSectionActions fileActions;
         fileActions.prepareContext = withModel([](ConsoleModel &m) { m.prepareContext(); });
         fileActions.refreshContext = withModel([](ConsoleModel &m) { m.refreshContext(); });

@@ -18,12 +18,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDesktopServices>
 #include <QDrag>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
@@ -133,23 +128,6 @@ public:
 
 using ConsoleSidebarViews::ProjectScroll;
 using ConsoleSidebarViews::Separator;
-
-void ConsoleSidebarActions::revealWithDesktop(const QString &path)
-{
-    const QString uri = QUrl::fromLocalFile(path).toString();
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{uri} << QString();
-    const QString folder = QFileInfo(path).absolutePath();
-    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [watcher, folder] {
-        // Without a file manager that selects items, the folder around it opens.
-        if (watcher->isError())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-        watcher->deleteLater();
-    });
-}
 
 // ---- project row
 

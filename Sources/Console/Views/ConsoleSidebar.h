@@ -6,6 +6,7 @@
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
+#include "Platform/Gui/FileManager.h"
 #include "Platform/Observable.h"
 
 #include <QPointer>
@@ -41,12 +42,7 @@ struct ConsoleSidebarActions
     // Opens a terminal in the current project running the active agent.
     std::function<void()> startAgent = [] {};
     // Shows the folder selected in the desktop's file manager.
-    std::function<void(const QString &path)> revealInFileManager = [](const QString &path) {
-        ConsoleSidebarActions::revealWithDesktop(path);
-    };
-
-    // The file manager's own "show items" call, else the folder that holds the path.
-    static void revealWithDesktop(const QString &path);
+    std::function<void(const QString &path)> revealInFileManager = [](const QString &path) { FileManager::reveal(path); };
 };
 
 // One project of the sidebar: a row with a folder icon whose remove button fades in while the

@@ -9,7 +9,7 @@
 #include "DesignSystem/Symbols.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Retranslation.h"

@@ -5,7 +5,7 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Files/FileTreeModel.h"
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Platform/Clock.h"
 
 #include <QPointer>

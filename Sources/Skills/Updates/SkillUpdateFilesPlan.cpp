@@ -1,10 +1,10 @@
 #include "Skills/SkillError.h"
+#include "Skills/SkillFrontmatter.h"
 #include "Skills/SkillTools.h"
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
 
-#include "Platform/FileStore.h"
 #include "Platform/ForeignFile.h"
 #include "Platform/JsonRead.h"
 
@@ -257,7 +257,7 @@ QList<LocalSkill> sourceSkills(const QString &folder)
             if (decoder.hasError())
                 text.clear();
         }
-        found.append({FileStore::frontmatterName(text).value_or(folder.section(u'/', -1)), folder});
+        found.append({SkillFrontmatter::name(text).value_or(folder.section(u'/', -1)), folder});
     }
     QStringList names;
     try {

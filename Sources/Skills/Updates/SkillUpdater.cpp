@@ -1,6 +1,6 @@
 #include "Skills/Updates/SkillUpdater.h"
 
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Platform/ForeignFile.h"
 #include "Skills/SkillError.h"
 #include "Skills/Updates/SkillFiles.h"

@@ -1,6 +1,6 @@
 #include "Skills/Views/SkillInstallDialog.h"
 
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "L10n.h"
 #include "Support/Views/AlertDialog.h"
 

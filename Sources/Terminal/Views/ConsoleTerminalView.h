@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Platform/Terminal/Views/TerminalView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/Kit/TerminalTheme.h"
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"

@@ -3,7 +3,6 @@
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/EditorTab.h"
 #include "Console/Kit/Toaster.h"
-#include "Console/Views/ConsoleSidebar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
@@ -11,6 +10,7 @@
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "L10n.h"
 #include "Platform/DesktopApplications.h"
+#include "Platform/Gui/FileManager.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
@@ -90,7 +90,7 @@ TrailingLook TrailingLook::of(const EditorFlags &flags)
 
 EditorDesktop EditorDesktop::system()
 {
-    return {.reveal = [](const QString &path) { ConsoleSidebarActions::revealWithDesktop(path); },
+    return {.reveal = [](const QString &path) { FileManager::reveal(path); },
             .openDefault = [](const QString &path) { return DesktopApplications::openWithDefaultInBackground(path); }};
 }
 

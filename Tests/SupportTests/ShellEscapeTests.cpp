@@ -1,4 +1,4 @@
-#include "Files/ShellEscape.h"
+#include "Support/ShellEscape.h"
 #include "Support/Installed.h"
 #include "Support/Printers.h"
 

@@ -234,6 +234,6 @@ void apply(AppLanguage language)
         store.remove(QString::fromLatin1(languageKey));
     else
         store.set(QString::fromLatin1(languageKey), toRaw(language));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(languageChanged));
 }
 }

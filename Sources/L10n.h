@@ -26,7 +26,7 @@ struct Arg
     Arg(I value) : text(QString::number(value)) {}
 };
 
-inline constexpr const char *didChange = "L10nDidChange";
+inline constexpr const char *languageChanged = "languageChanged";
 
 // The application locale, computed afresh on every read.
 Locale locale();
@@ -35,7 +35,7 @@ Locale locale();
 // gives the English source text.
 QString t(const char *source, const Locale &locale, std::initializer_list<Arg> args = {});
 
-// Stores the language choice and posts "L10nDidChange" synchronously. Main thread.
+// Stores the language choice and posts "languageChanged" synchronously. Main thread.
 void apply(AppLanguage language);
 
 // The store read and written here; the standard store unless replaced (nullptr restores it).

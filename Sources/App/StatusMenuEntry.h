@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-// One line of the status item's menu, as data; the tray turns the list into its menu.
+// One line of the tray item's menu, as data; the tray turns the list into its menu.
 struct StatusMenuEntry
 {
     enum class Kind { item, separator };

@@ -36,7 +36,7 @@ const QFont &micro()
     static const QFont font = systemFont(10, QFont::DemiBold);
     return font;
 }
-const QFont &monoNSFont()
+const QFont &monoFont()
 {
     static const QFont font = [] {
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -48,11 +48,11 @@ const QFont &monoNSFont()
 }
 const QFont &mono()
 {
-    return monoNSFont();
+    return monoFont();
 }
 double monoCellWidth()
 {
-    static const double width = QFontMetricsF(monoNSFont()).horizontalAdvance(QStringLiteral("M"));
+    static const double width = QFontMetricsF(monoFont()).horizontalAdvance(QStringLiteral("M"));
     return width;
 }
 }

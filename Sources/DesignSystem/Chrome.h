@@ -14,9 +14,9 @@ const QFont &cardTitle();  // 13 medium
 const QFont &body();       // 12
 const QFont &caption();    // 11
 const QFont &micro();      // 10 semibold
-const QFont &monoNSFont(); // the system's fixed-width font, 11
+const QFont &monoFont(); // the system's fixed-width font, 11
 const QFont &mono();
-// The advance of one monospaced cell: the width of "M" in monoNSFont.
+// The advance of one monospaced cell: the width of "M" in monoFont.
 double monoCellWidth();
 }
 

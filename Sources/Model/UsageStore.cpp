@@ -327,7 +327,7 @@ void UsageStore::start()
                                                            [this] { refreshLocalRuntimes(); });
     m_localTimer->start();
     m_wakeObserver = connect(&SleepWatcher::shared(), &SleepWatcher::didWake, this, [this] { refreshNow(); });
-    m_languageObserver = NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+    m_languageObserver = NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
         retranslate();
         refreshNow();
     });

@@ -30,7 +30,7 @@ NotchViewModel::NotchViewModel(NotchTextMetrics metrics, Async::Clock &clock, QO
          weeklyRingDashed, watchLimit, criticalLimit, showsMoveHandle, deepSeekPricingEnabled,
          deepSeekPricingSchedule, screenSize, visibleAlongRange);
     // A new language redraws every text: the clock tick is what views redraw on.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this,
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this,
                                                 [this] { now.set(m_clock.now()); });
 }
 

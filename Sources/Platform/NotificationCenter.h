@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-// The process-wide announcement channel ("L10nDidChange" and the like). Posting is
+// The process-wide announcement channel ("languageChanged" and the like). Posting is
 // synchronous on the calling thread; receivers on other threads get queued delivery
 // through Qt's usual connection rules.
 class NotificationCenter : public QObject

@@ -380,10 +380,10 @@ void Preferences::setAlertsMuted(bool muted, const QString &id)
     mutedAlertProviders.set(set);
 }
 
-void Preferences::setInMenuBar(bool on, const QString &id, const QStringList &ids)
+void Preferences::setInTray(bool on, const QString &id, const QStringList &ids)
 {
-    const MenuBarLimits limits{showsLimitsInMenuBar.value(), menuBarProviders.value()};
-    menuBarProviders.set(limits.choosing(on, id, ids).chosen);
+    const TrayLimits limits{showsLimitsInTray.value(), trayProviders.value()};
+    trayProviders.set(limits.choosing(on, id, ids).chosen);
 }
 
 // Custom endpoints.

@@ -6,7 +6,7 @@
 #include "Model/ResetCopy.h"
 #include "AppLanguage.h"
 #include "Settings/DisplayPreference.h"
-#include "Settings/MenuBarLimits.h"
+#include "Settings/TrayLimits.h"
 #include "Settings/NotchEdge.h"
 #include "Settings/Setting.h"
 #include "Settings/SettingStorage.h"
@@ -91,9 +91,10 @@ public:
     // Application.
     Setting<AppLanguage> language{AppLanguage::system};
     Setting<AppPresence> appPresence{m_declared, "appPresence", AppPresence::hidden};
-    Setting<bool> showsLimitsInMenuBar{m_declared, "showsLimitsInMenuBar", false};
-    Setting<bool> showsWeeklyLimitInMenuBar{m_declared, "showsWeeklyLimitInMenuBar", false};
-    Setting<std::optional<QSet<QString>>> menuBarProviders{m_declared, "menuBarProviders", std::nullopt};
+    // The tray's settings keep the keys the settings files already hold.
+    Setting<bool> showsLimitsInTray{m_declared, "showsLimitsInMenuBar", false};
+    Setting<bool> showsWeeklyLimitInTray{m_declared, "showsWeeklyLimitInMenuBar", false};
+    Setting<std::optional<QSet<QString>>> trayProviders{m_declared, "menuBarProviders", std::nullopt};
 
     // Announcements and sounds.
     Setting<bool> announceSessionEnd{m_declared, "announceSessionEnd", true};
@@ -128,7 +129,7 @@ public:
     QSet<QString> disconnectedIDs(const QStringList &ids) const;
     void reconcile(const QStringList &discoveredIDs);
     void setAlertsMuted(bool muted, const QString &id);
-    void setInMenuBar(bool on, const QString &id, const QStringList &ids);
+    void setInTray(bool on, const QString &id, const QStringList &ids);
 
     // Custom endpoints.
     void addCustomEndpoint(const CustomEndpoint &endpoint);

@@ -52,15 +52,15 @@ struct EnumTable<AntigravityHeadlineModel>
     };
 };
 
-enum class AppPresence { dock, menuBar, hidden };
+enum class AppPresence { taskbar, tray, hidden };
 
 template <>
 struct EnumTable<AppPresence>
 {
     static constexpr EnumCase<AppPresence> cases[] = {
-        {AppPresence::dock, "dock", L10N_NOOP("Taskbar"),
+        {AppPresence::taskbar, "dock", L10N_NOOP("Taskbar"),
          L10N_NOOP("A normal app icon in the taskbar while Quibcrest is running.")},
-        {AppPresence::menuBar, "menuBar", L10N_NOOP("Tray"),
+        {AppPresence::tray, "menuBar", L10N_NOOP("Tray"),
          L10N_NOOP("A small icon in the tray instead, and nothing in the taskbar.")},
         {AppPresence::hidden, "hidden", L10N_NOOP("Neither"),
          L10N_NOOP("No icon anywhere. Open Quibcrest again from the applications menu to bring these settings back.")},

@@ -6,7 +6,7 @@
 #include "App/QuitSequence.h"
 #include "App/Views/Assemblies.h"
 #include "App/Views/ConsoleAssembly.h"
-#include "App/Views/StatusItemController.h"
+#include "App/Views/TrayController.h"
 #include "Settings/Views/SettingsWindowController.h"
 #include "Console/Kit/AppearanceSettings.h"
 #include "Console/Kit/ConsoleTheme.h"
@@ -200,7 +200,7 @@ protected:
 
     UsageStore &store() { return assemblies.store->store(); }
     NotchFleet &fleet() { return assemblies.notch->fleet(); }
-    StatusItemController &tray() { return assemblies.tray->statusItem(); }
+    TrayController &tray() { return assemblies.tray->trayItem(); }
     QList<NotchWindowController *> windows()
     {
         QList<NotchWindowController *> found;
@@ -281,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(, BusySources,
 
 TEST_F(StartupWiring, TheStoresReadingsReachTheNotchTheTrayAndTheAlerts)
 {
-    preferences->appPresence.set(AppPresence::menuBar);
-    preferences->showsLimitsInMenuBar.set(true);
+    preferences->appPresence.set(AppPresence::tray);
+    preferences->showsLimitsInTray.set(true);
     build();
     ASSERT_EQ(windows().size(), 1);
     ASSERT_NE(tray().item(), nullptr) << "shown for the stored presence";
@@ -318,15 +318,15 @@ TEST_F(StartupWiring, TheStoresReadingsReachTheNotchTheTrayAndTheAlerts)
 
 TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
 {
-    preferences->appPresence.set(AppPresence::menuBar);
+    preferences->appPresence.set(AppPresence::tray);
     build();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::right);
-    EXPECT_EQ(tray().limits(), (MenuBarLimits{false, std::nullopt}));
+    EXPECT_EQ(tray().limits(), (TrayLimits{false, std::nullopt}));
 
     preferences->notchEdge.set(NotchEdge::left);
-    preferences->showsLimitsInMenuBar.set(true);
-    preferences->menuBarProviders.set(QSet<QString>{"claude"});
+    preferences->showsLimitsInTray.set(true);
+    preferences->trayProviders.set(QSet<QString>{"claude"});
     preferences->resetTimeFormat.set(ResetTimeFormat::remaining);
     preferences->watchLimit.set(0.3);
     Testing::drain();
@@ -335,7 +335,7 @@ TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::left);
     EXPECT_EQ(windows()[0]->model().resetTimeFormat(), ResetTimeFormat::remaining);
     EXPECT_EQ(windows()[0]->model().watchLimit(), 0.3);
-    EXPECT_EQ(tray().limits(), (MenuBarLimits{true, QSet<QString>{"claude"}}));
+    EXPECT_EQ(tray().limits(), (TrayLimits{true, QSet<QString>{"claude"}}));
     EXPECT_EQ(tray().resetTimeFormat(), ResetTimeFormat::remaining);
 
     // The user's choices in the notch and the tray go back into the preferences, and from
@@ -346,7 +346,7 @@ TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
     clock.advance(1s);
     EXPECT_EQ(preferences->notchEdge(), NotchEdge::top);
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::top);
-    EXPECT_FALSE(preferences->showsLimitsInMenuBar());
+    EXPECT_FALSE(preferences->showsLimitsInTray());
     EXPECT_FALSE(tray().limits().isOn);
 
     preferences->appPresence.set(AppPresence::hidden);

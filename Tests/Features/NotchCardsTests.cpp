@@ -217,7 +217,7 @@ TEST(NotchCards, TheOpenHoverCardFollowsALanguageChange)
     ASSERT_TRUE(Testing::DrawnText::of(root).join(QString()).contains(L10n::t("%1 Usage", Locale("de"), {name})));
 
     language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     QCoreApplication::processEvents();
     const QString drawn = Testing::DrawnText::of(root).join(QString());
     EXPECT_TRUE(drawn.contains(L10n::t("%1 Usage", Locale("ja"), {name}))) << drawn.toStdString();

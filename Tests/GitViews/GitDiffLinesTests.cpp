@@ -125,7 +125,7 @@ TEST(GitDiffLines, WidestLineCountsTabsAsEightColumnsAndMeasuresTabsAsCells)
     EXPECT_EQ(GitDiffLines::widest(lines({"short", "abcdefghij\t\t", "x23456789012345678901234"})), 1); // 26 > 24
     EXPECT_EQ(GitDiffLines::widest(lines({"abcd", "wxyz", "ab"})), 0); // a tie goes to the first
 
-    const QFontMetricsF metrics(ChromeFont::monoNSFont());
+    const QFontMetricsF metrics(ChromeFont::monoFont());
     const double cell = ChromeFont::monoCellWidth();
     EXPECT_DOUBLE_EQ(GitDiffLines::measuredWidth(tabbed, metrics, cell),
                      metrics.horizontalAdvance(QStringLiteral("abcdefghij")) + 16 * cell);
@@ -183,7 +183,7 @@ TEST(GitDiffLines, WordMarksPairARemovedLineWithTheAddedLineRightAfterItInTheSam
 
 TEST(GitDiffLines, TheCacheKeepsItsLinesAndWordMarksUntilDiffSearchOrSwitchChange)
 {
-    const QFontMetricsF metrics(ChromeFont::monoNSFont());
+    const QFontMetricsF metrics(ChromeFont::monoFont());
     GitDiffLines value{sampleDiff(), QStringLiteral("foo"), false, 0};
     GitDiffLines::Cache cache;
     value.filtered(cache, metrics, 7);

@@ -81,7 +81,7 @@ TEST(L10n, ApplySwitchesLanguageWithoutRestartAndAnnouncesIt)
     EXPECT_EQ(L10n::locale().identifier(), "fr");
     EXPECT_NE(L10n::t(text, L10n::locale()), "Resetting…");
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toString(), "L10nDidChange");
+    EXPECT_EQ(spy.at(0).at(0).toString(), "languageChanged");
 
     L10n::apply(AppLanguage::system);
     EXPECT_FALSE(scope.store().contains("appLanguage"));

@@ -9,7 +9,7 @@
 //   from the tables' own translations (brand names, units they keep) or from the reading
 //   itself (a provider's or a model's name, a label the vendor sent); any other English word
 //   is a text built past the tables ("1 model loaded", "in 3 yr.", an error's what()).
-#include "App/Views/StatusItemController.h"
+#include "App/Views/TrayController.h"
 #include "Console/State/AITool.h"
 #include "Console/State/AITools.h"
 #include "Console/Kit/ConsoleColor.h"
@@ -164,9 +164,9 @@ protected:
         readings << failedEngine() << idleEngine();
         for (const ProviderSnapshot &s : readings)
             addData(data, s);
-        StatusItemController tray{[] {}};
+        TrayController tray{[] {}};
         tray.setSnapshots(readings);
-        MenuBarLimits limits;
+        TrayLimits limits;
         limits.isOn = true;
         limits.chosen = QSet<QString>{QStringLiteral("claude"), QStringLiteral("codex")};
         tray.setLimits(limits);

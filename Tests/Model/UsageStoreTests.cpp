@@ -395,7 +395,7 @@ TEST_F(UsageStoreTest, WakeAndLanguageChangesRefresh)
     Testing::drain();
     a->answer();
     Testing::drain();
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     Testing::drain();
     EXPECT_EQ(a->fetchCount, 2);
 }
@@ -424,7 +424,7 @@ TEST_F(UsageStoreTest, KeptReadingsFollowALanguageChange)
     ASSERT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("de")));
 
     L10n::setTestLocale(Locale("ja"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja"))) << "at once, before any answer";
     Testing::drain(); // the refresh the change asks for starts
     ASSERT_EQ(a->fetchCount, 2);

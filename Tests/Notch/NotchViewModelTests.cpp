@@ -206,7 +206,7 @@ TEST(NotchViewModel, ALanguageChangeTicksTheClock)
     Async::ManualClock clock(utc("2025-03-04T12:00:00Z"));
     auto model = NotchTesting::model(clock);
     clock.setNow(utc("2025-03-04T12:05:00Z"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     EXPECT_EQ(model->now(), utc("2025-03-04T12:05:00Z"));
 }
 

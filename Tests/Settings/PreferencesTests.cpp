@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, AFreshStoreGivesEveryDefault)
     EXPECT_EQ(prefs->criticalLimit(), 0.7);
     EXPECT_EQ(prefs->language(), AppLanguage::system);
     EXPECT_EQ(prefs->appPresence(), AppPresence::hidden);
-    EXPECT_EQ(prefs->menuBarProviders(), std::nullopt);
+    EXPECT_EQ(prefs->trayProviders(), std::nullopt);
     EXPECT_EQ(prefs->peekDuration(), PeekDuration::standard);
     EXPECT_EQ(prefs->sessionEndSoundName(), "Glass");
     EXPECT_EQ(prefs->limitReachedSoundName(), "Funk");
@@ -169,11 +169,11 @@ TEST_F(PreferencesTest, ScaleOffsetsAndKeysThatAreRemoved)
     prefs->displayPreference.set(DisplayPreference::followActiveWindow());
     EXPECT_FALSE(store->contains("notchDisplay"));
 
-    prefs->menuBarProviders.set(QSet<QString>{});
+    prefs->trayProviders.set(QSet<QString>{});
     EXPECT_EQ(store->stringList("menuBarProviders"), QStringList());
-    prefs->menuBarProviders.set(set({"codex", "claude"}));
+    prefs->trayProviders.set(set({"codex", "claude"}));
     EXPECT_EQ(store->stringList("menuBarProviders"), (QStringList{"claude", "codex"})) << "sorted";
-    prefs->menuBarProviders.set(std::nullopt);
+    prefs->trayProviders.set(std::nullopt);
     EXPECT_FALSE(store->contains("menuBarProviders"));
 
     prefs->geminiAPIMonthlyTokenBudget.set(5000);
@@ -331,9 +331,9 @@ TEST_F(PreferencesTest, SwitchingProvidersAndModels)
     prefs->setAlertsMuted(false, "kimi");
     EXPECT_TRUE(storedSet("mutedAlertProviders").isEmpty());
 
-    prefs->setInMenuBar(false, "claude", {"claude", "codex-2", "cursor"});
-    EXPECT_EQ(prefs->menuBarProviders(), set({"codex-2"}));
-    prefs->setInMenuBar(false, "codex-2", {"claude", "codex-2"});
+    prefs->setInTray(false, "claude", {"claude", "codex-2", "cursor"});
+    EXPECT_EQ(prefs->trayProviders(), set({"codex-2"}));
+    prefs->setInTray(false, "codex-2", {"claude", "codex-2"});
     EXPECT_EQ(store->stringList("menuBarProviders"), QStringList()) << "stored even when empty";
 }
 

@@ -188,7 +188,7 @@ TEST(SkillsPanel, ALanguageChosenWhileItIsOpenAppliesAtOnce)
     ASSERT_EQ(f.panel.checkAllButton()->text(), QStringLiteral("Check all updates"));
     const QString englishFooter = f.panel.footer()->text();
     language.store().set(QStringLiteral("appLanguage"), QStringLiteral("de"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     EXPECT_EQ(f.panel.checkAllButton()->text(), QStringLiteral("Alle Updates prüfen"));
     EXPECT_EQ(f.panel.chips().first()->title(), L10n::t("Token Saver", L10n::locale()));
     EXPECT_NE(f.panel.chips().first()->title(), QStringLiteral("Token Saver"));
@@ -216,7 +216,7 @@ TEST(SkillsPanel, ItsTitleSearchAndRepositoryFormFollowALanguageChosenWhileOpen)
                                     "across app updates.",
                                     "Add repository"}));
     language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     const auto japanese = L10n::locale();
     EXPECT_EQ(texts(), (QStringList{L10n::t("Skills", japanese), L10n::t("Search skills", japanese),
                                     L10n::t("GitHub repository", japanese),

@@ -138,8 +138,8 @@ TEST_F(TerminalShells, ALoginShellIsDashAndItsNameAndFishIsInteractive)
 {
     const QMap<QString, QString> environment{{QStringLiteral("A"), QStringLiteral("1")}};
     const TerminalStore::LoginShell fish =
-        TerminalStore::loginShell(QStringLiteral("/opt/homebrew/bin/fish"), QStringLiteral("/work"), environment);
-    EXPECT_EQ(fish.program, QStringLiteral("/opt/homebrew/bin/fish"));
+        TerminalStore::loginShell(QStringLiteral("/usr/local/bin/fish"), QStringLiteral("/work"), environment);
+    EXPECT_EQ(fish.program, QStringLiteral("/usr/local/bin/fish"));
     EXPECT_EQ(fish.argv0, QStringLiteral("-fish"));
     EXPECT_EQ(fish.arguments, QStringList{QStringLiteral("-i")});
     EXPECT_EQ(fish.workingDirectory, QStringLiteral("/work"));

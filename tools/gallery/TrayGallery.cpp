@@ -4,9 +4,9 @@
 #include "TrayGallery.h"
 #include "Sheet.h"
 
-#include "App/Views/MenuBarIcon.h"
-#include "App/Views/StatusItemArtwork.h"
-#include "App/Views/StatusItemInk.h"
+#include "App/Views/TrayMark.h"
+#include "App/Views/TrayArtwork.h"
+#include "App/Views/TrayInk.h"
 #include "DesignSystem/Typography.h"
 
 #include <QDir>
@@ -14,10 +14,10 @@
 #include <functional>
 
 namespace {
-StatusItemSummary::Entry entry(const char *id, ProviderGlyph glyph, const char *percent, std::optional<double> weekly,
+TraySummary::Entry entry(const char *id, ProviderGlyph glyph, const char *percent, std::optional<double> weekly,
                                bool stale = false)
 {
-    StatusItemSummary::Entry e;
+    TraySummary::Entry e;
     e.id = QString::fromLatin1(id);
     e.glyph = glyph;
     e.percent = QString::fromUtf8(percent);
@@ -44,12 +44,12 @@ QImage onPanel(const QImage &icon, const QColor &panel)
 void writeTraySheet(const QString &folder)
 {
     const QFont font = systemFont(13);
-    const StatusItemArtwork one{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%", 0.6)}, std::nullopt}, font, 22};
-    const StatusItemArtwork two{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%", 0.6),
+    const TrayArtwork one{TraySummary{{entry("claude", ProviderGlyph::claude, "42%", 0.6)}, std::nullopt}, font, 22};
+    const TrayArtwork two{TraySummary{{entry("claude", ProviderGlyph::claude, "42%", 0.6),
                                                    entry("codex", ProviderGlyph::openai, "100%", std::nullopt)},
                                                   std::nullopt},
                                 font, 22};
-    const StatusItemArtwork four{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "7%", std::nullopt),
+    const TrayArtwork four{TraySummary{{entry("claude", ProviderGlyph::claude, "7%", std::nullopt),
                                                     entry("codex", ProviderGlyph::openai, "58%", std::nullopt),
                                                     entry("kiro", ProviderGlyph::kiro, "—", std::nullopt, true),
                                                     entry("deepseek", ProviderGlyph::deepseek, "91%", std::nullopt)},
@@ -61,7 +61,7 @@ void writeTraySheet(const QString &folder)
         std::function<QImage(int)> image;
     };
     const Form forms[] = {
-        {QStringLiteral("mark"), [](int side) { return MenuBarIcon::image(side); }},
+        {QStringLiteral("mark"), [](int side) { return TrayMark::image(side); }},
         {QStringLiteral("1 reading"), [&](int side) { return one.squareImage(side); }},
         {QStringLiteral("2 readings"), [&](int side) { return two.squareImage(side); }},
         {QStringLiteral("4 readings"), [&](int side) { return four.squareImage(side); }},
@@ -81,7 +81,7 @@ void writeTraySheet(const QString &folder)
     for (const Panel &panel : panels)
         for (const auto &[schemeName, scheme] : schemes) {
             ShotRow row{panel.name + QStringLiteral(", ") + schemeName, {}};
-            const StatusItemInk ink = StatusItemInk::forScheme(scheme);
+            const TrayInk ink = TrayInk::forScheme(scheme);
             for (const Form &form : forms)
                 for (const int side : {16, 22, 32, 48})
                     row.shots.push_back({form.name + QStringLiteral(" ") + QString::number(side),

@@ -26,6 +26,6 @@ int main(int argc, char **argv)
     // The autostart entry marks a start at login; any other start is the user's.
     const bool atLogin = QApplication::arguments().contains(QStringLiteral("--autostart"));
     AppDelegate delegate(quit, atLogin ? AppDelegate::StartedBy::login : AppDelegate::StartedBy::user);
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    QTimer::singleShot(0, &delegate, &AppDelegate::startUp);
     return app.exec();
 }

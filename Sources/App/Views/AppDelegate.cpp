@@ -65,14 +65,14 @@ AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, QObject *paren
 
 AppDelegate::~AppDelegate() = default;
 
-void AppDelegate::applicationDidFinishLaunching()
+void AppDelegate::startUp()
 {
     if (Runtime::isUnderTest())
         return;
     if (handOverToRunningInstance())
         return;
     m_channel = std::make_unique<InstanceChannel>();
-    connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::applicationShouldHandleReopen);
+    connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::openAgain);
     m_channel->listen();
     m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
     buildAppearance();
@@ -214,10 +214,10 @@ void AppDelegate::launch(Launch read)
     // Starting the program is how a user opens it again here: the first start brings its
     // window forward as a later one would.
     if (m_startedBy == StartedBy::user)
-        applicationShouldHandleReopen();
+        openAgain();
 }
 
-void AppDelegate::applicationShouldHandleReopen()
+void AppDelegate::openAgain()
 {
     // The console comes forward when there is one (never in demo mode).
     ConsoleAssembly *console = m_assemblies.console.get();
@@ -232,7 +232,7 @@ void AppDelegate::launchDemo()
     // readings are made again in a new language, as a store reads again.
     NotchFleet &fleet = m_assemblies.notch->fleet();
     fleet.setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [&fleet] {
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [&fleet] {
         fleet.setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
     });
     m_assemblies.notch->installPipelines();

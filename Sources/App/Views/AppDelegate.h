@@ -31,9 +31,9 @@ public:
     ~AppDelegate() override;
 
     // Returns at once under the test runner: tests build the assemblies themselves.
-    void applicationDidFinishLaunching();
+    void startUp();
     // What opening the application again does; a start by the user counts as one.
-    void applicationShouldHandleReopen();
+    void openAgain();
 
 private:
     // A running instance answers a later start; this one then leaves before building anything.

@@ -1,7 +1,7 @@
 #include "App/Views/Assemblies.h"
 
 #include "App/QuitSequence.h"
-#include "App/Views/StatusItemController.h"
+#include "App/Views/TrayController.h"
 #include "Notch/Views/NotchFleet.h"
 #include "Skills/SkillInstaller.h"
 
@@ -30,7 +30,7 @@ void Assemblies::connectWindows()
             weak->show();
     };
     if (tray)
-        tray->statusItem().onOpenConsole = showConsole;
+        tray->trayItem().onOpenConsole = showConsole;
     if (notch)
         notch->fleet().onOpenConsole = showConsole;
 }

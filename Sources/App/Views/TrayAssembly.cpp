@@ -2,7 +2,7 @@
 
 #include "App/QuitSequence.h"
 #include "App/Views/PacedReadings.h"
-#include "App/Views/StatusItemController.h"
+#include "App/Views/TrayController.h"
 #include "Model/SignOutError.h"
 #include "Model/UsageStore.h"
 #include "Notch/Views/NotchFleet.h"
@@ -21,30 +21,30 @@ TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageSt
     , m_store(store)
     , m_clock(clock)
     , m_consoles(std::move(consoles))
-    , m_statusItem(std::make_unique<StatusItemController>(std::move(openSettings), clock))
+    , m_tray(std::make_unique<TrayController>(std::move(openSettings), clock))
 {
     Preferences &p = preferences;
-    StatusItemController &item = *m_statusItem;
+    TrayController &item = *m_tray;
     item.onQuit = [&quit] { quit.requestQuit(); };
     if (appearance) {
         item.setColorScheme(appearance->colorScheme());
-        connect(appearance, &DesktopAppearance::colorSchemeChanged, &item, &StatusItemController::setColorScheme);
+        connect(appearance, &DesktopAppearance::colorSchemeChanged, &item, &TrayController::setColorScheme);
     }
     item.onRefreshProvider = [&store](const QString &id) { store.refresh(id); };
     item.onRefreshAll = [&store] { store.refreshNow(); };
-    item.onToggleLimits = [&p](bool on) { p.showsLimitsInMenuBar.set(on); };
+    item.onToggleLimits = [&p](bool on) { p.showsLimitsInTray.set(on); };
     // The tray shows what the notch shows: its cells, local speeds and activity included.
     item.cells = [&fleet] { return fleet.menuModel().snapshots(); };
     item.activity = [&fleet](const ProviderSnapshot &cell) { return fleet.menuModel().activity(cell); };
-    item.setLimits(MenuBarLimits{p.showsLimitsInMenuBar(), p.menuBarProviders()});
+    item.setLimits(TrayLimits{p.showsLimitsInTray(), p.trayProviders()});
     item.setResetTimeFormat(p.resetTimeFormat());
-    item.setShowsWeeklyLimit(p.showsWeeklyLimitInMenuBar());
+    item.setShowsWeeklyLimit(p.showsWeeklyLimitInTray());
 
     const Delivery queued = Delivery::queued;
     keep(p.appPresence.subscribe(
         this,
         [this, &item](const AppPresence &presence) {
-            if (presence != AppPresence::menuBar) {
+            if (presence != AppPresence::tray) {
                 item.hide();
                 return;
             }
@@ -52,10 +52,10 @@ TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageSt
             attachSignInItems();
         },
         queued));
-    const auto limits = [&p, &item] { item.setLimits(MenuBarLimits{p.showsLimitsInMenuBar(), p.menuBarProviders()}); };
-    keep(p.showsLimitsInMenuBar.subscribe(this, [limits](const bool &) { limits(); }, queued));
-    keep(p.menuBarProviders.subscribe(this, [limits](const auto &) { limits(); }, queued));
-    keep(p.showsWeeklyLimitInMenuBar.subscribe(this, [&item](const bool &on) { item.setShowsWeeklyLimit(on); }, queued));
+    const auto limits = [&p, &item] { item.setLimits(TrayLimits{p.showsLimitsInTray(), p.trayProviders()}); };
+    keep(p.showsLimitsInTray.subscribe(this, [limits](const bool &) { limits(); }, queued));
+    keep(p.trayProviders.subscribe(this, [limits](const auto &) { limits(); }, queued));
+    keep(p.showsWeeklyLimitInTray.subscribe(this, [&item](const bool &on) { item.setShowsWeeklyLimit(on); }, queued));
     keep(p.resetTimeFormat.subscribe(this, [&item](const ResetTimeFormat &f) { item.setResetTimeFormat(f); }, queued));
 
     keep(p.claudeDailyPaceRing.subscribe(
@@ -73,7 +73,7 @@ TrayAssembly::~TrayAssembly() = default;
 
 void TrayAssembly::showMessage(const QString &title, const QString &body)
 {
-    if (QSystemTrayIcon *item = m_statusItem->item())
+    if (QSystemTrayIcon *item = m_tray->item())
         item->showMessage(title, body);
 }
 
@@ -81,7 +81,7 @@ void TrayAssembly::showMessage(const QString &title, const QString &body)
 // the only place to sign in to a web console or out of it.
 void TrayAssembly::attachSignInItems()
 {
-    QMenu *menu = m_statusItem->menu();
+    QMenu *menu = m_tray->menu();
     if (!menu || menu == m_signInMenu)
         return;
     m_signInMenu = menu;
@@ -109,9 +109,9 @@ void TrayAssembly::reportFailedSignOut(const QString &name, Async::SharedTask<vo
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!failure || !guard.ownerAlive() || !m_statusItem->item())
+        if (!failure || !guard.ownerAlive() || !m_tray->item())
             co_return;
-        m_statusItem->item()->showMessage(L10n::t("Could not sign out of %1", L10n::locale(), {name}),
+        m_tray->item()->showMessage(L10n::t("Could not sign out of %1", L10n::locale(), {name}),
                                           SignOutError::message(failure), QSystemTrayIcon::Warning);
     });
 }

@@ -17,11 +17,11 @@ class NotchFleet;
 class Preferences;
 class QMenu;
 class QuitSequence;
-class StatusItemController;
+class TrayController;
 class UsageStore;
 
 // The tray item, shown while the user wants it in the tray: the store's readings (with
-// Claude's daily pace) and the notch's cells, the menu-bar choices from the preferences, its
+// Claude's daily pace) and the notch's cells, the tray's choices from the preferences, its
 // menu's actions to the store, the settings window and the quit sequence, and sign-in and
 // sign-out of the web consoles. Main thread.
 class TrayAssembly : public QObject
@@ -35,7 +35,7 @@ public:
                  Async::Clock &clock = Async::Clock::system(), QObject *parent = nullptr);
     ~TrayAssembly() override;
 
-    StatusItemController &statusItem() { return *m_statusItem; }
+    TrayController &trayItem() { return *m_tray; }
     // A message from the tray item while it shows; what desktop notifications fall back to.
     void showMessage(const QString &title, const QString &body);
 
@@ -49,7 +49,7 @@ private:
     UsageStore &m_store;
     Async::Clock &m_clock;
     QList<WebConsoleSignIn> m_consoles;
-    std::unique_ptr<StatusItemController> m_statusItem;
+    std::unique_ptr<TrayController> m_tray;
     QPointer<QMenu> m_signInMenu;
     std::vector<Subscription> m_subscriptions;
 };

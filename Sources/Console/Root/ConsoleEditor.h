@@ -16,7 +16,7 @@ enum class CodeFold
     unfoldAll, // clears every fold
 };
 
-// The code view's folding. The editor issue's code view implements it; ConsoleEditor::folding()
+// The code view's folding, which the editor's code view implements; ConsoleEditor::folding()
 // hands it out while the view exists.
 class CodeFolding
 {
@@ -44,8 +44,8 @@ public:
     virtual void goTo(int line) = 0;
     // Whether the file was saved.
     virtual QCoro::Task<bool> save() = 0;
-    // The folding of the tab's code view while that view exists. The code view is the editor
-    // issue's: until it is built there is none, and the fold commands stay disabled.
+    // The folding of the tab's code view while that view exists; without one (no view yet, or
+    // a tab that shows no text) there is none, and the fold commands stay disabled.
     virtual CodeFolding *folding() const { return nullptr; }
     // The file was renamed or moved to `path` by the console: the tab follows it.
     virtual void moveTo(const QString &path) { Q_UNUSED(path); }

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-// The project's file tree as the console model drives it. The project files issue's tree model
-// implements it; until then the console has none and a project switch skips it. Main thread.
+// The project's file tree as the console model drives it, implemented by the project files'
+// tree model; a console given none skips it on a project switch. Main thread.
 class ConsoleFileTree
 {
 public:

@@ -5,9 +5,9 @@
 #include <functional>
 #include <optional>
 
-// The source-control model as the console model drives it. The git issue's model implements
-// it; until then the console has none: a project switch and the panel skip it and the change
-// count stays 0. Main thread.
+// The source-control model as the console model drives it, implemented by the git model; a
+// console given none skips it on a project switch and in the panel, and its change count stays
+// 0. Main thread.
 class ConsoleGit
 {
 public:

@@ -43,7 +43,7 @@ class Clock;
 
 // The console's root model: it owns every model the console's views show (projects, terminals,
 // agents, saved prompts, typed lines, toaster, agent detector; the file tree, git and skills
-// models once their issues build them), keeps the window's own state with four of its settings,
+// models when it is given them), keeps the window's own state with four of its settings,
 // connects the models with each other and switches the whole console from one project to
 // another. It never touches a widget: questions go through ConsoleQuestions, the window is
 // brought forward through bringForward. Main thread.
@@ -87,11 +87,11 @@ public:
         std::unique_ptr<AITools> tools;                  // else the console data folder's choice
         std::unique_ptr<SavedPrompts> prompts;           // else new, without a project
         std::unique_ptr<AIToolDetector> detector;        // else one that reads /proc
-        // Filled by later issues; none until then.
+        // The assembly fills them; a console without them skips their parts.
         std::unique_ptr<ConsoleFileTree> files;
         std::unique_ptr<ConsoleGit> git;
         std::unique_ptr<ConsoleSkills> skills;
-        // Opens a file in an editor tab. The editor issue fills it; until then no tab opens.
+        // Opens a file in an editor tab, filled by the assembly; without it no tab opens.
         EditorFactory makeEditor;
         UserDefaults *defaults = nullptr;       // else the standard defaults
         Async::Clock *clock = nullptr;          // else the system clock

@@ -19,9 +19,9 @@
 // each terminal's shell and recognises an agent by its executable's name or, for agents that
 // run as a Node.js, Bun or Python script, by the script on the command line.
 //
-// Two seams, filled by the console model once the terminal store (a later piece) exists:
-// `shells` (the sessions and their shells' process ids) and `onDetect` (which marks the
-// sessions); until then there are no shells and no pass reads anything. Main thread.
+// Two seams, filled by the console model from the terminal store: `shells` (the sessions and
+// their shells' process ids) and `onDetect` (which marks the sessions); while they are unset
+// there are no shells and no pass reads anything. Main thread.
 class AIToolDetector : public QObject
 {
     Q_OBJECT

@@ -55,8 +55,8 @@ public:
     Observable<int> trackedCount{0};
     // Set by the application from the local engines' readings.
     Observable<QList<LocalModelLaunch>> localModels;
-    // Starts a local model's command in a terminal. A seam: start-up installs it once the
-    // terminal store (a later piece) exists; until then it does nothing.
+    // Starts a local model's command in a terminal. A seam: start-up installs it over the
+    // terminal store; unset it does nothing.
     std::function<void(const ShellEscape::Command &command)> startLocal = [](const ShellEscape::Command &) {};
 
     // Follows the switched-on accounts and their order; once, unless the user chose an agent

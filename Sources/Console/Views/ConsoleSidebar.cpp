@@ -339,7 +339,7 @@ ConsoleSidebar::ConsoleSidebar(Workspace *workspace, AITools *tools, Toaster *to
         m_subscriptions.push_back(m_tools->localModels.subscribe(this, refresh));
     }
 
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { retranslate(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { retranslate(); });
 
     m_listShown.reset(m_collapsed ? 0.0 : 1.0);
     m_listShown.setOnChange([this] { applyListMotion(); });

@@ -549,7 +549,7 @@ FilesSection::FilesSection(FileTreeModel &files, FilesSectionActions actions, Fi
     setContext(std::nullopt, std::nullopt);
     updateRows();
     setEnvironment(env);
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { retranslate(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { retranslate(); });
 }
 
 void FilesSection::retranslate()

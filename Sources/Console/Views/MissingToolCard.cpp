@@ -171,7 +171,7 @@ MissingToolCardView::MissingToolCardView(MissingToolCard card, MissingToolCard::
 
     applyTexts();
     applyLook();
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { applyTexts(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { applyTexts(); });
 }
 
 void MissingToolCardView::applyTexts()

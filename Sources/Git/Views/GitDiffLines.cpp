@@ -112,7 +112,7 @@ const GitDiffLines::Cache &GitDiffLines::filtered(Cache &cache, const QFontMetri
 
 const GitDiffLines::Cache &GitDiffLines::filtered(Cache &cache) const
 {
-    return filtered(cache, QFontMetricsF(ChromeFont::monoNSFont()), ChromeFont::monoCellWidth());
+    return filtered(cache, QFontMetricsF(ChromeFont::monoFont()), ChromeFont::monoCellWidth());
 }
 
 std::optional<GitDiff::Range> GitDiffLines::changedWords(Cache &cache, qsizetype index)

@@ -10,7 +10,7 @@
 #include "Settings/Preferences.h"
 #include "Settings/Views/AccentColorSwatch.h"
 #include "Settings/Views/DisplayOption.h"
-#include "Settings/Views/MenuBarLimitRows.h"
+#include "Settings/Views/TrayLimitRows.h"
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "Settings/Views/SettingsFormat.h"
@@ -276,8 +276,8 @@ void AppearancePane::buildApp()
     m_presenceNote = appearanceNote(env);
     section->addStack({new LabeledRow(L10n::t("App icon", L10n::locale()), m_presence, env), m_presenceNote});
 
-    m_menuBar = new MenuBarLimitRows(m_state, env);
-    section->addRow(m_menuBar);
+    m_trayRows = new TrayLimitRows(m_state, env);
+    section->addRow(m_trayRows);
 
     std::vector<ChromeDropdown::Option> languages;
     for (AppLanguage language : allCases<AppLanguage>())
@@ -384,7 +384,7 @@ void AppearancePane::refresh()
         swatch->setSelected(swatch->choice() == p.accentColor());
     m_presence->setSelection(toRaw(p.appPresence()));
     m_presenceNote->setText(explanation(p.appPresence()));
-    m_menuBar->setVisible(p.appPresence() == AppPresence::menuBar);
+    m_trayRows->setVisible(p.appPresence() == AppPresence::tray);
     m_language->setSelection(toRaw(p.language()));
     m_languageNote->setText(explanation(p.language()));
 }

@@ -12,7 +12,7 @@ class AccentColorSwatch;
 class ChromeButton;
 class ChromeDropdown;
 class ChromeSwitch;
-class MenuBarLimitRows;
+class TrayLimitRows;
 class SegmentedControl;
 class SettingsSlider;
 class SettingsState;
@@ -56,7 +56,7 @@ public:
     ChromeButton *resetLimitsButton() const { return m_resetLimits; }
     QList<AccentColorSwatch *> swatches() const { return m_swatches; }
     SegmentedControl *presencePicker() const { return m_presence; }
-    MenuBarLimitRows *menuBarRows() const { return m_menuBar; }
+    TrayLimitRows *trayRows() const { return m_trayRows; }
     ChromeDropdown *languagePicker() const { return m_language; }
 
     void refresh();
@@ -113,7 +113,7 @@ private:
     QList<AccentColorSwatch *> m_swatches;
     SegmentedControl *m_presence = nullptr;
     SettingsText *m_presenceNote = nullptr;
-    MenuBarLimitRows *m_menuBar = nullptr;
+    TrayLimitRows *m_trayRows = nullptr;
     ChromeDropdown *m_language = nullptr;
     SettingsText *m_languageNote = nullptr;
 };

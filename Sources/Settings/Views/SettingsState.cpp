@@ -74,7 +74,7 @@ void SettingsState::start()
         m_subscriptions.push_back(m_store->notchSnapshots.subscribe(this, [this](const auto &) { placeLocalModels(); }, queued));
         m_subscriptions.push_back(m_store->providerAccountRevision.subscribe(this, [this](const int &) { reloadAccounts(); }, queued));
         m_subscriptions.push_back(m_store->snapshots.subscribe(
-            this, [this](const QList<ProviderSnapshot> &snapshots) { offerMenuBarChoices(snapshots); }, queued));
+            this, [this](const QList<ProviderSnapshot> &snapshots) { offerTrayChoices(snapshots); }, queued));
     }
     m_subscriptions.push_back(m_preferences.customEndpoints.subscribe(this, [this](const auto &) { reloadAccounts(); }, queued));
     // A provider switched on or off reads (or drops) its account once the store has heard of
@@ -118,13 +118,13 @@ void SettingsState::placeLocalModels()
     emit accountsChanged();
 }
 
-void SettingsState::offerMenuBarChoices(const QList<ProviderSnapshot> &snapshots)
+void SettingsState::offerTrayChoices(const QList<ProviderSnapshot> &snapshots)
 {
-    QList<MenuBarChoice> choices = MenuBarChoice::listed(snapshots);
-    if (choices == m_menuBarChoices)
+    QList<TrayChoice> choices = TrayChoice::listed(snapshots);
+    if (choices == m_trayChoices)
         return;
-    m_menuBarChoices = std::move(choices);
-    emit menuBarChoicesChanged();
+    m_trayChoices = std::move(choices);
+    emit trayChoicesChanged();
 }
 
 void SettingsState::refresh(const QString &providerID)

@@ -5,7 +5,7 @@
 #include "Platform/SharedTask.h"
 #include "Settings/Views/AccountList.h"
 #include "Settings/Views/DisplayOption.h"
-#include "Settings/Views/MenuBarChoice.h"
+#include "Settings/Views/TrayChoice.h"
 #include "Settings/Views/SettingsSection.h"
 
 #include <QHash>
@@ -56,7 +56,7 @@ struct SettingsDesktop
 };
 
 // The state the panes of one settings window share, and what keeps it fresh: the account
-// rows, the connected displays, the providers the menu bar may show, the selected section,
+// rows, the connected displays, the providers the tray may show, the selected section,
 // whether the accounts entry is expanded and the drag under way. Main thread.
 class SettingsState : public QObject
 {
@@ -79,7 +79,7 @@ public:
     AccountList &accounts() { return m_accounts; }
     const AccountList &accounts() const { return m_accounts; }
     const QList<DisplayOption> &displays() const { return m_displays; }
-    const QList<MenuBarChoice> &menuBarChoices() const { return m_menuBarChoices; }
+    const QList<TrayChoice> &trayChoices() const { return m_trayChoices; }
     DragState &drag() { return m_drag; }
 
     SettingsSection selection() const { return m_selection; }
@@ -96,7 +96,7 @@ public:
     void reloadAccounts();
     void reloadDisplays();
     void placeLocalModels();
-    void offerMenuBarChoices(const QList<ProviderSnapshot> &snapshots);
+    void offerTrayChoices(const QList<ProviderSnapshot> &snapshots);
 
     // The account closures the rows call; refresh re-evaluates a held reading.
     void refresh(const QString &providerID);
@@ -112,7 +112,7 @@ public:
 signals:
     void accountsChanged();
     void displaysChanged();
-    void menuBarChoicesChanged();
+    void trayChoicesChanged();
     void selectionChanged(SettingsSection section);
     void accountsExpandedChanged(bool expanded);
 
@@ -125,7 +125,7 @@ private:
     LMStudioMetrics *m_lmstudioMetrics;
     AccountList m_accounts;
     QList<DisplayOption> m_displays;
-    QList<MenuBarChoice> m_menuBarChoices;
+    QList<TrayChoice> m_trayChoices;
     DragState m_drag;
     QSet<QString> m_signingOut;
     QHash<QString, QString> m_signOutFailures;

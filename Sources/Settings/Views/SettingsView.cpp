@@ -150,7 +150,7 @@ SettingsView::SettingsView(Preferences &preferences, SettingsActions actions, Us
     connect(m_state.get(), &SettingsState::selectionChanged, this, [this] { showPane(true); });
     // A new language rebuilds every text; queued, since the change may come from a control
     // of the pane being replaced.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
         if (m_rebuildPending)
             return;
         m_rebuildPending = true;

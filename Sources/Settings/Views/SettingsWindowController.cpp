@@ -106,7 +106,7 @@ void SettingsWindowController::show()
     applyEnvironment();
     connect(&AppearanceCenter::shared(), &AppearanceCenter::changed, m_window, [this] { applyEnvironment(); });
     m_subscriptions.push_back(m_preferences.accentColor.subscribe(m_window, [this](const AccentColorChoice &) { applyEnvironment(); }));
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), m_window, [this] { updateTitle(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), m_window, [this] { updateTitle(); });
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_window->move(screen->availableGeometry().center() - m_window->rect().center());
     bringForward();

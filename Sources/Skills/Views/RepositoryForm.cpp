@@ -78,7 +78,7 @@ RepositoryForm::RepositoryForm(SkillsModel &model, const ViewEnvironment &env, Q
     connect(m_field, &QLineEdit::returnPressed, this, [this] { add(); });
     m_add->setAction([this] { add(); });
     // A language chosen while the form is open applies at once.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { refresh(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { refresh(); });
     refresh();
 }
 

@@ -215,7 +215,7 @@ SkillCard::SkillCard(SkillsModel &model, SkillEntry entry, const ConsoleColors &
     outer->addWidget(m_card);
 
     connect(&m_model, &SkillsModel::busyChanged, this, [this] { refresh(); });
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { refresh(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { refresh(); });
     refresh();
     applyLook();
 }

@@ -162,7 +162,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
     });
 
     // A language chosen while the panel is open applies at once.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { showTexts(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { showTexts(); });
     showTexts();
     showCategory(false);
     showForm();

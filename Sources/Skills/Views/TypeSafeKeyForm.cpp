@@ -123,7 +123,7 @@ TypeSafeKeyForm::TypeSafeKeyForm(SkillsModel &model, SkillEntry entry, const Con
     connect(m_key, &QLineEdit::returnPressed, this, &TypeSafeKeyForm::save);
     connect(&model, &SkillsModel::editingTypeSafeKeyChanged, this, [this] { refresh(); });
     connect(&model, &SkillsModel::busyChanged, this, [this] { refresh(); });
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] { refresh(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { refresh(); });
 
     applyColours();
     refresh();

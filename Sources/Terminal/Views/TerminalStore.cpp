@@ -334,12 +334,11 @@ void TerminalStore::configure(TerminalSession *session)
 {
     ConsoleTerminalView &view = *session->view();
     applyTheme(m_theme, view);
-    QFont font(QStringLiteral("SF Mono"), 13);
-    if (!QFontDatabase::hasFamily(QStringLiteral("SF Mono"))) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(13);
-        font.setWeight(QFont::Normal);
-    }
+    // The desktop's fixed-width font (fontconfig's "monospace", which falls back per glyph).
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(13);
+    font.setWeight(QFont::Normal);
     view.setTerminalFont(font);
     view.setAltSendsEscape(true);
 

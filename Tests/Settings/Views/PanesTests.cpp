@@ -10,7 +10,7 @@
 #include "Settings/Views/GeneralPane.h"
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
-#include "Settings/Views/MenuBarLimitRows.h"
+#include "Settings/Views/TrayLimitRows.h"
 #include "Settings/Views/NotificationsPane.h"
 #include "Settings/Views/SettingsView.h"
 #include "Sound/SessionChime.h"
@@ -92,10 +92,10 @@ TEST_F(AppearancePaneTest, ConditionalRowsFollowTheirSettingsAndKeepTheStoredVal
     EXPECT_EQ(preferences.notchEdge(), NotchEdge::top);
     EXPECT_EQ(store.string("notchEdge"), QStringLiteral("top"));
 
-    // Menu-bar rows only with the tray presence.
-    EXPECT_FALSE(appearance()->menuBarRows()->isVisibleTo(appearance()));
+    // Tray rows only with the tray presence.
+    EXPECT_FALSE(appearance()->trayRows()->isVisibleTo(appearance()));
     choose(appearance()->presencePicker(), 1);
-    EXPECT_TRUE(appearance()->menuBarRows()->isVisibleTo(appearance()));
+    EXPECT_TRUE(appearance()->trayRows()->isVisibleTo(appearance()));
 }
 
 TEST_F(AppearancePaneTest, APinnedDisplayThatIsGoneStaysChosenAsUnavailable)
@@ -157,10 +157,10 @@ TEST_F(AppearancePaneTest, SwatchesSelectTheAccentAndOnlyTheCircleTakesClicks)
     EXPECT_NEAR(AccentColorSwatch::look(AccentColorChoice::red, false, false, env).rim.alphaF(), 0.35, 0.01);
 }
 
-TEST_F(WindowTest, MenuBarRowsChooseProvidersFromTheDefaultChoice)
+TEST_F(WindowTest, TrayRowsChooseProvidersFromTheDefaultChoice)
 {
-    preferences.appPresence.set(AppPresence::menuBar);
-    preferences.showsLimitsInMenuBar.set(true);
+    preferences.appPresence.set(AppPresence::tray);
+    preferences.showsLimitsInTray.set(true);
     open();
     ProviderSnapshot claude, codex, glm;
     claude.id = "claude";
@@ -169,9 +169,9 @@ TEST_F(WindowTest, MenuBarRowsChooseProvidersFromTheDefaultChoice)
     codex.displayName = "Codex (work)";
     glm.id = "glm";
     glm.displayName = "GLM";
-    view->state().offerMenuBarChoices({claude, codex, glm});
+    view->state().offerTrayChoices({claude, codex, glm});
     select(SettingsSection::appearance);
-    MenuBarLimitRows *rows = pane<AppearancePane>()->menuBarRows();
+    TrayLimitRows *rows = pane<AppearancePane>()->trayRows();
     const QList<ChromeSwitch *> switches = rows->providerSwitches();
     ASSERT_EQ(switches.size(), 2) << "GLM has no five-hour window";
     EXPECT_TRUE(switches[0]->isChecked());
@@ -179,7 +179,7 @@ TEST_F(WindowTest, MenuBarRowsChooseProvidersFromTheDefaultChoice)
     EXPECT_FALSE(rows->pastTwoNote()->isVisibleTo(rows));
     // Unticking one default stores the other, not an empty set.
     QTest::mouseClick(switches[0], Qt::LeftButton);
-    EXPECT_EQ(preferences.menuBarProviders(), QSet<QString>({"codex-work"}));
+    EXPECT_EQ(preferences.trayProviders(), QSet<QString>({"codex-work"}));
     // Off: only the first switch and its note.
     QTest::mouseClick(rows->limitsSwitch(), Qt::LeftButton);
     EXPECT_FALSE(rows->group()->isVisibleTo(rows));

@@ -40,8 +40,8 @@ public:
         std::function<void()> editAsText;
         ViewEnvironment env;
     };
-    // The media viewer's seam: the assembly fills it with the media viewer once that exists.
-    // Until then a media file shows a notice with "Open in Default App" and "Edit as Text".
+    // The media viewer's seam, which the assembly fills with the media viewer. Unset, a media
+    // file shows a notice with "Open in Default App" and "Edit as Text".
     using MediaViewerFactory = std::function<QWidget *(const MediaRequest &request)>;
 
     struct Services

@@ -54,7 +54,7 @@ ConsoleCommands::ConsoleCommands(QMenuBar &bar, ConsoleCommandsTarget &target, C
     sync();
     connect(&target, &ConsoleCommandsTarget::changed, this, &ConsoleCommands::sync);
     // Every text anew in the new language; queued, as the change may come from a menu's own choice.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
         QMetaObject::invokeMethod(this, &ConsoleCommands::sync, Qt::QueuedConnection);
     });
 }

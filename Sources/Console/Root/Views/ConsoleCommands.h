@@ -34,7 +34,7 @@ public:
     // addresses open in the default browser.
     static ConsoleCommandTable::Actions desktopActions(std::function<void()> checkForUpdates);
 
-    // The editor pane (the editor issue's): the fold shortcuts act while focus is inside it.
+    // The editor pane: the fold shortcuts act while focus is inside it.
     void setEditorWidget(QWidget *editor);
 
     const QList<QMenu *> &menus() const { return m_menus; }

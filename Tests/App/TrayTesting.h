@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/StatusItemSummary.h"
+#include "App/TraySummary.h"
 #include "Model/LimitWindow.h"
 #include "Model/ProviderSnapshot.h"
 #include "Support/Printers.h"
@@ -11,8 +11,8 @@
 #include <optional>
 #include <ostream>
 
-// Readings for the status item's tests.
-namespace StatusItemTesting {
+// Readings for the tray item's tests.
+namespace TrayTesting {
 
 inline const QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(9, 0), QTimeZone::utc());
 
@@ -56,13 +56,13 @@ inline ProviderSnapshot reading(const QString &id, QList<LimitWindow> windows, P
     return snapshot;
 }
 
-inline MenuBarLimits on(std::optional<QSet<QString>> chosen = std::nullopt) { return MenuBarLimits{true, std::move(chosen)}; }
+inline TrayLimits on(std::optional<QSet<QString>> chosen = std::nullopt) { return TrayLimits{true, std::move(chosen)}; }
 
-inline StatusItemSummary summarise(const QList<ProviderSnapshot> &snapshots, const MenuBarLimits &limits = on(),
+inline TraySummary summarise(const QList<ProviderSnapshot> &snapshots, const TrayLimits &limits = on(),
                                    bool weeklyRing = false, ResetTimeFormat format = ResetTimeFormat::automatic,
                                    const QDateTime &at = now)
 {
-    return StatusItemSummary::make(snapshots, limits, at, format, weeklyRing);
+    return TraySummary::make(snapshots, limits, at, format, weeklyRing);
 }
 
 }
@@ -80,7 +80,7 @@ inline void PrintTo(const std::optional<QDateTime> &date, std::ostream *out)
         *out << "(absent)";
 }
 
-inline void PrintTo(const StatusItemSummary::Entry &entry, std::ostream *out)
+inline void PrintTo(const TraySummary::Entry &entry, std::ostream *out)
 {
     *out << '{' << entry.id.toStdString() << ' ' << entry.percent.toStdString() << ' ' << entry.countdown.toStdString()
          << " label=" << entry.label.value_or("∅").toStdString() << " stale=" << entry.isStale

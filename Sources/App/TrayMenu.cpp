@@ -1,6 +1,6 @@
-#include "App/StatusItemMenu.h"
+#include "App/TrayMenu.h"
 
-#include "App/StatusItemSummary.h"
+#include "App/TraySummary.h"
 #include "L10n.h"
 #include "Model/ElapsedCopy.h"
 #include "Model/Percent.h"
@@ -31,7 +31,7 @@ StatusMenuEntry line(const QString &title, int indentation)
 
 }
 
-QList<StatusMenuEntry> StatusItemMenu::build(const QList<ProviderSnapshot> &snapshots, bool limitsOn,
+QList<StatusMenuEntry> TrayMenu::build(const QList<ProviderSnapshot> &snapshots, bool limitsOn,
                                              const QStringList &summaryLines, const Cells &cells,
                                              const Activity &activity, const QDateTime &now)
 {
@@ -68,7 +68,7 @@ QList<StatusMenuEntry> StatusItemMenu::build(const QList<ProviderSnapshot> &snap
     return entries;
 }
 
-StatusMenuEntry StatusItemMenu::headerItem(const ProviderSnapshot &snapshot, const QDateTime &now)
+StatusMenuEntry TrayMenu::headerItem(const ProviderSnapshot &snapshot, const QDateTime &now)
 {
     QString title = snapshot.displayName + QStringLiteral(" — ") + headline(snapshot);
     if (snapshot.kind == ProviderKind::usage && snapshot.status.is(ProviderStatus::Case::stale)
@@ -79,14 +79,14 @@ StatusMenuEntry StatusItemMenu::headerItem(const ProviderSnapshot &snapshot, con
     return entry;
 }
 
-QString StatusItemMenu::headline(const ProviderSnapshot &snapshot)
+QString TrayMenu::headline(const ProviderSnapshot &snapshot)
 {
     if (snapshot.kind == ProviderKind::localRuntime)
         return snapshot.localRuntime ? snapshot.localRuntime->summary() : QStringLiteral("—");
     return snapshot.hasReading() ? snapshot.headlineText() : QStringLiteral("—");
 }
 
-QStringList StatusItemMenu::detailLines(const ProviderSnapshot &snapshot, const QList<ProviderSnapshot> &cells,
+QStringList TrayMenu::detailLines(const ProviderSnapshot &snapshot, const QList<ProviderSnapshot> &cells,
                                         const Activity &activity, const QDateTime &now)
 {
     QStringList lines;
@@ -105,7 +105,7 @@ QStringList StatusItemMenu::detailLines(const ProviderSnapshot &snapshot, const 
     // The menu always words reset times the automatic way; the setting is for the tooltip.
     const auto windowLines = [&] {
         for (const LimitWindow &window : snapshot.windows)
-            lines << StatusItemSummary::windowLine(window, now, ResetTimeFormat::automatic);
+            lines << TraySummary::windowLine(window, now, ResetTimeFormat::automatic);
     };
     if (snapshot.block) {
         lines << snapshot.block->summary(now, Calendar::current(), L10n::locale());
@@ -118,7 +118,7 @@ QStringList StatusItemMenu::detailLines(const ProviderSnapshot &snapshot, const 
     return lines;
 }
 
-QString StatusItemMenu::modelLine(const ProviderSnapshot &cell, const std::optional<ActivitySummary> &activity)
+QString TrayMenu::modelLine(const ProviderSnapshot &cell, const std::optional<ActivitySummary> &activity)
 {
     if (!cell.localModel)
         return cell.headlineText();

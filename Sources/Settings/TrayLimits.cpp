@@ -1,17 +1,17 @@
-#include "Settings/MenuBarLimits.h"
+#include "Settings/TrayLimits.h"
 
-bool MenuBarLimits::isDefaultProvider(const QString &id)
+bool TrayLimits::isDefaultProvider(const QString &id)
 {
     return id == QLatin1String("claude") || id.startsWith(QLatin1String("claude-"))
         || id == QLatin1String("codex") || id.startsWith(QLatin1String("codex-"));
 }
 
-bool MenuBarLimits::isChosen(const QString &id) const
+bool TrayLimits::isChosen(const QString &id) const
 {
     return chosen ? chosen->contains(id) : isDefaultProvider(id);
 }
 
-MenuBarLimits MenuBarLimits::choosing(bool on, const QString &id, const QStringList &ids) const
+TrayLimits TrayLimits::choosing(bool on, const QString &id, const QStringList &ids) const
 {
     QSet<QString> edited;
     if (chosen) {
@@ -25,5 +25,5 @@ MenuBarLimits MenuBarLimits::choosing(bool on, const QString &id, const QStringL
         edited.insert(id);
     else
         edited.remove(id);
-    return MenuBarLimits{isOn, edited};
+    return TrayLimits{isOn, edited};
 }

@@ -1,13 +1,13 @@
-#include "App/Views/MenuBarIcon.h"
-#include "App/Views/StatusItemArtwork.h"
-#include "App/Views/StatusItemInk.h"
-#include "StatusItemTesting.h"
+#include "App/Views/TrayMark.h"
+#include "App/Views/TrayArtwork.h"
+#include "App/Views/TrayInk.h"
+#include "TrayTesting.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <cmath>
 
-namespace StatusItemInkTests {
+namespace TrayInkTests {
 
 using Scheme = DesktopAppearance::ColorScheme;
 
@@ -70,7 +70,7 @@ struct Form
 QList<Form> forms()
 {
     const auto entry = [](const char *id, ProviderGlyph glyph, const char *percent) {
-        StatusItemSummary::Entry e;
+        TraySummary::Entry e;
         e.id = QString::fromLatin1(id);
         e.glyph = glyph;
         e.percent = QString::fromUtf8(percent);
@@ -80,15 +80,15 @@ QList<Form> forms()
     };
     QFont font;
     font.setPixelSize(13);
-    const StatusItemArtwork one{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%")}, std::nullopt}, font, 22};
-    const StatusItemArtwork two{StatusItemSummary{{entry("claude", ProviderGlyph::claude, "42%"),
+    const TrayArtwork one{TraySummary{{entry("claude", ProviderGlyph::claude, "42%")}, std::nullopt}, font, 22};
+    const TrayArtwork two{TraySummary{{entry("claude", ProviderGlyph::claude, "42%"),
                                                    entry("codex", ProviderGlyph::openai, "100%")},
                                                   std::nullopt},
                                 font, 22};
     return {
-        {"application mark, 16 px", MenuBarIcon::image(16)},
-        {"application mark, 22 px", MenuBarIcon::image(22)},
-        {"application mark, 48 px", MenuBarIcon::image(48)},
+        {"application mark, 16 px", TrayMark::image(16)},
+        {"application mark, 22 px", TrayMark::image(22)},
+        {"application mark, 48 px", TrayMark::image(48)},
         {"one reading, 22 px", one.squareImage(22)},
         {"one reading, 48 px", one.squareImage(48)},
         {"two readings, 22 px", two.squareImage(22)},
@@ -117,14 +117,14 @@ int solidPixels(const QImage &templateImage)
 
 }
 
-TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
+TEST(TrayInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
 {
     const QColor panels[] = {QColor(0x20, 0x20, 0x20), QColor(0x2b, 0x2b, 0x2b), QColor(0xf2, 0xf2, 0xf2), Qt::black, Qt::white};
     const Scheme schemes[] = {Scheme::dark, Scheme::light, Scheme::unknown};
     for (const Form &form : forms()) {
         ASSERT_FALSE(form.image.isNull()) << form.name;
         for (const Scheme scheme : schemes) {
-            const QImage icon = StatusItemInk::forScheme(scheme).apply(form.image);
+            const QImage icon = TrayInk::forScheme(scheme).apply(form.image);
             ASSERT_EQ(icon.size(), form.image.size());
             for (const QColor &panel : panels) {
                 SCOPED_TRACE(testing::Message() << form.name << ", scheme " << int(scheme) << ", panel "
@@ -132,7 +132,7 @@ TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
                 const QImage shown = onPanel(icon, panel);
                 // Traced all along by contrasting ink (within the dot's radius and a pixel: the
                 // middle of the dot is that far from its edge)…
-                const int reach = int(std::ceil(2.25 / MenuBarIcon::side * form.image.width())) + 1;
+                const int reach = int(std::ceil(2.25 / TrayMark::side * form.image.width())) + 1;
                 EXPECT_GE(legibleShare(form.image, shown, panel, reach), 0.99);
                 // …and drawn with at least as much of it as the mark has pixels, so that a mark
                 // whose fill matches the panel still shows its whole shape, not a faint rim.
@@ -142,9 +142,9 @@ TEST(StatusItemInk, TheMarkReadsOnDarkAndLightPanelsWhateverTheScheme)
     }
 }
 
-TEST(StatusItemInk, TheFillFollowsTheSchemeAndFillsTheMarkItself)
+TEST(TrayInk, TheFillFollowsTheSchemeAndFillsTheMarkItself)
 {
-    const QImage mark = MenuBarIcon::image(22);
+    const QImage mark = TrayMark::image(22);
     const QPoint dot(11, 11);
     ASSERT_EQ(qAlpha(mark.pixel(dot)), 255);
     struct Row
@@ -153,13 +153,13 @@ TEST(StatusItemInk, TheFillFollowsTheSchemeAndFillsTheMarkItself)
         QColor panel; // the panel of that scheme
     };
     for (const Row &row : {Row{Scheme::dark, QColor(0x2b, 0x2b, 0x2b)}, Row{Scheme::light, QColor(0xf2, 0xf2, 0xf2)}}) {
-        const QImage shown = onPanel(StatusItemInk::forScheme(row.scheme).apply(mark), row.panel);
+        const QImage shown = onPanel(TrayInk::forScheme(row.scheme).apply(mark), row.panel);
         // On the panel its scheme stands for, the fill alone contrasts fully.
         EXPECT_GE(contrast(shown.pixel(dot), row.panel.rgb()), 7) << int(row.scheme);
         EXPECT_GE(legibleShare(mark, shown, row.panel, 0), 0.99) << int(row.scheme);
     }
     // Unknown: light, like a dark panel's mark.
-    EXPECT_GT(luminance(StatusItemInk::forScheme(Scheme::unknown).apply(mark).pixel(dot)), 0.9);
+    EXPECT_GT(luminance(TrayInk::forScheme(Scheme::unknown).apply(mark).pixel(dot)), 0.9);
 }
 
-} // namespace StatusItemInkTests
+} // namespace TrayInkTests

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <optional>
 
-// Whether usage limits show next to the status item, and for which providers. Until the user
+// Whether usage limits show next to the tray item, and for which providers. Until the user
 // ticks or unticks one, `chosen` is absent and every Claude Code and Codex provider counts as
 // chosen; the first edit makes that choice explicit.
-struct MenuBarLimits
+struct TrayLimits
 {
     bool isOn = false;
     std::optional<QSet<QString>> chosen;
@@ -19,7 +19,7 @@ struct MenuBarLimits
     bool isChosen(const QString &id) const;
     // Ticks (on) or unticks a provider; the result always carries an explicit set. Starting from
     // the default choice, only the default providers among `ids` are taken over.
-    MenuBarLimits choosing(bool on, const QString &id, const QStringList &ids) const;
+    TrayLimits choosing(bool on, const QString &id, const QStringList &ids) const;
 
-    bool operator==(const MenuBarLimits &) const = default;
+    bool operator==(const TrayLimits &) const = default;
 };

@@ -11,10 +11,10 @@
 #include <functional>
 #include <optional>
 
-// The content of the status item's menu: one header per reading (choosing it refreshes that
+// The content of the tray item's menu: one header per reading (choosing it refreshes that
 // provider) with its detail lines, then the limits switch, "Refresh all", "Open Quib Deck",
 // "Settings…" and "Quit Quibcrest". Pure; main thread (texts read L10n::locale()).
-struct StatusItemMenu
+struct TrayMenu
 {
     using Cells = std::function<QList<ProviderSnapshot>()>;
     using Activity = std::function<std::optional<ActivitySummary>(const ProviderSnapshot &)>;

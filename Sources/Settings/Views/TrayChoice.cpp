@@ -1,6 +1,6 @@
-#include "Settings/Views/MenuBarChoice.h"
+#include "Settings/Views/TrayChoice.h"
 
-#include "Settings/MenuBarLimits.h"
+#include "Settings/TrayLimits.h"
 
 #include <cmath>
 
@@ -34,14 +34,14 @@ bool hasFiveHourWindow(const ProviderSnapshot &snapshot)
 }
 }
 
-QList<MenuBarChoice> MenuBarChoice::listed(const QList<ProviderSnapshot> &snapshots)
+QList<TrayChoice> TrayChoice::listed(const QList<ProviderSnapshot> &snapshots)
 {
-    QList<MenuBarChoice> choices;
+    QList<TrayChoice> choices;
     for (const ProviderSnapshot &snapshot : snapshots) {
         if (snapshot.kind != ProviderKind::usage)
             continue;
-        if (hasFiveHourWindow(snapshot) || MenuBarLimits::isDefaultProvider(snapshot.id))
-            choices.append(MenuBarChoice{snapshot.id, snapshot.displayName, snapshot.glyph});
+        if (hasFiveHourWindow(snapshot) || TrayLimits::isDefaultProvider(snapshot.id))
+            choices.append(TrayChoice{snapshot.id, snapshot.displayName, snapshot.glyph});
     }
     return choices;
 }

@@ -4,16 +4,16 @@
 #include "Model/ProviderGlyph.h"
 #include "Model/ProviderSnapshot.h"
 #include "Model/ResetCopy.h"
-#include "Settings/MenuBarLimits.h"
+#include "Settings/TrayLimits.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <optional>
 
-// What the status item shows while limits are on: up to four readings, one tooltip line each,
+// What the tray item shows while limits are on: up to four readings, one tooltip line each,
 // and the next moment a shown countdown changes. Pure; main thread (texts read L10n::locale()).
-struct StatusItemSummary
+struct TraySummary
 {
     struct Entry
     {
@@ -32,11 +32,11 @@ struct StatusItemSummary
     QList<Entry> entries;
     std::optional<QDateTime> nextChange;
 
-    bool operator==(const StatusItemSummary &) const = default;
+    bool operator==(const TraySummary &) const = default;
 
     static constexpr qsizetype maximumEntries = 4;
 
-    static StatusItemSummary make(const QList<ProviderSnapshot> &snapshots, const MenuBarLimits &limits,
+    static TraySummary make(const QList<ProviderSnapshot> &snapshots, const TrayLimits &limits,
                                   const QDateTime &now, ResetTimeFormat format, bool showsWeeklyLimit);
 
     // "Session: 42% Used · 58% left · Resets in 12 min". The status menu writes its window

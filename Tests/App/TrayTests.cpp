@@ -1,13 +1,13 @@
-#include "App/StatusItemMenu.h"
-#include "App/Views/StatusItemArtwork.h"
-#include "App/Views/StatusItemController.h"
+#include "App/TrayMenu.h"
+#include "App/Views/TrayArtwork.h"
+#include "App/Views/TrayController.h"
 #include "DesignSystem/Typography.h"
 #include "L10n.h"
 #include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
 #include "Support/AppLanguageScope.h"
-#include "StatusItemTesting.h"
+#include "TrayTesting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +16,12 @@
 #include <gtest/gtest.h>
 #include <chrono>
 
-namespace StatusItemTests {
+namespace TrayTests {
 
-using namespace StatusItemTesting;
+using namespace TrayTesting;
 using namespace std::chrono_literals;
 using Action = StatusMenuEntry::Action;
-using Mark = StatusItemArtwork::Mark;
+using Mark = TrayArtwork::Mark;
 
 namespace {
 
@@ -74,9 +74,9 @@ QList<Line> fixedTail()
 }
 
 QList<StatusMenuEntry> build(const QList<ProviderSnapshot> &snapshots, const QList<ProviderSnapshot> &cells = {},
-                             const StatusItemMenu::Activity &activity = {}, const QStringList &summaryLines = {})
+                             const TrayMenu::Activity &activity = {}, const QStringList &summaryLines = {})
 {
-    return StatusItemMenu::build(snapshots, false, summaryLines, [cells] { return cells; }, activity, now);
+    return TrayMenu::build(snapshots, false, summaryLines, [cells] { return cells; }, activity, now);
 }
 
 ProviderSnapshot engine(const QString &id, std::optional<LocalRuntimeReading> runtime)
@@ -129,7 +129,7 @@ ActivitySummary working(std::optional<QString> note = std::nullopt, QStringList 
 
 // The menu as data.
 
-TEST(StatusItemMenu, WaitingForTheFirstReading)
+TEST(TrayMenu, WaitingForTheFirstReading)
 {
     const QList<StatusMenuEntry> entries = build({});
     QList<Line> expected{text("Waiting for the first reading…", 0)};
@@ -142,10 +142,10 @@ TEST(StatusItemMenu, WaitingForTheFirstReading)
     EXPECT_EQ(entries.at(5).shortcut, "");
     EXPECT_EQ(entries.at(6).shortcut, "Ctrl+,");
     EXPECT_EQ(entries.at(8).shortcut, "Ctrl+Q");
-    EXPECT_TRUE(StatusItemMenu::build({}, true, {}, {}, {}, now).at(2).checked.value_or(false));
+    EXPECT_TRUE(TrayMenu::build({}, true, {}, {}, {}, now).at(2).checked.value_or(false));
 }
 
-TEST(StatusItemMenu, ReadingsWithTheirLines)
+TEST(TrayMenu, ReadingsWithTheirLines)
 {
     ProviderSnapshot claude = reading("claude", {fiveHour(0.42, 12 * 60), weekly(0.3, 30 * 60)});
     ProviderSnapshot blocked = reading("kimi", {fiveHour(0.1)}, ProviderGlyph::kimi);
@@ -174,28 +174,28 @@ TEST(StatusItemMenu, ReadingsWithTheirLines)
     EXPECT_EQ(entries.at(1).providerID, std::nullopt);
 }
 
-TEST(StatusItemMenu, WindowLinesAlwaysUseTheAutomaticFormat)
+TEST(TrayMenu, WindowLinesAlwaysUseTheAutomaticFormat)
 {
     const QStringList detail =
-        StatusItemMenu::detailLines(reading("codex", {weekly(0.3, 3 * 86400)}), {}, {}, now);
+        TrayMenu::detailLines(reading("codex", {weekly(0.3, 3 * 86400)}), {}, {}, now);
     ASSERT_EQ(detail.size(), 1);
     EXPECT_TRUE(detail.first().startsWith("Weekly: 30% Used · 70% left · Resets ")) << detail.first().toStdString();
     EXPECT_FALSE(detail.first().contains("Days"));
 }
 
-TEST(StatusItemMenu, HeaderAgeOfStaleReadings)
+TEST(TrayMenu, HeaderAgeOfStaleReadings)
 {
     ProviderSnapshot stale = reading("claude", {fiveHour(0.42, 600)});
     stale.status = ProviderStatus::stale(now.addSecs(-300));
-    EXPECT_EQ(StatusItemMenu::headerItem(stale, now).title, "Claude — 42% · 5 min ago");
+    EXPECT_EQ(TrayMenu::headerItem(stale, now).title, "Claude — 42% · 5 min ago");
     stale.status = ProviderStatus::stale(ProviderStatus::distantPast());
-    EXPECT_EQ(StatusItemMenu::headerItem(stale, now).title, "Claude — 42%");
+    EXPECT_EQ(TrayMenu::headerItem(stale, now).title, "Claude — 42%");
     ProviderSnapshot placeholder = reading("claude", {});
     placeholder.status = ProviderStatus::stale(ProviderStatus::distantPast());
-    EXPECT_EQ(StatusItemMenu::headerItem(placeholder, now).title, "Claude — —");
+    EXPECT_EQ(TrayMenu::headerItem(placeholder, now).title, "Claude — —");
 }
 
-TEST(StatusItemMenu, LocalEnginesListTheirLoadedModels)
+TEST(TrayMenu, LocalEnginesListTheirLoadedModels)
 {
     const ProviderSnapshot ollama = engine("ollama-local", loaded({}));
     ProviderSnapshot lmstudio = engine("lmstudio", loaded({}, true));
@@ -229,11 +229,11 @@ TEST(StatusItemMenu, LocalEnginesListTheirLoadedModels)
 
     // The cells are asked once per menu.
     int asked = 0;
-    StatusItemMenu::build({ollama, lmstudio}, false, {}, [&] { ++asked; return cells; }, {}, now);
+    TrayMenu::build({ollama, lmstudio}, false, {}, [&] { ++asked; return cells; }, {}, now);
     EXPECT_EQ(asked, 1);
 }
 
-TEST(StatusItemMenu, ModelLines)
+TEST(TrayMenu, ModelLines)
 {
     ProviderSnapshot cell = modelCell("lmstudio", "qwen");
     LocalTokenLedger::Summary ledger;
@@ -256,11 +256,11 @@ TEST(StatusItemMenu, ModelLines)
         SCOPED_TRACE(row.name);
         cell.localContextFraction = row.context;
         cell.localLedger = row.withLedger ? std::optional(ledger) : std::nullopt;
-        EXPECT_EQ(StatusItemMenu::modelLine(cell, row.activity), row.expected);
+        EXPECT_EQ(TrayMenu::modelLine(cell, row.activity), row.expected);
     }
 
     // A cell without a model is its headline.
-    EXPECT_EQ(StatusItemMenu::modelLine(reading("claude", {fiveHour(0.4)}), working()), "40%");
+    EXPECT_EQ(TrayMenu::modelLine(reading("claude", {fiveHour(0.4)}), working()), "40%");
 
     // The activity is asked per model cell.
     const QList<StatusMenuEntry> entries = build({engine("lmstudio", loaded({"qwen"}, true))},
@@ -272,7 +272,7 @@ TEST(StatusItemMenu, ModelLines)
     EXPECT_EQ(entries.at(1).title, "qwen: — · Thinking");
 }
 
-TEST(StatusItemMenu, KirosBonusCreditsAreNamedApartFromItsPlanCredits)
+TEST(TrayMenu, KirosBonusCreditsAreNamedApartFromItsPlanCredits)
 {
     for (const char *language : {"", "de"}) {
         SCOPED_TRACE(language);
@@ -283,14 +283,14 @@ TEST(StatusItemMenu, KirosBonusCreditsAreNamedApartFromItsPlanCredits)
         ASSERT_EQ(kiro.windows.size(), 2);
         const QString credits = L10n::t("Credits", L10n::locale());
         const QString bonus = L10n::t("Bonus", L10n::locale());
-        const QStringList lines = StatusItemMenu::detailLines(reading("kiro", kiro.windows), {}, {}, now);
+        const QStringList lines = TrayMenu::detailLines(reading("kiro", kiro.windows), {}, {}, now);
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[0].startsWith(credits + ": ")) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].startsWith(credits + " (" + bonus + "): ")) << lines[1].toStdString();
     }
 }
 
-TEST(StatusItemMenu, SummaryLinesOpenTheMenu)
+TEST(TrayMenu, SummaryLinesOpenTheMenu)
 {
     const QList<StatusMenuEntry> entries = build({reading("claude", {fiveHour(0.42)})}, {}, {},
                                                  {"Claude — Session: 42% Used · 58% left"});
@@ -300,7 +300,7 @@ TEST(StatusItemMenu, SummaryLinesOpenTheMenu)
     EXPECT_EQ(lines(entries), expected);
 }
 
-TEST(StatusItemMenu, WordsInAnotherLanguage)
+TEST(TrayMenu, WordsInAnotherLanguage)
 {
     Testing::AppLanguageScope language("de");
     QList<Line> expected{text("Warte auf die ersten Werte…", 0),
@@ -317,14 +317,14 @@ TEST(StatusItemMenu, WordsInAnotherLanguage)
     ProviderSnapshot cell = modelCell("lmstudio", "qwen");
     cell.localContextFraction = 0.5;
     cell.localLedger = LocalTokenLedger::Summary{};
-    EXPECT_EQ(StatusItemMenu::modelLine(cell, working()), "qwen: — · Denkt nach · Kontext 50% · Heute 0 ein · 0 aus");
+    EXPECT_EQ(TrayMenu::modelLine(cell, working()), "qwen: — · Denkt nach · Kontext 50% · Heute 0 ein · 0 aus");
 }
 
 // The tray item.
 
 namespace {
 
-class StatusItemTest : public ::testing::Test
+class TrayTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_NE(qobject_cast<QApplication *>(qApp), nullptr); }
@@ -349,7 +349,7 @@ protected:
 
     Async::ManualClock clock{now};
     int settingsOpened = 0;
-    StatusItemController controller{[this] { ++settingsOpened; }, clock};
+    TrayController controller{[this] { ++settingsOpened; }, clock};
 };
 
 ProviderSnapshot ringed(double resetIn)
@@ -361,7 +361,7 @@ ProviderSnapshot ringed(double resetIn)
 
 }
 
-TEST_F(StatusItemTest, HiddenItStoresItsInputsOnly)
+TEST_F(TrayTest, HiddenItStoresItsInputsOnly)
 {
     controller.setLimits(on());
     controller.setSnapshots({ringed(125)});
@@ -371,7 +371,7 @@ TEST_F(StatusItemTest, HiddenItStoresItsInputsOnly)
     EXPECT_EQ(controller.snapshots().size(), 1);
 }
 
-TEST_F(StatusItemTest, LimitsOffShowTheApplicationMark)
+TEST_F(TrayTest, LimitsOffShowTheApplicationMark)
 {
     controller.setSnapshots({ringed(125)});
     controller.show();
@@ -388,7 +388,7 @@ TEST_F(StatusItemTest, LimitsOffShowTheApplicationMark)
     EXPECT_EQ(controller.item()->contextMenu(), controller.menu());
 }
 
-TEST_F(StatusItemTest, ReadingsShowTheirFiguresAndTheirLines)
+TEST_F(TrayTest, ReadingsShowTheirFiguresAndTheirLines)
 {
     controller.setShowsWeeklyLimit(true);
     controller.setLimits(on());
@@ -402,7 +402,7 @@ TEST_F(StatusItemTest, ReadingsShowTheirFiguresAndTheirLines)
         << toolTip().toStdString();
     // Two rows: each reading's mark on the left and its figure on the right.
     QList<Mark> figures;
-    for (const Mark &mark : StatusItemArtwork{*controller.summary(), systemFont(13), 22}.squareLayout(22).marks)
+    for (const Mark &mark : TrayArtwork{*controller.summary(), systemFont(13), 22}.squareLayout(22).marks)
         if (mark.kind == Mark::Kind::text)
             figures << mark;
     ASSERT_EQ(figures.size(), 2);
@@ -413,12 +413,12 @@ TEST_F(StatusItemTest, ReadingsShowTheirFiguresAndTheirLines)
         EXPECT_GT(iconInk(where), 0.9) << figure.text.toStdString();
     }
 
-    controller.setLimits(MenuBarLimits{false, std::nullopt});
+    controller.setLimits(TrayLimits{false, std::nullopt});
     EXPECT_EQ(toolTip(), "Quibcrest");
     EXPECT_GT(iconCentreAlpha(), 0.9);
 }
 
-TEST_F(StatusItemTest, OneCountdownTimerAtATime)
+TEST_F(TrayTest, OneCountdownTimerAtATime)
 {
     controller.setLimits(on());
     controller.setSnapshots({ringed(125)});
@@ -451,7 +451,7 @@ TEST_F(StatusItemTest, OneCountdownTimerAtATime)
     EXPECT_EQ(clock.pendingCount(), 0);
 }
 
-TEST_F(StatusItemTest, TheSameReadingsKeepTheButtonAndTheTimer)
+TEST_F(TrayTest, TheSameReadingsKeepTheButtonAndTheTimer)
 {
     controller.setLimits(on());
     controller.setSnapshots({ringed(125)});
@@ -471,7 +471,7 @@ TEST_F(StatusItemTest, TheSameReadingsKeepTheButtonAndTheTimer)
     EXPECT_EQ(clock.pendingCount(), 1);
 }
 
-TEST_F(StatusItemTest, OnlyChangedSettingsRedraw)
+TEST_F(TrayTest, OnlyChangedSettingsRedraw)
 {
     controller.setLimits(on());
     controller.setSnapshots({ringed(125)});
@@ -497,7 +497,7 @@ TEST_F(StatusItemTest, OnlyChangedSettingsRedraw)
     EXPECT_EQ(controller.summary()->entries.first().weeklyFraction, 0.5);
 }
 
-TEST_F(StatusItemTest, AChangeOfColourSchemeRedrawsTheMark)
+TEST_F(TrayTest, AChangeOfColourSchemeRedrawsTheMark)
 {
     const auto centreLightness = [this] {
         const QImage image = controller.item()->icon().pixmap(22).toImage();
@@ -516,7 +516,7 @@ TEST_F(StatusItemTest, AChangeOfColourSchemeRedrawsTheMark)
     EXPECT_EQ(toolTip(), "Quibcrest");
 }
 
-TEST_F(StatusItemTest, HidingDropsTheTimerAndShowingDrawsAfresh)
+TEST_F(TrayTest, HidingDropsTheTimerAndShowingDrawsAfresh)
 {
     controller.setLimits(on());
     controller.setSnapshots({ringed(125)});
@@ -536,7 +536,7 @@ TEST_F(StatusItemTest, HidingDropsTheTimerAndShowingDrawsAfresh)
     EXPECT_EQ(clock.pendingCount(), 1);
 }
 
-TEST_F(StatusItemTest, TheMenuAndItsActions)
+TEST_F(TrayTest, TheMenuAndItsActions)
 {
     QStringList refreshed;
     int refreshedAll = 0;
@@ -604,7 +604,7 @@ TEST_F(StatusItemTest, TheMenuAndItsActions)
     EXPECT_EQ(refreshed, QStringList({"claude"}));
 }
 
-TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
+TEST_F(TrayTest, CallbacksNeverSetAreNotCalled)
 {
     // Each item in turn, with its own callback left unset and every other one a spy: choosing it
     // calls nothing, neither the missing callback nor another in its place.
@@ -625,7 +625,7 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
         const QString unset = QString::fromUtf8(c.unset);
         QStringList called;
         std::function<void()> settings = [&] { called << "openSettings"; };
-        StatusItemController partial{unset == "openSettings" ? nullptr : settings, clock};
+        TrayController partial{unset == "openSettings" ? nullptr : settings, clock};
         if (unset != "refreshProvider")
             partial.onRefreshProvider = [&](const QString &) { called << "refreshProvider"; };
         if (unset != "refreshAll")
@@ -649,7 +649,7 @@ TEST_F(StatusItemTest, CallbacksNeverSetAreNotCalled)
     }
 }
 
-TEST_F(StatusItemTest, TheMenuIsRebuiltWhenItOpens)
+TEST_F(TrayTest, TheMenuIsRebuiltWhenItOpens)
 {
     int asked = 0;
     controller.cells = [&] { ++asked; return QList<ProviderSnapshot>{}; };
@@ -665,7 +665,7 @@ TEST_F(StatusItemTest, TheMenuIsRebuiltWhenItOpens)
 
 // A new language reaches the tooltip, the menu and the drawn texts at once, not at the next
 // reading or countdown.
-TEST_F(StatusItemTest, ALanguageChangeRedrawsTheItemAtOnce)
+TEST_F(TrayTest, ALanguageChangeRedrawsTheItemAtOnce)
 {
     Testing::AppLanguageScope language("de");
     controller.setLimits(on());
@@ -681,11 +681,11 @@ TEST_F(StatusItemTest, ALanguageChangeRedrawsTheItemAtOnce)
     ASSERT_TRUE(menuTitles().contains(L10n::t("Refresh all", Locale("de"))));
 
     language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::didChange));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
     EXPECT_NE(toolTip(), german);
     EXPECT_EQ(toolTip(), summarise({ringed(3600)}).entries.first().detail);
     EXPECT_TRUE(menuTitles().contains(L10n::t("Refresh all", Locale("ja"))));
     EXPECT_FALSE(menuTitles().contains(L10n::t("Refresh all", Locale("de"))));
 }
 
-} // namespace StatusItemTests
+} // namespace TrayTests

@@ -6,12 +6,12 @@
 
 class QPainter;
 
-// The application's own mark for the status item when no readings are shown: a gauge ring
+// The application's own mark for the tray item when no readings are shown: a gauge ring
 // three quarters full around a dot. A template, black unless told otherwise.
-struct MenuBarIcon
+struct TrayMark
 {
     static constexpr double side = 18; // points
 
     static void paint(QPainter &painter, const QRectF &square, const QColor &ink = Qt::black);
-    static QImage image(double side = MenuBarIcon::side, double devicePixelRatio = 1);
+    static QImage image(double side = TrayMark::side, double devicePixelRatio = 1);
 };

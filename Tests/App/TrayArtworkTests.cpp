@@ -1,6 +1,6 @@
-#include "App/Views/StatusItemArtwork.h"
+#include "App/Views/TrayArtwork.h"
 #include "Support/AppLanguageScope.h"
-#include "StatusItemTesting.h"
+#include "TrayTesting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-namespace StatusItemArtworkTests {
+namespace TrayArtworkTests {
 
 namespace {
 
-using Mark = StatusItemArtwork::Mark;
+using Mark = TrayArtwork::Mark;
 
 QFont font13()
 {
@@ -23,10 +23,10 @@ QFont font13()
 
 double w(const QString &text) { return QFontMetricsF(font13()).horizontalAdvance(text); }
 
-StatusItemSummary::Entry entry(const QString &percent = "42%", const QString &countdown = "2h 05m",
+TraySummary::Entry entry(const QString &percent = "42%", const QString &countdown = "2h 05m",
                                ProviderGlyph glyph = ProviderGlyph::claude)
 {
-    StatusItemSummary::Entry e;
+    TraySummary::Entry e;
     e.id = "claude";
     e.glyph = glyph;
     e.percent = percent;
@@ -35,9 +35,9 @@ StatusItemSummary::Entry entry(const QString &percent = "42%", const QString &co
     return e;
 }
 
-StatusItemArtwork artwork(QList<StatusItemSummary::Entry> entries)
+TrayArtwork artwork(QList<TraySummary::Entry> entries)
 {
-    return StatusItemArtwork{StatusItemSummary{std::move(entries), std::nullopt}, font13(), 22};
+    return TrayArtwork{TraySummary{std::move(entries), std::nullopt}, font13(), 22};
 }
 
 QList<Mark> ofKind(const QList<Mark> &marks, Mark::Kind kind)
@@ -81,7 +81,7 @@ QImage paintAlone(const Mark &mark, QSizeF size = {16, 16})
     image.setDevicePixelRatio(4);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    StatusItemArtwork::draw(painter, mark);
+    TrayArtwork::draw(painter, mark);
     return image;
 }
 
@@ -101,11 +101,11 @@ const QPointF ringCentre(8, 8);
 
 }
 
-TEST(StatusItemArtwork, OneEntryIsMarkPercentAndCountdown)
+TEST(TrayArtwork, OneEntryIsMarkPercentAndCountdown)
 {
-    const StatusItemArtwork art = artwork({entry("7%", "2h 05m")});
+    const TrayArtwork art = artwork({entry("7%", "2h 05m")});
     EXPECT_DOUBLE_EQ(art.pointSize(), 13);
-    const StatusItemArtwork::Layout layout = art.layout();
+    const TrayArtwork::Layout layout = art.layout();
 
     EXPECT_TRUE(ofKind(layout.marks, Mark::Kind::rule).isEmpty());
     const QList<Mark> glyphs = ofKind(layout.marks, Mark::Kind::glyph);
@@ -128,15 +128,15 @@ TEST(StatusItemArtwork, OneEntryIsMarkPercentAndCountdown)
     // The countdown takes at least the room of "4h 59m".
     EXPECT_DOUBLE_EQ(art.countdownRoom(), w("4h 59m"));
     EXPECT_EQ(layout.width, std::ceil(countdownX + std::max(w("2h 05m"), w("4h 59m"))));
-    const StatusItemArtwork shortCountdown = artwork({entry("7%", "<1m")});
+    const TrayArtwork shortCountdown = artwork({entry("7%", "<1m")});
     EXPECT_EQ(shortCountdown.layout().width, std::ceil(countdownX + w("4h 59m")));
 }
 
-TEST(StatusItemArtwork, ARuleSeparatesEntriesAndCountdownsGoFromThree)
+TEST(TrayArtwork, ARuleSeparatesEntriesAndCountdownsGoFromThree)
 {
-    StatusItemSummary::Entry stale = entry("55%", "1h 00m", ProviderGlyph::openai);
+    TraySummary::Entry stale = entry("55%", "1h 00m", ProviderGlyph::openai);
     stale.isStale = true;
-    const StatusItemArtwork::Layout two = artwork({entry(), stale}).layout();
+    const TrayArtwork::Layout two = artwork({entry(), stale}).layout();
     const QList<Mark> rules = ofKind(two.marks, Mark::Kind::rule);
     ASSERT_EQ(rules.size(), 1);
     const Mark &rule = rules.first();
@@ -160,17 +160,17 @@ TEST(StatusItemArtwork, ARuleSeparatesEntriesAndCountdownsGoFromThree)
 
     for (const int count : {3, 4}) {
         SCOPED_TRACE(count);
-        QList<StatusItemSummary::Entry> entries;
+        QList<TraySummary::Entry> entries;
         for (int index = 0; index < count; ++index)
             entries << entry(QString("%1%").arg(10 * (index + 1)));
-        const StatusItemArtwork::Layout layout = artwork(entries).layout();
+        const TrayArtwork::Layout layout = artwork(entries).layout();
         EXPECT_EQ(ofKind(layout.marks, Mark::Kind::rule).size(), count - 1);
         EXPECT_EQ(texts(layout.marks).size(), count); // percentages only
         EXPECT_FALSE(texts(layout.marks).contains(" · "));
     }
 }
 
-TEST(StatusItemArtwork, LabelsAndDashes)
+TEST(TrayArtwork, LabelsAndDashes)
 {
     struct Row { const char *name; QString percent; QString countdown; std::optional<QString> label; QStringList expected; };
     const Row rows[] = {
@@ -181,29 +181,29 @@ TEST(StatusItemArtwork, LabelsAndDashes)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        StatusItemSummary::Entry e = entry(row.percent, row.countdown);
+        TraySummary::Entry e = entry(row.percent, row.countdown);
         e.label = row.label;
-        const StatusItemArtwork::Layout layout = artwork({e}).layout();
+        const TrayArtwork::Layout layout = artwork({e}).layout();
         EXPECT_EQ(texts(layout.marks), row.expected);
         if (row.label) { // after the mark and its 4 pt gap, then another 4 pt gap
             EXPECT_DOUBLE_EQ(ofKind(layout.marks, Mark::Kind::text).at(1).baseline.x(), 18 + w(*row.label) + 4
                                  + (row.percent == "—" && row.countdown == "—" ? 0 : w("00%") - w(row.percent)));
         }
     }
-    const StatusItemArtwork::Layout dashOnly = artwork({entry("—", "—")}).layout();
+    const TrayArtwork::Layout dashOnly = artwork({entry("—", "—")}).layout();
     EXPECT_EQ(dashOnly.width, std::ceil(18 + w("—")));
 }
 
-TEST(StatusItemArtwork, WidthIsWholeAndEmptyIsNothing)
+TEST(TrayArtwork, WidthIsWholeAndEmptyIsNothing)
 {
-    const StatusItemArtwork empty = artwork({});
+    const TrayArtwork empty = artwork({});
     EXPECT_EQ(empty.layout().width, 0);
     EXPECT_TRUE(empty.layout().marks.isEmpty());
     EXPECT_TRUE(empty.image().isNull());
     EXPECT_TRUE(empty.squareImage(22).isNull());
 
     for (const QString &percent : {QString("7%"), QString("100%"), QString("—")}) {
-        const StatusItemArtwork art = artwork({entry(percent, "3m"), entry("1%", "—")});
+        const TrayArtwork art = artwork({entry(percent, "3m"), entry("1%", "—")});
         const double width = art.layout().width;
         EXPECT_EQ(width, std::floor(width));
         const QImage image = art.image(2);
@@ -212,7 +212,7 @@ TEST(StatusItemArtwork, WidthIsWholeAndEmptyIsNothing)
     }
 }
 
-TEST(StatusItemArtwork, WeeklyRingPixels)
+TEST(TrayArtwork, WeeklyRingPixels)
 {
     struct Row { const char *name; double fraction; double opacity; double atHalfPastOne; double atHalfPastSeven; };
     const Row rows[] = {
@@ -226,7 +226,7 @@ TEST(StatusItemArtwork, WeeklyRingPixels)
         image.setDevicePixelRatio(4);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        StatusItemArtwork::drawRing(painter, QRectF(1, 1, 14, 14), fraction, opacity);
+        TrayArtwork::drawRing(painter, QRectF(1, 1, 14, 14), fraction, opacity);
         return image;
     };
     for (const Row &row : rows) {
@@ -248,7 +248,7 @@ TEST(StatusItemArtwork, WeeklyRingPixels)
     EXPECT_NEAR(alphaAt(ringed, onClock(ringCentre, ringRadius, 225)), 0.32, 0.03);
 }
 
-TEST(StatusItemArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
+TEST(TrayArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
 {
     // commandcode: four corner squares and a cross whose middle the even-odd rule leaves open.
     const QPointF cornerWithoutRing(1 + 3.2, 1 + 3.2); // inside the corner square drawn across the whole square
@@ -277,12 +277,12 @@ TEST(StatusItemArtwork, MarksFromTheirOutlinesInsideOrWithoutTheRing)
 
 }
 
-TEST(StatusItemArtwork, RulesAndTextsInTheImage)
+TEST(TrayArtwork, RulesAndTextsInTheImage)
 {
-    StatusItemSummary::Entry stale = entry("88%", "1h 00m", ProviderGlyph::devin);
+    TraySummary::Entry stale = entry("88%", "1h 00m", ProviderGlyph::devin);
     stale.isStale = true;
-    const StatusItemArtwork art = artwork({entry("42%", "2h 05m", ProviderGlyph::devin), stale});
-    const StatusItemArtwork::Layout layout = art.layout();
+    const TrayArtwork art = artwork({entry("42%", "2h 05m", ProviderGlyph::devin), stale});
+    const TrayArtwork::Layout layout = art.layout();
     const QImage image = art.image(4);
 
     const Mark rule = ofKind(layout.marks, Mark::Kind::rule).first();
@@ -307,13 +307,13 @@ TEST(StatusItemArtwork, RulesAndTextsInTheImage)
     EXPECT_EQ(alphaAt(image, QPointF(rule.rect.x() - 3, rule.rect.center().y())), 0);
 }
 
-TEST(StatusItemArtwork, TextIsPaintedWithTheFontItWasMeasuredWith)
+TEST(TrayArtwork, TextIsPaintedWithTheFontItWasMeasuredWith)
 {
     // A font well apart from the painter's default, so that painting with the wrong one shows.
     QFont large;
     large.setPixelSize(24);
-    const StatusItemArtwork art{StatusItemSummary{{entry("42%", "4h 59m", ProviderGlyph::devin)}, std::nullopt}, large, 32};
-    const StatusItemArtwork::Layout layout = art.layout();
+    const TrayArtwork art{TraySummary{{entry("42%", "4h 59m", ProviderGlyph::devin)}, std::nullopt}, large, 32};
+    const TrayArtwork::Layout layout = art.layout();
     const QImage image = art.image(1);
     const Mark last = ofKind(layout.marks, Mark::Kind::text).last();
     ASSERT_EQ(last.text, "4h 59m");
@@ -330,24 +330,24 @@ TEST(StatusItemArtwork, TextIsPaintedWithTheFontItWasMeasuredWith)
     EXPECT_LE(rightmostInk, end);
 }
 
-TEST(StatusItemArtwork, TheSquareShowsAsManyReadingsAsItHasLegibleRows)
+TEST(TrayArtwork, TheSquareShowsAsManyReadingsAsItHasLegibleRows)
 {
-    const QList<StatusItemSummary::Entry> four{entry("42%"), entry("7%", "3m", ProviderGlyph::deepseek),
+    const QList<TraySummary::Entry> four{entry("42%"), entry("7%", "3m", ProviderGlyph::deepseek),
                                               entry("—", "—", ProviderGlyph::kiro), entry("100%", "1h", ProviderGlyph::openai)};
     struct Row { int side; int entries; int rows; bool marks; };
     const Row rows[] = {{16, 4, 1, false}, {22, 1, 1, false}, {22, 2, 2, true}, {22, 4, 2, true},
                         {32, 4, 3, true},  {48, 4, 4, true},  {64, 2, 2, true}, {48, 1, 1, true}};
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.side << " pt, " << row.entries << " readings");
-        const StatusItemArtwork art = artwork(four.mid(0, row.entries));
-        const StatusItemArtwork::Layout layout = art.squareLayout(row.side);
+        const TrayArtwork art = artwork(four.mid(0, row.entries));
+        const TrayArtwork::Layout layout = art.squareLayout(row.side);
         EXPECT_EQ(layout.width, row.side);
         const QList<Mark> glyphs = ofKind(layout.marks, Mark::Kind::glyph);
         const QList<Mark> figures = ofKind(layout.marks, Mark::Kind::text);
         ASSERT_EQ(glyphs.size(), row.marks ? row.rows : 0);
         ASSERT_EQ(figures.size(), row.rows);
         const double height = double(row.side) / row.rows;
-        EXPECT_GE(height, StatusItemArtwork::minimumRowHeight);
+        EXPECT_GE(height, TrayArtwork::minimumRowHeight);
         const QRectF square(0, 0, row.side, row.side);
         for (int index = 0; index < row.rows; ++index) {
             SCOPED_TRACE(index);
@@ -387,14 +387,14 @@ TEST(StatusItemArtwork, TheSquareShowsAsManyReadingsAsItHasLegibleRows)
     EXPECT_EQ(texts(artwork({entry("—", "—")}).squareLayout(22).marks), QStringList({"—"}));
 }
 
-TEST(StatusItemArtwork, TheSquaresRowsKeepTheirStalenessAndTheRingWhereThereIsRoom)
+TEST(TrayArtwork, TheSquaresRowsKeepTheirStalenessAndTheRingWhereThereIsRoom)
 {
-    StatusItemSummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::commandcode);
+    TraySummary::Entry first = entry("42%", "2h 05m", ProviderGlyph::commandcode);
     first.weeklyFraction = 0.25;
-    StatusItemSummary::Entry stale = entry("9%", "1h 00m", ProviderGlyph::openai);
+    TraySummary::Entry stale = entry("9%", "1h 00m", ProviderGlyph::openai);
     stale.isStale = true;
     stale.weeklyFraction = 0.5;
-    const StatusItemArtwork art = artwork({first, stale});
+    const TrayArtwork art = artwork({first, stale});
     // Two rows of 11 pt: marks too small for a ring.
     const QList<Mark> small = art.squareLayout(22).marks;
     for (const Mark &glyph : ofKind(small, Mark::Kind::glyph))
@@ -428,7 +428,7 @@ TEST(StatusItemArtwork, TheSquaresRowsKeepTheirStalenessAndTheRingWhereThereIsRo
     }
 }
 
-TEST(StatusItemArtwork, CountdownRoomFollowsTheLanguage)
+TEST(TrayArtwork, CountdownRoomFollowsTheLanguage)
 {
     const double english = artwork({entry()}).countdownRoom();
     EXPECT_DOUBLE_EQ(english, w("4h 59m"));
@@ -436,4 +436,4 @@ TEST(StatusItemArtwork, CountdownRoomFollowsTheLanguage)
     EXPECT_DOUBLE_EQ(artwork({entry()}).countdownRoom(), w("4 h 59 min"));
 }
 
-} // namespace StatusItemArtworkTests
+} // namespace TrayArtworkTests

@@ -10,12 +10,12 @@
 // scheme under a dark panel is common). So the fill follows the scheme, and a firm halo of the
 // opposite lightness, wide enough to carry the mark's whole shape, keeps it legible on a panel
 // of the other kind. With no scheme known the mark is light with a dark halo.
-struct StatusItemInk
+struct TrayInk
 {
     QColor fill;
     QColor outline;
 
-    static StatusItemInk forScheme(DesktopAppearance::ColorScheme scheme);
+    static TrayInk forScheme(DesktopAppearance::ColorScheme scheme);
 
     // The template's coverage (its alpha) in the fill colour over its halo.
     QImage apply(const QImage &templateImage) const;

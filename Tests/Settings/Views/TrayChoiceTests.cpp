@@ -1,11 +1,11 @@
-#include "Settings/Views/MenuBarChoice.h"
+#include "Settings/Views/TrayChoice.h"
 #include "Settings/Views/SettingsFormat.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Printers.h"
 
 #include <gtest/gtest.h>
 
-namespace MenuBarChoiceTests {
+namespace TrayChoiceTests {
 
 namespace {
 LimitWindow window(const char *id, std::optional<double> duration, std::optional<QString> group = std::nullopt)
@@ -31,7 +31,7 @@ ProviderSnapshot snapshot(const char *id, QList<LimitWindow> windows, std::optio
 }
 }
 
-TEST(MenuBarChoice, OffersProvidersWithAFiveHourWindowAndClaudeAndCodexAlways)
+TEST(TrayChoice, OffersProvidersWithAFiveHourWindowAndClaudeAndCodexAlways)
 {
     const double five = 18000;
     struct Case
@@ -60,10 +60,10 @@ TEST(MenuBarChoice, OffersProvidersWithAFiveHourWindowAndClaudeAndCodexAlways)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MenuBarChoice::listed({c.snapshot}).size(), c.offered ? 1 : 0);
+        EXPECT_EQ(TrayChoice::listed({c.snapshot}).size(), c.offered ? 1 : 0);
     }
-    const QList<MenuBarChoice> both = MenuBarChoice::listed({snapshot("codex", {}), snapshot("zeta", {}), snapshot("claude", {})});
-    EXPECT_EQ(both, (QList<MenuBarChoice>{{"codex", "CODEX", ProviderGlyph::glm}, {"claude", "CLAUDE", ProviderGlyph::glm}}));
+    const QList<TrayChoice> both = TrayChoice::listed({snapshot("codex", {}), snapshot("zeta", {}), snapshot("claude", {})});
+    EXPECT_EQ(both, (QList<TrayChoice>{{"codex", "CODEX", ProviderGlyph::glm}, {"claude", "CLAUDE", ProviderGlyph::glm}}));
 }
 
 TEST(SettingsFormat, LimitsAreCutScalesAreRounded)
@@ -87,4 +87,4 @@ TEST(SettingsFormat, LimitsAreCutScalesAreRounded)
     }
 }
 
-} // namespace MenuBarChoiceTests
+} // namespace TrayChoiceTests

@@ -1,20 +1,20 @@
-#include "App/StatusItemSummary.h"
+#include "App/TraySummary.h"
 #include "Support/AppLanguageScope.h"
-#include "StatusItemTesting.h"
+#include "TrayTesting.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
 
-namespace StatusItemSummaryTests {
+namespace TraySummaryTests {
 
-using namespace StatusItemTesting;
+using namespace TrayTesting;
 
 namespace {
-QStringList ids(const StatusItemSummary &summary)
+QStringList ids(const TraySummary &summary)
 {
     QStringList list;
-    for (const StatusItemSummary::Entry &entry : summary.entries)
+    for (const TraySummary::Entry &entry : summary.entries)
         list << entry.id;
     return list;
 }
@@ -27,16 +27,16 @@ ProviderSnapshot staleReading(const QString &id, QList<LimitWindow> windows, con
 }
 }
 
-TEST(StatusItemSummary, LimitsOffShowNothingWhateverTheReadings)
+TEST(TraySummary, LimitsOffShowNothingWhateverTheReadings)
 {
-    const StatusItemSummary summary =
-        summarise({reading("claude", {fiveHour(0.4, 600)})}, MenuBarLimits{false, QSet<QString>{"claude"}});
+    const TraySummary summary =
+        summarise({reading("claude", {fiveHour(0.4, 600)})}, TrayLimits{false, QSet<QString>{"claude"}});
     EXPECT_TRUE(summary.entries.isEmpty());
     EXPECT_FALSE(summary.nextChange);
-    EXPECT_EQ(summary, StatusItemSummary{});
+    EXPECT_EQ(summary, TraySummary{});
 }
 
-TEST(StatusItemSummary, KeepsTheFirstFourChosenReadingsInSnapshotOrder)
+TEST(TraySummary, KeepsTheFirstFourChosenReadingsInSnapshotOrder)
 {
     QList<ProviderSnapshot> snapshots;
     QSet<QString> chosen;
@@ -47,7 +47,7 @@ TEST(StatusItemSummary, KeepsTheFirstFourChosenReadingsInSnapshotOrder)
     EXPECT_EQ(ids(summarise(snapshots, on(chosen))), QStringList({"kimi", "glm", "claude", "minimax"}));
 }
 
-TEST(StatusItemSummary, WhichReadingsQualify)
+TEST(TraySummary, WhichReadingsQualify)
 {
     ProviderSnapshot engine = reading("ollama-local", {fiveHour(0.2, 600)}, ProviderGlyph::ollamaLocal);
     engine.kind = ProviderKind::localRuntime;
@@ -59,7 +59,7 @@ TEST(StatusItemSummary, WhichReadingsQualify)
         engine,
     };
 
-    struct Row { const char *name; MenuBarLimits limits; QStringList expected; };
+    struct Row { const char *name; TrayLimits limits; QStringList expected; };
     const Row rows[] = {
         {"default choice: only the default providers", on(), {"codex", "claude-work"}},
         {"explicit choice", on(QSet<QString>{"glm", "codex", "kimi", "ollama-local"}), {"codex", "kimi"}},
@@ -70,17 +70,17 @@ TEST(StatusItemSummary, WhichReadingsQualify)
         EXPECT_EQ(ids(summarise(snapshots, row.limits)), row.expected);
     }
 
-    const StatusItemSummary::Entry codex = summarise(snapshots).entries.first();
+    const TraySummary::Entry codex = summarise(snapshots).entries.first();
     EXPECT_EQ(codex.percent, "—");
     EXPECT_EQ(codex.countdown, "—");
     EXPECT_FALSE(codex.weeklyFraction);
 }
 
-TEST(StatusItemSummary, ProfileLabelsOnlyWhereMarksAreShared)
+TEST(TraySummary, ProfileLabelsOnlyWhereMarksAreShared)
 {
     const auto labels = [](const QList<ProviderSnapshot> &snapshots) {
         QList<std::optional<QString>> list;
-        for (const StatusItemSummary::Entry &entry : summarise(snapshots).entries)
+        for (const TraySummary::Entry &entry : summarise(snapshots).entries)
             list << entry.label;
         return list;
     };
@@ -97,7 +97,7 @@ TEST(StatusItemSummary, ProfileLabelsOnlyWhereMarksAreShared)
     EXPECT_EQ(labels({claude, bare}), Labels({std::nullopt, std::nullopt}));
     EXPECT_EQ(labels({claude, codex, personal}), Labels({std::nullopt, std::nullopt, QString("personal")}));
     // Two providers of another family that share a mark get no labels.
-    const StatusItemSummary shared = summarise({reading("kimi", {fiveHour(0.1, 600)}, ProviderGlyph::kimi),
+    const TraySummary shared = summarise({reading("kimi", {fiveHour(0.1, 600)}, ProviderGlyph::kimi),
                                                 reading("kimi-two", {fiveHour(0.1, 600)}, ProviderGlyph::kimi)},
                                                on(kimis));
     ASSERT_EQ(shared.entries.size(), 2);
@@ -105,7 +105,7 @@ TEST(StatusItemSummary, ProfileLabelsOnlyWhereMarksAreShared)
     EXPECT_FALSE(shared.entries.at(1).label);
 }
 
-TEST(StatusItemSummary, PercentAndCountdownOfTheFiveHourWindow)
+TEST(TraySummary, PercentAndCountdownOfTheFiveHourWindow)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
@@ -124,14 +124,14 @@ TEST(StatusItemSummary, PercentAndCountdownOfTheFiveHourWindow)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const StatusItemSummary summary = summarise({reading("claude", {row.window})});
+        const TraySummary summary = summarise({reading("claude", {row.window})});
         ASSERT_EQ(summary.entries.size(), 1);
         EXPECT_EQ(summary.entries.first().percent, row.percent);
         EXPECT_EQ(summary.entries.first().countdown, row.countdown);
     }
 }
 
-TEST(StatusItemSummary, NextChangeIsTheNextWholeMinuteDrop)
+TEST(TraySummary, NextChangeIsTheNextWholeMinuteDrop)
 {
     struct Row { const char *name; QList<std::optional<double>> resets; std::optional<double> expected; };
     const Row rows[] = {
@@ -150,7 +150,7 @@ TEST(StatusItemSummary, NextChangeIsTheNextWholeMinuteDrop)
         int index = 0;
         for (const std::optional<double> &reset : row.resets)
             snapshots << reading(index++ == 0 ? QString("claude") : QString("claude-%1").arg(index), {fiveHour(0.3, reset)});
-        const StatusItemSummary summary = summarise(snapshots);
+        const TraySummary summary = summarise(snapshots);
         if (row.expected)
             EXPECT_EQ(summary.nextChange, later(*row.expected));
         else
@@ -158,7 +158,7 @@ TEST(StatusItemSummary, NextChangeIsTheNextWholeMinuteDrop)
     }
 }
 
-TEST(StatusItemSummary, OnlyShownReadingsGiveANextChange)
+TEST(TraySummary, OnlyShownReadingsGiveANextChange)
 {
     // The fifth chosen reading is dropped, and so is its earlier minute change.
     QList<ProviderSnapshot> snapshots;
@@ -168,7 +168,7 @@ TEST(StatusItemSummary, OnlyShownReadingsGiveANextChange)
     EXPECT_EQ(summarise(snapshots).nextChange, later(30));
 }
 
-TEST(StatusItemSummary, DetailLines)
+TEST(TraySummary, DetailLines)
 {
     const ProviderSnapshot plain = reading("claude", {fiveHour(0.42, 2 * 3600 + 5 * 60), weekly(0.1, 86400)});
     EXPECT_EQ(summarise({plain}).entries.first().detail, "Claude — Session: 42% Used · 58% left · 2h 05m");
@@ -198,7 +198,7 @@ TEST(StatusItemSummary, DetailLines)
     EXPECT_EQ(summarise({reading("codex", {credits})}).entries.first().detail, "codex — Credits: 120 left");
 }
 
-TEST(StatusItemSummary, WeeklyRing)
+TEST(TraySummary, WeeklyRing)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Row { const char *name; bool flag; std::optional<LimitWindow> week; std::optional<double> expected; };
@@ -218,7 +218,7 @@ TEST(StatusItemSummary, WeeklyRing)
         QList<LimitWindow> windows{fiveHour(0.4, 600)};
         if (row.week)
             windows << *row.week;
-        const StatusItemSummary::Entry entry = summarise({reading("claude", windows)}, on(), row.flag).entries.first();
+        const TraySummary::Entry entry = summarise({reading("claude", windows)}, on(), row.flag).entries.first();
         EXPECT_EQ(entry.weeklyFraction, row.expected);
         EXPECT_EQ(entry.detail.contains("Weekly Limit"), row.expected.has_value());
     }
@@ -229,7 +229,7 @@ TEST(StatusItemSummary, WeeklyRing)
     EXPECT_EQ(summarise({headline}, on(), true).entries.first().weeklyFraction, 0.7);
 }
 
-TEST(StatusItemSummary, StaleMarkAndAge)
+TEST(TraySummary, StaleMarkAndAge)
 {
     const QDateTime fiveMinutesAgo = now.addSecs(-300);
     struct Row { const char *name; ProviderSnapshot snapshot; bool weeklyRing; bool stale; bool ageShown; };
@@ -244,18 +244,18 @@ TEST(StatusItemSummary, StaleMarkAndAge)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const StatusItemSummary::Entry entry = summarise({row.snapshot}, on(), row.weeklyRing).entries.first();
+        const TraySummary::Entry entry = summarise({row.snapshot}, on(), row.weeklyRing).entries.first();
         EXPECT_EQ(entry.isStale, row.stale);
         EXPECT_EQ(entry.detail.contains(" · 5 min ago"), row.ageShown) << entry.detail.toStdString();
         EXPECT_FALSE(entry.detail.contains("ago") && !row.ageShown);
     }
 }
 
-TEST(StatusItemSummary, FormatChangesOnlyTheHeadlineLineOfReadingsWithoutAFiveHourWindow)
+TEST(TraySummary, FormatChangesOnlyTheHeadlineLineOfReadingsWithoutAFiveHourWindow)
 {
     const ProviderSnapshot codex = reading("codex", {weekly(0.3, 3 * 86400)}, ProviderGlyph::openai);
-    const StatusItemSummary automatic = summarise({codex}, on(), false, ResetTimeFormat::automatic);
-    const StatusItemSummary remaining = summarise({codex}, on(), false, ResetTimeFormat::remaining);
+    const TraySummary automatic = summarise({codex}, on(), false, ResetTimeFormat::automatic);
+    const TraySummary remaining = summarise({codex}, on(), false, ResetTimeFormat::remaining);
     EXPECT_NE(automatic, remaining);
     EXPECT_EQ(remaining.entries.first().detail, "codex — Weekly: 30% Used · 70% left · Resets in 3 Days 0h");
 
@@ -264,34 +264,34 @@ TEST(StatusItemSummary, FormatChangesOnlyTheHeadlineLineOfReadingsWithoutAFiveHo
               summarise({claude}, on(), false, ResetTimeFormat::remaining));
 }
 
-TEST(StatusItemSummary, EqualityFollowsWhatIsShown)
+TEST(TraySummary, EqualityFollowsWhatIsShown)
 {
     const QList<ProviderSnapshot> snapshots{reading("claude", {fiveHour(0.3, 600 + 40)})};
     // Within the same minute nothing visible changes.
     EXPECT_EQ(summarise(snapshots, on(), false, ResetTimeFormat::automatic, now),
               summarise(snapshots, on(), false, ResetTimeFormat::automatic, later(20)));
     // Past the next change the countdown (and the next change) move on.
-    const StatusItemSummary after = summarise(snapshots, on(), false, ResetTimeFormat::automatic, later(41));
+    const TraySummary after = summarise(snapshots, on(), false, ResetTimeFormat::automatic, later(41));
     EXPECT_NE(summarise(snapshots), after);
     EXPECT_EQ(after.entries.first().countdown, "9m");
     EXPECT_EQ(after.nextChange, later(600 + 40 - 540));
 }
 
-TEST(StatusItemSummary, WindowLine)
+TEST(TraySummary, WindowLine)
 {
     LimitWindow window = fiveHour(0.25, 12 * 60);
-    EXPECT_EQ(StatusItemSummary::windowLine(window, now, ResetTimeFormat::automatic),
+    EXPECT_EQ(TraySummary::windowLine(window, now, ResetTimeFormat::automatic),
               "Session: 25% Used · 75% left · Resets in 12 min");
-    EXPECT_EQ(StatusItemSummary::windowLine(window, now, ResetTimeFormat::remaining),
+    EXPECT_EQ(TraySummary::windowLine(window, now, ResetTimeFormat::remaining),
               "Session: 25% Used · 75% left · Resets in 12 min");
     window.resetsAt.reset();
-    EXPECT_EQ(StatusItemSummary::windowLine(window, now, ResetTimeFormat::automatic), "Session: 25% Used · 75% left");
+    EXPECT_EQ(TraySummary::windowLine(window, now, ResetTimeFormat::automatic), "Session: 25% Used · 75% left");
     window.resetsAt = now;
-    EXPECT_EQ(StatusItemSummary::windowLine(window, now, ResetTimeFormat::automatic),
+    EXPECT_EQ(TraySummary::windowLine(window, now, ResetTimeFormat::automatic),
               "Session: 25% Used · 75% left · Resetting…");
 }
 
-TEST(StatusItemSummary, WordsTheReadingsInTheApplicationLanguage)
+TEST(TraySummary, WordsTheReadingsInTheApplicationLanguage)
 {
     struct Row { const char *language; const char *countdown; const char *detail; const char *over; };
     const Row rows[] = {
@@ -309,7 +309,7 @@ TEST(StatusItemSummary, WordsTheReadingsInTheApplicationLanguage)
         Testing::AppLanguageScope language(row.language);
         const ProviderSnapshot stale =
             staleReading("claude", {fiveHour(0.42, 2 * 3600 + 5 * 60), weekly(0.1, 86400)}, now.addSecs(-300));
-        const StatusItemSummary::Entry entry = summarise({stale}, on(), true).entries.first();
+        const TraySummary::Entry entry = summarise({stale}, on(), true).entries.first();
         EXPECT_EQ(entry.countdown, row.countdown);
         EXPECT_EQ(entry.detail, QString::fromUtf8(row.detail));
         EXPECT_EQ(summarise({reading("claude", {fiveHour(0.4, 0)})}).entries.first().detail, QString::fromUtf8(row.over));
@@ -318,4 +318,4 @@ TEST(StatusItemSummary, WordsTheReadingsInTheApplicationLanguage)
     }
 }
 
-} // namespace StatusItemSummaryTests
+} // namespace TraySummaryTests

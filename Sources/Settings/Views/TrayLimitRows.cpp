@@ -1,4 +1,4 @@
-#include "Settings/Views/MenuBarLimitRows.h"
+#include "Settings/Views/TrayLimitRows.h"
 
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
@@ -12,26 +12,26 @@
 #include <QVBoxLayout>
 
 namespace {
-MenuBarLimits limitsOf(const Preferences &preferences)
+TrayLimits limitsOf(const Preferences &preferences)
 {
-    return MenuBarLimits{preferences.showsLimitsInMenuBar(), preferences.menuBarProviders()};
+    return TrayLimits{preferences.showsLimitsInTray(), preferences.trayProviders()};
 }
 }
 
-MenuBarLimitRows::MenuBarLimitRows(SettingsState &state, const ViewEnvironment &env, QWidget *parent)
+TrayLimitRows::TrayLimitRows(SettingsState &state, const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent), m_state(state), m_env(env)
 {
     Preferences &preferences = state.preferences();
     m_limits = new ChromeSwitch(L10n::t("Show limit information in the tray", L10n::locale()), false, env);
     m_limits->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_limits, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsLimitsInMenuBar.set(on); });
+    connect(m_limits, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsLimitsInTray.set(on); });
     auto *limitsNote = new SettingsText(
         L10n::t("Swaps the icon for each chosen provider's five-hour limit — how much is used and how long until it resets.", L10n::locale()),
         TextTone::secondary, 11, QFont::Normal, env);
 
     m_weekly = new ChromeSwitch(L10n::t("Show weekly limit in the tray", L10n::locale()), false, env);
     m_weekly->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_weekly, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsWeeklyLimitInMenuBar.set(on); });
+    connect(m_weekly, &QAbstractButton::clicked, this, [&preferences](bool on) { preferences.showsWeeklyLimitInTray.set(on); });
     auto *weeklyNote = new SettingsText(L10n::t("Adds a compact weekly-usage ring around each chosen provider that publishes it.", L10n::locale()),
                                         TextTone::secondary, 11, QFont::Normal, env);
     m_choices = new QWidget;
@@ -52,19 +52,19 @@ MenuBarLimitRows::MenuBarLimitRows(SettingsState &state, const ViewEnvironment &
     layout->addWidget(limitsNote);
     layout->addWidget(m_group);
 
-    connect(&state, &SettingsState::menuBarChoicesChanged, this, &MenuBarLimitRows::rebuildChoices);
-    connect(&preferences, &Preferences::changed, this, &MenuBarLimitRows::refresh);
+    connect(&state, &SettingsState::trayChoicesChanged, this, &TrayLimitRows::rebuildChoices);
+    connect(&preferences, &Preferences::changed, this, &TrayLimitRows::refresh);
     rebuildChoices();
 }
 
-void MenuBarLimitRows::rebuildChoices()
+void TrayLimitRows::rebuildChoices()
 {
     for (ChromeSwitch *old : std::as_const(m_providers)) {
         old->parentWidget()->hide();
         old->parentWidget()->deleteLater();
     }
     m_providers.clear();
-    for (const MenuBarChoice &choice : m_state.menuBarChoices()) {
+    for (const TrayChoice &choice : m_state.trayChoices()) {
         auto *line = new QWidget(m_choices);
         auto *row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
@@ -78,9 +78,9 @@ void MenuBarLimitRows::rebuildChoices()
         const QString id = choice.id;
         connect(toggle, &QAbstractButton::clicked, this, [this, id](bool on) {
             QStringList ids;
-            for (const MenuBarChoice &offered : m_state.menuBarChoices())
+            for (const TrayChoice &offered : m_state.trayChoices())
                 ids.append(offered.id);
-            m_state.preferences().setInMenuBar(on, id, ids);
+            m_state.preferences().setInTray(on, id, ids);
         });
         row->addWidget(toggle, 1);
         m_choices->layout()->addWidget(line);
@@ -89,15 +89,15 @@ void MenuBarLimitRows::rebuildChoices()
     refresh();
 }
 
-void MenuBarLimitRows::refresh()
+void TrayLimitRows::refresh()
 {
     const Preferences &preferences = m_state.preferences();
-    const MenuBarLimits limits = limitsOf(preferences);
-    m_limits->setChecked(preferences.showsLimitsInMenuBar());
-    m_group->setVisible(preferences.showsLimitsInMenuBar());
-    m_weekly->setChecked(preferences.showsWeeklyLimitInMenuBar());
+    const TrayLimits limits = limitsOf(preferences);
+    m_limits->setChecked(preferences.showsLimitsInTray());
+    m_group->setVisible(preferences.showsLimitsInTray());
+    m_weekly->setChecked(preferences.showsWeeklyLimitInTray());
     int chosen = 0;
-    const QList<MenuBarChoice> &offered = m_state.menuBarChoices();
+    const QList<TrayChoice> &offered = m_state.trayChoices();
     for (qsizetype i = 0; i < m_providers.size() && i < offered.size(); ++i) {
         const bool on = limits.isChosen(offered[i].id);
         m_providers[i]->setChecked(on);
@@ -109,7 +109,7 @@ void MenuBarLimitRows::refresh()
     m_pastTwo->setVisible(chosen > 2);
 }
 
-void MenuBarLimitRows::setEnvironment(const ViewEnvironment &env)
+void TrayLimitRows::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
     forwardEnvironment(this, env);
@@ -117,4 +117,4 @@ void MenuBarLimitRows::setEnvironment(const ViewEnvironment &env)
         mark->setColour(withOpacity(env.chromePalette.ink, 0.9));
 }
 
-#include "moc_MenuBarLimitRows.cpp"
+#include "moc_TrayLimitRows.cpp"

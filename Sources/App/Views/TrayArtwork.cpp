@@ -1,4 +1,4 @@
-#include "App/Views/StatusItemArtwork.h"
+#include "App/Views/TrayArtwork.h"
 
 #include "L10n.h"
 #include "Model/ResetCopy.h"
@@ -45,7 +45,7 @@ const QString dash = QStringLiteral("—");
 
 }
 
-double StatusItemArtwork::pointSize() const
+double TrayArtwork::pointSize() const
 {
     if (font.pixelSize() > 0)
         return font.pixelSize();
@@ -54,14 +54,14 @@ double StatusItemArtwork::pointSize() const
     return font.pointSizeF() * dpi / 72.0;
 }
 
-double StatusItemArtwork::countdownRoom() const
+double TrayArtwork::countdownRoom() const
 {
     const QDateTime now = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
     const QString longest = ResetCopy::countdown(now.addSecs(17970), now, L10n::locale()).value_or(QString());
     return QFontMetricsF(font).horizontalAdvance(longest);
 }
 
-StatusItemArtwork::Layout StatusItemArtwork::layout() const
+TrayArtwork::Layout TrayArtwork::layout() const
 {
     Layout result;
     if (summary.entries.isEmpty())
@@ -90,7 +90,7 @@ StatusItemArtwork::Layout StatusItemArtwork::layout() const
 
     double x = 0;
     for (qsizetype index = 0; index < summary.entries.size(); ++index) {
-        const StatusItemSummary::Entry &entry = summary.entries.at(index);
+        const TraySummary::Entry &entry = summary.entries.at(index);
 
         if (index > 0) {
             const double gap = rounded(0.55 * p);
@@ -144,7 +144,7 @@ StatusItemArtwork::Layout StatusItemArtwork::layout() const
     return result;
 }
 
-void StatusItemArtwork::drawRing(QPainter &painter, const QRectF &rect, double fraction, double opacity)
+void TrayArtwork::drawRing(QPainter &painter, const QRectF &rect, double fraction, double opacity)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -165,7 +165,7 @@ void StatusItemArtwork::drawRing(QPainter &painter, const QRectF &rect, double f
     painter.restore();
 }
 
-void StatusItemArtwork::draw(QPainter &painter, const Mark &mark)
+void TrayArtwork::draw(QPainter &painter, const Mark &mark)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -199,7 +199,7 @@ void StatusItemArtwork::draw(QPainter &painter, const Mark &mark)
     painter.restore();
 }
 
-QImage StatusItemArtwork::image(double devicePixelRatio) const
+QImage TrayArtwork::image(double devicePixelRatio) const
 {
     const Layout laidOut = layout();
     QImage result = blankImage(laidOut.width, height, devicePixelRatio);
@@ -214,7 +214,7 @@ QImage StatusItemArtwork::image(double devicePixelRatio) const
 
 namespace {
 
-QString figureText(const StatusItemSummary::Entry &entry, bool withSign)
+QString figureText(const TraySummary::Entry &entry, bool withSign)
 {
     if (entry.percent == dash && entry.countdown == dash)
         return dash;
@@ -237,7 +237,7 @@ int fittedSize(const QString &text, QFont font, const QRectF &box)
 // The entries' figures, one per box, at one size: the largest at which all fit. The "%" goes
 // where keeping it would cost any figure more than a fifth of its size. Caps centred,
 // right-aligned.
-QList<StatusItemArtwork::Mark> figures(const QList<StatusItemSummary::Entry> &entries, QFont font,
+QList<TrayArtwork::Mark> figures(const QList<TraySummary::Entry> &entries, QFont font,
                                        const QList<QRectF> &boxes)
 {
     font.setWeight(QFont::DemiBold);
@@ -251,10 +251,10 @@ QList<StatusItemArtwork::Mark> figures(const QList<StatusItemSummary::Entry> &en
         size = std::min(size, fittedSize(figureText(entries.at(index), withSign), font, boxes.at(index)));
     font.setPixelSize(size);
     const QFontMetricsF metrics(font);
-    QList<StatusItemArtwork::Mark> result;
+    QList<TrayArtwork::Mark> result;
     for (qsizetype index = 0; index < boxes.size(); ++index) {
-        StatusItemArtwork::Mark text;
-        text.kind = StatusItemArtwork::Mark::Kind::text;
+        TrayArtwork::Mark text;
+        text.kind = TrayArtwork::Mark::Kind::text;
         text.text = figureText(entries.at(index), withSign);
         text.font = font;
         text.opacity = entries.at(index).isStale ? 0.5 : 1.0;
@@ -265,10 +265,10 @@ QList<StatusItemArtwork::Mark> figures(const QList<StatusItemSummary::Entry> &en
     return result;
 }
 
-StatusItemArtwork::Mark mark(const StatusItemSummary::Entry &entry, const QRectF &rect, bool ring)
+TrayArtwork::Mark mark(const TraySummary::Entry &entry, const QRectF &rect, bool ring)
 {
-    StatusItemArtwork::Mark glyph;
-    glyph.kind = StatusItemArtwork::Mark::Kind::glyph;
+    TrayArtwork::Mark glyph;
+    glyph.kind = TrayArtwork::Mark::Kind::glyph;
     glyph.glyph = entry.glyph;
     glyph.rect = rect;
     if (ring)
@@ -279,14 +279,14 @@ StatusItemArtwork::Mark mark(const StatusItemSummary::Entry &entry, const QRectF
 
 }
 
-StatusItemArtwork::Layout StatusItemArtwork::squareLayout(double side) const
+TrayArtwork::Layout TrayArtwork::squareLayout(double side) const
 {
     Layout result;
     if (summary.entries.isEmpty() || !(side > 0))
         return result;
     result.width = side;
     const qsizetype rows = std::min<qsizetype>(summary.entries.size(), std::max(1, int(side / minimumRowHeight)));
-    const QList<StatusItemSummary::Entry> shown = summary.entries.mid(0, rows);
+    const QList<TraySummary::Entry> shown = summary.entries.mid(0, rows);
     const double row = side / double(rows);
     const double inset = std::max(0.5, side * 0.03);
 
@@ -333,7 +333,7 @@ StatusItemArtwork::Layout StatusItemArtwork::squareLayout(double side) const
     return result;
 }
 
-QImage StatusItemArtwork::squareImage(double side, double devicePixelRatio) const
+QImage TrayArtwork::squareImage(double side, double devicePixelRatio) const
 {
     if (summary.entries.isEmpty())
         return {};

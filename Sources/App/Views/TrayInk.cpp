@@ -1,10 +1,10 @@
-#include "App/Views/StatusItemInk.h"
+#include "App/Views/TrayInk.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-StatusItemInk StatusItemInk::forScheme(DesktopAppearance::ColorScheme scheme)
+TrayInk TrayInk::forScheme(DesktopAppearance::ColorScheme scheme)
 {
     switch (scheme) {
     case DesktopAppearance::ColorScheme::dark:
@@ -17,12 +17,12 @@ StatusItemInk StatusItemInk::forScheme(DesktopAppearance::ColorScheme scheme)
     return {QColor(255, 255, 255), QColor(0, 0, 0, 235)};
 }
 
-double StatusItemInk::haloRadius(int pixels)
+double TrayInk::haloRadius(int pixels)
 {
     return std::max(2.0, pixels / 12.0);
 }
 
-QImage StatusItemInk::apply(const QImage &templateImage) const
+QImage TrayInk::apply(const QImage &templateImage) const
 {
     if (templateImage.isNull())
         return {};

@@ -13,11 +13,11 @@ class SettingsText;
 // lives there: limits on or off, the weekly ring, and one switch per offered provider. The
 // switches read the stored choice, or the default one (Claude Code and Codex) while none is
 // stored; the first change stores an explicit set. Main thread.
-class MenuBarLimitRows : public QWidget, public EnvironmentReceiver
+class TrayLimitRows : public QWidget, public EnvironmentReceiver
 {
     Q_OBJECT
 public:
-    MenuBarLimitRows(SettingsState &state, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
+    TrayLimitRows(SettingsState &state, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 
     ChromeSwitch *limitsSwitch() const { return m_limits; }
     ChromeSwitch *weeklySwitch() const { return m_weekly; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/StatusItemSummary.h"
+#include "App/TraySummary.h"
 #include "Model/ProviderGlyph.h"
 
 #include <QFont>
@@ -13,13 +13,13 @@
 
 class QPainter;
 
-// The status item's picture of a summary: per entry a separator rule (not before the first),
+// The tray item's picture of a summary: per entry a separator rule (not before the first),
 // the provider's mark with its weekly ring, the profile label, the percentage and, with at most
 // two entries, " · " and the countdown. Drawn in black with varying opacity, as a template the
 // host tints. Main thread (countdownRoom reads L10n::locale()).
-struct StatusItemArtwork
+struct TrayArtwork
 {
-    StatusItemSummary summary{};
+    TraySummary summary{};
     QFont font{};
     double height = 22; // points
 

@@ -1,8 +1,8 @@
-#include "App/Views/StatusItemController.h"
+#include "App/Views/TrayController.h"
 
-#include "App/Views/MenuBarIcon.h"
-#include "App/Views/StatusItemArtwork.h"
-#include "App/Views/StatusItemInk.h"
+#include "App/Views/TrayMark.h"
+#include "App/Views/TrayArtwork.h"
+#include "App/Views/TrayInk.h"
 #include "DesignSystem/Typography.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr double barHeight = 22;
 constexpr int iconSides[] = {16, 22, 24, 32, 48, 64};
 
-QIcon trayIcon(const StatusItemInk &ink, const std::function<QImage(double side)> &render)
+QIcon trayIcon(const TrayInk &ink, const std::function<QImage(double side)> &render)
 {
     QIcon icon;
     for (const int side : iconSides) {
@@ -57,12 +57,12 @@ QString menuTitle(const StatusMenuEntry &entry)
 
 }
 
-StatusItemController::StatusItemController(std::function<void()> onOpenSettings, Async::Clock &clock,
+TrayController::TrayController(std::function<void()> onOpenSettings, Async::Clock &clock,
                                            QObject *parent)
     : QObject(parent), m_onOpenSettings(std::move(onOpenSettings)), m_clock(clock)
 {
     // A new language redraws the item's texts, tooltip and menu at once, not at the next reading.
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::didChange), this, [this] {
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
         if (!m_item)
             return;
         m_summary.reset();
@@ -71,15 +71,15 @@ StatusItemController::StatusItemController(std::function<void()> onOpenSettings,
     });
 }
 
-StatusItemController::~StatusItemController() = default;
+TrayController::~TrayController() = default;
 
-void StatusItemController::setSnapshots(const QList<ProviderSnapshot> &snapshots)
+void TrayController::setSnapshots(const QList<ProviderSnapshot> &snapshots)
 {
     m_snapshots = snapshots;
     updateButton(m_clock.now());
 }
 
-void StatusItemController::setLimits(const MenuBarLimits &limits)
+void TrayController::setLimits(const TrayLimits &limits)
 {
     if (limits == m_limits)
         return;
@@ -87,7 +87,7 @@ void StatusItemController::setLimits(const MenuBarLimits &limits)
     updateButton(m_clock.now());
 }
 
-void StatusItemController::setResetTimeFormat(ResetTimeFormat format)
+void TrayController::setResetTimeFormat(ResetTimeFormat format)
 {
     if (format == m_resetTimeFormat)
         return;
@@ -95,7 +95,7 @@ void StatusItemController::setResetTimeFormat(ResetTimeFormat format)
     updateButton(m_clock.now());
 }
 
-void StatusItemController::setShowsWeeklyLimit(bool shows)
+void TrayController::setShowsWeeklyLimit(bool shows)
 {
     if (shows == m_showsWeeklyLimit)
         return;
@@ -103,7 +103,7 @@ void StatusItemController::setShowsWeeklyLimit(bool shows)
     updateButton(m_clock.now());
 }
 
-void StatusItemController::setColorScheme(DesktopAppearance::ColorScheme scheme)
+void TrayController::setColorScheme(DesktopAppearance::ColorScheme scheme)
 {
     if (scheme == m_colorScheme)
         return;
@@ -111,7 +111,7 @@ void StatusItemController::setColorScheme(DesktopAppearance::ColorScheme scheme)
     drawIcon();
 }
 
-void StatusItemController::show()
+void TrayController::show()
 {
     if (m_item)
         return;
@@ -135,7 +135,7 @@ void StatusItemController::show()
     updateButton(m_clock.now());
 }
 
-void StatusItemController::hide()
+void TrayController::hide()
 {
     if (!m_item)
         return;
@@ -147,11 +147,11 @@ void StatusItemController::hide()
     m_menu.reset();
 }
 
-void StatusItemController::updateButton(const QDateTime &now)
+void TrayController::updateButton(const QDateTime &now)
 {
     if (!m_item)
         return;
-    StatusItemSummary next = StatusItemSummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
+    TraySummary next = TraySummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
     scheduleCountdown(next.nextChange);
     if (m_summary == next)
         return;
@@ -160,7 +160,7 @@ void StatusItemController::updateButton(const QDateTime &now)
 
     if (!m_summary->entries.isEmpty()) {
         QStringList lines;
-        for (const StatusItemSummary::Entry &entry : m_summary->entries)
+        for (const TraySummary::Entry &entry : m_summary->entries)
             lines << entry.detail;
         m_item->setToolTip(lines.join(QLatin1Char('\n')));
     } else {
@@ -168,20 +168,20 @@ void StatusItemController::updateButton(const QDateTime &now)
     }
 }
 
-void StatusItemController::drawIcon()
+void TrayController::drawIcon()
 {
     if (!m_item)
         return;
-    const StatusItemInk ink = StatusItemInk::forScheme(m_colorScheme);
+    const TrayInk ink = TrayInk::forScheme(m_colorScheme);
     if (m_summary && !m_summary->entries.isEmpty()) {
-        const StatusItemArtwork artwork{*m_summary, readingsFont(), barHeight};
+        const TrayArtwork artwork{*m_summary, readingsFont(), barHeight};
         m_item->setIcon(trayIcon(ink, [&artwork](double side) { return artwork.squareImage(side); }));
     } else {
-        m_item->setIcon(trayIcon(ink, [](double side) { return MenuBarIcon::image(side); }));
+        m_item->setIcon(trayIcon(ink, [](double side) { return TrayMark::image(side); }));
     }
 }
 
-void StatusItemController::scheduleCountdown(const std::optional<QDateTime> &next)
+void TrayController::scheduleCountdown(const std::optional<QDateTime> &next)
 {
     const std::optional<QDateTime> target = next ? std::optional(next->addMSecs(100)) : std::nullopt;
     if (m_countdownTimer.isActive() && m_countdownFireDate && target && *m_countdownFireDate == *target)
@@ -192,7 +192,7 @@ void StatusItemController::scheduleCountdown(const std::optional<QDateTime> &nex
         return;
 
     const qint64 delay = std::max<qint64>(0, m_clock.now().msecsTo(*target));
-    QPointer<StatusItemController> self(this);
+    QPointer<TrayController> self(this);
     m_countdownFireDate = target;
     m_countdownTimer = m_clock.schedule(std::chrono::milliseconds(delay), [self] {
         if (!self)
@@ -204,7 +204,7 @@ void StatusItemController::scheduleCountdown(const std::optional<QDateTime> &nex
     });
 }
 
-void StatusItemController::rebuild(QMenu *menu, const QDateTime &now)
+void TrayController::rebuild(QMenu *menu, const QDateTime &now)
 {
     if (!menu)
         return;
@@ -212,14 +212,14 @@ void StatusItemController::rebuild(QMenu *menu, const QDateTime &now)
 
     QStringList summaryLines;
     if (m_limits.isOn) {
-        const StatusItemSummary shown =
-            StatusItemSummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
-        for (const StatusItemSummary::Entry &entry : shown.entries)
+        const TraySummary shown =
+            TraySummary::make(m_snapshots, m_limits, now, m_resetTimeFormat, m_showsWeeklyLimit);
+        for (const TraySummary::Entry &entry : shown.entries)
             summaryLines << entry.detail;
     }
 
     const QList<StatusMenuEntry> entries =
-        StatusItemMenu::build(m_snapshots, m_limits.isOn, summaryLines, cells, activity, now);
+        TrayMenu::build(m_snapshots, m_limits.isOn, summaryLines, cells, activity, now);
     for (const StatusMenuEntry &entry : entries) {
         if (entry.kind == StatusMenuEntry::Kind::separator) {
             menu->addSeparator();
@@ -251,7 +251,7 @@ void StatusItemController::rebuild(QMenu *menu, const QDateTime &now)
     }
 }
 
-void StatusItemController::trigger(StatusMenuEntry::Action action, const QVariant &representedObject)
+void TrayController::trigger(StatusMenuEntry::Action action, const QVariant &representedObject)
 {
     switch (action) {
     case StatusMenuEntry::Action::none:
@@ -278,32 +278,32 @@ void StatusItemController::trigger(StatusMenuEntry::Action action, const QVarian
     }
 }
 
-void StatusItemController::refreshProvider(const QVariant &representedObject)
+void TrayController::refreshProvider(const QVariant &representedObject)
 {
     if (representedObject.typeId() != QMetaType::QString || !onRefreshProvider)
         return;
     onRefreshProvider(representedObject.toString());
 }
 
-void StatusItemController::refreshAll()
+void TrayController::refreshAll()
 {
     if (onRefreshAll)
         onRefreshAll();
 }
 
-void StatusItemController::toggleLimits()
+void TrayController::toggleLimits()
 {
     if (onToggleLimits)
         onToggleLimits(!m_limits.isOn);
 }
 
-void StatusItemController::openSettings()
+void TrayController::openSettings()
 {
     if (m_onOpenSettings)
         m_onOpenSettings();
 }
 
-void StatusItemController::quit()
+void TrayController::quit()
 {
     if (onQuit)
         onQuit();
@@ -311,4 +311,4 @@ void StatusItemController::quit()
         QCoreApplication::quit();
 }
 
-#include "moc_StatusItemController.cpp"
+#include "moc_TrayController.cpp"

@@ -1,4 +1,4 @@
-#include "App/StatusItemSummary.h"
+#include "App/TraySummary.h"
 
 #include "L10n.h"
 #include "Model/ElapsedCopy.h"
@@ -47,7 +47,7 @@ std::optional<QString> profileLabel(const QString &id)
 
 }
 
-StatusItemSummary StatusItemSummary::make(const QList<ProviderSnapshot> &snapshots, const MenuBarLimits &limits,
+TraySummary TraySummary::make(const QList<ProviderSnapshot> &snapshots, const TrayLimits &limits,
                                           const QDateTime &now, ResetTimeFormat format, bool showsWeeklyLimit)
 {
     if (!limits.isOn)
@@ -59,7 +59,7 @@ StatusItemSummary StatusItemSummary::make(const QList<ProviderSnapshot> &snapsho
             break;
         if (snapshot.kind != ProviderKind::usage)
             continue;
-        if (!snapshot.fiveHourWindow() && !MenuBarLimits::isDefaultProvider(snapshot.id))
+        if (!snapshot.fiveHourWindow() && !TrayLimits::isDefaultProvider(snapshot.id))
             continue;
         if (limits.isChosen(snapshot.id))
             kept.append(&snapshot);
@@ -69,7 +69,7 @@ StatusItemSummary StatusItemSummary::make(const QList<ProviderSnapshot> &snapsho
     for (const ProviderSnapshot *snapshot : kept)
         ++wearers[snapshot->glyph];
 
-    StatusItemSummary summary;
+    TraySummary summary;
     for (const ProviderSnapshot *snapshot : kept) {
         summary.entries.append(entry(*snapshot, wearers[snapshot->glyph] > 1, now, format, showsWeeklyLimit));
 
@@ -88,7 +88,7 @@ StatusItemSummary StatusItemSummary::make(const QList<ProviderSnapshot> &snapsho
     return summary;
 }
 
-StatusItemSummary::Entry StatusItemSummary::entry(const ProviderSnapshot &snapshot, bool sharesMark,
+TraySummary::Entry TraySummary::entry(const ProviderSnapshot &snapshot, bool sharesMark,
                                                   const QDateTime &now, ResetTimeFormat format,
                                                   bool showingWeeklyLimit)
 {
@@ -127,7 +127,7 @@ StatusItemSummary::Entry StatusItemSummary::entry(const ProviderSnapshot &snapsh
     return entry;
 }
 
-QString StatusItemSummary::detail(const ProviderSnapshot &snapshot, const std::optional<LimitWindow> &window,
+QString TraySummary::detail(const ProviderSnapshot &snapshot, const std::optional<LimitWindow> &window,
                                   bool isOver, const std::optional<QString> &countdown, const QDateTime &now,
                                   ResetTimeFormat format)
 {
@@ -157,7 +157,7 @@ QString StatusItemSummary::detail(const ProviderSnapshot &snapshot, const std::o
     return line;
 }
 
-QString StatusItemSummary::windowLine(const LimitWindow &window, const QDateTime &now, ResetTimeFormat format)
+QString TraySummary::windowLine(const LimitWindow &window, const QDateTime &now, ResetTimeFormat format)
 {
     const Locale locale = L10n::locale();
     // A card shows a window's group above it; a line has to name it, or Kiro's bonus credits

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Sessions/ActivitySummary.h"
-#include "App/StatusItemMenu.h"
-#include "App/StatusItemSummary.h"
+#include "App/TrayMenu.h"
+#include "App/TraySummary.h"
 #include "Model/ProviderSnapshot.h"
 #include "Model/ResetCopy.h"
 #include "Platform/Clock.h"
 #include "Platform/Gui/DesktopAppearance.h"
 #include "Platform/Registration.h"
-#include "Settings/MenuBarLimits.h"
+#include "Settings/TrayLimits.h"
 
 #include <QDateTime>
 #include <QList>
@@ -28,14 +28,14 @@ class QSystemTrayIcon;
 // rows for; the readings' lines are the tooltip and open the menu. One one-shot timer, 0.1 s after the next whole-minute change of a shown
 // countdown, keeps them current. It knows neither the store nor the preferences: start-up
 // assigns its inputs and installs its callbacks. Main thread only.
-class StatusItemController : public QObject
+class TrayController : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit StatusItemController(std::function<void()> onOpenSettings, Async::Clock &clock = Async::Clock::system(),
+    explicit TrayController(std::function<void()> onOpenSettings, Async::Clock &clock = Async::Clock::system(),
                                   QObject *parent = nullptr);
-    ~StatusItemController() override;
+    ~TrayController() override;
 
     std::function<void(const QString &)> onRefreshProvider;
     std::function<void()> onRefreshAll;
@@ -45,19 +45,19 @@ public:
     // The application's quit sequence; without it, quitting asks the application to quit.
     std::function<void()> onQuit;
     // The notch's current cells, one per loaded local model included.
-    StatusItemMenu::Cells cells = [] { return QList<ProviderSnapshot>{}; };
-    StatusItemMenu::Activity activity = [](const ProviderSnapshot &) { return std::optional<ActivitySummary>{}; };
+    TrayMenu::Cells cells = [] { return QList<ProviderSnapshot>{}; };
+    TrayMenu::Activity activity = [](const ProviderSnapshot &) { return std::optional<ActivitySummary>{}; };
 
     // Each assignment redraws at once with the current time: snapshots always, the others
     // only when the value changes.
     void setSnapshots(const QList<ProviderSnapshot> &snapshots);
-    void setLimits(const MenuBarLimits &limits);
+    void setLimits(const TrayLimits &limits);
     void setResetTimeFormat(ResetTimeFormat format);
     void setShowsWeeklyLimit(bool shows);
     // The desktop's colour scheme, which the mark's colours follow.
     void setColorScheme(DesktopAppearance::ColorScheme scheme);
     const QList<ProviderSnapshot> &snapshots() const { return m_snapshots; }
-    const MenuBarLimits &limits() const { return m_limits; }
+    const TrayLimits &limits() const { return m_limits; }
     ResetTimeFormat resetTimeFormat() const { return m_resetTimeFormat; }
     bool showsWeeklyLimit() const { return m_showsWeeklyLimit; }
     DesktopAppearance::ColorScheme colorScheme() const { return m_colorScheme; }
@@ -68,7 +68,7 @@ public:
     QSystemTrayIcon *item() const { return m_item.get(); }
     QMenu *menu() const { return m_menu.get(); }
     // The summary last drawn; absent while hidden.
-    const std::optional<StatusItemSummary> &summary() const { return m_summary; }
+    const std::optional<TraySummary> &summary() const { return m_summary; }
     // When the pending countdown timer fires; absent when none is pending.
     const std::optional<QDateTime> &countdownFireDate() const { return m_countdownFireDate; }
 
@@ -82,19 +82,19 @@ public:
     void openSettings();
     void quit();
 
-    static QString headline(const ProviderSnapshot &snapshot) { return StatusItemMenu::headline(snapshot); }
+    static QString headline(const ProviderSnapshot &snapshot) { return TrayMenu::headline(snapshot); }
     static QStringList detailLines(const ProviderSnapshot &snapshot, const QList<ProviderSnapshot> &cells,
-                                   const StatusItemMenu::Activity &activity, const QDateTime &now)
+                                   const TrayMenu::Activity &activity, const QDateTime &now)
     {
-        return StatusItemMenu::detailLines(snapshot, cells, activity, now);
+        return TrayMenu::detailLines(snapshot, cells, activity, now);
     }
     static QString modelLine(const ProviderSnapshot &cell, const std::optional<ActivitySummary> &activity)
     {
-        return StatusItemMenu::modelLine(cell, activity);
+        return TrayMenu::modelLine(cell, activity);
     }
     static QString windowLine(const LimitWindow &window, const QDateTime &now, ResetTimeFormat format)
     {
-        return StatusItemSummary::windowLine(window, now, format);
+        return TraySummary::windowLine(window, now, format);
     }
 
 private:
@@ -106,11 +106,11 @@ private:
     std::function<void()> m_onOpenSettings;
     Async::Clock &m_clock;
     QList<ProviderSnapshot> m_snapshots;
-    MenuBarLimits m_limits;
+    TrayLimits m_limits;
     ResetTimeFormat m_resetTimeFormat = ResetTimeFormat::automatic;
     bool m_showsWeeklyLimit = false;
     DesktopAppearance::ColorScheme m_colorScheme = DesktopAppearance::ColorScheme::unknown;
-    std::optional<StatusItemSummary> m_summary;
+    std::optional<TraySummary> m_summary;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_item;
     Async::Registration m_countdownTimer;

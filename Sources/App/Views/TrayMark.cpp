@@ -1,4 +1,4 @@
-#include "App/Views/MenuBarIcon.h"
+#include "App/Views/TrayMark.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-void MenuBarIcon::paint(QPainter &painter, const QRectF &square, const QColor &ink)
+void TrayMark::paint(QPainter &painter, const QRectF &square, const QColor &ink)
 {
-    const double unit = std::min(square.width(), square.height()) / MenuBarIcon::side;
+    const double unit = std::min(square.width(), square.height()) / TrayMark::side;
     if (!(unit > 0))
         return;
     painter.save();
@@ -35,7 +35,7 @@ void MenuBarIcon::paint(QPainter &painter, const QRectF &square, const QColor &i
     painter.restore();
 }
 
-QImage MenuBarIcon::image(double side, double devicePixelRatio)
+QImage TrayMark::image(double side, double devicePixelRatio)
 {
     const int pixels = int(std::ceil(side * devicePixelRatio));
     if (pixels <= 0)

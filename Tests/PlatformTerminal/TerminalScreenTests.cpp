@@ -329,6 +329,10 @@ TEST(TerminalScreen, AnswersStatusRequests)
         {"with a NUL inside", std::string("\x1bP$q2r\0m\x07", 10), "\x1bP0$r\x1b\\"},
         {"with a NUL before it", std::string("\x1bP\0$qx\x07", 8), "\x1bP0$r\x1b\\"},
         {"a known one with a NUL", std::string("\x1bP$q\0m\x07", 7), "\x1bP0$r\x1b\\"},
+        {"behind an intermediate", "\x1b/P$qx\x07", "\x1bP0$r\x1b\\"},
+        {"with a control inside its name", "\x1bP$\x02qx\x07", "\x1bP0$r\x1b\\"},
+        {"ending one before it", "\x1bP$qy\x1bP$qx\x07\x1b\\", "\x1bP0$r\x1b\\"},
+        {"ended by a doubled ESC", "\x1bP$qx\x1b\x1b\\", "\x1bP0$r\x1b\\"},
         {"ended past a high byte", "\x1bP$qx\x1b\xff\\", "\x1bP0$r\x1b\\"},
         {"ended past a control", "\x1bP$qx\x1b\x08\\", "\x1bP0$r\x1b\\"},
         {"a BEL behind the ESC", "\x1bP$qx\x1b\x07&8", ""},
@@ -565,6 +569,44 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
         EXPECT_EQ(s.screen.lineText(s.screen.cursorRow()), "ok");
         if (c.rows == 0) {
             EXPECT_EQ(s.screen.cursorRow(), 0);
+        }
+    }
+}
+
+// libvterm gives a C1 control a width of -1 and finishes a character with bytes that come
+// after controls: text reaches it as whole characters, malformed bytes as the replacement
+// character, as libvterm shows them.
+TEST(TerminalScreen, TextReachesTheScreenAsWholeCharacters)
+{
+    const QString replacement = QStringLiteral("\uFFFD");
+    struct Case
+    {
+        const char *name;
+        const char *bytes;
+        QString text;
+        int column;
+    };
+    const Case cases[] = {
+        {"C1 controls", "ab\xc2\x99\xc2\x85" "c", "abc", 3},
+        {"C1 controls first", "\xc2\x99\xc2\x99x", "x", 1},
+        {"a character cut by a control", "a\xc2\rb\x99" "c", "b" + replacement + "c", 3},
+        {"a character cut by an escape", "a\xe7\x95\x1b[m\x8c" "b", "a" + replacement + replacement + "b", 4},
+        {"bytes that are not UTF-8", "a\xff" "b\xc0\xaf" "c", "a" + replacement + "b" + replacement + replacement + "c", 6},
+        {"a high byte in a control sequence", "ab\x1b[3\xc2\x99x", "ab" + replacement + "x", 4},
+        {"whole characters", "\xe7\x95\x8c\xf0\x9f\x98\x80\xc2\xa0|", QString::fromUtf8("\xe7\x95\x8c\xf0\x9f\x98\x80\xc2\xa0|"), 6},
+    };
+    for (const Case &c : cases) {
+        for (const bool byteByByte : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byteByByte ? ", a byte at a time" : ""));
+            Screen s;
+            if (byteByByte) {
+                for (const char *at = c.bytes; *at; ++at)
+                    s.screen.write(QByteArrayView(at, 1));
+            } else {
+                s.write(c.bytes);
+            }
+            EXPECT_EQ(s.screen.lineText(0), c.text);
+            EXPECT_EQ(s.screen.cursorColumn(), c.column);
         }
     }
 }

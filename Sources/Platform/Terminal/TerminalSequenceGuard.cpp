@@ -113,12 +113,14 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
     // The start of the bytes that go on as they are.
     const char *passed = at;
     const auto flush = [&](const char *upTo, bool text) {
-        if (upTo > passed) {
+        // An unfinished character before an escape is not finished by text after it.
+        if (upTo > passed || (text && upTo != end && !m_partial.empty())) {
             if (text) {
-                noteText(passed, upTo);
                 noteShifts(passed, upTo);
+                passText(passed, upTo, upTo == end, sink);
+            } else {
+                sink(passed, std::size_t(upTo - passed));
             }
-            sink(passed, std::size_t(upTo - passed));
         }
         passed = upTo;
     };
@@ -139,10 +141,8 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                     at = close + 1;
                     m_state = State::ground;
                     m_inString = false;
-                    if (*close == bellByte && refuseStatusRequest(m_out.size() - 1)) {
-                        m_out.pop_back();
+                    if (*close == bellByte && refuseStatusRequest(m_out.size() - 1))
                         reachPoint(Point::statusRequestRefused);
-                    }
                     continue;
                 }
             }
@@ -163,9 +163,9 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             const char byte = *at++;
             const auto code = static_cast<unsigned char>(byte);
             // ESC \ after a string ends it; libvterm reads past controls and high bytes there,
-            // not past a second ESC.
+            // and a second ESC takes the place of the first.
             const bool endsString = m_stringEnding && byte == '\\' && m_sequence.size() == 1;
-            if ((code >= 0x20 && code < 0x7f) || byte == escapeByte)
+            if (code >= 0x20 && code < 0x7f)
                 m_stringEnding = false;
             if (byte == escapeByte) {
                 // A new escape starts over an unfinished one, as libvterm reads it.
@@ -204,13 +204,14 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 if (m_inString)
                     m_stringStart = m_out.size();
                 m_state = m_inString ? State::string : State::ground;
-                if (endsString && refuseStatusRequest(m_stringEnd)) {
-                    reachPoint(Point::statusRequestRefused);
-                } else if (!m_discarded) {
+                const bool refused = endsString && refuseStatusRequest(m_stringEnd);
+                if (!m_discarded) {
                     m_sequence.push_back(byte);
                     sink(m_sequence.data(), m_sequence.size());
                     noteEscape(sink);
                 }
+                if (refused)
+                    reachPoint(Point::statusRequestRefused);
             }
             passed = at;
             continue;
@@ -235,6 +236,9 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             } else if (code == 0x7f) {
                 // libvterm reads past a delete inside a control sequence, as if it were not
                 // there (`CSI DEL b` repeats): so does the guard.
+            } else if (code >= 0x80) {
+                // libvterm drops the sequence at a high byte, and the byte.
+                m_state = State::ground;
             } else if (m_sequence.size() >= maxSequence) {
                 m_discarded = true;
             } else if (code >= 0x30 && code < 0x40) {
@@ -270,23 +274,95 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
 bool TerminalSequenceGuard::refuseStatusRequest(std::size_t end)
 {
     // libvterm formats its answer to a status request (DECRQSS) it does not know from a bad
-    // pointer: such a request is dropped, for the screen to answer it as not valid. libvterm
+    // pointer: such a request is emptied, for the screen to answer it as not valid. libvterm
     // reads past NULs there, so anything but the requests it knows, byte for byte, is refused.
     static constexpr std::string_view known[] = {"m", "r", "s", " q", "\"q"};
     const std::string_view string = std::string_view(m_out).substr(m_stringStart, end - m_stringStart);
-    if (string.substr(0, 2) != "\x1bP")
-        return false;
-    std::size_t at = 2;
-    while (at < string.size() && (static_cast<unsigned char>(string[at]) < 0x20 || static_cast<unsigned char>(string[at]) >= 0x7f))
+    const auto code = [&](std::size_t at) { return static_cast<unsigned char>(string[at]); };
+    // ESC, intermediates, which libvterm reads past, and P.
+    std::size_t at = 1;
+    while (at < string.size() && code(at) >= 0x20 && code(at) < 0x30)
         ++at;
-    if (string.substr(at, 2) != "$q")
+    if (at >= string.size() || string[at] != 'P')
         return false;
-    const std::string_view asked = string.substr(at + 2);
-    if ((asked.empty() && at == 2) || std::find(std::begin(known), std::end(known), asked) != std::end(known))
+    const std::size_t command = ++at;
+    for (const char wanted : {'$', 'q'}) {
+        while (at < string.size() && (code(at) < 0x20 || code(at) >= 0x7f))
+            ++at;
+        if (at >= string.size() || string[at] != wanted)
+            return false;
+        ++at;
+    }
+    const std::string_view asked = string.substr(at);
+    if ((asked.empty() && at == command + 2 && command == 2) || std::find(std::begin(known), std::end(known), asked) != std::end(known))
         return false;
-    m_out.erase(m_stringStart, end - m_stringStart);
-    m_stringEnd = m_stringStart;
+    // An empty string stays in its place: it ends the one before, as the request did.
+    m_out.replace(m_stringStart, end - m_stringStart, "\x1bP");
+    m_stringEnd = m_stringStart + 2;
     return true;
+}
+
+void TerminalSequenceGuard::passText(const char *from, const char *to, bool endOfWrite, const Sink &sink)
+{
+    // Most text is ASCII and goes on as it is.
+    if (m_partial.empty() && std::all_of(from, to, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        noteText(from, to);
+        sink(from, std::size_t(to - from));
+        return;
+    }
+    // libvterm gives a C1 control (U+0080 to U+009F) a width of -1, which moves its cursor
+    // back and off the screen, and keeps an unfinished sequence across the controls that
+    // interrupt it: it gets only whole characters (as the replacement character where the
+    // bytes are not UTF-8), and no C1 control. An unfinished one at the end waits for the
+    // next write.
+    static constexpr char replacement[] = "\xef\xbf\xbd";
+    std::string &clean = m_clean;
+    clean.clear();
+    std::string bytes = std::exchange(m_partial, {});
+    bytes.append(from, std::size_t(to - from));
+    const auto byteAt = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const unsigned char lead = byteAt(at);
+        if (lead < 0x80) {
+            clean.push_back(char(lead));
+            ++at;
+            continue;
+        }
+        const std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        if (length == 0) {
+            clean.append(replacement);
+            ++at;
+            continue;
+        }
+        // The second byte's range narrows for some leads (no overlong forms, no surrogates,
+        // nothing past U+10FFFF).
+        const unsigned char low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+        std::size_t taken = 1;
+        while (taken < length && at + taken < bytes.size()) {
+            const unsigned char next = byteAt(at + taken);
+            if (next < (taken == 1 ? low : 0x80) || next > (taken == 1 ? high : 0xbf))
+                break;
+            ++taken;
+        }
+        if (taken == length) {
+            // C2 80 to C2 9F are the C1 controls.
+            if (!(lead == 0xc2 && byteAt(at + 1) < 0xa0))
+                clean.append(bytes, at, length);
+            at += length;
+        } else if (at + taken == bytes.size() && endOfWrite) {
+            m_partial.assign(bytes, at, taken);
+            at += taken;
+        } else {
+            clean.append(replacement);
+            at += taken;
+        }
+    }
+    if (!clean.empty()) {
+        noteText(clean.data(), clean.data() + clean.size());
+        sink(clean.data(), clean.size());
+    }
 }
 
 void TerminalSequenceGuard::noteShifts(const char *from, const char *to)

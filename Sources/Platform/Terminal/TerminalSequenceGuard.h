@@ -22,7 +22,10 @@
 // - a control sequence longer than any real one is dropped whole, which bounds what is held;
 // - saving and restoring the cursor (ESC 7 and 8, modes 1048 and 1049) keeps the character
 //   sets, which libvterm leaves as they are;
-// - libvterm reads past a delete inside a control sequence, and so does the guard;
+// - libvterm reads past a delete inside a control sequence, and so does the guard; it drops a
+//   control sequence at a high byte, and so does the guard;
+// - text reaches libvterm as whole UTF-8 characters, with no C1 control (which libvterm gives
+//   a width of -1);
 // - libvterm answers a status request (DECRQSS) it does not know from a bad pointer, so such a
 //   request is dropped and the screen answers it.
 // libvterm reads an ESC inside a string (OSC, DCS) as the start of a new sequence, and so does
@@ -68,6 +71,8 @@ private:
     void repeatLastCharacter(std::string_view parameters, const Sink &sink);
     // At the end of a string, gathered up to `end`: drops it when libvterm cannot answer it.
     bool refuseStatusRequest(std::size_t end);
+    // Text, as whole UTF-8 characters and no C1 controls; `endOfWrite` when the write ends with it.
+    void passText(const char *from, const char *to, bool endOfWrite, const Sink &sink);
     // SO and SI in text or controls; an escape passed on (designations, shifts, save/restore).
     void noteShifts(const char *from, const char *to);
     void noteEscape(const Sink &sink);
@@ -89,6 +94,9 @@ private:
     // An escape came after a string, which ended at `m_stringEnd` of the gathered bytes.
     bool m_stringEnding = false;
     std::size_t m_stringEnd = 0;
+    // An unfinished UTF-8 sequence at the end of the last write, and room for clean text.
+    std::string m_partial;
+    std::string m_clean;
     // The end of the last run of printed text (no controls), for a repeat.
     std::string m_lastText;
     int m_columns = 80;

@@ -1,18 +1,19 @@
 // How fast the terminal view takes a flood of output, against libvterm alone, and how soon a
 // keystroke's echo comes back through a shell.
 //
-//   TerminalBench [megabytes, 200] [--flood-only]
+//   TerminalBench [megabytes, 200] [--runs N, 5] [--flood-only]
 //
 // Writes the megabytes of mixed output (plain lines, SGR colours in 16, 256 and 24-bit forms,
 // cursor moves and erasures, wide characters) to a scratch file; feeds them to a bare libvterm
 // (no callbacks, no view) straight from memory; then has `cat` write the file through a real
 // PTY (raw mode, so the bytes are the same) into a shown TerminalView on the offscreen
 // platform, while a 1 ms timer measures the longest time the UI thread did not come back to
-// its event loop. Last, bash runs in a view and takes 300 keystrokes, one at a time; each
-// echo is timed to its arrival in the screen and to the paint that shows it.
+// its event loop. The libvterm, PTY and view figures are taken N times, side by side in each
+// run, and their medians given. Last, bash runs in a view and takes 300 keystrokes, one at a
+// time; each echo is timed to its arrival in the screen and to the paint that shows it.
 // Goals: the view at 60 % or more of bare libvterm (where the PTY allows it: the view's rate is
-// also given against a bare reader of the same PTY, in the same run); the longest stall under
-// 50 ms; the median echo under 5 ms.
+// also given against a bare reader of the same PTY, in the same run); the longest stall (the
+// median of the runs) under 50 ms; the median echo under 5 ms.
 
 #include "Platform/Terminal/Views/TerminalView.h"
 
@@ -381,7 +382,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 200;
+    const QStringList arguments = app.arguments();
+    const qint64 megabytes = argc > 1 && !QByteArray(argv[1]).startsWith("--") ? QByteArray(argv[1]).toLongLong() : 200;
+    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 && runsAt + 1 < arguments.size() ? std::max(1, arguments.at(runsAt + 1).toInt()) : 5;
     const qint64 size = megabytes * 1000 * 1000;
 
     double load[3] = {0, 0, 0};
@@ -399,22 +403,42 @@ int main(int argc, char **argv)
             return 1;
         }
         out.close();
-        const double bare = bareRate(data);
-        std::printf("bare libvterm: %.1f MB/s\n", bare);
-        std::printf("screen model without a view: %.1f MB/s\n", screenRate(data));
         std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
                     longestRewrap(data));
-        const double pty = ptyRate(file);
-        std::printf("PTY and reader alone (nothing parsed or drawn): %.1f MB/s\n", pty);
-        const ViewFigures view = viewRate(file, size);
-        // The PTY limits the view on a fast machine: its rate is set against the bare reader's,
-        // measured in the same run.
-        std::printf("view through a PTY: %.1f MB/s (%.0f %% of the PTY reader alone, %.0f %% of bare libvterm), longest UI "
-                    "stall %.1f ms (goal under 50 ms; %.1f ms of it on the CPU; the most CPU between two turns %.1f ms)\n",
-                    view.rate, 100.0 * view.rate / pty, 100.0 * view.rate / bare, view.stall, view.stallOnCpu,
-                    view.longestCpuGap);
-        std::printf("  %d frames painted in %.0f ms (longest %.1f ms); %lld chunks of %lld bytes on average\n", view.frames,
-                    view.paintTotal, view.paintLongest, view.chunks, view.bytes / std::max<qint64>(1, view.chunks));
+        std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest;
+        for (int run = 1; run <= runs; ++run) {
+            const double bare = bareRate(data);
+            const double screen = screenRate(data);
+            const double pty = ptyRate(file);
+            const ViewFigures view = viewRate(file, size);
+            // The PTY limits the view on a fast machine: its rate is set against the bare
+            // reader's, measured in the same run.
+            std::printf("run %d: bare libvterm %.1f MB/s, screen model %.1f MB/s, PTY reader %.1f MB/s, view %.1f MB/s "
+                        "(%.0f %% of the reader, %.0f %% of libvterm); longest UI stall %.1f ms (%.1f ms of it on the CPU; "
+                        "the most CPU between two turns %.1f ms); %d frames, longest paint %.1f ms, %lld chunks of %lld "
+                        "bytes\n",
+                        run, bare, screen, pty, view.rate, 100.0 * view.rate / pty, 100.0 * view.rate / bare, view.stall,
+                        view.stallOnCpu, view.longestCpuGap, view.frames, view.paintLongest, view.chunks,
+                        view.bytes / std::max<qint64>(1, view.chunks));
+            std::fflush(stdout);
+            bares.push_back(bare);
+            screens.push_back(screen);
+            ptys.push_back(pty);
+            views.push_back(view.rate);
+            stalls.push_back(view.stall);
+            stallsOnCpu.push_back(view.stallOnCpu);
+            cpuGaps.push_back(view.longestCpuGap);
+            paintsLongest.push_back(view.paintLongest);
+        }
+        std::printf("medians of %d runs: bare libvterm %.1f MB/s; screen model without a view %.1f MB/s; PTY and reader alone "
+                    "(nothing parsed or drawn) %.1f MB/s; view through a PTY %.1f MB/s (%.0f %% of the PTY reader alone, "
+                    "%.0f %% of bare libvterm)\n",
+                    runs, median(bares), median(screens), median(ptys), median(views),
+                    100.0 * median(views) / median(ptys), 100.0 * median(views) / median(bares));
+        std::printf("longest UI stall: median %.1f ms, worst %.1f ms (goal: median under 50 ms); on the CPU %.1f ms; the most "
+                    "CPU between two turns %.1f ms; longest paint %.1f ms\n",
+                    median(stalls), *std::max_element(stalls.begin(), stalls.end()), median(stallsOnCpu), median(cpuGaps),
+                    median(paintsLongest));
     }
     if (!app.arguments().contains(QStringLiteral("--flood-only")))
         echoLatency();

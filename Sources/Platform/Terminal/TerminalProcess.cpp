@@ -38,6 +38,10 @@ namespace TerminalProcessDetail {
 namespace {
 
 constexpr qsizetype readChunk = 65536;
+// What is handed on at a time: the time a turn takes is looked at after each piece, and some
+// output (lines inserted, screens cleared) costs far more a byte than the rest, so pieces are
+// small for the slice to end near its time whatever the bytes are.
+constexpr qsizetype deliveredPiece = 4096;
 // What the reader holds before the child has to wait.
 constexpr qsizetype readerCapacity = 1024 * 1024;
 
@@ -469,12 +473,12 @@ void TerminalProcess::takeOutput()
             if (m_backlog.isEmpty())
                 break;
         }
-        const qsizetype size = std::min(readChunk, m_backlog.size() - m_backlogOffset);
+        const qsizetype size = std::min(deliveredPiece, m_backlog.size() - m_backlogOffset);
         emit received(m_backlog.mid(m_backlogOffset, size));
         if (!alive || !m_reader)
             return;
         m_backlogOffset += size;
-        if (slice.elapsed() >= m_readSlice.count()) {
+        if (slice.nsecsElapsed() >= std::chrono::nanoseconds(m_readSlice).count()) {
             // The rest on a later turn, after what else waits (input, timers, paints).
             m_reader->markReady();
             return;

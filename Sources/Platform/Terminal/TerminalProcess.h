@@ -30,9 +30,10 @@ struct TerminalProcessSpec
 // terminal is the PTY's slave side, with default signal dispositions and no descriptor of ours
 // but the terminal. A reader thread takes output off the master as fast as the kernel hands it
 // over (a PTY gives 4 KiB a read, and refills it a moment later) and holds up to 1 MiB of it;
-// the thread that owns this object gets it in chunks, for a bounded slice of time per turn of
-// its event loop, so a flood never holds that thread, and a child that writes faster than the
-// output is taken waits, as at a real terminal.
+// the thread that owns this object gets it in small pieces, for a bounded slice of time per
+// turn of its event loop (the time is looked at after each piece, whatever the bytes cost), so
+// a flood never holds that thread, and a child that writes faster than the output is taken
+// waits, as at a real terminal.
 // Its end is seen through a pidfd; it is reaped at once, so it never stays a zombie.
 //
 // close() hangs the terminal up: the child's group and the terminal's foreground group get

@@ -2,6 +2,7 @@
 #include "Git/GitError.h"
 #include "Git/GitModel.h"
 #include "L10n.h"
+#include "Platform/RawNames.h"
 
 #include <algorithm>
 
@@ -198,7 +199,7 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
 
 void GitModel::reveal(const GitFile &file)
 {
-    if (!m_project || !Git::isProjectFile(file.path, workTree()))
+    if (!m_project || !Git::isProjectFile(file.path, workTree()) || RawNames::holdsRawBytes(file.path))
         return;
     onReveal(joined(workTree(), file.path));
 }
@@ -214,6 +215,11 @@ void GitModel::open(const GitFile &file)
 {
     if (!m_project)
         return;
+    // The editor opens names as UTF-8: it would open another file, or none.
+    if (RawNames::holdsRawBytes(file.path)) {
+        showToast(L10n::t("The name of %1 is not valid UTF-8: it cannot be opened here", L10n::locale(), {file.path}), false);
+        return;
+    }
     if (!Git::isProjectFile(file.path, workTree())) {
         // The editor would open, and save, the file the link points to.
         if (Git::isProjectEntry(file.path, workTree()))

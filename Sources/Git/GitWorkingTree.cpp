@@ -3,6 +3,7 @@
 #include "Git/GitRepository.h"
 #include "L10n.h"
 #include "Platform/Background.h"
+#include "Platform/RawNames.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -206,11 +207,11 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
     QHash<QString, Git::LineCounts> unstagedCounts, stagedCounts;
     // Counts are optional: the files are listed without them.
     try {
-        unstagedCounts = Git::parseNumstat((co_await unstagedRun).stdout);
+        unstagedCounts = Git::parseNumstat(RawNames::decode((co_await unstagedRun).data));
     } catch (const std::exception &) {
     }
     try {
-        stagedCounts = Git::parseNumstat((co_await stagedRun).stdout);
+        stagedCounts = Git::parseNumstat(RawNames::decode((co_await stagedRun).data));
     } catch (const std::exception &) {
     }
     Subprocess::Output status;
@@ -227,7 +228,8 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
         std::rethrow_exception(statusFailure);
 
     GitChanges changes;
-    for (const Git::StatusRecord &record : Git::parseStatus(status.stdout)) {
+    // Paths keep bytes that are not UTF-8, so each row names its own file and no other.
+    for (const Git::StatusRecord &record : Git::parseStatus(RawNames::decode(status.data))) {
         if (isConflict(record.x, record.y)) {
             changes.conflicts << GitFile{record.path, record.oldPath, QString(record.x) + record.y, GitFile::Section::conflict,
                                          countsOf(unstagedCounts, record.path)};

@@ -5,6 +5,7 @@
 #include "Git/GitRepository.h"
 #include "L10n.h"
 #include "Platform/Background.h"
+#include "Platform/RawNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,6 +202,9 @@ QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section)
     const GitRepository self = *this;
     guardPath(path, self.m_root);
     if (section == GitFile::Section::untracked) {
+        // The trash takes a name only as UTF-8, which would be another file's name.
+        if (RawNames::holdsRawBytes(path))
+            throw GitError(L10n::t("The name of %1 is not valid UTF-8: it cannot be moved to the trash from here", L10n::locale(), {path}));
         auto move = [target = self.m_root + u'/' + path] { return moveToTrash(target); };
         if (const std::optional<QString> failure = co_await Async::runInBackground(std::move(move)))
             throw GitError(*failure);
@@ -274,13 +278,17 @@ QCoro::Task<void> GitRepository::discardAllUnstaged() const
                              QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("--directory"),
                              QStringLiteral("-z")};
     const Subprocess::Output listing = co_await self.git(others, Access::read, 15s, 4 * mebibyte);
-    auto trashAll = [root = self.m_root, entries = listing.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts)] {
+    auto trashAll = [root = self.m_root, entries = RawNames::decode(listing.data).split(QChar(u'\0'), Qt::SkipEmptyParts)] {
         QStringList failed;
         for (QString entry : entries) {
             if (entry.endsWith(u'/'))
                 entry.chop(1);
             if (entry.isEmpty() || !Git::isProjectEntry(entry, root))
                 continue;
+            if (RawNames::holdsRawBytes(entry)) {
+                failed << entry;
+                continue;
+            }
             if (moveToTrash(root + u'/' + entry))
                 failed << entry;
         }

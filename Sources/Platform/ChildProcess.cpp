@@ -3,6 +3,7 @@
 #include "Platform/FileDescriptor.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
+#include "Platform/RawNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,8 +106,9 @@ enum class Grouping { ownGroup, ownSession };
 pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grouping grouping)
 {
     std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
+    // A file name read from a program's output may hold bytes that are not UTF-8: they go back as they came.
     for (const QString &argument : spec.arguments)
-        argumentBytes.push_back(argument.toUtf8());
+        argumentBytes.push_back(RawNames::encode(argument));
     std::vector<QByteArray> environmentBytes;
     for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
         environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());

@@ -1,5 +1,7 @@
 #include "GitModelPanel.h"
 
+#include "Platform/RawNames.h"
+
 #include <gtest/gtest.h>
 
 namespace GitModelActionsTests {
@@ -262,6 +264,16 @@ TEST(GitModelActions, OpeningAndRevealingStayInsideTheProject)
     panel.model->reveal(fileOf(QStringLiteral("sub/f.txt"), Section::untracked));
     EXPECT_EQ(panel.opened, QStringList{project.file(QStringLiteral("sub/f.txt"))});
     EXPECT_EQ(panel.revealed, QStringList{project.file(QStringLiteral("sub/f.txt"))});
+
+    // A name that is not UTF-8 would reach the editor as another file's name.
+    const QString raw = RawNames::decode("sub/caf\xff.txt");
+    panel.model->open(fileOf(raw, Section::untracked));
+    panel.model->reveal(fileOf(raw, Section::untracked));
+    EXPECT_EQ(panel.opened.size(), 1);
+    EXPECT_EQ(panel.revealed.size(), 1);
+    ASSERT_FALSE(panel.toasts.isEmpty());
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("The name of %1 is not valid UTF-8: it cannot be opened here").arg(raw), false}));
 
     panel.model->setProject(QStringLiteral("/p"));
     EXPECT_EQ(panel.model->fullPath(fileOf(QStringLiteral("a/b"), Section::unstaged)), QStringLiteral("/p/a/b"));

@@ -1,7 +1,11 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
+#include "Platform/RawNames.h"
 #include "Support/Testing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,127 @@ TEST(GitWrites, EveryPathActionTouchesExactlyTheFileOfThatName)
                                               : QByteArray("second\n"));
         }
     }
+}
+
+// Writes a file under a name given as bytes, which QFile could only give as UTF-8.
+void writeRaw(const Repository &project, const QByteArray &name, const QByteArray &content)
+{
+    const QByteArray path = QFile::encodeName(project.root) + '/' + name;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(descriptor, 0) << path.toStdString();
+    ASSERT_EQ(::write(descriptor, content.constData(), size_t(content.size())), content.size());
+    ::close(descriptor);
+}
+
+QByteArray readRaw(const Repository &project, const QByteArray &name)
+{
+    QFile file;
+    const int descriptor = ::open((QFile::encodeName(project.root) + '/' + name).constData(), O_RDONLY);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "(missing)";
+    return file.readAll();
+}
+
+// `git status --porcelain -z` by the bytes of each path.
+QMap<QByteArray, QByteArray> rawStatus(const Repository &project)
+{
+    const QByteArray output = Subprocess::runBlocking(QStringLiteral("git"),
+                                                      {QStringLiteral("status"), QStringLiteral("--porcelain"),
+                                                       QStringLiteral("-z"), QStringLiteral("--untracked-files=all")},
+                                                      project.root, 60s, 1 << 20)
+                                  .data;
+    QMap<QByteArray, QByteArray> entries;
+    for (const QByteArray &record : output.split('\0'))
+        if (record.size() > 3)
+            entries.insert(record.mid(3), record.left(2));
+    return entries;
+}
+
+TEST(GitWrites, ARowWhoseNameIsNotUtf8ActsOnTheFileOfThoseBytes)
+{
+    // Beside it, the name its bytes would become if read as UTF-8 with replacement characters.
+    const QByteArray raw = "caf\xff.txt";
+    const QByteArray replaced = "caf\xef\xbf\xbd.txt";
+    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff };
+    for (const Action action : {Action::stage, Action::unstage, Action::discardUnstaged, Action::discardStaged,
+                                Action::stash, Action::diff}) {
+        SCOPED_TRACE(testing::Message() << "action " << int(action));
+        Home home;
+        Repository project(home, QStringLiteral("project"));
+        for (const QByteArray &name : {raw, replaced})
+            writeRaw(project, name, "first\n");
+        project.commitAll(QStringLiteral("first"));
+        for (const QByteArray &name : {raw, replaced})
+            writeRaw(project, name, "second\n");
+        if (action == Action::unstage || action == Action::discardStaged)
+            project.git(list({"add", "-A"}));
+        const GitRepository repository = project.repository();
+        const GitChanges changes = Testing::runSync(repository.changes());
+        const QList<GitFile> &rows = action == Action::unstage || action == Action::discardStaged ? changes.staged : changes.unstaged;
+        ASSERT_EQ(rows.size(), 2);
+        QString path;
+        for (const GitFile &row : rows)
+            if (RawNames::encode(row.path) == raw)
+                path = row.path;
+        ASSERT_FALSE(path.isEmpty()) << "no row keeps the bytes of the name";
+        EXPECT_TRUE(RawNames::holdsRawBytes(path));
+
+        QMap<QByteArray, QByteArray> expected = rawStatus(project);
+        switch (action) {
+        case Action::stage:
+            Testing::runSync(repository.stage(path));
+            expected[raw] = "M ";
+            break;
+        case Action::unstage:
+            Testing::runSync(repository.unstage(path));
+            expected[raw] = " M";
+            break;
+        case Action::discardUnstaged:
+            Testing::runSync(repository.discard(path, Section::unstaged));
+            expected.remove(raw);
+            break;
+        case Action::discardStaged:
+            Testing::runSync(repository.discard(path, Section::staged));
+            expected.remove(raw);
+            break;
+        case Action::stash:
+            Testing::runSync(repository.stash(path, QStringLiteral("one"), false));
+            expected.remove(raw);
+            break;
+        case Action::diff: {
+            const GitDiffContent diff = Testing::runSync(repository.diff(path, Section::unstaged));
+            EXPECT_EQ(diff.text.count(QLatin1String("\ndiff --git ")) + diff.text.startsWith(QLatin1String("diff --git ")), 1)
+                << diff.text.toStdString();
+            break;
+        }
+        }
+        EXPECT_EQ(rawStatus(project), expected);
+        const bool reverted = action == Action::discardUnstaged || action == Action::discardStaged || action == Action::stash;
+        EXPECT_EQ(readRaw(project, raw), reverted ? QByteArray("first\n") : QByteArray("second\n"));
+        EXPECT_EQ(readRaw(project, replaced), "second\n");
+    }
+
+    // Untracked, it is never trashed under the other name: refused alone, and named among the
+    // files Discard All could not move.
+    Home home;
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("kept.txt"), "kept\n");
+    project.commitAll(QStringLiteral("first"));
+    for (const QByteArray &name : {raw, replaced})
+        writeRaw(project, name, "loose\n");
+    const GitRepository repository = project.repository();
+    QString path;
+    for (const GitFile &row : Testing::runSync(repository.changes()).untracked)
+        if (RawNames::encode(row.path) == raw)
+            path = row.path;
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(failureOf(repository.discard(path, Section::untracked)),
+              QStringLiteral("The name of %1 is not valid UTF-8: it cannot be moved to the trash from here").arg(path));
+    EXPECT_EQ(readRaw(project, raw), "loose\n");
+    EXPECT_EQ(readRaw(project, replaced), "loose\n");
+    EXPECT_EQ(failureOf(repository.discardAllUnstaged()), QStringLiteral("Could not move to trash: %1").arg(path));
+    EXPECT_EQ(readRaw(project, raw), "loose\n");
+    EXPECT_EQ(readRaw(project, replaced), "(missing)") << "the name that is UTF-8 goes to the trash as usual";
 }
 
 TEST(GitWrites, ASubmoduleRowIsStagedOnlyForItsCommitAndNeverDiscardedInSilence)

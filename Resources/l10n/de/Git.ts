@@ -1079,5 +1079,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Lokale Änderungen verhindern den Branch-Wechsel: Ein Stash kann die des Submoduls %1 nicht aufnehmen. Committe oder verwirf sie zuerst darin.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>Der Name von %1 ist kein gültiges UTF-8: Die Datei kann hier nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>Der Name von %1 ist kein gültiges UTF-8: Die Datei kann nicht von hier in den Papierkorb verschoben werden</translation>
+        </message>
     </context>
 </TS>

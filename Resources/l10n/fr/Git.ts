@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Des modifications locales bloquent le changement de branche : un remisage ne peut pas prendre celles du sous-module %1. Validez-les ou annulez-les d’abord à l’intérieur.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>Le nom de %1 n’est pas de l’UTF-8 valide : il ne peut pas être ouvert ici</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>Le nom de %1 n’est pas de l’UTF-8 valide : il ne peut pas être mis à la corbeille d’ici</translation>
+        </message>
     </context>
 </TS>

@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>ローカルの変更がブランチの切り替えを妨げています。サブモジュール %1 の変更はスタッシュできません。先にその中でコミットするか破棄してください。</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>%1 の名前は有効な UTF-8 ではありません。ここでは開けません</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>%1 の名前は有効な UTF-8 ではありません。ここからゴミ箱に移動できません</translation>
+        </message>
     </context>
 </TS>

@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>로컬 변경 사항이 브랜치 전환을 막고 있습니다. 서브모듈 %1의 변경 사항은 스태시할 수 없습니다. 먼저 그 안에서 커밋하거나 버리세요.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>%1의 이름이 올바른 UTF-8이 아닙니다. 여기서 열 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>%1의 이름이 올바른 UTF-8이 아닙니다. 여기서 휴지통으로 옮길 수 없습니다</translation>
+        </message>
     </context>
 </TS>

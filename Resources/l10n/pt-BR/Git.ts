@@ -1079,5 +1079,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Alterações locais estão bloqueando a troca de branch: um stash não consegue levar as do submódulo %1. Faça o commit ou descarte-as dentro dele primeiro.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>O nome de %1 não é UTF-8 válido: não pode ser aberto aqui</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>O nome de %1 não é UTF-8 válido: não pode ser movido para a lixeira daqui</translation>
+        </message>
     </context>
 </TS>

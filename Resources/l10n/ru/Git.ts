@@ -1079,5 +1079,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Локальные изменения мешают переключить ветку: stash не может забрать изменения подмодуля %1. Сначала сделайте коммит или отмените их внутри него.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>Имя %1 не является корректным UTF-8: его нельзя открыть здесь</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>Имя %1 не является корректным UTF-8: его нельзя переместить в корзину отсюда</translation>
+        </message>
     </context>
 </TS>

@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Локальні зміни заважають перемкнути гілку: stash не може забрати зміни підмодуля %1. Спершу зробіть коміт або скасуйте їх усередині нього.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>Ім’я %1 не є коректним UTF-8: його не можна відкрити тут</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>Ім’я %1 не є коректним UTF-8: його не можна перемістити до кошика звідси</translation>
+        </message>
     </context>
 </TS>

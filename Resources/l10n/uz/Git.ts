@@ -1079,5 +1079,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>Mahalliy oʻzgarishlar branchni almashtirishga toʻsqinlik qilmoqda: stash %1 submodulining oʻzgarishlarini ololmaydi. Avval ularni uning ichida commit qiling yoki bekor qiling.</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>%1 nomi yaroqli UTF-8 emas: uni bu yerda ochib boʻlmaydi</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>%1 nomi yaroqli UTF-8 emas: uni bu yerdan savatga koʻchirib boʻlmaydi</translation>
+        </message>
     </context>
 </TS>

@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>本地更改阻止了分支切换：贮藏无法带走子模块 %1 的更改。请先在其中提交或丢弃这些更改。</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>%1 的名称不是有效的 UTF-8：无法在这里打开</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>%1 的名称不是有效的 UTF-8：无法从这里移到废纸篓</translation>
+        </message>
     </context>
 </TS>

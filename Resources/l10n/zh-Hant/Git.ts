@@ -1083,5 +1083,13 @@
             <source>Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.</source>
             <translation>本機變更阻止了分支切換：儲藏無法帶走子模組 %1 的變更。請先在其中提交或捨棄這些變更。</translation>
         </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be opened here</source>
+            <translation>%1 的名稱不是有效的 UTF-8：無法在這裡開啟</translation>
+        </message>
+        <message>
+            <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
+            <translation>%1 的名稱不是有效的 UTF-8：無法從這裡移到垃圾桶</translation>
+        </message>
     </context>
 </TS>

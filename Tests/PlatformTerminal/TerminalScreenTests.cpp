@@ -332,6 +332,10 @@ TEST(TerminalScreen, AnswersStatusRequests)
         {"behind an intermediate", "\x1b/P$qx\x07", "\x1bP0$r\x1b\\"},
         {"with a control inside its name", "\x1bP$\x02qx\x07", "\x1bP0$r\x1b\\"},
         {"ending one before it", "\x1bP$qy\x1bP$qx\x07\x1b\\", "\x1bP0$r\x1b\\"},
+        // A control sequence inside it ends it for libvterm, whatever the guard puts in its
+        // place (a repeat is text).
+        {"cut by a cursor report", "\x1bP$q\"q\x1b[6n\x1b\\", "\x1b[1;1R"},
+        {"cut by a repeat", "e\x1bP$q\"q\x1b[3b\x1b\\", ""},
         {"ended by a doubled ESC", "\x1bP$qx\x1b\x1b\\", "\x1bP0$r\x1b\\"},
         {"ended past a high byte", "\x1bP$qx\x1b\xff\\", "\x1bP0$r\x1b\\"},
         {"ended past a control", "\x1bP$qx\x1b\x08\\", "\x1bP0$r\x1b\\"},
@@ -347,7 +351,7 @@ TEST(TerminalScreen, AnswersStatusRequests)
         for (char byte : c.request)
             s.screen.write(QByteArrayView(&byte, 1));
         EXPECT_EQ(s.take(), c.answer);
-        s.write("ok");
+        s.write("\r\x1b[2Kok");
         EXPECT_EQ(s.screen.lineText(0), "ok");
     }
 }

@@ -192,7 +192,11 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 // libvterm reads past these inside an escape, so a '[' after them still
                 // starts a control sequence there: they are dropped and the escape goes on.
             } else if (byte == '[') {
-                // libvterm starts a control sequence at ESC … [ whatever came between.
+                // libvterm starts a control sequence at ESC … [ whatever came between. One
+                // that comes inside a string ends the string there; the guard may take the
+                // sequence out or put text in its place, so it ends the string itself (CAN).
+                if (m_inString)
+                    sink(&cancelByte, 1);
                 m_state = State::csi;
                 m_inString = false;
                 m_sequence.assign("\x1b[");

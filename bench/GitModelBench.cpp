@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <qcoro/qcorotask.h>
 
@@ -103,15 +105,22 @@ QCoro::Task<void> loadChanges(GitModel &model)
     co_await load;
 }
 
-// Until no git run is out and nothing is queued.
+// Until no git run is out and nothing is queued, waiting in the event loop (a loop that spun
+// meanwhile would count its own spinning as the poll's CPU).
 void settle()
 {
-    for (int quiet = 0; quiet < 20;) {
+    QEventLoop loop;
+    QTimer look;
+    int quiet = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
         const bool busy =
             Subprocess::pool()->activeThreadCount() > 0 || QThreadPool::globalInstance()->activeThreadCount() > 0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         quiet = busy ? 0 : quiet + 1;
-    }
+        if (quiet >= 20)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
 }
 
 void initialise(const QString &root)
@@ -293,9 +302,11 @@ int bench(const QString &shape, const QString &base)
     settle();
     QElapsedTimer waited;
     waited.start();
-    while (!watched.isWatching() && waited.elapsed() < 20'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::printf("  the working tree is %s\n", watched.isWatching() ? "watched" : "not watched");
+    while (!watched.isWatching() && !watched.asksStatusOnTicks() && waited.elapsed() < 20'000)
+        settle();
+    std::printf("  the working tree is %s\n", watched.isWatching()            ? "watched"
+                                               : watched.asksStatusOnTicks() ? "not watched, its git folders are"
+                                                                             : "not watched");
     for (const bool shown : {true, false}) {
         watched.setVisible(shown);
         settle();
@@ -346,9 +357,17 @@ int main(int argc, char **argv)
         UserDefaults defaults(temporary.path() + QStringLiteral("/defaults.json"));
         GitModel model(clock, &defaults);
         // Setting the project starts the load.
+        QEventLoop loop;
+        QObject::connect(&model, &GitModel::loadedChanged, &loop, [&] {
+            if (model.loaded())
+                loop.quit();
+        });
+        QObject::connect(&model, &GitModel::loadErrorChanged, &loop, [&] {
+            if (model.loadError())
+                loop.quit();
+        });
         model.setProject(arguments.at(1));
-        while (!model.loaded() && !model.loadError())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        loop.exec();
         std::printf("%d files listed\n", GitModel::changedFileCount(model.changes()));
         return model.loaded() ? 0 : 1;
     }

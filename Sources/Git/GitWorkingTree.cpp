@@ -96,9 +96,9 @@ QByteArray fingerprintOf(const QString &root, const QByteArray &listing)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     hash.addData(listing);
-    for (const Git::StatusRecord &record : Git::parseStatus(QString::fromUtf8(listing))) {
+    for (const Git::StatusRecord &record : Git::parseStatus(RawNames::decode(listing))) {
         struct stat status = {};
-        if (::lstat(QFile::encodeName(root + u'/' + record.path).constData(), &status) != 0)
+        if (::lstat(RawNames::encode(QString(root + u'/' + record.path)).constData(), &status) != 0)
             continue;
         const qint64 fields[] = {qint64(status.st_size), qint64(status.st_mtim.tv_sec), qint64(status.st_mtim.tv_nsec),
                                  qint64(status.st_ctim.tv_sec), qint64(status.st_ctim.tv_nsec), qint64(status.st_ino),

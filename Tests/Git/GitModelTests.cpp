@@ -3,6 +3,8 @@
 
 #include "Platform/TreeWatcher.h"
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 namespace GitModelTests {
@@ -585,6 +587,20 @@ TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfOneGitStatusPerTickAndItsChang
     panel.tick(true);
     ASSERT_EQ(panel.model->changes().unstaged.size(), 1);
     EXPECT_EQ(panel.model->changes().unstaged.front().lines, (Git::LineCounts{2, 1}));
+    // A name that is not UTF-8, listed already, written again.
+    const QByteArray raw = QFile::encodeName(project.root) + "/caf\xe9.txt";
+    const auto writeRaw = [&raw](const char *text) {
+        std::FILE *file = std::fopen(raw.constData(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(text, file);
+        std::fclose(file);
+    };
+    writeRaw("x\n");
+    panel.tick(true);
+    writeRaw("x\ny\n");
+    panel.tick(true);
+    ASSERT_EQ(std::remove(raw.constData()), 0);
+    panel.tick(true);
     project.git(list({"add", "changed.txt"}));
     panel.tick(true);
     EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt", "changed.txt"}));

@@ -238,6 +238,21 @@ TEST(TerminalScreen, TextIsLaidOutAgainAtANewWidth)
     EXPECT_EQ(joinedLines(s.screen).last(), "$ echo hello!");
 }
 
+TEST(TerminalScreen, AWideCharacterOnTheNarrowestScreenStaysOnIt)
+{
+    for (const int columns : {1, 2}) {
+        Screen s(3, 20);
+        s.screen.resize(3, columns);
+        s.write("\xe7\x95\x8c\xe7\x95\x8c");
+        EXPECT_EQ(s.screen.columns(), 2);
+        EXPECT_EQ(s.screen.lineText(0), QString::fromUtf8("\xe7\x95\x8c"));
+        EXPECT_EQ(s.screen.lineText(1), QString::fromUtf8("\xe7\x95\x8c"));
+        Screen made(3, columns);
+        made.write("\xe7\x95\x8c");
+        EXPECT_EQ(made.screen.lineText(0), QString::fromUtf8("\xe7\x95\x8c"));
+    }
+}
+
 TEST(TerminalScreen, TheMainScreenBehindAFullScreenProgramIsLaidOutAgainWhenItEnds)
 {
     for (const char *mode : {"1049", "1047"}) {

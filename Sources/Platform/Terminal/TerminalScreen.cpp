@@ -507,7 +507,7 @@ const VTermScreenCallbacks screenCallbacks = {
 
 TerminalScreen::TerminalScreen(int rows, int columns)
     : m_rows(std::max(rows, 1))
-    , m_columns(std::max(columns, 1))
+    , m_columns(std::max(columns, minimumColumns))
 {
     m_vterm = vterm_new(m_rows, m_columns);
     m_input = [this](const char *bytes, std::size_t size) { deliver(bytes, size); };
@@ -611,7 +611,7 @@ void TerminalScreen::keepCursorOnScreen()
 void TerminalScreen::resize(int rows, int columns)
 {
     rows = std::max(rows, 1);
-    columns = std::max(columns, 1);
+    columns = std::max(columns, minimumColumns);
     if (rows == m_rows && columns == m_columns)
         return;
     m_columnBound = unknownColumn;
@@ -1315,9 +1315,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         const std::size_t end = std::min(line.cells.size(), std::size_t(columns));
         for (std::size_t column = 0; column < end;) {
             const StoredCell &cell = line.cells[column];
-            // A wide character has no room on a screen one column wide (libvterm would write
-            // past the row).
-            if (cell.character == wideContinuation || (cell.width > 1 && column + 1 >= std::size_t(columns))) {
+            if (cell.character == wideContinuation) {
                 ++column;
                 continue;
             }

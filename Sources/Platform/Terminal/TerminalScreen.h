@@ -71,6 +71,9 @@ enum class TerminalMouseMode : std::uint8_t { none, click, drag, move };
 class TerminalScreen
 {
 public:
+    // libvterm writes a wide character past a row of one column, out of its screen: a screen
+    // has two at least.
+    static constexpr int minimumColumns = 2;
     TerminalScreen(int rows, int columns);
     ~TerminalScreen();
     TerminalScreen(const TerminalScreen &) = delete;

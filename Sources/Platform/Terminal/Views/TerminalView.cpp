@@ -278,7 +278,7 @@ void TerminalView::updateMetrics()
 
 void TerminalView::updateGrid()
 {
-    const int columns = std::max(1, int(width() / m_cellWidth));
+    const int columns = std::max(TerminalScreen::minimumColumns, int(width() / m_cellWidth));
     const int rows = std::max(1, int(height() / m_cellHeight));
     if (columns == m_screen.columns() && rows == m_screen.rows())
         return;

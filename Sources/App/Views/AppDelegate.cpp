@@ -69,34 +69,43 @@ void AppDelegate::startUp()
 {
     if (Runtime::isUnderTest())
         return;
-    if (handOverToRunningInstance())
-        return;
-    m_channel = std::make_unique<InstanceChannel>();
-    connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::openAgain);
-    m_channel->listen();
-    m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
-    buildAppearance();
-    m_notchDesktop = std::make_unique<QtNotchDesktop>();
-    m_assemblies.notch = std::make_unique<NotchAssembly>(*m_preferences, m_quit, *m_notchDesktop, NotchFonts::metrics());
-    // The first window: the rest of start-up is built once it is on screen, and what the notch
-    // shows and leads to reaches it then.
-    m_assemblies.notch->place();
-    afterFirstFrames(this, [this] {
-        if (qgetenv("QUIBCREST_DEMO") == "1") {
-            launchDemo();
-            return;
-        }
-        readBeforeLaunch(true, [this](Launch read) { launch(std::move(read)); });
+    Async::spawn(this, Log::usage(), [this](Async::Guard guard) -> QCoro::Task<void> {
+        // Whether a running instance takes this start may read the whole process table: settled
+        // on the pool while the notch's fonts load, and the notch shows only for a start that runs.
+        const auto request =
+            m_startedBy == StartedBy::user ? InstanceChannel::Request::reopen : InstanceChannel::Request::autostart;
+        auto settle = [request] {
+            // An instance that does not answer is older than the door, or stuck, and is retired;
+            // unless it holds terminals, when it is only busy.
+            return SingleInstance::settle([request](std::chrono::milliseconds wait) { return InstanceChannel::ask(request, wait); });
+        };
+        QCoro::Task<SingleInstance::Start> settling = Async::runInBackground(std::move(settle));
+        NotchTextMetrics metrics = NotchFonts::metrics();
+        const SingleInstance::Start start = co_await std::move(settling);
+        if (!guard.ownerAlive() || endsInFavourOfRunningInstance(start))
+            co_return;
+        m_channel = std::make_unique<InstanceChannel>();
+        connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::openAgain);
+        m_channel->listen();
+        m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
+        buildAppearance();
+        m_notchDesktop = std::make_unique<QtNotchDesktop>();
+        m_assemblies.notch = std::make_unique<NotchAssembly>(*m_preferences, m_quit, *m_notchDesktop, std::move(metrics));
+        // The first window: the rest of start-up is built once it is on screen, and what the
+        // notch shows and leads to reaches it then.
+        m_assemblies.notch->place();
+        afterFirstFrames(this, [this] {
+            if (qgetenv("QUIBCREST_DEMO") == "1") {
+                launchDemo();
+                return;
+            }
+            readBeforeLaunch(true, [this](Launch read) { launch(std::move(read)); });
+        });
     });
 }
 
-bool AppDelegate::handOverToRunningInstance()
+bool AppDelegate::endsInFavourOfRunningInstance(SingleInstance::Start start)
 {
-    const auto request = m_startedBy == StartedBy::user ? InstanceChannel::Request::reopen : InstanceChannel::Request::autostart;
-    // An instance that does not answer is older than the door, or stuck, and is retired;
-    // unless it holds terminals, when it is only busy.
-    const SingleInstance::Start start =
-        SingleInstance::settle([request](std::chrono::milliseconds wait) { return InstanceChannel::ask(request, wait); });
     switch (start) {
     case SingleInstance::Start::launch:
         return false;

@@ -2,6 +2,7 @@
 
 #include "App/Views/Assemblies.h"
 #include "App/AgentProfiles.h"
+#include "App/SingleInstance.h"
 
 #include <QObject>
 #include <functional>
@@ -36,8 +37,8 @@ public:
     void openAgain();
 
 private:
-    // A running instance answers a later start; this one then leaves before building anything.
-    bool handOverToRunningInstance();
+    // A running instance answers a later start; this one then leaves before showing anything.
+    bool endsInFavourOfRunningInstance(SingleInstance::Start start);
     // The desktop's colour scheme and animations switch, for the tray mark and every window.
     void buildAppearance();
     // What the launch reads from disk first, off the main thread.

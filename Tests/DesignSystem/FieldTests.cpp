@@ -5,6 +5,7 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "DesignSystemTesting.h"
 #include "Support/AppLanguageScope.h"
+#include "Support/DrawnText.h"
 #include "Support/Render.h"
 #include "Support/Testing.h"
 
@@ -111,6 +112,31 @@ TEST(ChromeSwitch, SlidesOnlyOnScreen)
     EXPECT_DOUBLE_EQ(toggle->presentedLook().knobPosition, 1) << "on screen it slides from where it was";
     clock.step(2000);
     EXPECT_DOUBLE_EQ(toggle->presentedLook().knobPosition, 0);
+}
+
+// A switch with less room than its label draws the label cut with "…" (not clipped mid-letter)
+// and shows it whole as its tooltip; given the room again, the label and no tooltip.
+TEST(ChromeSwitch, ALabelWithoutRoomIsCutWithAnEllipsisAndShownWholeInTheTooltip)
+{
+    QWidget window;
+    auto *toggle = new ChromeSwitch("Automatically stage changed files", false, environment(), &window);
+    window.show();
+    toggle->resize(toggle->sizeHint().width() / 2, toggle->sizeHint().height());
+    const QStringList narrow = Testing::DrawnText::of(*toggle);
+    ASSERT_EQ(narrow.size(), 1);
+    EXPECT_TRUE(narrow.first().endsWith(QStringLiteral("…"))) << narrow.first().toStdString();
+    EXPECT_TRUE(QStringLiteral("Automatically stage changed files").startsWith(narrow.first().chopped(1)));
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Automatically stage changed files"));
+
+    toggle->resize(toggle->sizeHint());
+    EXPECT_EQ(Testing::DrawnText::of(*toggle), QStringList{"Automatically stage changed files"});
+    EXPECT_TRUE(toggle->toolTip().isEmpty());
+
+    // A tooltip of the caller's own stays.
+    toggle->setToolTip(QStringLiteral("Stages every change as it is made"));
+    toggle->resize(toggle->sizeHint().width() / 2, toggle->sizeHint().height());
+    Testing::DrawnText::of(*toggle);
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Stages every change as it is made"));
 }
 
 TEST(ChromeSwitch, TogglesByClickAndKeyAndFadesWhenDisabled)

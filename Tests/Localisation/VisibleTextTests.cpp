@@ -3,8 +3,9 @@
 // collected. Two checks:
 // - a painted text that is an English source of the tables whose translation differs was
 //   painted without passing through them (every language);
-// - a text cut short with "…" that is a translation of the tables (the console's views: their
-//   names are the test's own and short, so only a cut label ends so);
+// - a text cut short with "…", at its end or in its middle, that is a translation of the
+//   tables (the console's sidebar, prompts, git and skills panels and the settings sidebar:
+//   their names are the test's own and short, so only a cut label ends so);
 // - in a language not written in Latin letters, an English word in a painted text must come
 //   from the tables' own translations (brand names, units they keep) or from the reading
 //   itself (a provider's or a model's name, a label the vendor sent); any other English word
@@ -21,6 +22,15 @@
 #include "Console/Views/PromptsPanel.h"
 #include "Console/State/Workspace.h"
 #include "Files/FileTreeModel.h"
+#include "Git/GitModel.h"
+#include "Git/Views/GitCommitArea.h"
+#include "Git/Views/GitLists.h"
+#include "Git/Views/GitPanel.h"
+#include "Console/Kit/Views/SidePanel.h"
+#include "DesignSystem/Views/ChromeRow.h"
+#include "Skills/Model/SkillsModel.h"
+#include "Skills/Views/SkillsPanel.h"
+#include "Support/Subprocess.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
 #include "Features/Views/Cards/CardDemos.h"
@@ -29,6 +39,8 @@
 #include "Localisation/TranslationTableFiles.h"
 #include "Model/Fixtures.h"
 #include "Model/OllamaError.h"
+#include "Settings/Views/SettingsSidebar.h"
+#include "Settings/Views/SettingsView.h"
 #include "Settings/Views/SettingsWindowTesting.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/DrawnText.h"
@@ -183,6 +195,8 @@ protected:
         data << SettingsTesting::account().label.value_or(QString()) << SettingsTesting::account().plan.value_or(QString())
              << SettingsTesting::account().source;
         open();
+        for (const QString &text : Testing::DrawnText::of(*view->sidebar()))
+            seen.append({QStringLiteral("settings sidebar"), text, true});
         for (SettingsSection section : {SettingsSection::accounts, SettingsSection::deepseek, SettingsSection::ollama,
                                         SettingsSection::lmstudio, SettingsSection::customEndpoints,
                                         SettingsSection::appearance, SettingsSection::notifications, SettingsSection::general}) {
@@ -242,7 +256,75 @@ protected:
         for (const QString &text : Testing::DrawnText::of(panel))
             seen.append({QStringLiteral("saved prompts"), text, true});
         workspace.waitForSaves();
+        collectGitPanel(seen, data, root.filePath(QStringLiteral("repository")));
+        collectSkillsPanel(seen, root.filePath(QStringLiteral("skills")));
         qunsetenv("QUIB_USER_DATA_DIR");
+    }
+
+    // The git panel at the side panel's width, over a repository with commits and no
+    // upstream, so that the commit area and the changes overview both show.
+    void collectGitPanel(QList<Seen> &seen, QStringList &data, const QString &project)
+    {
+        QDir().mkpath(project);
+        const auto git = [&](const QStringList &arguments) {
+            Subprocess::runBlocking(QStringLiteral("git"), arguments, project, std::chrono::seconds(30), 1 << 20);
+        };
+        git({QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
+        QFile file(project + QStringLiteral("/a.txt"));
+        file.open(QIODevice::WriteOnly);
+        file.write("a\n");
+        file.close();
+        git({QStringLiteral("add"), QStringLiteral("a.txt")});
+        git({QStringLiteral("-c"), QStringLiteral("user.name=Demo"), QStringLiteral("-c"), QStringLiteral("user.email=demo@example.com"),
+             QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("first")});
+        file.open(QIODevice::WriteOnly);
+        file.write("a changed\n");
+        file.close();
+        data << QStringLiteral("main") << QStringLiteral("first") << QStringLiteral("a.txt") << QStringLiteral("Demo")
+             << QStringLiteral("repository")
+             << Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("log"), QStringLiteral("--format=%h %H")}, project,
+                                        std::chrono::seconds(30), 1 << 20)
+                    .stdout;
+
+        Async::ManualClock clock{now};
+        UserDefaults defaults(QFileInfo(project).dir().filePath(QStringLiteral("git-defaults.json")));
+        auto model = std::make_unique<GitModel>(clock, &defaults);
+        model->setVisible(true);
+        int loads = 0;
+        QObject::connect(model.get(), &GitModel::loadedChanged, [&] { loads += model->loaded() ? 1 : 0; });
+        model->setProject(project);
+        Testing::pumpUntil([&] { return loads > 0 && !model->busy(); }, std::chrono::seconds(60));
+        {
+            ViewEnvironment still;
+            still.accessibilityReduceMotion = true; // drawn as it settles, without fading in
+            GitPanel panel(*model, ConsoleColors::preview(true), GitLists::pieces(), still);
+            panel.resize(int(SidePanel::width), 800);
+            panel.show();
+            Testing::pumpUntil([&] { return panel.findChild<GitCommitArea *>() != nullptr; });
+            Testing::drain();
+            for (const QString &text : Testing::DrawnText::of(panel))
+                seen.append({QStringLiteral("git panel"), text, true});
+        }
+        model.reset();
+        Testing::finishBackgroundWork({Subprocess::pool()});
+    }
+
+    // The skills panel at the side panel's width, its chips scrolled to the end.
+    void collectSkillsPanel(QList<Seen> &seen, const QString &folder)
+    {
+        QDir().mkpath(folder);
+        UserDefaults defaults(folder + QStringLiteral("/defaults.json"));
+        SkillsModel model{{.defaults = &defaults, .agents = [] { return QList<SkillCatalog::Agent>{SkillCatalog::Agent::claude}; }}};
+        {
+            SkillsPanel panel(model, ConsoleColors::preview(true));
+            panel.resize(int(SidePanel::width), 900);
+            panel.show();
+            Testing::pumpUntil([&] { return !model.entries().isEmpty() && !model.loading(); });
+            for (ChromeRow *chip : panel.chips())
+                for (const QString &text : Testing::DrawnText::of(*chip))
+                    seen.append({QStringLiteral("skills panel chips"), text, true});
+        }
+        Testing::finishBackgroundWork({Subprocess::pool()});
     }
 };
 }
@@ -256,7 +338,7 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
         QStringList data;
         const QList<Seen> seen = collect(data);
         ASSERT_GT(seen.size(), 100) << "hardly anything was drawn; does the capture still see text?";
-        for (const char *view : {"console sidebar", "saved prompts"})
+        for (const char *view : {"console sidebar", "saved prompts", "git panel", "skills panel chips", "settings sidebar"})
             ASSERT_GT(std::count_if(seen.cbegin(), seen.cend(), [view](const Seen &s) { return s.where == QLatin1String(view); }), 2)
                 << view << " drew hardly anything";
 
@@ -275,6 +357,17 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
             if (entry != entries.end() && entry->translation != text && !quoted)
                 ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
                               << "\" is shown in English; its translation is \"" << entry->translation.toStdString() << "\"";
+            // Cut in the middle: the start and the end of a translation with "…" between them.
+            if (const qsizetype cut = text.indexOf(QStringLiteral("…")); s.cutsAreFaults && cut > 0 && cut < text.size() - 1) {
+                const QString start = text.left(cut);
+                const QString end = text.mid(cut + 1);
+                for (const Entry &e : entries)
+                    if (e.translation.size() > text.size() && e.translation.startsWith(start) && e.translation.endsWith(end)) {
+                        ADD_FAILURE() << s.where.toStdString() << ": \"" << e.translation.toStdString() << "\" is cut to \""
+                                      << text.toStdString() << "\"";
+                        break;
+                    }
+            }
             if (s.cutsAreFaults && text.endsWith(QStringLiteral("…")) && text.size() > 1) {
                 const QString start = text.chopped(1);
                 for (const Entry &e : entries)

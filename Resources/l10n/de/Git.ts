@@ -789,7 +789,7 @@
         </message>
         <message>
             <source>No upstream configured (showing local commits)</source>
-            <translation>Kein Upstream eingerichtet (lokale Commits werden gezeigt)</translation>
+            <translation>Kein Upstream (lokale Commits gezeigt)</translation>
         </message>
         <message>
             <source>No tracking branch configured</source>
@@ -925,7 +925,7 @@
         </message>
         <message>
             <source>Auto-stage</source>
-            <translation>Automatisch vormerken</translation>
+            <translation>Auto-Vormerken</translation>
         </message>
         <message>
             <source>Fetch from remote</source>

@@ -793,7 +793,7 @@
         </message>
         <message>
             <source>No upstream configured (showing local commits)</source>
-            <translation>Aucune branche amont configurée (commits locaux affichés)</translation>
+            <translation>Aucune branche amont (commits locaux)</translation>
         </message>
         <message>
             <source>No tracking branch configured</source>

@@ -925,7 +925,7 @@
         </message>
         <message>
             <source>Auto-stage</source>
-            <translation>Preparar automaticamente</translation>
+            <translation>Auto-preparar</translation>
         </message>
         <message>
             <source>Fetch from remote</source>

@@ -68,10 +68,20 @@ void ChromeSwitch::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setOpacity(look.opacity);
     if (!text().isEmpty()) {
+        // A label with less room than it needs is cut with an ellipsis and shown whole in the tooltip.
+        const QRectF room(0, 0, width() - trackSize.width() - labelSpacing, height());
+        const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, room.width());
+        const bool cut = shown != text();
+        if (cut && (toolTip().isEmpty() || m_labelTip)) {
+            setToolTip(text());
+            m_labelTip = true;
+        } else if (!cut && m_labelTip) {
+            setToolTip(QString());
+            m_labelTip = false;
+        }
         painter.setFont(font());
         painter.setPen(look.label);
-        painter.drawText(QRectF(0, 0, width() - trackSize.width() - labelSpacing, height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
     const QRectF track = trackRect();
     ChromePainting::fill(painter, track, 999, look.track);

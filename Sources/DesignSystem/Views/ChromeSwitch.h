@@ -42,4 +42,6 @@ private:
     Look m_target;
     Animated<QColor> m_track;
     Animated<double> m_knob{0.0};
+    // The tooltip is the whole label, set here because the label is cut.
+    bool m_labelTip = false;
 };

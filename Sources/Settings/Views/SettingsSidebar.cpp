@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString appName = QStringLiteral("Quibcrest");
 
@@ -208,6 +211,17 @@ SettingsSidebar::SettingsSidebar(SettingsState &state, const ViewEnvironment &en
     rows->addStretch(1);
     scroll->setWidget(list);
     list->setAutoFillBackground(false);
+    // Longer section names of a language widen the sidebar, up to a bound, so that none is cut
+    // (a selected name is drawn a little heavier); past the bound a name still elides.
+    int needed = sidebarWidth;
+    const QFontMetricsF selectedTitle(systemFont(13, QFont::Medium));
+    const QFontMetricsF plainTitle(systemFont(13));
+    for (const auto &[section, row] : m_rows) {
+        const double heavier = selectedTitle.horizontalAdvance(row->text()) - plainTitle.horizontalAdvance(row->text());
+        const int margins = rows->contentsMargins().left() + rows->contentsMargins().right();
+        needed = std::max(needed, row->sizeHint().width() + int(std::ceil(std::max(0.0, heavier))) + margins);
+    }
+    setFixedWidth(std::min(needed, widestSidebar));
 
     m_quit = new SettingsQuitRow(appName, env);
     m_quit->setAction([this] { m_state.actions().quit(); });

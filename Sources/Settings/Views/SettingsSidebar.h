@@ -42,6 +42,8 @@ class SettingsSidebar : public QWidget, public EnvironmentReceiver
     Q_OBJECT
 public:
     static constexpr int sidebarWidth = 220;
+    // The widest the sidebar grows for a language's longer section names.
+    static constexpr int widestSidebar = 280;
 
     SettingsSidebar(SettingsState &state, const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 

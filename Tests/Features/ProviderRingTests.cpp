@@ -236,6 +236,53 @@ TEST(ProviderRingState, AFrameOfItsOwnMotionRedrawsOnlyWhatAnEyeCanSee)
     }
 }
 
+TEST(ProviderRingState, ASlowReadingUnderATurningArcRidesOnTheArcsRedraws)
+{
+    // The turning arc redraws the ring 30 times a second; a context arc moving on slowly
+    // under it adds no frames between those, a quick one still moves on every frame.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    struct Case
+    {
+        const char *name;
+        double to;
+        int fewest, most;
+    };
+    // Five seconds of frames: 150 of them carry the arc's steps.
+    const Case cases[] = {{"slow", 0.32, 148, 153}, {"quick", 0.9, 160, 300}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool asked = false;
+        ProviderRingState state([&] { asked = true; });
+        QImage canvas(52, 52, QImage::Format_ARGB32_Premultiplied);
+        int framesDrawn = 0;
+        const auto drawAsked = [&] {
+            if (!asked)
+                return false;
+            asked = false;
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            state.paint(painter, QPointF(26, 26));
+            return true;
+        };
+        state.setValue({.activity = working(), .localContextFraction = 0.3}, env);
+        state.setShown(true);
+        clock.step(0);
+        clock.run(200);
+        drawAsked();
+        state.setValue({.activity = working(), .localContextFraction = c.to}, env);
+        drawAsked();
+        clock.step(0);
+        for (int frame = 1; frame <= 300; ++frame) {
+            clock.step(frame * 1000 / 60 - (frame - 1) * 1000 / 60);
+            framesDrawn += drawAsked();
+        }
+        EXPECT_GE(framesDrawn, c.fewest);
+        EXPECT_LE(framesDrawn, c.most);
+        EXPECT_EQ(state.presentedLook().primary.trimEnd, c.to);
+    }
+}
+
 TEST(ProviderRingState, ARefreshShrinksTheRingAndTurnsTheArcOnce)
 {
     ManualAnimationDriver clock;

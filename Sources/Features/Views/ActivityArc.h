@@ -62,6 +62,8 @@ public:
     void setShown(bool shown);
 
     ActivityArcLook presentedLook() const;
+    // Whether it asks for redraws on the shared frame steps.
+    bool isStepping() const { return m_steps != nullptr; }
 
 private:
     void evaluate();

@@ -24,19 +24,23 @@ const Motion refreshShrink = Motion::spring(0.3, 0.62);
 // Less than this many points of travel is no change an eye can see, at any scale drawn.
 constexpr double unseenTravel = 1.0 / 16;
 
-bool arcLooksAlike(const ArcStroke &a, const ArcStroke &b)
+// Below this, a step of a slow motion can wait for the activity arc's next redraw, at most a
+// frame later.
+constexpr double smallTravel = 0.5;
+
+bool arcLooksAlike(const ArcStroke &a, const ArcStroke &b, double travel)
 {
     const double around = 2 * M_PI * std::max(a.radius, b.radius);
-    return std::abs(a.trimEnd - b.trimEnd) * around < unseenTravel &&
-           std::abs(a.startAngle - b.startAngle) / 360 * around < unseenTravel && a.color.rgba() == b.color.rgba();
+    return std::abs(a.trimEnd - b.trimEnd) * around < travel &&
+           std::abs(a.startAngle - b.startAngle) / 360 * around < travel && a.color.rgba() == b.color.rgba();
 }
 
 // The ring's moving fields drawn the same to the eye: an arc's end or turn, a colour at the
 // screen's depth, the ring's scale.
-bool ringLooksAlike(const ProviderRingLook &a, const ProviderRingLook &b)
+bool ringLooksAlike(const ProviderRingLook &a, const ProviderRingLook &b, double travel = unseenTravel)
 {
-    if (!arcLooksAlike(a.primary, b.primary) || !arcLooksAlike(a.weeklyArc, b.weeklyArc) ||
-        std::abs(a.scale - b.scale) * ProviderRing::frame / 2 >= unseenTravel)
+    if (!arcLooksAlike(a.primary, b.primary, travel) || !arcLooksAlike(a.weeklyArc, b.weeklyArc, travel) ||
+        std::abs(a.scale - b.scale) * ProviderRing::frame / 2 >= travel)
         return false;
     // Everything else the same.
     ProviderRingLook moved = b;
@@ -184,8 +188,15 @@ ProviderRingState::ProviderRingState(std::function<void()> onChange) : m_onChang
 // motion ends, its last value is drawn.
 void ProviderRingState::motionStepped()
 {
-    if (isMoving() && m_painted && ringLooksAlike(*m_painted, presentedLook()))
-        return;
+    if (isMoving() && m_painted) {
+        const ProviderRingLook now = presentedLook();
+        if (ringLooksAlike(*m_painted, now))
+            return;
+        // A turning or breathing arc redraws the ring on its steps: a slow motion rides on them
+        // rather than adding frames between them.
+        if (m_activity && m_activity->isStepping() && ringLooksAlike(*m_painted, now, smallTravel))
+            return;
+    }
     if (m_onChange)
         m_onChange();
 }

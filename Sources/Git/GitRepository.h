@@ -167,6 +167,11 @@ private:
     // The argument that makes git start another program, if any.
     static std::optional<QString> unsafeArgument(const QStringList &arguments);
 
+    // A change the user asked for, whose failure comes back as one GitError: the telling line of
+    // what git printed, else `fallback`.
+    QCoro::Task<void> change(QStringList arguments, QString fallback,
+                             std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                             qint64 maxBytes = mebibyte) const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
 

@@ -132,6 +132,20 @@ std::optional<QString> moveToTrash(const QString &path)
 
 using namespace GitWrites;
 
+QCoro::Task<void> GitRepository::change(QStringList arguments, QString fallback, std::chrono::milliseconds timeout,
+                                       qint64 maxBytes) const
+{
+    const GitRepository self = *this;
+    std::exception_ptr failure;
+    try {
+        co_await self.git(std::move(arguments), Access::write, timeout, maxBytes);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        throw GitError(Git::describe(failure, fallback));
+}
+
 QCoro::Task<bool> GitRepository::isSubmodule(QString path, bool orHead) const
 {
     const GitRepository self = *this;
@@ -233,14 +247,7 @@ QCoro::Task<void> GitRepository::stash(std::optional<QString> path, std::optiona
         arguments << QStringLiteral("-m") << *message;
     if (path)
         arguments << QStringLiteral("--") << *path;
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write, 60s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to stash changes", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Failed to stash changes", L10n::locale()), 60s);
 }
 
 QCoro::Task<void> GitRepository::stageAll() const
@@ -351,14 +358,7 @@ QCoro::Task<void> GitRepository::revert(QString hash) const
     if (merge)
         arguments << QStringLiteral("-m") << QStringLiteral("1");
     arguments << hash;
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write, 60s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to revert commit", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Failed to revert commit", L10n::locale()), 60s);
 }
 
 QCoro::Task<bool> GitRepository::applyStash(QString reference, bool pop) const
@@ -512,14 +512,7 @@ QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUps
         checkBranch(*branch);
         arguments << QStringLiteral("-u") << QStringLiteral("origin") << *branch;
     }
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write, 120s, 2 * mebibyte);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Push failed", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Push failed", L10n::locale()), 120s, 2 * mebibyte);
 }
 
 QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const
@@ -548,14 +541,7 @@ QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const
         checkout = exists ? QStringList{QStringLiteral("checkout"), local}
                           : QStringList{QStringLiteral("checkout"), QStringLiteral("--track"), branch.name};
     }
-    std::exception_ptr failure;
-    try {
-        co_await self.git(checkout, Access::write, 60s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to switch branch", L10n::locale())));
+    co_await self.change(checkout, L10n::t("Failed to switch branch", L10n::locale()), 60s);
     co_return local;
 }
 
@@ -608,14 +594,7 @@ QCoro::Task<void> GitRepository::deleteBranch(QString name, bool force) const
     const GitRepository self = *this;
     checkBranch(name);
     const QStringList arguments{QStringLiteral("branch"), force ? QStringLiteral("-D") : QStringLiteral("-d"), name};
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to delete branch", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Failed to delete branch", L10n::locale()));
 }
 
 QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QString> base, bool checkout) const
@@ -628,14 +607,7 @@ QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QStrin
                                      : QStringList{QStringLiteral("branch"), name};
     if (base)
         arguments << *base;
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write, 60s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to create branch", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Failed to create branch", L10n::locale()), 60s);
 }
 
 QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
@@ -651,12 +623,5 @@ QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
     if (force)
         arguments << QStringLiteral("--force");
     arguments << path;
-    std::exception_ptr failure;
-    try {
-        co_await self.git(arguments, Access::write, 60s);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Failed to remove worktree", L10n::locale())));
+    co_await self.change(arguments, L10n::t("Failed to remove worktree", L10n::locale()), 60s);
 }

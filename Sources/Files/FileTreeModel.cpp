@@ -49,7 +49,6 @@ QString parentOf(const QString &path)
 } // namespace
 } // namespace FileTreeModelDetail
 
-using namespace FileTreeModelDetail;
 
 FileTreeModel::FileTreeModel(Async::Clock &clock, QObject *parent)
     : QObject(parent)
@@ -130,7 +129,7 @@ Async::SharedTask<void> FileTreeModel::load(const QString &folder)
             co_return;
         }
 
-        auto check = [folder] { return folderIsGone(folder); };
+        auto check = [folder] { return FileTreeModelDetail::folderIsGone(folder); };
         const bool gone = co_await Async::runInBackground(std::move(check));
         if (!guard.ownerAlive() || generation != m_generation)
             co_return;
@@ -142,7 +141,7 @@ Async::SharedTask<void> FileTreeModel::load(const QString &folder)
         }
         if (!gone)
             setError(L10n::t("Could not list \"%1\": %2", L10n::locale(),
-                             {QFileInfo(folder).fileName(), describe(failure)}));
+                             {QFileInfo(folder).fileName(), FileTreeModelDetail::describe(failure)}));
     });
 }
 
@@ -244,7 +243,7 @@ std::optional<QString> FileTreeModel::create(const QString &name, const FileNode
     if (!m_root)
         return std::nullopt;
     const QString root = *m_root;
-    const QString target = beside.isDirectory ? beside.url : parentOf(beside.url);
+    const QString target = beside.isDirectory ? beside.url : FileTreeModelDetail::parentOf(beside.url);
     const QString path = target + u'/' + trimmedName(name);
     setError(std::nullopt);
     std::optional<QString> made;
@@ -260,7 +259,7 @@ std::optional<QString> FileTreeModel::create(const QString &name, const FileNode
             if (beside.isDirectory)
                 setExpanded(beside, true);
         } catch (...) {
-            setError(describe(std::current_exception()));
+            setError(FileTreeModelDetail::describe(std::current_exception()));
         }
     }
     refreshLater();
@@ -279,11 +278,11 @@ void FileTreeModel::rename(const FileNode &node, const QString &name)
         setError(*refusal);
     } else {
         try {
-            const QString to = parentOf(node.url) + u'/' + trimmed;
+            const QString to = FileTreeModelDetail::parentOf(node.url) + u'/' + trimmed;
             FileTree::rename(node.url, to, *m_root);
             emit renamed(node.url, to);
         } catch (...) {
-            setError(describe(std::current_exception()));
+            setError(FileTreeModelDetail::describe(std::current_exception()));
         }
     }
     refreshLater();
@@ -305,7 +304,7 @@ Async::SharedTask<void> FileTreeModel::trash(const FileNode &node)
         if (!guard.ownerAlive())
             co_return;
         if (failure)
-            setError(describe(failure));
+            setError(FileTreeModelDetail::describe(failure));
         co_await refresh();
     });
 }

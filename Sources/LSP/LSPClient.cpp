@@ -106,7 +106,6 @@ QString clientMarkedText(const json &value)
 } // namespace
 } // namespace LSPClientFile
 
-using namespace LSPClientFile;
 
 LSPClient::~LSPClient()
 {
@@ -182,10 +181,10 @@ QCoro::Task<void> LSPClient::connectServer(bool restart)
     };
     json params = {
         {"processId", qint64(::getpid())},
-        {"clientInfo", {{"name", clientUtf8(QCoreApplication::applicationName())}}},
-        {"rootUri", clientUtf8(m_root.toString())},
-        {"rootPath", clientUtf8(m_root.toLocalFile())},
-        {"workspaceFolders", json::array({{{"uri", clientUtf8(m_root.toString())}, {"name", clientUtf8(m_name)}}})},
+        {"clientInfo", {{"name", LSPClientFile::clientUtf8(QCoreApplication::applicationName())}}},
+        {"rootUri", LSPClientFile::clientUtf8(m_root.toString())},
+        {"rootPath", LSPClientFile::clientUtf8(m_root.toLocalFile())},
+        {"workspaceFolders", json::array({{{"uri", LSPClientFile::clientUtf8(m_root.toString())}, {"name", LSPClientFile::clientUtf8(m_name)}}})},
         {"capabilities", capabilities},
     };
     if (made.second)
@@ -194,7 +193,7 @@ QCoro::Task<void> LSPClient::connectServer(bool restart)
     QByteArray answer;
     try {
         QString method = QStringLiteral("initialize");
-        answer = co_await call(std::move(method), std::move(params), initializeTimeLimit);
+        answer = co_await call(std::move(method), std::move(params), LSPClientFile::initializeTimeLimit);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -234,10 +233,10 @@ QCoro::Task<void> LSPClient::connectServer(bool restart)
     notify("initialized", json::object());
     // What was opened while it was down (or before a crash) is opened again, as it is now.
     for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it) {
-        const json item = {{"uri", clientUtf8(it.key())},
-                           {"languageId", clientUtf8(it.value()->languageID)},
+        const json item = {{"uri", LSPClientFile::clientUtf8(it.key())},
+                           {"languageId", LSPClientFile::clientUtf8(it.value()->languageID)},
                            {"version", it.value()->version},
-                           {"text", clientUtf8(*it.value()->text)}};
+                           {"text", LSPClientFile::clientUtf8(*it.value()->text)}};
         notify("textDocument/didOpen", json{{"textDocument", item}});
     }
     m_state = State::running();
@@ -271,7 +270,7 @@ void LSPClient::handleMessage(const QByteArray &message)
     }
     if (!value.is_object())
         return;
-    const json *method = clientMember(value, "method");
+    const json *method = LSPClientFile::clientMember(value, "method");
     const auto idIt = value.find("id");
     const bool hasID = idIt != value.end() && (idIt->is_number_integer() || idIt->is_string());
     if (!method) {
@@ -285,24 +284,24 @@ void LSPClient::handleMessage(const QByteArray &message)
         const Pending pending = *found;
         m_pending.erase(found);
         pending.timeout.cancel();
-        if (const json *error = clientMember(value, "error")) {
-            const QString text = error->is_object() ? clientText(error->value("message", json())) : QString();
+        if (const json *error = LSPClientFile::clientMember(value, "error")) {
+            const QString text = error->is_object() ? LSPClientFile::clientText(error->value("message", json())) : QString();
             pending.continuation.reject(std::make_exception_ptr(
-                LSPClientError("the language server answered with an error: " + clientUtf8(text))));
+                LSPClientError("the language server answered with an error: " + LSPClientFile::clientUtf8(text))));
             return;
         }
-        const json *result = clientMember(value, "result");
+        const json *result = LSPClientFile::clientMember(value, "result");
         pending.continuation.resolve(QByteArray::fromStdString(result ? result->dump() : std::string("null")));
         return;
     }
-    const QString name = clientText(*method);
+    const QString name = LSPClientFile::clientText(*method);
     if (hasID) {
         // A request of the server's: configuration asked for is none; everything else is agreed to.
         json result = nullptr;
         if (name == QLatin1String("workspace/configuration")) {
             result = json::array();
-            if (const json *params = clientMember(value, "params"))
-                if (const json *items = clientMember(*params, "items"); items && items->is_array())
+            if (const json *params = LSPClientFile::clientMember(value, "params"))
+                if (const json *items = LSPClientFile::clientMember(*params, "items"); items && items->is_array())
                     for (size_t i = 0; i < items->size(); ++i)
                         result.push_back(nullptr);
         }
@@ -312,18 +311,18 @@ void LSPClient::handleMessage(const QByteArray &message)
     }
     if (name != QLatin1String("textDocument/publishDiagnostics"))
         return;
-    const json *params = clientMember(value, "params");
+    const json *params = LSPClientFile::clientMember(value, "params");
     if (!params)
         return;
     try {
         QList<LSPDiagnostic> diagnostics;
-        if (const json *list = clientMember(*params, "diagnostics"); list && list->is_array())
+        if (const json *list = LSPClientFile::clientMember(*params, "diagnostics"); list && list->is_array())
             for (const json &item : *list)
                 diagnostics.append(LSPDiagnostic::fromJson(item));
         std::optional<qint64> version;
-        if (const json *stated = clientMember(*params, "version"); stated && stated->is_number_integer())
+        if (const json *stated = LSPClientFile::clientMember(*params, "version"); stated && stated->is_number_integer())
             version = stated->get<qint64>();
-        m_diagnosticsSink.yield(LSPDiagnosticsEvent{clientText(params->at("uri")), version, std::move(diagnostics)});
+        m_diagnosticsSink.yield(LSPDiagnosticsEvent{LSPClientFile::clientText(params->at("uri")), version, std::move(diagnostics)});
     } catch (const std::exception &error) {
         qCWarning(Log::console()) << "language server" << m_name << "sent diagnostics it cannot read:" << error.what();
     }
@@ -341,15 +340,15 @@ void LSPClient::serverEnded(qint64 generation)
     m_transport.reset();
     const QDateTime now = Async::Clock::system().now();
     m_crashes.append(now);
-    m_crashes.removeIf([&now](const QDateTime &at) { return at.msecsTo(now) > std::chrono::milliseconds(crashWindow).count(); });
+    m_crashes.removeIf([&now](const QDateTime &at) { return at.msecsTo(now) > std::chrono::milliseconds(LSPClientFile::crashWindow).count(); });
     rejectPending(QStringLiteral("The language server stopped."));
-    if (m_crashes.size() >= crashLimit) {
+    if (m_crashes.size() >= LSPClientFile::crashLimit) {
         fail(QStringLiteral("The language server stopped %1 times in a few minutes.").arg(m_crashes.size()));
         return;
     }
     m_state = State::restarting();
     const qint64 restarting = m_generation;
-    const auto delay = restartDelay * m_crashes.size();
+    const auto delay = LSPClientFile::restartDelay * m_crashes.size();
     Async::spawn(m_executor.get(), Log::console(), [this, restarting, delay](Async::Guard guard) -> QCoro::Task<void> {
         const bool waited = co_await Async::sleep(Async::Clock::system(), delay, guard.token());
         if (!waited || !guard.ownerAlive() || restarting != m_generation || m_state.kind() != State::Kind::restarting)
@@ -383,7 +382,7 @@ void LSPClient::rejectPending(const QString &why)
     const QHash<LSPRequestID, Pending> pending = std::exchange(m_pending, {});
     for (const Pending &request : pending) {
         request.timeout.cancel();
-        request.continuation.reject(std::make_exception_ptr(LSPClientError(clientUtf8(why))));
+        request.continuation.reject(std::make_exception_ptr(LSPClientError(LSPClientFile::clientUtf8(why))));
     }
 }
 
@@ -398,7 +397,7 @@ QCoro::Task<void> LSPClient::untilRunning()
     m_runningWaiters.append(waiter);
     const bool running = co_await waiter.task();
     if (!running)
-        throw LSPClientError(m_state.kind() == State::Kind::failed ? clientUtf8(m_state.failure())
+        throw LSPClientError(m_state.kind() == State::Kind::failed ? LSPClientFile::clientUtf8(m_state.failure())
                                                                    : std::string("the language server is not running"));
 }
 
@@ -431,7 +430,7 @@ QCoro::Task<void> LSPClient::stop()
     std::exception_ptr failure;
     try {
         QString method = QStringLiteral("shutdown");
-        co_await call(std::move(method), json(), shutdownTimeLimit);
+        co_await call(std::move(method), json(), LSPClientFile::shutdownTimeLimit);
     } catch (...) {
         failure = std::current_exception(); // it is ended either way
     }
@@ -504,10 +503,10 @@ void LSPClient::apply(Command command)
         *document->text = open->text;
         m_documents.insert(open->uri, document);
         if (running) {
-            const json item = {{"uri", clientUtf8(open->uri)},
-                               {"languageId", clientUtf8(open->languageID)},
+            const json item = {{"uri", LSPClientFile::clientUtf8(open->uri)},
+                               {"languageId", LSPClientFile::clientUtf8(open->languageID)},
                                {"version", document->version},
-                               {"text", clientUtf8(open->text)}};
+                               {"text", LSPClientFile::clientUtf8(open->text)}};
             notify("textDocument/didOpen", json{{"textDocument", item}});
         }
     } else if (auto *change = std::get_if<ChangeCommand>(&command)) {
@@ -515,27 +514,27 @@ void LSPClient::apply(Command command)
         if (!document)
             return; // never opened, or closed since
         for (const LSPTextDocumentContentChangeEvent &event : change->changes)
-            applyClientChange(*document->text, event);
+            LSPClientFile::applyClientChange(*document->text, event);
         document->version = change->version;
         if (!running || sync == LSPServerCapabilities::SyncKind::off)
             return;
         json changes = json::array();
         if (sync == LSPServerCapabilities::SyncKind::full)
-            changes.push_back(json{{"text", clientUtf8(*document->text)}});
+            changes.push_back(json{{"text", LSPClientFile::clientUtf8(*document->text)}});
         else
             for (const LSPTextDocumentContentChangeEvent &event : change->changes)
                 changes.push_back(event.toJson());
-        const json params = {{"textDocument", {{"uri", clientUtf8(change->uri)}, {"version", change->version}}},
+        const json params = {{"textDocument", {{"uri", LSPClientFile::clientUtf8(change->uri)}, {"version", change->version}}},
                              {"contentChanges", changes}};
         notify("textDocument/didChange", params);
     } else if (auto *save = std::get_if<SaveCommand>(&command)) {
         if (running && m_documents.contains(save->uri))
-            notify("textDocument/didSave", json{{"textDocument", documentID(save->uri)}});
+            notify("textDocument/didSave", json{{"textDocument", LSPClientFile::documentID(save->uri)}});
     } else if (auto *close = std::get_if<CloseCommand>(&command)) {
         if (!m_documents.remove(close->uri))
             return;
         if (running)
-            notify("textDocument/didClose", json{{"textDocument", documentID(close->uri)}});
+            notify("textDocument/didClose", json{{"textDocument", LSPClientFile::documentID(close->uri)}});
     } else if (auto *barrier = std::get_if<BarrierCommand>(&command)) {
         barrier->done.resolve();
     }
@@ -556,7 +555,7 @@ QCoro::Task<QByteArray> LSPClient::call(QString method, json params, std::chrono
     if (!m_transport)
         throw LSPClientError("the language server is not running");
     const LSPRequestID id(++m_nextID);
-    json message = {{"jsonrpc", "2.0"}, {"id", id.toJson()}, {"method", clientUtf8(method)}};
+    json message = {{"jsonrpc", "2.0"}, {"id", id.toJson()}, {"method", LSPClientFile::clientUtf8(method)}};
     if (!params.is_null())
         message["params"] = std::move(params);
     Async::Promise<QByteArray> continuation;
@@ -571,7 +570,7 @@ QCoro::Task<QByteArray> LSPClient::call(QString method, json params, std::chrono
               const Async::Promise<QByteArray> late = found->continuation;
               m_pending.erase(found);
               late.reject(std::make_exception_ptr(
-                  LSPClientError("the language server did not answer " + clientUtf8(method) + " in time")));
+                  LSPClientError("the language server did not answer " + LSPClientFile::clientUtf8(method) + " in time")));
           });
     m_pending.insert(id, Pending{continuation, timeout});
     m_transport->send(QByteArray::fromStdString(message.dump()));
@@ -583,15 +582,15 @@ QCoro::Task<QList<LSPLocation>> LSPClient::definition(QUrl uri, LSPPosition posi
     co_await untilRunning();
     co_await barrier();
     QString method = QStringLiteral("textDocument/definition");
-    const QByteArray answer = co_await call(std::move(method), clientPositionParams(uri, position), requestTimeLimit);
+    const QByteArray answer = co_await call(std::move(method), LSPClientFile::clientPositionParams(uri, position), LSPClientFile::requestTimeLimit);
     QList<LSPLocation> locations;
     try {
         const json result = json::parse(answer.toStdString());
         if (result.is_array()) {
             for (const json &item : result)
-                locations.append(clientLocation(item));
+                locations.append(LSPClientFile::clientLocation(item));
         } else if (result.is_object()) {
-            locations.append(clientLocation(result));
+            locations.append(LSPClientFile::clientLocation(result));
         }
     } catch (const std::exception &error) {
         throw LSPClientError(std::string("a definition answer it cannot read: ") + error.what());
@@ -604,23 +603,23 @@ QCoro::Task<LSPCompletionResult> LSPClient::completion(QUrl uri, LSPPosition pos
     co_await untilRunning();
     co_await barrier();
     QString method = QStringLiteral("textDocument/completion");
-    const QByteArray answer = co_await call(std::move(method), clientPositionParams(uri, position), requestTimeLimit);
+    const QByteArray answer = co_await call(std::move(method), LSPClientFile::clientPositionParams(uri, position), LSPClientFile::requestTimeLimit);
     LSPCompletionResult completions;
     try {
         const json result = json::parse(answer.toStdString());
-        const json *items = result.is_array() ? &result : clientMember(result, "items");
-        if (const json *incomplete = clientMember(result, "isIncomplete"); incomplete && incomplete->is_boolean())
+        const json *items = result.is_array() ? &result : LSPClientFile::clientMember(result, "items");
+        if (const json *incomplete = LSPClientFile::clientMember(result, "isIncomplete"); incomplete && incomplete->is_boolean())
             completions.isIncomplete = incomplete->get<bool>();
         if (items && items->is_array()) {
             for (const json &item : *items) {
                 LSPCompletionItem entry;
-                entry.label = clientText(item.at("label"));
-                if (const json *detail = clientMember(item, "detail"))
-                    entry.detail = clientText(*detail);
-                if (const json *edit = clientMember(item, "textEdit"); edit && clientMember(*edit, "newText"))
-                    entry.insertText = clientText(edit->at("newText"));
-                else if (const json *insert = clientMember(item, "insertText"))
-                    entry.insertText = clientText(*insert);
+                entry.label = LSPClientFile::clientText(item.at("label"));
+                if (const json *detail = LSPClientFile::clientMember(item, "detail"))
+                    entry.detail = LSPClientFile::clientText(*detail);
+                if (const json *edit = LSPClientFile::clientMember(item, "textEdit"); edit && LSPClientFile::clientMember(*edit, "newText"))
+                    entry.insertText = LSPClientFile::clientText(edit->at("newText"));
+                else if (const json *insert = LSPClientFile::clientMember(item, "insertText"))
+                    entry.insertText = LSPClientFile::clientText(*insert);
                 completions.items.append(entry);
             }
         }
@@ -635,18 +634,18 @@ QCoro::Task<std::optional<QString>> LSPClient::hover(QUrl uri, LSPPosition posit
     co_await untilRunning();
     co_await barrier();
     QString method = QStringLiteral("textDocument/hover");
-    const QByteArray answer = co_await call(std::move(method), clientPositionParams(uri, position), requestTimeLimit);
+    const QByteArray answer = co_await call(std::move(method), LSPClientFile::clientPositionParams(uri, position), LSPClientFile::requestTimeLimit);
     try {
         const json result = json::parse(answer.toStdString());
-        const json *contents = clientMember(result, "contents");
+        const json *contents = LSPClientFile::clientMember(result, "contents");
         if (!contents)
             co_return std::nullopt;
         QStringList parts;
         if (contents->is_array()) {
             for (const json &item : *contents)
-                parts.append(clientMarkedText(item));
+                parts.append(LSPClientFile::clientMarkedText(item));
         } else {
-            parts.append(clientMarkedText(*contents));
+            parts.append(LSPClientFile::clientMarkedText(*contents));
         }
         parts.removeAll(QString());
         if (parts.isEmpty())

@@ -47,13 +47,12 @@ void transportWriteAll(int fd, const QByteArray &bytes)
 } // namespace
 } // namespace LSPProcessTransportFile
 
-using namespace LSPProcessTransportFile;
 
 std::optional<QByteArray> LSPFrameParser::take()
 {
-    const qsizetype end = buffer.indexOf(frameHeaderEnd);
+    const qsizetype end = buffer.indexOf(LSPProcessTransportFile::frameHeaderEnd);
     if (end < 0) {
-        if (buffer.size() > largestFrameHeader)
+        if (buffer.size() > LSPProcessTransportFile::largestFrameHeader)
             throw LSPFramingError("a message header without its end");
         return std::nullopt;
     }
@@ -74,7 +73,7 @@ std::optional<QByteArray> LSPFrameParser::take()
     }
     if (!length)
         throw LSPFramingError("a message without its length");
-    const qsizetype start = end + frameHeaderEnd.size();
+    const qsizetype start = end + LSPProcessTransportFile::frameHeaderEnd.size();
     if (buffer.size() - start < *length)
         return std::nullopt;
     QByteArray body = buffer.mid(start, *length);
@@ -127,7 +126,7 @@ void LSPProcessTransport::send(QByteArray message)
         return;
     const int fd = m_input;
     QByteArray framed = LSPFrameParser::frame(message);
-    m_writes->start([fd, framed = std::move(framed)] { transportWriteAll(fd, framed); });
+    m_writes->start([fd, framed = std::move(framed)] { LSPProcessTransportFile::transportWriteAll(fd, framed); });
 }
 
 void LSPProcessTransport::close()
@@ -173,7 +172,7 @@ LSPProcessTransport::Launched LSPProcessTransport::launch(const QUrl &executable
         reader->parser.buffer.append(chunk);
         try {
             while (std::optional<QByteArray> message = reader->parser.take())
-                transportToMainThread([producer, message = std::move(*message)] { producer.yield(message); });
+                LSPProcessTransportFile::transportToMainThread([producer, message = std::move(*message)] { producer.yield(message); });
         } catch (const LSPFramingError &error) {
             qCWarning(Log::console()) << "language server: broken output:" << error.what();
             reader->parser.buffer.clear();
@@ -189,7 +188,7 @@ LSPProcessTransport::Launched LSPProcessTransport::launch(const QUrl &executable
             qCInfo(Log::console()) << "language server exited with status" << result.status;
         else if (result.end == ChildProcessResult::End::signalled)
             qCInfo(Log::console()) << "language server ended by signal" << result.status;
-        transportToMainThread([producer] { producer.finish(); });
+        LSPProcessTransportFile::transportToMainThread([producer] { producer.finish(); });
     }).detach();
     return {stream.second, std::move(process), writeEnd.release(), std::move(stop)};
 }

@@ -29,7 +29,6 @@ bool inGroup(const QMimeType &type, const QString &group)
 } // namespace
 } // namespace MediaKindRule
 
-using namespace MediaKindRule;
 
 namespace MediaKinds {
 
@@ -52,23 +51,23 @@ std::optional<MediaKind> of(const QString &path, const QStringList &readableImag
     if (!type.isValid() || type.isDefault())
         return std::nullopt;
 
-    if (conformsTo(type, QStringLiteral("image/svg+xml")))
+    if (MediaKindRule::conformsTo(type, QStringLiteral("image/svg+xml")))
         return MediaKind::vector;
-    if (conformsTo(type, QStringLiteral("application/pdf")))
+    if (MediaKindRule::conformsTo(type, QStringLiteral("application/pdf")))
         return MediaKind::pdf;
-    if (inGroup(type, QStringLiteral("image/"))) {
+    if (MediaKindRule::inGroup(type, QStringLiteral("image/"))) {
         // An image the decoder cannot read is not media at all.
         const bool readable = std::any_of(readableImageTypes.begin(), readableImageTypes.end(),
-                                          [&](const QString &readableType) { return conformsTo(type, readableType); });
+                                          [&](const QString &readableType) { return MediaKindRule::conformsTo(type, readableType); });
         return readable ? std::optional(MediaKind::image) : std::nullopt;
     }
-    if (conformsTo(type, QStringLiteral("text/plain")) || conformsTo(type, QStringLiteral("audio/midi")))
+    if (MediaKindRule::conformsTo(type, QStringLiteral("text/plain")) || MediaKindRule::conformsTo(type, QStringLiteral("audio/midi")))
         return std::nullopt;
     if (isCodeExtension(extension))
         return std::nullopt;
-    if (inGroup(type, QStringLiteral("audio/")))
+    if (MediaKindRule::inGroup(type, QStringLiteral("audio/")))
         return MediaKind::audio;
-    if (inGroup(type, QStringLiteral("video/")))
+    if (MediaKindRule::inGroup(type, QStringLiteral("video/")))
         return MediaKind::video;
     return std::nullopt;
 }

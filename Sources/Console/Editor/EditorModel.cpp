@@ -47,7 +47,6 @@ QString fileSizeText(qint64 bytes)
 } // namespace
 } // namespace EditorModelFile
 
-using namespace EditorModelFile;
 
 void EditorStatus::set(int line, int column, int selected)
 {
@@ -74,7 +73,7 @@ QCoro::Task<EditorModel::Read> readFile(QString url, QString root)
 {
     auto work = [url, root] {
         // The size is that of the file a link leads to; a failing look is left to the read.
-        const QFileInfo resolved(resolvedPath(url));
+        const QFileInfo resolved(EditorModelFile::resolvedPath(url));
         if (resolved.exists() && resolved.size() > EditorModel::noticeBytes) {
             const Locale locale = L10n::locale();
             return EditorModel::Read{
@@ -247,7 +246,7 @@ QCoro::Task<void> EditorModel::loadTask(bool, Async::CancellationToken token)
     const QPointer<EditorModel> self(this);
     Read result;
     try {
-        result = co_await readFile(m_url, m_root);
+        result = co_await EditorModelFile::readFile(m_url, m_root);
     } catch (const FilesError &error) {
         if (self && !token.isCancelled())
             setContent(Content::failed(error.message()));
@@ -316,7 +315,7 @@ void EditorModel::editAsText()
 std::optional<qint64> EditorModel::modificationDate() const
 {
     struct stat status = {};
-    if (::stat(QFile::encodeName(resolvedPath(m_url)).constData(), &status) != 0)
+    if (::stat(QFile::encodeName(EditorModelFile::resolvedPath(m_url)).constData(), &status) != 0)
         return std::nullopt;
     return qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
 }
@@ -324,7 +323,7 @@ std::optional<qint64> EditorModel::modificationDate() const
 std::optional<EditorModel::DiskStamp> EditorModel::diskStamp() const
 {
     struct stat status = {};
-    if (::stat(QFile::encodeName(resolvedPath(m_url)).constData(), &status) != 0)
+    if (::stat(QFile::encodeName(EditorModelFile::resolvedPath(m_url)).constData(), &status) != 0)
         return std::nullopt;
     return DiskStamp{qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec, qint64(status.st_size)};
 }
@@ -388,7 +387,7 @@ QCoro::Task<bool> EditorModel::save()
         // again, and only a different one asks.
         Read read;
         try {
-            read = co_await readFile(m_url, m_root);
+            read = co_await EditorModelFile::readFile(m_url, m_root);
         } catch (const FilesError &) {
             // Gone or unreadable: the save puts it back.
         }
@@ -566,7 +565,7 @@ QCoro::Task<void> EditorModel::checkDisk()
     const QPointer<EditorModel> self(this);
     Read result;
     try {
-        result = co_await readFile(m_url, m_root);
+        result = co_await EditorModelFile::readFile(m_url, m_root);
     } catch (const FilesError &) {
         co_return; // the next check tries again
     }

@@ -302,7 +302,6 @@ QVariantMap entry(const QString &key, const QString &label)
 }
 }
 
-using namespace AppearanceSettingsParts;
 
 QString AppearanceSettings::Failure::localizedDescription() const
 {
@@ -319,7 +318,7 @@ const QStringList &AppearanceSettings::colorKeys()
 {
     static const QStringList keys = [] {
         QStringList list;
-        for (const auto &row : colorRows)
+        for (const auto &row : AppearanceSettingsParts::colorRows)
             list << QString::fromLatin1(row.key);
         return list;
     }();
@@ -330,7 +329,7 @@ const QMap<QString, QString> &AppearanceSettings::darkColors()
 {
     static const QMap<QString, QString> colours = [] {
         QMap<QString, QString> map;
-        for (const auto &row : colorRows)
+        for (const auto &row : AppearanceSettingsParts::colorRows)
             map.insert(QString::fromLatin1(row.key), QString::fromLatin1(row.dark));
         return map;
     }();
@@ -341,7 +340,7 @@ const QMap<QString, QString> &AppearanceSettings::lightColors()
 {
     static const QMap<QString, QString> colours = [] {
         QMap<QString, QString> map = darkColors();
-        for (const auto &row : colorRows)
+        for (const auto &row : AppearanceSettingsParts::colorRows)
             map.insert(QString::fromLatin1(row.key), QString::fromLatin1(row.light));
         return map;
     }();
@@ -352,14 +351,14 @@ const QList<AppearanceSettings::Palette> &AppearanceSettings::themes()
 {
     static const QList<Palette> list = [] {
         QList<Palette> themes;
-        for (const auto &row : themeRows) {
+        for (const auto &row : AppearanceSettingsParts::themeRows) {
             const QString mode = QString::fromLatin1(row.mode);
             QMap<QString, QString> overrides;
-            for (int i = 0; i < overrideCount; ++i) {
+            for (int i = 0; i < AppearanceSettingsParts::overrideCount; ++i) {
                 if (row.overrides[i])
-                    overrides.insert(QString::fromLatin1(overrideKeys[i]), QString::fromLatin1(row.overrides[i]));
+                    overrides.insert(QString::fromLatin1(AppearanceSettingsParts::overrideKeys[i]), QString::fromLatin1(row.overrides[i]));
             }
-            themes << theme(QString::fromLatin1(row.id), QString::fromLatin1(row.name), mode,
+            themes << AppearanceSettingsParts::theme(QString::fromLatin1(row.id), QString::fromLatin1(row.name), mode,
                             mode == QLatin1String("light") ? lightColors() : darkColors(), overrides);
         }
         return themes;
@@ -371,7 +370,7 @@ const QList<AppearanceSettings::Style> &AppearanceSettings::styles()
 {
     static const QList<Style> list = [] {
         QList<Style> styles;
-        for (const auto &row : styleRows)
+        for (const auto &row : AppearanceSettingsParts::styleRows)
             styles << Style{QString::fromLatin1(row.id), QString::fromLatin1(row.name),
                             QString::fromLatin1(row.description), row.radius, row.spacing, row.shadow};
         return styles;
@@ -395,39 +394,39 @@ QString AppearanceSettings::filePath()
 
 AppearanceSettings::Loaded AppearanceSettings::load()
 {
-    const ForeignFile::Contents contents = ForeignFile::read(filePath(), fileLimit, ForeignFile::Links::refuse);
+    const ForeignFile::Contents contents = ForeignFile::read(filePath(), AppearanceSettingsParts::fileLimit, ForeignFile::Links::refuse);
     if (contents.status == ForeignFile::Status::absent)
         return {defaults(), {}};
     try {
         if (!contents)
-            throw Failure(unreadable);
+            throw Failure(AppearanceSettingsParts::unreadable);
         const nlohmann::json parsed = nlohmann::json::parse(contents.bytes.constBegin(), contents.bytes.constEnd());
         if (!parsed.is_object() && !parsed.is_array())
-            throw Failure(unreadable);
+            throw Failure(AppearanceSettingsParts::unreadable);
         return {normalize(parsed), {}};
     } catch (const std::exception &) {
-        return {defaults(), QString::fromUtf8(unreadable)};
+        return {defaults(), QString::fromUtf8(AppearanceSettingsParts::unreadable)};
     }
 }
 
 AppearanceSettings AppearanceSettings::normalize(const nlohmann::json &raw)
 {
     if (!raw.is_object())
-        throw Failure(unsupported);
-    if (jsonNumber(member(raw, "version")) != 1.0)
-        throw Failure(unsupported);
+        throw Failure(AppearanceSettingsParts::unsupported);
+    if (AppearanceSettingsParts::jsonNumber(AppearanceSettingsParts::member(raw, "version")) != 1.0)
+        throw Failure(AppearanceSettingsParts::unsupported);
 
     AppearanceSettings settings = defaults();
-    const auto mode = text(member(raw, "mode"));
+    const auto mode = AppearanceSettingsParts::text(AppearanceSettingsParts::member(raw, "mode"));
     if (!mode || !modes().contains(*mode))
-        throw Failure(invalidMode);
+        throw Failure(AppearanceSettingsParts::invalidMode);
     settings.mode = *mode;
 
-    settings.dark = normalizedPalette(raw, "dark", settings.dark);
-    settings.light = normalizedPalette(raw, "light", settings.light);
+    settings.dark = AppearanceSettingsParts::normalizedPalette(raw, "dark", settings.dark);
+    settings.light = AppearanceSettingsParts::normalizedPalette(raw, "light", settings.light);
 
-    const nlohmann::json *style = member(raw, "style");
-    const auto styleId = style && style->is_object() ? text(member(*style, "id")) : std::nullopt;
+    const nlohmann::json *style = AppearanceSettingsParts::member(raw, "style");
+    const auto styleId = style && style->is_object() ? AppearanceSettingsParts::text(AppearanceSettingsParts::member(*style, "id")) : std::nullopt;
     bool known = false;
     for (const Style &builtIn : styles()) {
         if (styleId && builtIn.id == *styleId) {
@@ -436,22 +435,22 @@ AppearanceSettings AppearanceSettings::normalize(const nlohmann::json &raw)
         }
     }
     if (!known)
-        throw Failure(invalidStyle);
+        throw Failure(AppearanceSettingsParts::invalidStyle);
     double *numbers[] = {&settings.style.radius, &settings.style.spacing, &settings.style.shadow};
     const char *names[] = {"radius", "spacing", "shadow"};
     for (int i = 0; i < 3; ++i) {
-        const nlohmann::json *value = member(*style, names[i]);
+        const nlohmann::json *value = AppearanceSettingsParts::member(*style, names[i]);
         if (!value)
             continue;
-        const auto number = jsonNumber(value);
-        if (!number || !std::isfinite(*number) || *number < 0 || *number > styleLimits[i])
-            throw Failure(invalidStyleValue);
+        const auto number = AppearanceSettingsParts::jsonNumber(value);
+        if (!number || !std::isfinite(*number) || *number < 0 || *number > AppearanceSettingsParts::styleLimits[i])
+            throw Failure(AppearanceSettingsParts::invalidStyleValue);
         *numbers[i] = *number;
     }
 
-    if (const nlohmann::json *glass = member(raw, "glass")) {
+    if (const nlohmann::json *glass = AppearanceSettingsParts::member(raw, "glass")) {
         if (!glass->is_boolean())
-            throw Failure(invalidGlass);
+            throw Failure(AppearanceSettingsParts::invalidGlass);
         settings.glass = glass->get<bool>();
     }
     return settings;
@@ -460,7 +459,7 @@ AppearanceSettings AppearanceSettings::normalize(const nlohmann::json &raw)
 AppearanceSettings AppearanceSettings::save(const AppearanceSettings &settings)
 {
     if (const Loaded current = load(); !current.error.isEmpty())
-        throw Failure(unreadable);
+        throw Failure(AppearanceSettingsParts::unreadable);
     return write(settings);
 }
 
@@ -479,8 +478,8 @@ nlohmann::json AppearanceSettings::json() const
     nlohmann::json object{
         {"version", version},
         {"mode", mode.toStdString()},
-        {"dark", paletteJson(dark)},
-        {"light", paletteJson(light)},
+        {"dark", AppearanceSettingsParts::paletteJson(dark)},
+        {"light", AppearanceSettingsParts::paletteJson(light)},
         {"style",
          {{"id", style.id.toStdString()},
           {"name", style.name.toStdString()},
@@ -499,19 +498,19 @@ QByteArray AppearanceSettings::encoded() const
     const QString two = QStringLiteral("  ");
     std::vector<std::pair<QString, QString>> pairs{
         {QStringLiteral("version"), QString::number(version)},
-        {QStringLiteral("mode"), scalar(mode)},
-        {QStringLiteral("dark"), paletteText(two, dark)},
-        {QStringLiteral("light"), paletteText(two, light)},
-        {QStringLiteral("style"), object(two, {{QStringLiteral("id"), scalar(style.id)},
-                                               {QStringLiteral("name"), scalar(style.name)},
-                                               {QStringLiteral("description"), scalar(style.description)},
+        {QStringLiteral("mode"), AppearanceSettingsParts::scalar(mode)},
+        {QStringLiteral("dark"), AppearanceSettingsParts::paletteText(two, dark)},
+        {QStringLiteral("light"), AppearanceSettingsParts::paletteText(two, light)},
+        {QStringLiteral("style"), AppearanceSettingsParts::object(two, {{QStringLiteral("id"), AppearanceSettingsParts::scalar(style.id)},
+                                               {QStringLiteral("name"), AppearanceSettingsParts::scalar(style.name)},
+                                               {QStringLiteral("description"), AppearanceSettingsParts::scalar(style.description)},
                                                {QStringLiteral("radius"), jsNumber(style.radius)},
                                                {QStringLiteral("spacing"), jsNumber(style.spacing)},
                                                {QStringLiteral("shadow"), jsNumber(style.shadow)}})},
     };
     if (glass)
         pairs.emplace_back(QStringLiteral("glass"), QStringLiteral("true"));
-    return object(QString(), pairs).toUtf8();
+    return AppearanceSettingsParts::object(QString(), pairs).toUtf8();
 }
 
 bool AppearanceSettings::isHex(const QString &text)
@@ -547,22 +546,22 @@ AppearanceSettings AppearanceSettings::apply(const std::optional<QVariantMap> &c
 {
     const Loaded current = load();
     if (!current.error.isEmpty())
-        throw Failure(unreadable);
+        throw Failure(AppearanceSettingsParts::unreadable);
     return write(applyChange(current.settings, change));
 }
 
 AppearanceSettings AppearanceSettings::applyChange(AppearanceSettings settings, const std::optional<QVariantMap> &change)
 {
     if (!change)
-        throw Failure(unknownChange);
-    const auto value = changeText(*change, "value");
-    const auto kind = changeText(*change, "kind");
+        throw Failure(AppearanceSettingsParts::unknownChange);
+    const auto value = AppearanceSettingsParts::changeText(*change, "value");
+    const auto kind = AppearanceSettingsParts::changeText(*change, "kind");
     if (!kind)
-        throw Failure(unknownChange);
+        throw Failure(AppearanceSettingsParts::unknownChange);
 
     if (*kind == QLatin1String("mode")) {
         if (!value || !modes().contains(*value))
-            throw Failure(invalidMode);
+            throw Failure(AppearanceSettingsParts::invalidMode);
         settings.mode = *value;
     } else if (*kind == QLatin1String("theme")) {
         const Palette *found = nullptr;
@@ -573,29 +572,29 @@ AppearanceSettings AppearanceSettings::applyChange(AppearanceSettings settings, 
             }
         }
         if (!found)
-            throw Failure(unknownTheme);
+            throw Failure(AppearanceSettingsParts::unknownTheme);
         (found->mode == QLatin1String("light") ? settings.light : settings.dark) = *found;
     } else if (*kind == QLatin1String("color")) {
-        const auto slot = changeText(*change, "palette");
+        const auto slot = AppearanceSettingsParts::changeText(*change, "palette");
         if (slot != QLatin1String("light") && slot != QLatin1String("dark"))
-            throw Failure(unknownColor);
+            throw Failure(AppearanceSettingsParts::unknownColor);
         Palette &palette = *slot == QLatin1String("light") ? settings.light : settings.dark;
-        const auto key = changeText(*change, "key");
+        const auto key = AppearanceSettingsParts::changeText(*change, "key");
         if (!key || !palette.colors.contains(*key))
-            throw Failure(unknownColor);
+            throw Failure(AppearanceSettingsParts::unknownColor);
         if (!value || !isHex(*value))
-            throw Failure(hexOnly);
+            throw Failure(AppearanceSettingsParts::hexOnly);
         palette.colors.insert(*key, value->toLower());
         palette.id = QStringLiteral("custom");
         palette.name = QStringLiteral("Custom");
     } else if (*kind == QLatin1String("glass")) {
         if (value != QLatin1String("on") && value != QLatin1String("off"))
-            throw Failure(invalidGlass);
+            throw Failure(AppearanceSettingsParts::invalidGlass);
         settings.glass = *value == QLatin1String("on");
     } else if (*kind == QLatin1String("reset")) {
         return defaults();
     } else {
-        throw Failure(unknownChange);
+        throw Failure(AppearanceSettingsParts::unknownChange);
     }
     return settings;
 }
@@ -663,24 +662,24 @@ QVariantMap AppearanceSettings::settingsCatalog()
         };
     }
     const auto labelOf = [](const char *key) {
-        for (const auto &[labelKey, label] : colorLabels) {
+        for (const auto &[labelKey, label] : AppearanceSettingsParts::colorLabels) {
             if (qstrcmp(labelKey, key) == 0)
                 return QString::fromLatin1(label);
         }
         return QString();
     };
     QVariantList primary;
-    for (const char *key : primaryColors)
-        primary << entry(QString::fromLatin1(key), labelOf(key));
+    for (const char *key : AppearanceSettingsParts::primaryColors)
+        primary << AppearanceSettingsParts::entry(QString::fromLatin1(key), labelOf(key));
     QVariantList interface;
-    for (const auto &[key, label] : colorLabels) {
-        if (qstrcmp(key, primaryColors[0]) != 0 && qstrcmp(key, primaryColors[1]) != 0)
-            interface << entry(QString::fromLatin1(key), QString::fromLatin1(label));
+    for (const auto &[key, label] : AppearanceSettingsParts::colorLabels) {
+        if (qstrcmp(key, AppearanceSettingsParts::primaryColors[0]) != 0 && qstrcmp(key, AppearanceSettingsParts::primaryColors[1]) != 0)
+            interface << AppearanceSettingsParts::entry(QString::fromLatin1(key), QString::fromLatin1(label));
     }
     QVariantList terminal;
     for (const QString &key : colorKeys()) {
         if (key.startsWith(QLatin1String("ansi-")))
-            terminal << entry(key, key.mid(5).replace(QStringLiteral("bright"), QStringLiteral("Bright ")));
+            terminal << AppearanceSettingsParts::entry(key, key.mid(5).replace(QStringLiteral("bright"), QStringLiteral("Bright ")));
     }
     return {{QStringLiteral("themes"), themeList},
             {QStringLiteral("primaryColors"), primary},

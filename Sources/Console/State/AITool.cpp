@@ -52,11 +52,10 @@ QList<AITool> makeCatalog()
 }
 }
 
-using namespace AIToolCatalog;
 
 const QList<AITool> &AITool::builtIn()
 {
-    static const QList<AITool> catalog = makeCatalog();
+    static const QList<AITool> catalog = AIToolCatalog::makeCatalog();
     return catalog;
 }
 

@@ -93,14 +93,13 @@ QList<ConsoleAppearance::ColorEntry> entriesOf(const QVariant &value)
 }
 }
 
-using namespace ConsoleAppearanceParts;
 
 ConsoleAppearance::ConsoleAppearance(Async::Clock &clock, std::optional<QString> appVersion, QObject *parent)
     : QObject(parent), m_clock(clock), m_appVersion(std::move(appVersion))
 {
     m_writer.setMaxThreadCount(1);
     m_stored = AppearanceSettings::load().settings;
-    update(variantMap(m_stored.json()));
+    update(ConsoleAppearanceParts::variantMap(m_stored.json()));
     loadCatalog(AppearanceSettings::settingsCatalog());
 }
 
@@ -115,7 +114,7 @@ ConsoleAppearance::ConsoleAppearance(QObject *parent)
 
 QString ConsoleAppearance::mode() const
 {
-    return textOf(m_settings, QStringLiteral("mode")).value_or(QStringLiteral("dark"));
+    return ConsoleAppearanceParts::textOf(m_settings, QStringLiteral("mode")).value_or(QStringLiteral("dark"));
 }
 
 bool ConsoleAppearance::glass() const
@@ -144,7 +143,7 @@ std::optional<QString> ConsoleAppearance::paletteID(const QString &palette) cons
     const QVariant slot = m_settings.value(palette);
     if (slot.typeId() != QMetaType::QVariantMap)
         return std::nullopt;
-    return textOf(slot.toMap(), QStringLiteral("id"));
+    return ConsoleAppearanceParts::textOf(slot.toMap(), QStringLiteral("id"));
 }
 
 ConsoleColor ConsoleAppearance::color(const QString &key) const
@@ -153,9 +152,9 @@ ConsoleColor ConsoleAppearance::color(const QString &key) const
     if (slot.typeId() != QMetaType::QVariantMap)
         return ConsoleColor::clear();
     const QVariant colours = slot.toMap().value(QStringLiteral("colors"));
-    if (colours.typeId() != QMetaType::QVariantMap || !allText(colours.toMap()))
+    if (colours.typeId() != QMetaType::QVariantMap || !ConsoleAppearanceParts::allText(colours.toMap()))
         return ConsoleColor::clear();
-    const auto text = textOf(colours.toMap(), key);
+    const auto text = ConsoleAppearanceParts::textOf(colours.toMap(), key);
     if (!text)
         return ConsoleColor::clear();
     return ConsoleColor::fromHex(*text).value_or(ConsoleColor::clear());
@@ -223,7 +222,7 @@ void ConsoleAppearance::send(const QVariantMap &change)
             co_return;
         }
         m_stored = std::move(*saved);
-        update(variantMap(m_stored.json()));
+        update(ConsoleAppearanceParts::variantMap(m_stored.json()));
         setError(std::nullopt);
         if (onSaved)
             onSaved();
@@ -239,15 +238,15 @@ void ConsoleAppearance::setError(std::optional<QString> error)
 void ConsoleAppearance::loadCatalog(const QVariantMap &catalog)
 {
     m_themes.clear();
-    if (const auto maps = mapList(catalog.value(QStringLiteral("themes")))) {
+    if (const auto maps = ConsoleAppearanceParts::mapList(catalog.value(QStringLiteral("themes")))) {
         for (const QVariantMap &element : *maps) {
-            if (const auto theme = themeOf(element))
+            if (const auto theme = ConsoleAppearanceParts::themeOf(element))
                 m_themes << *theme;
         }
     }
-    m_primaryColors = entriesOf(catalog.value(QStringLiteral("primaryColors")));
-    m_interfaceColors = entriesOf(catalog.value(QStringLiteral("interfaceColors")));
-    m_terminalColors = entriesOf(catalog.value(QStringLiteral("terminalColors")));
+    m_primaryColors = ConsoleAppearanceParts::entriesOf(catalog.value(QStringLiteral("primaryColors")));
+    m_interfaceColors = ConsoleAppearanceParts::entriesOf(catalog.value(QStringLiteral("interfaceColors")));
+    m_terminalColors = ConsoleAppearanceParts::entriesOf(catalog.value(QStringLiteral("terminalColors")));
 }
 
 #include "moc_ConsoleAppearance.cpp"

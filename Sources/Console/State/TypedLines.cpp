@@ -31,7 +31,6 @@ QString text(const QList<uint> &line)
 }
 }
 
-using namespace TypedLinesParsing;
 
 QStringList TypedLines::feed(const QString &input, const QString &terminal)
 {
@@ -58,8 +57,8 @@ QStringList TypedLines::feed(const QString &input, const QString &terminal)
             break;
         case 0x0A:
         case 0x0D:
-            if (hasText(line))
-                lines.append(text(line));
+            if (TypedLinesParsing::hasText(line))
+                lines.append(TypedLinesParsing::text(line));
             line.clear();
             ++i;
             break;
@@ -76,6 +75,6 @@ QStringList TypedLines::feed(const QString &input, const QString &terminal)
 
     if (line.size() > lineLimit)
         line.remove(0, line.size() - lineLimit);
-    m_buffers.insert(terminal, text(line));
+    m_buffers.insert(terminal, TypedLinesParsing::text(line));
     return lines;
 }

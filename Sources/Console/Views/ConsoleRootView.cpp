@@ -66,7 +66,6 @@ TerminalStore &viewStore(ConsoleModel &model)
 } // namespace
 } // namespace ConsoleRootViewParts
 
-using namespace ConsoleRootViewParts;
 
 // ---- ConsoleDialogs -----------------------------------------------------------------------
 
@@ -105,7 +104,7 @@ std::optional<QString> ConsoleDialogs::askText(const Text &text)
 ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *parent)
     : QObject(parent)
     , m_model(model)
-    , m_terminals(viewStore(model))
+    , m_terminals(ConsoleRootViewParts::viewStore(model))
     , m_setup(std::move(setup))
     , m_defaults(m_setup.defaults ? *m_setup.defaults : UserDefaults::standard())
     , m_clock(m_setup.clock ? *m_setup.clock : Async::Clock::system())
@@ -130,7 +129,7 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
         if (store)
             store->setGridLayout(shape);
     };
-    actions.toolbar.toggle = withModel([](ConsoleModel &m, ConsolePanel panel) { m.toggle(modelPanel(panel)); });
+    actions.toolbar.toggle = withModel([](ConsoleModel &m, ConsolePanel panel) { m.toggle(ConsoleRootViewParts::modelPanel(panel)); });
     actions.toolbar.openSettings = [this] { m_setup.openSettings(); };
     actions.setSidebarWidth = withModel([](ConsoleModel &m, double width) { m.setSidebarWidth(width); });
 
@@ -273,7 +272,7 @@ ConsoleViewState ConsoleRootView::stateOf(const ConsoleModel &model, const Termi
     state.sidebarVisible = model.sidebarVisible();
     state.sidebarWidth = model.sidebarWidth();
     if (model.panel())
-        state.panel = viewPanel(*model.panel());
+        state.panel = ConsoleRootViewParts::viewPanel(*model.panel());
     state.editorShown = !model.editorHidden() && model.editor() != nullptr;
     state.viewMode = terminals.viewMode();
     state.gridLayout = terminals.gridLayout();

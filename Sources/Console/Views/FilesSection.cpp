@@ -81,7 +81,6 @@ QCoro::Task<void> refreshFiles(QPointer<FileTreeModel> files, QPointer<Toaster> 
 } // namespace
 } // namespace FilesSectionViews
 
-using namespace FilesSectionViews;
 
 // ---- icon group
 
@@ -174,7 +173,7 @@ FileRow::FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, Fi
     setAction([this] { activate(); });
     setToolTip(files.relativePath(m_row.node));
     setLiteralTitle(true);
-    m_iconView = new FileRowIconView(this);
+    m_iconView = new FilesSectionViews::FileRowIconView(this);
     setIconWidget(m_iconView);
     applyIcon();
 }
@@ -209,7 +208,7 @@ void FileRow::applyIcon()
 {
     const bool expanded = m_files && m_files->isExpanded(m_row.node);
     m_icon = iconLook(m_row.node, expanded, environment().chromePalette, m_colors);
-    static_cast<FileRowIconView *>(m_iconView)->setLook(m_icon);
+    static_cast<FilesSectionViews::FileRowIconView *>(m_iconView)->setLook(m_icon);
 }
 
 void FileRow::activate()
@@ -535,7 +534,7 @@ FilesSection::FilesSection(FileTreeModel &files, FilesSectionActions actions, Fi
                 if (self)
                     self->m_actions.refreshContext();
             };
-            return refreshFiles(tree, toaster, std::move(refreshContext));
+            return FilesSectionViews::refreshFiles(tree, toaster, std::move(refreshContext));
         },
         env, nullptr, clock);
     m_header = new SidebarHeader(L10n::t("Files", locale), std::nullopt, {m_context, m_refresh}, env, this);

@@ -181,11 +181,10 @@ QAccessibleInterface *promptCardAccessible(const QString &, QObject *object)
 }
 }
 
-using namespace PromptsPanelViews;
 
 QString PromptItem::key() const
 {
-    return (scope == Scope::global ? QStringLiteral("g:") : QStringLiteral("p:")) + prompt.id;
+    return (scope == PromptsPanelViews::Scope::global ? QStringLiteral("g:") : QStringLiteral("p:")) + prompt.id;
 }
 
 QString PromptsPanel::storedScope(const UserDefaults &defaults)
@@ -199,14 +198,14 @@ std::vector<PromptItem> PromptsPanel::items(const QList<SavedPrompt> &global, co
     std::vector<PromptItem> list;
     if (scope != QLatin1String("project"))
         for (const SavedPrompt &prompt : global)
-            list.push_back({prompt, Scope::global});
+            list.push_back({prompt, PromptsPanelViews::Scope::global});
     if (scope != QLatin1String("global"))
         for (const SavedPrompt &prompt : project)
-            list.push_back({prompt, Scope::project});
-    const QString query = lowered(trimmedOfSpaces(search));
+            list.push_back({prompt, PromptsPanelViews::Scope::project});
+    const QString query = PromptsPanelViews::lowered(trimmedOfSpaces(search));
     if (!query.isEmpty())
         std::erase_if(list, [&](const PromptItem &item) {
-            return !lowered(item.prompt.title).contains(query) && !lowered(item.prompt.content).contains(query);
+            return !PromptsPanelViews::lowered(item.prompt.title).contains(query) && !PromptsPanelViews::lowered(item.prompt.content).contains(query);
         });
     std::stable_sort(list.begin(), list.end(), [](const PromptItem &a, const PromptItem &b) {
         if (a.prompt.favorite != b.prompt.favorite)
@@ -219,7 +218,7 @@ std::vector<PromptItem> PromptsPanel::items(const QList<SavedPrompt> &global, co
 PromptDraft PromptsPanel::newDraft(bool hasProject, const QString &scope)
 {
     PromptDraft draft;
-    draft.scope = hasProject && scope != QLatin1String("global") ? Scope::project : Scope::global;
+    draft.scope = hasProject && scope != QLatin1String("global") ? PromptsPanelViews::Scope::project : PromptsPanelViews::Scope::global;
     return draft;
 }
 
@@ -244,7 +243,7 @@ PromptsPanel::PromptsPanel(SavedPrompts *prompts, Workspace *workspace, UserDefa
     m_add = new ChromeButton(L10n::t("Add", locale), {ChromeButtonStyle::Kind::standard, true}, env);
     m_add->setAction([this] { add(); });
     std::vector<ChromeDropdown::Option> choices;
-    for (const auto &choice : scopeLabels)
+    for (const auto &choice : PromptsPanelViews::scopeLabels)
         choices.push_back({QString::fromLatin1(choice[0]), L10n::t(choice[1], locale)});
     m_scopeDropdown = new ChromeDropdown(L10n::t("Select prompt scope", locale), choices, m_scope, env);
     connect(m_scopeDropdown, &ChromeDropdown::selectionChanged, this,
@@ -407,7 +406,7 @@ void PromptsPanel::pasteFirst()
 
 void PromptsPanel::copy(const PromptItem &item)
 {
-    copyToClipboard(item.prompt.content);
+    PromptsPanelViews::copyToClipboard(item.prompt.content);
     m_toaster->show(L10n::t("Copied to clipboard", L10n::locale()), true);
 }
 

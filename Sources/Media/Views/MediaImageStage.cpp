@@ -58,7 +58,6 @@ void setInk(QWidget *label, const QColor &colour)
 } // namespace
 } // namespace MediaImageStageFile
 
-using namespace MediaImageStageFile;
 
 MediaImageStage::MediaImageStage(MediaImage image, std::function<void()> onEditAsText, const ViewEnvironment &env,
                                  Async::Clock &clock, QWidget *parent)
@@ -95,7 +94,7 @@ MediaImageStage::MediaImageStage(MediaImage image, std::function<void()> onEditA
         connect(m_play, &QAbstractButton::clicked, this, [this] { setPlaying(!m_playing); });
         row->addWidget(m_play);
     }
-    m_facts = new MiddleElidedLabel(m_image.info);
+    m_facts = new MediaImageStageFile::MiddleElidedLabel(m_image.info);
     m_facts->setFont(ChromeFont::caption());
     row->addWidget(m_facts, 1);
     row->addSpacing(8);
@@ -211,8 +210,8 @@ void MediaImageStage::colour()
     QPalette dividerPalette = m_divider->palette();
     dividerPalette.setColor(QPalette::Window, withOpacity(palette.ink, palette.isLight ? 0.126 : 0.07));
     m_divider->setPalette(dividerPalette);
-    setInk(m_facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
-    setInk(m_percent, withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6));
+    MediaImageStageFile::setInk(m_facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
+    MediaImageStageFile::setInk(m_percent, withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6));
     update();
 }
 

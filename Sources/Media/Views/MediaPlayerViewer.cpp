@@ -115,7 +115,6 @@ std::optional<KeptPlayer> takeKept(const QString &path)
 } // namespace
 } // namespace MediaPlayerViewerFile
 
-using namespace MediaPlayerViewerFile;
 
 MediaPlayerControls::MediaPlayerControls(MediaPlayerModel *model, const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent)
@@ -227,10 +226,10 @@ void MediaPlayerControls::setEnvironment(const ViewEnvironment &env)
     }
     const ChromePalette &palette = env.chromePalette;
     const QColor time = withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5);
-    setTextInk(m_elapsed, time);
-    setTextInk(m_total, time);
-    tint(m_position, palette.accent);
-    tint(m_volume, palette.accent);
+    MediaPlayerViewerFile::setTextInk(m_elapsed, time);
+    MediaPlayerViewerFile::setTextInk(m_total, time);
+    MediaPlayerViewerFile::tint(m_position, palette.accent);
+    MediaPlayerViewerFile::tint(m_volume, palette.accent);
 }
 
 MediaPlayerViewer::MediaPlayerViewer(QString path, bool audioOnly, const ViewEnvironment &env, QWidget *parent)
@@ -267,7 +266,7 @@ MediaPlayerViewer::~MediaPlayerViewer()
     window->disconnect(this);
     if (window->mode() == MediaVideoWindow::Mode::pictureInPicture && m_model && m_video && !m_failed) {
         m_model->disconnect(this);
-        keep(m_path, window, m_model, m_video);
+        MediaPlayerViewerFile::keep(m_path, window, m_model, m_video);
         return;
     }
     // Not a child of this view: it would outlive it.
@@ -277,7 +276,7 @@ MediaPlayerViewer::~MediaPlayerViewer()
 
 void MediaPlayerViewer::start()
 {
-    std::optional<KeptPlayer> kept = m_audioOnly ? std::nullopt : takeKept(m_path);
+    std::optional<MediaPlayerViewerFile::KeptPlayer> kept = m_audioOnly ? std::nullopt : MediaPlayerViewerFile::takeKept(m_path);
     if (kept) {
         m_model = kept->model.data();
         m_model->setParent(this);
@@ -322,11 +321,11 @@ QWidget *MediaPlayerViewer::audioCard()
     name->setFont(ChromeFont::cardTitle());
     name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
     name->setToolTip(fileName);
-    setTextInk(name, withOpacity(palette.ink, 0.95));
+    MediaPlayerViewerFile::setTextInk(name, withOpacity(palette.ink, 0.95));
     names->addWidget(name);
-    auto *facts = new QLabel(MediaInfo::facts({mimeComment(m_path), MediaInfo::fileSize(m_path)}));
+    auto *facts = new QLabel(MediaInfo::facts({MediaPlayerViewerFile::mimeComment(m_path), MediaInfo::fileSize(m_path)}));
     facts->setFont(ChromeFont::caption());
-    setTextInk(facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
+    MediaPlayerViewerFile::setTextInk(facts, withOpacity(palette.ink, palette.isLight ? 0.6 : 0.5));
     names->addWidget(facts);
     header->addLayout(names, 1);
     stack->addLayout(header);
@@ -355,7 +354,7 @@ QWidget *MediaPlayerViewer::videoSurface(QVideoWidget *kept)
     m_elsewhere = new QLabel(L10n::t("Playing in Picture in Picture", L10n::locale()));
     m_elsewhere->setAlignment(Qt::AlignCenter);
     m_elsewhere->setFont(ChromeFont::caption());
-    setTextInk(m_elsewhere, withOpacity(m_env.chromePalette.ink, 0.5));
+    MediaPlayerViewerFile::setTextInk(m_elsewhere, withOpacity(m_env.chromePalette.ink, 0.5));
     m_elsewhere->hide();
     stack->addWidget(m_elsewhere, 1);
     if (kept) {

@@ -19,7 +19,6 @@ constexpr int screenMargin = 24;
 } // namespace
 } // namespace MediaVideoWindowFile
 
-using namespace MediaVideoWindowFile;
 
 MediaVideoWindow::MediaVideoWindow(Mode mode, const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent, mode == Mode::fullScreen ? Qt::Window : Qt::Window | Qt::FramelessWindowHint)
@@ -54,13 +53,13 @@ void MediaVideoWindow::present(double aspect)
     if (m_mode == Mode::fullScreen) {
         showFullScreen();
     } else {
-        const QSize size(pictureWidth, int(pictureWidth / std::max(aspect, 0.2)) + m_back->sizeHint().height() + 4);
+        const QSize size(MediaVideoWindowFile::pictureWidth, int(MediaVideoWindowFile::pictureWidth / std::max(aspect, 0.2)) + m_back->sizeHint().height() + 4);
         resize(size);
         const QScreen *screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
                                                                            : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->availableGeometry();
-            move(area.right() - size.width() - screenMargin, area.bottom() - size.height() - screenMargin);
+            move(area.right() - size.width() - MediaVideoWindowFile::screenMargin, area.bottom() - size.height() - MediaVideoWindowFile::screenMargin);
         }
         show();
         // Above other windows once it is shown: made so from the start, X leaves the picture's own

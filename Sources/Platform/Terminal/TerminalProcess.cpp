@@ -166,7 +166,6 @@ void reapInBackground(qint64 pid, int pidfd, std::chrono::milliseconds grace)
 }
 }
 
-using namespace TerminalProcessDetail;
 
 // Reads the master on a thread of its own and hands what it read to the owner's thread.
 class TerminalProcess::Reader
@@ -187,7 +186,7 @@ public:
         if (m_wake < 0 || m_ready < 0) {
             const int error = errno;
             closeEvents();
-            throw systemError(error);
+            throw TerminalProcessDetail::systemError(error);
         }
         m_thread = std::thread([this] { run(); });
     }
@@ -275,12 +274,12 @@ private:
 
     void run()
     {
-        std::vector<char> buffer(static_cast<std::size_t>(readChunk));
+        std::vector<char> buffer(static_cast<std::size_t>(TerminalProcessDetail::readChunk));
         for (;;) {
             bool draining = false;
             {
                 std::unique_lock lock(m_mutex);
-                m_space.wait(lock, [this] { return m_stopping || m_pending.size() < readerCapacity; });
+                m_space.wait(lock, [this] { return m_stopping || m_pending.size() < TerminalProcessDetail::readerCapacity; });
                 if (m_stopping)
                     return;
                 draining = m_drainRequested && !m_drained;
@@ -306,7 +305,7 @@ private:
                     const std::lock_guard lock(m_mutex);
                     m_pending.append(buffer.data(), count);
                     notify();
-                    if (!draining || m_pending.size() >= readerCapacity)
+                    if (!draining || m_pending.size() >= TerminalProcessDetail::readerCapacity)
                         break;
                     continue;
                 }
@@ -353,7 +352,7 @@ TerminalProcess::~TerminalProcess()
         signalGroups(SIGHUP);
         closeMaster();
         // The thread owns the pidfd from here.
-        reapInBackground(m_pid, std::exchange(m_pidfd, -1), m_closeGrace);
+        TerminalProcessDetail::reapInBackground(m_pid, std::exchange(m_pidfd, -1), m_closeGrace);
     }
     closeMaster();
     if (m_pidfd >= 0)
@@ -363,9 +362,9 @@ TerminalProcess::~TerminalProcess()
 void TerminalProcess::start(const TerminalProcessSpec &spec)
 {
     if (m_pid > 0)
-        throw systemError(EBUSY);
+        throw TerminalProcessDetail::systemError(EBUSY);
 
-    const QString program = resolveProgram(spec);
+    const QString program = TerminalProcessDetail::resolveProgram(spec);
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> argumentBytes{spec.argv0.isEmpty() ? QFile::encodeName(spec.program) : spec.argv0.toUtf8()};
     for (const QString &argument : spec.arguments)
@@ -380,13 +379,13 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
     // Both ends close on exec, so a program started meanwhile on another thread holds neither.
     FileDescriptor master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (master.get() < 0 || ::grantpt(master.get()) != 0 || ::unlockpt(master.get()) != 0)
-        throw systemError(errno);
+        throw TerminalProcessDetail::systemError(errno);
     char slaveName[128];
     if (::ptsname_r(master.get(), slaveName, sizeof slaveName) != 0)
-        throw systemError(errno);
+        throw TerminalProcessDetail::systemError(errno);
     FileDescriptor slave(::open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC));
     if (slave.get() < 0)
-        throw systemError(errno);
+        throw TerminalProcessDetail::systemError(errno);
 
     // UTF-8 input, so that the line editor erases a whole character.
     termios attributes = {};
@@ -402,15 +401,15 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
 
     int reportPipe[2];
     if (::pipe2(reportPipe, O_CLOEXEC) != 0)
-        throw systemError(errno);
+        throw TerminalProcessDetail::systemError(errno);
     FileDescriptor reportRead(reportPipe[0]);
     FileDescriptor reportWrite(reportPipe[1]);
 
     const pid_t pid = ::fork();
     if (pid < 0)
-        throw systemError(errno);
+        throw TerminalProcessDetail::systemError(errno);
     if (pid == 0)
-        becomeChild(slave.get(), reportWrite.get(), spec.workingDirectory.isEmpty() ? nullptr : directory.constData(),
+        TerminalProcessDetail::becomeChild(slave.get(), reportWrite.get(), spec.workingDirectory.isEmpty() ? nullptr : directory.constData(),
                     path.constData(), argv.data(), envp.data());
 
     slave.reset();
@@ -425,7 +424,7 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
         siginfo_t info = {};
         while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
         }
-        throw systemError(childError);
+        throw TerminalProcessDetail::systemError(childError);
     }
 
     m_pid = pid;
@@ -473,7 +472,7 @@ void TerminalProcess::takeOutput()
             if (m_backlog.isEmpty())
                 break;
         }
-        const qsizetype size = std::min(deliveredPiece, m_backlog.size() - m_backlogOffset);
+        const qsizetype size = std::min(TerminalProcessDetail::deliveredPiece, m_backlog.size() - m_backlogOffset);
         emit received(m_backlog.mid(m_backlogOffset, size));
         if (!alive || !m_reader)
             return;

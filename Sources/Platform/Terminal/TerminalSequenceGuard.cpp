@@ -38,7 +38,6 @@ bool takesACell(uint codePoint)
 }
 }
 
-using namespace TerminalSequenceGuardDetail;
 
 void TerminalSequenceGuard::noteText(const char *from, const char *to)
 {
@@ -51,13 +50,13 @@ void TerminalSequenceGuard::noteText(const char *from, const char *to)
     if (end == from)
         return;
     const char *start = end;
-    while (start > from && !isControl(start[-1]) && std::size_t(end - start) < keptText)
+    while (start > from && !isControl(start[-1]) && std::size_t(end - start) < TerminalSequenceGuardDetail::keptText)
         --start;
-    if (start > from || std::size_t(end - start) >= keptText)
+    if (start > from || std::size_t(end - start) >= TerminalSequenceGuardDetail::keptText)
         m_lastText.clear();
     m_lastText.append(start, std::size_t(end - start));
-    if (m_lastText.size() > keptText)
-        m_lastText.erase(0, m_lastText.size() - keptText);
+    if (m_lastText.size() > TerminalSequenceGuardDetail::keptText)
+        m_lastText.erase(0, m_lastText.size() - TerminalSequenceGuardDetail::keptText);
 }
 
 void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, const Sink &sink)
@@ -66,7 +65,7 @@ void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, con
     const QString text = QString::fromUtf8(m_lastText.data(), qsizetype(m_lastText.size()));
     const QList<uint> codePoints = text.toUcs4();
     qsizetype base = codePoints.size() - 1;
-    while (base >= 0 && !takesACell(codePoints[base]))
+    while (base >= 0 && !TerminalSequenceGuardDetail::takesACell(codePoints[base]))
         --base;
     if (base < 0 || codePoints[base] == 0xfffd)
         return;
@@ -129,19 +128,19 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
         case State::ground:
         case State::string: {
             const bool text = m_state == State::ground;
-            const auto *escape = static_cast<const char *>(std::memchr(at, escapeByte, std::size_t(end - at)));
+            const auto *escape = static_cast<const char *>(std::memchr(at, TerminalSequenceGuardDetail::escapeByte, std::size_t(end - at)));
             const char *stop = escape ? escape : end;
             if (!text) {
                 // A string ends at BEL (or ESC \, an escape of its own) and on CAN or SUB.
                 const char *close = std::find_if(at, stop, [](char c) {
-                    return c == bellByte || c == cancelByte || c == substituteByte;
+                    return c == TerminalSequenceGuardDetail::bellByte || c == TerminalSequenceGuardDetail::cancelByte || c == TerminalSequenceGuardDetail::substituteByte;
                 });
                 if (close != stop) {
                     flush(close + 1, false);
                     at = close + 1;
                     m_state = State::ground;
                     m_inString = false;
-                    if (*close == bellByte && refuseStatusRequest(m_out.size() - 1))
+                    if (*close == TerminalSequenceGuardDetail::bellByte && refuseStatusRequest(m_out.size() - 1))
                         reachPoint(Point::statusRequestRefused);
                     continue;
                 }
@@ -152,7 +151,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 continue;
             }
             m_state = State::escape;
-            m_sequence.assign(1, escapeByte);
+            m_sequence.assign(1, TerminalSequenceGuardDetail::escapeByte);
             m_discarded = false;
             m_stringEnding = !text;
             m_stringEnd = m_out.size();
@@ -167,11 +166,11 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             const bool endsString = m_stringEnding && byte == '\\' && m_sequence.size() == 1;
             if (code >= 0x20 && code < 0x7f)
                 m_stringEnding = false;
-            if (byte == escapeByte) {
+            if (byte == TerminalSequenceGuardDetail::escapeByte) {
                 // A new escape starts over an unfinished one, as libvterm reads it.
-                m_sequence.assign(1, escapeByte);
+                m_sequence.assign(1, TerminalSequenceGuardDetail::escapeByte);
                 m_discarded = false;
-            } else if (byte == cancelByte || byte == substituteByte) {
+            } else if (byte == TerminalSequenceGuardDetail::cancelByte || byte == TerminalSequenceGuardDetail::substituteByte) {
                 m_state = State::ground;
                 m_inString = false;
                 sink(&byte, 1);
@@ -196,7 +195,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 // that comes inside a string ends the string there; the guard may take the
                 // sequence out or put text in its place, so it ends the string itself (CAN).
                 if (m_inString)
-                    sink(&cancelByte, 1);
+                    sink(&TerminalSequenceGuardDetail::cancelByte, 1);
                 m_state = State::csi;
                 m_inString = false;
                 m_sequence.assign("\x1b[");
@@ -223,12 +222,12 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
         case State::csi: {
             const char byte = *at++;
             const auto code = static_cast<unsigned char>(byte);
-            if (byte == escapeByte) {
+            if (byte == TerminalSequenceGuardDetail::escapeByte) {
                 // libvterm drops the unfinished sequence and reads a new escape.
                 m_state = State::escape;
-                m_sequence.assign(1, escapeByte);
+                m_sequence.assign(1, TerminalSequenceGuardDetail::escapeByte);
                 m_discarded = false;
-            } else if (byte == cancelByte || byte == substituteByte) {
+            } else if (byte == TerminalSequenceGuardDetail::cancelByte || byte == TerminalSequenceGuardDetail::substituteByte) {
                 m_state = State::ground;
                 sink(&byte, 1);
             } else if (code < 0x20) {

@@ -40,7 +40,6 @@ QString trimmedQuery(const QString &query)
 }
 }
 
-using namespace SkillsModelParts;
 
 QString SkillEntry::id() const
 {
@@ -51,7 +50,7 @@ QList<SkillState> SkillEntry::installedStates() const
 {
     QList<SkillState> result;
     for (const SkillState &state : states)
-        if (isInstalled(state))
+        if (SkillsModelParts::isInstalled(state))
             result.append(state);
     return result;
 }
@@ -60,7 +59,7 @@ QList<SkillState> SkillEntry::missing() const
 {
     QList<SkillState> result;
     for (const SkillState &state : states)
-        if (isMissing(state))
+        if (SkillsModelParts::isMissing(state))
             result.append(state);
     return result;
 }
@@ -69,7 +68,7 @@ QList<SkillState> SkillEntry::installable() const
 {
     QList<SkillState> result;
     for (const SkillState &state : states)
-        if (isMissing(state) && state.statusError.isEmpty())
+        if (SkillsModelParts::isMissing(state) && state.statusError.isEmpty())
             result.append(state);
     return result;
 }
@@ -77,7 +76,7 @@ QList<SkillState> SkillEntry::installable() const
 const SkillState &SkillEntry::primary() const
 {
     for (const SkillState &state : states)
-        if (isInstalled(state))
+        if (SkillsModelParts::isInstalled(state))
             return state;
     return states.first();
 }
@@ -86,7 +85,7 @@ QString SkillEntry::statusError() const
 {
     QStringList lines;
     for (const SkillState &state : states) {
-        if (!isMissing(state) || state.statusError.isEmpty())
+        if (!SkillsModelParts::isMissing(state) || state.statusError.isEmpty())
             continue;
         lines.append(states.size() > 1 ? SkillCatalog::displayName(state.agent) + QStringLiteral(": ") + state.statusError
                                        : state.statusError);
@@ -105,7 +104,7 @@ SkillsModel::SkillsModel(Setup setup, QObject *parent)
         m_setup.defaults = &UserDefaults::standard();
     if (!m_setup.agents)
         m_setup.agents = &SkillsModel::agents;
-    m_category = m_setup.defaults->string(categoryKey).value_or(defaultCategory);
+    m_category = m_setup.defaults->string(SkillsModelParts::categoryKey).value_or(SkillsModelParts::defaultCategory);
     runInNewTerminal = [](const QString &) -> QCoro::Task<void> {
         throw SkillError(L10n::t("Terminal is not ready", L10n::locale()));
         co_return;
@@ -118,7 +117,7 @@ SkillsModel::~SkillsModel() = default;
 
 void SkillsModel::setCategory(const QString &category)
 {
-    m_setup.defaults->set(categoryKey, category);
+    m_setup.defaults->set(SkillsModelParts::categoryKey, category);
     if (m_category == category)
         return;
     m_category = category;
@@ -143,7 +142,7 @@ void SkillsModel::setQuery(const QString &query)
 
 QList<SkillEntry> SkillsModel::visible() const
 {
-    const QString text = trimmedQuery(m_query);
+    const QString text = SkillsModelParts::trimmedQuery(m_query);
     QList<SkillEntry> result;
     for (const SkillEntry &entry : m_entries) {
         const Skill &skill = entry.states.first().skill;

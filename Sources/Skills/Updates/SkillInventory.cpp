@@ -108,7 +108,6 @@ bool isArrayIndex(const QString &key, quint32 &value)
 }
 }
 
-using namespace SkillInventoryWalk;
 
 namespace SkillInventoryWalk {
 namespace {
@@ -118,12 +117,12 @@ SkillInventory inventoryOf(const QString &path, bool rejectLinks, bool skipByteC
 
 SkillInventory SkillInventory::of(const QString &path, bool rejectLinks)
 {
-    return inventoryOf(path, rejectLinks, false);
+    return SkillInventoryWalk::inventoryOf(path, rejectLinks, false);
 }
 
 SkillInventory SkillInventory::withoutByteCode(const QString &path)
 {
-    return inventoryOf(path, false, true);
+    return SkillInventoryWalk::inventoryOf(path, false, true);
 }
 
 namespace SkillInventoryWalk {
@@ -193,7 +192,7 @@ QString SkillInventory::jsonObject(const QList<Entry> &pairs)
     QList<qsizetype> others;
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         quint32 value = 0;
-        if (isArrayIndex(pairs[i].name, value))
+        if (SkillInventoryWalk::isArrayIndex(pairs[i].name, value))
             indexes.append({value, i});
         else
             others.append(i);

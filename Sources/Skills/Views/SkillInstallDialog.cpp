@@ -33,17 +33,16 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 } // namespace
 } // namespace SkillInstallDialogParts
 
-using namespace SkillInstallDialogParts;
 
 QString SkillInstallDialog::shellLine(const SkillTools::Call &call)
 {
-    QStringList words{shellWord(call.tool)};
+    QStringList words{SkillInstallDialogParts::shellWord(call.tool)};
     for (const QString &argument : call.arguments)
-        words << shellWord(argument);
+        words << SkillInstallDialogParts::shellWord(argument);
     const QString line = words.join(u' ');
     if (call.workingDirectory.isEmpty())
         return line;
-    return QStringLiteral("cd %1 && %2").arg(shellWord(call.workingDirectory), line);
+    return QStringLiteral("cd %1 && %2").arg(SkillInstallDialogParts::shellWord(call.workingDirectory), line);
 }
 
 QList<SkillInstallDialog::Step> SkillInstallDialog::steps(const SkillInstaller::InstallPlan &plan)
@@ -86,22 +85,22 @@ SkillInstallDialog::SkillInstallDialog(const SkillEntry &entry, const QList<Skil
         setWindowIcon(icon);
 
     auto *column = new QVBoxLayout(this);
-    auto *message = plainLabel(L10n::t("Install %1?", locale, {name}), this);
+    auto *message = SkillInstallDialogParts::plainLabel(L10n::t("Install %1?", locale, {name}), this);
     QFont bold = message->font();
     bold.setBold(true);
     message->setFont(bold);
     column->addWidget(message);
-    column->addWidget(plainLabel(L10n::t("Nothing runs until you choose Install.", locale), this));
+    column->addWidget(SkillInstallDialogParts::plainLabel(L10n::t("Nothing runs until you choose Install.", locale), this));
 
     const QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     for (const SkillInstaller::InstallPlan &plan : plans) {
-        auto *agent = plainLabel(SkillCatalog::displayName(plan.agent()), this);
+        auto *agent = SkillInstallDialogParts::plainLabel(SkillCatalog::displayName(plan.agent()), this);
         agent->setFont(bold);
         column->addSpacing(6);
         column->addWidget(agent);
         m_lines << agent;
         for (const Step &step : steps(plan)) {
-            auto *line = plainLabel(step.text, this);
+            auto *line = SkillInstallDialogParts::plainLabel(step.text, this);
             // Commands can be selected and copied, to run or check them by hand.
             line->setTextInteractionFlags(Qt::TextSelectableByMouse);
             if (step.command) {

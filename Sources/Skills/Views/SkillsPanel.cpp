@@ -43,7 +43,6 @@ QScrollArea *plainScrollArea()
 } // namespace
 } // namespace SkillsPanelParts
 
-using namespace SkillsPanelParts;
 
 SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidget *parent)
     : QWidget(parent), m_model(&model), m_colors(colors)
@@ -60,7 +59,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
                                                   L10n::t("Installed skills refreshed.", L10n::locale()), true);
                                       });
 
-    m_scroll = plainScrollArea();
+    m_scroll = SkillsPanelParts::plainScrollArea();
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *holder = new QWidget;
@@ -78,7 +77,7 @@ SkillsPanel::SkillsPanel(SkillsModel &model, const ConsoleColors &colors, QWidge
 
     // The chips scroll sideways when the panel is too narrow for them; a thin indicator under
     // them shows that more lie past the edge.
-    m_chipScroll = plainScrollArea();
+    m_chipScroll = SkillsPanelParts::plainScrollArea();
     QScrollArea *chipScroll = m_chipScroll;
     chipScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -255,7 +254,7 @@ void SkillsPanel::showForm()
 {
     if (!m_model)
         return;
-    const bool wanted = m_model->category() == customCategory;
+    const bool wanted = m_model->category() == SkillsPanelParts::customCategory;
     if (wanted == bool(m_form))
         return;
     if (!wanted) {

@@ -51,7 +51,6 @@ bool isBlank(const TerminalCell &cell)
 }
 }
 
-using namespace ConsoleTerminalViewDetail;
 
 ConsoleTerminalView::ConsoleTerminalView(QWidget *parent, Async::Clock &clock)
     : TerminalView(parent)
@@ -154,13 +153,13 @@ QString ConsoleTerminalView::linkAt(QPointF position) const
     // The right half of a wide character belongs to the cell before it.
     while (column > 0 && cells[std::size_t(column)].width == 0)
         --column;
-    if (isBlank(cells[std::size_t(column)]))
+    if (ConsoleTerminalViewDetail::isBlank(cells[std::size_t(column)]))
         return {};
     int first = column;
     int last = column;
-    while (first > 0 && !isBlank(cells[std::size_t(first - 1)]))
+    while (first > 0 && !ConsoleTerminalViewDetail::isBlank(cells[std::size_t(first - 1)]))
         --first;
-    while (last + 1 < int(cells.size()) && !isBlank(cells[std::size_t(last + 1)]))
+    while (last + 1 < int(cells.size()) && !ConsoleTerminalViewDetail::isBlank(cells[std::size_t(last + 1)]))
         ++last;
     QString text;
     for (int i = first; i <= last; ++i) {
@@ -263,7 +262,7 @@ void ConsoleTerminalView::hover(bool hovering)
 
 void ConsoleTerminalView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!offersUsableData(event->mimeData())) {
+    if (!ConsoleTerminalViewDetail::offersUsableData(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -288,7 +287,7 @@ void ConsoleTerminalView::dropEvent(QDropEvent *event)
     hover(false);
     if (onDrop)
         onDrop();
-    std::shared_ptr<const QMimeData> snapshot = snapshotOf(event->mimeData());
+    std::shared_ptr<const QMimeData> snapshot = ConsoleTerminalViewDetail::snapshotOf(event->mimeData());
     event->setDropAction(Qt::CopyAction);
     event->accept();
 

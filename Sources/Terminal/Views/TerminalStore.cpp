@@ -235,7 +235,6 @@ quint16 component16(double value)
 } // namespace
 } // namespace TerminalStoreSessions
 
-using namespace TerminalStoreSessions;
 
 TerminalStore::TerminalStore(UserDefaults &defaults, Async::Clock &clock, QObject *parent)
     : TerminalSessionStore(parent)
@@ -529,15 +528,15 @@ void TerminalStore::setTheme(const TerminalTheme &theme)
 void TerminalStore::applyTheme(const TerminalTheme &theme, TerminalView &view)
 {
     TerminalColors colors = view.colors();
-    colors.background = qtColor(theme.background, view.backgroundOpacity());
-    colors.foreground = qtColor(theme.foreground);
-    colors.cursor = qtColor(theme.cursor);
-    colors.selection = qtColor(theme.selection);
+    colors.background = TerminalStoreSessions::qtColor(theme.background, view.backgroundOpacity());
+    colors.foreground = TerminalStoreSessions::qtColor(theme.foreground);
+    colors.cursor = TerminalStoreSessions::qtColor(theme.cursor);
+    colors.selection = TerminalStoreSessions::qtColor(theme.selection);
     if (theme.ansi.size() == 16) {
         for (qsizetype i = 0; i < 16; ++i) {
             const ConsoleColor &colour = theme.ansi.at(i);
-            colors.ansi[size_t(i)] = QColor::fromRgba64(component16(colour.red), component16(colour.green),
-                                                        component16(colour.blue), component16(colour.alpha));
+            colors.ansi[size_t(i)] = QColor::fromRgba64(TerminalStoreSessions::component16(colour.red), TerminalStoreSessions::component16(colour.green),
+                                                        TerminalStoreSessions::component16(colour.blue), TerminalStoreSessions::component16(colour.alpha));
         }
     }
     view.setColors(colors);

@@ -98,7 +98,6 @@ qsizetype countFeeds(const QTextDocument &document, TextRange range)
 } // namespace
 } // namespace CodeViewImpl
 
-using namespace CodeViewImpl;
 
 CodeView::Colors CodeView::Colors::fromTheme(const QMap<QString, QString> &values, const QColor &ink, bool isLight)
 {
@@ -113,26 +112,26 @@ CodeView::Colors CodeView::Colors::fromTheme(const QMap<QString, QString> &value
         return c;
     };
     Colors c;
-    c.background = fromConsole(background);
-    c.text = fromConsole(color("text-primary"));
-    c.caret = fromConsole(color("accent-primary"));
+    c.background = CodeViewImpl::fromConsole(background);
+    c.text = CodeViewImpl::fromConsole(color("text-primary"));
+    c.caret = CodeViewImpl::fromConsole(color("accent-primary"));
     c.selection = c.caret;
     c.selection.setAlphaF(0.3f);
     c.currentLine = inkAt(0.05);
     c.mark = inkAt(0.1);
-    const QColor muted = fromConsole(color("text-muted").readable(background, 3));
+    const QColor muted = CodeViewImpl::fromConsole(color("text-muted").readable(background, 3));
     c.placeholder = muted;
     c.placeholderFill = inkAt(0.045);
     c.placeholderEdge = inkAt(0.09);
     c.rulerNumber = muted;
     c.rulerCurrent = c.text;
     c.rulerEdge = inkAt(0.07);
-    c.added = fromConsole(color("success"));
-    c.modified = fromConsole(color("info"));
-    c.deleted = fromConsole(color("error"));
+    c.added = CodeViewImpl::fromConsole(color("success"));
+    c.modified = CodeViewImpl::fromConsole(color("info"));
+    c.deleted = CodeViewImpl::fromConsole(color("error"));
     for (const CodeSyntax::Token token : CodeSyntax::allTokens) {
         const CodeSyntax::ColorRole role = CodeSyntax::colorRole(token);
-        c.tokens.insert(token, fromConsole(color(role.key).readable(background, role.minimumContrast)));
+        c.tokens.insert(token, CodeViewImpl::fromConsole(color(role.key).readable(background, role.minimumContrast)));
     }
     return c;
 }
@@ -575,8 +574,8 @@ std::optional<QChar> CodeView::character(qsizetype position) const
 CodeView::Lines CodeView::selectedLines(qsizetype start, qsizetype end) const
 {
     const QString t = text();
-    const qsizetype from = lineStart(t, start);
-    qsizetype to = lineRangeEnd(t, end > start ? end - 1 : start);
+    const qsizetype from = CodeViewImpl::lineStart(t, start);
+    qsizetype to = CodeViewImpl::lineRangeEnd(t, end > start ? end - 1 : start);
     if (end > start && end < to && t[end - 1] == QLatin1Char('\n'))
         to = end;
     QString block = t.mid(from, to - from);
@@ -695,8 +694,8 @@ void CodeView::insertNewline()
     const qsizetype caret = cursor.selectionStart();
     const QTextBlock block = document()->findBlock(int(caret));
     const QString prefix = block.text().left(caret - block.position());
-    const QString outer = leadingIndent(prefix);
-    const QString trimmed = trimmedBlanks(prefix);
+    const QString outer = CodeViewImpl::leadingIndent(prefix);
+    const QString trimmed = CodeViewImpl::trimmedBlanks(prefix);
     const std::optional<QChar> last = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed.back());
     const QString inner = last && m_opensBlock.contains(*last) ? outer + m_indentUnit : outer;
     if (!cursor.hasSelection() && last && QStringLiteral("([{").contains(*last)) {
@@ -786,7 +785,7 @@ bool CodeView::typeCharacter(QChar c)
     if (!inComment(caret))
         openers = m_grammar.autoOpeners();
 
-    if (m_autoClosed.contains(caret) && (isPlainCloser(c) || isSelfClosing(c)) && next == c) {
+    if (m_autoClosed.contains(caret) && (CodeViewImpl::isPlainCloser(c) || CodeViewImpl::isSelfClosing(c)) && next == c) {
         QTextCursor moved = cursor;
         moved.setPosition(int(caret + 1));
         setTextCursor(moved);
@@ -794,10 +793,10 @@ bool CodeView::typeCharacter(QChar c)
     }
     const auto closer = CodeSyntax::autoClosers().constFind(c);
     if (openers.contains(c) && closer != CodeSyntax::autoClosers().constEnd()) {
-        const bool blocked = (next && !next->isSpace() && !isPlainCloser(*next))
-                             || (isSelfClosing(c) && previous
+        const bool blocked = (next && !next->isSpace() && !CodeViewImpl::isPlainCloser(*next))
+                             || (CodeViewImpl::isSelfClosing(c) && previous
                                  && (previous->isLetterOrNumber() || *previous == QLatin1Char('_')
-                                     || isSelfClosing(*previous)));
+                                     || CodeViewImpl::isSelfClosing(*previous)));
         if (!blocked) {
             QTextCursor insert = cursor;
             insert.insertText(QString(c) + *closer);
@@ -811,7 +810,7 @@ bool CodeView::typeCharacter(QChar c)
         const QTextBlock block = cursor.block();
         const qsizetype from = block.position();
         const QString prefix = block.text().left(caret - from);
-        if (!prefix.isEmpty() && leadingIndent(prefix) == prefix) {
+        if (!prefix.isEmpty() && CodeViewImpl::leadingIndent(prefix) == prefix) {
             const QString with = outdented(prefix) + QLatin1Char('}');
             replace({from, prefix.size()}, with, from + with.size(), from + with.size());
             return true;
@@ -833,7 +832,7 @@ void CodeView::moveLines(bool up)
     if (up) {
         if (lines.range.location == 0)
             return;
-        const qsizetype aboveStart = lineStart(t, lines.range.location - 1);
+        const qsizetype aboveStart = CodeViewImpl::lineStart(t, lines.range.location - 1);
         const QString above = t.mid(aboveStart, lines.range.location - 1 - aboveStart);
         replace({aboveStart, lines.range.end() - aboveStart}, block + QLatin1Char('\n') + above,
                 start - above.size() - 1, start - above.size() - 1 + length);
@@ -842,7 +841,7 @@ void CodeView::moveLines(bool up)
     const qsizetype end = lines.range.end();
     if (end + 1 >= t.size())
         return;
-    const qsizetype belowEnd = lineRangeEnd(t, end + 1);
+    const qsizetype belowEnd = CodeViewImpl::lineRangeEnd(t, end + 1);
     QString below = t.mid(end + 1, belowEnd - end - 1);
     if (below.endsWith(QLatin1Char('\n')))
         below.chop(1);
@@ -868,7 +867,7 @@ bool CodeView::toggleComment()
     const QString &token = *m_lineComment;
     const QTextCursor cursor = textCursor();
     const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
-    const auto blank = [](const QString &line) { return trimmedBlanks(line).isEmpty(); };
+    const auto blank = [](const QString &line) { return CodeViewImpl::trimmedBlanks(line).isEmpty(); };
     bool any = false;
     bool all = true;
     qsizetype common = std::numeric_limits<qsizetype>::max();
@@ -876,7 +875,7 @@ bool CodeView::toggleComment()
         if (blank(line))
             continue;
         any = true;
-        const QString indent = leadingIndent(line);
+        const QString indent = CodeViewImpl::leadingIndent(line);
         all = all && QStringView(line).mid(indent.size()).startsWith(token);
         common = std::min(common, indent.size());
     }
@@ -887,7 +886,7 @@ bool CodeView::toggleComment()
         if (blank(line)) {
             out.append(line);
         } else if (all) {
-            const qsizetype indent = leadingIndent(line).size();
+            const qsizetype indent = CodeViewImpl::leadingIndent(line).size();
             QString rest = line.mid(indent + std::min(token.size(), line.size() - indent));
             if (rest.startsWith(QLatin1Char(' ')))
                 rest.remove(0, 1);
@@ -1210,7 +1209,7 @@ void CodeView::rebuildHidden()
     std::optional<TextRange> current;
     const auto flush = [&] {
         if (current) {
-            m_stretches.append({*current, countFeeds(*document(), *current)});
+            m_stretches.append({*current, CodeViewImpl::countFeeds(*document(), *current)});
             m_foldedRanges.append(*current);
         }
     };

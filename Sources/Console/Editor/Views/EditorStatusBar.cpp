@@ -26,7 +26,6 @@ QColor statusInk(const ChromePalette &palette)
 } // namespace
 } // namespace EditorStatusBarImpl
 
-using namespace EditorStatusBarImpl;
 
 EditorPositionButton::EditorPositionButton(const ViewEnvironment &env, QWidget *parent) : ChromeButtonBase(env, parent)
 {
@@ -43,7 +42,7 @@ QSize EditorPositionButton::sizeHint() const
 
 void EditorPositionButton::evaluate(Cause cause)
 {
-    const double scale = positionPress.pressScale(isDown(), environment().accessibilityReduceMotion);
+    const double scale = EditorStatusBarImpl::positionPress.pressScale(isDown(), environment().accessibilityReduceMotion);
     m_scale.set(scale, cause == Cause::press ? environment().animation(ChromePressStyle::motion) : Motion::none());
     update();
 }
@@ -54,7 +53,7 @@ void EditorPositionButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     ChromePainting::scaleAbout(painter, QRectF(rect()), m_scale.value());
     painter.setFont(ChromeFont::caption());
-    painter.setPen(statusInk(environment().chromePalette));
+    painter.setPen(EditorStatusBarImpl::statusInk(environment().chromePalette));
     painter.drawText(QRectF(rect()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
@@ -125,7 +124,7 @@ void EditorStatusBar::setEnvironment(const ViewEnvironment &env)
     m_env = env;
     m_position->setEnvironment(env);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, statusInk(env.chromePalette));
+    p.setColor(QPalette::WindowText, EditorStatusBarImpl::statusInk(env.chromePalette));
     for (QLabel *label : {m_selection, m_path, m_encoding, m_lineEnding, m_language}) {
         label->setFont(ChromeFont::caption());
         label->setPalette(p);

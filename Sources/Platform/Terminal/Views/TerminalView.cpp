@@ -55,7 +55,6 @@ int reportedButton(Qt::MouseButton button)
 }
 }
 
-using namespace TerminalViewDetail;
 
 TerminalView::TerminalView(QWidget *parent)
     : QWidget(parent)
@@ -435,11 +434,11 @@ void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<T
         const QFont &font = cell.bold ? (cell.italic ? m_boldItalicFont : m_boldFont) : (cell.italic ? m_italicFont : m_font);
         int end = column + 1;
         run.clear();
-        if (isSimple(cell)) {
+        if (TerminalViewDetail::isSimple(cell)) {
             run.append(QChar(cell.characters[0] ? char16_t(cell.characters[0]) : u' '));
             while (end < count) {
                 const TerminalCell &next = cells[std::size_t(end)];
-                if (!isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
+                if (!TerminalViewDetail::isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
                     || next.strike != cell.strike || next.blink != cell.blink)
                     break;
                 QColor nextForeground, nextBackground;
@@ -669,11 +668,11 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     const QPointF position = event->position();
     if (reportsMouse(event->modifiers())) {
-        const int button = reportedButton(event->button());
+        const int button = TerminalViewDetail::reportedButton(event->button());
         if (button) {
             const QPoint cell = cellAt(position);
-            m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
-            m_screen.mouseButton(button, true, reportedModifiers(event->modifiers()));
+            m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
+            m_screen.mouseButton(button, true, TerminalViewDetail::reportedModifiers(event->modifiers()));
             m_pressedButtons |= 1 << button;
         }
         return;
@@ -716,7 +715,7 @@ void TerminalView::mouseMoveEvent(QMouseEvent *event)
     const QPointF position = event->position();
     if (m_pressedButtons) {
         const QPoint cell = cellAt(position);
-        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
         return;
     }
     if (m_selecting && m_selection) {
@@ -736,10 +735,10 @@ void TerminalView::mouseMoveEvent(QMouseEvent *event)
 
 void TerminalView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int button = reportedButton(event->button());
+    const int button = TerminalViewDetail::reportedButton(event->button());
     if (button && (m_pressedButtons & (1 << button))) {
         m_pressedButtons &= ~(1 << button);
-        m_screen.mouseButton(button, false, reportedModifiers(event->modifiers()));
+        m_screen.mouseButton(button, false, TerminalViewDetail::reportedModifiers(event->modifiers()));
         return;
     }
     if (event->button() == Qt::LeftButton && m_selecting) {
@@ -765,10 +764,10 @@ void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
     m_screen.readLine(row, m_lineCells);
     int start = place.column;
     int end = place.column;
-    if (isWordCharacter(m_lineCells[std::size_t(place.column)].characters[0])) {
-        while (start > 0 && isWordCharacter(m_lineCells[std::size_t(start - 1)].characters[0]))
+    if (TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(place.column)].characters[0])) {
+        while (start > 0 && TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(start - 1)].characters[0]))
             --start;
-        while (end + 1 < int(m_lineCells.size()) && isWordCharacter(m_lineCells[std::size_t(end + 1)].characters[0]))
+        while (end + 1 < int(m_lineCells.size()) && TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(end + 1)].characters[0]))
             ++end;
     }
     m_selection = Selection{{place.line, start}, {place.line, end}};
@@ -790,20 +789,20 @@ void TerminalView::wheelEvent(QWheelEvent *event)
     if (reportsMouse(event->modifiers())) {
         const QPointF position = event->position();
         const QPoint cell = cellAt(position);
-        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), reportedModifiers(event->modifiers()));
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
         // A notch is a press alone: the wheel has no release, and a program reading one as a
         // second event drops the next notch.
         for (int i = 0; i < std::abs(steps); ++i)
-            m_screen.mouseButton(steps > 0 ? 4 : 5, true, reportedModifiers(event->modifiers()));
+            m_screen.mouseButton(steps > 0 ? 4 : 5, true, TerminalViewDetail::reportedModifiers(event->modifiers()));
         return;
     }
     if (m_screen.alternateScreen()) {
         // A full-screen program without mouse reporting scrolls with the arrow keys.
-        for (int i = 0; i < std::abs(steps) * wheelLines; ++i)
+        for (int i = 0; i < std::abs(steps) * TerminalViewDetail::wheelLines; ++i)
             m_screen.pressKey(steps > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier, QString(), m_altSendsEscape);
         return;
     }
-    scrollToOffset(m_offset + steps * wheelLines);
+    scrollToOffset(m_offset + steps * TerminalViewDetail::wheelLines);
 }
 
 void TerminalView::focusInEvent(QFocusEvent *event)

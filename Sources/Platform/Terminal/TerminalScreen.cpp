@@ -792,7 +792,9 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
             continue;
         case FeedState::escape:
             ++at;
-            m_columnBound = unknownColumn;
+            // A control sequence is judged by its final byte: colours leave the cursor alone.
+            if (byte != '[')
+                m_columnBound = unknownColumn;
             if (byte == '[') {
                 m_feedState = FeedState::csi;
                 m_csiBody.clear();

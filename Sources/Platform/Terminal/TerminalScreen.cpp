@@ -805,6 +805,16 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 m_feedState = FeedState::text;
             continue;
         case FeedState::csi:
+            if (byte >= 0x20 && byte < 0x40) {
+                // Parameters and intermediates, a run at a time: only the first few are kept.
+                const char *run = at;
+                while (run < end && static_cast<unsigned char>(*run) >= 0x20 && static_cast<unsigned char>(*run) < 0x40)
+                    ++run;
+                const std::size_t kept = std::min(std::size_t(run - at), std::size_t(8) - std::min<std::size_t>(m_csiBody.size(), 8));
+                m_csiBody.append(at, kept);
+                at = run;
+                continue;
+            }
             ++at;
             if (byte >= 0x40 && byte < 0x7f) {
                 // Only a change of colours or attributes leaves the cursor where it was.

@@ -220,6 +220,27 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             continue;
         }
         case State::csi: {
+            // Parameters a run at a time, as far as they take no byte past the limits.
+            if (!m_overflow) {
+                const std::size_t room = maxSequence - std::min(maxSequence, m_sequence.size());
+                const char *run = at;
+                int separators = m_separators;
+                while (run < end && std::size_t(run - at) < room && static_cast<unsigned char>(*run) >= 0x30
+                       && static_cast<unsigned char>(*run) < 0x40) {
+                    if (*run == ';' || *run == ':') {
+                        if (separators + 1 >= maxParameters)
+                            break;
+                        ++separators;
+                    }
+                    ++run;
+                }
+                if (run > at) {
+                    m_sequence.append(at, std::size_t(run - at));
+                    m_separators = separators;
+                    at = passed = run;
+                    continue;
+                }
+            }
             const char byte = *at++;
             const auto code = static_cast<unsigned char>(byte);
             if (byte == TerminalSequenceGuardDetail::escapeByte) {
@@ -328,8 +349,12 @@ void TerminalSequenceGuard::passText(const char *from, const char *to, bool endO
     while (at < bytes.size()) {
         const unsigned char lead = byteAt(at);
         if (lead < 0x80) {
-            clean.push_back(char(lead));
-            ++at;
+            // A run of ASCII at once.
+            std::size_t ascii = at + 1;
+            while (ascii < bytes.size() && byteAt(ascii) < 0x80)
+                ++ascii;
+            clean.append(bytes, at, ascii - at);
+            at = ascii;
             continue;
         }
         const std::size_t length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;

@@ -14,7 +14,6 @@
 
 #include "Media/Views/MediaZoomableImage.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QScrollBar>
@@ -30,16 +29,6 @@
 namespace MediaViewerTests {
 
 using namespace MediaFixtures;
-
-// Receives what "Open in Default App" hands the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // Sets environment variables for the life of a scope.
 class EnvironmentScope
@@ -134,8 +123,20 @@ TEST_F(MediaViewerTest, ADamagedImageShowsTheFailureViewWithItsActions)
 {
     ASSERT_TRUE(write(path("damaged.png"), pngHeaderOnly(20, 20)));
     ASSERT_TRUE(write(path("broken.svg"), "<svg"));
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    // The desktop's opener is a script on PATH that says where it was asked to open, then fails
+    // as xdg-open does when no application takes the type.
+    const QString bin = path("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString asked = path("asked");
+    {
+        QFile opener(bin + "/xdg-open");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(asked) + "\"\nexit 3\n");
+        opener.close();
+        opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EnvironmentScope environment;
+    environment.set("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
 
     MediaViewer raster(path("damaged.png"), [] {});
     MediaLoader *loader = settled(raster);
@@ -146,8 +147,14 @@ TEST_F(MediaViewerTest, ADamagedImageShowsTheFailureViewWithItsActions)
     EXPECT_EQ(error->emptyState()->messageLabel()->text(), "This image couldn't be decoded. The file may be damaged.");
     EXPECT_EQ(error->openButton()->text(), "Open in Default App");
     EXPECT_EQ(error->editButton(), nullptr); // raster images offer only the default app
+    EXPECT_TRUE(error->failureLabel()->isHidden());
     error->openButton()->click();
-    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path("damaged.png"))});
+    ASSERT_TRUE(Testing::pumpUntil([&] { return !error->failureLabel()->isHidden(); }))
+        << "an opener that fails is said";
+    EXPECT_EQ(error->failureLabel()->text(), "No application can open this file");
+    QFile seen(asked);
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(seen.readAll()), path("damaged.png"));
 
     int edits = 0;
     MediaViewer vector(path("broken.svg"), [&] { ++edits; });
@@ -157,7 +164,6 @@ TEST_F(MediaViewerTest, ADamagedImageShowsTheFailureViewWithItsActions)
     EXPECT_EQ(svgError->editButton()->text(), "Edit as Text");
     svgError->editButton()->click();
     EXPECT_EQ(edits, 1);
-    QDesktopServices::unsetUrlHandler("file");
 }
 
 // A viewer that goes away while it decodes cancels the work; its result never shows.
@@ -416,4 +422,3 @@ TEST_F(MediaViewerTest, WithoutGStreamersPluginsThePlayerShowsTheSentenceInstead
 
 } // namespace MediaViewerTests
 
-#include "MediaViewerTests.moc"

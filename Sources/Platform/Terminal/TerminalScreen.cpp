@@ -1,5 +1,8 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
+#include <QByteArray>
+#include <QList>
+
 #include <string>
 
 #include <algorithm>

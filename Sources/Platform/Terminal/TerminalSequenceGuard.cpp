@@ -1,6 +1,8 @@
 #include "Platform/Terminal/TerminalSequenceGuard.h"
 
 #include <QChar>
+#include <QList>
+#include <QString>
 
 #include <algorithm>
 #include <cstring>

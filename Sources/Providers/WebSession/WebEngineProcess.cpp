@@ -1,5 +1,6 @@
 #include "Providers/WebSession/WebEngineProcess.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <sys/statvfs.h>

@@ -29,8 +29,9 @@ TEST(RawNames, EveryNameComesBackAsItsBytesAndOnlyBytesThatAreNotUtf8AreKeptApar
         const QString name = RawNames::decode(each.bytes);
         EXPECT_EQ(RawNames::encode(name), each.bytes) << each.bytes.toHex().toStdString();
         EXPECT_EQ(RawNames::holdsRawBytes(name), each.raw) << each.bytes.toHex().toStdString();
-        if (!each.raw)
+        if (!each.raw) {
             EXPECT_EQ(name, QString::fromUtf8(each.bytes)) << each.bytes.toHex().toStdString();
+        }
     }
     // Each stray byte is one character of its own.
     EXPECT_EQ(RawNames::decode("a\xff" "b"), QStringLiteral("a") + QChar(0xDCFF) + QStringLiteral("b"));

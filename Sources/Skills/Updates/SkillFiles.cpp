@@ -3,6 +3,7 @@
 #include "L10n.h"
 #include "Platform/FileStore.h"
 #include "Platform/ForeignFile.h"
+#include "Platform/RawNames.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
 
@@ -36,38 +37,6 @@ void step()
 QByteArray native(const QString &path)
 {
     return nativePath(path);
-}
-
-// The length of the valid UTF-8 sequence at `at` (no overlong form, no surrogate, nothing past
-// U+10FFFF), or 0.
-int sequenceAt(const QByteArray &bytes, qsizetype at, char32_t &point)
-{
-    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        point = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, point = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, point = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, point = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size())
-        return 0;
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 [[noreturn]] void failSystem(const char *what, const QString &path, int error)
@@ -223,40 +192,12 @@ void makeFolder(const QString &path, bool parents)
 
 QByteArray nativePath(const QString &path)
 {
-    QByteArray bytes;
-    bytes.reserve(path.size());
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        const char16_t unit = path.at(i).unicode();
-        const bool afterHigh = i > 0 && QChar::isHighSurrogate(path.at(i - 1).unicode());
-        if (unit >= 0xDC80 && unit <= 0xDCFF && !afterHigh) {
-            bytes.append(char(unit - 0xDC00));
-            continue;
-        }
-        if (QChar::isHighSurrogate(unit) && i + 1 < path.size() && QChar::isLowSurrogate(path.at(i + 1).unicode())) {
-            bytes.append(QStringView(path).mid(i, 2).toUtf8());
-            ++i;
-            continue;
-        }
-        bytes.append(QStringView(path).mid(i, 1).toUtf8());
-    }
-    return bytes;
+    return RawNames::encode(path);
 }
 
 QString fromNative(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (qsizetype at = 0; at < bytes.size();) {
-        char32_t point = 0;
-        if (const int length = sequenceAt(bytes, at, point)) {
-            text.append(QString::fromUcs4(&point, 1));
-            at += length;
-        } else {
-            text.append(QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[at]))));
-            ++at;
-        }
-    }
-    return text;
+    return RawNames::decode(bytes);
 }
 
 QStringList names(const QString &folder)

@@ -13,7 +13,7 @@ namespace SkillFiles {
 
 // A path's bytes and back, losing none: a name that is not valid UTF-8 keeps each byte that
 // does not decode as a lone surrogate U+DC80…U+DCFF, which no valid name holds; valid UTF-8
-// reads exactly as QFile::decodeName would.
+// reads exactly as QFile::decodeName would (the scheme of `RawNames`, which these follow).
 QByteArray nativePath(const QString &path);
 QString fromNative(const QByteArray &bytes);
 

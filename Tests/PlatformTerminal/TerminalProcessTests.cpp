@@ -144,7 +144,8 @@ TEST(TerminalProcess, TheInterruptKeyDropsOutputNotYetDelivered)
         std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(200ms); // and takes the rest off the terminal
     run.process->send("\x03");
-    ASSERT_TRUE(run.waitForOutput("AFTER"));
+    // The trap's answer comes after the interrupt and is never dropped with what came before it.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return run.output.contains("AFTER"); }, 60s));
     EXPECT_FALSE(run.output.contains("DONE"));
     EXPECT_LT(run.output.count('x'), 600000);
     // Any other key leaves the output alone.

@@ -501,11 +501,10 @@ void TerminalProcess::send(QByteArrayView bytes)
 {
     if (m_master < 0 || bytes.isEmpty())
         return;
-    m_pending.append(bytes.data(), bytes.size());
-    writePending();
     // The interrupt key, when the terminal turns it into SIGINT: the kernel drops the output
     // still in the terminal, and what was read of it but not shown goes too, so the screen
-    // stops with the program rather than after all of it.
+    // stops with the program rather than after all of it. Dropped before the key is written:
+    // once it is, the program's answer to it (a trap's last words) may already be read.
     termios mode = {};
     if (bytes.size() == 1 && m_reader && ::tcgetattr(m_master, &mode) == 0 && (mode.c_lflag & ISIG)
         && !(mode.c_lflag & NOFLSH) && mode.c_cc[VINTR] != _POSIX_VDISABLE && bytes[0] == char(mode.c_cc[VINTR])) {
@@ -513,6 +512,8 @@ void TerminalProcess::send(QByteArrayView bytes)
         m_backlog.clear();
         m_backlogOffset = 0;
     }
+    m_pending.append(bytes.data(), bytes.size());
+    writePending();
 }
 
 void TerminalProcess::writePending()

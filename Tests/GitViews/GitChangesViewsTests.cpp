@@ -187,8 +187,10 @@ TEST_F(MixedProject, TheHeatMapStaysWhereTheUserScrolledItWhenTheChangesListRebu
 
     project.write(QStringLiteral("another.txt"), "another\n");
     reload();
+    // A load already under way may end first, before the new file: wait for the list that shows it.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return row(&list, QStringLiteral("another.txt"), GitFile::Section::untracked) != nullptr; }, 60s))
+        << "the list was rebuilt";
     Testing::drain();
-    ASSERT_TRUE(row(&list, QStringLiteral("another.txt"), GitFile::Section::untracked)) << "the list was rebuilt";
     ASSERT_EQ(list.findChild<GitActivityCard *>(), card.data()) << "the card is kept";
     EXPECT_EQ(card->heatMapScroller()->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(list.findChildren<GitActivityCard *>().size(), 1);

@@ -72,9 +72,9 @@ TEST_F(RowsUnderAQuestion, EachAskingActionOutlivesARebuildAndActsOnItsOwnRow)
     };
     const std::vector<Case> cases{
         {"discard",
-         [](GitChangesList &l) {
-             return button(row(&l, QStringLiteral("a.txt"), GitFile::Section::unstaged)->actionButtons(),
-                           QStringLiteral("Discard changes"));
+         [](GitChangesList &l) -> QAbstractButton * {
+             GitFileRow *file = row(&l, QStringLiteral("a.txt"), GitFile::Section::unstaged);
+             return file ? button(file->actionButtons(), QStringLiteral("Discard changes")) : nullptr;
          },
          false, [](RowsUnderAQuestion &t) { return t.project.read(QStringLiteral("a.txt")) == "a\n"; }},
         {"revert",
@@ -95,9 +95,9 @@ TEST_F(RowsUnderAQuestion, EachAskingActionOutlivesARebuildAndActsOnItsOwnRow)
          },
          false, [](RowsUnderAQuestion &t) { return t.stashCount() == 0; }},
         {"stash file",
-         [](GitChangesList &l) {
-             return button(row(&l, QStringLiteral("a.txt"), GitFile::Section::unstaged)->actionButtons(),
-                           QStringLiteral("Stash file"));
+         [](GitChangesList &l) -> QAbstractButton * {
+             GitFileRow *file = row(&l, QStringLiteral("a.txt"), GitFile::Section::unstaged);
+             return file ? button(file->actionButtons(), QStringLiteral("Stash file")) : nullptr;
          },
          true,
          [](RowsUnderAQuestion &t) {
@@ -119,8 +119,11 @@ TEST_F(RowsUnderAQuestion, EachAskingActionOutlivesARebuildAndActsOnItsOwnRow)
         const int before = panel.loads;
         panel.model->loadChanges(true);
         panel.settle(before);
-
-        QPointer<QAbstractButton> clicked = c.button(*view);
+        // A load already under way may end first and list the state before the edit: wait for
+        // the list that shows what the case acts on.
+        QPointer<QAbstractButton> clicked;
+        ASSERT_TRUE(Testing::pumpUntil([&] { return (clicked = c.button(*view)) != nullptr; }, 60s));
+        Testing::drain();
         ASSERT_TRUE(clicked);
         QPointer<QWidget> asked;
         const auto duringQuestion = [&] {

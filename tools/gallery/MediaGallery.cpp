@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
@@ -73,9 +74,14 @@ std::vector<ShotRow> rows(bool dark, const QTemporaryDir &dir)
     MediaErrorView vector(dir.filePath("broken.svg"),
                           QStringLiteral("This SVG couldn't be drawn. It may use features Linux can't render."), [] {}, env);
     vector.resize(420, 280);
+    MediaErrorView unopened(dir.filePath("broken.png"), QStringLiteral("This image couldn't be decoded. The file may be damaged."),
+                            {}, env);
+    unopened.resize(420, 280);
+    unopened.failureLabel()->show(); // as after an opener that failed
     result.push_back({QStringLiteral("failure view"),
                       {{QStringLiteral("raster image"), render(raster, window)},
-                       {QStringLiteral("SVG: Edit as Text"), render(vector, window)}}});
+                       {QStringLiteral("SVG: Edit as Text"), render(vector, window)},
+                       {QStringLiteral("no application opened it"), render(unopened, window)}}});
 
     MediaPDFView pdf(MediaPDF::open(dir.filePath("pages.pdf")), env);
     pdf.resize(420, 280);

@@ -120,10 +120,14 @@ TEST_F(RowsUnderAQuestion, EachAskingActionOutlivesARebuildAndActsOnItsOwnRow)
         panel.model->loadChanges(true);
         panel.settle(before);
         // A load already under way may end first and list the state before the edit: wait for
-        // the list that shows what the case acts on.
+        // the list that shows what the case acts on, and take the button once no load is left
+        // to make the list again.
         QPointer<QAbstractButton> clicked;
-        ASSERT_TRUE(Testing::pumpUntil([&] { return (clicked = c.button(*view)) != nullptr; }, 60s));
-        Testing::drain();
+        for (int attempt = 0; attempt < 20 && !clicked; ++attempt) {
+            ASSERT_TRUE(Testing::pumpUntil([&] { return !panel.model->busy() && c.button(*view) != nullptr; }, 60s));
+            Testing::drain();
+            clicked = c.button(*view);
+        }
         ASSERT_TRUE(clicked);
         QPointer<QWidget> asked;
         const auto duringQuestion = [&] {

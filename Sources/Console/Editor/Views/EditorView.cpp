@@ -160,8 +160,6 @@ private:
 
 } // namespace EditorViewImpl
 
-using namespace EditorViewImpl;
-
 EditorView::EditorView(EditorModel &model, ConsoleTheme &theme, bool wrap, Services services, const ViewEnvironment &env,
                        QWidget *parent)
     : QWidget(parent)
@@ -190,7 +188,7 @@ EditorView::EditorView(EditorModel &model, ConsoleTheme &theme, bool wrap, Servi
 
 EditorView::~EditorView()
 {
-    EditorKeys::shared().remove(this);
+    EditorViewImpl::EditorKeys::shared().remove(this);
     if (m_model && m_model->attached())
         m_model->detach();
     giveBackCodeView();
@@ -254,7 +252,7 @@ void EditorView::rebuild()
     case Kind::loading: {
         m_current = new QWidget;
         auto *centre = new QVBoxLayout(m_current);
-        centre->addWidget(new LoadingIndicator(m_env), 0, Qt::AlignCenter);
+        centre->addWidget(new EditorViewImpl::LoadingIndicator(m_env), 0, Qt::AlignCenter);
         break;
     }
     case Kind::failed:
@@ -449,7 +447,7 @@ void EditorView::showEvent(QShowEvent *event)
     if (!m_model)
         return;
     m_model->attach();
-    EditorKeys::shared().add(this);
+    EditorViewImpl::EditorKeys::shared().add(this);
     if (m_code)
         CodeTextView::of(*m_model).shown();
 }
@@ -457,7 +455,7 @@ void EditorView::showEvent(QShowEvent *event)
 void EditorView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    EditorKeys::shared().remove(this);
+    EditorViewImpl::EditorKeys::shared().remove(this);
     if (m_model)
         m_model->detach();
 }
@@ -509,7 +507,7 @@ bool EditorView::takeKey(QKeyEvent *event)
             where = EditorFocus::textField;
     }
     // The command may close the tab and this view with it: nothing of it is touched after.
-    return m_model->handle(editorKey(*event), where);
+    return m_model->handle(EditorViewImpl::editorKey(*event), where);
 }
 
 #include "moc_EditorView.cpp"

@@ -115,11 +115,9 @@ QAccessibleInterface *rulerAccessible(const QString &, QObject *object)
 } // namespace
 } // namespace LineNumberRulerImpl
 
-using namespace LineNumberRulerImpl;
-
 LineNumberRuler::LineNumberRuler(CodeView *view) : QWidget(view), m_view(view)
 {
-    static const bool accessible = (QAccessible::installFactory(rulerAccessible), true);
+    static const bool accessible = (QAccessible::installFactory(LineNumberRulerImpl::rulerAccessible), true);
     Q_UNUSED(accessible);
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -137,7 +135,7 @@ QFont LineNumberRuler::rulerFont()
 
 int LineNumberRuler::fittingWidth(int lines) const
 {
-    const int count = std::max(3, digits(lines));
+    const int count = std::max(3, LineNumberRulerImpl::digits(lines));
     return int(std::ceil(QFontMetricsF(rulerFont()).horizontalAdvance(QLatin1Char('0')) * count + 10 + foldColumn));
 }
 
@@ -211,9 +209,9 @@ void LineNumberRuler::paintEvent(QPaintEvent *event)
         const QPointF chevron(w - foldColumn + 2 + 7, box.top() + firstRow / 2);
         const auto stretch = m_view->hiddenRange(contentEnd);
         if (contentEnd < textEnd && stretch && stretch->range.location == contentEnd)
-            drawChevron(painter, chevron, true, colors.rulerCurrent);
+            LineNumberRulerImpl::drawChevron(painter, chevron, true, colors.rulerCurrent);
         else if (m_hovered && m_view->regions().contains(contentEnd))
-            drawChevron(painter, chevron, false, colors.rulerNumber);
+            LineNumberRulerImpl::drawChevron(painter, chevron, false, colors.rulerNumber);
         last = block;
         lastBottom = box.bottom();
         block = block.next();

@@ -151,8 +151,6 @@ VTermModifier vtermModifiers(Qt::KeyboardModifiers modifiers)
 }
 }
 
-using namespace TerminalScreenDetail;
-
 QString TerminalCell::text() const
 {
     QString text;
@@ -306,7 +304,7 @@ struct TerminalScreenAccess
                 attributes.reverse = !attributes.reverse;
             std::memcpy(&stored.attributes, &attributes, 4);
             stored.combining = 0;
-            if (source.chars[1] && source.chars[0] != wideContinuation) [[unlikely]] {
+            if (source.chars[1] && source.chars[0] != TerminalScreenDetail::wideContinuation) [[unlikely]] {
                 stored.markOffset = std::uint16_t(line.marks.size());
                 for (int i = 1; i < VTERM_MAX_CHARS_PER_CELL && source.chars[i]; ++i) {
                     line.marks.push_back(source.chars[i]);
@@ -522,8 +520,8 @@ TerminalScreen::TerminalScreen(int rows, int columns)
     vterm_output_set_callback(m_vterm, TerminalScreenAccess::output, this);
     m_state = vterm_obtain_state(m_vterm);
     m_screen = vterm_obtain_screen(m_vterm);
-    vterm_screen_set_callbacks(m_screen, &screenCallbacks, this);
-    vterm_screen_set_unrecognised_fallbacks(m_screen, &unrecognised, this);
+    vterm_screen_set_callbacks(m_screen, &TerminalScreenDetail::screenCallbacks, this);
+    vterm_screen_set_unrecognised_fallbacks(m_screen, &TerminalScreenDetail::unrecognised, this);
     // Damage is merged per write: what a view needs is which rows changed since it painted.
     // Scrolls are told one by one, for the record of which rows go on in the next.
     vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCREEN);
@@ -617,7 +615,7 @@ void TerminalScreen::resize(int rows, int columns)
     columns = std::max(columns, minimumColumns);
     if (rows == m_rows && columns == m_columns)
         return;
-    m_columnBound = unknownColumn;
+    m_columnBound = TerminalScreenDetail::unknownColumn;
     // A full-screen program draws its screen again at the new size; the main screen's text is
     // laid out again here (libvterm between sequences: the guard holds any unfinished one).
     if (!m_altScreen && m_feedState == FeedState::text) {
@@ -658,7 +656,7 @@ void TerminalScreen::readLine(int row, std::vector<TerminalCell> &cells) const
         VTermScreenCell source;
         for (int column = 0; column < m_columns; ++column) {
             if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
-                cells[std::size_t(column)] = screenCellOf(source, m_reverseVideo);
+                cells[std::size_t(column)] = TerminalScreenDetail::screenCellOf(source, m_reverseVideo);
             else
                 cells[std::size_t(column)] = TerminalCell();
         }
@@ -681,7 +679,7 @@ TerminalCell TerminalScreen::cell(int row, int column) const
     if (row >= 0) {
         VTermScreenCell source;
         if (row < m_rows && vterm_screen_get_cell(m_screen, VTermPos{row, column}, &source))
-            return screenCellOf(source, m_reverseVideo);
+            return TerminalScreenDetail::screenCellOf(source, m_reverseVideo);
         return {};
     }
     const int index = int(m_scrollback.size()) + row;
@@ -791,13 +789,13 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 m_columnBound = 0;
             else if (byte != '\n' && byte != '\v' && byte != '\f' && byte != '\b' && byte != '\a' && byte != 0x7f
                      && byte != 0x0e && byte != 0x0f && byte != 0)
-                m_columnBound = unknownColumn; // a tab, say
+                m_columnBound = TerminalScreenDetail::unknownColumn; // a tab, say
             continue;
         case FeedState::escape:
             ++at;
             // A control sequence is judged by its final byte: colours leave the cursor alone.
             if (byte != '[')
-                m_columnBound = unknownColumn;
+                m_columnBound = TerminalScreenDetail::unknownColumn;
             if (byte == '[') {
                 m_feedState = FeedState::csi;
                 m_csiBody.clear();
@@ -822,7 +820,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
             if (byte >= 0x40 && byte < 0x7f) {
                 // Only a change of colours or attributes leaves the cursor where it was.
                 if (byte != 'm')
-                    m_columnBound = unknownColumn;
+                    m_columnBound = TerminalScreenDetail::unknownColumn;
                 m_feedState = FeedState::text;
                 // libvterm cuts the main screen's lines when it is resized behind a full-screen
                 // program: as it was when the program started, it is laid out again when the
@@ -848,7 +846,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
             } else if (byte == 0x18 || byte == 0x1a) {
                 m_feedState = FeedState::text;
             } else if (byte < 0x20) {
-                m_columnBound = unknownColumn;
+                m_columnBound = TerminalScreenDetail::unknownColumn;
             } else if (m_csiBody.size() < 8) {
                 m_csiBody.push_back(char(byte));
             }
@@ -958,17 +956,17 @@ bool TerminalScreen::pressKey(int key, Qt::KeyboardModifiers modifiers, const QS
     const bool control = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     const QByteArray meta = alt && altIsMeta ? QByteArray("\x1b") : QByteArray();
-    VTermModifier mod = vtermModifiers(modifiers);
+    VTermModifier mod = TerminalScreenDetail::vtermModifiers(modifiers);
     if (!altIsMeta)
         mod = VTermModifier(mod & ~VTERM_MOD_ALT);
 
     if (modifiers & Qt::KeypadModifier) {
-        if (const VTermKey keypad = keypadKey(key); keypad != VTERM_KEY_NONE) {
+        if (const VTermKey keypad = TerminalScreenDetail::keypadKey(key); keypad != VTERM_KEY_NONE) {
             vterm_keyboard_key(m_vterm, keypad, mod);
             return true;
         }
     }
-    if (const VTermKey editing = editingKey(key); editing != VTERM_KEY_NONE) {
+    if (const VTermKey editing = TerminalScreenDetail::editingKey(key); editing != VTERM_KEY_NONE) {
         vterm_keyboard_key(m_vterm, editing, mod);
         return true;
     }
@@ -1004,7 +1002,7 @@ bool TerminalScreen::pressKey(int key, Qt::KeyboardModifiers modifiers, const QS
         break;
     }
     if (control) {
-        if (const int code = controlCode(key); code >= 0) {
+        if (const int code = TerminalScreenDetail::controlCode(key); code >= 0) {
             emitOutput(meta + QByteArray(1, char(code)));
             return true;
         }
@@ -1050,14 +1048,14 @@ void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifi
     if (m_mouseMode == TerminalMouseMode::none)
         return;
     vterm_mouse_move(m_vterm, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
-                     vtermModifiers(modifiers));
+                     TerminalScreenDetail::vtermModifiers(modifiers));
 }
 
 void TerminalScreen::mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers)
 {
     if (m_mouseMode == TerminalMouseMode::none)
         return;
-    vterm_mouse_button(m_vterm, button, pressed, vtermModifiers(modifiers));
+    vterm_mouse_button(m_vterm, button, pressed, TerminalScreenDetail::vtermModifiers(modifiers));
 }
 
 void TerminalScreen::setFocused(bool focused)
@@ -1210,7 +1208,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         int width = 0;
         for (std::size_t k = 0; k < refs.size(); ++k) {
             const StoredCell &cell = source(refs[k].first).cells[refs[k].second];
-            if (cell.character != wideContinuation) {
+            if (cell.character != TerminalScreenDetail::wideContinuation) {
                 const int needs = cell.width == 2 ? 2 : 1;
                 if (width > 0 && width + needs > columns) {
                     starts.push_back(k);
@@ -1330,14 +1328,14 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         const std::size_t end = std::min(line.cells.size(), std::size_t(columns));
         for (std::size_t column = 0; column < end;) {
             const StoredCell &cell = line.cells[column];
-            if (cell.character == wideContinuation) {
+            if (cell.character == TerminalScreenDetail::wideContinuation) {
                 ++column;
                 continue;
             }
             if (!penCell || penCell->foreground != cell.foreground || penCell->background != cell.background
                 || penCell->attributes != cell.attributes) {
                 const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
-                appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+                TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
                 penCell = &cell;
             }
             if (!cell.character) {
@@ -1350,13 +1348,13 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
                 column += blanks;
                 continue;
             }
-            appendReflowUtf8(out, cell.character);
+            TerminalScreenDetail::appendReflowUtf8(out, cell.character);
             for (int i = 0; i < cell.combining; ++i)
-                appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+                TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
             ++column;
         }
     }
-    appendReflowPen(out, pen, penForeground, penBackground);
+    TerminalScreenDetail::appendReflowPen(out, pen, penForeground, penBackground);
     out += "\x1b[" + std::to_string(cursorRow - top + 1) + ';' + std::to_string(cursorColumn + 1) + 'H';
     vterm_input_write(m_vterm, out.data(), out.size());
     m_guard.clearScrollRegion();

@@ -1,5 +1,7 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
+#include "Platform/Terminal/TerminalKeys.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -60,92 +62,6 @@ TerminalCell screenCellOf(const VTermScreenCell &source, bool reversedScreen)
     if (reversedScreen)
         cell.reverse = !cell.reverse;
     return cell;
-}
-
-// Keypad keys as libvterm names them, for keys Qt marks as the keypad's.
-VTermKey keypadKey(int key)
-{
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return VTermKey(VTERM_KEY_KP_0 + (key - Qt::Key_0));
-    switch (key) {
-    case Qt::Key_Asterisk: return VTERM_KEY_KP_MULT;
-    case Qt::Key_Plus: return VTERM_KEY_KP_PLUS;
-    case Qt::Key_Comma: return VTERM_KEY_KP_COMMA;
-    case Qt::Key_Minus: return VTERM_KEY_KP_MINUS;
-    case Qt::Key_Period: return VTERM_KEY_KP_PERIOD;
-    case Qt::Key_Slash: return VTERM_KEY_KP_DIVIDE;
-    case Qt::Key_Equal: return VTERM_KEY_KP_EQUAL;
-    default: return VTERM_KEY_NONE;
-    }
-}
-
-// Keys whose sequences depend on the program's modes (application cursor keys, say), which
-// libvterm tracks and encodes as xterm does.
-VTermKey editingKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Up: return VTERM_KEY_UP;
-    case Qt::Key_Down: return VTERM_KEY_DOWN;
-    case Qt::Key_Left: return VTERM_KEY_LEFT;
-    case Qt::Key_Right: return VTERM_KEY_RIGHT;
-    case Qt::Key_Insert: return VTERM_KEY_INS;
-    case Qt::Key_Delete: return VTERM_KEY_DEL;
-    case Qt::Key_Home: return VTERM_KEY_HOME;
-    case Qt::Key_End: return VTERM_KEY_END;
-    case Qt::Key_PageUp: return VTERM_KEY_PAGEUP;
-    case Qt::Key_PageDown: return VTERM_KEY_PAGEDOWN;
-    default:
-        if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-            return VTermKey(VTERM_KEY_FUNCTION(key - Qt::Key_F1 + 1));
-        return VTERM_KEY_NONE;
-    }
-}
-
-// Ctrl with a key, as the Linux console and xterm send it; -1 when Ctrl changes nothing.
-int controlCode(int key)
-{
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key - Qt::Key_A + 1;
-    switch (key) {
-    case Qt::Key_Space:
-    case Qt::Key_At:
-    case Qt::Key_2:
-        return 0x00;
-    case Qt::Key_BracketLeft:
-    case Qt::Key_3:
-        return 0x1b;
-    case Qt::Key_Backslash:
-    case Qt::Key_4:
-        return 0x1c;
-    case Qt::Key_BracketRight:
-    case Qt::Key_5:
-        return 0x1d;
-    case Qt::Key_AsciiCircum:
-    case Qt::Key_6:
-        return 0x1e;
-    case Qt::Key_Underscore:
-    case Qt::Key_Slash:
-    case Qt::Key_Minus:
-    case Qt::Key_7:
-        return 0x1f;
-    case Qt::Key_Question:
-    case Qt::Key_8:
-        return 0x7f;
-    default:
-        return -1;
-    }
-}
-
-VTermModifier vtermModifiers(Qt::KeyboardModifiers modifiers)
-{
-    int mod = VTERM_MOD_NONE;
-    if (modifiers & Qt::ShiftModifier)
-        mod |= VTERM_MOD_SHIFT;
-    if (modifiers & Qt::AltModifier)
-        mod |= VTERM_MOD_ALT;
-    if (modifiers & Qt::ControlModifier)
-        mod |= VTERM_MOD_CTRL;
-    return VTermModifier(mod);
 }
 
 }
@@ -952,65 +868,18 @@ void TerminalScreen::emitOutput(const char *bytes, std::size_t size)
 
 bool TerminalScreen::pressKey(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool altIsMeta)
 {
-    const bool alt = modifiers & Qt::AltModifier;
-    const bool control = modifiers & Qt::ControlModifier;
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const QByteArray meta = alt && altIsMeta ? QByteArray("\x1b") : QByteArray();
-    VTermModifier mod = TerminalScreenDetail::vtermModifiers(modifiers);
-    if (!altIsMeta)
-        mod = VTermModifier(mod & ~VTERM_MOD_ALT);
-
-    if (modifiers & Qt::KeypadModifier) {
-        if (const VTermKey keypad = TerminalScreenDetail::keypadKey(key); keypad != VTERM_KEY_NONE) {
-            vterm_keyboard_key(m_vterm, keypad, mod);
-            return true;
-        }
-    }
-    if (const VTermKey editing = TerminalScreenDetail::editingKey(key); editing != VTERM_KEY_NONE) {
-        vterm_keyboard_key(m_vterm, editing, mod);
-        return true;
-    }
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
+    const TerminalKeyInput input = terminalKeyInput(key, modifiers, text, altIsMeta);
+    switch (input.kind) {
+    case TerminalKeyInput::Kind::nothing:
         return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emitOutput(meta + "\r");
+    case TerminalKeyInput::Kind::bytes:
+        emitOutput(input.bytes);
         return true;
-    case Qt::Key_Backtab:
-        emitOutput(QByteArray("\x1b[Z"));
+    case TerminalKeyInput::Kind::modalKey:
+        vterm_keyboard_key(m_vterm, input.key, input.modifiers);
         return true;
-    case Qt::Key_Tab:
-        emitOutput(shift ? QByteArray("\x1b[Z") : meta + "\t");
-        return true;
-    case Qt::Key_Backspace:
-        emitOutput(meta + (control ? "\x08" : "\x7f"));
-        return true;
-    case Qt::Key_Escape:
-        emitOutput(meta + "\x1b");
-        return true;
-    default:
-        break;
     }
-    if (control) {
-        if (const int code = TerminalScreenDetail::controlCode(key); code >= 0) {
-            emitOutput(meta + QByteArray(1, char(code)));
-            return true;
-        }
-    }
-    if (text.isEmpty())
-        return false;
-    emitOutput(meta + text.toUtf8());
-    return true;
+    return false;
 }
 
 void TerminalScreen::sendText(const QString &text)
@@ -1048,14 +917,14 @@ void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifi
     if (m_mouseMode == TerminalMouseMode::none)
         return;
     vterm_mouse_move(m_vterm, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
-                     TerminalScreenDetail::vtermModifiers(modifiers));
+                     terminalVTermModifiers(modifiers));
 }
 
 void TerminalScreen::mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers)
 {
     if (m_mouseMode == TerminalMouseMode::none)
         return;
-    vterm_mouse_button(m_vterm, button, pressed, TerminalScreenDetail::vtermModifiers(modifiers));
+    vterm_mouse_button(m_vterm, button, pressed, terminalVTermModifiers(modifiers));
 }
 
 void TerminalScreen::setFocused(bool focused)

@@ -1,17 +1,16 @@
 #include "Platform/Terminal/Views/TerminalView.h"
 
+#include "Platform/Terminal/TerminalMouse.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QTextLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -22,39 +21,8 @@ namespace {
 
 constexpr int wheelLines = 3;
 
-// ASCII, drawn in runs. Any other character is drawn alone at its own cell: shaped as a run,
-// right-to-left and joining scripts would be reordered and spaced by the font, off the grid.
-bool isSimple(const TerminalCell &cell)
-{
-    return cell.width == 1 && cell.characters[1] == 0 && cell.characters[0] < 0x7f;
-}
-
-bool isWordCharacter(char32_t character)
-{
-    if (!character)
-        return false;
-    const QString text = QString::fromUcs4(&character, 1);
-    return text.at(0).isLetterOrNumber() || QStringLiteral("-_.~/:@%+#=?&").contains(text);
-}
-
-Qt::KeyboardModifiers reportedModifiers(Qt::KeyboardModifiers modifiers)
-{
-    return modifiers & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
-}
-
-int reportedButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::MiddleButton: return 2;
-    case Qt::RightButton: return 3;
-    default: return 0;
-    }
-}
-
 }
 }
-
 
 TerminalView::TerminalView(QWidget *parent)
     : QWidget(parent)
@@ -68,19 +36,16 @@ TerminalView::TerminalView(QWidget *parent)
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
-    font.setKerning(false);
-    m_font = font;
-    updateMetrics();
-    rebuildColorTable();
+    m_painter.setFont(font);
 
     m_screen.onOutput = [this](const char *bytes, std::size_t size) { send(QByteArrayView(bytes, qsizetype(size))); };
     m_screen.onTitle = [this](const QString &title) { emit titleChanged(title); };
     m_screen.onBell = [this] { emit bell(); };
     // A program asking for the colours (vim choosing its dark or light scheme) gets the theme's.
     m_screen.onColorQuery = [this](int slot) -> std::optional<TerminalColor> {
-        const QColor color = slot == TerminalScreen::foregroundSlot   ? m_colors.foreground
-                             : slot == TerminalScreen::backgroundSlot ? m_colors.background
-                                                                      : QColor(m_table[std::size_t(slot & 0xff)]);
+        const QColor color = slot == TerminalScreen::foregroundSlot   ? m_painter.colors().foreground
+                             : slot == TerminalScreen::backgroundSlot ? m_painter.colors().background
+                                                                      : m_painter.indexedColor(slot);
         return TerminalColor::rgbColor(std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()));
     };
 
@@ -176,7 +141,7 @@ void TerminalView::received(const QByteArray &bytes)
         m_offset = int(std::clamp<qint64>(m_offset + scrolled, 0, m_screen.scrollbackSize()));
         m_fullRepaint = true;
     }
-    if (scrolled != 0 && m_selection)
+    if (scrolled != 0 && !m_selection.isEmpty())
         m_fullRepaint = true;
     dataReceived(bytes);
     scheduleFrame();
@@ -202,7 +167,8 @@ void TerminalView::frame()
     }
     if (!damage.any())
         return;
-    update(QRectF(0, damage.first * m_cellHeight, width(), (damage.last - damage.first + 1) * m_cellHeight).toAlignedRect());
+    const qreal cellHeight = m_painter.cellHeight();
+    update(QRectF(0, damage.first * cellHeight, width(), (damage.last - damage.first + 1) * cellHeight).toAlignedRect());
 }
 
 void TerminalView::scrollToOffset(int lines)
@@ -217,9 +183,7 @@ void TerminalView::scrollToOffset(int lines)
 
 void TerminalView::setTerminalFont(const QFont &font)
 {
-    m_font = font;
-    m_font.setKerning(false);
-    updateMetrics();
+    m_painter.setFont(font);
     updateGrid();
     m_fullRepaint = true;
     scheduleFrame();
@@ -227,63 +191,32 @@ void TerminalView::setTerminalFont(const QFont &font)
 
 void TerminalView::setColors(const TerminalColors &colors)
 {
-    m_colors = colors;
-    rebuildColorTable();
+    m_painter.setColors(colors);
     m_fullRepaint = true;
     scheduleFrame();
 }
 
 void TerminalView::setBackgroundOpacity(double opacity)
 {
-    m_opacity = std::clamp(opacity, 0.0, 1.0);
-    setAttribute(Qt::WA_OpaquePaintEvent, m_opacity >= 1.0);
+    m_painter.setOpacity(std::clamp(opacity, 0.0, 1.0));
+    setAttribute(Qt::WA_OpaquePaintEvent, m_painter.opacity() >= 1.0);
     m_fullRepaint = true;
     scheduleFrame();
 }
 
 QSize TerminalView::sizeHint() const
 {
-    return QSizeF(80 * m_cellWidth, 24 * m_cellHeight).toSize();
-}
-
-void TerminalView::updateMetrics()
-{
-    m_boldFont = m_font;
-    m_boldFont.setBold(true);
-    m_italicFont = m_font;
-    m_italicFont.setItalic(true);
-    m_boldItalicFont = m_boldFont;
-    m_boldItalicFont.setItalic(true);
-    const QFontMetricsF metrics(m_font);
-    m_cellWidth = std::max<qreal>(1, metrics.horizontalAdvance(QLatin1Char('M')));
-    m_cellHeight = std::max<qreal>(1, std::ceil(metrics.height()));
-    m_ascent = metrics.ascent();
-    m_underlinePosition = std::max<qreal>(1, metrics.underlinePos());
-    m_shaped.clear();
-    QString printable;
-    for (char16_t c = 0x20; c < 0x7f; ++c)
-        printable.append(QChar(c));
-    const QFont *faces[4] = {&m_font, &m_boldFont, &m_italicFont, &m_boldItalicFont};
-    for (int i = 0; i < 4; ++i) {
-        AsciiGlyphs &table = m_ascii[std::size_t(i)];
-        table.font = QRawFont::fromFont(*faces[i]);
-        const QList<quint32> indexes = table.font.isValid() ? table.font.glyphIndexesForString(printable) : QList<quint32>();
-        table.complete = indexes.size() == qsizetype(table.glyphs.size())
-                         && std::all_of(indexes.begin() + 1, indexes.end(), [](quint32 glyph) { return glyph != 0; });
-        if (table.complete)
-            std::copy(indexes.begin(), indexes.end(), table.glyphs.begin());
-    }
+    return QSizeF(80 * m_painter.cellWidth(), 24 * m_painter.cellHeight()).toSize();
 }
 
 void TerminalView::updateGrid()
 {
-    const int columns = std::max(TerminalScreen::minimumColumns, int(width() / m_cellWidth));
-    const int rows = std::max(1, int(height() / m_cellHeight));
+    const int columns = std::max(TerminalScreen::minimumColumns, int(width() / m_painter.cellWidth()));
+    const int rows = std::max(1, int(height() / m_painter.cellHeight()));
     if (columns == m_screen.columns() && rows == m_screen.rows())
         return;
-    // A new width lays the lines out again: a selection would hold other text.
     if (columns != m_screen.columns())
-        m_selection.reset();
+        m_selection.columnsChanged();
     m_screen.resize(rows, columns);
     m_linesScrolledSeen = m_screen.linesScrolled();
     m_process.resize(columns, rows, width(), height());
@@ -291,293 +224,32 @@ void TerminalView::updateGrid()
     m_fullRepaint = true;
 }
 
-void TerminalView::rebuildColorTable()
-{
-    for (int i = 0; i < 16; ++i)
-        m_table[std::size_t(i)] = m_colors.ansi[std::size_t(i)].rgb();
-    // xterm's 6×6×6 cube and its 24 greys.
-    static constexpr int levels[6] = {0, 95, 135, 175, 215, 255};
-    for (int i = 16; i < 232; ++i) {
-        const int n = i - 16;
-        m_table[std::size_t(i)] = qRgb(levels[n / 36], levels[(n / 6) % 6], levels[n % 6]);
-    }
-    for (int i = 232; i < 256; ++i) {
-        const int level = 8 + (i - 232) * 10;
-        m_table[std::size_t(i)] = qRgb(level, level, level);
-    }
-}
-
-QColor TerminalView::resolve(const TerminalColor &color, bool foreground) const
-{
-    switch (color.kind) {
-    case TerminalColor::Kind::indexed:
-        return QColor(m_table[color.index]);
-    case TerminalColor::Kind::rgb:
-        return QColor(color.red, color.green, color.blue);
-    case TerminalColor::Kind::defaultColor:
-        break;
-    }
-    return foreground ? m_colors.foreground : m_colors.background;
-}
-
-qint64 TerminalView::lineNumberOfScreenRow(int row) const
-{
-    return m_screen.firstLineNumber() + m_screen.scrollbackSize() + row;
-}
-
-int TerminalView::screenRowOfLine(qint64 line) const
-{
-    return int(line - m_screen.firstLineNumber() - m_screen.scrollbackSize());
-}
-
 QPoint TerminalView::cellAt(QPointF position) const
 {
-    const int viewRow = std::clamp(int(std::floor(position.y() / m_cellHeight)), 0, m_screen.rows() - 1);
-    const int column = std::clamp(int(std::floor(position.x() / m_cellWidth)), 0, m_screen.columns() - 1);
-    return {column, viewRow};
+    return terminalCellAt(position, cellSize(), m_screen.rows(), m_screen.columns());
 }
 
 TerminalView::Place TerminalView::placeAt(QPointF position) const
 {
     const QPoint cell = cellAt(position);
-    return {lineNumberOfScreenRow(screenRowAt(cell.y())), cell.x()};
-}
-
-bool TerminalView::isSelected(qint64 line, int column) const
-{
-    if (!m_selection)
-        return false;
-    const Place place{line, column};
-    return m_selection->start() <= place && place <= m_selection->end();
+    return {TerminalSelection::lineOfRow(m_screen, screenRowAt(cell.y())), cell.x()};
 }
 
 void TerminalView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    QColor background = m_colors.background;
-    background.setAlphaF(float(m_opacity));
-    if (m_screen.reverseVideo())
-        background = m_colors.foreground;
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(event->rect(), background);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
     const QRect area = event->rect();
-    const int first = std::max(0, int(area.top() / m_cellHeight));
-    const int last = std::min(m_screen.rows() - 1, int(area.bottom() / m_cellHeight));
-    m_paintedBlink = false;
-    for (int viewRow = first; viewRow <= last; ++viewRow) {
-        const int row = screenRowAt(viewRow);
-        m_screen.readLine(row, m_lineCells);
-        paintLine(painter, viewRow, m_lineCells, lineNumberOfScreenRow(row));
-    }
+    const TerminalPainter::Frame shown = paintFrame();
+    const bool paintedBlink = m_painter.paintRows(painter, area, shown);
     // The blink timer runs while blinking text is on screen (a whole paint tells).
-    if (m_paintedBlink && !m_textBlinkTimer.isActive()) {
+    if (paintedBlink && !m_textBlinkTimer.isActive()) {
         m_textBlinkTimer.start();
-    } else if (!m_paintedBlink && area.contains(rect()) && m_textBlinkTimer.isActive()) {
+    } else if (!paintedBlink && area.contains(rect()) && m_textBlinkTimer.isActive()) {
         m_textBlinkTimer.stop();
         m_textBlinkOn = true;
     }
-    paintCursor(painter);
+    m_painter.paintCursor(painter, shown, hasFocus(), m_blinkOn);
     emit framePainted();
-}
-
-void TerminalView::paintLine(QPainter &painter, int viewRow, const std::vector<TerminalCell> &cells, qint64 line)
-{
-    const qreal top = viewRow * m_cellHeight;
-    const int count = int(cells.size());
-    const bool screenReversed = m_screen.reverseVideo();
-    // Each cell's colours after reverse video and selection.
-    const auto coloursOf = [&](const TerminalCell &cell, int column, QColor &foreground, QColor &background) {
-        foreground = resolve(cell.foreground, true);
-        background = resolve(cell.background, false);
-        if (cell.reverse != screenReversed)
-            std::swap(foreground, background);
-        if (isSelected(line, column)) {
-            background = m_colors.selection;
-            if (cell.foreground.kind == TerminalColor::Kind::defaultColor)
-                foreground = m_colors.foreground;
-        }
-    };
-    const QColor plainBackground = screenReversed ? m_colors.foreground : m_colors.background;
-
-    // Backgrounds, in runs of one colour.
-    int column = 0;
-    while (column < count) {
-        QColor foreground, background;
-        coloursOf(cells[std::size_t(column)], column, foreground, background);
-        int end = column + 1;
-        while (end < count) {
-            QColor nextForeground, nextBackground;
-            coloursOf(cells[std::size_t(end)], end, nextForeground, nextBackground);
-            if (nextBackground != background)
-                break;
-            ++end;
-        }
-        if (background != plainBackground || m_opacity < 1.0)
-            painter.fillRect(QRectF(column * m_cellWidth, top, (end - column) * m_cellWidth, m_cellHeight), background);
-        column = end;
-    }
-
-    // Text, in runs of one look; wide and combining characters one by one at their cells.
-    const qreal baseline = top + m_ascent;
-    column = 0;
-    QString run;
-    while (column < count) {
-        const TerminalCell &cell = cells[std::size_t(column)];
-        if (cell.width == 0) {
-            ++column;
-            continue;
-        }
-        QColor foreground, background;
-        coloursOf(cell, column, foreground, background);
-        const QFont &font = cell.bold ? (cell.italic ? m_boldItalicFont : m_boldFont) : (cell.italic ? m_italicFont : m_font);
-        int end = column + 1;
-        run.clear();
-        if (TerminalViewDetail::isSimple(cell)) {
-            run.append(QChar(cell.characters[0] ? char16_t(cell.characters[0]) : u' '));
-            while (end < count) {
-                const TerminalCell &next = cells[std::size_t(end)];
-                if (!TerminalViewDetail::isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
-                    || next.strike != cell.strike || next.blink != cell.blink)
-                    break;
-                QColor nextForeground, nextBackground;
-                coloursOf(next, end, nextForeground, nextBackground);
-                if (nextForeground != foreground)
-                    break;
-                run.append(QChar(next.characters[0] ? char16_t(next.characters[0]) : u' '));
-                ++end;
-            }
-        } else {
-            run = cell.text();
-            end = column + std::max<int>(1, cell.width);
-        }
-        const qreal x = column * m_cellWidth;
-        const qreal width = (end - column) * m_cellWidth;
-        painter.setPen(foreground);
-        const AsciiGlyphs &ascii = asciiGlyphs(cell.bold, cell.italic);
-        // Blinking text is drawn every other phase of its timer.
-        m_paintedBlink = m_paintedBlink || cell.blink;
-        bool drawn = cell.blink && !m_textBlinkOn;
-        if (!drawn && ascii.complete
-            && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
-            m_runGlyphs.clear();
-            m_runPositions.clear();
-            for (qsizetype i = 0; i < run.size(); ++i) {
-                if (run.at(i) == u' ')
-                    continue;
-                m_runGlyphs.append(ascii.glyphs[std::size_t(run.at(i).unicode() - 0x20)]);
-                m_runPositions.append(QPointF(qreal(i) * m_cellWidth, 0));
-            }
-            if (!m_runGlyphs.isEmpty()) {
-                QGlyphRun glyphs;
-                glyphs.setRawFont(ascii.font);
-                glyphs.setGlyphIndexes(m_runGlyphs);
-                glyphs.setPositions(m_runPositions);
-                painter.drawGlyphRun(QPointF(x, baseline), glyphs);
-            }
-            drawn = true;
-        }
-        if (!drawn && !run.trimmed().isEmpty()) {
-            const ShapedText &text = shaped(run, font, (cell.bold ? 1 : 0) + (cell.italic ? 2 : 0));
-            for (const QGlyphRun &glyphs : text.runs)
-                painter.drawGlyphRun(QPointF(x, baseline - text.ascent), glyphs);
-        }
-        if (cell.underline != TerminalUnderline::none) {
-            const qreal y = std::min(baseline + m_underlinePosition, top + m_cellHeight - 1) + 0.5;
-            switch (cell.underline) {
-            case TerminalUnderline::doubled:
-                painter.drawLine(QPointF(x, y - 2), QPointF(x + width, y - 2));
-                painter.drawLine(QPointF(x, y), QPointF(x + width, y));
-                break;
-            case TerminalUnderline::curly: {
-                QPainterPath wave;
-                wave.moveTo(x, y);
-                for (qreal wx = x; wx < x + width; wx += 4) {
-                    wave.quadTo(wx + 1, y - 2, wx + 2, y);
-                    wave.quadTo(wx + 3, y + 2, wx + 4, y);
-                }
-                painter.save();
-                painter.setClipRect(QRectF(x, top, width, m_cellHeight));
-                painter.drawPath(wave);
-                painter.restore();
-                break;
-            }
-            default:
-                painter.drawLine(QPointF(x, y), QPointF(x + width, y));
-                break;
-            }
-        }
-        if (cell.strike) {
-            const qreal y = top + m_cellHeight / 2 + 0.5;
-            painter.drawLine(QPointF(x, y), QPointF(x + width, y));
-        }
-        column = end;
-    }
-}
-
-const TerminalView::ShapedText &TerminalView::shaped(const QString &text, const QFont &font, int face)
-{
-    const QString key = QChar(u'0' + face) + text;
-    if (const auto found = m_shaped.constFind(key); found != m_shaped.cend())
-        return *found;
-    if (m_shaped.size() > 4096)
-        m_shaped.clear();
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    ShapedText shapedText;
-    shapedText.runs = layout.glyphRuns();
-    shapedText.ascent = line.isValid() ? line.ascent() : m_ascent;
-    return *m_shaped.insert(key, shapedText);
-}
-
-QRectF TerminalView::cursorRect() const
-{
-    const int viewRow = m_screen.cursorRow() + m_offset;
-    const int column = m_screen.cursorColumn();
-    const TerminalCell cell = m_screen.cell(m_screen.cursorRow(), column);
-    const int width = cell.width == 2 ? 2 : 1;
-    return QRectF(column * m_cellWidth, viewRow * m_cellHeight, width * m_cellWidth, m_cellHeight);
-}
-
-void TerminalView::paintCursor(QPainter &painter)
-{
-    if (!m_screen.cursorVisible() || m_screen.cursorRow() + m_offset >= m_screen.rows())
-        return;
-    if (hasFocus() && m_screen.cursorBlinks() && !m_blinkOn)
-        return;
-    const QRectF box = cursorRect();
-    painter.save();
-    painter.setClipRect(box);
-    switch (m_screen.cursorShape()) {
-    case TerminalCursorShape::underline:
-        painter.fillRect(QRectF(box.left(), box.bottom() - 2, box.width(), 2), m_colors.cursor);
-        break;
-    case TerminalCursorShape::bar:
-        painter.fillRect(QRectF(box.left(), box.top(), 2, box.height()), m_colors.cursor);
-        break;
-    case TerminalCursorShape::block:
-        if (!hasFocus()) {
-            painter.setPen(m_colors.cursor);
-            painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-            break;
-        }
-        painter.fillRect(box, m_colors.cursor);
-        {
-            const TerminalCell cell = m_screen.cell(m_screen.cursorRow(), m_screen.cursorColumn());
-            if (cell.characters[0]) {
-                const QFont &font =
-                    cell.bold ? (cell.italic ? m_boldItalicFont : m_boldFont) : (cell.italic ? m_italicFont : m_font);
-                painter.setFont(font);
-                painter.setPen(m_colors.background);
-                painter.drawText(QPointF(box.left(), box.top() + m_ascent), cell.text());
-            }
-        }
-        break;
-    }
-    painter.restore();
 }
 
 void TerminalView::resizeEvent(QResizeEvent *event)
@@ -652,7 +324,7 @@ QVariant TerminalView::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImCursorRectangle:
         return cursorRect().toAlignedRect();
     case Qt::ImFont:
-        return m_font;
+        return m_painter.font();
     default:
         return QWidget::inputMethodQuery(query);
     }
@@ -660,7 +332,7 @@ QVariant TerminalView::inputMethodQuery(Qt::InputMethodQuery query) const
 
 bool TerminalView::reportsMouse(Qt::KeyboardModifiers modifiers) const
 {
-    return m_screen.mouseMode() != TerminalMouseMode::none && !(modifiers & Qt::ShiftModifier);
+    return terminalReportsMouse(m_screen.mouseMode(), modifiers);
 }
 
 void TerminalView::mousePressEvent(QMouseEvent *event)
@@ -668,11 +340,11 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     const QPointF position = event->position();
     if (reportsMouse(event->modifiers())) {
-        const int button = TerminalViewDetail::reportedButton(event->button());
+        const int button = terminalMouseButton(event->button());
         if (button) {
             const QPoint cell = cellAt(position);
-            m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
-            m_screen.mouseButton(button, true, TerminalViewDetail::reportedModifiers(event->modifiers()));
+            m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), terminalMouseModifiers(event->modifiers()));
+            m_screen.mouseButton(button, true, terminalMouseModifiers(event->modifiers()));
             m_pressedButtons |= 1 << button;
         }
         return;
@@ -682,28 +354,14 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
         && (position - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance()) {
         // A third click selects the line, with the rows it runs on through.
         m_sinceDoubleClick.invalidate();
-        const Place place = placeAt(position);
-        int first = screenRowOfLine(place.line);
-        int last = first;
-        while (first > -m_screen.scrollbackSize() && m_screen.lineContinues(first - 1))
-            --first;
-        while (last < m_screen.rows() - 1 && m_screen.lineContinues(last))
-            ++last;
-        m_selection = Selection{{lineNumberOfScreenRow(first), 0}, {lineNumberOfScreenRow(last), m_screen.columns() - 1}};
-        m_selecting = false;
-        QClipboard *clipboard = QApplication::clipboard();
-        if (clipboard->supportsSelection())
-            clipboard->setText(selectedText(), QClipboard::Selection);
-        m_fullRepaint = true;
-        scheduleFrame();
+        m_selection.selectLine(m_screen, placeAt(position));
+        offerSelection();
+        selectionChanged();
         return;
     }
     if (event->button() == Qt::LeftButton) {
-        const Place place = placeAt(position);
-        m_selection = Selection{place, place};
-        m_selecting = true;
-        m_fullRepaint = true;
-        scheduleFrame();
+        m_selection.begin(placeAt(position));
+        selectionChanged();
     } else if (event->button() == Qt::MiddleButton) {
         QClipboard *clipboard = QApplication::clipboard();
         paste(clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard));
@@ -715,41 +373,34 @@ void TerminalView::mouseMoveEvent(QMouseEvent *event)
     const QPointF position = event->position();
     if (m_pressedButtons) {
         const QPoint cell = cellAt(position);
-        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), terminalMouseModifiers(event->modifiers()));
         return;
     }
-    if (m_selecting && m_selection) {
+    if (m_selection.isDragging() && !m_selection.isEmpty()) {
         // Dragging past the top or bottom edge scrolls through the scrollback.
         if (position.y() < 0)
             scrollToOffset(m_offset + 1);
         else if (position.y() > height())
             scrollToOffset(m_offset - 1);
-        const Place place = placeAt(position);
-        if (place != m_selection->extent) {
-            m_selection->extent = place;
-            m_fullRepaint = true;
-            scheduleFrame();
-        }
+        if (m_selection.extendTo(placeAt(position)))
+            selectionChanged();
     }
 }
 
 void TerminalView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int button = TerminalViewDetail::reportedButton(event->button());
+    const int button = terminalMouseButton(event->button());
     if (button && (m_pressedButtons & (1 << button))) {
         m_pressedButtons &= ~(1 << button);
-        m_screen.mouseButton(button, false, TerminalViewDetail::reportedModifiers(event->modifiers()));
+        m_screen.mouseButton(button, false, terminalMouseModifiers(event->modifiers()));
         return;
     }
-    if (event->button() == Qt::LeftButton && m_selecting) {
-        m_selecting = false;
-        if (m_selection && m_selection->anchor == m_selection->extent) {
+    if (event->button() == Qt::LeftButton && m_selection.isDragging()) {
+        if (!m_selection.finish()) {
             clearSelection();
             return;
         }
-        QClipboard *clipboard = QApplication::clipboard();
-        if (clipboard->supportsSelection())
-            clipboard->setText(selectedText(), QClipboard::Selection);
+        offerSelection();
     }
 }
 
@@ -759,26 +410,11 @@ void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
         return;
     }
-    const Place place = placeAt(event->position());
-    const int row = screenRowOfLine(place.line);
-    m_screen.readLine(row, m_lineCells);
-    int start = place.column;
-    int end = place.column;
-    if (TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(place.column)].characters[0])) {
-        while (start > 0 && TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(start - 1)].characters[0]))
-            --start;
-        while (end + 1 < int(m_lineCells.size()) && TerminalViewDetail::isWordCharacter(m_lineCells[std::size_t(end + 1)].characters[0]))
-            ++end;
-    }
-    m_selection = Selection{{place.line, start}, {place.line, end}};
-    m_selecting = false;
+    m_selection.selectWord(m_screen, placeAt(event->position()));
     m_sinceDoubleClick.start();
     m_doubleClickAt = event->position();
-    QClipboard *clipboard = QApplication::clipboard();
-    if (clipboard->supportsSelection())
-        clipboard->setText(selectedText(), QClipboard::Selection);
-    m_fullRepaint = true;
-    scheduleFrame();
+    offerSelection();
+    selectionChanged();
 }
 
 void TerminalView::wheelEvent(QWheelEvent *event)
@@ -789,11 +425,11 @@ void TerminalView::wheelEvent(QWheelEvent *event)
     if (reportsMouse(event->modifiers())) {
         const QPointF position = event->position();
         const QPoint cell = cellAt(position);
-        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), TerminalViewDetail::reportedModifiers(event->modifiers()));
+        m_screen.mouseMove(screenRowAt(cell.y()), cell.x(), terminalMouseModifiers(event->modifiers()));
         // A notch is a press alone: the wheel has no release, and a program reading one as a
         // second event drops the next notch.
         for (int i = 0; i < std::abs(steps); ++i)
-            m_screen.mouseButton(steps > 0 ? 4 : 5, true, TerminalViewDetail::reportedModifiers(event->modifiers()));
+            m_screen.mouseButton(steps > 0 ? 4 : 5, true, terminalMouseModifiers(event->modifiers()));
         return;
     }
     if (m_screen.alternateScreen()) {
@@ -830,46 +466,37 @@ bool TerminalView::focusNextPrevChild(bool)
 
 QString TerminalView::selectedText() const
 {
-    if (!m_selection)
-        return {};
-    const Place start = m_selection->start();
-    const Place end = m_selection->end();
-    // Rows the program's text ran on through are one line, as it wrote it.
-    QString text;
-    for (qint64 line = std::max(start.line, m_screen.firstLineNumber()); line <= end.line; ++line) {
-        const int row = screenRowOfLine(line);
-        if (row >= m_screen.rows())
-            break;
-        const int from = line == start.line ? start.column : 0;
-        const int to = line == end.line ? end.column : m_screen.columns() - 1;
-        const bool continues = line != end.line && m_screen.lineContinues(row);
-        text.append(m_screen.lineText(row, from, to, continues));
-        if (line != end.line && !continues)
-            text.append(u'\n');
-    }
-    return text;
+    return m_selection.text(m_screen);
 }
 
 void TerminalView::selectAll()
 {
-    const qint64 first = m_screen.firstLineNumber();
-    m_selection = Selection{{first, 0}, {lineNumberOfScreenRow(m_screen.rows() - 1), m_screen.columns() - 1}};
-    m_fullRepaint = true;
-    scheduleFrame();
+    m_selection.selectAll(m_screen);
+    selectionChanged();
 }
 
 void TerminalView::clearSelection()
 {
-    if (!m_selection)
-        return;
-    m_selection.reset();
+    if (m_selection.clear())
+        selectionChanged();
+}
+
+void TerminalView::selectionChanged()
+{
     m_fullRepaint = true;
     scheduleFrame();
 }
 
+void TerminalView::offerSelection()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
 void TerminalView::copy()
 {
-    if (m_selection)
+    if (!m_selection.isEmpty())
         QApplication::clipboard()->setText(selectedText());
 }
 

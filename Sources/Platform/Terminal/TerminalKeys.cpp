@@ -111,7 +111,6 @@ VTermModifier terminalVTermModifiers(Qt::KeyboardModifiers modifiers)
 
 TerminalKeyInput terminalKeyInput(int key, Qt::KeyboardModifiers modifiers, const QString &text, bool altIsMeta)
 {
-    using namespace TerminalKeysDetail;
     const bool alt = modifiers & Qt::AltModifier;
     const bool control = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
@@ -121,11 +120,11 @@ TerminalKeyInput terminalKeyInput(int key, Qt::KeyboardModifiers modifiers, cons
         mod = VTermModifier(mod & ~VTERM_MOD_ALT);
 
     if (modifiers & Qt::KeypadModifier) {
-        if (const VTermKey keypad = keypadKey(key); keypad != VTERM_KEY_NONE)
-            return modalInput(keypad, mod);
+        if (const VTermKey keypad = TerminalKeysDetail::keypadKey(key); keypad != VTERM_KEY_NONE)
+            return TerminalKeysDetail::modalInput(keypad, mod);
     }
-    if (const VTermKey editing = editingKey(key); editing != VTERM_KEY_NONE)
-        return modalInput(editing, mod);
+    if (const VTermKey editing = TerminalKeysDetail::editingKey(key); editing != VTERM_KEY_NONE)
+        return TerminalKeysDetail::modalInput(editing, mod);
     switch (key) {
     case Qt::Key_Shift:
     case Qt::Key_Control:
@@ -140,23 +139,23 @@ TerminalKeyInput terminalKeyInput(int key, Qt::KeyboardModifiers modifiers, cons
         return {};
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return bytesInput(meta + "\r");
+        return TerminalKeysDetail::bytesInput(meta + "\r");
     case Qt::Key_Backtab:
-        return bytesInput(QByteArray("\x1b[Z"));
+        return TerminalKeysDetail::bytesInput(QByteArray("\x1b[Z"));
     case Qt::Key_Tab:
-        return bytesInput(shift ? QByteArray("\x1b[Z") : meta + "\t");
+        return TerminalKeysDetail::bytesInput(shift ? QByteArray("\x1b[Z") : meta + "\t");
     case Qt::Key_Backspace:
-        return bytesInput(meta + (control ? "\x08" : "\x7f"));
+        return TerminalKeysDetail::bytesInput(meta + (control ? "\x08" : "\x7f"));
     case Qt::Key_Escape:
-        return bytesInput(meta + "\x1b");
+        return TerminalKeysDetail::bytesInput(meta + "\x1b");
     default:
         break;
     }
     if (control) {
-        if (const int code = controlCode(key); code >= 0)
-            return bytesInput(meta + QByteArray(1, char(code)));
+        if (const int code = TerminalKeysDetail::controlCode(key); code >= 0)
+            return TerminalKeysDetail::bytesInput(meta + QByteArray(1, char(code)));
     }
     if (text.isEmpty())
         return {};
-    return bytesInput(meta + text.toUtf8());
+    return TerminalKeysDetail::bytesInput(meta + text.toUtf8());
 }

@@ -18,7 +18,7 @@
 #include <QThread>
 #include <mutex>
 
-namespace MediaImageLoaderFile {
+namespace MediaImageLoader {
 namespace {
 
 [[noreturn]] void fail(const char *sentence)
@@ -65,11 +65,6 @@ bool quarterTurned(QImageIOHandler::Transformations transformation)
 }
 
 } // namespace
-} // namespace MediaImageLoaderFile
-
-using namespace MediaImageLoaderFile;
-
-namespace MediaImageLoader {
 
 MediaImage raster(const QString &path, const Async::CancellationToken &token)
 {

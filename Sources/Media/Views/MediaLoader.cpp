@@ -65,19 +65,35 @@ void MediaSpinner::timerEvent(QTimerEvent *event)
     update();
 }
 
+QStackedLayout *MediaStack::withSpinner(QWidget *owner, const ViewEnvironment &env)
+{
+    auto *stack = new QStackedLayout(owner);
+    auto *holder = new QWidget;
+    auto *centred = new QVBoxLayout(holder);
+    centred->addWidget(new MediaSpinner(env), 0, Qt::AlignCenter);
+    stack->addWidget(holder);
+    return stack;
+}
+
+void MediaStack::replace(QStackedLayout *stack, QWidget *widget)
+{
+    QWidget *previous = stack->currentWidget();
+    stack->addWidget(widget);
+    stack->setCurrentWidget(widget);
+    if (previous) {
+        stack->removeWidget(previous);
+        previous->deleteLater();
+    }
+}
+
 MediaLoader::MediaLoader(QString path, Load load, std::function<void()> onEditAsText, const ViewEnvironment &env,
                          QWidget *parent)
     : QWidget(parent)
     , m_path(std::move(path))
     , m_onEditAsText(std::move(onEditAsText))
     , m_env(env)
-    , m_stack(new QStackedLayout(this))
+    , m_stack(MediaStack::withSpinner(this, env))
 {
-    auto *holder = new QWidget;
-    auto *centred = new QVBoxLayout(holder);
-    centred->addWidget(new MediaSpinner(env), 0, Qt::AlignCenter);
-    m_stack->addWidget(holder);
-
     Async::spawn(this, Log::console(),
                  [this, load = std::move(load), token = m_cancellation.token()](Async::Guard guard) -> QCoro::Task<void> {
                      Content content;
@@ -92,7 +108,7 @@ MediaLoader::MediaLoader(QString path, Load load, std::function<void()> onEditAs
                          co_return;
                      if (!failure) {
                          m_state = State::loaded;
-                         show(content(m_env));
+                         MediaStack::replace(m_stack, content(m_env));
                          emit settled();
                          co_return;
                      }
@@ -107,7 +123,7 @@ MediaLoader::MediaLoader(QString path, Load load, std::function<void()> onEditAs
                          m_message = L10n::t("The file couldn't be read.", L10n::locale());
                      }
                      m_state = State::failed;
-                     show(new MediaErrorView(m_path, m_message, m_onEditAsText, m_env));
+                     MediaStack::replace(m_stack, new MediaErrorView(m_path, m_message, m_onEditAsText, m_env));
                      emit settled();
                  });
 }
@@ -120,17 +136,6 @@ MediaLoader::~MediaLoader()
 QWidget *MediaLoader::shown() const
 {
     return m_stack->currentWidget();
-}
-
-void MediaLoader::show(QWidget *widget)
-{
-    QWidget *previous = m_stack->currentWidget();
-    m_stack->addWidget(widget);
-    m_stack->setCurrentWidget(widget);
-    if (previous) {
-        m_stack->removeWidget(previous);
-        previous->deleteLater();
-    }
 }
 
 void MediaLoader::setEnvironment(const ViewEnvironment &env)

@@ -30,6 +30,13 @@ private:
     int m_timer = 0;
 };
 
+// The one view a loader or a player shows, in a stack on the owner: a spinner until the first
+// view replaces it; each view replaced goes away.
+namespace MediaStack {
+QStackedLayout *withSpinner(QWidget *owner, const ViewEnvironment &env);
+void replace(QStackedLayout *stack, QWidget *widget);
+}
+
 // Runs a loading operation off the main thread and shows a spinner meanwhile, then what was
 // loaded or the failure view with the operation's sentence. Going away cancels the work; a
 // cancelled load changes nothing.
@@ -59,8 +66,6 @@ signals:
     void settled();
 
 private:
-    void show(QWidget *widget);
-
     QString m_path;
     std::function<void()> m_onEditAsText;
     ViewEnvironment m_env;

@@ -237,12 +237,8 @@ MediaPlayerViewer::MediaPlayerViewer(QString path, bool audioOnly, const ViewEnv
     , m_path(std::move(path))
     , m_audioOnly(audioOnly)
     , m_env(env)
-    , m_stack(new QStackedLayout(this))
+    , m_stack(MediaStack::withSpinner(this, env))
 {
-    auto *holder = new QWidget;
-    auto *centred = new QVBoxLayout(holder);
-    centred->addWidget(new MediaSpinner(env), 0, Qt::AlignCenter);
-    m_stack->addWidget(holder);
     Async::spawn(this, Log::console(), [this](Async::Guard guard) -> QCoro::Task<void> {
         // Starting GStreamer may scan its plugins: not on the main thread.
         auto probe = [] { return MediaBackend::canPlay(); };
@@ -288,7 +284,7 @@ void MediaPlayerViewer::start()
             showFailure(*m_model->failure());
     });
     m_controls = new MediaPlayerControls(m_model, m_env);
-    show(m_audioOnly ? audioCard() : videoSurface(kept ? kept->video.data() : nullptr));
+    MediaStack::replace(m_stack, m_audioOnly ? audioCard() : videoSurface(kept ? kept->video.data() : nullptr));
     if (kept) {
         follow(kept->window);
         if (m_model->failure())
@@ -470,23 +466,12 @@ void MediaPlayerViewer::showFailure(const QString &sentence)
     m_video = nullptr;
     if (m_model)
         m_model->player()->pause();
-    show(new MediaErrorView(m_path, sentence, {}, m_env));
+    MediaStack::replace(m_stack, new MediaErrorView(m_path, sentence, {}, m_env));
 }
 
 QWidget *MediaPlayerViewer::shown() const
 {
     return m_stack->currentWidget();
-}
-
-void MediaPlayerViewer::show(QWidget *widget)
-{
-    QWidget *previous = m_stack->currentWidget();
-    m_stack->addWidget(widget);
-    m_stack->setCurrentWidget(widget);
-    if (previous) {
-        m_stack->removeWidget(previous);
-        previous->deleteLater();
-    }
 }
 
 void MediaPlayerViewer::hideEvent(QHideEvent *event)

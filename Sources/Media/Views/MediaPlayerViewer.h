@@ -98,7 +98,6 @@ protected:
 
 private:
     void start();
-    void show(QWidget *widget);
     void showFailure(const QString &sentence);
     QWidget *audioCard();
     QWidget *videoSurface(QVideoWidget *kept);

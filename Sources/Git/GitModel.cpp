@@ -88,6 +88,7 @@ GitModel::GitModel(Async::Clock &clock, UserDefaults *defaults, QObject *parent)
 
 GitModel::~GitModel()
 {
+    m_stop.cancel();
     m_poller.cancel();
 }
 
@@ -161,7 +162,12 @@ std::optional<GitRepository> GitModel::repository() const
 {
     if (!m_project)
         return std::nullopt;
-    return GitRepository(workTree());
+    return repositoryAt(workTree());
+}
+
+GitRepository GitModel::repositoryAt(const QString &root) const
+{
+    return GitRepository(root, m_stop.token());
 }
 
 QString GitModel::workTree() const
@@ -320,7 +326,7 @@ Async::SharedTask<void> GitModel::performLoad()
             std::optional<QString> top;
             try {
                 const QString project = *m_project;
-                const QString gitTop = (co_await GitRepository(project).locations()).workTree;
+                const QString gitTop = (co_await repositoryAt(project).locations()).workTree;
                 auto spell = [project, gitTop] { return GitModelTop::spelledTop(project, gitTop); };
                 top = co_await Async::runInBackground(std::move(spell));
             } catch (...) {
@@ -332,7 +338,7 @@ Async::SharedTask<void> GitModel::performLoad()
                 co_return;
             m_workTree = top;
         }
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         // What changed before this read is in it; what changes during it counts for the next tick.
         noteFileChanges();
         m_staleChanges = false;
@@ -437,7 +443,7 @@ Async::SharedTask<void> GitModel::loadBranches()
             co_return;
         }
         const quint64 generation = m_generation;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         noteFileChanges();
         m_staleList = false;
         std::optional<GitBranches> result;
@@ -469,7 +475,7 @@ Async::SharedTask<void> GitModel::loadWorktrees()
             co_return;
         }
         const quint64 generation = m_generation;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         QList<GitWorktree> worktrees;
         std::exception_ptr failure;
         try {
@@ -493,7 +499,7 @@ Async::SharedTask<void> GitModel::fetch(bool silent)
     return Async::launch(this, [this, silent](Async::Guard guard) -> QCoro::Task<void> {
         if (m_fetching || !m_project)
             co_return;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         const quint64 generation = m_generation;
         setFetching(true);
         std::exception_ptr failure;

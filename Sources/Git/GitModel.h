@@ -258,6 +258,8 @@ private:
     static QString errorText(const std::exception_ptr &error);
     // The repository of the project, run from its working tree's top; none without a project.
     std::optional<GitRepository> repository() const;
+    // Every git the model runs goes through one of these: none starts once the model is gone.
+    GitRepository repositoryAt(const QString &root) const;
     // The top of the project's working tree once a load found it, the project folder until then.
     QString workTree() const;
 
@@ -291,6 +293,8 @@ private:
     Async::Clock &m_clock; // Not owned.
     UserDefaults &m_defaults; // Not owned.
     Toaster m_toaster;
+    // Cancelled when the model goes: the reads and actions still under way start no more git.
+    Async::CancellationSource m_stop;
 
     Tab m_tab = Tab::changes;
     std::optional<QString> m_project;

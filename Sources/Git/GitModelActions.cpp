@@ -28,7 +28,7 @@ Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operatio
     return Async::launch(this, [this, success, failure, operation](Async::Guard guard) -> QCoro::Task<bool> {
         if (m_busy || !m_project)
             co_return false;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         setBusy(true);
         std::exception_ptr error;
         try {
@@ -172,7 +172,7 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
 {
     if (m_busy || !m_project)
         return;
-    const GitRepository repository(workTree());
+    const GitRepository repository = repositoryAt(workTree());
     setBusy(true);
     const QString reference = stash.ref;
     Async::launch(this, [this, repository, reference, pop](Async::Guard guard) -> QCoro::Task<void> {

@@ -65,7 +65,7 @@ Async::SharedTask<bool> GitModel::commit()
             showToast(L10n::t("Enter a commit message", L10n::locale()), false);
             co_return false;
         }
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         setBusy(true);
         setCommitting(true);
 

@@ -9,7 +9,7 @@ void GitModel::openConflict(const GitFile &file)
     setConflict(state);
     if (!m_project)
         return;
-    Async::launch(this, [this, repository = GitRepository(workTree()), path = file.path](Async::Guard guard) -> QCoro::Task<void> {
+    Async::launch(this, [this, repository = repositoryAt(workTree()), path = file.path](Async::Guard guard) -> QCoro::Task<void> {
         GitConflictVersions versions;
         std::exception_ptr failure;
         try {

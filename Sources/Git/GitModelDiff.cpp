@@ -99,7 +99,7 @@ QCoro::Task<void> GitModel::loadDiff()
         QString title = takenTitle;
         QString subtitle = takenSubtitle;
         const int selected = m_diff->selectedHunk;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
 
         DiffState::Content content;
         std::exception_ptr failure;

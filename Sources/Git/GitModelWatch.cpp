@@ -69,7 +69,7 @@ void GitModel::startWatch()
     Async::launch(this, [this, generation, project](Async::Guard guard) -> QCoro::Task<void> {
         std::optional<GitRepository::Locations> locations;
         try {
-            locations = co_await GitRepository(project).locations();
+            locations = co_await repositoryAt(project).locations();
         } catch (...) {
             // No repository (yet): every tick reads, and says so as before.
         }
@@ -161,7 +161,7 @@ Async::SharedTask<void> GitModel::askStatus()
 {
     return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
         const quint64 generation = m_generation;
-        const GitRepository repository(workTree());
+        const GitRepository repository = repositoryAt(workTree());
         std::optional<QByteArray> fingerprint;
         try {
             fingerprint = co_await repository.treeFingerprint();

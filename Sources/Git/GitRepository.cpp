@@ -101,8 +101,9 @@ QStringList submoduleConfigurations(const QString &top, const QString &modules, 
 }
 }
 
-GitRepository::GitRepository(QString root)
+GitRepository::GitRepository(QString root, Async::CancellationToken stop)
     : m_root(std::move(root))
+    , m_stop(std::move(stop))
 {
 }
 
@@ -213,6 +214,7 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
                                                    Async::CancellationToken cancellation) const
 {
     const GitRepository self = *this;
+    self.m_stop.throwIfCancelled();
     if (const std::optional<QString> unsafe = unsafeArgument(arguments))
         throw GitError(L10n::t("Refused unsafe git argument: %1", L10n::locale(), {*unsafe}));
     const std::optional<QString> executable = Executables::find(self.m_tool);
@@ -243,6 +245,11 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         // What the application itself was started with must not stand in for the project's own.
         options.unsetEnvironment << QStringLiteral("GIT_CONFIG_PARAMETERS");
     }
+    // The configuration read above may have outlived the stop.
+    self.m_stop.throwIfCancelled();
+    // A read may end at any point; a change is left to finish, so it never leaves a lock behind.
+    if ((access == Access::read || access == Access::readWorkTree) && !options.cancellation.canBeCancelled())
+        options.cancellation = self.m_stop;
     co_return co_await Subprocess::run(*executable, arguments, self.m_root, timeout, maxBytes, options);
 }
 

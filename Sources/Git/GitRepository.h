@@ -2,6 +2,7 @@
 
 #include "Git/GitRecords.h"
 #include "Git/GitRepositoryDiffs.h"
+#include "Platform/Cancellation.h"
 #include "Support/Subprocess.h"
 
 #include <QByteArray>
@@ -26,7 +27,9 @@ class GitRepositoryProbe;
 class GitRepository
 {
 public:
-    explicit GitRepository(QString root);
+    // Once `stop` is cancelled, this value and its copies start no git any more (the call
+    // throws Async::Cancelled) and a read under way is ended; a change under way finishes.
+    explicit GitRepository(QString root, Async::CancellationToken stop = {});
 
     const QString &root() const { return m_root; }
 
@@ -178,5 +181,6 @@ private:
     void countUntrackedLines(QList<GitFile> &files) const;
 
     QString m_root;
+    Async::CancellationToken m_stop;
     QString m_tool = QStringLiteral("git"); // only tests point it elsewhere
 };

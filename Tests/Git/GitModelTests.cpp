@@ -446,8 +446,8 @@ TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwn
 class RecordedRuns : public RecordingGit
 {
 public:
-    explicit RecordedRuns(const Sandbox &sandbox)
-        : RecordingGit(sandbox)
+    explicit RecordedRuns(const Sandbox &sandbox, const QByteArray &beforeRun = {})
+        : RecordingGit(sandbox, beforeRun)
         , m_path(qgetenv("PATH"))
     {
         qputenv("PATH", QFileInfo(tool).absolutePath().toUtf8() + ':' + m_path);
@@ -706,6 +706,55 @@ TEST(GitModelPoller, TheDestroyedModelsPollerStops)
     Testing::drain();
     EXPECT_EQ(panel.clock.pendingCount(), 0);
     panel.clock.advance(GitModel::pollInterval * 12);
+}
+
+// A recording git whose runs, once it is held, wait until it is let go: a load in the middle
+// of its reads, for as long as the test wants.
+class HeldRuns : public RecordedRuns
+{
+public:
+    explicit HeldRuns(const Sandbox &sandbox)
+        : RecordedRuns(sandbox, "if [ -e '" + sandbox.path(QStringLiteral("recording/held")).toUtf8() + "' ]; then\n"
+                                "  while [ ! -e '" + sandbox.path(QStringLiteral("recording/released")).toUtf8()
+                                + "' ]; do sleep 0.01; done\nfi\n")
+        , m_held(sandbox.path(QStringLiteral("recording/held")))
+        , m_released(sandbox.path(QStringLiteral("recording/released")))
+    {
+    }
+    void hold() const { GitTestRepository::write(m_held, ""); }
+    void release() const { GitTestRepository::write(m_released, ""); }
+
+private:
+    QString m_held;
+    QString m_released;
+};
+
+TEST(GitModel, AModelDestroyedInTheMiddleOfALoadStartsNoFurtherGit)
+{
+    Sandbox sandbox;
+    const Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    const HeldRuns runs(sandbox);
+    Panel panel;
+    panel.model->setVisible(true); // a load then also reads the activity and walks the graph
+    panel.open(project.root);
+    GitModelQuiet::settleAll();
+
+    runs.clear();
+    runs.hold();
+    panel.model->loadChanges(true);
+    // Every git the load has started is waiting, and none is on its way.
+    ASSERT_TRUE(Testing::pumpUntil(
+        [&] {
+            const qsizetype started = runs.runs().size();
+            return started > 0 && started == Subprocess::pool()->activeThreadCount()
+                && QThreadPool::globalInstance()->activeThreadCount() == 0;
+        },
+        60s));
+    const qsizetype started = runs.runs().size();
+    panel.model.reset();
+    runs.release();
+    GitModelQuiet::settleAll();
+    EXPECT_EQ(runs.runs().size(), started) << runs.argumentLists().last().join(u' ').toStdString();
 }
 
 }

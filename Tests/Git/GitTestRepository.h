@@ -189,15 +189,19 @@ inline void writeScript(const QString &path, const QByteArray &body)
 class RecordingGit
 {
 public:
-    explicit RecordingGit(const Sandbox &sandbox)
+    // `beforeRun` is shell run after the record is written, before the real git.
+    explicit RecordingGit(const Sandbox &sandbox, const QByteArray &beforeRun = {})
         : tool(sandbox.path(QStringLiteral("recording/git")))
         , log(sandbox.path(QStringLiteral("recording/runs")))
     {
         const QString real = Executables::find(QStringLiteral("git")).value_or(QStringLiteral("/usr/bin/git"));
-        writeScript(tool, "log='" + log.toUtf8() + "'\n"
-                          "printf 'locks=%s\\0prompt=%s\\0' \"$GIT_OPTIONAL_LOCKS\" \"$GIT_TERMINAL_PROMPT\" >> \"$log\"\n"
-                          "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> \"$log\"; done\n"
-                          "printf '\\001' >> \"$log\"\n"
+        // The record is made apart and appended in one write: runs side by side never mix theirs.
+        writeScript(tool, "log='" + log.toUtf8() + "'\nrecord=\"$log.$$\"\n"
+                          "printf 'locks=%s\\0prompt=%s\\0' \"$GIT_OPTIONAL_LOCKS\" \"$GIT_TERMINAL_PROMPT\" > \"$record\"\n"
+                          "for argument in \"$@\"; do printf '%s\\0' \"$argument\" >> \"$record\"; done\n"
+                          "printf '\\001' >> \"$record\"\n"
+                          "cat \"$record\" >> \"$log\"\nrm -f \"$record\"\n"
+                          + beforeRun +
                           "exec '" + real.toUtf8() + "' \"$@\"\n");
     }
 

@@ -67,6 +67,113 @@ TEST(TerminalScreen, KeepsColoursAndAttributesOnCells)
     EXPECT_EQ(g.underline, TerminalUnderline::none);
 }
 
+// libvterm has no dim and no concealed text: they travel on its cells as a font, which the
+// program's own choice of font must neither clear nor show through.
+TEST(TerminalScreen, KeepsDimAndConcealedTextAsTheProgramSetsThem)
+{
+    struct Case
+    {
+        const char *name;
+        std::string bytes; // before an X is written
+        bool dim;
+        bool conceal;
+        bool bold;
+        TerminalColor foreground = {};
+        TerminalColor background = {};
+    };
+    const std::string sixteen = "\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;";
+    const Case cases[] = {
+        {"dim", "\x1b[2m", true, false, false},
+        {"concealed", "\x1b[8m", false, true, false},
+        {"bold and dim", "\x1b[1;2m", true, false, true},
+        {"bold and dim ended together", "\x1b[1;2m\x1b[22m", false, false, false},
+        {"concealed ended, dim kept", "\x1b[2;8m\x1b[28m", true, false, false},
+        {"dim ended, concealed kept", "\x1b[2;8m\x1b[22m", false, true, false},
+        {"reset", "\x1b[2;8m\x1b[0m", false, false, false},
+        {"reset by an empty parameter", "\x1b[2;8m\x1b[m", false, false, false},
+        {"reset by a trailing empty parameter", "\x1b[2;8;m", false, false, false},
+        {"reset, then set", "\x1b[8;0;1;2m", true, false, true},
+        {"among colours", "\x1b[31;2;44m", true, false, false, TerminalColor::indexedColor(1), TerminalColor::indexedColor(4)},
+        {"an indexed colour of 2", "\x1b[38;5;2m", false, false, false, TerminalColor::indexedColor(2)},
+        {"an indexed colour of 8 with colons", "\x1b[48:5:8m", false, false, false, {}, TerminalColor::indexedColor(8)},
+        {"a 24-bit colour of 2, 8 and 2", "\x1b[38;2;2;8;2m", false, false, false, TerminalColor::rgbColor(2, 8, 2)},
+        {"dim after a colour", "\x1b[48;5;8;2m", true, false, false, {}, TerminalColor::indexedColor(8)},
+        {"a double underline, then dim", "\x1b[4:2;2m", true, false, false},
+        {"a font of the program's", "\x1b[2;8m\x1b[13m\x1b[10m", true, true, false},
+        {"saved with the cursor", "\x1b[2m\x1b" "7\x1b[0m\x1b" "8", true, false, false},
+        {"saved concealed, not dim", "\x1b[8m\x1b" "7\x1b[0;2m\x1b" "8", false, true, false},
+        {"saved before a reset", "\x1b[2m\x1b" "7\x1b" "c\x1b" "8", false, false, false},
+        {"kept behind the alternate screen", "\x1b[2m\x1b[?1049h\x1b[0;8m\x1b[?1049l", true, false, false},
+        {"saved by the cursor mode", "\x1b[8m\x1b[?1048h\x1b[0m\x1b[?1048l", false, true, false},
+        {"ended in a full sequence", "\x1b[1;2m\x1b[22;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1m", false, false, true},
+        {"set in a full sequence", sixteen + "2m", true, false, true},
+        {"past what libvterm takes", sixteen + "1;2m", false, false, true},
+        {"not a rendition", "\x1b[>2m\x1b[?8m", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // At once and a byte at a time.
+        for (const bool split : {false, true}) {
+            Screen s;
+            if (split) {
+                for (char byte : c.bytes)
+                    s.screen.write(QByteArrayView(&byte, 1));
+            } else {
+                s.screen.write(QByteArrayView(c.bytes.data(), qsizetype(c.bytes.size())));
+            }
+            s.write("X");
+            const TerminalCell x = s.screen.cell(s.screen.cursorRow(), s.screen.cursorColumn() - 1);
+            ASSERT_EQ(x.characters[0], U'X');
+            EXPECT_EQ(x.dim, c.dim);
+            EXPECT_EQ(x.conceal, c.conceal);
+            EXPECT_EQ(x.bold, c.bold);
+            EXPECT_EQ(x.foreground, c.foreground);
+            EXPECT_EQ(x.background, c.background);
+        }
+    }
+}
+
+// The cells keep dim and concealed text wherever libvterm and the screen move them, and a copy
+// has the concealed text.
+TEST(TerminalScreen, DimAndConcealedTextMoveWithTheirCells)
+{
+    Screen s(3, 8);
+    s.write("\x1b[2mab\x1b[8mcd\x1b[0mef");
+    const auto looks = [&](int row) {
+        std::string look;
+        std::vector<TerminalCell> cells;
+        s.screen.readLine(row, cells);
+        for (const TerminalCell &cell : cells)
+            look += cell.conceal ? (cell.dim ? 'B' : 'C') : cell.dim ? 'D' : '.';
+        return look;
+    };
+    EXPECT_EQ(s.screen.lineText(0), "abcdef");
+    EXPECT_EQ(looks(0), "DDBB....");
+    s.write("\r\x1b[2@");
+    EXPECT_EQ(looks(0), "..DDBB..") << "inserted before";
+    s.write("\x1b[3P");
+    EXPECT_EQ(looks(0), "DBB.....") << "deleted before";
+    s.write("\x1b[X");
+    EXPECT_EQ(looks(0), ".BB.....") << "erased";
+    EXPECT_EQ(s.screen.lineText(0), " cdef");
+    // Into the scrollback and back, and laid out again at other widths.
+    s.write("\x1b[3;1H\n\n");
+    EXPECT_EQ(s.screen.lineText(-2), " cdef");
+    EXPECT_EQ(looks(-2), ".BB.....");
+    s.write("\x1b[3;1H\x1b[0;2mlong dim text\x1b[8m!");
+    s.screen.resize(3, 5);
+    s.screen.resize(5, 11);
+    EXPECT_EQ(s.screen.lineText(-1), " cdef");
+    EXPECT_EQ(looks(-1), ".BB........");
+    EXPECT_EQ(s.screen.lineText(3), "long dim te");
+    EXPECT_EQ(looks(3), "DDDDDDDDDDD");
+    EXPECT_EQ(looks(4), "DDB........");
+    // The pen is the program's again after the drawing.
+    s.write("\x1b[28m?");
+    EXPECT_EQ(s.screen.lineText(4), "xt!?");
+    EXPECT_EQ(looks(4), "DDBD.......");
+}
+
 TEST(TerminalScreen, WideAndCombiningCharactersTakeTheirCells)
 {
     Screen s;
@@ -335,6 +442,9 @@ TEST(TerminalScreen, AnswersStatusRequests)
     };
     const Case cases[] = {
         {"the rendition", "\x1bP$qm\x1b\\", "\x1bP1$rm\x1b\\"},
+        {"the rendition with dim and concealed text", "\x1b[1;2;8;31m\x1bP$qm\x1b\\", "\x1bP1$r1;2;8;31m\x1b\\"},
+        {"the rendition with a font", "\x1b[2;13;4m\x1bP$qm\x1b\\", "\x1bP1$r2;4;13m\x1b\\"},
+        {"the rendition with all of them ended", "\x1b[2;8;13m\x1b[22;28;10m\x1bP$qm\x1b\\", "\x1bP1$rm\x1b\\"},
         {"the scroll region", "\x1bP$qr\x1b\\", "\x1bP1$r1;5r\x1b\\"},
         {"the cursor shape", "\x1bP$q q\x1b\\", "\x1bP1$r1 q\x1b\\"},
         {"an unknown one", "\x1bP$qx\x1b\\", "\x1bP0$r\x1b\\"},

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace TerminalViewTests {
 
 // Records everything the view sends to its child, and still sends it.
@@ -316,6 +318,51 @@ TEST(TerminalView, BlinkingTextComesAndGoes)
     ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) == 0; })) << "the blinking cell goes dark";
     EXPECT_GT(inkIn(2), 0) << "the steady one stays";
     ASSERT_TRUE(Testing::pumpUntil([&] { return inkIn(0) > 0; })) << "and comes back";
+}
+
+TEST(TerminalView, DimTextIsLighterAndConcealedTextShowsOnlyItsBackground)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("M \x1b[2mM\x1b[0m \x1b[8;41mM\x1b[0m \x1b[1;2mM\x1b[0m\r\n");
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.screen().cursorRow() == 1; }));
+    const QSizeF cell = view.cellSize();
+    const QColor background = view.colors().background;
+    const QColor foreground = view.colors().foreground;
+    // The colours drawn inside a cell, and the one farthest from the background.
+    const auto strongest = [&](const QImage &image, int column) {
+        QColor found = background;
+        int farthest = 0;
+        for (int y = 1; y < int(cell.height()) - 1; ++y) {
+            for (int x = int(column * cell.width()) + 1; x < int((column + 1) * cell.width()) - 1; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int distance = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                                     + std::abs(c.blue() - background.blue());
+                if (distance > farthest) {
+                    farthest = distance;
+                    found = c;
+                }
+            }
+        }
+        return found;
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return strongest(view.grab().toImage(), 0) == foreground; }));
+    const QImage image = view.grab().toImage();
+    const QColor halfway((foreground.red() + background.red()) / 2, (foreground.green() + background.green()) / 2,
+                         (foreground.blue() + background.blue()) / 2);
+    for (const int column : {2, 6}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(strongest(image, column), halfway) << "dim, bold or not";
+    }
+    // Concealed: its background all over the cell, and nothing else.
+    const QColor red = image.pixelColor(QPointF(4 * cell.width() + 1, 1).toPoint());
+    EXPECT_NE(red, background);
+    int ink = 0;
+    for (int y = 0; y < int(cell.height()); ++y)
+        for (int x = int(4 * cell.width()) + 1; x < int(5 * cell.width()) - 1; ++x)
+            ink += image.pixelColor(x, y) != red;
+    EXPECT_EQ(ink, 0);
+    EXPECT_EQ(view.screen().lineText(0), "M M M M");
 }
 
 TEST(TerminalView, CopiesALineTheProgramWroteAcrossRowsAsOneLine)

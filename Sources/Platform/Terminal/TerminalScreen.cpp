@@ -44,6 +44,9 @@ TerminalCell cellOf(const VTermScreenCell &source)
         cell.width = std::uint8_t(std::max(1, int(source.width)));
     }
     cell.bold = source.attrs.bold;
+    // The guard hands libvterm dim and concealed text as a font.
+    cell.dim = source.attrs.font & TerminalSequenceGuard::dimFont;
+    cell.conceal = source.attrs.font & TerminalSequenceGuard::concealFont;
     cell.italic = source.attrs.italic;
     cell.blink = source.attrs.blink;
     cell.reverse = source.attrs.reverse;
@@ -393,6 +396,37 @@ struct TerminalScreenAccess
 namespace TerminalScreenDetail {
 namespace {
 
+// libvterm's answer to a status request for the rendition (DCS 1 $ r … m ST), with the font
+// that carries dim and concealed text taken out and the pen as the program set it put in, each
+// in its place in the order of the numbers.
+QByteArray renditionAnswer(const std::string &answer, const TerminalSequenceGuard::Pen &pen)
+{
+    const std::size_t from = answer.find("$r");
+    const std::size_t to = answer.rfind('m');
+    if (from == std::string::npos || to == std::string::npos || to < from + 2)
+        return QByteArray::fromStdString(answer);
+    QList<QByteArray> parameters;
+    for (const QByteArray &parameter : QByteArray::fromStdString(answer.substr(from + 2, to - from - 2)).split(';')) {
+        const int number = parameter.split(':').constFirst().toInt();
+        if (!parameter.isEmpty() && (number < 10 || number > 19))
+            parameters.append(parameter);
+    }
+    const auto put = [&](int number) {
+        qsizetype at = 0;
+        while (at < parameters.size() && parameters[at].split(':').constFirst().toInt() < number)
+            ++at;
+        parameters.insert(at, QByteArray::number(number));
+    };
+    if (pen.dim)
+        put(2);
+    if (pen.conceal)
+        put(8);
+    if (pen.font)
+        put(10 + pen.font);
+    return QByteArray::fromStdString(answer.substr(0, from + 2)) + parameters.join(';')
+           + QByteArray::fromStdString(answer.substr(to));
+}
+
 int propertyThunk(VTermProp prop, VTermValue *value, void *user)
 {
     return TerminalScreenAccess::property(prop, value, user);
@@ -468,6 +502,9 @@ void TerminalScreen::atPoint(TerminalSequenceGuard::Point point)
         break;
     case TerminalSequenceGuard::Point::statusRequestRefused:
         emitOutput(QByteArray("\x1bP0$r\x1b\\"));
+        break;
+    case TerminalSequenceGuard::Point::renditionReport:
+        emitOutput(TerminalScreenDetail::renditionAnswer(probe("\x1bP$qm\x1b\\"), m_guard.pen()));
         break;
     case TerminalSequenceGuard::Point::positionReport:
     case TerminalSequenceGuard::Point::extendedPositionReport: {

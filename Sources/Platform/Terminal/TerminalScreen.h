@@ -45,10 +45,12 @@ struct TerminalCell
     // 2 for a wide character, 0 for the cell its right half covers.
     std::uint8_t width = 1;
     bool bold = false;
+    bool dim = false;
     bool italic = false;
     bool blink = false;
     bool reverse = false;
     bool strike = false;
+    bool conceal = false; // drawn as blanks, copied as text
     TerminalUnderline underline = TerminalUnderline::none;
     TerminalColor foreground;
     TerminalColor background;

@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace TerminalSequenceGuardDetail {
@@ -142,8 +144,10 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                     at = close + 1;
                     m_state = State::ground;
                     m_inString = false;
-                    if (*close == TerminalSequenceGuardDetail::bellByte && refuseStatusRequest(m_out.size() - 1))
-                        reachPoint(Point::statusRequestRefused);
+                    if (*close == TerminalSequenceGuardDetail::bellByte) {
+                        if (const std::optional<Point> point = takeStatusRequest(m_out.size() - 1))
+                            reachPoint(*point);
+                    }
                     continue;
                 }
             }
@@ -209,14 +213,14 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 if (m_inString)
                     m_stringStart = m_out.size();
                 m_state = m_inString ? State::string : State::ground;
-                const bool refused = endsString && refuseStatusRequest(m_stringEnd);
+                const std::optional<Point> taken = endsString ? takeStatusRequest(m_stringEnd) : std::nullopt;
                 if (!m_discarded) {
                     m_sequence.push_back(byte);
                     sink(m_sequence.data(), m_sequence.size());
                     noteEscape(sink);
                 }
-                if (refused)
-                    reachPoint(Point::statusRequestRefused);
+                if (taken)
+                    reachPoint(*taken);
             }
             passed = at;
             continue;
@@ -297,11 +301,12 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
     m_onPoint = nullptr;
 }
 
-bool TerminalSequenceGuard::refuseStatusRequest(std::size_t end)
+std::optional<TerminalSequenceGuard::Point> TerminalSequenceGuard::takeStatusRequest(std::size_t end)
 {
     // libvterm formats its answer to a status request (DECRQSS) it does not know from a bad
     // pointer: such a request is emptied, for the screen to answer it as not valid. libvterm
     // reads past NULs there, so anything but the requests it knows, byte for byte, is refused.
+    // The rendition is emptied too, for the screen to answer with the guard's pen.
     static constexpr std::string_view known[] = {"m", "r", "s", " q", "\"q"};
     const std::string_view string = std::string_view(m_out).substr(m_stringStart, end - m_stringStart);
     const auto code = [&](std::size_t at) { return static_cast<unsigned char>(string[at]); };
@@ -310,22 +315,24 @@ bool TerminalSequenceGuard::refuseStatusRequest(std::size_t end)
     while (at < string.size() && code(at) >= 0x20 && code(at) < 0x30)
         ++at;
     if (at >= string.size() || string[at] != 'P')
-        return false;
+        return std::nullopt;
     const std::size_t command = ++at;
     for (const char wanted : {'$', 'q'}) {
         while (at < string.size() && (code(at) < 0x20 || code(at) >= 0x7f))
             ++at;
         if (at >= string.size() || string[at] != wanted)
-            return false;
+            return std::nullopt;
         ++at;
     }
     const std::string_view asked = string.substr(at);
-    if ((asked.empty() && at == command + 2 && command == 2) || std::find(std::begin(known), std::end(known), asked) != std::end(known))
-        return false;
+    const bool rendition = asked == "m";
+    if (!rendition
+        && ((asked.empty() && at == command + 2 && command == 2) || std::find(std::begin(known), std::end(known), asked) != std::end(known)))
+        return std::nullopt;
     // An empty string stays in its place: it ends the one before, as the request did.
     m_out.replace(m_stringStart, end - m_stringStart, "\x1bP");
     m_stringEnd = m_stringStart + 2;
-    return true;
+    return rendition ? Point::renditionReport : Point::statusRequestRefused;
 }
 
 void TerminalSequenceGuard::passText(const char *from, const char *to, bool endOfWrite, const Sink &sink)
@@ -420,14 +427,19 @@ void TerminalSequenceGuard::noteEscape(const Sink &sink)
     if (escape.size() != 2)
         return;
     switch (escape[1]) {
-    case '7': m_savedCharsets = m_charsets; break;
+    case '7':
+        m_savedCharsets = m_charsets;
+        m_savedPen = m_pen;
+        break;
     case '8':
-        restoreCharsets(sink);
+        restoreSaved(sink);
         reachPoint(Point::cursorRestored);
         break;
     case 'c':
         m_charsets = {};
         m_savedCharsets.reset();
+        m_pen = {};
+        m_savedPen = {};
         break;
     case 'n': m_charsets.left = 2; break;
     case 'o': m_charsets.left = 3; break;
@@ -438,7 +450,7 @@ void TerminalSequenceGuard::noteEscape(const Sink &sink)
     }
 }
 
-void TerminalSequenceGuard::restoreCharsets(const Sink &sink)
+void TerminalSequenceGuard::restoreSaved(const Sink &sink)
 {
     // libvterm puts back the cursor's place and pen, not its character sets: what changed
     // since the save is set again, and with nothing saved the defaults, as xterm does.
@@ -455,8 +467,11 @@ void TerminalSequenceGuard::restoreCharsets(const Sink &sink)
     if (wanted.right != m_charsets.right)
         again += right[wanted.right];
     m_charsets = wanted;
-    if (!again.empty())
-        sink(again.data(), again.size());
+    // libvterm puts back the font it saved, and keeps it across a reset, where nothing is
+    // saved any more: the font of the pen saved here is set again.
+    m_pen = m_savedPen;
+    again += "\x1b[1" + std::to_string(fontOf(m_pen)) + 'm';
+    sink(again.data(), again.size());
 }
 
 void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink)
@@ -470,8 +485,9 @@ void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view m
     if (leader == "?" && (mode == "1048" || mode == "1049")) {
         if (final == 'h') {
             m_savedCharsets = m_charsets;
+            m_savedPen = m_pen;
         } else {
-            restoreCharsets(sink);
+            restoreSaved(sink);
             reachPoint(Point::cursorRestored);
         }
     }
@@ -518,8 +534,127 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
         reachPoint(leader.empty() ? Point::positionReport : Point::extendedPositionReport);
         return;
     }
+    if (final == 'm' && leader.empty() && plain) {
+        passRendition(std::string_view(m_sequence).substr(leaderEnd), sink);
+        return;
+    }
     if (final == 'r' && leader.empty() && plain)
         m_scrollRegion = parametersEnd > leaderEnd;
     m_sequence.push_back(final);
     sink(m_sequence.data(), m_sequence.size());
+}
+
+void TerminalSequenceGuard::passRendition(std::string_view parameters, const Sink &sink)
+{
+    // The parameters as libvterm reads them: digits into a number of which it reads 31 bits, the
+    // 32nd saying that a colon follows (which a large number sets too), and a missing one (or
+    // one of all 31 bits set) a reset.
+    constexpr std::uint64_t missing = (1u << 31) - 1;
+    constexpr std::uint64_t more = 1u << 31;
+    struct Parameter
+    {
+        std::uint64_t raw;
+        std::size_t start;
+        std::size_t end;
+    };
+    Parameter list[maxParameters];
+    list[0] = {missing, 0, 0};
+    std::size_t count = 1;
+    for (std::size_t at = 0; at < parameters.size(); ++at) {
+        const char c = parameters[at];
+        Parameter &parameter = list[count - 1];
+        if (c >= '0' && c <= '9') {
+            if (parameter.raw == missing)
+                parameter.raw = 0;
+            parameter.raw = parameter.raw * 10 + std::uint64_t(c - '0');
+            parameter.end = at + 1;
+        } else if ((c == ';' || c == ':') && count < std::size_t(maxParameters)) {
+            if (c == ':')
+                parameter.raw |= more;
+            list[count] = {missing, at + 1, at + 1};
+            ++count;
+        } else {
+            // Not a rendition libvterm reads: it goes on as it is.
+            m_sequence.push_back('m');
+            sink(m_sequence.data(), m_sequence.size());
+            return;
+        }
+    }
+    const auto value = [&](std::size_t i) { return list[i].raw & missing; };
+    const auto hasMore = [&](std::size_t i) { return (list[i].raw & more) != 0; };
+    const auto mayChangeThePen = [](std::uint64_t v) { return v == 2 || v == 8 || v == 28 || (v >= 10 && v <= 19); };
+    // Most renditions leave a plain pen plain.
+    if (m_pen == Pen{} && std::none_of(list, list + count, [&](const Parameter &p) { return mayChangeThePen(p.raw & missing); })) {
+        m_sequence.push_back('m');
+        sink(m_sequence.data(), m_sequence.size());
+        return;
+    }
+
+    // Each attribute in turn, with the parameters it takes (a colour's, the ones after colons).
+    // What libvterm does not read goes; what it does goes on as it was written.
+    const unsigned fontBefore = fontOf(m_pen);
+    bool reset = false;
+    struct Range
+    {
+        std::size_t from;
+        std::size_t to;
+    };
+    Range kept[maxParameters]; // of the text
+    std::size_t keptCount = 0;
+    bool dropped = false;
+    for (std::size_t i = 0; i < count;) {
+        const std::size_t first = i;
+        const std::uint64_t attribute = value(i);
+        bool keep = true;
+        if (attribute == missing || attribute == 0) {
+            m_pen = {};
+            reset = true;
+        } else if (mayChangeThePen(attribute)) {
+            keep = false;
+            if (attribute == 2)
+                m_pen.dim = true;
+            else if (attribute == 8)
+                m_pen.conceal = true;
+            else if (attribute == 28)
+                m_pen.conceal = false;
+            else
+                m_pen.font = int(attribute - 10);
+        } else if (attribute == 22) {
+            m_pen.dim = false;
+        } else if (attribute == 38 || attribute == 48) {
+            // A colour's palette and its values, as many as there are.
+            if (i + 1 >= count) {
+                i = count;
+            } else {
+                const std::size_t left = count - i - 2;
+                const std::uint64_t palette = value(i + 1);
+                i += 1 + (palette == 2 ? std::min<std::size_t>(left, 3) : palette == 5 ? std::min<std::size_t>(left, 1) : 0);
+            }
+        }
+        while (i < count && hasMore(i))
+            ++i;
+        i = std::min(i + 1, count);
+        if (keep)
+            kept[keptCount++] = {list[first].start, list[i - 1].end};
+        else
+            dropped = true;
+    }
+    if (!dropped) {
+        m_sequence.push_back('m');
+        sink(m_sequence.data(), m_sequence.size());
+    } else if (keptCount > 0) {
+        std::string rest = "\x1b[";
+        for (std::size_t k = 0; k < keptCount; ++k) {
+            if (k > 0)
+                rest.push_back(';');
+            rest.append(parameters.substr(kept[k].from, kept[k].to - kept[k].from));
+        }
+        rest.push_back('m');
+        sink(rest.data(), rest.size());
+    }
+    // libvterm resets its font with the pen, and keeps it otherwise.
+    if (fontOf(m_pen) != (reset ? 0 : fontBefore)) {
+        const std::string font = "\x1b[1" + std::to_string(fontOf(m_pen)) + 'm';
+        sink(font.data(), font.size());
+    }
 }

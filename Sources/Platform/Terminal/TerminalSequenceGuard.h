@@ -27,7 +27,13 @@
 // - text reaches libvterm as whole UTF-8 characters, with no C1 control (which libvterm gives
 //   a width of -1);
 // - libvterm answers a status request (DECRQSS) it does not know from a bad pointer, so such a
-//   request is dropped and the screen answers it.
+//   request is dropped and the screen answers it;
+// - libvterm has no dim and no concealed text (SGR 2 and 8) and drops them, but keeps a font
+//   number on every cell through scrolls, inserts, erases and saves: the guard keeps the pen's
+//   dim, concealed text and the program's own font (SGR 10–19) itself and hands libvterm the
+//   font number that carries the first two, which the screen reads back off the cells. The
+//   program's own font shows nowhere, so no cell needs it; the rendition the screen reports is
+//   the pen's.
 // libvterm reads an ESC inside a string (OSC, DCS) as the start of a new sequence, and so does
 // the guard. A control sequence split over writes is held until its end arrives, and so is a
 // string, which libvterm misreads when it comes in parts.
@@ -48,7 +54,22 @@ public:
         // answers, as libvterm ignores origin mode there.
         positionReport,
         extendedPositionReport,
+        // A status request for the rendition (DECRQSS m) was dropped: libvterm would report the
+        // font that carries dim and concealed text, so the screen answers with the guard's pen.
+        renditionReport,
     };
+    // What libvterm has no room for in its pen.
+    struct Pen
+    {
+        bool dim = false;
+        bool conceal = false;
+        int font = 0; // SGR 10 + font
+        bool operator==(const Pen &) const = default;
+    };
+    // The bits of the font number libvterm keeps on a cell.
+    static constexpr unsigned dimFont = 1;
+    static constexpr unsigned concealFont = 2;
+    static constexpr unsigned fontOf(const Pen &pen) { return (pen.dim ? dimFont : 0) | (pen.conceal ? concealFont : 0); }
     // Called once libvterm has read everything before the point.
     using PointHandler = std::function<void(Point)>;
 
@@ -62,6 +83,8 @@ public:
     // Whether a scroll region other than the whole screen was set since the last clear.
     bool hasScrollRegion() const { return m_scrollRegion; }
     void clearScrollRegion() { m_scrollRegion = false; }
+    // Dim, concealed text and the font as the program set them, up to what went on.
+    const Pen &pen() const { return m_pen; }
 
 private:
     enum class State : unsigned char { ground, escape, csi, string };
@@ -69,14 +92,17 @@ private:
     void noteText(const char *from, const char *to);
     void finishSequence(char final, const Sink &sink);
     void repeatLastCharacter(std::string_view parameters, const Sink &sink);
-    // At the end of a string, gathered up to `end`: drops it when libvterm cannot answer it.
-    bool refuseStatusRequest(std::size_t end);
+    // At the end of a string, gathered up to `end`: drops it when libvterm cannot answer it (or
+    // not as the program set it), and names the point where the screen answers.
+    std::optional<Point> takeStatusRequest(std::size_t end);
     // Text, as whole UTF-8 characters and no C1 controls; `endOfWrite` when the write ends with it.
     void passText(const char *from, const char *to, bool endOfWrite, const Sink &sink);
     // SO and SI in text or controls; an escape passed on (designations, shifts, save/restore).
     void noteShifts(const char *from, const char *to);
     void noteEscape(const Sink &sink);
-    void restoreCharsets(const Sink &sink);
+    // The character sets and the pen saved with the cursor, after libvterm restored the cursor.
+    void restoreSaved(const Sink &sink);
+    void passRendition(std::string_view parameters, const Sink &sink);
     void passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink);
     // Hands on what is gathered, then names the point.
     void reachPoint(Point point);
@@ -111,6 +137,8 @@ private:
     };
     Charsets m_charsets;
     std::optional<Charsets> m_savedCharsets;
+    Pen m_pen;
+    Pen m_savedPen; // as a reset leaves it, when nothing is saved
     // The current write's receivers, while it runs.
     const Sink *m_deliver = nullptr;
     const PointHandler *m_onPoint = nullptr;

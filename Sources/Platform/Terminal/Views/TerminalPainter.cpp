@@ -141,6 +141,10 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
             if (cell.foreground.kind == TerminalColor::Kind::defaultColor)
                 foreground = m_colors.foreground;
         }
+        // Dim text halfway to its background, as xterm draws it.
+        if (cell.dim)
+            foreground = QColor((foreground.red() + background.red()) / 2, (foreground.green() + background.green()) / 2,
+                                (foreground.blue() + background.blue()) / 2);
     };
     const QColor plainBackground = screenReversed ? m_colors.foreground : m_colors.background;
 
@@ -182,7 +186,7 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
             while (end < count) {
                 const TerminalCell &next = cells[std::size_t(end)];
                 if (!TerminalPainterDetail::isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
-                    || next.strike != cell.strike || next.blink != cell.blink)
+                    || next.strike != cell.strike || next.blink != cell.blink || next.conceal != cell.conceal)
                     break;
                 QColor nextForeground, nextBackground;
                 coloursOf(next, end, nextForeground, nextBackground);
@@ -194,6 +198,11 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
         } else {
             run = cell.text();
             end = column + std::max<int>(1, cell.width);
+        }
+        // Concealed text shows only its background; a copy still has it.
+        if (cell.conceal) {
+            column = end;
+            continue;
         }
         const qreal x = column * m_cellWidth;
         const qreal width = (end - column) * m_cellWidth;
@@ -311,7 +320,7 @@ void TerminalPainter::paintCursor(QPainter &painter, const Frame &frame, bool fo
         painter.fillRect(box, m_colors.cursor);
         {
             const TerminalCell cell = screen.cell(screen.cursorRow(), screen.cursorColumn());
-            if (cell.characters[0]) {
+            if (cell.characters[0] && !cell.conceal) {
                 painter.setFont(faceOf(cell));
                 painter.setPen(m_colors.background);
                 painter.drawText(QPointF(box.left(), box.top() + m_ascent), cell.text());

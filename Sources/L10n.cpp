@@ -41,6 +41,7 @@ std::optional<Locale> &testLocale()
 struct Made
 {
     QByteArray source;
+    QByteArray meaning;
     QStringList args;
 };
 QBasicMutex madeLock;
@@ -52,7 +53,7 @@ QHash<QString, Made> &madeTexts()
 }
 constexpr qsizetype madeLimit = 8192;
 
-void remember(const QString &text, const char *source, std::initializer_list<L10n::Arg> args)
+void remember(const QString &text, const char *source, const char *meaning, std::initializer_list<L10n::Arg> args)
 {
     QMutexLocker lock(&madeLock);
     QHash<QString, Made> &made = madeTexts();
@@ -63,7 +64,7 @@ void remember(const QString &text, const char *source, std::initializer_list<L10
     QStringList values;
     for (const L10n::Arg &arg : args)
         values.append(arg.text);
-    made.insert(text, Made{QByteArray(source), values});
+    made.insert(text, Made{QByteArray(source), QByteArray(meaning), values});
 }
 
 QBasicMutex bundlesLock;
@@ -198,13 +199,18 @@ QString substitute(const QString &text, std::initializer_list<Arg> args)
 
 QString t(const char *source, const Locale &locale, std::initializer_list<Arg> args)
 {
+    return t(source, nullptr, locale, args);
+}
+
+QString t(const char *source, const char *meaning, const Locale &locale, std::initializer_list<Arg> args)
+{
     QString text;
     if (auto translator = bundle(locale))
-        text = translator->translate(context, source);
+        text = translator->translate(context, source, meaning);
     if (text.isEmpty())
         text = QString::fromUtf8(source);
     text = substitute(text, args);
-    remember(text, source, args);
+    remember(text, source, meaning, args);
     return text;
 }
 
@@ -221,7 +227,8 @@ QString retranslated(const QString &text, const Locale &locale)
     }
     QString result;
     if (auto translator = bundle(locale))
-        result = translator->translate(context, found.source.constData());
+        result = translator->translate(context, found.source.constData(),
+                                       found.meaning.isNull() ? nullptr : found.meaning.constData());
     if (result.isEmpty())
         result = QString::fromUtf8(found.source);
     return substituteValues(result, found.args);

@@ -34,6 +34,9 @@ Locale locale();
 // The text in the language of locale, with its values inserted. A missing translation
 // gives the English source text.
 QString t(const char *source, const Locale &locale, std::initializer_list<Arg> args = {});
+// The same for a source text that means something else in another place ("Working" of an
+// agent and of a git working tree): the meaning tells the two apart, as the tables' comment.
+QString t(const char *source, const char *meaning, const Locale &locale, std::initializer_list<Arg> args = {});
 
 // Stores the language choice and posts "languageChanged" synchronously. Main thread.
 void apply(AppLanguage language);

@@ -138,4 +138,21 @@ TEST(L10n, TextsMadeEarlierAreMadeAgainInAnotherLanguage)
     EXPECT_EQ(L10n::retranslated("Opus 4 from the vendor", ja), "Opus 4 from the vendor");
 }
 
+// One English word, two meanings: the git overview's "Working" counts the working tree's changed
+// files, the agents' "Working" is a status. Each has its own translation, and each is made
+// again as itself in another language; without a translation the English source is shown.
+TEST(L10n, AMeaningGivesOneSourceATranslationOfItsOwn)
+{
+    const char *const changedFiles = "git: the working tree's changed files";
+    const Locale ru("ru"), uk("uk"), de("de"), en("en");
+    const QString status = L10n::t("Working", ru);
+    const QString counter = L10n::t("Working", changedFiles, ru);
+    EXPECT_EQ(counter, QStringLiteral("Изменено"));
+    EXPECT_NE(status, counter);
+    EXPECT_EQ(L10n::retranslated(counter, uk), L10n::t("Working", changedFiles, uk));
+    EXPECT_EQ(L10n::retranslated(L10n::t("Working", changedFiles, de), uk), QStringLiteral("Змінено"));
+    EXPECT_EQ(L10n::t("Working", changedFiles, en), QStringLiteral("Working"));
+    EXPECT_EQ(L10n::t("%1 files", "a meaning no table has", Locale("xx"), {3}), QStringLiteral("3 files"));
+}
+
 } // namespace L10nTests

@@ -16,6 +16,13 @@ struct Entry
     bool finished = true;
 };
 
+// An entry's key: its source text, and the meaning that tells it apart from the same source
+// elsewhere ("Working [changed files of a git working tree]").
+QString entryKey(const QString &source, const QString &meaning)
+{
+    return meaning.isEmpty() ? source : source + QStringLiteral(" [") + meaning + QStringLiteral("]");
+}
+
 void read(const QString &path, QMap<QString, Entry> &entries);
 
 // Every table of the language together.
@@ -35,14 +42,19 @@ void read(const QString &path, QMap<QString, Entry> &entries)
         return;
     QXmlStreamReader xml(&file);
     QString source;
+    QString meaning;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("message")) {
+            meaning.clear();
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            meaning = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            entries.insert(source, Entry{xml.readElementText(), finished});
+            entries.insert(entryKey(source, meaning), Entry{xml.readElementText(), finished});
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();

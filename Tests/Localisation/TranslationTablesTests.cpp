@@ -39,10 +39,12 @@ QString unescape(const QString &literal)
     return out;
 }
 
-// Text -> the file that uses it.
+// Text (its entry key, with the meaning when it has one) -> the file that uses it.
 QMap<QString, QString> textsInSources()
 {
-    static const QRegularExpression call(QStringLiteral(R"re((?:L10n::t|L10N_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re"));
+    // The source's literals, then the meaning when one follows.
+    static const QRegularExpression call(
+        QStringLiteral(R"re((?:L10n::t|L10N_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)(?:,\s*"((?:[^"\\]|\\.)*)"\s*,)?)re"));
     static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QMap<QString, QString> texts;
     QDirIterator files(QStringLiteral(QUIBCREST_SOURCE_DIR "/Sources"), {"*.h", "*.cpp"}, QDir::Files,
@@ -55,11 +57,12 @@ QMap<QString, QString> textsInSources()
         const QString source = QString::fromUtf8(file.readAll());
         auto calls = call.globalMatch(source);
         while (calls.hasNext()) {
+            const QRegularExpressionMatch found = calls.next();
             QString text;
-            auto parts = literal.globalMatch(calls.next().captured(1));
+            auto parts = literal.globalMatch(found.captured(1));
             while (parts.hasNext())
                 text += unescape(parts.next().captured(1));
-            texts.insert(text, path.mid(QStringLiteral(QUIBCREST_SOURCE_DIR).size() + 1));
+            texts.insert(entryKey(text, unescape(found.captured(2))), path.mid(QStringLiteral(QUIBCREST_SOURCE_DIR).size() + 1));
         }
     }
     return texts;

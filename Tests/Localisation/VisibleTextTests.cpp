@@ -54,6 +54,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace VisibleTextTests {
 
@@ -110,10 +111,15 @@ struct Seen
         : where(std::move(where)), text(std::move(text)), cutsAreFaults(cutsAreFaults)
     {
     }
+    Seen(QString where, const Testing::DrawnText::Piece &piece)
+        : where(std::move(where)), text(piece.text), cutsAreFaults(true), piece(piece)
+    {
+    }
 
     QString where;
     QString text;
     bool cutsAreFaults; // a view whose every text should fit
+    std::optional<Testing::DrawnText::Piece> piece; // where it was painted, when the view tells
 };
 
 // The local engine that failed: its line is the error's own sentence.
@@ -302,8 +308,8 @@ protected:
             panel.show();
             Testing::pumpUntil([&] { return panel.findChild<GitCommitArea *>() != nullptr; });
             Testing::drain();
-            for (const QString &text : Testing::DrawnText::of(panel))
-                seen.append({QStringLiteral("git panel"), text, true});
+            for (const Testing::DrawnText::Piece &piece : Testing::DrawnText::piecesOf(panel))
+                seen.append({QStringLiteral("git panel"), piece});
         }
         model.reset();
         Testing::finishBackgroundWork({Subprocess::pool()});
@@ -357,6 +363,15 @@ TEST_F(VisibleText, EveryShownTextGoesThroughTheTables)
             if (entry != entries.end() && entry->translation != text && !quoted)
                 ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
                               << "\" is shown in English; its translation is \"" << entry->translation.toStdString() << "\"";
+            // Cut off at its widget's edge, or meeting the next cell's text: read as one word.
+            if (s.piece && s.piece->cutAtClip())
+                ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString()
+                              << "\" is wider than its place and cut off without an ellipsis";
+            if (s.piece)
+                for (const Seen &next : seen)
+                    if (&next > &s && next.where == s.where && next.piece && s.piece->runsInto(*next.piece))
+                        ADD_FAILURE() << s.where.toStdString() << ": \"" << text.toStdString() << "\" and \""
+                                      << next.text.toStdString() << "\" run together";
             // Cut in the middle: the start and the end of a translation with "…" between them.
             if (const qsizetype cut = text.indexOf(QStringLiteral("…")); s.cutsAreFaults && cut > 0 && cut < text.size() - 1) {
                 const QString start = text.left(cut);

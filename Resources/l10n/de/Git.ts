@@ -1087,5 +1087,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>Der Name von %1 ist kein gültiges UTF-8: Die Datei kann nicht von hier in den Papierkorb verschoben werden</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Geändert</translation>
+        </message>
     </context>
 </TS>

@@ -1091,5 +1091,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>Le nom de %1 n’est pas de l’UTF-8 valide : il ne peut pas être mis à la corbeille d’ici</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Modifiés</translation>
+        </message>
     </context>
 </TS>

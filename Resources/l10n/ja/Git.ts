@@ -1091,5 +1091,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>%1 の名前は有効な UTF-8 ではありません。ここからゴミ箱に移動できません</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>変更</translation>
+        </message>
     </context>
 </TS>

@@ -1091,5 +1091,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>%1의 이름이 올바른 UTF-8이 아닙니다. 여기서 휴지통으로 옮길 수 없습니다</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>변경됨</translation>
+        </message>
     </context>
 </TS>

@@ -1087,5 +1087,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>O nome de %1 não é UTF-8 válido: não pode ser movido para a lixeira daqui</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Alterados</translation>
+        </message>
     </context>
 </TS>

@@ -801,7 +801,7 @@
         </message>
         <message>
             <source>Staged</source>
-            <translation>Подготовлено</translation>
+            <translation>В индексе</translation>
         </message>
         <message>
             <source>Outgoing</source>
@@ -1086,6 +1086,11 @@
         <message>
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>Имя %1 не является корректным UTF-8: его нельзя переместить в корзину отсюда</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Изменено</translation>
         </message>
     </context>
 </TS>

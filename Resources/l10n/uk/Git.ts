@@ -805,7 +805,7 @@
         </message>
         <message>
             <source>Staged</source>
-            <translation>Підготовлено</translation>
+            <translation>В індексі</translation>
         </message>
         <message>
             <source>Outgoing</source>
@@ -1090,6 +1090,11 @@
         <message>
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>Ім’я %1 не є коректним UTF-8: його не можна перемістити до кошика звідси</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Змінено</translation>
         </message>
     </context>
 </TS>

@@ -801,7 +801,7 @@
         </message>
         <message>
             <source>Staged</source>
-            <translation>Tayyorlangan</translation>
+            <translation>Tayyor</translation>
         </message>
         <message>
             <source>Outgoing</source>
@@ -1086,6 +1086,11 @@
         <message>
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>%1 nomi yaroqli UTF-8 emas: uni bu yerdan savatga koʻchirib boʻlmaydi</translation>
+        </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>Oʻzgargan</translation>
         </message>
     </context>
 </TS>

@@ -1091,5 +1091,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>%1 的名称不是有效的 UTF-8：无法从这里移到废纸篓</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>已更改</translation>
+        </message>
     </context>
 </TS>

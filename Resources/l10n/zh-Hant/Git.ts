@@ -1091,5 +1091,10 @@
             <source>The name of %1 is not valid UTF-8: it cannot be moved to the trash from here</source>
             <translation>%1 的名稱不是有效的 UTF-8：無法從這裡移到垃圾桶</translation>
         </message>
+        <message>
+            <source>Working</source>
+            <comment>git: the working tree's changed files</comment>
+            <translation>已變更</translation>
+        </message>
     </context>
 </TS>

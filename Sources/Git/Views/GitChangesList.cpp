@@ -44,7 +44,8 @@ std::vector<GitChangesRules::Counter> GitChangesRules::counters(const GitChanges
         fourth = int(changes.local.size());
     return {
         {L10n::t("Merge", L10n::locale()), int(changes.conflicts.size()), QStringLiteral("diff-remove")},
-        {L10n::t("Working", L10n::locale()), int(changes.unstaged.size() + changes.untracked.size()),
+        {L10n::t("Working", "git: the working tree's changed files", L10n::locale()),
+         int(changes.unstaged.size() + changes.untracked.size()),
          QStringLiteral("warning")},
         {L10n::t("Staged", L10n::locale()), int(changes.staged.size()), QStringLiteral("diff-add")},
         {changes.hasUpstream ? L10n::t("Outgoing", L10n::locale()) : L10n::t("Local", L10n::locale()), fourth,
@@ -298,12 +299,16 @@ QWidget *GitChangesList::makeOverview()
     upstream->setToolTip(GitTips::plain(upstream->text()));
     upstream->setLabelInk(true);
     column->addWidget(upstream);
+    // Five equal cells whatever their labels' widths, a gap between them: a label too long for
+    // its cell is cut with an ellipsis (whole in its tooltip) and never meets its neighbour.
+    constexpr int counterGap = 6;
     auto *counters = new QHBoxLayout;
-    counters->setSpacing(0);
+    counters->setSpacing(counterGap);
     QFont countFont = systemFont(15, QFont::DemiBold);
     for (const GitChangesRules::Counter &counter : GitChangesRules::counters(changes)) {
         auto *cell = new QWidget(content);
         cell->setObjectName(QStringLiteral("counter"));
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         cell->setAccessibleName(counter.label + QStringLiteral(", ") + QString::number(counter.count));
         auto *stack = new QVBoxLayout(cell);
         stack->setContentsMargins(0, 0, 0, 0);
@@ -312,10 +317,12 @@ QWidget *GitChangesList::makeOverview()
         const QColor colour = counter.count > 0 ? colourOf(counter.colorKey, m_colors, m_env) : muted;
         QLabel *count = plainLabel(QString::number(counter.count), countFont, colour, cell);
         count->setObjectName(QStringLiteral("count"));
-        QLabel *label = plainLabel(counter.label, ChromeFont::micro(), muted, cell);
+        auto *label = new GitCaption(counter.label, m_env, Qt::ElideRight, cell);
         label->setObjectName(QStringLiteral("label"));
+        label->setFont(ChromeFont::micro());
+        label->setToolTip(GitTips::plain(counter.label));
         count->setAlignment(Qt::AlignHCenter);
-        label->setAlignment(Qt::AlignHCenter);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         stack->addWidget(count);
         stack->addWidget(label);
         counters->addWidget(cell, 1);

@@ -239,6 +239,12 @@ void GitCaption::setColor(std::optional<QColor> color)
     update();
 }
 
+void GitCaption::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
 void GitCaption::setLabelInk(bool label)
 {
     m_labelInk = label;
@@ -268,7 +274,7 @@ void GitCaption::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(color());
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
+    painter.drawText(rect(), m_alignment, shownText());
 }
 
 // ---- GitLoading ---------------------------------------------------------------------------

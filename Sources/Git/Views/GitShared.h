@@ -118,6 +118,8 @@ public:
     void setLabelInk(bool label);
     // A colour of its own (a row's primary text), instead of either ink.
     void setColor(std::optional<QColor> color);
+    // Left and vertically centred unless set.
+    void setAlignment(Qt::Alignment alignment);
 
     void setEnvironment(const ViewEnvironment &env) override;
     QSize sizeHint() const override;
@@ -132,6 +134,7 @@ private:
     Qt::TextElideMode m_elide;
     bool m_labelInk = false;
     std::optional<QColor> m_color;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // The placeholder while something loads: a small spinner over a title, 40 pt above and below.

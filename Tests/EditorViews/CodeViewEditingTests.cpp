@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"firstLineUpDoesNothing", "a.c", "a|\nb", {altUp}, "a|\nb"},
         Case{"lastLineDownDoesNothing", "a.c", "a\nb|", {altDown}, "a\nb|"},
         Case{"beforeFinalEmptyLineDownDoesNothing", "a.c", "a\nb|\n", {altDown}, "a\nb|\n"},
+        Case{"downOverAnEmptyLine", "a.c", "x\na|\n\nb", {altDown}, "x\n\na|\nb"},
         Case{"duplicate", "a.c", "a|b\nc", {duplicate}, "ab\na|b\nc"},
         Case{"duplicateSelectionEndingAfterBreak", "a.c", "«a\n»b", {duplicate}, "a\n«a\n»b"},
         Case{"commentAtCommonIndent", "a.c", "«    a\n\n  b\n    // c»", {comment},

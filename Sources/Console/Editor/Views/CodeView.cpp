@@ -32,58 +32,9 @@ using CodeSyntax::TextRange;
 namespace CodeViewImpl {
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || (c != QLatin1Char('\n') && c.isSpace());
-}
-
-QString leadingIndent(const QString &line)
-{
-    qsizetype n = 0;
-    while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
-        ++n;
-    return line.left(n);
-}
-
-QString trimmedBlanks(QStringView s)
-{
-    qsizetype a = 0;
-    qsizetype b = s.size();
-    while (a < b && isBlank(s[a]))
-        ++a;
-    while (b > a && isBlank(s[b - 1]))
-        --b;
-    return s.mid(a, b - a).toString();
-}
-
-qsizetype lineStart(const QString &text, qsizetype position)
-{
-    if (position <= 0)
-        return 0;
-    return text.lastIndexOf(QLatin1Char('\n'), position - 1) + 1;
-}
-
-// The end of the line holding `position`, its line feed included.
-qsizetype lineRangeEnd(const QString &text, qsizetype position)
-{
-    const qsizetype feed = text.indexOf(QLatin1Char('\n'), position);
-    return feed < 0 ? text.size() : feed + 1;
-}
-
 QColor fromConsole(const ConsoleColor &c)
 {
     return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
-}
-
-bool isPlainCloser(QChar c)
-{
-    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
-}
-
-bool isSelfClosing(QChar c)
-{
-    const auto it = CodeSyntax::autoClosers().constFind(c);
-    return it != CodeSyntax::autoClosers().constEnd() && *it == c;
 }
 
 // The line feeds in the range: the blocks it crosses, so no copy of the text is made.
@@ -497,9 +448,7 @@ void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)
 {
     m_grammar = grammar;
     m_lineComment = grammar.lineComment();
-    m_opensBlock = {QLatin1Char('{'), QLatin1Char('['), QLatin1Char('(')};
-    if (grammar.name() == QLatin1String("Python") || grammar.name() == QLatin1String("YAML"))
-        m_opensBlock.insert(QLatin1Char(':'));
+    m_indentation.opensBlock = CodeEditing::blockOpeners(grammar);
     m_regionsFresh = false;
     highlight(0);
 }
@@ -507,7 +456,7 @@ void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)
 void CodeView::setIndentUnit(const QString &unit)
 {
     if (!unit.isEmpty())
-        m_indentUnit = unit;
+        m_indentation.unit = unit;
 }
 
 void CodeView::setColors(const Colors &colors)
@@ -556,62 +505,6 @@ QString CodeView::slice(qsizetype from, qsizetype to) const
     cursor.setPosition(int(from));
     cursor.setPosition(int(to), QTextCursor::KeepAnchor);
     return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-}
-
-std::optional<QChar> CodeView::character(qsizetype position) const
-{
-    const QTextDocument *doc = document();
-    if (position < 0 || position >= doc->characterCount() - 1)
-        return std::nullopt;
-    QChar c = doc->characterAt(int(position));
-    if (c == QChar::ParagraphSeparator)
-        c = QLatin1Char('\n');
-    if (c.isSurrogate())
-        return std::nullopt;
-    return c;
-}
-
-CodeView::Lines CodeView::selectedLines(qsizetype start, qsizetype end) const
-{
-    const QString t = text();
-    const qsizetype from = CodeViewImpl::lineStart(t, start);
-    qsizetype to = CodeViewImpl::lineRangeEnd(t, end > start ? end - 1 : start);
-    if (end > start && end < to && t[end - 1] == QLatin1Char('\n'))
-        to = end;
-    QString block = t.mid(from, to - from);
-    if (block.endsWith(QLatin1Char('\n'))) {
-        block.chop(1);
-        --to;
-    }
-    return {{from, to - from}, block.split(QLatin1Char('\n'))};
-}
-
-void CodeView::replace(TextRange range, const QString &with, qsizetype selectStart, qsizetype selectEnd)
-{
-    if (isReadOnly())
-        return;
-    QTextCursor cursor(document());
-    cursor.setPosition(int(range.location));
-    cursor.setPosition(int(range.end()), QTextCursor::KeepAnchor);
-    cursor.beginEditBlock();
-    cursor.insertText(with);
-    cursor.endEditBlock();
-    QTextCursor selection(document());
-    selection.setPosition(int(selectStart));
-    selection.setPosition(int(selectEnd), QTextCursor::KeepAnchor);
-    setTextCursor(selection);
-    ensureCursorVisible();
-}
-
-QString CodeView::outdented(const QString &line) const
-{
-    if (line.startsWith(QLatin1Char('\t')))
-        return line.mid(1);
-    const qsizetype width = m_indentUnit == QLatin1String("\t") ? 4 : m_indentUnit.size();
-    qsizetype spaces = 0;
-    while (spaces < line.size() && spaces < width && line[spaces] == QLatin1Char(' '))
-        ++spaces;
-    return line.mid(spaces);
 }
 
 qsizetype CodeView::caretLineEnd() const
@@ -688,215 +581,115 @@ void CodeView::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void CodeView::insertNewline()
+CodeView::Around CodeView::around(CodeEditing::Selection selection) const
+{
+    const QTextDocument *doc = document();
+    const QTextBlock first = doc->findBlock(int(selection.start));
+    const QTextBlock last = doc->findBlock(int(selection.end));
+    const QTextBlock before = first.previous().isValid() ? first.previous() : first;
+    const QTextBlock after = last.next().isValid() ? last.next() : last;
+    const qsizetype from = before.position();
+    const qsizetype to = std::min<qsizetype>(after.position() + after.length(), doc->characterCount() - 1);
+    return {from, slice(from, to), {selection.start - from, selection.end - from}};
+}
+
+void CodeView::applyEdit(const Around &around, const std::optional<CodeEditing::Edit> &edit)
+{
+    if (!edit || isReadOnly())
+        return;
+    const qsizetype from = around.from;
+    if (edit->range.length > 0 || !edit->text.isEmpty()) {
+        QTextCursor cursor(document());
+        cursor.setPosition(int(from + edit->range.location));
+        cursor.setPosition(int(from + edit->range.end()), QTextCursor::KeepAnchor);
+        // A command is one undo step; typing's own edits join the typing around them.
+        if (!edit->typed)
+            cursor.beginEditBlock();
+        cursor.insertText(edit->text);
+        if (!edit->typed)
+            cursor.endEditBlock();
+    }
+    if (edit->closer)
+        m_autoClosed.append(from + *edit->closer);
+    QTextCursor selection(document());
+    selection.setPosition(int(from + edit->selection.start));
+    selection.setPosition(int(from + edit->selection.end), QTextCursor::KeepAnchor);
+    setTextCursor(selection);
+    ensureCursorVisible();
+}
+
+CodeEditing::Selection CodeView::selection() const
 {
     const QTextCursor cursor = textCursor();
-    const qsizetype caret = cursor.selectionStart();
-    const QTextBlock block = document()->findBlock(int(caret));
-    const QString prefix = block.text().left(caret - block.position());
-    const QString outer = CodeViewImpl::leadingIndent(prefix);
-    const QString trimmed = CodeViewImpl::trimmedBlanks(prefix);
-    const std::optional<QChar> last = trimmed.isEmpty() ? std::nullopt : std::optional(trimmed.back());
-    const QString inner = last && m_opensBlock.contains(*last) ? outer + m_indentUnit : outer;
-    if (!cursor.hasSelection() && last && QStringLiteral("([{").contains(*last)) {
-        const std::optional<QChar> next = character(caret);
-        if (next && CodeSyntax::autoClosers().value(*last) == *next) {
-            const qsizetype to = caret + 1 + inner.size();
-            replace({caret, 0}, QLatin1Char('\n') + inner + QLatin1Char('\n') + outer, to, to);
-            return;
-        }
-    }
-    const qsizetype to = caret + 1 + inner.size();
-    replace({caret, cursor.selectionEnd() - caret}, QLatin1Char('\n') + inner, to, to);
+    return {cursor.selectionStart(), cursor.selectionEnd()};
+}
+
+void CodeView::insertNewline()
+{
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::newline(lines.text, lines.selection, m_indentation));
 }
 
 void CodeView::insertTab()
 {
-    const QTextCursor cursor = textCursor();
-    if (cursor.selectedText().contains(QChar::ParagraphSeparator)) {
-        const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
-        QStringList out;
-        bool changed = false;
-        for (const QString &line : lines.lines) {
-            out.append(line.isEmpty() ? line : m_indentUnit + line);
-            changed = changed || !line.isEmpty();
-        }
-        if (changed) {
-            const QString joined = out.join(QLatin1Char('\n'));
-            replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
-        }
-        return;
-    }
-    if (m_indentUnit == QLatin1String("\t")) {
-        QTextCursor c = textCursor();
-        c.insertText(QStringLiteral("\t"));
-        setTextCursor(c);
-        return;
-    }
-    const qsizetype n = m_indentUnit.size();
-    const qsizetype column = cursor.selectionStart() - cursor.block().position();
-    const QString spaces(n - column % n, QLatin1Char(' '));
-    const qsizetype to = cursor.selectionStart() + spaces.size();
-    replace({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()}, spaces, to, to);
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::indent(lines.text, lines.selection, m_indentation));
 }
 
 void CodeView::insertBacktab()
 {
-    const QTextCursor cursor = textCursor();
-    const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
-    QStringList out;
-    bool changed = false;
-    for (const QString &line : lines.lines) {
-        out.append(outdented(line));
-        changed = changed || out.back() != line;
-    }
-    if (changed) {
-        const QString joined = out.join(QLatin1Char('\n'));
-        replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
-    }
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::outdent(lines.text, lines.selection, m_indentation));
 }
 
 void CodeView::deleteBackward()
 {
-    QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) {
-        const qsizetype caret = cursor.position();
-        const auto previous = character(caret - 1);
-        const auto next = character(caret);
-        if (previous && next && CodeSyntax::autoClosers().contains(*previous)
-            && CodeSyntax::autoClosers().value(*previous) == *next) {
-            replace({caret - 1, 2}, QString(), caret - 1, caret - 1);
-            return;
-        }
+    const Around lines = around(selection());
+    if (const auto pair = CodeEditing::deleteBackward(lines.text, lines.selection)) {
+        applyEdit(lines, pair);
+        return;
     }
+    QTextCursor cursor = textCursor();
     cursor.deletePreviousChar();
     setTextCursor(cursor);
 }
 
 bool CodeView::typeCharacter(QChar c)
 {
-    const QTextCursor cursor = textCursor();
-    if (cursor.hasSelection())
+    const CodeEditing::Selection selected = selection();
+    if (!selected.isEmpty())
         return false;
-    const qsizetype caret = cursor.position();
-    const auto previous = character(caret - 1);
-    const auto next = character(caret);
-    QSet<QChar> openers;
+    const qsizetype caret = selected.start;
+    CodeEditing::Typing typing;
+    typing.atAutoClosed = m_autoClosed.contains(caret);
     if (!inComment(caret))
-        openers = m_grammar.autoOpeners();
-
-    if (m_autoClosed.contains(caret) && (CodeViewImpl::isPlainCloser(c) || CodeViewImpl::isSelfClosing(c)) && next == c) {
-        QTextCursor moved = cursor;
-        moved.setPosition(int(caret + 1));
-        setTextCursor(moved);
-        return true;
-    }
-    const auto closer = CodeSyntax::autoClosers().constFind(c);
-    if (openers.contains(c) && closer != CodeSyntax::autoClosers().constEnd()) {
-        const bool blocked = (next && !next->isSpace() && !CodeViewImpl::isPlainCloser(*next))
-                             || (CodeViewImpl::isSelfClosing(c) && previous
-                                 && (previous->isLetterOrNumber() || *previous == QLatin1Char('_')
-                                     || CodeViewImpl::isSelfClosing(*previous)));
-        if (!blocked) {
-            QTextCursor insert = cursor;
-            insert.insertText(QString(c) + *closer);
-            insert.setPosition(int(caret + 1));
-            m_autoClosed.append(caret + 1);
-            setTextCursor(insert);
-            return true;
-        }
-    }
-    if (c == QLatin1Char('}')) {
-        const QTextBlock block = cursor.block();
-        const qsizetype from = block.position();
-        const QString prefix = block.text().left(caret - from);
-        if (!prefix.isEmpty() && CodeViewImpl::leadingIndent(prefix) == prefix) {
-            const QString with = outdented(prefix) + QLatin1Char('}');
-            replace({from, prefix.size()}, with, from + with.size(), from + with.size());
-            return true;
-        }
-    }
-    return false;
+        typing.openers = m_grammar.autoOpeners();
+    const Around lines = around(selected);
+    const auto edit = CodeEditing::typeCharacter(lines.text, lines.selection, c, m_indentation, typing);
+    applyEdit(lines, edit);
+    return edit.has_value();
 }
 
 void CodeView::moveLines(bool up)
 {
     if (isReadOnly())
         return;
-    const QTextCursor cursor = textCursor();
-    const qsizetype start = cursor.selectionStart();
-    const qsizetype length = cursor.selectionEnd() - start;
-    const Lines lines = selectedLines(start, cursor.selectionEnd());
-    const QString block = lines.lines.join(QLatin1Char('\n'));
-    const QString t = text();
-    if (up) {
-        if (lines.range.location == 0)
-            return;
-        const qsizetype aboveStart = CodeViewImpl::lineStart(t, lines.range.location - 1);
-        const QString above = t.mid(aboveStart, lines.range.location - 1 - aboveStart);
-        replace({aboveStart, lines.range.end() - aboveStart}, block + QLatin1Char('\n') + above,
-                start - above.size() - 1, start - above.size() - 1 + length);
-        return;
-    }
-    const qsizetype end = lines.range.end();
-    if (end + 1 >= t.size())
-        return;
-    const qsizetype belowEnd = CodeViewImpl::lineRangeEnd(t, end + 1);
-    QString below = t.mid(end + 1, belowEnd - end - 1);
-    if (below.endsWith(QLatin1Char('\n')))
-        below.chop(1);
-    replace({lines.range.location, end + 1 + below.size() - lines.range.location}, below + QLatin1Char('\n') + block,
-            start + below.size() + 1, start + below.size() + 1 + length);
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::moveLines(lines.text, lines.selection, up));
 }
 
 void CodeView::duplicateLines()
 {
-    const QTextCursor cursor = textCursor();
-    const qsizetype start = cursor.selectionStart();
-    const qsizetype length = cursor.selectionEnd() - start;
-    const Lines lines = selectedLines(start, cursor.selectionEnd());
-    const QString block = lines.lines.join(QLatin1Char('\n'));
-    const qsizetype shift = block.size() + 1;
-    replace({lines.range.end(), 0}, QLatin1Char('\n') + block, start + shift, start + shift + length);
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::duplicateLines(lines.text, lines.selection));
 }
 
 bool CodeView::toggleComment()
 {
     if (!m_lineComment || isReadOnly())
         return false;
-    const QString &token = *m_lineComment;
-    const QTextCursor cursor = textCursor();
-    const Lines lines = selectedLines(cursor.selectionStart(), cursor.selectionEnd());
-    const auto blank = [](const QString &line) { return CodeViewImpl::trimmedBlanks(line).isEmpty(); };
-    bool any = false;
-    bool all = true;
-    qsizetype common = std::numeric_limits<qsizetype>::max();
-    for (const QString &line : lines.lines) {
-        if (blank(line))
-            continue;
-        any = true;
-        const QString indent = CodeViewImpl::leadingIndent(line);
-        all = all && QStringView(line).mid(indent.size()).startsWith(token);
-        common = std::min(common, indent.size());
-    }
-    if (!any)
-        return true;
-    QStringList out;
-    for (const QString &line : lines.lines) {
-        if (blank(line)) {
-            out.append(line);
-        } else if (all) {
-            const qsizetype indent = CodeViewImpl::leadingIndent(line).size();
-            QString rest = line.mid(indent + std::min(token.size(), line.size() - indent));
-            if (rest.startsWith(QLatin1Char(' ')))
-                rest.remove(0, 1);
-            out.append(line.left(indent) + rest);
-        } else {
-            out.append(line.left(common) + token + QLatin1Char(' ') + line.mid(common));
-        }
-    }
-    const QString joined = out.join(QLatin1Char('\n'));
-    replace(lines.range, joined, lines.range.location, lines.range.location + joined.size());
+    const Around lines = around(selection());
+    applyEdit(lines, CodeEditing::toggleComment(lines.text, lines.selection, *m_lineComment));
     return true;
 }
 

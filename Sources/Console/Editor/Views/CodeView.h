@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Console/Editor/CodeEditing.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Root/ConsoleEditor.h"
 #include "DesignSystem/Animated.h"
@@ -19,7 +20,8 @@ class LineNumberRuler;
 
 // The editor's text view: a plain-text edit made into a code editor. It keeps indentation on
 // Return, indents and outdents with Tab and Shift-Tab, pairs brackets and quotes, toggles line
-// comments, moves and duplicates lines, tints the caret's line and the bracket pair at the
+// comments, moves and duplicates lines (the edits are CodeEditing's, each applied as one undo
+// step), tints the caret's line and the bracket pair at the
 // caret, folds blocks behind a chip (block visibility, so the text, undo and the modified state
 // never change) and carries the line-number ruler in its left margin.
 //
@@ -124,7 +126,7 @@ public:
     // Hides the plain edit's own: while a large text is built the view stays read-only and
     // takes the state asked for once the whole text is in place.
     void setReadOnly(bool readOnly);
-    const QString &indentUnit() const { return m_indentUnit; }
+    const QString &indentUnit() const { return m_indentation.unit; }
     void setColors(const Colors &colors);
     const Colors &colors() const { return m_colors; }
     void setWrap(bool wrap);
@@ -234,15 +236,18 @@ private:
     static QList<CodeSyntax::TextRange> shifted(const QList<CodeSyntax::TextRange> &ranges, qsizetype from,
                                                 qsizetype to);
     bool inComment(qsizetype position) const;
-    std::optional<QChar> character(qsizetype position) const;
-    struct Lines
+    CodeEditing::Selection selection() const;
+    // The stretch of text an editing command reads for a selection: its lines and one on
+    // either side, from the document's position `from` on, the selection relative to it.
+    struct Around
     {
-        CodeSyntax::TextRange range;
-        QStringList lines;
+        qsizetype from = 0;
+        QString text;
+        CodeEditing::Selection selection;
     };
-    Lines selectedLines(qsizetype start, qsizetype end) const;
-    void replace(CodeSyntax::TextRange range, const QString &with, qsizetype selectStart, qsizetype selectEnd);
-    QString outdented(const QString &line) const;
+    Around around(CodeEditing::Selection selection) const;
+    // Puts a command's edit of `around` in the document and selects what it says.
+    void applyEdit(const Around &around, const std::optional<CodeEditing::Edit> &edit);
     qsizetype caretLineEnd() const;
     void selectionMoved();
     void highlightBrackets();
@@ -272,9 +277,8 @@ private:
 
     CodeSyntax::Grammar m_grammar;
     StandIns m_standIns;
-    QString m_indentUnit = QStringLiteral("    ");
+    CodeEditing::Indentation m_indentation;
     std::optional<QString> m_lineComment;
-    QSet<QChar> m_opensBlock;
     Colors m_colors;
     LineMarks m_marks;
 

@@ -2,6 +2,7 @@
 
 #include "Console/Kit/ConsoleColor.h"
 #include "Console/Editor/EditorText.h"
+#include "Console/Editor/Views/CodeDocument.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "L10n.h"
 
@@ -14,16 +15,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QThread>
 #include <QThreadPool>
 #include <QToolTip>
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <tuple>
 
@@ -179,7 +177,7 @@ void CodeView::load(const QString &text)
 {
     const int caret = m_building ? m_building->caret : textCursor().selectionStart();
     ++m_loadGeneration;
-    m_standIns = standInsFor(text);
+    m_standIns = CodeDocument::standInsFor(text);
     if (text.size() > backgroundBuildSize) {
         loadInBackground(text, caret);
         return;
@@ -197,40 +195,6 @@ void CodeView::load(const QString &text)
     emit loaded();
 }
 
-CodeView::StandIns CodeView::standInsFor(const QString &text)
-{
-    // Qt keeps 0xFDD0 and 0xFDD1 for frames.
-    constexpr char16_t first = 0xFDD2;
-    constexpr char16_t last = 0xFDEF;
-    std::array<bool, last - first + 1> held{};
-    for (const QChar c : text)
-        if (c.unicode() >= first && c.unicode() <= last)
-            held[c.unicode() - first] = true;
-    std::array<char16_t, 2> free{};
-    std::size_t found = 0;
-    for (char16_t c = last; c >= first && found < free.size(); --c)
-        if (!held[c - first])
-            free[found++] = c;
-    // A text holding nearly every noncharacter keeps the usual pair.
-    if (found < free.size())
-        return {};
-    return {free[0], free[1]};
-}
-
-QString CodeView::standingIn(const QString &text, StandIns standIns)
-{
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QChar::ParagraphSeparator))
-        return text;
-    QString held = text;
-    for (QChar &c : held) {
-        if (c == QLatin1Char('\r'))
-            c = QChar(standIns.carriageReturn);
-        else if (c == QChar::ParagraphSeparator)
-            c = QChar(standIns.paragraphSeparator);
-    }
-    return held;
-}
-
 void CodeView::showText(const QString &text, int lines)
 {
     m_loading = true;
@@ -244,7 +208,7 @@ void CodeView::showText(const QString &text, int lines)
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
     updateRulerWidth(lines);
-    setPlainText(standingIn(text, m_standIns));
+    setPlainText(CodeDocument::standingIn(text, m_standIns));
     m_loading = false;
     document()->clearUndoRedoStacks();
     ++m_generation;
@@ -262,45 +226,20 @@ void CodeView::loadInBackground(const QString &text, int caret)
     m_building->anchor = std::min(m_building->anchor, int(text.size()));
     m_building->lines = lines;
     m_building->text = text;
-    qsizetype cut = 0;
-    for (int line = 0; line < headLines && cut >= 0 && cut < backgroundBuildSize; ++line)
-        cut = text.indexOf(QLatin1Char('\n'), cut + (line > 0 ? 1 : 0));
-    cut = std::min(cut < 0 ? text.size() : cut, backgroundBuildSize);
     QPlainTextEdit::setReadOnly(true);
-    showText(text.left(cut), lines);
+    showText(text.left(CodeDocument::headLength(text, headLines, backgroundBuildSize)), lines);
     m_pending.stop();
     placeInHead();
 
-    const QFont font = document()->defaultFont();
-    const QTextOption option = document()->defaultTextOption();
-    const qreal margin = document()->documentMargin();
+    const CodeDocument::Layout layout{document()->defaultFont(), document()->defaultTextOption(),
+                                      document()->documentMargin()};
     const quint64 load = m_loadGeneration;
-    const StandIns standIns = m_standIns;
     QPointer<CodeView> self(this);
-    QThread *home = thread();
-    QThreadPool::globalInstance()->start([self, text, font, option, margin, load, home, standIns] {
-        auto *built = new QTextDocument;
-        built->setDocumentLayout(new QPlainTextDocumentLayout(built));
-        built->setDefaultFont(font);
-        built->setDefaultTextOption(option);
-        built->setDocumentMargin(margin);
-        built->setUndoRedoEnabled(false);
-        built->setPlainText(standingIn(text, standIns));
-        built->setUndoRedoEnabled(true);
-        built->setModified(false);
-        // Every block's layout object is made here; the view then only clears them.
-        for (QTextBlock block = built->begin(); block.isValid(); block = block.next())
-            block.layout();
-        built->moveToThread(home);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, built, load] {
-                if (self && self->m_loadGeneration == load && self->m_building)
-                    self->adopt(built);
-                else
-                    delete built;
-            },
-            Qt::QueuedConnection);
+    CodeDocument::build(text, m_standIns, layout, [self, load](QTextDocument *built) {
+        if (self && self->m_loadGeneration == load && self->m_building)
+            self->adopt(built);
+        else
+            delete built;
     });
 }
 
@@ -427,16 +366,7 @@ QString CodeView::rawText() const
     // Only the first lines are shown yet: a save must still write the whole text.
     if (m_building)
         return m_building->text;
-    QString raw = document()->toRawText();
-    for (QChar &c : raw) {
-        if (c == QChar::ParagraphSeparator)
-            c = QLatin1Char('\n');
-        else if (c == QChar(m_standIns.carriageReturn))
-            c = QLatin1Char('\r');
-        else if (c == QChar(m_standIns.paragraphSeparator))
-            c = QChar::ParagraphSeparator;
-    }
-    return raw;
+    return CodeDocument::rawText(document()->toRawText(), m_standIns);
 }
 
 QString CodeView::text() const

@@ -2,6 +2,7 @@
 
 #include "Console/Editor/CodeEditing.h"
 #include "Console/Editor/CodeSyntax.h"
+#include "Console/Editor/Views/CodeDocument.h"
 #include "Console/Root/ConsoleEditor.h"
 #include "DesignSystem/Animated.h"
 
@@ -108,15 +109,8 @@ public:
     // paragraph separators, no-break spaces and line separators kept, so a save changes no byte
     // nobody touched.
     QString rawText() const;
-    // A lone carriage return and a paragraph separator would each end a block: the document holds
-    // them as two noncharacters the loaded text does not hold, so every character maps back.
-    struct StandIns
-    {
-        char16_t carriageReturn = 0xFDEF;
-        char16_t paragraphSeparator = 0xFDEE;
-        bool operator==(const StandIns &) const = default;
-    };
-    static StandIns standInsFor(const QString &text);
+    // How the document holds the two characters that would end a block.
+    using StandIns = CodeDocument::StandIns;
     const StandIns &standIns() const { return m_standIns; }
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
@@ -258,9 +252,6 @@ private:
     // Puts `text` in the document, off the undo history, folds and marks forgotten; `lines`
     // is the line count the ruler is sized for.
     void showText(const QString &text, int lines);
-    // The text with each carriage return and paragraph separator as its stand-in, as the
-    // document holds it.
-    static QString standingIn(const QString &text, StandIns standIns);
     void loadInBackground(const QString &text, int caret);
     void adopt(QTextDocument *built);
     // Puts the caret the build waits for into the first lines, as far as they reach.

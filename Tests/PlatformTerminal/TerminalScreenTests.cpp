@@ -537,6 +537,39 @@ TEST(TerminalScreen, SavingTheCursorKeepsTheCharacterSets)
     }
 }
 
+// Where nothing was saved (or a reset came since), restoring the cursor gives what xterm gives:
+// the first cell and the default rendition; the cursor stays as shown or hidden as it was.
+TEST(TerminalScreen, RestoringACursorNeverSavedGivesTheDefaults)
+{
+    struct Case
+    {
+        const char *name;
+        const char *bytes;
+        bool cursorVisible;
+    };
+    const Case cases[] = {
+        {"nothing saved", "\x1b[3;3H\x1b[1;2;31;44m\x1b" "8", true},
+        {"nothing saved, the cursor hidden", "\x1b[?25l\x1b[3;3H\x1b[1;2;31;44m\x1b" "8", false},
+        {"saved before a reset", "\x1b[3;3H\x1b[1;2;31;44m\x1b" "7\x1b" "c\x1b" "8", true},
+        {"the alternate screen left unentered", "\x1b[3;3H\x1b[1;2;31;44m\x1b[?1049l", true},
+        {"the saved cursor mode reset", "\x1b[3;3H\x1b[1;2;31;44m\x1b[?1048l", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        s.write(c.bytes);
+        EXPECT_EQ(s.screen.cursorRow(), 0);
+        EXPECT_EQ(s.screen.cursorColumn(), 0);
+        EXPECT_EQ(s.screen.cursorVisible(), c.cursorVisible);
+        s.write("X");
+        const TerminalCell x = s.screen.cell(0, 0);
+        ASSERT_EQ(x.characters[0], U'X');
+        EXPECT_FALSE(x.bold || x.dim);
+        EXPECT_EQ(x.foreground, TerminalColor());
+        EXPECT_EQ(x.background, TerminalColor());
+    }
+}
+
 TEST(TerminalScreen, PastesBracketedOnlyWhenAskedInThreeSends)
 {
     Screen s;

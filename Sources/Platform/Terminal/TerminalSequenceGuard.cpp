@@ -216,6 +216,8 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 const std::optional<Point> taken = endsString ? takeStatusRequest(m_stringEnd) : std::nullopt;
                 if (!m_discarded) {
                     m_sequence.push_back(byte);
+                    if (m_sequence == "\x1b" "8")
+                        keepPresentState(sink);
                     sink(m_sequence.data(), m_sequence.size());
                     noteEscape(sink);
                 }
@@ -468,14 +470,29 @@ void TerminalSequenceGuard::restoreSaved(const Sink &sink)
         again += right[wanted.right];
     m_charsets = wanted;
     // libvterm puts back the font it saved, and keeps it across a reset, where nothing is
-    // saved any more: the font of the pen saved here is set again.
+    // saved any more: the font of the pen saved here is set again. With nothing saved, xterm
+    // puts the cursor in the first cell with the default rendition.
     m_pen = m_savedPen;
-    again += "\x1b[1" + std::to_string(fontOf(m_pen)) + 'm';
+    if (m_savedCharsets)
+        again += "\x1b[1" + std::to_string(fontOf(m_pen)) + 'm';
+    else
+        again += "\x1b[H\x1b[0m";
     sink(again.data(), again.size());
+}
+
+void TerminalSequenceGuard::keepPresentState(const Sink &sink)
+{
+    // Where nothing was saved (or a reset came since), libvterm restores a hidden cursor and
+    // black on black, or what was saved before the reset: it saves what there is first, for
+    // restoreSaved to go on as xterm does.
+    if (!m_savedCharsets)
+        sink("\x1b" "7", 2);
 }
 
 void TerminalSequenceGuard::passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink)
 {
+    if (final == 'l' && leader == "?" && (mode == "1048" || mode == "1049"))
+        keepPresentState(sink);
     std::string one("\x1b[");
     one.append(leader);
     one.append(mode);

@@ -21,7 +21,8 @@
 //   as one sequence per mode;
 // - a control sequence longer than any real one is dropped whole, which bounds what is held;
 // - saving and restoring the cursor (ESC 7 and 8, modes 1048 and 1049) keeps the character
-//   sets, which libvterm leaves as they are;
+//   sets, which libvterm leaves as they are; with nothing saved, libvterm restores a hidden
+//   cursor and black on black, so the guard saves what there is first;
 // - libvterm reads past a delete inside a control sequence, and so does the guard; it drops a
 //   control sequence at a high byte, and so does the guard;
 // - text reaches libvterm as whole UTF-8 characters, with no C1 control (which libvterm gives
@@ -100,7 +101,9 @@ private:
     // SO and SI in text or controls; an escape passed on (designations, shifts, save/restore).
     void noteShifts(const char *from, const char *to);
     void noteEscape(const Sink &sink);
-    // The character sets and the pen saved with the cursor, after libvterm restored the cursor.
+    // Before libvterm restores the cursor, and after.
+    void keepPresentState(const Sink &sink);
+    // The character sets and the pen saved with the cursor.
     void restoreSaved(const Sink &sink);
     void passRendition(std::string_view parameters, const Sink &sink);
     void passMode(std::string_view leader, std::string_view mode, char final, const Sink &sink);

@@ -23,8 +23,8 @@ TEST_F(MixedProject, TheListShowsConflictedWorkingAndStagedFilesInTheirSections)
     ASSERT_TRUE(row(&list, QStringLiteral("c.txt"), GitFile::Section::staged));
     // Unstaged rows come before untracked ones.
     QStringList working;
-    for (GitFileRow *file : section(&list, QStringLiteral("working"))->findChildren<GitFileRow *>())
-        working << file->file().path;
+    for (const GitFile &file : section(&list, QStringLiteral("working"))->findChild<GitFileList *>()->files())
+        working << file.path;
     EXPECT_EQ(working, QStringList({"a.txt", "new.txt"}));
 
     QStringList counts;

@@ -12,6 +12,7 @@
 #include "Git/GitModelPanel.h"
 #include "Git/Views/GitChangesList.h"
 #include "Git/Views/GitCommitArea.h"
+#include "Git/Views/GitFileList.h"
 #include "Git/Views/GitRows.h"
 #include "Git/Views/GitShared.h"
 
@@ -65,11 +66,20 @@ inline GitSection *section(QWidget *root, const QString &id)
     return nullptr;
 }
 
+// The row of a file: one already there, else one made for the test in the first list that holds
+// the file (a list makes rows only where they can be seen).
 inline GitFileRow *row(QWidget *root, const QString &path, GitFile::Section in)
 {
+    const auto matches = [&](const GitFile &file) { return file.path == path && file.section == in; };
     for (GitFileRow *row : root->findChildren<GitFileRow *>())
-        if (row->file().path == path && row->file().section == in)
+        if (matches(row->file()))
             return row;
+    QList<GitFileList *> lists = visible<GitFileList>(root);
+    lists += root->findChildren<GitFileList *>();
+    for (GitFileList *list : lists)
+        for (qsizetype index = 0; index < list->files().size(); ++index)
+            if (matches(list->files()[index]))
+                return list->rowAt(index);
     return nullptr;
 }
 

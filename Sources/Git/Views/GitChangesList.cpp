@@ -6,6 +6,7 @@
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "Git/GitModel.h"
+#include "Git/Views/GitFileList.h"
 #include "Git/Views/GitRows.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
@@ -375,8 +376,7 @@ QWidget *GitChangesList::makeSection(const GitChangesRules::Section &section)
     if (section.caption)
         rows->addWidget(new GitCaption(*section.caption, m_env, Qt::ElideRight, content));
     const auto addFiles = [&](const QList<GitFile> &files) {
-        for (const GitFile &file : files)
-            rows->addWidget(new GitFileRow(model, file, m_colors, m_env, content));
+        rows->addWidget(new GitFileList(model, files, m_colors, m_env, content));
     };
     const auto addCommits = [&](const QList<Git::Commit> &commits, bool outgoing) {
         for (const Git::Commit &commit : commits)
@@ -388,8 +388,7 @@ QWidget *GitChangesList::makeSection(const GitChangesRules::Section &section)
         addFiles(changes.conflicts);
         break;
     case Rows::working:
-        addFiles(changes.unstaged);
-        addFiles(changes.untracked);
+        addFiles(changes.unstaged + changes.untracked);
         break;
     case Rows::staged:
         addFiles(changes.staged);

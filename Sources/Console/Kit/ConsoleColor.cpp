@@ -35,8 +35,6 @@ std::optional<int> byte(double component)
 }
 }
 
-using namespace ConsoleColorParts;
-
 ConsoleColor ConsoleColor::rgb(int red, int green, int blue, double alpha)
 {
     return {red / 255.0, green / 255.0, blue / 255.0, alpha};
@@ -72,7 +70,7 @@ std::optional<ConsoleColor> ConsoleColor::fromHex(QStringView text)
     }
     quint64 value = 0;
     for (const QChar c : digits) {
-        const int digit = hexDigit(c);
+        const int digit = ConsoleColorParts::hexDigit(c);
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + quint64(digit);
@@ -88,6 +86,7 @@ std::optional<ConsoleColor> ConsoleColor::fromHex(QStringView text)
 
 std::optional<QString> ConsoleColor::hexString() const
 {
+    using ConsoleColorParts::byte;
     const auto r = byte(red), g = byte(green), b = byte(blue);
     if (!r || !g || !b)
         return std::nullopt;
@@ -96,6 +95,7 @@ std::optional<QString> ConsoleColor::hexString() const
 
 double ConsoleColor::luminance() const
 {
+    using ConsoleColorParts::linear;
     return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
 }
 

@@ -82,15 +82,13 @@ const QList<ScriptRow> &scriptTable()
 }
 }
 
-using namespace AIToolDetectorMatching;
-
 AIToolDetector::Table AIToolDetector::Table::from(const QList<ProcessTable::CommandLine> &processes)
 {
     Table table;
     table.command.reserve(processes.size());
     table.arguments.reserve(processes.size());
     for (const ProcessTable::CommandLine &process : processes) {
-        table.command.insert(process.pid, startedCommand(process));
+        table.command.insert(process.pid, AIToolDetectorMatching::startedCommand(process));
         if (!process.executable.isEmpty())
             table.executable.insert(process.pid, process.executable);
         QStringList arguments;
@@ -127,7 +125,8 @@ std::optional<QString> AIToolDetector::executableTool(const QString &command, co
         const QString targetName = Paths::lastComponent(target);
         if (targetName == QLatin1String("cursor-agent"))
             return QStringLiteral("cursor");
-        if (targetName == QLatin1String("grok") || grokExecutablePattern().match(targetName).hasMatch())
+        if (targetName == QLatin1String("grok")
+            || AIToolDetectorMatching::grokExecutablePattern().match(targetName).hasMatch())
             return QStringLiteral("grok");
         return std::nullopt;
     }
@@ -140,13 +139,13 @@ std::optional<QString> AIToolDetector::executableTool(const QString &command, co
 std::optional<QString> AIToolDetector::interpreterTool(const QString &command, const QStringList &arguments)
 {
     const QString interpreter = Paths::lastComponent(command).toLower();
-    if (!interpreterPattern().match(interpreter).hasMatch() || arguments.isEmpty())
+    if (!AIToolDetectorMatching::interpreterPattern().match(interpreter).hasMatch() || arguments.isEmpty())
         return std::nullopt;
     // The first argument is the interpreter itself.
     qsizetype index = 1;
     const auto argumentAt = [&arguments](qsizetype i) { return i < arguments.size() ? arguments[i] : QString(); };
     QString argument = argumentAt(index);
-    while (interpreterOptionPattern().match(argument).hasMatch())
+    while (AIToolDetectorMatching::interpreterOptionPattern().match(argument).hasMatch())
         argument = argumentAt(++index);
     if (interpreter.startsWith(QLatin1String("python")) && argument == QLatin1String("-m")) {
         if (argumentAt(index + 1) == QLatin1String("kimi_cli"))
@@ -157,7 +156,7 @@ std::optional<QString> AIToolDetector::interpreterTool(const QString &command, c
         return std::nullopt;
     if (std::optional<QString> tool = executableTool(argument))
         return tool;
-    for (const ScriptRow &row : scriptTable()) {
+    for (const AIToolDetectorMatching::ScriptRow &row : AIToolDetectorMatching::scriptTable()) {
         if (row.pattern.match(argument).hasMatch())
             return row.tool;
     }

@@ -214,8 +214,6 @@ QString randomSuffix()
 
 }
 
-using namespace SavedPromptFiles;
-
 SavedPrompts::SavedPrompts(std::optional<QString> projectPath, Async::Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
@@ -248,11 +246,12 @@ QString SavedPrompts::globalFile()
 
 QString SavedPrompts::projectFile(const QString &projectPath)
 {
-    const QString target = Paths::joined(folderOf(projectPath), QStringLiteral("saved-prompts.json"));
+    const QString target = Paths::joined(SavedPromptFiles::folderOf(projectPath), QStringLiteral("saved-prompts.json"));
     const QString legacy = Paths::joined(projectPath, QStringLiteral("saved-prompts.json"));
-    if (exists(target) || !exists(legacy) || !folderIsReal(projectPath))
+    if (SavedPromptFiles::exists(target) || !SavedPromptFiles::exists(legacy)
+        || !SavedPromptFiles::folderIsReal(projectPath))
         return target;
-    const QString folder = folderOf(projectPath);
+    const QString folder = SavedPromptFiles::folderOf(projectPath);
     if (!QFileInfo(folder).isDir() && !QDir(projectPath).mkdir(QStringLiteral(".quibdeck")))
         return legacy;
     // Never onto a file that appeared meanwhile.
@@ -266,18 +265,20 @@ QString SavedPrompts::projectFile(const QString &projectPath)
 QCoro::Task<void> SavedPrompts::begin()
 {
     std::function<Outcome(const Files &)> job = [](const Files &files) {
-        if (!exists(files.global)) {
-            const Place place{files.global, std::nullopt};
-            saveDocument(emptyDocument(), place, Document());
+        if (!SavedPromptFiles::exists(files.global)) {
+            const SavedPromptFiles::Place place{files.global, std::nullopt};
+            SavedPromptFiles::saveDocument(SavedPromptFiles::emptyDocument(), place, SavedPromptFiles::Document());
         }
-        return Outcome{std::nullopt, true, listsOf(files)};
+        return Outcome{std::nullopt, true, SavedPromptFiles::listsOf(files)};
     };
     co_await perform(std::move(job));
 }
 
 QCoro::Task<void> SavedPrompts::reload()
 {
-    std::function<Outcome(const Files &)> job = [](const Files &files) { return Outcome{std::nullopt, true, listsOf(files)}; };
+    std::function<Outcome(const Files &)> job = [](const Files &files) {
+        return Outcome{std::nullopt, true, SavedPromptFiles::listsOf(files)};
+    };
     co_await perform(std::move(job));
 }
 
@@ -310,23 +311,26 @@ QCoro::Task<std::optional<SavedPrompt>> SavedPrompts::add(Scope scope, QString t
         co_return std::nullopt;
     const QDateTime now = m_clock.now();
     std::function<Outcome(const Files &)> job = [scope, title, content, category, now](const Files &files) {
-        const Place place = placeOf(scope, files);
-        const Document loaded = loadDocument(place);
-        Json document = loaded.usable ? loaded.json : emptyDocument();
+        const SavedPromptFiles::Place place = SavedPromptFiles::placeOf(scope, files);
+        const SavedPromptFiles::Document loaded = SavedPromptFiles::loadDocument(place);
+        StateFile::Json document = loaded.usable ? loaded.json : SavedPromptFiles::emptyDocument();
         if (!document["prompts"].is_array())
-            document["prompts"] = Json::array();
+            document["prompts"] = StateFile::Json::array();
         const QString time = StateFile::timeText(now);
-        Json entry = Json::object();
-        entry["id"] = QStringLiteral("prompt-%1-%2").arg(now.toMSecsSinceEpoch()).arg(randomSuffix()).toStdString();
+        StateFile::Json entry = StateFile::Json::object();
+        entry["id"] = QStringLiteral("prompt-%1-%2")
+                          .arg(now.toMSecsSinceEpoch())
+                          .arg(SavedPromptFiles::randomSuffix())
+                          .toStdString();
         entry["title"] = (title.isEmpty() ? QStringLiteral("Untitled Prompt") : title).toStdString();
         entry["content"] = content.toStdString();
         entry["category"] = (category.isEmpty() ? QStringLiteral("general") : category).toStdString();
         entry["favorite"] = false;
         entry["createdAt"] = time.toStdString();
         entry["updatedAt"] = time.toStdString();
-        const std::optional<SavedPrompt> prompt = promptOf(entry);
+        const std::optional<SavedPrompt> prompt = SavedPromptFiles::promptOf(entry);
         document["prompts"].push_back(std::move(entry));
-        return written(document, place, loaded, prompt, files);
+        return SavedPromptFiles::written(document, place, loaded, prompt, files);
     };
     Outcome outcome = co_await perform(std::move(job));
     co_return outcome.prompt;
@@ -340,14 +344,14 @@ QCoro::Task<std::optional<SavedPrompt>> SavedPrompts::update(Scope scope, QStrin
         co_return std::nullopt;
     const QDateTime now = m_clock.now();
     std::function<Outcome(const Files &)> job = [scope, id, title, content, category, favorite, now](const Files &files) {
-        const Place place = placeOf(scope, files);
-        const Document loaded = loadDocument(place);
-        Json document = loaded.json;
+        const SavedPromptFiles::Place place = SavedPromptFiles::placeOf(scope, files);
+        const SavedPromptFiles::Document loaded = SavedPromptFiles::loadDocument(place);
+        StateFile::Json document = loaded.json;
         Outcome outcome;
-        const std::optional<std::size_t> at = find(document, id.toStdString());
+        const std::optional<std::size_t> at = SavedPromptFiles::find(document, id.toStdString());
         if (!at)
             return outcome;
-        Json *entry = &document["prompts"][*at];
+        StateFile::Json *entry = &document["prompts"][*at];
         if (title)
             (*entry)["title"] = title->toStdString();
         if (content)
@@ -357,7 +361,7 @@ QCoro::Task<std::optional<SavedPrompt>> SavedPrompts::update(Scope scope, QStrin
         if (favorite)
             (*entry)["favorite"] = *favorite;
         (*entry)["updatedAt"] = StateFile::timeText(now).toStdString();
-        return written(document, place, loaded, promptOf(*entry), files);
+        return SavedPromptFiles::written(document, place, loaded, SavedPromptFiles::promptOf(*entry), files);
     };
     Outcome outcome = co_await perform(std::move(job));
     co_return outcome.prompt;
@@ -368,17 +372,17 @@ QCoro::Task<bool> SavedPrompts::remove(Scope scope, QString id)
     if (scope == Scope::project && !m_projectPath)
         co_return false;
     std::function<Outcome(const Files &)> job = [scope, id](const Files &files) {
-        const Place place = placeOf(scope, files);
-        const Document loaded = loadDocument(place);
-        Json document = loaded.json;
+        const SavedPromptFiles::Place place = SavedPromptFiles::placeOf(scope, files);
+        const SavedPromptFiles::Document loaded = SavedPromptFiles::loadDocument(place);
+        StateFile::Json document = loaded.json;
         Outcome outcome;
-        const std::optional<std::size_t> at = find(document, id.toStdString());
+        const std::optional<std::size_t> at = SavedPromptFiles::find(document, id.toStdString());
         if (!at)
             return outcome;
-        Json &prompts = document["prompts"];
+        StateFile::Json &prompts = document["prompts"];
         prompts.erase(prompts.begin() + std::ptrdiff_t(*at));
-        outcome.done = saveDocument(document, place, loaded);
-        outcome.lists = listsOf(files);
+        outcome.done = SavedPromptFiles::saveDocument(document, place, loaded);
+        outcome.lists = SavedPromptFiles::listsOf(files);
         return outcome;
     };
     Outcome outcome = co_await perform(std::move(job));

@@ -88,8 +88,6 @@ const Json &projectsOf(const Json &document)
 
 }
 
-using namespace Workspaces;
-
 QString Workspace::defaultFile()
 {
     return Paths::joined(Paths::home(), QStringLiteral(".quibdeck/workspaces.json"));
@@ -102,9 +100,9 @@ Workspace::Loaded Workspace::read(const QString &file, const QDateTime &now)
     StateFile::Contents contents = StateFile::read(file, true);
     loaded.fileExists = contents.found != StateFile::Found::absent;
     bool lost = contents.found == StateFile::Found::notJson;
-    loaded.document = std::make_shared<Json>(contents.found == StateFile::Found::document
-                                                 ? normalised(*contents.json, now, lost)
-                                                 : makeDefault(now));
+    loaded.document = std::make_shared<StateFile::Json>(contents.found == StateFile::Found::document
+                                                            ? Workspaces::normalised(*contents.json, now, lost)
+                                                            : Workspaces::makeDefault(now));
     contents.json.reset();
     if (lost) {
         // Never replaced without a copy: kept now, or before the first write when that fails.
@@ -154,16 +152,16 @@ void Workspace::setCurrentProject(std::optional<QString> path)
 
 StateFile::Json &Workspace::rawProjects()
 {
-    Json &document = *m_document;
+    StateFile::Json &document = *m_document;
     return document["workspaces"][document["activeWorkspace"].get<std::string>()]["projects"];
 }
 
 std::optional<qsizetype> Workspace::index(const QString &path) const
 {
     const std::string wanted = path.toStdString();
-    const Json &projects = projectsOf(*m_document);
+    const StateFile::Json &projects = Workspaces::projectsOf(*m_document);
     for (std::size_t i = 0; i < projects.size(); ++i)
-        if (const std::string *entryPath = pathOf(projects[i]); entryPath && *entryPath == wanted)
+        if (const std::string *entryPath = Workspaces::pathOf(projects[i]); entryPath && *entryPath == wanted)
             return qsizetype(i);
     return std::nullopt;
 }
@@ -172,7 +170,7 @@ bool Workspace::add(const QString &path, const std::optional<QString> &name)
 {
     if (index(path))
         return false;
-    Json entry = Json::object();
+    StateFile::Json entry = StateFile::Json::object();
     entry["path"] = path.toStdString();
     entry["name"] = (name && !name->isEmpty() ? *name : Paths::lastComponent(path)).toStdString();
     entry["addedAt"] = StateFile::timeText(m_clock.now()).toStdString();
@@ -185,10 +183,10 @@ bool Workspace::add(const QString &path, const std::optional<QString> &name)
 void Workspace::remove(const QString &path)
 {
     const std::string wanted = path.toStdString();
-    Json &projects = rawProjects();
-    Json kept = Json::array();
-    for (Json &entry : projects) {
-        const std::string *entryPath = pathOf(entry);
+    StateFile::Json &projects = rawProjects();
+    StateFile::Json kept = StateFile::Json::array();
+    for (StateFile::Json &entry : projects) {
+        const std::string *entryPath = Workspaces::pathOf(entry);
         if (!entryPath || *entryPath != wanted)
             kept.push_back(std::move(entry));
     }
@@ -240,8 +238,8 @@ void Workspace::save()
 void Workspace::publish()
 {
     QList<WorkspaceProject> projects;
-    for (const Json &entry : projectsOf(*m_document)) {
-        const std::string *path = pathOf(entry);
+    for (const StateFile::Json &entry : Workspaces::projectsOf(*m_document)) {
+        const std::string *path = Workspaces::pathOf(entry);
         if (!path)
             continue;
         WorkspaceProject project;

@@ -70,8 +70,6 @@ protected:
 } // namespace
 } // namespace TerminalAreaDrawing
 
-using namespace TerminalAreaDrawing;
-
 TerminalCellLook TerminalCellLook::look(bool framed, bool active, bool dropTarget, const QColor &background,
                                         const ViewEnvironment &env)
 {
@@ -107,26 +105,26 @@ void TerminalCellLook::paintSurface(QPainter &painter, QRectF frame) const
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(*surface);
-    painter.drawPath(roundedPath(frame, radius));
+    painter.drawPath(TerminalAreaDrawing::roundedPath(frame, radius));
 }
 
 void TerminalCellLook::paintOverlays(QPainter &painter, QRectF frame) const
 {
     if (border)
-        strokeInside(painter, frame, radius, *border, 1);
+        TerminalAreaDrawing::strokeInside(painter, frame, radius, *border, 1);
     if (dropFill) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(*dropFill);
-        painter.drawPath(roundedPath(frame, radius));
+        painter.drawPath(TerminalAreaDrawing::roundedPath(frame, radius));
     }
     if (dropBorder)
-        strokeInside(painter, frame, radius, *dropBorder, 2);
+        TerminalAreaDrawing::strokeInside(painter, frame, radius, *dropBorder, 2);
 }
 
 TerminalCellView::TerminalCellView(TerminalStore &store, TerminalSession *session, bool framed, const ViewEnvironment &env,
                            QWidget *parent)
     : QWidget(parent), m_store(store), m_session(session), m_view(session ? session->view() : nullptr),
-      m_framed(framed), m_env(env), m_overlay(new CellOverlay(this))
+      m_framed(framed), m_env(env), m_overlay(new TerminalAreaDrawing::CellOverlay(this))
 {
     if (m_session)
         connect(m_session, &TerminalSession::changed, this, &TerminalCellView::refreshCard);
@@ -194,7 +192,7 @@ void TerminalCellView::setDropTarget(bool on)
     if (on == m_dropTarget)
         return;
     m_dropTarget = on;
-    static_cast<CellOverlay *>(m_overlay)->look = look();
+    static_cast<TerminalAreaDrawing::CellOverlay *>(m_overlay)->look = look();
     m_overlay->update();
 }
 
@@ -237,7 +235,7 @@ void TerminalCellView::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
     const TerminalCellLook drawn = look();
-    static_cast<CellOverlay *>(m_overlay)->look = drawn;
+    static_cast<TerminalAreaDrawing::CellOverlay *>(m_overlay)->look = drawn;
     if (m_view && m_view->parentWidget() == this && m_view->backgroundOpacity() != drawn.terminalOpacity)
         m_view->setBackgroundOpacity(drawn.terminalOpacity);
     if (m_card)
@@ -254,7 +252,7 @@ void TerminalCellView::layOut()
         m_view->setGeometry(frame);
         if (m_framed) {
             // The terminal's corners follow the cell's rounding.
-            QPainterPath outline = roundedPath(QRectF(rect()), TerminalCellLook::framedRadius);
+            QPainterPath outline = TerminalAreaDrawing::roundedPath(QRectF(rect()), TerminalCellLook::framedRadius);
             outline.translate(-frame.topLeft());
             m_view->setMask(QRegion(outline.toFillPolygon().toPolygon()));
         } else {
@@ -333,7 +331,7 @@ void TerminalEmptySlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    strokeInside(painter, QRectF(rect()), radius, borderColour(m_env.chromePalette), 1);
+    TerminalAreaDrawing::strokeInside(painter, QRectF(rect()), radius, borderColour(m_env.chromePalette), 1);
 }
 
 void TerminalEmptySlot::resizeEvent(QResizeEvent *event)
@@ -467,7 +465,7 @@ void TerminalArea::layOut()
     if (m_grid && m_rows > 0) {
         const std::vector<QRectF> frames = TerminalGrid::frames(QSizeF(size()), m_rows, m_shape.columns);
         for (size_t i = 0; i < m_places.size() && i < frames.size(); ++i)
-            m_places[i]->setGeometry(snapped(frames[i]));
+            m_places[i]->setGeometry(TerminalAreaDrawing::snapped(frames[i]));
     } else if (!m_places.empty()) {
         m_places.front()->setGeometry(rect());
     }

@@ -26,7 +26,6 @@
 namespace SkillUpdateSectionParts {
 namespace {
 
-using SkillUpdateRules::Action;
 
 QLabel *captionLabel(QWidget *parent, bool wrap)
 {
@@ -72,8 +71,6 @@ QWidget *disclosureRow(DisclosureChevron *chevron, QLabel *title, QWidget *paren
 } // namespace
 } // namespace SkillUpdateSectionParts
 
-using namespace SkillUpdateSectionParts;
-
 SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QString label, const ConsoleColors &colors,
                                        QWidget *parent)
     : QWidget(parent), m_model(&model), m_state(std::move(state)), m_label(std::move(label)), m_colors(colors)
@@ -88,9 +85,9 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     column->setSpacing(0);
 
     m_disclosure = new DisclosureChevron(false, m_env);
-    m_title = captionLabel(this, true);
+    m_title = SkillUpdateSectionParts::captionLabel(this, true);
     m_title->installEventFilter(this);
-    column->addWidget(disclosureRow(m_disclosure, m_title, this));
+    column->addWidget(SkillUpdateSectionParts::disclosureRow(m_disclosure, m_title, this));
     // The chevron also reports what refresh() sets; only the user's own clicks are a choice.
     connect(m_disclosure, &DisclosureChevron::expandedChanged, this, [this](bool open) {
         if (m_refreshing)
@@ -104,9 +101,9 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     stack->setContentsMargins(0, topPadding, 0, 0);
     stack->setSpacing(spacing);
 
-    m_versions = captionLabel(m_body, true);
-    m_note = captionLabel(m_body, true);
-    m_lastAction = captionLabel(m_body, true);
+    m_versions = SkillUpdateSectionParts::captionLabel(m_body, true);
+    m_note = SkillUpdateSectionParts::captionLabel(m_body, true);
+    m_lastAction = SkillUpdateSectionParts::captionLabel(m_body, true);
     m_link = new ChromeLinkButton(L10n::t("Release / source changes", L10n::locale()), m_env, m_body);
     connect(m_link, &QAbstractButton::clicked, this, [this] {
         const SkillUpdateRules::Inputs now = inputs();
@@ -119,10 +116,10 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
     reviewColumn->setContentsMargins(0, 0, 0, 0);
     reviewColumn->setSpacing(spacing);
     m_reviewDisclosure = new DisclosureChevron(false, m_env);
-    m_reviewTitle = captionLabel(m_review, false);
+    m_reviewTitle = SkillUpdateSectionParts::captionLabel(m_review, false);
     m_reviewTitle->setText(L10n::t("Review file changes", L10n::locale()));
     m_reviewTitle->installEventFilter(this);
-    reviewColumn->addWidget(disclosureRow(m_reviewDisclosure, m_reviewTitle, m_review));
+    reviewColumn->addWidget(SkillUpdateSectionParts::disclosureRow(m_reviewDisclosure, m_reviewTitle, m_review));
     connect(m_reviewDisclosure, &DisclosureChevron::expandedChanged, this, [this](bool open) {
         if (m_refreshing)
             return;
@@ -147,6 +144,7 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
 
     m_row = new FlowRow(m_body);
     // Every button waits in the row in its order; the rules show the ones that apply.
+    using Action = SkillUpdateRules::Action;
     for (const Action action :
          {Action::check, Action::apply, Action::openReview, Action::rollBack, Action::repair, Action::openBackup}) {
         auto *button = new ChromeButton(QString(), {.kind = ChromeButtonStyle::Kind::standard, .compact = true}, m_env);
@@ -155,7 +153,7 @@ SkillUpdateSection::SkillUpdateSection(SkillsModel &model, SkillState state, QSt
         m_buttons.insert(int(action), button);
         m_row->addWidget(button);
     }
-    m_error = captionLabel(m_body, true);
+    m_error = SkillUpdateSectionParts::captionLabel(m_body, true);
     m_error->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     stack->addWidget(m_versions);
@@ -259,7 +257,7 @@ ChromeButton *SkillUpdateSection::button(SkillUpdateRules::Action action) const
 QList<ChromeButton *> SkillUpdateSection::buttons() const
 {
     QList<ChromeButton *> shown;
-    for (const Action action : m_shownActions)
+    for (const SkillUpdateRules::Action action : m_shownActions)
         shown << m_buttons.value(int(action));
     return shown;
 }
@@ -314,10 +312,9 @@ void SkillUpdateSection::refresh()
         m_shownActions << rule.action;
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
         ChromeButton *button = it.value();
+        const auto action = SkillUpdateRules::Action(it.key());
         const auto rule = std::find_if(rules.begin(), rules.end(),
-                                       [action = Action(it.key())](const SkillUpdateRules::Button &shown) {
-                                           return shown.action == action;
-                                       });
+                                       [action](const SkillUpdateRules::Button &shown) { return shown.action == action; });
         if (rule == rules.end()) {
             button->hide();
             continue;
@@ -357,16 +354,16 @@ void SkillUpdateSection::trigger(SkillUpdateRules::Action action)
     if (rule == rules.end() || !rule->enabled)
         return;
     switch (action) {
-    case Action::check:
+    case SkillUpdateRules::Action::check:
         m_model->checkUpdate(m_state);
         break;
-    case Action::apply:
+    case SkillUpdateRules::Action::apply:
         m_model->applyUpdate(m_state);
         break;
-    case Action::openReview:
+    case SkillUpdateRules::Action::openReview:
         m_model->openBackup(m_state, true);
         break;
-    case Action::rollBack: {
+    case SkillUpdateRules::Action::rollBack: {
         const SkillUpdateRules::Question question = SkillUpdateRules::rollbackQuestion(m_state);
         const SkillState state = m_state;
         const QPointer<SkillsModel> model = m_model;
@@ -375,7 +372,7 @@ void SkillUpdateSection::trigger(SkillUpdateRules::Action action)
         model->rollback(state);
         break;
     }
-    case Action::repair: {
+    case SkillUpdateRules::Action::repair: {
         const SkillUpdateRules::Question question = SkillUpdateRules::repairQuestion(m_state);
         const SkillState state = m_state;
         const QPointer<SkillsModel> model = m_model;
@@ -384,7 +381,7 @@ void SkillUpdateSection::trigger(SkillUpdateRules::Action action)
         model->repair(state);
         break;
     }
-    case Action::openBackup:
+    case SkillUpdateRules::Action::openBackup:
         m_model->openBackup(m_state, false);
         break;
     }
@@ -392,6 +389,7 @@ void SkillUpdateSection::trigger(SkillUpdateRules::Action action)
 
 void SkillUpdateSection::applyColours()
 {
+    using namespace SkillUpdateSectionParts;
     const ChromePalette &palette = m_env.chromePalette;
     setTextColour(m_title, QPalette::WindowText, secondaryInk(palette));
     setTextColour(m_note, QPalette::WindowText, secondaryInk(palette));

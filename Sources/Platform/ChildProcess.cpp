@@ -3,7 +3,7 @@
 #include "Platform/FileDescriptor.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
-#include "Platform/RawNames.h"
+#include "Platform/ExecVectors.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,15 +105,7 @@ enum class Grouping { ownGroup, ownSession };
 // Starts the program `spec` names with the given standard streams; throws std::system_error.
 pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grouping grouping)
 {
-    std::vector<QByteArray> argumentBytes{QFile::encodeName(spec.path)};
-    // A file name read from a program's output may hold bytes that are not UTF-8: they go back as they came.
-    for (const QString &argument : spec.arguments)
-        argumentBytes.push_back(RawNames::encode(argument));
-    std::vector<QByteArray> environmentBytes;
-    for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
-        environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
-    std::vector<char *> argv = pointers(argumentBytes);
-    std::vector<char *> envp = pointers(environmentBytes);
+    const ExecVectors vectors(QFile::encodeName(spec.path), spec.arguments, spec.environment);
 
     Spawner spawner;
     posix_spawn_file_actions_adddup2(&spawner.actions, input, STDIN_FILENO);
@@ -141,8 +133,8 @@ pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grou
     posix_spawnattr_setflags(&spawner.attributes, flags);
 
     pid_t pid = 0;
-    const int result = ::posix_spawn(&pid, argumentBytes.front().constData(), &spawner.actions, &spawner.attributes,
-                                     argv.data(), envp.data());
+    const int result = ::posix_spawn(&pid, vectors.argv()[0], &spawner.actions, &spawner.attributes, vectors.argv(),
+                                     vectors.envp());
     if (result != 0)
         throw std::system_error(result, std::generic_category());
     return pid;

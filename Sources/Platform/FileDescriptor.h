@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <utility>
-#include <vector>
 
 #include <unistd.h>
 
@@ -40,15 +37,3 @@ public:
 private:
     int m_fd = -1;
 };
-
-// The null-terminated list of C strings that exec and posix_spawn take; the strings must
-// outlive it.
-inline std::vector<char *> pointers(std::vector<QByteArray> &strings)
-{
-    std::vector<char *> list;
-    list.reserve(strings.size() + 1);
-    for (QByteArray &string : strings)
-        list.push_back(string.data());
-    list.push_back(nullptr);
-    return list;
-}

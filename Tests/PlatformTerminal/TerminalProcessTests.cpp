@@ -1,3 +1,4 @@
+#include "Platform/RawNames.h"
 #include "Platform/Terminal/TerminalProcess.h"
 
 #include "Support/Testing.h"
@@ -84,6 +85,16 @@ TEST(TerminalProcess, RunsTheProgramWithItsArgv0ArgumentsEnvironmentAndFolderOnA
     Terminal cat(named);
     ASSERT_TRUE(cat.waitForExit());
     EXPECT_EQ(cat.output, QByteArray("-quibcat\0/proc/self/cmdline\0", 28));
+}
+
+// A file name read as raw bytes (not UTF-8) reaches the child as those bytes.
+TEST(TerminalProcess, AnArgumentGoesAsTheBytesItWasReadFrom)
+{
+    TerminalProcessSpec spec = shell(QStringLiteral("printf %s \"$0\" | od -An -tx1"));
+    spec.arguments.append(RawNames::decode("caf\xe9.txt"));
+    Terminal run(spec);
+    ASSERT_TRUE(run.waitForExit());
+    EXPECT_TRUE(run.output.contains("63 61 66 e9 2e 74 78 74")) << run.output.constData();
 }
 
 TEST(TerminalProcess, LeadsASessionOfItsOwn)

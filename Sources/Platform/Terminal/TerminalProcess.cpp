@@ -1,5 +1,6 @@
 #include "Platform/Terminal/TerminalProcess.h"
 
+#include "Platform/ExecVectors.h"
 #include "Platform/FileDescriptor.h"
 #include "Platform/Log.h"
 
@@ -366,14 +367,8 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
 
     const QString program = TerminalProcessDetail::resolveProgram(spec);
     const QByteArray path = QFile::encodeName(program);
-    std::vector<QByteArray> argumentBytes{spec.argv0.isEmpty() ? QFile::encodeName(spec.program) : spec.argv0.toUtf8()};
-    for (const QString &argument : spec.arguments)
-        argumentBytes.push_back(argument.toUtf8());
-    std::vector<QByteArray> environmentBytes;
-    for (auto it = spec.environment.cbegin(); it != spec.environment.cend(); ++it)
-        environmentBytes.push_back((it.key() + u'=' + it.value()).toUtf8());
-    std::vector<char *> argv = pointers(argumentBytes);
-    std::vector<char *> envp = pointers(environmentBytes);
+    const ExecVectors vectors(spec.argv0.isEmpty() ? QFile::encodeName(spec.program) : spec.argv0.toUtf8(), spec.arguments,
+                              spec.environment);
     const QByteArray directory = QFile::encodeName(spec.workingDirectory);
 
     // Both ends close on exec, so a program started meanwhile on another thread holds neither.
@@ -410,7 +405,7 @@ void TerminalProcess::start(const TerminalProcessSpec &spec)
         throw TerminalProcessDetail::systemError(errno);
     if (pid == 0)
         TerminalProcessDetail::becomeChild(slave.get(), reportWrite.get(), spec.workingDirectory.isEmpty() ? nullptr : directory.constData(),
-                    path.constData(), argv.data(), envp.data());
+                    path.constData(), vectors.argv(), vectors.envp());
 
     slave.reset();
     reportWrite.reset();

@@ -2,12 +2,13 @@
 
 #include "Console/Kit/ConsoleColor.h"
 #include "Console/Editor/EditorText.h"
+#include "Console/Editor/Views/CodeColoring.h"
 #include "Console/Editor/Views/CodeDocument.h"
+#include "Console/Editor/Views/CodeFoldLayout.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
 #include "L10n.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -18,14 +19,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QThreadPool>
 #include <QToolTip>
 
 #include <algorithm>
 #include <iterator>
 #include <tuple>
-
-using CodeSyntax::TextRange;
 
 namespace CodeViewImpl {
 namespace {
@@ -33,15 +31,6 @@ namespace {
 QColor fromConsole(const ConsoleColor &c)
 {
     return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.alpha));
-}
-
-// The line feeds in the range: the blocks it crosses, so no copy of the text is made.
-qsizetype countFeeds(const QTextDocument &document, TextRange range)
-{
-    const qsizetype end = document.characterCount() - 1;
-    const qsizetype from = std::clamp<qsizetype>(range.location, 0, end);
-    const qsizetype to = std::clamp<qsizetype>(range.end(), from, end);
-    return document.findBlock(int(to)).blockNumber() - document.findBlock(int(from)).blockNumber();
 }
 
 } // namespace
@@ -83,19 +72,6 @@ CodeView::Colors CodeView::Colors::fromTheme(const QMap<QString, QString> &value
         c.tokens.insert(token, CodeViewImpl::fromConsole(color(role.key).readable(background, role.minimumContrast)));
     }
     return c;
-}
-
-CodeView::Analysis CodeView::analyze(const QString &text, const CodeSyntax::Grammar &grammar)
-{
-    Analysis result;
-    bool braces = false;
-    if (grammar.regex() && text.size() <= CodeSyntax::tokenisingLimit) {
-        result.tokens = CodeSyntax::tokens(text, grammar);
-        result.literals = CodeSyntax::literals(result.tokens);
-        braces = grammar.foldsBraces();
-    }
-    result.regions = CodeSyntax::foldRegions(text, braces, result.literals);
-    return result;
 }
 
 QFont CodeView::editorFont()
@@ -198,13 +174,10 @@ void CodeView::load(const QString &text)
 void CodeView::showText(const QString &text, int lines)
 {
     m_loading = true;
-    m_folds.clear();
-    m_stretches.clear();
-    m_foldedRanges.clear();
+    m_foldLayout.reset();
     m_autoClosed.clear();
     m_litPair.clear();
-    m_regionsFresh = false;
-    m_colored = false;
+    m_coloring.forget();
     // The margin takes its final width while the old text is still there: a width change of
     // the viewport lays out every block again, which costs seconds on a large file.
     updateRulerWidth(lines);
@@ -379,7 +352,7 @@ void CodeView::setGrammar(const CodeSyntax::Grammar &grammar)
     m_grammar = grammar;
     m_lineComment = grammar.lineComment();
     m_indentation.opensBlock = CodeEditing::blockOpeners(grammar);
-    m_regionsFresh = false;
+    m_foldLayout.regionsStale();
     highlight(0);
 }
 
@@ -625,7 +598,7 @@ bool CodeView::toggleComment()
 
 // Caret, brackets, status ------------------------------------------------------------------
 
-QList<TextRange> CodeView::shifted(const QList<TextRange> &ranges, qsizetype from, qsizetype to)
+QList<CodeSyntax::TextRange> CodeView::shifted(const QList<TextRange> &ranges, qsizetype from, qsizetype to)
 {
     auto it = std::upper_bound(ranges.begin(), ranges.end(), from,
                                [](qsizetype p, const TextRange &r) { return p < r.end(); });
@@ -648,7 +621,7 @@ void CodeView::selectionMoved()
         return;
     QTextCursor cursor = textCursor();
     const std::pair<qsizetype, qsizetype> proposed{cursor.selectionStart(), cursor.selectionEnd()};
-    if (proposed.first != proposed.second && !m_stretches.isEmpty()) {
+    if (proposed.first != proposed.second && !m_foldLayout.stretches().isEmpty()) {
         const auto adjusted = skippingFolds(m_lastSelection, proposed);
         if (adjusted != proposed) {
             const bool forward = cursor.position() >= cursor.anchor();
@@ -664,10 +637,10 @@ void CodeView::selectionMoved()
     m_lastSelection = {cursor.selectionStart(), cursor.selectionEnd()};
     const qsizetype caret = cursor.selectionStart();
     QList<TextRange> keep;
-    for (const TextRange &fold : m_folds)
+    for (const TextRange &fold : m_foldLayout.folds())
         if (!(fold.location < caret && caret < fold.end()))
             keep.append(fold);
-    if (keep.size() != m_folds.size())
+    if (keep.size() != m_foldLayout.folds().size())
         setFolds(keep);
     const QTextBlock block = textCursor().block();
     const qsizetype lineEnd = block.position() + block.length();
@@ -741,7 +714,7 @@ void CodeView::contentsChanged(int position, int removed, int added)
     if (m_restyling || m_loading)
         return;
     ++m_generation;
-    m_regionsFresh = false;
+    m_foldLayout.regionsStale();
     const qsizetype oldEnd = position + removed;
     const qsizetype delta = added - removed;
     const auto shiftPositions = [&](QList<qsizetype> &positions) {
@@ -757,28 +730,12 @@ void CodeView::contentsChanged(int position, int removed, int added)
     shiftPositions(m_autoClosed);
     shiftPositions(m_litPair);
 
-    QList<TextRange> survivors;
-    std::optional<TextRange> removedSpan;
-    for (const TextRange &fold : std::as_const(m_folds)) {
-        const bool survives = removed > 0 ? (position >= fold.end() || fold.location >= oldEnd)
-                                          : (fold.location >= position || fold.end() < position);
-        if (survives) {
-            survivors.append(fold.location >= oldEnd ? TextRange{fold.location + delta, fold.length} : fold);
-        } else {
-            const qsizetype from = std::min<qsizetype>(position, fold.location);
-            const qsizetype to = std::max<qsizetype>(position + added, fold.end() + delta);
-            removedSpan = removedSpan ? TextRange{std::min(removedSpan->location, from), 0} : TextRange{from, 0};
-            removedSpan->length = std::max(to, removedSpan->location + removedSpan->length) - removedSpan->location;
-        }
-    }
-    if (survivors != m_folds || removedSpan) {
-        m_folds = survivors;
-        rebuildHidden();
-        if (removedSpan) {
-            m_relayout = m_relayout ? TextRange{std::min(m_relayout->location, removedSpan->location),
-                                                std::max(m_relayout->end(), removedSpan->end())
-                                                    - std::min(m_relayout->location, removedSpan->location)}
-                                    : *removedSpan;
+    if (const auto edited = m_foldLayout.edited(*document(), position, removed, added); edited.changed) {
+        if (const auto gone = edited.gone) {
+            m_relayout = m_relayout ? TextRange{std::min(m_relayout->location, gone->location),
+                                                std::max(m_relayout->end(), gone->end())
+                                                    - std::min(m_relayout->location, gone->location)}
+                                    : *gone;
         }
         emit foldsChanged();
     }
@@ -803,16 +760,13 @@ void CodeView::analyzed(const Analysis &analysis)
 {
     m_literals = analysis.literals;
     m_comments = CodeSyntax::comments(analysis.tokens);
-    m_regions.clear();
-    for (const CodeSyntax::FoldRegion &region : analysis.regions)
-        m_regions.insert(region.hidden.location, region);
-    m_regionsFresh = true;
+    m_foldLayout.setRegions(analysis.regions);
     highlightBrackets();
 }
 
 void CodeView::analyzeOnDemand()
 {
-    if (m_regionsFresh || m_grammar.name().isEmpty())
+    if (m_foldLayout.regionsFresh() || m_grammar.name().isEmpty())
         return;
     analyzed(analyze(text(), m_grammar));
 }
@@ -822,8 +776,8 @@ void CodeView::foldAtCaret()
     const qsizetype caret = textCursor().selectionStart();
     analyzeOnDemand();
     std::optional<CodeSyntax::FoldRegion> best;
-    for (const CodeSyntax::FoldRegion &region : std::as_const(m_regions)) {
-        if (m_folds.contains(region.hidden) || region.hidden.end() < caret)
+    for (const CodeSyntax::FoldRegion &region : std::as_const(m_foldLayout.regions())) {
+        if (m_foldLayout.folds().contains(region.hidden) || region.hidden.end() < caret)
             continue;
         if (document()->findBlock(int(region.hidden.location)).position() > caret)
             continue;
@@ -831,7 +785,7 @@ void CodeView::foldAtCaret()
             best = region;
     }
     if (best) {
-        QList<TextRange> folds = m_folds;
+        QList<TextRange> folds = m_foldLayout.folds();
         folds.append(best->hidden);
         setFolds(folds);
     }
@@ -842,21 +796,22 @@ void CodeView::unfoldAtCaret()
     const qsizetype caret = textCursor().selectionStart();
     const qsizetype end = caretLineEnd();
     QList<TextRange> keep;
-    for (const TextRange &fold : std::as_const(m_folds))
+    for (const TextRange &fold : std::as_const(m_foldLayout.folds()))
         if (fold.location != end)
             keep.append(fold);
-    if (keep.size() != m_folds.size()) {
+    if (keep.size() != m_foldLayout.folds().size()) {
         setFolds(keep);
         return;
     }
     std::optional<qsizetype> shortest;
-    for (qsizetype i = 0; i < m_folds.size(); ++i) {
-        const TextRange &fold = m_folds[i];
-        if (fold.location <= caret && caret <= fold.end() && (!shortest || fold.length < m_folds[*shortest].length))
+    const QList<TextRange> &folds = m_foldLayout.folds();
+    for (qsizetype i = 0; i < folds.size(); ++i) {
+        const TextRange &fold = folds[i];
+        if (fold.location <= caret && caret <= fold.end() && (!shortest || fold.length < folds[*shortest].length))
             shortest = i;
     }
     if (shortest) {
-        keep = m_folds;
+        keep = m_foldLayout.folds();
         keep.removeAt(*shortest);
         setFolds(keep);
     }
@@ -866,7 +821,7 @@ void CodeView::foldAll()
 {
     analyzeOnDemand();
     QList<TextRange> folds;
-    for (const CodeSyntax::FoldRegion &region : std::as_const(m_regions))
+    for (const CodeSyntax::FoldRegion &region : std::as_const(m_foldLayout.regions()))
         folds.append(region.hidden);
     setFolds(folds);
 }
@@ -874,16 +829,16 @@ void CodeView::foldAll()
 void CodeView::toggleFold(qsizetype headerEnd)
 {
     QList<TextRange> keep;
-    for (const TextRange &fold : std::as_const(m_folds))
+    for (const TextRange &fold : std::as_const(m_foldLayout.folds()))
         if (fold.location != headerEnd)
             keep.append(fold);
-    if (keep.size() != m_folds.size()) {
+    if (keep.size() != m_foldLayout.folds().size()) {
         setFolds(keep);
         return;
     }
     analyzeOnDemand();
-    const auto region = m_regions.constFind(headerEnd);
-    if (region != m_regions.constEnd()) {
+    const auto region = m_foldLayout.regions().constFind(headerEnd);
+    if (region != m_foldLayout.regions().constEnd()) {
         keep.append(region->hidden);
         setFolds(keep);
     }
@@ -891,27 +846,9 @@ void CodeView::toggleFold(qsizetype headerEnd)
 
 void CodeView::setFolds(QList<TextRange> folds)
 {
-    const QList<Stretch> before = m_stretches;
-    std::sort(folds.begin(), folds.end(), [](const TextRange &a, const TextRange &b) {
-        return a.location != b.location ? a.location < b.location : a.length < b.length;
-    });
-    folds.erase(std::unique(folds.begin(), folds.end()), folds.end());
-    m_folds = folds;
-    rebuildHidden();
-    // Both lists are sorted and disjoint: their symmetric difference is one merge walk.
-    const auto order = [](const Stretch &a, const Stretch &b) {
-        return std::tie(a.range.location, a.range.length, a.newlines)
-               < std::tie(b.range.location, b.range.length, b.newlines);
-    };
-    QList<Stretch> changed;
-    std::set_symmetric_difference(before.begin(), before.end(), m_stretches.begin(), m_stretches.end(),
-                                  std::back_inserter(changed), order);
-    if (changed.isEmpty())
+    const auto changed = m_foldLayout.set(std::move(folds), *document());
+    if (!changed)
         return;
-    qsizetype from = std::numeric_limits<qsizetype>::max();
-    qsizetype to = -1;
-    for (const Stretch &s : std::as_const(changed))
-        from = std::min(from, s.range.location), to = std::max(to, s.range.end());
     const qsizetype start = textCursor().selectionStart();
     if (const auto stretch = hiddenRange(start); stretch && start != stretch->range.location) {
         QTextCursor c = textCursor();
@@ -921,100 +858,24 @@ void CodeView::setFolds(QList<TextRange> folds)
         m_adjustingSelection = false;
         m_lastSelection = {c.position(), c.position()};
     }
-    applyVisibility(from, to);
+    applyVisibility(changed->location, changed->end());
     emit foldsChanged();
-}
-
-void CodeView::rebuildHidden()
-{
-    m_stretches.clear();
-    m_foldedRanges.clear();
-    std::optional<TextRange> current;
-    const auto flush = [&] {
-        if (current) {
-            m_stretches.append({*current, CodeViewImpl::countFeeds(*document(), *current)});
-            m_foldedRanges.append(*current);
-        }
-    };
-    for (const TextRange &fold : std::as_const(m_folds)) {
-        if (current && fold.location <= current->end()) {
-            current->length = std::max(current->end(), fold.end()) - current->location;
-        } else {
-            flush();
-            current = fold;
-        }
-    }
-    flush();
 }
 
 void CodeView::applyVisibility(qsizetype from, qsizetype to)
 {
-    QTextDocument *doc = document();
-    const qsizetype last = doc->characterCount() - 1;
-    from = std::clamp<qsizetype>(from, 0, last);
-    to = std::clamp<qsizetype>(to + 1, from, last);
-    QTextBlock block = doc->findBlock(int(from));
-    const QTextBlock end = doc->findBlock(int(to));
-    bool changed = false;
-    qsizetype dirtyFrom = -1;
-    qsizetype dirtyTo = -1;
-    // The blocks go forward, so one walk along the sorted folded ranges finds the one that may
-    // hide each (a row is hidden when the range holds its start and the character before).
-    auto range = m_foldedRanges.cbegin();
-    while (block.isValid()) {
-        const qsizetype start = block.position();
-        while (range != m_foldedRanges.cend() && range->end() <= start)
-            ++range;
-        const bool visible = !(range != m_foldedRanges.cend() && range->location < start);
-        if (block.isVisible() != visible) {
-            block.setVisible(visible);
-            // From the block before: a span of several blocks makes the layout update the
-            // line counts of the blocks whose visibility changed.
-            if (dirtyFrom < 0)
-                dirtyFrom = block.previous().isValid() ? block.previous().position() : block.position();
-            dirtyTo = block.position() + block.length();
-            changed = true;
-        }
-        if (block == end)
-            break;
-        block = block.next();
-    }
-    if (changed) {
-        ++m_restyling;
-        doc->markContentsDirty(int(dirtyFrom), int(std::min<qsizetype>(dirtyTo, doc->characterCount()) - dirtyFrom));
-        --m_restyling;
-    }
+    m_foldLayout.applyVisibility(*document(), from, to);
     viewport()->update();
     m_ruler->update();
-}
-
-std::optional<CodeView::Stretch> CodeView::hiddenRange(qsizetype position) const
-{
-    auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), position,
-                               [](qsizetype p, const Stretch &s) { return p < s.range.location; });
-    if (it == m_stretches.begin())
-        return std::nullopt;
-    --it;
-    if (position < it->range.end())
-        return *it;
-    return std::nullopt;
 }
 
 std::pair<qsizetype, qsizetype> CodeView::skippingFolds(std::pair<qsizetype, qsizetype> old,
                                                         std::pair<qsizetype, qsizetype> proposed) const
 {
-    if (proposed.first == proposed.second || m_stretches.isEmpty())
-        return proposed;
-    qsizetype start = proposed.first;
-    qsizetype end = proposed.second;
-    if (const auto s = hiddenRange(start); s && s->range.location < start)
-        start = start < old.first ? s->range.location : s->range.end();
-    if (const auto s = hiddenRange(end); s && s->range.location < end)
-        end = end > old.second ? s->range.end() : s->range.location;
-    return {start, std::max(start, end)};
+    return m_foldLayout.skipping(old, proposed);
 }
 
-QList<std::pair<TextRange, QRectF>> CodeView::visibleChips() const
+QList<std::pair<CodeSyntax::TextRange, QRectF>> CodeView::visibleChips() const
 {
     QList<std::pair<TextRange, QRectF>> chips;
     const qsizetype textEnd = document()->characterCount() - 1;
@@ -1022,9 +883,9 @@ QList<std::pair<TextRange, QRectF>> CodeView::visibleChips() const
     // Only the stretches from the first shown line on, until one lies below the viewport:
     // placing a chip lays out its line, which must not happen for every fold of a long file.
     const qsizetype top = firstVisibleBlock().position();
-    auto from = std::lower_bound(m_stretches.begin(), m_stretches.end(), top,
+    auto from = std::lower_bound(m_foldLayout.stretches().begin(), m_foldLayout.stretches().end(), top,
                                  [](const Stretch &s, qsizetype p) { return s.range.location < p; });
-    for (auto it = from; it != m_stretches.end(); ++it) {
+    for (auto it = from; it != m_foldLayout.stretches().end(); ++it) {
         const Stretch &stretch = *it;
         if (stretch.range.location >= textEnd)
             break;
@@ -1105,7 +966,7 @@ void CodeView::mousePressEvent(QMouseEvent *event)
         for (const auto &[range, chip] : visibleChips()) {
             if (chip.contains(event->position())) {
                 QList<TextRange> keep;
-                for (const TextRange &fold : std::as_const(m_folds))
+                for (const TextRange &fold : std::as_const(m_foldLayout.folds()))
                     if (fold.end() <= range.location || fold.location >= range.end())
                         keep.append(fold);
                 setFolds(keep);
@@ -1190,17 +1051,10 @@ void CodeView::recolor()
     if (!coloring)
         clearColors();
     const quint64 generation = m_generation;
-    const CodeSyntax::Grammar grammar = m_grammar;
     QPointer<CodeView> self(this);
-    QThreadPool::globalInstance()->start([self, snapshot, grammar, generation, coloring] {
-        Analysis analysis = analyze(snapshot, grammar);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, analysis = std::move(analysis), generation, coloring] {
-                if (self)
-                    self->applyAnalysis(analysis, coloring, generation);
-            },
-            Qt::QueuedConnection);
+    CodeAnalysis::inBackground(snapshot, m_grammar, [self, generation, coloring](const CodeAnalysis &analysis) {
+        if (self)
+            self->applyAnalysis(analysis, coloring, generation);
     });
 }
 
@@ -1217,14 +1071,7 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
         emit analysisApplied(generation);
         return;
     }
-    Coloring pass{generation, analysis.tokens, {}, 0, 0, -1};
-    for (auto it = m_colors.tokens.cbegin(); it != m_colors.tokens.cend(); ++it) {
-        QTextCharFormat format;
-        format.setForeground(*it);
-        pass.formats.insert(it.key(), format);
-    }
-    m_coloring = std::move(pass);
-    m_colored = true;
+    m_coloring.begin(generation, analysis.tokens, m_colors.tokens);
     // The lines on screen first, in this turn; the rest in slices, so typing never waits for a
     // whole file's colours.
     const QTextBlock first = firstVisibleBlock();
@@ -1233,62 +1080,31 @@ void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 ge
     for (; block.isValid(); block = block.next()) {
         if (block.isVisible() && blockBoundingGeometry(block).translated(contentOffset()).top() > bottom)
             break;
-        colorBlock(block);
+        m_coloring.colorBlock(*document(), block);
     }
-    m_coloring->shownFrom = first.blockNumber();
-    m_coloring->shownTo = block.isValid() ? block.blockNumber() : document()->blockCount();
+    m_coloring.colored(first.blockNumber(), block.isValid() ? block.blockNumber() : document()->blockCount());
     viewport()->update();
     colorSlice();
 }
 
-void CodeView::colorBlock(const QTextBlock &block)
-{
-    QList<QTextLayout::FormatRange> ranges;
-    for (const CodeSyntax::TokenSpan &span :
-         CodeSyntax::tokensInBlock(m_coloring->tokens, {block.position(), block.length() - 1})) {
-        const auto format = m_coloring->formats.constFind(span.token);
-        if (format != m_coloring->formats.constEnd())
-            ranges.append({int(span.range.location), int(span.range.length), *format});
-    }
-    QTextLayout *layout = block.layout();
-    if (layout->formats() != ranges) {
-        ++m_restyling;
-        layout->setFormats(ranges);
-        document()->markContentsDirty(block.position(), block.length());
-        --m_restyling;
-    }
-}
-
 void CodeView::colorSlice()
 {
-    if (!m_coloring)
+    if (!m_coloring.active())
         return;
-    const quint64 generation = m_coloring->generation;
+    const quint64 generation = m_coloring.generation();
     if (generation != m_generation) {
         // The text changed under the pass: its positions no longer hold.
-        m_coloring.reset();
+        m_coloring.drop();
         emit analysisDropped(generation);
         return;
     }
-    QTextBlock block = document()->findBlockByNumber(m_coloring->next);
-    for (int done = 0; block.isValid() && done < colorSliceBlocks; ++done) {
-        const int number = block.blockNumber();
-        if (number >= m_coloring->shownFrom && number < m_coloring->shownTo) {
-            block = document()->findBlockByNumber(m_coloring->shownTo);
-            continue;
-        }
-        colorBlock(block);
-        block = block.next();
-    }
-    if (block.isValid()) {
-        m_coloring->next = block.blockNumber();
+    if (m_coloring.slice(*document(), colorSliceBlocks)) {
         QTimer::singleShot(0, this, [this, generation] {
-            if (m_coloring && m_coloring->generation == generation)
+            if (m_coloring.active() && m_coloring.generation() == generation)
                 colorSlice();
         });
         return;
     }
-    m_coloring.reset();
     m_ruler->update();
     viewport()->update();
     emit analysisApplied(generation);
@@ -1296,19 +1112,7 @@ void CodeView::colorSlice()
 
 void CodeView::clearColors()
 {
-    m_coloring.reset();
-    if (!m_colored)
-        return;
-    ++m_restyling;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        QTextLayout *layout = block.layout();
-        if (!layout->formats().isEmpty()) {
-            layout->clearFormats();
-            document()->markContentsDirty(block.position(), block.length());
-        }
-    }
-    --m_restyling;
-    m_colored = false;
+    m_coloring.clear(*document());
 }
 
 #include "moc_CodeView.cpp"

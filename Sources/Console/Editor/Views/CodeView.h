@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Console/Editor/CodeAnalysis.h"
 #include "Console/Editor/CodeEditing.h"
 #include "Console/Editor/CodeSyntax.h"
+#include "Console/Editor/Views/CodeColoring.h"
 #include "Console/Editor/Views/CodeDocument.h"
+#include "Console/Editor/Views/CodeFoldLayout.h"
 #include "Console/Root/ConsoleEditor.h"
 #include "DesignSystem/Animated.h"
 
@@ -12,7 +15,6 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextCharFormat>
 #include <QTimer>
 
 #include <optional>
@@ -59,16 +61,14 @@ public:
         static Colors fromTheme(const QMap<QString, QString> &values, const QColor &ink, bool isLight);
     };
 
-    // One analysis of the text: what colouring and folding need.
-    struct Analysis
+    // One analysis of the text: what colouring and folding need. The pure analysis runs off
+    // the UI thread for the colouring pass and on it for the fold commands when the last one is
+    // stale.
+    using Analysis = CodeAnalysis;
+    static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar)
     {
-        QList<CodeSyntax::TokenSpan> tokens;
-        QList<CodeSyntax::TextRange> literals;
-        QList<CodeSyntax::FoldRegion> regions;
-    };
-    // The pure analysis, run off the UI thread by the colouring pass and on it by the fold
-    // commands when the last one is stale.
-    static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar);
+        return CodeAnalysis::of(text, grammar);
+    }
 
     static constexpr int colorDelayAfterEdit = 150; // ms
     // Colours go on screen's lines first, then on this many further lines per turn of the
@@ -158,16 +158,11 @@ public:
     void foldAll();
     void setFolds(QList<CodeSyntax::TextRange> folds);
     void toggleFold(qsizetype headerEnd);
-    const QList<CodeSyntax::TextRange> &folds() const { return m_folds; }
-    struct Stretch
-    {
-        CodeSyntax::TextRange range;
-        qsizetype newlines = 0;
-        bool operator==(const Stretch &) const = default;
-    };
-    const QList<Stretch> &foldedStretches() const { return m_stretches; }
-    std::optional<Stretch> hiddenRange(qsizetype position) const;
-    const QHash<qsizetype, CodeSyntax::FoldRegion> &regions() const { return m_regions; }
+    const QList<CodeSyntax::TextRange> &folds() const { return m_foldLayout.folds(); }
+    using Stretch = CodeFoldLayout::Stretch;
+    const QList<Stretch> &foldedStretches() const { return m_foldLayout.stretches(); }
+    std::optional<Stretch> hiddenRange(qsizetype position) const { return m_foldLayout.hiddenRange(position); }
+    const QHash<qsizetype, CodeSyntax::FoldRegion> &regions() const { return m_foldLayout.regions(); }
     // Stores an analysis that matches the current text.
     void analyzed(const Analysis &analysis);
     // The selection to take instead of a proposed one that ends inside a fold.
@@ -220,6 +215,7 @@ protected:
 
 private:
     friend class LineNumberRuler;
+    using TextRange = CodeSyntax::TextRange;
 
     // The document's characters as they are (toPlainText() turns no-break spaces and line
     // separators into others), with a line feed between blocks; positions are the document's.
@@ -256,11 +252,9 @@ private:
     void adopt(QTextDocument *built);
     // Puts the caret the build waits for into the first lines, as far as they reach.
     void placeInHead();
-    void rebuildHidden();
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
     void applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation);
-    void colorBlock(const QTextBlock &block);
     void colorSlice();
     void clearColors();
     void updateRulerWidth(std::optional<int> lines = std::nullopt);
@@ -277,16 +271,10 @@ private:
     QList<CodeSyntax::TextRange> m_comments;
     QList<qsizetype> m_litPair;
     QList<qsizetype> m_autoClosed;
-    QHash<qsizetype, CodeSyntax::FoldRegion> m_regions;
-    bool m_regionsFresh = false;
-    QList<CodeSyntax::TextRange> m_folds;
-    QList<Stretch> m_stretches;
-    QList<CodeSyntax::TextRange> m_foldedRanges;
 
     LineNumberRuler *m_ruler = nullptr;
     QTimer m_pending;
     quint64 m_generation = 0;
-    bool m_colored = false;
     // Set while the view restyles blocks, whose "dirty" notices are no edits.
     int m_restyling = 0;
     bool m_loading = false;
@@ -308,18 +296,9 @@ private:
     };
     std::optional<Building> m_building;
     quint64 m_loadGeneration = 0;
-    // A colouring pass still putting its colours on the lines.
-    struct Coloring
-    {
-        quint64 generation = 0;
-        QList<CodeSyntax::TokenSpan> tokens;
-        QHash<CodeSyntax::Token, QTextCharFormat> formats;
-        int next = 0;
-        // The lines on screen when it began, coloured first.
-        int shownFrom = 0;
-        int shownTo = -1;
-    };
-    std::optional<Coloring> m_coloring;
+    // The colouring pass still putting its colours on the lines.
+    CodeColoring m_coloring{m_restyling};
+    CodeFoldLayout m_foldLayout{m_restyling};
     std::optional<CodeSyntax::TextRange> m_relayout;
     bool m_adjustingSelection = false;
     std::pair<qsizetype, qsizetype> m_lastSelection{0, 0};

@@ -2,10 +2,13 @@
 #include "DesignSystem/Typography.h"
 #include "Features/Views/ProviderCell.h"
 #include "Support/Render.h"
+#include "Support/Testing.h"
 
 #include "FeaturesTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <QPaintEvent>
 
 namespace ProviderCellTests {
 
@@ -195,6 +198,89 @@ TEST(ProviderCellView, DrawsTheRingAndTheLabelUnderIt)
         for (double y = label.top(); y < label.bottom(); y += 0.5)
             ink += Render::at(image, {x, y}).alpha() > 128;
     EXPECT_GT(ink, 20);
+}
+
+namespace {
+// The regions a widget is asked to paint.
+class PaintedRegions final : public QObject
+{
+public:
+    explicit PaintedRegions(QWidget &widget) { widget.installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+}
+
+TEST(ProviderCellView, AValueRepaintsOnlyWhatItChanges)
+{
+    // A generating model's cell is set again with every few tokens: its ring's square is
+    // drawn again for a moved context arc, the label's stretch for a new figure as it rolls,
+    // and nothing for the day's token count alone.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    ProviderSnapshot snapshot = localModel(true, LocalModelPerformance{45, 1, {}, false});
+    snapshot.localContextFraction = 0.2;
+    snapshot.localLedger = LocalTokenLedger::Summary{};
+    ProviderCell value = cell(snapshot);
+    value.labelBeside = true;
+    value.ringScale = 26.0 / 44.0;
+    ProviderCellView view(value, P, env);
+    view.show();
+    clock.run(1000);
+    Testing::drain();
+    const QRect ring = view.ringRect();
+    const QRect label = view.labelRect();
+    // The two may share a column of pixels at the gap.
+    const QRegion ringAlone = QRegion(ring) - label;
+    const QRegion labelAlone = QRegion(label) - ring;
+    ASSERT_FALSE(ringAlone.isEmpty());
+    ASSERT_FALSE(labelAlone.isEmpty());
+
+    const struct
+    {
+        const char *change;
+        std::function<void(ProviderSnapshot &)> apply;
+        bool ring, label;
+    } cases[] = {
+        {"tokens today", [](ProviderSnapshot &s) { s.localLedger->today.outputTokens += 40; }, false, false},
+        {"context", [](ProviderSnapshot &s) { *s.localContextFraction += 0.1; }, true, false},
+        {"speed in its band", [](ProviderSnapshot &s) { s.localPerformance->outputTokens += 20; }, false, true},
+        {"speed in another band", [](ProviderSnapshot &s) { s.localPerformance->outputTokens = 15; }, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply(value.snapshot);
+        PaintedRegions regions(view);
+        view.setValue(value, env);
+        // Every step of the motions it starts, until they are over.
+        clock.run(3000);
+        Testing::drain();
+        EXPECT_EQ(regions.painted.intersects(ringAlone), c.ring);
+        EXPECT_EQ(regions.painted.intersects(labelAlone), c.label);
+        EXPECT_TRUE((regions.painted - ring - label).isEmpty()) << "painted beyond the ring and the label";
+    }
+    // A new figure draws its label alone on every frame of its roll, as a quicker one shows.
+    value.snapshot.localPerformance->outputTokens += 2; // still slow
+    view.setValue(value, env);
+    Testing::drain();
+    PaintedRegions rolling(view);
+    clock.step(0);
+    clock.step(100);
+    Testing::drain();
+    EXPECT_GT(rolling.paints, 0);
+    EXPECT_GT(view.state().labelProgress(), 0);
+    EXPECT_LT(view.state().labelProgress(), 1);
+    EXPECT_TRUE((rolling.painted - label).isEmpty());
 }
 
 } // namespace ProviderCellTests

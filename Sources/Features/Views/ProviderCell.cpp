@@ -151,10 +151,12 @@ ProviderCellLayout ProviderCell::layout(double percentLineHeight) const
     return layout;
 }
 
-ProviderCellState::ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange)
-    : m_onChange(onChange), m_ring(onRingChange ? std::move(onRingChange) : onChange)
+ProviderCellState::ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange,
+                                     std::function<void()> onLabelChange)
+    : m_onChange(onChange), m_onLabelChange(onLabelChange ? std::move(onLabelChange) : onChange),
+      m_ring(onRingChange ? std::move(onRingChange) : onChange)
 {
-    m_roll.setOnChange(std::move(onChange));
+    m_roll.setOnChange(m_onLabelChange);
 }
 
 // The label as drawn: its font fitted to the width and the text cut to it. Working it out
@@ -199,21 +201,38 @@ void ProviderCellState::setValue(const ProviderCell &value, const ViewEnvironmen
         return;
     const QString before = m_label;
     const bool first = !m_hasValue;
+    // A new context share with every token, or the day's token count, leave the label and the
+    // layout as they are: the ring asks for its own redraw, and nothing else is drawn again. A
+    // new figure in the same place draws the label alone.
+    enum class Redraw { nothing, label, all };
+    Redraw redraw = Redraw::all;
+    const QString after = value.labelText();
+    if (!first && env == m_env && value.labelFont == m_value.labelFont && value.ringScale == m_value.ringScale &&
+        value.labelBeside == m_value.labelBeside && value.isLocalModel() == m_value.isLocalModel()) {
+        if (after == m_label && value.labelColor(env) == m_value.labelColor(m_env))
+            redraw = Redraw::nothing;
+        else if (m_layout && value.layout(m_layoutLine) == *m_layout)
+            redraw = Redraw::label;
+    }
     m_value = value;
     m_env = env;
     m_hasValue = true;
-    m_fitted.clear();
-    m_layout.reset();
+    // The shaped labels are kept by their text, for the same font.
+    if (redraw == Redraw::all) {
+        m_fitted.clear();
+        m_layout.reset();
+    }
     m_ring.setValue(value.ring(), env);
-    const QString after = value.labelText();
     m_label = after;
     if (!first && after != before) {
         m_previousLabel = before;
         m_roll.reset(0);
         m_roll.set(1, env.animation(NotchMotion::reading));
     }
-    if (m_onChange)
+    if (redraw == Redraw::all && m_onChange)
         m_onChange();
+    else if (redraw == Redraw::label && m_onLabelChange)
+        m_onLabelChange();
 }
 
 const ProviderCellLayout &ProviderCellState::layout(double percentLineHeight) const
@@ -261,8 +280,9 @@ void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double per
 ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
                                    QWidget *parent)
     : QWidget(parent), m_percentLineHeight(percentLineHeight),
-      // A turning activity arc steps every frame: only the ring's square is drawn again.
-      m_state([this] { update(); }, [this] { update(ringRect()); })
+      // A turning activity arc steps every frame: only the ring's square is drawn again; a
+      // rolling label draws only its own stretch.
+      m_state([this] { update(); }, [this] { update(ringRect()); }, [this] { update(labelRect()); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setValue(value, env);
@@ -282,6 +302,11 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
     const QPointF centre = m_frame.topLeft() + QPointF((m_frame.width() - layout.size.width()) / 2, 0) + layout.ringCentre;
     const double reach = (ProviderRing::frame / 2 + ProviderRing::bleed) * value.ringScale;
     m_ringRect = QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // The label's box and the half of its height each figure travels in the roll, with room
+    // for ink past the advance.
+    const QRectF label = layout.label.translated(centre - layout.ringCentre);
+    const double travel = label.height() * 0.5;
+    m_labelRect = label.adjusted(-2, -travel - 1, 2, travel + 1).toAlignedRect();
     m_hasFrame = true;
     setAccessibleName(value.accessibilityText());
     const QSize size = sizeHint();
@@ -299,6 +324,11 @@ QRectF ProviderCellView::frameRect() const
 QRect ProviderCellView::ringRect() const
 {
     return m_ringRect;
+}
+
+QRect ProviderCellView::labelRect() const
+{
+    return m_labelRect;
 }
 
 QSize ProviderCellView::sizeHint() const

@@ -60,8 +60,10 @@ class ProviderCellState
 {
 public:
     // `onRingChange`, when given, is called instead of `onChange` for a step of the ring's
-    // own motion, which redraws only the ring.
-    explicit ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange = {});
+    // own motion, which redraws only the ring, and `onLabelChange` for a step of the label's
+    // roll, which redraws only the label.
+    explicit ProviderCellState(std::function<void()> onChange, std::function<void()> onRingChange = {},
+                               std::function<void()> onLabelChange = {});
 
     void setValue(const ProviderCell &value, const ViewEnvironment &env);
     void setShown(bool shown) { m_ring.setShown(shown); }
@@ -90,6 +92,7 @@ private:
     void drawLabel(QPainter &painter, const QRectF &box, const QString &text) const;
 
     std::function<void()> m_onChange;
+    std::function<void()> m_onLabelChange;
     ProviderCell m_value;
     ViewEnvironment m_env;
     QString m_label;
@@ -117,6 +120,8 @@ public:
     QRectF frameRect() const;
     // What the ring and its outside weekly ring cover inside the widget.
     QRect ringRect() const;
+    // What the label covers inside the widget while it rolls.
+    QRect labelRect() const;
 
     QSize sizeHint() const override;
 
@@ -129,6 +134,7 @@ private:
     double m_percentLineHeight;
     QRectF m_frame;
     QRect m_ringRect;
+    QRect m_labelRect;
     bool m_hasFrame = false;
     ProviderCellState m_state;
 };

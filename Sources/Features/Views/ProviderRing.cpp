@@ -205,6 +205,9 @@ ProviderRingState::~ProviderRingState() = default;
 
 void ProviderRingState::setValue(const ProviderRing &value, const ViewEnvironment &env)
 {
+    // A cell set again for a change of its label or of nothing it draws leaves the ring as it is.
+    if (m_hasValue && value == m_value && env == m_env)
+        return;
     const bool first = !m_hasValue;
     const bool refreshChanged = !first && m_value.isRefreshing != value.isRefreshing;
     const bool spins = refreshChanged && value.isRefreshing && !env.accessibilityReduceMotion;
@@ -244,8 +247,10 @@ void ProviderRingState::setValue(const ProviderRing &value, const ViewEnvironmen
     } else {
         m_activity.reset();
     }
+    // A new speed in the same band, say, draws nothing new.
+    const bool redraw = first || next != m_target;
     m_target = next;
-    if (m_onChange)
+    if (redraw && m_onChange)
         m_onChange();
 }
 

@@ -23,11 +23,14 @@ if(not_executable)
   fail("${program} is missing or not executable")
 endif()
 
-# The browser engine's module, where the program looks for it: relative to itself.
-set(module ${root}/${LIBDIR}/quibcrest/quibcrest-webengine.so)
-if(NOT EXISTS ${module})
-  fail("${module} is missing")
-endif()
+# The modules of the browser engine and the media views, where the program looks for them:
+# relative to itself.
+foreach(name quibcrest-webengine quibcrest-media)
+  set(module ${root}/${LIBDIR}/quibcrest/${name}.so)
+  if(NOT EXISTS ${module})
+    fail("${module} is missing")
+  endif()
+endforeach()
 
 # The icon: the SVG, and each PNG at its own size.
 if(NOT EXISTS ${root}/${DATADIR}/icons/hicolor/scalable/apps/quibcrest.svg)

@@ -36,10 +36,10 @@ configure_file(${CMAKE_SOURCE_DIR}/Resources/quibcrest.desktop.in ${CMAKE_BINARY
 target_compile_definitions(Platform PRIVATE QUIBCREST_INSTALL_BINDIR="${CMAKE_INSTALL_FULL_BINDIR}")
 
 install(TARGETS quibcrest RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The browser engine's module, which the program finds relative to itself.
-install(TARGETS quibcrest-webengine LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quibcrest)
+# The modules of the browser engine and the media views, which the program finds relative to itself.
+install(TARGETS quibcrest-webengine quibcrest-media LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quibcrest)
 file(RELATIVE_PATH quibcrest_module_dir ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/quibcrest)
-target_compile_definitions(ProvidersWebSession PRIVATE QUIBCREST_WEB_ENGINE_MODULE_DIR="${quibcrest_module_dir}")
+target_compile_definitions(Platform PRIVATE QUIBCREST_MODULE_DIR="${quibcrest_module_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quibcrest.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quibcrest_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${quibcrest_icon_sizes})

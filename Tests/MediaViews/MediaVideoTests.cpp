@@ -1,5 +1,5 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Media/MediaBackend.h"
+#include "Media/Views/MediaBackend.h"
 #include "Media/Views/MediaErrorView.h"
 #include "Media/Views/MediaPlayerViewer.h"
 #include "Media/Views/MediaVideoWindow.h"

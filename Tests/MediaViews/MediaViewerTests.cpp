@@ -1,7 +1,7 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Media/MediaBackend.h"
+#include "Media/Views/MediaBackend.h"
 #include "Media/Views/MediaErrorView.h"
 #include "Media/Views/MediaImageStage.h"
 #include "Media/Views/MediaLoader.h"

@@ -20,7 +20,7 @@
 #include "Console/Kit/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Git/Views/GitPanel.h"
-#include "Media/Views/MediaViewer.h"
+#include "Media/Views/Loader/MediaViewsModule.h"
 #include "Features/Views/NotchFonts.h"
 #include "Git/Views/GitLists.h"
 #include "Git/Views/GitOverlays.h"
@@ -136,7 +136,7 @@ ConsoleAssembly::ConsoleAssembly(Preferences &preferences, NotchFleet &fleet, Ap
     // Files chosen in the sidebar open in the editor pane's tabs, over the terminals; pictures,
     // documents, audio and video in the media viewer there.
     const EditorView::MediaViewerFactory mediaViewer = [](const EditorView::MediaRequest &request) -> QWidget * {
-        return new MediaViewer(request.path, request.editAsText, request.kind, request.env);
+        return MediaViewsModule::viewer({request.path, request.kind, request.editAsText, request.env});
     };
     m_window->view()->setEditorPane(new EditorPane(
         *m_model, {.defaults = &defaults, .desktop = EditorDesktop::system(), .mediaViewer = mediaViewer}));

@@ -6,7 +6,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
-#include "Media/MediaBackend.h"
+#include "Media/Views/MediaBackend.h"
 #include "Media/MediaInfo.h"
 #include "Media/MediaPlayback.h"
 #include "Media/Views/MediaErrorView.h"

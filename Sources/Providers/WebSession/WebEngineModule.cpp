@@ -1,19 +1,16 @@
 #include "Providers/WebSession/WebEngineModule.h"
 
 #include "Platform/Log.h"
+#include "Platform/ProgramModule.h"
 #include "Providers/WebSession/WebEngineProcess.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
 
 #ifndef QUIBCREST_WEB_ENGINE_MODULE
 #define QUIBCREST_WEB_ENGINE_MODULE "quibcrest-webengine.so"
-#endif
-#ifndef QUIBCREST_WEB_ENGINE_MODULE_DIR
-#define QUIBCREST_WEB_ENGINE_MODULE_DIR "../lib/quibcrest"
 #endif
 
 // Qt's own, exported but in no public header; the engine declares it the same way.
@@ -67,12 +64,7 @@ QString WebEngineModule::file()
     ModuleState &state = moduleState();
     if (!state.chosenFile.isEmpty())
         return state.chosenFile;
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString installed =
-        QFileInfo(programFolder + QStringLiteral("/" QUIBCREST_WEB_ENGINE_MODULE_DIR "/" QUIBCREST_WEB_ENGINE_MODULE)).absoluteFilePath();
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return programFolder + QStringLiteral("/" QUIBCREST_WEB_ENGINE_MODULE);
+    return ProgramModule::file(QStringLiteral(QUIBCREST_WEB_ENGINE_MODULE));
 }
 
 void WebEngineModule::useFile(const QString &path)

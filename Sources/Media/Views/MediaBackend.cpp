@@ -1,4 +1,4 @@
-#include "Media/MediaBackend.h"
+#include "Media/Views/MediaBackend.h"
 
 #include "Platform/Log.h"
 

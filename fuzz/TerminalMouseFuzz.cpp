@@ -71,7 +71,8 @@ void checkReport(const QByteArray &report, Encoding encoding, int row, int colum
             fail();
         break;
     case Encoding::urxvt:
-        if (!readNumbers(report, 2, numbers, final) || final != 'M')
+        // The button's number plus 32, as in xterm's bytes.
+        if (!readNumbers(report, 2, numbers, final) || final != 'M' || numbers[0] < 32)
             fail();
         break;
     case Encoding::utf8: {

@@ -80,6 +80,8 @@ TEST(TerminalMouse, ReportsInTheModeAndEncodingTheProgramAsks)
         {"clicks far right, UTF-8", "\x1b[?1000h\x1b[?1005h", 299, "\x1b[M \xc5\x8c#" "\x1b[M#\xc5\x8d#"},
         {"drags, SGR", "\x1b[?1002h\x1b[?1006h", 4, "\x1b[<0;5;3M" "\x1b[<32;6;3M" "\x1b[<0;6;3m"},
         {"clicks far right, SGR", "\x1b[?1000h\x1b[?1006h", 299, "\x1b[<0;300;3M" "\x1b[<0;301;3m"},
+        {"drags, urxvt", "\x1b[?1002h\x1b[?1015h", 4, "\x1b[32;5;3M" "\x1b[64;6;3M" "\x1b[35;6;3M"},
+        {"clicks, urxvt, 8-bit controls", "\x1b G\x1b[?1000h\x1b[?1015h", 4, "\x9b" "32;5;3M" "\x9b" "35;6;3M"},
     };
     for (const EncodingCase &c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,3 +24,8 @@ bool terminalReportsMouse(TerminalMouseMode mode, Qt::KeyboardModifiers modifier
 // The cell under a point of a grid of `rows` × `columns` cells of `cellSize`, kept inside the
 // grid: its column as x, its row as y.
 QPoint terminalCellAt(QPointF position, QSizeF cellSize, int rows, int columns);
+
+// A report as libvterm encoded it, made what programs read. libvterm gives urxvt's form
+// (CSI button;column;row M) the button's bare number, where urxvt and xterm add 32 to it as in
+// the other encodings; the other forms pass unchanged.
+QByteArray terminalMouseReport(QByteArrayView encoded);

@@ -1,6 +1,7 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
 #include "Platform/Terminal/TerminalKeys.h"
+#include "Platform/Terminal/TerminalMouse.h"
 
 #include <QByteArray>
 #include <QList>
@@ -953,15 +954,25 @@ void TerminalScreen::mouseMove(int row, int column, Qt::KeyboardModifiers modifi
     // libvterm tracks buttons even when the program asked for no reports.
     if (m_mouseMode == TerminalMouseMode::none)
         return;
+    std::string report;
+    m_capture = &report;
     vterm_mouse_move(m_vterm, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
                      terminalVTermModifiers(modifiers));
+    m_capture = nullptr;
+    if (!report.empty())
+        emitOutput(terminalMouseReport(QByteArrayView(report.data(), qsizetype(report.size()))));
 }
 
 void TerminalScreen::mouseButton(int button, bool pressed, Qt::KeyboardModifiers modifiers)
 {
     if (m_mouseMode == TerminalMouseMode::none)
         return;
+    std::string report;
+    m_capture = &report;
     vterm_mouse_button(m_vterm, button, pressed, terminalVTermModifiers(modifiers));
+    m_capture = nullptr;
+    if (!report.empty())
+        emitOutput(terminalMouseReport(QByteArrayView(report.data(), qsizetype(report.size()))));
 }
 
 void TerminalScreen::setFocused(bool focused)

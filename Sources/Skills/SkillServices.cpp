@@ -77,20 +77,33 @@ QString olderKeyFile()
     return keyFile() + QStringLiteral(".enc");
 }
 
+Saved read()
+{
+    const ForeignFile::Contents contents = ForeignFile::read(keyFile(), SkillServices::keyFileLimit);
+    if (contents.status == ForeignFile::Status::absent)
+        return {};
+    if (!contents)
+        return {Saved::Kind::unreadable, {}};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(contents.bytes);
+    if (utf8.hasError())
+        return {Saved::Kind::unreadable, {}};
+    return {Saved::Kind::key, text.trimmed()};
+}
+
 Status status()
 {
     Status status;
     status.configured = QFileInfo::exists(keyFile());
     if (!status.configured)
         return status;
-    const ForeignFile::Contents contents = ForeignFile::read(keyFile(), SkillServices::keyFileLimit);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = contents ? QString(utf8.decode(contents.bytes)).trimmed() : QString();
-    if (!contents || utf8.hasError()) {
+    const Saved saved = read();
+    if (saved.kind != Saved::Kind::key) {
         status.error = L10n::t("Could not read the saved TypeSafe key. Check disk permissions, or replace or remove the key.",
                                L10n::locale());
         return status;
     }
+    const QString &text = saved.key;
     const QList<qsizetype> bounds = SkillServices::graphemeBounds(text);
     // bounds holds the end of every character; the last four begin after the fifth end from the back.
     const qsizetype start = bounds.size() > 4 ? bounds[bounds.size() - 5] : 0;

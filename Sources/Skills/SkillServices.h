@@ -62,6 +62,22 @@ QString keyFile();
 // The older key file, which is only ever deleted.
 QString olderKeyFile();
 
+// What the key file holds, read without blocking and within a bound no key reaches: nothing,
+// something that is not a readable key (a link, a folder, a pipe, a file that is not UTF-8 or
+// far too large, no permission), or the key, trimmed.
+struct Saved
+{
+    enum class Kind
+    {
+        absent,
+        unreadable,
+        key,
+    };
+    Kind kind = Kind::absent;
+    QString key;
+};
+Saved read();
+
 Status status();
 // Throws SkillError.
 void save(const QString &key);

@@ -4,9 +4,8 @@
 #include "Platform/UserDefaults.h"
 #include "Terminal/TerminalLinks.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
-#include "Platform/ForeignFile.h"
 #include "Platform/Paths.h"
-#include "Skills/SkillCatalog.h"
+#include "Skills/SkillServices.h"
 #include "Support/Executables.h"
 
 #include <QDesktopServices>
@@ -14,7 +13,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QTimer>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <utility>
@@ -24,9 +22,6 @@
 
 namespace TerminalStoreShells {
 namespace {
-
-// A key is a few dozen characters; anything near this is not a key file.
-constexpr qint64 keyFileLimit = 64 * 1024;
 
 std::optional<QString> loginShellOfUser()
 {
@@ -98,10 +93,13 @@ QMap<QString, QString> TerminalStore::environment(TypeSafeKey key)
                              "CLAUDE_CODE_ENTRYPOINT", "CLAUDE_CODE_SSE_PORT"})
         environment.remove(QLatin1String(name));
 
-    // Without a file, what the application was given stays as it is.
-    if (key == TypeSafeKey::exported)
-        if (const std::optional<QString> value = typeSafeKey())
-            environment.insert(QStringLiteral("TYPESAFE_API_KEY"), *value);
+    // Without a file, what the application was given stays as it is; a file that cannot be
+    // read as a key gives an empty one.
+    if (key == TypeSafeKey::exported) {
+        using Saved = ::TypeSafeKey::Saved;
+        if (const Saved saved = ::TypeSafeKey::read(); saved.kind != Saved::Kind::absent)
+            environment.insert(QStringLiteral("TYPESAFE_API_KEY"), saved.key);
+    }
 
     if (const QString socket = peekabooSocket(); !socket.isEmpty())
         environment.insert(QStringLiteral("PEEKABOO_DAEMON_SOCKET"), socket);
@@ -122,25 +120,6 @@ TerminalStore::LoginShell TerminalStore::loginShell(const QString &shellPath, co
     start.environment = std::move(environment);
     start.workingDirectory = workingDirectory;
     return start;
-}
-
-QString TerminalStore::typeSafeKeyFile()
-{
-    return Paths::joined(SkillCatalog::dataDirectory(), QStringLiteral("typesafe-key"));
-}
-
-std::optional<QString> TerminalStore::typeSafeKey()
-{
-    const ForeignFile::Contents contents = ForeignFile::read(typeSafeKeyFile(), TerminalStoreShells::keyFileLimit);
-    if (contents.status == ForeignFile::Status::absent)
-        return std::nullopt;
-    if (!contents)
-        return QString();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(contents.bytes);
-    if (utf8.hasError())
-        return QString();
-    return text.trimmed();
 }
 
 QString TerminalStore::peekabooSocket()

@@ -137,14 +137,6 @@ public:
     static LoginShell loginShell(const QString &shellPath, const QString &workingDirectory,
                                  QMap<QString, QString> environment);
 
-    // The TypeSafe key file in the console's data folder. It is written by the skills panel
-    // (owner-only); here it is only read.
-    static QString typeSafeKeyFile();
-    // The key as a terminal gets it: absent when there is no file; the trimmed text of a
-    // readable file; empty when something is there but cannot be read (a link, a folder, a
-    // file that is not UTF-8 or is far too large for a key).
-    static std::optional<QString> typeSafeKey();
-
     // Where an agent in a terminal finds the Peekaboo daemon: a socket in the user's private
     // runtime folder; empty when there is no such folder.
     static QString peekabooSocket();

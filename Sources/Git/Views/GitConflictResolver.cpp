@@ -87,15 +87,11 @@ QString GitConflictResolver::fileName(const QString &path)
 
 GitConflictResolver::GitConflictResolver(GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env,
                                          QWidget *parent)
-    : QWidget(parent)
+    : GitModalPage(parent)
     , m_model(model)
     , m_colors(colors)
     , m_env(env)
-    , m_outer(new QVBoxLayout(this))
 {
-    m_outer->setContentsMargins(0, 0, 0, 0);
-    setMaximumWidth(maximumWidth);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(&model, &GitModel::conflictChanged, this, &GitConflictResolver::rebuild);
     connect(&model, &GitModel::busyChanged, this, &GitConflictResolver::follow);
     // The editor would take Ctrl+Return as a line break; the dialog takes it first.
@@ -108,11 +104,6 @@ GitConflictResolver::GitConflictResolver(GitModel &model, const ConsoleColors &c
         });
     }
     rebuild();
-}
-
-QSize GitConflictResolver::sizeHint() const
-{
-    return {maximumWidth, 700};
 }
 
 void GitConflictResolver::setColors(const ConsoleColors &colors)
@@ -141,12 +132,7 @@ ChromeButton *GitConflictResolver::useButton(Version version) const
 
 void GitConflictResolver::clear()
 {
-    // A button of the page may be inside its own click here, so the page goes later.
-    if (m_page) {
-        m_page->hide();
-        m_page->deleteLater();
-        m_page = nullptr;
-    }
+    dropPage();
     m_editor = nullptr;
     for (auto &view : m_versions)
         view = nullptr;
@@ -173,11 +159,7 @@ void GitConflictResolver::rebuild()
         return;
     }
     clear();
-    m_page = new QWidget(this);
-    m_layout = new QVBoxLayout(m_page);
-    m_layout->setContentsMargins(padding, padding, padding, padding);
-    m_layout->setSpacing(spacing);
-    m_outer->addWidget(m_page);
+    startPage(padding, spacing);
     QWidget *page = m_page;
     const ChromePalette &palette = m_env.chromePalette;
 

@@ -3,6 +3,7 @@
 #include "Console/Kit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitConflictState.h"
+#include "Git/Views/GitModal.h"
 
 #include <QWidget>
 
@@ -10,7 +11,6 @@
 
 class ChromeButton;
 class GitModel;
-class QBoxLayout;
 class QPlainTextEdit;
 
 // The dialog of one conflicted file over the git model's `conflict` state: the common
@@ -18,11 +18,10 @@ class QPlainTextEdit;
 // buttons that copy a version into it, cancel, or write it and stage the file (Ctrl+Return).
 // Until the versions have been read it shows only its header and a loading placeholder. It
 // holds no state of its own: an edit is written to the state's `resolved` at once.
-class GitConflictResolver : public QWidget, public EnvironmentReceiver
+class GitConflictResolver : public GitModalPage, public EnvironmentReceiver
 {
     Q_OBJECT
 public:
-    static constexpr int maximumWidth = 1100;
     static constexpr int padding = 20;
     static constexpr int spacing = 10;
     static constexpr int versionsHeight = 220;
@@ -52,8 +51,6 @@ public:
     QWidget *closeButton() const { return m_close; }
     QWidget *loading() const { return m_loading; }
 
-    QSize sizeHint() const override;
-
 private:
     void rebuild();
     void follow();
@@ -65,9 +62,6 @@ private:
     GitModel &m_model;
     ConsoleColors m_colors;
     ViewEnvironment m_env;
-    QBoxLayout *m_outer;
-    QWidget *m_page = nullptr; // what the state shows, made again when it changes
-    QBoxLayout *m_layout = nullptr;
     // What the dialog was built from: the state without its `resolved` text.
     std::optional<GitConflictState> m_built;
     // The text the editor holds, as last put there or read from it.

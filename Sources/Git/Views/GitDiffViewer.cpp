@@ -136,25 +136,16 @@ QColor GitDiffViewer::dividerColor(const ChromePalette &palette)
 }
 
 GitDiffViewer::GitDiffViewer(GitModel &model, const ConsoleColors &colors, const ViewEnvironment &env, QWidget *parent)
-    : QWidget(parent)
+    : GitModalPage(parent)
     , m_model(model)
     , m_colors(colors)
     , m_env(env)
-    , m_outer(new QVBoxLayout(this))
 {
-    m_outer->setContentsMargins(0, 0, 0, 0);
-    setMaximumWidth(maximumWidth);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(&model, &GitModel::diffChanged, this, &GitDiffViewer::rebuild);
     connect(&model, &GitModel::busyChanged, this, &GitDiffViewer::follow);
     connect(&model, &GitModel::diffSearchChanged, this, &GitDiffViewer::follow);
     connect(&model, &GitModel::diffHidesContextChanged, this, &GitDiffViewer::follow);
     rebuild();
-}
-
-QSize GitDiffViewer::sizeHint() const
-{
-    return {maximumWidth, 700};
 }
 
 void GitDiffViewer::setColors(const ConsoleColors &colors)
@@ -189,13 +180,7 @@ void GitDiffViewer::clear()
     // The line list outlives a rebuild while the content stays text: its cache is view state.
     if (m_lines)
         m_lines->setParent(this);
-    // A button of the page may be inside its own click here, so the page goes later.
-    if (m_page) {
-        m_page->hide();
-        m_page->deleteLater();
-        m_page = nullptr;
-    }
-    m_layout = nullptr;
+    dropPage();
     m_header = m_toolbar = nullptr;
     m_body = nullptr;
     m_search = nullptr;
@@ -232,11 +217,7 @@ void GitDiffViewer::rebuild()
         m_lines->deleteLater();
         m_lines = nullptr;
     }
-    m_page = new QWidget(this);
-    m_layout = new QVBoxLayout(m_page);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
-    m_outer->addWidget(m_page);
+    startPage(0, 0);
     m_header = makeHeader(*state);
     m_layout->addWidget(m_header);
     m_layout->addWidget(makeDivider());

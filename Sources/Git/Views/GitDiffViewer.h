@@ -4,6 +4,7 @@
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitDiffState.h"
 #include "Git/Views/GitDiffLinesView.h"
+#include "Git/Views/GitModal.h"
 
 #include <QImage>
 #include <QPointer>
@@ -17,7 +18,6 @@ class ChromeDropdown;
 class ChromeSearchField;
 class ChromeSwitch;
 class GitModel;
-class QBoxLayout;
 
 // One side of an image diff, scaled to fit its space without distortion, centred. The bytes
 // (up to the diff's 10 MiB) are decoded on a pool thread; nothing shows until they are.
@@ -52,11 +52,10 @@ private:
 // context", and for a file the hunk picker with its stage, unstage and discard actions) over the
 // line list; otherwise a loading placeholder, a message or the two sides of an image. It holds
 // no state of its own: every control writes the model or calls one of its operations.
-class GitDiffViewer : public QWidget, public EnvironmentReceiver
+class GitDiffViewer : public GitModalPage, public EnvironmentReceiver
 {
     Q_OBJECT
 public:
-    static constexpr int maximumWidth = 1100;
     static constexpr int headerPadding = 12;
     static constexpr int headerSpacing = 10;
     static constexpr int toolbarSpacing = 8;
@@ -102,8 +101,6 @@ public:
     QWidget *closeButton() const { return m_close; }
     ChromeButton *hunkButton(HunkAction action) const;
 
-    QSize sizeHint() const override;
-
 private:
     void rebuild();
     void follow();
@@ -116,9 +113,6 @@ private:
     GitModel &m_model;
     ConsoleColors m_colors;
     ViewEnvironment m_env;
-    QBoxLayout *m_outer;
-    QWidget *m_page = nullptr; // what the state shows, made again when it changes
-    QBoxLayout *m_layout = nullptr;
     // What the header, toolbar and body were built from: the state without its hunk choice.
     std::optional<GitDiffState> m_built;
     QWidget *m_header = nullptr;

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 double GitModal::backdropOpacity(const ChromePalette &palette)
 {
@@ -137,6 +138,38 @@ void GitModal::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+GitModalPage::GitModalPage(QWidget *parent) : QWidget(parent), m_outer(new QVBoxLayout(this))
+{
+    m_outer->setContentsMargins(0, 0, 0, 0);
+    setMaximumWidth(maximumWidth);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+QSize GitModalPage::sizeHint() const
+{
+    return {maximumWidth, 700};
+}
+
+void GitModalPage::startPage(int margin, int spacing)
+{
+    dropPage();
+    m_page = new QWidget(this);
+    m_layout = new QVBoxLayout(m_page);
+    m_layout->setContentsMargins(margin, margin, margin, margin);
+    m_layout->setSpacing(spacing);
+    m_outer->addWidget(m_page);
+}
+
+void GitModalPage::dropPage()
+{
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+        m_page = nullptr;
+    }
+    m_layout = nullptr;
 }
 
 #include "moc_GitModal.cpp"

@@ -8,6 +8,7 @@
 #include <functional>
 
 class ChromeMenuSurface;
+class QBoxLayout;
 
 // The frame of every git dialog: a dimmed backdrop over the whole window and the dialog
 // centred on it on the popup surface, at least `margin` from every edge. Escape closes it,
@@ -67,4 +68,29 @@ private:
     QPointer<QWidget> m_previous;
     bool m_recorded = false;
     bool m_dismissed = false;
+};
+
+// The content of the diff viewer's and the conflict resolver's dialogs: at most `maximumWidth`
+// wide, expanding, and one page made again whole from the model's state.
+class GitModalPage : public QWidget
+{
+public:
+    static constexpr int maximumWidth = 1100;
+
+    QSize sizeHint() const override;
+
+protected:
+    explicit GitModalPage(QWidget *parent);
+
+    // A new, empty page in place of the old one, its column with these margins and spacing;
+    // the caller fills it and shows it.
+    void startPage(int margin, int spacing);
+    // The page goes later: a button of it may be inside its own click here.
+    void dropPage();
+
+    QWidget *m_page = nullptr;
+    QBoxLayout *m_layout = nullptr;
+
+private:
+    QBoxLayout *m_outer;
 };

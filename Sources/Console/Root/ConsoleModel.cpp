@@ -86,6 +86,14 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
     , m_skills(std::move(setup.skills))
     , m_toaster(std::make_unique<Toaster>(m_clock))
     , m_detector(setup.detector ? std::move(setup.detector) : std::make_unique<AIToolDetector>(m_clock))
+    , m_contextPreparation(std::make_unique<ConsoleContextPreparation>(ConsoleContextPreparation::Parts{
+          .workspace = *m_workspace,
+          .tools = *m_tools,
+          .terminals = *m_terminals,
+          .toaster = *m_toaster,
+          .clock = m_clock,
+          .agentTerminal = [this](const QString &tool) { return agentTerminal(tool); },
+      }))
 {
     Q_ASSERT(m_workspace && m_terminals);
 
@@ -112,6 +120,15 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
         Qt::QueuedConnection));
     m_terminals->setTheme(m_theme.terminal());
 
+    ConsoleContextPreparation *context = m_contextPreparation.get();
+    m_connections.push_back(connect(context, &ConsoleContextPreparation::contextChanged, this, [this] {
+        emit contextChanged();
+        emit changed();
+    }));
+    m_connections.push_back(connect(context, &ConsoleContextPreparation::preparingChanged, this, [this] {
+        emit preparingContextChanged();
+        emit changed();
+    }));
     for (auto signal : {&Workspace::projectsChanged, &Workspace::currentProjectChanged})
         m_connections.push_back(connect(m_workspace.get(), signal, this, &ConsoleModel::changed));
     for (auto signal : {&TerminalSessionStore::sessionsChanged, &TerminalSessionStore::projectChanged,
@@ -320,22 +337,14 @@ void ConsoleModel::setGitCount(int count)
     emit changed();
 }
 
-void ConsoleModel::setContext(std::optional<ProjectContext::Status> context)
+void ConsoleModel::refreshContext()
 {
-    if (m_context == context)
-        return;
-    m_context = std::move(context);
-    emit contextChanged();
-    emit changed();
+    m_contextPreparation->refresh();
 }
 
-void ConsoleModel::setPreparingContext(std::optional<QString> text)
+void ConsoleModel::prepareContext()
 {
-    if (m_preparingContext == text)
-        return;
-    m_preparingContext = std::move(text);
-    emit preparingContextChanged();
-    emit changed();
+    m_contextPreparation->prepare();
 }
 
 void ConsoleModel::setStartingAgent(bool starting)

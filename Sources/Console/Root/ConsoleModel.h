@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Console/Root/ConsoleContextPreparation.h"
 #include "Console/Root/ConsoleEditor.h"
 #include "Console/Root/ConsoleFileTree.h"
 #include "Console/Root/ConsoleGit.h"
@@ -71,8 +72,8 @@ public:
     static constexpr qsizetype pendingOutputLimit = 8192;
     // How far up a focused process's ancestry a terminal's shell is looked for.
     static constexpr int focusAncestryLimit = 32;
-    static constexpr std::chrono::milliseconds readinessPause{200};
-    static constexpr std::chrono::milliseconds readinessLimit{30000};
+    static constexpr std::chrono::milliseconds readinessPause = ConsoleContextPreparation::readinessPause;
+    static constexpr std::chrono::milliseconds readinessLimit = ConsoleContextPreparation::readinessLimit;
 
     using EditorFactory = std::function<std::shared_ptr<ConsoleEditor>(const QString &path, const QString &root,
                                                                       std::optional<int> line)>;
@@ -137,10 +138,10 @@ public:
     bool editorHidden() const { return m_editorHidden; }
     void setEditorHidden(bool hidden);
     int gitCount() const { return m_gitCount; }
-    const std::optional<ProjectContext::Status> &context() const { return m_context; }
-    const std::optional<QString> &preparingContext() const { return m_preparingContext; }
+    const std::optional<ProjectContext::Status> &context() const { return m_contextPreparation->context(); }
+    const std::optional<QString> &preparingContext() const { return m_contextPreparation->preparing(); }
     // While a context request is inspecting the project, before the agent is asked.
-    bool readingContext() const { return m_readingContext; }
+    bool readingContext() const { return m_contextPreparation->reading(); }
     bool startingAgent() const { return m_startingAgent; }
 
     // Opens the panel, or closes it when it is the open one.
@@ -234,13 +235,8 @@ private:
     void remove(const std::shared_ptr<ConsoleEditor> &editor);
     void setGitCount(int count);
     void saveSidebarWidth();
-    void setContext(std::optional<ProjectContext::Status> context);
-    void setPreparingContext(std::optional<QString> text);
     void setStartingAgent(bool starting);
     void toastFailure(const QString &text);
-    void placePrompt(TerminalSession *session, const QString &prompt);
-    QCoro::Task<bool> readContext(QString project, Async::Guard guard);
-    void askForContext(const QString &project);
 
     ConsoleTheme &m_theme;
     UserDefaults &m_defaults;
@@ -259,6 +255,7 @@ private:
     std::unique_ptr<ConsoleSkills> m_skills;
     std::unique_ptr<Toaster> m_toaster;
     std::unique_ptr<AIToolDetector> m_detector;
+    std::unique_ptr<ConsoleContextPreparation> m_contextPreparation;
 
     std::optional<Panel> m_panel;
     bool m_sidebarVisible = true;
@@ -268,9 +265,6 @@ private:
     std::optional<QString> m_activeEditorID;
     bool m_editorHidden = false;
     int m_gitCount = 0;
-    std::optional<ProjectContext::Status> m_context;
-    std::optional<QString> m_preparingContext;
-    bool m_readingContext = false;
     bool m_startingAgent = false;
 
     std::vector<QMetaObject::Connection> m_connections;

@@ -76,7 +76,6 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
     , m_defaults(setup.defaults ? *setup.defaults : UserDefaults::standard())
     , m_clock(setup.clock ? *setup.clock : Async::Clock::system())
     , m_processes(setup.processes ? *setup.processes : ProcessInfo::system())
-    , m_makeEditor(std::move(setup.makeEditor))
     , m_workspace(std::move(setup.workspace))
     , m_terminals(std::move(setup.terminals))
     , m_tools(setup.tools ? std::move(setup.tools) : std::make_unique<AITools>())
@@ -93,6 +92,13 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .toaster = *m_toaster,
           .clock = m_clock,
           .agentTerminal = [this](const QString &tool) { return agentTerminal(tool); },
+      }))
+    , m_editorTabs(std::make_unique<ConsoleEditorTabs>(ConsoleEditorTabs::Parts{
+          .workspace = *m_workspace,
+          .terminals = *m_terminals,
+          .toaster = *m_toaster,
+          .makeEditor = std::move(setup.makeEditor),
+          .ask = [this](const Alerts::Question &question) { return questions()->ask(question); },
       }))
 {
     Q_ASSERT(m_workspace && m_terminals);
@@ -120,15 +126,24 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
         Qt::QueuedConnection));
     m_terminals->setTheme(m_theme.terminal());
 
+    ConsoleEditorTabs *tabs = m_editorTabs.get();
+    const auto publish = [this](void (ConsoleModel::*signal)()) {
+        return [this, signal] {
+            emit(this->*signal)();
+            emit changed();
+        };
+    };
+    m_connections.push_back(
+        connect(tabs, &ConsoleEditorTabs::editorsChanged, this, publish(&ConsoleModel::editorsChanged)));
+    m_connections.push_back(
+        connect(tabs, &ConsoleEditorTabs::activeIDChanged, this, publish(&ConsoleModel::activeEditorIDChanged)));
+    m_connections.push_back(
+        connect(tabs, &ConsoleEditorTabs::hiddenChanged, this, publish(&ConsoleModel::editorHiddenChanged)));
     ConsoleContextPreparation *context = m_contextPreparation.get();
-    m_connections.push_back(connect(context, &ConsoleContextPreparation::contextChanged, this, [this] {
-        emit contextChanged();
-        emit changed();
-    }));
-    m_connections.push_back(connect(context, &ConsoleContextPreparation::preparingChanged, this, [this] {
-        emit preparingContextChanged();
-        emit changed();
-    }));
+    m_connections.push_back(
+        connect(context, &ConsoleContextPreparation::contextChanged, this, publish(&ConsoleModel::contextChanged)));
+    m_connections.push_back(connect(context, &ConsoleContextPreparation::preparingChanged, this,
+                                    publish(&ConsoleModel::preparingContextChanged)));
     for (auto signal : {&Workspace::projectsChanged, &Workspace::currentProjectChanged})
         m_connections.push_back(connect(m_workspace.get(), signal, this, &ConsoleModel::changed));
     for (auto signal : {&TerminalSessionStore::sessionsChanged, &TerminalSessionStore::projectChanged,
@@ -308,24 +323,6 @@ void ConsoleModel::saveSidebarWidth()
     // armed with this model.
     m_sidebarWidthSave.reset();
     m_defaults.set(ConsoleModelKeys::sidebarWidth, m_sidebarWidth);
-}
-
-void ConsoleModel::setActiveEditorID(const std::optional<QString> &id)
-{
-    if (m_activeEditorID == id)
-        return;
-    m_activeEditorID = id;
-    emit activeEditorIDChanged();
-    emit changed();
-}
-
-void ConsoleModel::setEditorHidden(bool hidden)
-{
-    if (m_editorHidden == hidden)
-        return;
-    m_editorHidden = hidden;
-    emit editorHiddenChanged();
-    emit changed();
 }
 
 void ConsoleModel::setGitCount(int count)

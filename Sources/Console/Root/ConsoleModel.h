@@ -2,6 +2,7 @@
 
 #include "Console/Root/ConsoleContextPreparation.h"
 #include "Console/Root/ConsoleEditor.h"
+#include "Console/Root/ConsoleEditorTabs.h"
 #include "Console/Root/ConsoleFileTree.h"
 #include "Console/Root/ConsoleGit.h"
 #include "Console/Root/ConsoleQuestions.h"
@@ -75,8 +76,7 @@ public:
     static constexpr std::chrono::milliseconds readinessPause = ConsoleContextPreparation::readinessPause;
     static constexpr std::chrono::milliseconds readinessLimit = ConsoleContextPreparation::readinessLimit;
 
-    using EditorFactory = std::function<std::shared_ptr<ConsoleEditor>(const QString &path, const QString &root,
-                                                                      std::optional<int> line)>;
+    using EditorFactory = ConsoleEditorTabs::EditorFactory;
 
     // What the model is built from. The store and the workspace come from the caller (the
     // store's views and the workspace's file are not the model's to make); the rest is made
@@ -129,14 +129,14 @@ public:
     double sidebarWidth() const { return m_sidebarWidth; }
     // Stored as given; the resizer keeps it in range, and a stored width is clamped when read.
     void setSidebarWidth(double width);
-    const QList<std::shared_ptr<ConsoleEditor>> &editors() const { return m_editors; }
-    const std::optional<QString> &activeEditorID() const { return m_activeEditorID; }
+    const QList<std::shared_ptr<ConsoleEditor>> &editors() const { return m_editorTabs->editors(); }
+    const std::optional<QString> &activeEditorID() const { return m_editorTabs->activeID(); }
     // Selects the tab of that path.
-    void setActiveEditorID(const std::optional<QString> &id);
+    void setActiveEditorID(const std::optional<QString> &id) { m_editorTabs->setActiveID(id); }
     // The open tab whose path is the active id.
-    std::shared_ptr<ConsoleEditor> editor() const;
-    bool editorHidden() const { return m_editorHidden; }
-    void setEditorHidden(bool hidden);
+    std::shared_ptr<ConsoleEditor> editor() const { return m_editorTabs->active(); }
+    bool editorHidden() const { return m_editorTabs->hidden(); }
+    void setEditorHidden(bool hidden) { m_editorTabs->setHidden(hidden); }
     int gitCount() const { return m_gitCount; }
     const std::optional<ProjectContext::Status> &context() const { return m_contextPreparation->context(); }
     const std::optional<QString> &preparingContext() const { return m_contextPreparation->preparing(); }
@@ -232,7 +232,6 @@ private:
     void typedInto(TerminalSession *session, QByteArrayView bytes);
     ConsoleQuestions *questions() const;
     TerminalSession *agentTerminal(const QString &tool) const;
-    void remove(const std::shared_ptr<ConsoleEditor> &editor);
     void setGitCount(int count);
     void saveSidebarWidth();
     void setStartingAgent(bool starting);
@@ -243,7 +242,6 @@ private:
     Async::Clock &m_clock;
     const ProcessInfo &m_processes;
     ConsoleQuestions *m_questions = nullptr; // Not owned.
-    EditorFactory m_makeEditor;
 
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<TerminalSessionStore> m_terminals;
@@ -256,14 +254,12 @@ private:
     std::unique_ptr<Toaster> m_toaster;
     std::unique_ptr<AIToolDetector> m_detector;
     std::unique_ptr<ConsoleContextPreparation> m_contextPreparation;
+    std::unique_ptr<ConsoleEditorTabs> m_editorTabs;
 
     std::optional<Panel> m_panel;
     bool m_sidebarVisible = true;
     double m_sidebarWidth = defaultSidebarWidth;
     Async::Registration m_sidebarWidthSave; // armed while a width waits to be written
-    QList<std::shared_ptr<ConsoleEditor>> m_editors;
-    std::optional<QString> m_activeEditorID;
-    bool m_editorHidden = false;
     int m_gitCount = 0;
     bool m_startingAgent = false;
 

@@ -180,3 +180,68 @@ std::pair<qsizetype, qsizetype> CodeFoldLayout::skipping(std::pair<qsizetype, qs
         end = end > old.second ? s->range.end() : s->range.location;
     return {start, std::max(start, end)};
 }
+
+std::optional<QList<CodeSyntax::TextRange>> CodeFoldLayout::foldingAt(qsizetype caret,
+                                                                      const QTextDocument &document) const
+{
+    std::optional<CodeSyntax::FoldRegion> best;
+    for (const CodeSyntax::FoldRegion &region : m_regions) {
+        if (m_folds.contains(region.hidden) || region.hidden.end() < caret)
+            continue;
+        if (document.findBlock(int(region.hidden.location)).position() > caret)
+            continue;
+        if (!best || region.hidden.location > best->hidden.location)
+            best = region;
+    }
+    if (!best)
+        return std::nullopt;
+    QList<CodeSyntax::TextRange> folds = m_folds;
+    folds.append(best->hidden);
+    return folds;
+}
+
+std::optional<QList<CodeSyntax::TextRange>> CodeFoldLayout::unfoldingAt(qsizetype caret, qsizetype lineEnd) const
+{
+    if (auto keep = unfoldingHeader(lineEnd))
+        return keep;
+    std::optional<qsizetype> shortest;
+    for (qsizetype i = 0; i < m_folds.size(); ++i) {
+        const CodeSyntax::TextRange &fold = m_folds[i];
+        if (fold.location <= caret && caret <= fold.end() && (!shortest || fold.length < m_folds[*shortest].length))
+            shortest = i;
+    }
+    if (!shortest)
+        return std::nullopt;
+    QList<CodeSyntax::TextRange> keep = m_folds;
+    keep.removeAt(*shortest);
+    return keep;
+}
+
+QList<CodeSyntax::TextRange> CodeFoldLayout::allRegions() const
+{
+    QList<CodeSyntax::TextRange> folds;
+    for (const CodeSyntax::FoldRegion &region : m_regions)
+        folds.append(region.hidden);
+    return folds;
+}
+
+std::optional<QList<CodeSyntax::TextRange>> CodeFoldLayout::unfoldingHeader(qsizetype headerEnd) const
+{
+    QList<CodeSyntax::TextRange> keep;
+    for (const CodeSyntax::TextRange &fold : m_folds)
+        if (fold.location != headerEnd)
+            keep.append(fold);
+    if (keep.size() == m_folds.size())
+        return std::nullopt;
+    return keep;
+}
+
+std::optional<QList<CodeSyntax::TextRange>> CodeFoldLayout::foldingHeader(qsizetype headerEnd) const
+{
+    const auto region = m_regions.constFind(headerEnd);
+    if (region == m_regions.constEnd())
+        return std::nullopt;
+    QList<CodeSyntax::TextRange> folds = m_folds;
+    folds.append(region->hidden);
+    return folds;
+}

@@ -57,6 +57,19 @@ public:
     // Shows and hides the blocks from `from` to `to` as the stretches say.
     void applyVisibility(QTextDocument &document, qsizetype from, qsizetype to);
 
+    // The folds the fold commands leave; none when a command has nothing to do.
+    // Fold: the region that starts last among those whose header line starts at or before the
+    // caret and whose hidden part reaches it, not folded yet.
+    std::optional<QList<CodeSyntax::TextRange>> foldingAt(qsizetype caret, const QTextDocument &document) const;
+    // Unfold: the folds of the caret's line (ending at `lineEnd`), else the shortest fold that
+    // holds the caret.
+    std::optional<QList<CodeSyntax::TextRange>> unfoldingAt(qsizetype caret, qsizetype lineEnd) const;
+    // Fold all: every region.
+    QList<CodeSyntax::TextRange> allRegions() const;
+    // A header's chevron: its folds gone, or else its region folded.
+    std::optional<QList<CodeSyntax::TextRange>> unfoldingHeader(qsizetype headerEnd) const;
+    std::optional<QList<CodeSyntax::TextRange>> foldingHeader(qsizetype headerEnd) const;
+
 private:
     void rebuild(const QTextDocument &document);
 

@@ -773,75 +773,32 @@ void CodeView::analyzeOnDemand()
 
 void CodeView::foldAtCaret()
 {
-    const qsizetype caret = textCursor().selectionStart();
     analyzeOnDemand();
-    std::optional<CodeSyntax::FoldRegion> best;
-    for (const CodeSyntax::FoldRegion &region : std::as_const(m_foldLayout.regions())) {
-        if (m_foldLayout.folds().contains(region.hidden) || region.hidden.end() < caret)
-            continue;
-        if (document()->findBlock(int(region.hidden.location)).position() > caret)
-            continue;
-        if (!best || region.hidden.location > best->hidden.location)
-            best = region;
-    }
-    if (best) {
-        QList<TextRange> folds = m_foldLayout.folds();
-        folds.append(best->hidden);
-        setFolds(folds);
-    }
+    if (auto folds = m_foldLayout.foldingAt(textCursor().selectionStart(), *document()))
+        setFolds(std::move(*folds));
 }
 
 void CodeView::unfoldAtCaret()
 {
-    const qsizetype caret = textCursor().selectionStart();
-    const qsizetype end = caretLineEnd();
-    QList<TextRange> keep;
-    for (const TextRange &fold : std::as_const(m_foldLayout.folds()))
-        if (fold.location != end)
-            keep.append(fold);
-    if (keep.size() != m_foldLayout.folds().size()) {
-        setFolds(keep);
-        return;
-    }
-    std::optional<qsizetype> shortest;
-    const QList<TextRange> &folds = m_foldLayout.folds();
-    for (qsizetype i = 0; i < folds.size(); ++i) {
-        const TextRange &fold = folds[i];
-        if (fold.location <= caret && caret <= fold.end() && (!shortest || fold.length < folds[*shortest].length))
-            shortest = i;
-    }
-    if (shortest) {
-        keep = m_foldLayout.folds();
-        keep.removeAt(*shortest);
-        setFolds(keep);
-    }
+    if (auto folds = m_foldLayout.unfoldingAt(textCursor().selectionStart(), caretLineEnd()))
+        setFolds(std::move(*folds));
 }
 
 void CodeView::foldAll()
 {
     analyzeOnDemand();
-    QList<TextRange> folds;
-    for (const CodeSyntax::FoldRegion &region : std::as_const(m_foldLayout.regions()))
-        folds.append(region.hidden);
-    setFolds(folds);
+    setFolds(m_foldLayout.allRegions());
 }
 
 void CodeView::toggleFold(qsizetype headerEnd)
 {
-    QList<TextRange> keep;
-    for (const TextRange &fold : std::as_const(m_foldLayout.folds()))
-        if (fold.location != headerEnd)
-            keep.append(fold);
-    if (keep.size() != m_foldLayout.folds().size()) {
-        setFolds(keep);
+    if (auto folds = m_foldLayout.unfoldingHeader(headerEnd)) {
+        setFolds(std::move(*folds));
         return;
     }
     analyzeOnDemand();
-    const auto region = m_foldLayout.regions().constFind(headerEnd);
-    if (region != m_foldLayout.regions().constEnd()) {
-        keep.append(region->hidden);
-        setFolds(keep);
-    }
+    if (auto folds = m_foldLayout.foldingHeader(headerEnd))
+        setFolds(std::move(*folds));
 }
 
 void CodeView::setFolds(QList<TextRange> folds)

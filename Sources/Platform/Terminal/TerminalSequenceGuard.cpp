@@ -173,9 +173,11 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             if (code >= 0x20 && code < 0x7f)
                 m_stringEnding = false;
             if (byte == TerminalSequenceGuardDetail::escapeByte) {
-                // A new escape starts over an unfinished one, as libvterm reads it.
+                // A new escape starts over an unfinished one, as libvterm reads it. The
+                // unfinished one never went on, so inside a string this one may end it.
                 m_sequence.assign(1, TerminalSequenceGuardDetail::escapeByte);
                 m_discarded = false;
+                m_stringEnding = m_inString;
             } else if (byte == TerminalSequenceGuardDetail::cancelByte || byte == TerminalSequenceGuardDetail::substituteByte) {
                 m_state = State::ground;
                 m_inString = false;

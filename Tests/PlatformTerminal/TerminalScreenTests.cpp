@@ -737,6 +737,44 @@ TEST(TerminalScreen, SurvivesSequencesLibvtermCannotTake)
     }
 }
 
+// libvterm 0.1.4 reads no application program command, privacy message or start of string:
+// it printed their contents (a C1 control among them moved the cursor off the screen). They
+// are ignored, as in xterm, wherever they end.
+TEST(TerminalScreen, StringsLibvtermDoesNotReadAreIgnored)
+{
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"an application program command", "a\x1b_Gf=100;AAAA\x1b\\b"},
+        {"a privacy message", "a\x1b^secret\x1b\\b"},
+        {"a start of string", "a\x1bXtext\x1b\\b"},
+        {"ended by BEL", "a\x1b_text\x07" "b"},
+        {"cancelled", "a\x1b_text\x18" "b"},
+        {"ended by another escape", "a\x1b_text\x1b[1mb"},
+        {"ended after an unfinished escape", "a\x1b_text\x1b(\x1b\\b"},
+        {"with a C1 control, in insert mode", "\x1b[4ha\x1b_\xc2\x80\xc2\x9b+\x18" "b"},
+        {"longer than any string held", "a\x1b_" + std::string(100000, 'x') + "\x1b\\b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool split : {false, true}) {
+            Screen s;
+            if (split) {
+                for (char byte : c.bytes)
+                    s.screen.write(QByteArrayView(&byte, 1));
+            } else {
+                s.screen.write(QByteArrayView(c.bytes.data(), qsizetype(c.bytes.size())));
+            }
+            EXPECT_EQ(s.screen.lineText(0), "ab");
+            EXPECT_EQ(s.screen.cursorRow(), 0);
+            EXPECT_EQ(s.screen.cursorColumn(), 2);
+        }
+    }
+}
+
 // libvterm gives a C1 control a width of -1 and finishes a character with bytes that come
 // after controls: text reaches it as whole characters, malformed bytes as the replacement
 // character, as libvterm shows them.

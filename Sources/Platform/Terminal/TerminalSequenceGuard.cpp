@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace TerminalSequenceGuardDetail {
 namespace {
@@ -121,7 +122,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             if (text) {
                 noteShifts(passed, upTo);
                 passText(passed, upTo, upTo == end, sink);
-            } else {
+            } else if (!m_ignoredString) {
                 sink(passed, std::size_t(upTo - passed));
             }
         }
@@ -144,7 +145,8 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                     at = close + 1;
                     m_state = State::ground;
                     m_inString = false;
-                    if (*close == TerminalSequenceGuardDetail::bellByte) {
+                    const bool ignored = std::exchange(m_ignoredString, false);
+                    if (*close == TerminalSequenceGuardDetail::bellByte && !ignored) {
                         if (const std::optional<Point> point = takeStatusRequest(m_out.size() - 1))
                             reachPoint(*point);
                     }
@@ -181,6 +183,7 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
             } else if (byte == TerminalSequenceGuardDetail::cancelByte || byte == TerminalSequenceGuardDetail::substituteByte) {
                 m_state = State::ground;
                 m_inString = false;
+                m_ignoredString = false;
                 sink(&byte, 1);
             } else if (code < 0x20) {
                 // Controls act at once, inside a sequence too; after a string they would land
@@ -202,21 +205,25 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 // libvterm starts a control sequence at ESC … [ whatever came between. One
                 // that comes inside a string ends the string there; the guard may take the
                 // sequence out or put text in its place, so it ends the string itself (CAN).
-                if (m_inString)
+                if (m_inString && !m_ignoredString)
                     sink(&TerminalSequenceGuardDetail::cancelByte, 1);
                 m_state = State::csi;
                 m_inString = false;
+                m_ignoredString = false;
                 m_sequence.assign("\x1b[");
                 m_separators = 0;
                 m_overflow = false;
             } else {
                 const bool startsString = byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
+                // What ends an ignored string (ESC \) goes with it.
+                const bool endsIgnored = endsString && m_ignoredString;
                 m_inString = startsString && !m_discarded;
+                m_ignoredString = m_inString && byte != ']' && byte != 'P';
                 if (m_inString)
                     m_stringStart = m_out.size();
                 m_state = m_inString ? State::string : State::ground;
-                const std::optional<Point> taken = endsString ? takeStatusRequest(m_stringEnd) : std::nullopt;
-                if (!m_discarded) {
+                const std::optional<Point> taken = endsString && !endsIgnored ? takeStatusRequest(m_stringEnd) : std::nullopt;
+                if (!m_discarded && !m_ignoredString && !endsIgnored) {
                     m_sequence.push_back(byte);
                     if (m_sequence == "\x1b" "8")
                         keepPresentState(sink);

@@ -35,8 +35,10 @@
 //   font number that carries the first two, which the screen reads back off the cells. The
 //   program's own font shows nowhere, so no cell needs it; the rendition the screen reports is
 //   the pen's.
-// libvterm reads an ESC inside a string (OSC, DCS) as the start of a new sequence, and so does
-// the guard. A control sequence split over writes is held until its end arrives, and so is a
+// libvterm 0.1.4 reads no start of string, privacy message or application program command
+// (SOS, PM, APC) and prints what is in them, C1 controls too: the guard drops them whole, as
+// xterm ignores them. libvterm reads an ESC inside a string (OSC, DCS) as the start of a new
+// sequence, and so does the guard, in those three too. A control sequence split over writes is held until its end arrives, and so is a
 // string, which libvterm misreads when it comes in parts.
 // Where the screen has to act on libvterm's state at a point of the stream, the guard hands
 // on what came before and names the point.
@@ -120,6 +122,7 @@ private:
     std::string m_out;
     std::size_t m_stringStart = 0;
     bool m_inString = false;
+    bool m_ignoredString = false; // SOS, PM or APC: nothing of it goes on
     // An escape came after a string, which ended at `m_stringEnd` of the gathered bytes.
     bool m_stringEnding = false;
     std::size_t m_stringEnd = 0;

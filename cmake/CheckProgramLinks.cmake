@@ -1,5 +1,6 @@
-# Fails when the program links a library that only its run-time modules need: each would be
-# mapped, and its constructors run, before the first window. Run by ctest with PROGRAM set.
+# Fails when the program links a library that only its run-time modules need, or one it loads
+# itself when first used: each would be mapped, and its constructors run, before the first
+# window. Run by ctest with PROGRAM set.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(readelf NAMES readelf REQUIRED)
@@ -17,15 +18,16 @@ if(NOT needed MATCHES "libQt6Widgets")
   message(FATAL_ERROR "program links: no libraries read from ${PROGRAM}:\n${dynamic}")
 endif()
 set(faults "")
-# The media views' (Qt Multimedia, Qt Pdf, GStreamer) and the browser engine's.
+# The media views' (Qt Multimedia, Qt Pdf, GStreamer), the browser engine's, and the sound
+# player's libcanberra.
 foreach(library ${needed})
-  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets)\\.so")
+  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets|canberra)\\.so")
     list(APPEND faults ${library})
   endif()
 endforeach()
 if(faults)
   list(JOIN faults ", " listed)
-  message(FATAL_ERROR "program links: ${PROGRAM} links ${listed}, which only its modules need")
+  message(FATAL_ERROR "program links: ${PROGRAM} links ${listed}, which it loads only when they are used")
 endif()
 list(LENGTH needed count)
 message(STATUS "program links: ${count} libraries, none of its modules' own")

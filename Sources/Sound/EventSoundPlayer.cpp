@@ -4,9 +4,66 @@
 #include "Platform/Log.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QObject>
 
 #include <canberra.h>
+
+namespace EventSoundPlayerFile {
+namespace {
+
+// libcanberra, loaded the first time a sound plays: linked, it and its decoders and backends'
+// loader would be mapped at every start, before the first window.
+struct Canberra
+{
+    decltype(&ca_context_create) contextCreate = nullptr;
+    decltype(&ca_context_change_props) contextChangeProps = nullptr;
+    decltype(&ca_context_open) contextOpen = nullptr;
+    decltype(&ca_context_destroy) contextDestroy = nullptr;
+    decltype(&ca_context_cancel) contextCancel = nullptr;
+    decltype(&ca_context_play_full) contextPlayFull = nullptr;
+    decltype(&ca_proplist_create) proplistCreate = nullptr;
+    decltype(&ca_proplist_sets) proplistSets = nullptr;
+    decltype(&ca_proplist_destroy) proplistDestroy = nullptr;
+    decltype(&ca_strerror) strerror = nullptr;
+    QString failure; // why it could not be loaded; empty once it is
+};
+
+template<typename Function>
+bool resolveInto(QLibrary &library, const char *name, Function &into)
+{
+    into = reinterpret_cast<Function>(library.resolve(name));
+    return into != nullptr;
+}
+
+// The player's thread only, and the library's own threads once it is loaded (ca_strerror).
+const Canberra &canberra()
+{
+    static const Canberra loaded = [] {
+        Canberra functions;
+        // Never unloaded: its threads call back into the process.
+        QLibrary library(QStringLiteral("canberra"), 0);
+        const bool complete = resolveInto(library, "ca_context_create", functions.contextCreate)
+                              && resolveInto(library, "ca_context_change_props", functions.contextChangeProps)
+                              && resolveInto(library, "ca_context_open", functions.contextOpen)
+                              && resolveInto(library, "ca_context_destroy", functions.contextDestroy)
+                              && resolveInto(library, "ca_context_cancel", functions.contextCancel)
+                              && resolveInto(library, "ca_context_play_full", functions.contextPlayFull)
+                              && resolveInto(library, "ca_proplist_create", functions.proplistCreate)
+                              && resolveInto(library, "ca_proplist_sets", functions.proplistSets)
+                              && resolveInto(library, "ca_proplist_destroy", functions.proplistDestroy)
+                              && resolveInto(library, "ca_strerror", functions.strerror);
+        if (!complete) {
+            functions = {};
+            functions.failure = QStringLiteral("libcanberra cannot be loaded: %1").arg(library.errorString());
+        }
+        return functions;
+    }();
+    return loaded;
+}
+
+} // namespace
+} // namespace EventSoundPlayerFile
 
 EventSoundPlayer &EventSoundPlayer::shared()
 {
@@ -43,7 +100,7 @@ void EventSoundPlayer::cancel(std::uint32_t id)
     }
     post([this, id] {
         if (m_context)
-            ca_context_cancel(m_context, id);
+            EventSoundPlayerFile::canberra().contextCancel(m_context, id);
     });
 }
 
@@ -81,17 +138,22 @@ bool EventSoundPlayer::open()
 {
     if (m_context)
         return true;
-    int error = ca_context_create(&m_context);
+    const EventSoundPlayerFile::Canberra &library = EventSoundPlayerFile::canberra();
+    if (!library.failure.isEmpty()) {
+        outputFailed(library.failure);
+        return false;
+    }
+    int error = library.contextCreate(&m_context);
     if (error == CA_SUCCESS)
-        error = ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, AppInfo::name,
-                                        CA_PROP_APPLICATION_ICON_NAME, AppInfo::executable, nullptr);
+        error = library.contextChangeProps(m_context, CA_PROP_APPLICATION_NAME, AppInfo::name,
+                                           CA_PROP_APPLICATION_ICON_NAME, AppInfo::executable, nullptr);
     if (error == CA_SUCCESS)
-        error = ca_context_open(m_context);
+        error = library.contextOpen(m_context);
     if (error == CA_SUCCESS)
         return true;
     outputFailed(error);
     if (m_context)
-        ca_context_destroy(m_context);
+        library.contextDestroy(m_context);
     m_context = nullptr;
     return false;
 }
@@ -108,22 +170,23 @@ void EventSoundPlayer::start(std::uint32_t id, const QString &path)
         m_playing.erase(id);
         return;
     }
+    const EventSoundPlayerFile::Canberra &library = EventSoundPlayerFile::canberra();
     ca_proplist *properties = nullptr;
-    int error = ca_proplist_create(&properties);
+    int error = library.proplistCreate(&properties);
     if (error == CA_SUCCESS) {
-        ca_proplist_sets(properties, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData());
-        ca_proplist_sets(properties, CA_PROP_MEDIA_ROLE, "event");
-        ca_proplist_sets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+        library.proplistSets(properties, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData());
+        library.proplistSets(properties, CA_PROP_MEDIA_ROLE, "event");
+        library.proplistSets(properties, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
         // The callback comes only for a sound that started.
-        error = ca_context_play_full(m_context, id, properties, &EventSoundPlayer::finished, this);
-        ca_proplist_destroy(properties);
+        error = library.contextPlayFull(m_context, id, properties, &EventSoundPlayer::finished, this);
+        library.proplistDestroy(properties);
     }
     if (error == CA_SUCCESS)
         return;
     report(id, error);
     if (error != CA_ERROR_CORRUPT && error != CA_ERROR_NOTSUPPORTED && error != CA_ERROR_TOOBIG) {
         // The next sound opens afresh: the device or the server may be back by then.
-        ca_context_destroy(m_context);
+        library.contextDestroy(m_context);
         m_context = nullptr;
     }
 }
@@ -155,7 +218,7 @@ void EventSoundPlayer::report(std::uint32_t id, int error)
     case CA_ERROR_CORRUPT:
     case CA_ERROR_NOTSUPPORTED:
     case CA_ERROR_TOOBIG: {
-        const QString reason = QString::fromUtf8(ca_strerror(error));
+        const QString reason = QString::fromUtf8(EventSoundPlayerFile::canberra().strerror(error));
         QMetaObject::invokeMethod(
             m_mainThread, [undecodable = std::move(undecodable), reason] { undecodable(reason); }, Qt::QueuedConnection);
         return;
@@ -167,7 +230,12 @@ void EventSoundPlayer::report(std::uint32_t id, int error)
 
 void EventSoundPlayer::outputFailed(int error)
 {
+    outputFailed(QString::fromUtf8(EventSoundPlayerFile::canberra().strerror(error)));
+}
+
+void EventSoundPlayer::outputFailed(const QString &reason)
+{
     if (m_failureLogged.exchange(true))
         return;
-    qCWarning(Log::usage(), "no sound output (%s); sounds are skipped", ca_strerror(error));
+    qCWarning(Log::usage(), "no sound output (%s); sounds are skipped", qPrintable(reason));
 }

@@ -16,10 +16,11 @@ class QObject;
 struct ca_context;
 
 // Plays sound files through libcanberra, the freedesktop event-sound library, on a thread of
-// its own: opening the library's context can wait on a sound server. Nothing here can take the
-// program down when the sound system, a backend or the device is missing: such a failure is
-// logged once and the sound is skipped; the next sound tries again. libcanberra decodes WAV and
-// Ogg Vorbis.
+// its own: opening the library's context can wait on a sound server. The library is loaded
+// there with the first sound, so a start does not map it. Nothing here can take the program
+// down when the library, the sound system, a backend or the device is missing: such a failure
+// is logged once and the sound is skipped; the next sound tries the sound system again.
+// libcanberra decodes WAV and Ogg Vorbis.
 class EventSoundPlayer
 {
 public:
@@ -51,6 +52,7 @@ private:
     bool open();
     void start(std::uint32_t id, const QString &path);
     void outputFailed(int error);
+    void outputFailed(const QString &reason);
     static void finished(ca_context *context, std::uint32_t id, int error, void *userdata);
     void report(std::uint32_t id, int error);
 

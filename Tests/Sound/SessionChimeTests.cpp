@@ -314,10 +314,12 @@ private:
     const bool settledAgain = SessionChime::waitForPlayer(std::chrono::seconds(20));
     QCoreApplication::processEvents();
     const int failures = int(log.lines(QtWarningMsg).filter("no sound output").size());
-    const bool ok = settled && settledAgain && failures <= 1 && log.lines(QtCriticalMsg).isEmpty();
+    // The library itself, loaded with the first sound, is there: only the output is missing.
+    const bool loaded = log.lines(QtWarningMsg).filter("cannot be loaded").isEmpty();
+    const bool ok = settled && settledAgain && failures <= 1 && loaded && log.lines(QtCriticalMsg).isEmpty();
     if (!ok)
-        fprintf(stderr, "settled %d %d, %d failures logged, errors: %s\n", settled, settledAgain, failures,
-                qPrintable(log.lines(QtCriticalMsg).join("; ")));
+        fprintf(stderr, "settled %d %d, %d failures logged, library loaded %d, errors: %s\n", settled, settledAgain,
+                failures, loaded, qPrintable(log.lines(QtCriticalMsg).join("; ")));
     fflush(stderr);
     _exit(ok ? 0 : 3);
 }

@@ -2,15 +2,21 @@
 
 #include "DesignSystem/Animated.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
-// Steps of the animation clock shared by motions that read as smooth at fewer frames than its
-// 60 a second (a small arc turning, a slow breath). Such a motion keeps its value exact on
-// every frame but asks for a redraw only on a step, and all of them on the same steps, so a
-// window showing several draws once per step instead of once per frame. Main thread.
+// Steps of one clock shared by motions that read as smooth at fewer frames than Qt's 60 a
+// second (a small arc turning, a slow breath). Such a motion reads its value from the clock's
+// time whenever it is drawn, so it stays exact on every frame, but asks for a redraw only on a
+// step, and all of them on the same steps, so a window showing several draws once per step.
+// The steps come from a coarse timer of their own, which leaves Qt's animation timer asleep
+// while nothing else moves; under a test's animation driver they follow Qt's animation clock
+// instead, so the test moves them. Main thread.
 class FrameSteps
 {
 public:
@@ -29,38 +35,96 @@ public:
         quint64 m_key;
     };
 
+    // The clock's time in seconds; it moves on only while something is subscribed.
+    static double now() { return clock().now(); }
+
+    // Whether the steps follow Qt's animation clock, as while a test drives it
+    // (ManualAnimationDriver), or a timer of their own.
+    static void followAnimationClock(bool follow) { clock().setFollowing(follow); }
+
 private:
     struct Clock
     {
         std::map<quint64, std::function<void()>> listeners;
         quint64 nextKey = 0;
-        qint64 last = -1;
+        bool following = false;
+        // Following Qt's animation clock: its frames at 60 a second, a step on every other.
         std::unique_ptr<MotionClock> animation;
+        qint64 last = -1;
+        // Of its own.
+        std::unique_ptr<QTimer> timer;
+        QElapsedTimer elapsed;
+
+        double now() const
+        {
+            if (following)
+                return animation ? animation->currentTime() / 1000.0 : 0;
+            return elapsed.isValid() ? elapsed.nsecsElapsed() / 1e9 : 0;
+        }
 
         quint64 add(std::function<void()> onStep)
         {
             const quint64 key = nextKey++;
             listeners.emplace(key, std::move(onStep));
-            if (!animation)
-                animation = std::make_unique<MotionClock>([this](double seconds) { tick(seconds); });
-            if (animation->state() != QAbstractAnimation::Running) {
-                last = -1;
-                animation->start();
-            }
+            run();
             return key;
         }
         void remove(quint64 key)
         {
             listeners.erase(key);
-            if (listeners.empty() && animation)
+            if (listeners.empty())
+                halt();
+        }
+        void setFollowing(bool follow)
+        {
+            if (follow == following)
+                return;
+            halt();
+            following = follow;
+            if (!listeners.empty())
+                run();
+        }
+        void run()
+        {
+            if (following) {
+                if (!animation)
+                    animation = std::make_unique<MotionClock>([this](double seconds) { tick(seconds); });
+                if (animation->state() != QAbstractAnimation::Running) {
+                    last = -1;
+                    animation->start();
+                }
+                return;
+            }
+            if (!elapsed.isValid())
+                elapsed.start();
+            if (!timer) {
+                // Coarse: a step may come a millisecond or two early or late, so the system
+                // can wake the program once for it and for the timers due around it.
+                timer = std::make_unique<QTimer>();
+                timer->setInterval(1000 / perSecond);
+                timer->setTimerType(Qt::CoarseTimer);
+                QObject::connect(timer.get(), &QTimer::timeout, [this] { step(); });
+            }
+            if (!timer->isActive())
+                timer->start();
+        }
+        void halt()
+        {
+            if (animation)
                 animation->stop();
+            if (timer)
+                timer->stop();
         }
         void tick(double seconds)
         {
-            const qint64 step = qint64(seconds * perSecond);
-            if (step == last)
+            const qint64 index = qint64(seconds * perSecond);
+            if (index == last)
                 return;
-            last = step;
+            last = index;
+            step();
+        }
+        void step()
+        {
             // A listener may end its own subscription or another's while it is called.
             std::vector<quint64> keys;
             keys.reserve(listeners.size());

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "DesignSystem/FrameSteps.h"
+
 #include <QAnimationDriver>
 #include <QCoreApplication>
 
 // Qt's animation clock under the caller's control, for tests and offscreen drawing: make it
-// the first line, then step() or run(). While it lives, no animation moves on its own.
+// the first line, then step() or run(). While it lives, no animation moves on its own, nor do
+// the shared FrameSteps.
 // Animations start two turns of the event loop after they are asked to, so both handle
 // posted events first.
 class ManualAnimationDriver : public QAnimationDriver
 {
 public:
-    ManualAnimationDriver() { install(); }
-    ~ManualAnimationDriver() override { uninstall(); }
+    ManualAnimationDriver()
+    {
+        install();
+        FrameSteps::followAnimationClock(true);
+    }
+    ~ManualAnimationDriver() override
+    {
+        FrameSteps::followAnimationClock(false);
+        uninstall();
+    }
 
     // Moves time on by `ms` in one step; nothing moves while nothing runs.
     void step(qint64 ms)

@@ -2,10 +2,13 @@
 #include "Features/Views/ActivityArc.h"
 #include "Sessions/Views/ActivityColor.h"
 #include "Support/Render.h"
+#include "Support/Testing.h"
 
 #include "FeaturesTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <QAnimationDriver>
 
 #include <vector>
 
@@ -144,6 +147,27 @@ TEST(ActivityArcState, ArcsInMotionAskForRedrawsTogetherAtHalfTheFrameRate)
         // The value itself stays exact on every frame.
         EXPECT_NE(early.presentedLook(), late.presentedLook());
     }
+}
+
+TEST(ActivityArcState, ArcsMoveOnTheirOwnStepsWithQtsAnimationTimerAsleep)
+{
+    // An agent may work for an hour: its arc's turn or breath steps on a coarse timer of its
+    // own, never waking the animation timer Qt runs 60 times a second for every animation.
+    // This driver stands in for Qt's and never moves: it only tells whether it was started.
+    QAnimationDriver qtTimer;
+    qtTimer.install();
+    const ViewEnvironment env = environment();
+    for (const AgentSession::State state : {AgentSession::State::busy, AgentSession::State::waiting}) {
+        SCOPED_TRACE(state == AgentSession::State::busy ? "turning" : "breathing");
+        int steps = 0;
+        ActivityArcState arc([&] { ++steps; });
+        arc.setValue({summary(state)}, env);
+        arc.setShown(true);
+        const ActivityArcLook start = arc.presentedLook();
+        ASSERT_TRUE(Testing::pumpUntil([&] { return steps >= 3 && arc.presentedLook() != start; }));
+        EXPECT_FALSE(qtTimer.isRunning());
+    }
+    qtTimer.uninstall();
 }
 
 } // namespace ActivityArcTests

@@ -45,17 +45,11 @@ void ActivityArcLook::paint(QPainter &painter, QPointF centre) const
     painter.restore();
 }
 
-ActivityArcState::ActivityArcState(std::function<void()> onChange) : m_onChange(std::move(onChange))
+ActivityArcState::ActivityArcState(std::function<void()> onChange) : m_onChange(std::move(onChange)) {}
+
+double ActivityArcState::Cycle::value() const
 {
-    // A frame of a running motion waits for the next step; a stop is drawn at once.
-    const auto stopped = [this](const Animated<double> &field) {
-        return [this, &field] {
-            if (!field.isAnimating() && m_onChange)
-                m_onChange();
-        };
-    };
-    m_turn.setOnChange(stopped(m_turn));
-    m_strength.setOnChange(stopped(m_strength));
+    return MotionBlend::mix(from, to, motion.progress(FrameSteps::now() - start));
 }
 
 void ActivityArcState::setValue(const ActivityArc &value, const ViewEnvironment &env)
@@ -65,8 +59,10 @@ void ActivityArcState::setValue(const ActivityArc &value, const ViewEnvironment 
     m_env = env;
     m_target = m_value.look(m_env);
     // A circle that newly appears starts at full strength.
-    if (!pulseBefore)
-        m_strength.reset(1);
+    if (!pulseBefore && m_strength) {
+        m_strength.reset();
+        stopped();
+    }
     evaluate();
 }
 
@@ -75,43 +71,55 @@ void ActivityArcState::setShown(bool shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    if (!shown)
-        m_strength.reset(1);
     evaluate();
+}
+
+// A stop is drawn at once.
+void ActivityArcState::stopped()
+{
+    if (m_onChange)
+        m_onChange();
 }
 
 void ActivityArcState::evaluate()
 {
-    // The turn: one full turn clockwise every 1.1 s, never restarted by an update; it stops
-    // at once and starts again from 0.
-    if (m_target.kind == ActivityArcLook::Kind::spinning && m_target.turns && m_shown)
-        m_turn.set(360, Motion::linear(ActivityArc::turnSeconds).repeatForever(false));
-    else
-        m_turn.reset(0);
-    // The breathing: between full and the lower strength, 0.9 s each way, from its appearance.
-    if (m_target.kind == ActivityArcLook::Kind::pulse && m_shown && !m_env.accessibilityReduceMotion)
-        m_strength.set(m_value.look(m_env, true).opacity, Motion::easeInOut(0.9).repeatForever(true));
-    else
-        m_strength.reset(1);
-    followSteps();
-}
-
-void ActivityArcState::followSteps()
-{
-    const bool moving = m_turn.isAnimating() || m_strength.isAnimating();
+    const bool turns = m_target.kind == ActivityArcLook::Kind::spinning && m_target.turns && m_shown;
+    const bool breathes = m_target.kind == ActivityArcLook::Kind::pulse && m_shown && !m_env.accessibilityReduceMotion;
+    // The clock runs only while something is subscribed: subscribed first, each motion begins
+    // at the clock's time after.
+    const bool moving = turns || breathes;
     if (moving && !m_steps)
         m_steps = std::make_unique<FrameSteps::Subscription>([this] {
             if (m_onChange)
                 m_onChange();
         });
-    else if (!moving)
+    // The turn: one full turn clockwise every 1.1 s, never restarted by an update; it stops
+    // at once and starts again from 0.
+    if (turns && !m_turn)
+        m_turn = Cycle{0, 360, Motion::linear(ActivityArc::turnSeconds).repeatForever(false), FrameSteps::now()};
+    const bool turnStops = !turns && m_turn;
+    if (turnStops)
+        m_turn.reset();
+    // The breathing: between full and the lower strength, 0.9 s each way, from its appearance;
+    // a new lower strength is breathed to from where it is.
+    const double lower = m_value.look(m_env, true).opacity;
+    if (breathes && (!m_strength || m_strength->to != lower)) {
+        const double from = m_strength ? m_strength->value() : 1;
+        m_strength = Cycle{from, lower, Motion::easeInOut(0.9).repeatForever(true), FrameSteps::now()};
+    }
+    const bool breathStops = !breathes && m_strength;
+    if (breathStops)
+        m_strength.reset();
+    if (!moving)
         m_steps.reset();
+    if (turnStops || breathStops)
+        stopped();
 }
 
 ActivityArcLook ActivityArcState::presentedLook() const
 {
     ActivityArcLook look = m_target;
-    look.rotation = m_turn.value();
-    look.opacity = m_strength.value();
+    look.rotation = m_turn ? m_turn->value() : 0;
+    look.opacity = m_strength ? m_strength->value() : 1;
     return look;
 }

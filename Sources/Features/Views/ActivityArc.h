@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -50,8 +51,9 @@ struct ActivityArc
 };
 
 // The arc's motion: the endless turn while it is shown and may move, the breathing from the
-// moment the circle appears. Both read as smooth at the shared frame steps, so it calls
-// `onChange` on each of those while either moves (its host redraws), and when either stops.
+// moment the circle appears. Both read as smooth at the shared frame steps and take their
+// values from those steps' clock, so it calls `onChange` on each step while either moves (its
+// host redraws), and when either stops; neither wakes Qt's animation timer.
 class ActivityArcState
 {
 public:
@@ -66,15 +68,25 @@ public:
     bool isStepping() const { return m_steps != nullptr; }
 
 private:
-    void evaluate();
-    void followSteps();
-    std::function<void()> m_onChange;
+    // An endless motion from `from` to `to`, begun at `start` on the steps' clock.
+    struct Cycle
+    {
+        double from = 0;
+        double to = 0;
+        Motion motion;
+        double start = 0;
 
+        double value() const;
+    };
+    void evaluate();
+    void stopped();
+
+    std::function<void()> m_onChange;
     ActivityArc m_value;
     ViewEnvironment m_env;
     ActivityArcLook m_target;
     bool m_shown = false;
-    Animated<double> m_turn{0};
-    Animated<double> m_strength{1};
+    std::optional<Cycle> m_turn;
+    std::optional<Cycle> m_strength;
     std::unique_ptr<FrameSteps::Subscription> m_steps;
 };

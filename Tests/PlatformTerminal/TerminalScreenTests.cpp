@@ -464,6 +464,7 @@ TEST(TerminalScreen, AnswersStatusRequests)
         {"ended by a doubled ESC", "\x1bP$qx\x1b\x1b\\", "\x1bP0$r\x1b\\"},
         {"ended after an unfinished escape", "\x1bP$q2m\x1b)\x1b\\", "\x1bP0$r\x1b\\"},
         {"the rendition ended after an unfinished escape", "\x1bP$qm\x1b(\x1b\\", "\x1bP1$rm\x1b\\"},
+        {"cut by an ignored string", "\x1bP$qx\x1bX\x1b\\\x1b\\", ""},
         {"ended past a high byte", "\x1bP$qx\x1b\xff\\", "\x1bP0$r\x1b\\"},
         {"ended past a control", "\x1bP$qx\x1b\x08\\", "\x1bP0$r\x1b\\"},
         {"a BEL behind the ESC", "\x1bP$qx\x1b\x07&8", ""},

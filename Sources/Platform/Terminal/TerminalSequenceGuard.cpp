@@ -217,8 +217,12 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
                 const bool startsString = byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_';
                 // What ends an ignored string (ESC \) goes with it.
                 const bool endsIgnored = endsString && m_ignoredString;
+                // One that starts inside a string ends it for libvterm, which never sees it.
+                const bool endsPassed = m_inString && !m_ignoredString;
                 m_inString = startsString && !m_discarded;
                 m_ignoredString = m_inString && byte != ']' && byte != 'P';
+                if (m_ignoredString && endsPassed)
+                    sink(&TerminalSequenceGuardDetail::cancelByte, 1);
                 if (m_inString)
                     m_stringStart = m_out.size();
                 m_state = m_inString ? State::string : State::ground;

@@ -98,6 +98,23 @@ Sample measure(Work &&work)
     return {double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuBefore};
 }
 
+// Moves one poll at a time when told, like a test's clock, and with real time in between.
+class StepClock final : public Async::Clock
+{
+public:
+    StepClock() { m_real.start(); }
+    QDateTime now() const override { return m_steps.now().addMSecs(m_real.elapsed()); }
+    Async::Registration schedule(std::chrono::milliseconds delay, std::function<void()> callback) override
+    {
+        return m_steps.schedule(delay, std::move(callback));
+    }
+    void advance(std::chrono::milliseconds by) { m_steps.advance(by); }
+
+private:
+    Async::ManualClock m_steps;
+    QElapsedTimer m_real;
+};
+
 // One forced load of the model, as an action or a project switch starts it.
 QCoro::Task<void> loadChanges(GitModel &model)
 {
@@ -294,8 +311,9 @@ int bench(const QString &shape, const QString &base)
 
     // The idle poll as the console runs it: the project's files watched, the panel shown, then
     // hidden, and nothing changing. The clock moves one poll per step; each step's work runs to
-    // its end before the next.
-    Async::ManualClock watchedClock;
+    // its end before the next, and takes its real time on the clock (what a status costs spaces
+    // the next).
+    StepClock watchedClock;
     GitModel watched(watchedClock, &defaults);
     watched.setWatchesFiles(true);
     watched.setProject(root);
@@ -315,7 +333,8 @@ int bench(const QString &shape, const QString &base)
             watchedClock.advance(GitModel::pollInterval);
             settle();
         }
-        constexpr int ticks = 24;
+        // Ten minutes of polls: a status spaced by what it costs runs a few times in them.
+        constexpr int ticks = 120;
         const Sample idle = measure([&] {
             for (int i = 0; i < ticks; ++i) {
                 watchedClock.advance(GitModel::pollInterval);

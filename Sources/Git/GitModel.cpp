@@ -219,7 +219,7 @@ void GitModel::setProject(const std::optional<QString> &path)
     m_activityLoadedAt.reset();
     m_activityRefs.reset();
     m_graph.reset();
-    m_treeFingerprint.reset();
+    resetTreeRead();
     assign(m_stashes, QList<GitStash>(), &GitModel::stashesChanged);
     assign(m_branches, QList<GitBranch>(), &GitModel::branchesChanged);
     assign(m_worktrees, QList<GitWorktree>(), &GitModel::worktreesChanged);
@@ -347,6 +347,7 @@ Async::SharedTask<void> GitModel::performLoad()
         QCoro::Task<QString> refsRun = repository.refs();
         // While ticks ask git status about the tree, this read's own listing is what they compare with.
         const bool fingerprinted = asksStatusOnTicks();
+        const QDateTime started = m_clock.now();
         QByteArray fingerprint;
         QCoro::Task<GitChanges> changesRun = repository.changes(false, fingerprinted ? &fingerprint : nullptr);
         QCoro::Task<GitSync> syncRun = repository.sync();
@@ -364,6 +365,7 @@ Async::SharedTask<void> GitModel::performLoad()
         } catch (...) {
             failure = std::current_exception();
         }
+        const qint64 readCost = started.msecsTo(m_clock.now());
         GitSync sync = co_await syncRun;
         QList<GitStash> stashes;
         try {
@@ -413,8 +415,11 @@ Async::SharedTask<void> GitModel::performLoad()
 
         if (generation != m_generation)
             co_return;
-        if (fingerprinted && asksStatusOnTicks())
+        if (fingerprinted && asksStatusOnTicks()) {
             m_treeFingerprint = fingerprint;
+            m_treeReadAt = m_clock.now();
+            m_treeReadCost = readCost;
+        }
         if (changes != m_changes)
             assign(m_changes, std::move(changes), &GitModel::changesChanged);
         sync.autoFetchSkippedFor = m_autoFetchSkippedFor;
@@ -550,8 +555,9 @@ void GitModel::startPoller()
             noteFileChanges();
             if (m_busy)
                 continue;
-            // A tree too large to watch: one git status tells whether a tick's read is needed.
-            if ((m_visible || ticks % 6 == 0) && !m_staleChanges && asksStatusOnTicks()) {
+            // A tree too large to watch: one git status tells whether a tick's read is needed, as
+            // often as what it costs allows.
+            if ((m_visible || ticks % 6 == 0) && !m_staleChanges && asksStatusOnTicks() && statusDue()) {
                 const Async::SharedTask<void> asked = askStatus();
                 co_await asked;
                 if (!guard.ownerAlive())
@@ -606,6 +612,22 @@ Async::SharedTask<void> GitModel::refreshVisible()
             break;
         }
         }
+    });
+}
+
+void GitModel::windowActivated()
+{
+    if (!m_visible || !asksStatusOnTicks() || m_busy)
+        return;
+    Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+        if (!m_staleChanges) {
+            const Async::SharedTask<void> asked = askStatus();
+            co_await asked;
+            if (!guard.ownerAlive() || !m_staleChanges)
+                co_return;
+        }
+        const Async::SharedTask<void> load = loadChanges(false);
+        co_await load;
     });
 }
 

@@ -59,6 +59,9 @@ public:
     // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
     static constexpr std::chrono::milliseconds activityInterval{30'000};
     static constexpr std::chrono::milliseconds autoFetchInterval{30'000};
+    // A status of a tree too large to watch takes up to about twice its time in CPU (git stats
+    // in parallel): this spacing keeps the idle poll under half a percent of a core.
+    static constexpr qint64 statusSpacing = 500;
 
     // `defaults` null means the application's standard store.
     explicit GitModel(Async::Clock &clock = Async::Clock::system(), UserDefaults *defaults = nullptr,
@@ -151,8 +154,9 @@ public:
     // Whether a tick may skip reading git when nothing in the project's working tree or git
     // folders changed since the last read (inotify, looked at on each tick). Where the tree
     // cannot be watched (too many folders, no watches left) only its git folders are, and a tick
-    // that would read first asks `git status` whether anything it lists changed; the log says
-    // why. Off, or with no watch at all, every tick reads as before.
+    // that would read first asks `git status` whether anything it lists changed, at most once
+    // per `statusSpacing` times what the last read of the tree took; the log says why. Off, or
+    // with no watch at all, every tick reads as before.
     void setWatchesFiles(bool watches);
     bool watchesFiles() const { return m_watchesFiles; }
     // Whether the project's files are watched now (the watch is set up in the background).
@@ -163,6 +167,9 @@ public:
     // Panel visibility: polling follows it.
     void setVisible(bool shown);
     bool visible() const { return m_visible; }
+    // The panel's window came to the front. Where ticks ask git status seldom, the shown panel
+    // asks it now, and reads the changes when the tree changed.
+    void windowActivated();
 
     // File, working-tree, commit and stash actions. Each returns once its task has started;
     // the outcome is a toast and a reload.
@@ -334,6 +341,12 @@ private:
     bool m_watchCoversTree = false;
     // The tree as the last changes read found it, while ticks ask git status (none: unknown).
     std::optional<QByteArray> m_treeFingerprint;
+    // When that listing was read, on the clock, and how long the read took: ticks ask again
+    // only once `statusSpacing` times as long has passed.
+    std::optional<QDateTime> m_treeReadAt;
+    qint64 m_treeReadCost = 0;
+    bool statusDue() const;
+    void resetTreeRead();
     // What changed on disk since the changes, and since the shown list, were last read.
     bool m_staleChanges = true;
     bool m_staleList = true;

@@ -60,7 +60,7 @@ void GitModel::startWatch()
     ++m_watchGeneration;
     m_watch.reset();
     m_watchCoversTree = false;
-    m_treeFingerprint.reset();
+    resetTreeRead();
     m_staleChanges = m_staleList = true;
     if (!m_watchesFiles || !m_project)
         return;
@@ -96,10 +96,12 @@ void GitModel::startWatch()
                           qUtf8Printable(project), why);
                 co_return;
             }
-            qCInfo(Log::console, "git: %s is not watched: %s; its git folder is, and each tick asks git status",
-                   qUtf8Printable(project), why);
+            qCInfo(Log::console,
+                   "git: %s is not watched: %s; its git folder is, and ticks ask git status, at most once per "
+                   "%lld times what it takes",
+                   qUtf8Printable(project), why, static_cast<long long>(statusSpacing));
         }
-        m_treeFingerprint.reset();
+        resetTreeRead();
         m_watch = std::move(watch);
         // A change made while the folders were walked is not in the queue: read once more.
         m_staleChanges = m_staleList = true;
@@ -162,6 +164,7 @@ Async::SharedTask<void> GitModel::askStatus()
     return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
         const quint64 generation = m_generation;
         const GitRepository repository = repositoryAt(workTree());
+        const QDateTime started = m_clock.now();
         std::optional<QByteArray> fingerprint;
         try {
             fingerprint = co_await repository.treeFingerprint();
@@ -170,7 +173,21 @@ Async::SharedTask<void> GitModel::askStatus()
         }
         if (!guard.ownerAlive() || generation != m_generation)
             co_return;
+        m_treeReadAt = m_clock.now();
+        m_treeReadCost = started.msecsTo(*m_treeReadAt);
         if (!fingerprint || !m_treeFingerprint || *fingerprint != *m_treeFingerprint)
             m_staleChanges = true;
     });
+}
+
+bool GitModel::statusDue() const
+{
+    return !m_treeReadAt || m_treeReadAt->msecsTo(m_clock.now()) >= m_treeReadCost * statusSpacing;
+}
+
+void GitModel::resetTreeRead()
+{
+    m_treeFingerprint.reset();
+    m_treeReadAt.reset();
+    m_treeReadCost = 0;
 }

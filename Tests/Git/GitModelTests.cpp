@@ -514,6 +514,35 @@ TEST(GitModelPoller, TheHistoryIsWalkedOnlyWhileItsCommitsAreShownAndAgainOnlyOn
     GitModelQuiet::settleAll();
 }
 
+// A recording git whose runs, once it is held, wait until it is let go: a load in the middle
+// of its reads, for as long as the test wants.
+class HeldRuns : public RecordedRuns
+{
+public:
+    explicit HeldRuns(const Sandbox &sandbox)
+        : RecordedRuns(sandbox, "if [ -e '" + sandbox.path(QStringLiteral("recording/held")).toUtf8() + "' ]; then\n"
+                                "  while [ ! -e '" + sandbox.path(QStringLiteral("recording/released")).toUtf8()
+                                + "' ]; do sleep 0.01; done\nfi\n")
+        , m_held(sandbox.path(QStringLiteral("recording/held")))
+        , m_released(sandbox.path(QStringLiteral("recording/released")))
+    {
+    }
+    void hold() const
+    {
+        QFile::remove(m_released);
+        GitTestRepository::write(m_held, "");
+    }
+    void release() const
+    {
+        QFile::remove(m_held);
+        GitTestRepository::write(m_released, "");
+    }
+
+private:
+    QString m_held;
+    QString m_released;
+};
+
 // What the console's log says while it lives.
 class ConsoleLog
 {
@@ -539,15 +568,20 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfOneGitStatusPerTickAndItsChangesStillShow)
+// One folder more than a watch takes; empty, so git lists nothing of them.
+void makeTooLargeToWatch(const Repository &project)
+{
+    for (int i = 0; i <= TreeWatcher::folderLimit; ++i)
+        ASSERT_TRUE(QDir().mkpath(project.file(QStringLiteral("many/%1/%2").arg(i / 100).arg(i % 100))));
+}
+
+TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfGitStatusAsOftenAsItsCostAllowsAndItsChangesStillShow)
 {
     Sandbox sandbox;
     Repository project = mixedProject(sandbox, QStringLiteral("project"));
-    // One folder more than a watch takes; empty, so git lists nothing of them.
-    for (int i = 0; i <= TreeWatcher::folderLimit; ++i)
-        ASSERT_TRUE(QDir().mkpath(project.file(QStringLiteral("many/%1/%2").arg(i / 100).arg(i % 100))));
+    makeTooLargeToWatch(project);
     const ConsoleLog log;
-    const RecordedRuns runs(sandbox);
+    const HeldRuns runs(sandbox);
     Panel panel;
     panel.model->setWatchesFiles(true);
     panel.open(project.root);
@@ -559,7 +593,8 @@ TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfOneGitStatusPerTickAndItsChang
     ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
     GitModelQuiet::settleAll();
 
-    // A tick with nothing changed runs git status and nothing else.
+    // A tick with nothing changed runs git status and nothing else; each takes no time on the
+    // test's clock, so every tick asks.
     const auto quietTick = [&] {
         const int loads = panel.loads;
         runs.clear();
@@ -609,6 +644,54 @@ TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfOneGitStatusPerTickAndItsChang
     EXPECT_TRUE(panel.model->changes().staged.isEmpty());
     GitModelQuiet::settleAll();
     quietTick();
+
+    // A tick's git status that takes a second.
+    const auto slowStatus = [&] {
+        const int loads = panel.loads;
+        runs.clear();
+        runs.hold();
+        panel.clock.advance(GitModel::pollInterval);
+        ASSERT_TRUE(Testing::pumpUntil([&] { return !runs.runs().isEmpty(); }, 60s));
+        panel.clock.advance(1s);
+        runs.release();
+        GitModelQuiet::settleAll();
+        EXPECT_EQ(panel.loads, loads) << "the status found a change";
+    };
+    slowStatus();
+    const int before = panel.counts.last();
+
+    // Until that second times the spacing has passed, ticks run no git, and a file written in a
+    // folder without a watch is not seen.
+    runs.clear();
+    const int quiet = int(GitModel::statusSpacing * 1000 / GitModel::pollInterval.count()) - 1;
+    for (int i = 0; i < quiet; ++i) {
+        if (i == quiet / 2)
+            project.write(QStringLiteral("many/6/1/late.txt"), "x\n");
+        SCOPED_TRACE(i);
+        panel.tick(false);
+    }
+    EXPECT_TRUE(runs.argumentLists().isEmpty()) << runs.argumentLists().value(0).join(u' ').toStdString();
+    EXPECT_EQ(panel.counts.last(), before);
+    // Then one asks, and finds the file.
+    panel.tick(true);
+    EXPECT_EQ(runs.count("status"), 2) << "the status of the tick and that of the load";
+    EXPECT_EQ(panel.counts.last(), before + 1);
+    GitModelQuiet::settleAll();
+
+    // The same second again; then the window comes to the front and the panel reads at once.
+    slowStatus();
+    project.write(QStringLiteral("many/6/2/late.txt"), "x\n");
+    panel.tick(false);
+    panel.model->windowActivated();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.counts.last() == before + 2; }, 60s));
+    GitModelQuiet::settleAll();
+
+    // A git command the user runs shows at the next tick, status or not: the git folder is watched.
+    slowStatus();
+    project.write(QStringLiteral("changed.txt"), "five\n");
+    project.git(list({"add", "changed.txt"}));
+    panel.tick(true);
+    EXPECT_EQ(paths(panel.model->changes().staged), list({"changed.txt"}));
 }
 
 TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
@@ -707,27 +790,6 @@ TEST(GitModelPoller, TheDestroyedModelsPollerStops)
     EXPECT_EQ(panel.clock.pendingCount(), 0);
     panel.clock.advance(GitModel::pollInterval * 12);
 }
-
-// A recording git whose runs, once it is held, wait until it is let go: a load in the middle
-// of its reads, for as long as the test wants.
-class HeldRuns : public RecordedRuns
-{
-public:
-    explicit HeldRuns(const Sandbox &sandbox)
-        : RecordedRuns(sandbox, "if [ -e '" + sandbox.path(QStringLiteral("recording/held")).toUtf8() + "' ]; then\n"
-                                "  while [ ! -e '" + sandbox.path(QStringLiteral("recording/released")).toUtf8()
-                                + "' ]; do sleep 0.01; done\nfi\n")
-        , m_held(sandbox.path(QStringLiteral("recording/held")))
-        , m_released(sandbox.path(QStringLiteral("recording/released")))
-    {
-    }
-    void hold() const { GitTestRepository::write(m_held, ""); }
-    void release() const { GitTestRepository::write(m_released, ""); }
-
-private:
-    QString m_held;
-    QString m_released;
-};
 
 TEST(GitModel, AModelDestroyedInTheMiddleOfALoadStartsNoFurtherGit)
 {

@@ -12,6 +12,7 @@
 #include "Git/Views/GitCommitArea.h"
 #include "L10n.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -208,6 +209,13 @@ void GitPanel::setEnvironment(const ViewEnvironment &env)
     for (const QPointer<QScrollArea> &scroll : m_scrolls)
         if (scroll)
             styleThinScrollBar(scroll->verticalScrollBar(), withOpacity(env.chromePalette.ink, 0.3));
+}
+
+void GitPanel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_model)
+        m_model->windowActivated();
 }
 
 #include "moc_GitPanel.cpp"

@@ -45,6 +45,9 @@ public:
     ChromeButton *newBranchButton() const { return m_newBranch; }
     GitModel::Tab shownTab() const { return m_shownTab; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showTab();
     QScrollArea *scrolled(QWidget *content);

@@ -73,15 +73,7 @@ QCoro::Task<QList<GitActivityDay>> GitRepository::activity(int days) const
 QCoro::Task<GitBranches> GitRepository::branches() const
 {
     const GitRepository self = *this;
-    std::exception_ptr notRepository;
-    try {
-        const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
-        co_await self.git(test, Access::read);
-    } catch (...) {
-        notRepository = std::current_exception();
-    }
-    if (notRepository)
-        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
+    co_await self.checkWorkTree();
 
     GitBranches result;
     const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};

@@ -439,9 +439,11 @@ Async::SharedTask<void> GitModel::performLoad()
     });
 }
 
-Async::SharedTask<void> GitModel::loadBranches()
+template<typename T>
+Async::SharedTask<void> GitModel::loadList(bool branchList, std::function<QCoro::Task<T>(const GitRepository &)> read,
+                                           std::function<void(T)> publish)
 {
-    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+    return Async::launch(this, [this, branchList, read, publish](Async::Guard guard) -> QCoro::Task<void> {
         if (!m_project) {
             assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
                    &GitModel::listErrorChanged);
@@ -449,12 +451,14 @@ Async::SharedTask<void> GitModel::loadBranches()
         }
         const quint64 generation = m_generation;
         const GitRepository repository = repositoryAt(workTree());
-        noteFileChanges();
-        m_staleList = false;
-        std::optional<GitBranches> result;
+        if (branchList) {
+            noteFileChanges();
+            m_staleList = false;
+        }
+        std::optional<T> result;
         std::exception_ptr failure;
         try {
-            result = co_await repository.branches();
+            result = co_await read(repository);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -464,39 +468,27 @@ Async::SharedTask<void> GitModel::loadBranches()
             assign(m_listError, std::optional<QString>(errorText(failure)), &GitModel::listErrorChanged);
             co_return;
         }
-        assign(m_currentBranch, result->current, &GitModel::currentBranchChanged);
-        if (result->branches != m_branches)
-            assign(m_branches, std::move(result->branches), &GitModel::branchesChanged);
+        publish(std::move(*result));
         assign(m_listError, std::optional<QString>(), &GitModel::listErrorChanged);
     });
 }
 
+Async::SharedTask<void> GitModel::loadBranches()
+{
+    return loadList<GitBranches>(
+        true, [](const GitRepository &repository) { return repository.branches(); },
+        [this](GitBranches result) {
+            assign(m_currentBranch, result.current, &GitModel::currentBranchChanged);
+            if (result.branches != m_branches)
+                assign(m_branches, std::move(result.branches), &GitModel::branchesChanged);
+        });
+}
+
 Async::SharedTask<void> GitModel::loadWorktrees()
 {
-    return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
-        if (!m_project) {
-            assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
-                   &GitModel::listErrorChanged);
-            co_return;
-        }
-        const quint64 generation = m_generation;
-        const GitRepository repository = repositoryAt(workTree());
-        QList<GitWorktree> worktrees;
-        std::exception_ptr failure;
-        try {
-            worktrees = co_await repository.worktrees();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!guard.ownerAlive() || generation != m_generation)
-            co_return;
-        if (failure) {
-            assign(m_listError, std::optional<QString>(errorText(failure)), &GitModel::listErrorChanged);
-            co_return;
-        }
-        assign(m_worktrees, std::move(worktrees), &GitModel::worktreesChanged);
-        assign(m_listError, std::optional<QString>(), &GitModel::listErrorChanged);
-    });
+    return loadList<QList<GitWorktree>>(
+        false, [](const GitRepository &repository) { return repository.worktrees(); },
+        [this](QList<GitWorktree> worktrees) { assign(m_worktrees, std::move(worktrees), &GitModel::worktreesChanged); });
 }
 
 Async::SharedTask<void> GitModel::fetch(bool silent)

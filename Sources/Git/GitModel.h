@@ -275,6 +275,11 @@ private:
     // drawn beside.
     bool historyShown(const GitChanges &changes) const;
     Async::SharedTask<void> tabLoad(Tab tab);
+    // Reads a tab's list with `read` and hands it to `publish`, or shows why it failed; the
+    // branch list is the one that file changes mark stale.
+    template<typename T>
+    Async::SharedTask<void> loadList(bool branchList, std::function<QCoro::Task<T>(const GitRepository &)> read,
+                                     std::function<void(T)> publish);
     void startPoller();
     Async::SharedTask<void> refreshVisible();
     // The watch of the project's files: set up off the UI thread, looked at by every tick and
@@ -290,6 +295,24 @@ private:
     Async::SharedTask<bool> run(QString success, QString failure, Operation operation);
     // Starts the runner for an action whose outcome only the toast and the reload report.
     void runAction(const QString &success, const QString &failure, Operation operation);
+
+    // A removal that git may refuse (a branch not merged, a worktree with changes): asked
+    // first, then offered again by force once refused; the outcome is toasted and the list read
+    // again.
+    struct ForcedRemoval
+    {
+        ForcedRemoval() {}
+        QString question;
+        QString action;
+        QString done;
+        QString refused;
+        QString forceQuestion;
+        QString forceAction;
+        QString failure;
+        std::function<QCoro::Task<void>(const GitRepository &repository, bool force)> remove;
+        Tab reloaded = Tab::branches;
+    };
+    void removeOrForce(ForcedRemoval removal);
 
     QString message() const;
     void clearMessage();

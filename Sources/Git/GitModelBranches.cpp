@@ -143,97 +143,80 @@ void GitModel::switchBranch(const GitBranch &branch)
 
 void GitModel::deleteBranch(const GitBranch &branch)
 {
+    const QString name = branch.name;
+    ForcedRemoval removal;
+    removal.question = L10n::t("Delete branch \"%1\"?", L10n::locale(), {name});
+    removal.action = L10n::t("Delete", L10n::locale());
+    removal.done = L10n::t("Deleted %1", L10n::locale(), {name});
+    removal.refused = L10n::t("\"%1\" is not fully merged.", L10n::locale(), {name});
+    removal.forceQuestion = L10n::t("Delete it anyway?", L10n::locale());
+    removal.forceAction = L10n::t("Force Delete", L10n::locale());
+    removal.failure = L10n::t("Failed to delete branch", L10n::locale());
+    removal.remove = [name](const GitRepository &repository, bool force) { return repository.deleteBranch(name, force); };
+    removal.reloaded = Tab::branches;
+    removeOrForce(std::move(removal));
+}
+
+void GitModel::removeWorktree(const GitWorktree &worktree)
+{
+    const QString path = worktree.path;
+    ForcedRemoval removal;
+    removal.question = L10n::t("Remove the worktree at \"%1\"?", L10n::locale(), {path});
+    removal.action = L10n::t("Remove", L10n::locale());
+    removal.done = L10n::t("Worktree removed", L10n::locale());
+    removal.refused = L10n::t("The worktree has local changes.", L10n::locale());
+    removal.forceQuestion = L10n::t("Remove it anyway?", L10n::locale());
+    removal.forceAction = L10n::t("Force Remove", L10n::locale());
+    removal.failure = L10n::t("Failed to remove worktree", L10n::locale());
+    removal.remove = [path](const GitRepository &repository, bool force) { return repository.removeWorktree(path, force); };
+    removal.reloaded = Tab::worktrees;
+    removeOrForce(std::move(removal));
+}
+
+void GitModel::removeOrForce(ForcedRemoval removal)
+{
     if (m_busy || !m_project)
         return;
-    if (!confirm(L10n::t("Delete branch \"%1\"?", L10n::locale(), {branch.name}), QString(),
-                 L10n::t("Delete", L10n::locale())))
+    if (!confirm(removal.question, QString(), removal.action))
         return;
     // The question is modal: the state may have moved on while it was open.
     const std::optional<GitRepository> repository = this->repository();
     if (m_busy || !repository)
         return;
     setBusy(true);
-    Async::launch(this, [this, repository = *repository, name = branch.name](Async::Guard guard) -> QCoro::Task<void> {
-        bool deleted = false;
-        try {
-            co_await repository.deleteBranch(name, false);
-            deleted = true;
-        } catch (...) {
-        }
-        if (!guard.ownerAlive())
-            co_return;
-        if (deleted) {
-            showToast(L10n::t("Deleted %1", L10n::locale(), {name}), true);
-        } else {
-            // Whatever the first refusal was, the forced deletion is offered; its own failure is shown.
-            if (!confirm(L10n::t("\"%1\" is not fully merged.", L10n::locale(), {name}),
-                         L10n::t("Delete it anyway?", L10n::locale()), L10n::t("Force Delete", L10n::locale()))) {
-                setBusy(false);
-                co_return;
-            }
-            std::exception_ptr failure;
-            try {
-                co_await repository.deleteBranch(name, true);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!guard.ownerAlive())
-                co_return;
-            if (failure)
-                showToast(Git::describe(failure, L10n::t("Failed to delete branch", L10n::locale())), false);
-            else
-                showToast(L10n::t("Deleted %1", L10n::locale(), {name}), true);
-        }
-        setBusy(false);
-        const Async::SharedTask<void> branches = loadBranches();
-        co_await branches;
-    });
-}
-
-void GitModel::removeWorktree(const GitWorktree &worktree)
-{
-    if (m_busy || !m_project)
-        return;
-    if (!confirm(L10n::t("Remove the worktree at \"%1\"?", L10n::locale(), {worktree.path}), QString(),
-                 L10n::t("Remove", L10n::locale())))
-        return;
-    const std::optional<GitRepository> repository = this->repository();
-    if (m_busy || !repository)
-        return;
-    setBusy(true);
-    Async::launch(this, [this, repository = *repository, path = worktree.path](Async::Guard guard) -> QCoro::Task<void> {
+    Async::launch(this, [this, repository = *repository, removal](Async::Guard guard) -> QCoro::Task<void> {
         bool removed = false;
         try {
-            co_await repository.removeWorktree(path, false);
+            co_await removal.remove(repository, false);
             removed = true;
         } catch (...) {
         }
         if (!guard.ownerAlive())
             co_return;
         if (removed) {
-            showToast(L10n::t("Worktree removed", L10n::locale()), true);
+            showToast(removal.done, true);
         } else {
-            if (!confirm(L10n::t("The worktree has local changes.", L10n::locale()),
-                         L10n::t("Remove it anyway?", L10n::locale()), L10n::t("Force Remove", L10n::locale()))) {
+            // Whatever the first refusal was, the forced one is offered; its own failure is shown.
+            if (!confirm(removal.refused, removal.forceQuestion, removal.forceAction)) {
                 setBusy(false);
                 co_return;
             }
             std::exception_ptr failure;
             try {
-                co_await repository.removeWorktree(path, true);
+                co_await removal.remove(repository, true);
             } catch (...) {
                 failure = std::current_exception();
             }
             if (!guard.ownerAlive())
                 co_return;
             if (failure)
-                showToast(Git::describe(failure, L10n::t("Failed to remove worktree", L10n::locale())), false);
+                showToast(Git::describe(failure, removal.failure), false);
             else
-                showToast(L10n::t("Worktree removed", L10n::locale()), true);
+                showToast(removal.done, true);
         }
         setBusy(false);
-        const Async::SharedTask<void> worktrees = loadWorktrees();
-        co_await worktrees;
+        const Async::SharedTask<void> reload = tabLoad(removal.reloaded);
+        co_await reload;
     });
 }
 

@@ -152,6 +152,20 @@ QCoro::Task<GitRepository::Locations> GitRepository::locations() const
     co_return Locations{lines[0], lines[1], lines[2]};
 }
 
+QCoro::Task<void> GitRepository::checkWorkTree() const
+{
+    const GitRepository self = *this;
+    std::exception_ptr notRepository;
+    try {
+        const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
+        co_await self.git(test, Access::read);
+    } catch (...) {
+        notRepository = std::current_exception();
+    }
+    if (notRepository)
+        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
+}
+
 QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
 {
     const GitRepository self = *this;

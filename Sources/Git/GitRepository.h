@@ -175,6 +175,8 @@ private:
     QCoro::Task<void> change(QStringList arguments, QString fallback,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10),
                              qint64 maxBytes = mebibyte) const;
+    // Throws a GitError with git's reason when the root is in no working tree.
+    QCoro::Task<void> checkWorkTree() const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
 

@@ -148,8 +148,7 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
     // Every read runs side by side, so the whole takes about as long as the status listing:
     // none writes, and each walks what the others do not need to wait for. Each is awaited,
     // also after an earlier one failed.
-    const QStringList test{QStringLiteral("rev-parse"), QStringLiteral("--is-inside-work-tree")};
-    QCoro::Task<Subprocess::Output> testRun = self.git(test, Access::read);
+    QCoro::Task<void> testRun = self.checkWorkTree();
     const QStringList statusArguments = GitWorkingTree::statusArguments();
     QCoro::Task<Subprocess::Output> statusRun =
         self.git(statusArguments, Access::readWorkTree, std::chrono::seconds(10), 16 * mebibyte);
@@ -223,7 +222,7 @@ QCoro::Task<GitChanges> GitRepository::changes(bool withGraph, QByteArray *finge
     }
     CommitLists lists = co_await historyRun;
     if (notRepository)
-        throw GitError(Git::describe(notRepository, L10n::t("Not a git repository", L10n::locale())));
+        std::rethrow_exception(notRepository);
     if (statusFailure)
         std::rethrow_exception(statusFailure);
 

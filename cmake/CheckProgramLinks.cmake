@@ -18,10 +18,10 @@ if(NOT needed MATCHES "libQt6Widgets")
   message(FATAL_ERROR "program links: no libraries read from ${PROGRAM}:\n${dynamic}")
 endif()
 set(faults "")
-# The media views' (Qt Multimedia, Qt Pdf, GStreamer), the browser engine's, and the sound
-# player's libcanberra.
+# The media views' (Qt Multimedia, Qt Pdf, GStreamer), the browser engine's, the sound
+# player's libcanberra and the skill bundles' libarchive.
 foreach(library ${needed})
-  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets|canberra)\\.so")
+  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets|canberra|archive)\\.so")
     list(APPEND faults ${library})
   endif()
 endforeach()

@@ -1,10 +1,10 @@
 #include "Sound/EventSoundPlayer.h"
 
 #include "Platform/AppInfo.h"
+#include "Platform/LateLibrary.h"
 #include "Platform/Log.h"
 
 #include <QFile>
-#include <QLibrary>
 #include <QObject>
 
 #include <canberra.h>
@@ -29,36 +29,22 @@ struct Canberra
     QString failure; // why it could not be loaded; empty once it is
 };
 
-template<typename Function>
-bool resolveInto(QLibrary &library, const char *name, Function &into)
-{
-    into = reinterpret_cast<Function>(library.resolve(name));
-    return into != nullptr;
-}
-
 // The player's thread only, and the library's own threads once it is loaded (ca_strerror).
 const Canberra &canberra()
 {
-    static const Canberra loaded = [] {
-        Canberra functions;
-        // Never unloaded: its threads call back into the process.
-        QLibrary library(QStringLiteral("canberra"), 0);
-        const bool complete = resolveInto(library, "ca_context_create", functions.contextCreate)
-                              && resolveInto(library, "ca_context_change_props", functions.contextChangeProps)
-                              && resolveInto(library, "ca_context_open", functions.contextOpen)
-                              && resolveInto(library, "ca_context_destroy", functions.contextDestroy)
-                              && resolveInto(library, "ca_context_cancel", functions.contextCancel)
-                              && resolveInto(library, "ca_context_play_full", functions.contextPlayFull)
-                              && resolveInto(library, "ca_proplist_create", functions.proplistCreate)
-                              && resolveInto(library, "ca_proplist_sets", functions.proplistSets)
-                              && resolveInto(library, "ca_proplist_destroy", functions.proplistDestroy)
-                              && resolveInto(library, "ca_strerror", functions.strerror);
-        if (!complete) {
-            functions = {};
-            functions.failure = QStringLiteral("libcanberra cannot be loaded: %1").arg(library.errorString());
-        }
-        return functions;
-    }();
+    static const Canberra loaded =
+        LateLibrary::load<Canberra>(QStringLiteral("canberra"), 0, [](QLibrary &library, Canberra &functions) {
+            return LateLibrary::resolve(library, "ca_context_create", functions.contextCreate)
+                   && LateLibrary::resolve(library, "ca_context_change_props", functions.contextChangeProps)
+                   && LateLibrary::resolve(library, "ca_context_open", functions.contextOpen)
+                   && LateLibrary::resolve(library, "ca_context_destroy", functions.contextDestroy)
+                   && LateLibrary::resolve(library, "ca_context_cancel", functions.contextCancel)
+                   && LateLibrary::resolve(library, "ca_context_play_full", functions.contextPlayFull)
+                   && LateLibrary::resolve(library, "ca_proplist_create", functions.proplistCreate)
+                   && LateLibrary::resolve(library, "ca_proplist_sets", functions.proplistSets)
+                   && LateLibrary::resolve(library, "ca_proplist_destroy", functions.proplistDestroy)
+                   && LateLibrary::resolve(library, "ca_strerror", functions.strerror);
+        });
     return loaded;
 }
 

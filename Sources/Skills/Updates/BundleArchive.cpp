@@ -1,6 +1,7 @@
 #include "Skills/Updates/BundleArchive.h"
 
 #include "L10n.h"
+#include "Platform/LateLibrary.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
 
@@ -22,20 +23,80 @@ namespace {
 
 constexpr size_t chunkSize = 65'536;
 
+// libarchive, loaded the first time a bundle is read: linked, it and the compression and XML
+// libraries it brings would be mapped at every start, before the first window.
+struct Libarchive
+{
+    decltype(&archive_entry_filetype) entryFiletype = nullptr;
+    decltype(&archive_entry_hardlink) entryHardlink = nullptr;
+    decltype(&archive_entry_pathname) entryPathname = nullptr;
+    decltype(&archive_entry_pathname_utf8) entryPathnameUtf8 = nullptr;
+    decltype(&archive_entry_perm) entryPerm = nullptr;
+    decltype(&archive_entry_set_pathname) entrySetPathname = nullptr;
+    decltype(&archive_entry_set_perm) entrySetPerm = nullptr;
+    decltype(&archive_entry_symlink) entrySymlink = nullptr;
+    decltype(&archive_error_string) errorString = nullptr;
+    decltype(&archive_read_data) readData = nullptr;
+    decltype(&archive_read_free) readFree = nullptr;
+    decltype(&archive_read_new) readNew = nullptr;
+    decltype(&archive_read_next_header) readNextHeader = nullptr;
+    decltype(&archive_read_open_filename) readOpenFilename = nullptr;
+    decltype(&archive_read_support_format_zip) readSupportFormatZip = nullptr;
+    decltype(&archive_write_close) writeClose = nullptr;
+    decltype(&archive_write_data) writeData = nullptr;
+    decltype(&archive_write_disk_new) writeDiskNew = nullptr;
+    decltype(&archive_write_disk_set_options) writeDiskSetOptions = nullptr;
+    decltype(&archive_write_finish_entry) writeFinishEntry = nullptr;
+    decltype(&archive_write_free) writeFree = nullptr;
+    decltype(&archive_write_header) writeHeader = nullptr;
+    QString failure; // why it could not be loaded; empty once it is
+};
+
+// Any thread: loaded once.
+const Libarchive &libarchive()
+{
+    static const Libarchive loaded =
+        LateLibrary::load<Libarchive>(QStringLiteral("archive"), 13, [](QLibrary &library, Libarchive &functions) {
+            return LateLibrary::resolve(library, "archive_entry_filetype", functions.entryFiletype)
+                   && LateLibrary::resolve(library, "archive_entry_hardlink", functions.entryHardlink)
+                   && LateLibrary::resolve(library, "archive_entry_pathname", functions.entryPathname)
+                   && LateLibrary::resolve(library, "archive_entry_pathname_utf8", functions.entryPathnameUtf8)
+                   && LateLibrary::resolve(library, "archive_entry_perm", functions.entryPerm)
+                   && LateLibrary::resolve(library, "archive_entry_set_pathname", functions.entrySetPathname)
+                   && LateLibrary::resolve(library, "archive_entry_set_perm", functions.entrySetPerm)
+                   && LateLibrary::resolve(library, "archive_entry_symlink", functions.entrySymlink)
+                   && LateLibrary::resolve(library, "archive_error_string", functions.errorString)
+                   && LateLibrary::resolve(library, "archive_read_data", functions.readData)
+                   && LateLibrary::resolve(library, "archive_read_free", functions.readFree)
+                   && LateLibrary::resolve(library, "archive_read_new", functions.readNew)
+                   && LateLibrary::resolve(library, "archive_read_next_header", functions.readNextHeader)
+                   && LateLibrary::resolve(library, "archive_read_open_filename", functions.readOpenFilename)
+                   && LateLibrary::resolve(library, "archive_read_support_format_zip", functions.readSupportFormatZip)
+                   && LateLibrary::resolve(library, "archive_write_close", functions.writeClose)
+                   && LateLibrary::resolve(library, "archive_write_data", functions.writeData)
+                   && LateLibrary::resolve(library, "archive_write_disk_new", functions.writeDiskNew)
+                   && LateLibrary::resolve(library, "archive_write_disk_set_options", functions.writeDiskSetOptions)
+                   && LateLibrary::resolve(library, "archive_write_finish_entry", functions.writeFinishEntry)
+                   && LateLibrary::resolve(library, "archive_write_free", functions.writeFree)
+                   && LateLibrary::resolve(library, "archive_write_header", functions.writeHeader);
+        });
+    return loaded;
+}
+
 struct ArchiveFree
 {
-    void operator()(archive *a) const { archive_read_free(a); }
+    void operator()(archive *a) const { libarchive().readFree(a); }
 };
 struct WriterFree
 {
-    void operator()(archive *a) const { archive_write_free(a); }
+    void operator()(archive *a) const { libarchive().writeFree(a); }
 };
 using Reader = std::unique_ptr<archive, ArchiveFree>;
 using Writer = std::unique_ptr<archive, WriterFree>;
 
 SkillError unreadable(archive *a)
 {
-    const char *reason = a ? archive_error_string(a) : nullptr;
+    const char *reason = a ? libarchive().errorString(a) : nullptr;
     return SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(),
                               {QString::fromUtf8(reason ? reason : "unknown error")}));
 }
@@ -47,12 +108,14 @@ SkillError tooLarge()
 
 Reader openReader(const QString &archivePath)
 {
-    Reader reader(archive_read_new());
+    if (!libarchive().failure.isEmpty())
+        throw SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(), {libarchive().failure}));
+    Reader reader(libarchive().readNew());
     if (!reader)
         throw unreadable(nullptr);
-    archive_read_support_format_zip(reader.get());
+    libarchive().readSupportFormatZip(reader.get());
     const QByteArray path = QFile::encodeName(archivePath);
-    if (archive_read_open_filename(reader.get(), path.constData(), chunkSize) != ARCHIVE_OK)
+    if (libarchive().readOpenFilename(reader.get(), path.constData(), chunkSize) != ARCHIVE_OK)
         throw unreadable(reader.get());
     return reader;
 }
@@ -61,7 +124,7 @@ Reader openReader(const QString &archivePath)
 archive_entry *nextEntry(archive *reader)
 {
     archive_entry *entry = nullptr;
-    const int status = archive_read_next_header(reader, &entry);
+    const int status = libarchive().readNextHeader(reader, &entry);
     if (status == ARCHIVE_EOF)
         return nullptr;
     if (status < ARCHIVE_WARN)
@@ -74,14 +137,14 @@ QString checkedEntry(archive_entry *entry, int &count, const Limits &limits)
 {
     if (++count > limits.entries)
         throw tooLarge();
-    const char *raw = archive_entry_pathname_utf8(entry);
+    const char *raw = libarchive().entryPathnameUtf8(entry);
     if (!raw)
-        raw = archive_entry_pathname(entry);
+        raw = libarchive().entryPathname(entry);
     const QString name = raw ? QString::fromUtf8(raw) : QString();
     if (isUnsafeName(name))
         throw SkillError(L10n::t("Unsafe archive path.", L10n::locale()));
-    const mode_t type = archive_entry_filetype(entry);
-    if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || type == AE_IFLNK)
+    const mode_t type = libarchive().entryFiletype(entry);
+    if (libarchive().entryHardlink(entry) || libarchive().entrySymlink(entry) || type == AE_IFLNK)
         throw SkillError(L10n::t("Symbolic links are not allowed in the downloaded bundle.", L10n::locale()));
     if (type != AE_IFREG && type != AE_IFDIR)
         throw SkillError(L10n::t("The downloaded bundle holds an entry that is not a file or folder.", L10n::locale()));
@@ -94,7 +157,7 @@ void readData(archive *reader, qint64 &total, const Limits &limits, Sink sink)
 {
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (;;) {
-        const la_ssize_t read = archive_read_data(reader, buffer.data(), chunkSize);
+        const la_ssize_t read = libarchive().readData(reader, buffer.data(), chunkSize);
         if (read < 0)
             throw unreadable(reader);
         if (read == 0)
@@ -138,33 +201,33 @@ void unpack(const QString &archivePath, const QString &folder, Limits limits)
         throw SkillFailure::folderNotCreated(folder, std::error_code(errno, std::generic_category()));
 
     Reader reader = openReader(archivePath);
-    Writer writer(archive_write_disk_new());
+    Writer writer(libarchive().writeDiskNew());
     if (!writer)
         throw unreadable(nullptr);
     // Belt and braces: the names were checked, and the writer refuses ".." and paths through
     // links again. (Every path it gets is absolute: the target folder's, joined with the name.)
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+    libarchive().writeDiskSetOptions(writer.get(), ARCHIVE_EXTRACT_SECURE_SYMLINKS | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                      ARCHIVE_EXTRACT_NO_OVERWRITE);
     int count = 0;
     qint64 total = 0;
     while (archive_entry *entry = nextEntry(reader.get())) {
         const QString name = checkedEntry(entry, count, limits);
-        const bool isFolder = archive_entry_filetype(entry) == AE_IFDIR;
-        const bool executable = (archive_entry_perm(entry) & 0111) != 0;
-        archive_entry_set_perm(entry, isFolder ? 0700 : (executable ? 0700 : 0600));
+        const bool isFolder = libarchive().entryFiletype(entry) == AE_IFDIR;
+        const bool executable = (libarchive().entryPerm(entry) & 0111) != 0;
+        libarchive().entrySetPerm(entry, isFolder ? 0700 : (executable ? 0700 : 0600));
         const QByteArray target = root + '/' + name.toUtf8();
-        archive_entry_set_pathname(entry, target.constData());
-        if (archive_write_header(writer.get(), entry) < ARCHIVE_WARN)
-            throw SkillError(QString::fromUtf8(archive_error_string(writer.get())));
+        libarchive().entrySetPathname(entry, target.constData());
+        if (libarchive().writeHeader(writer.get(), entry) < ARCHIVE_WARN)
+            throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
         readData(reader.get(), total, limits, [&writer](const char *data, size_t size) {
-            if (archive_write_data(writer.get(), data, size) < 0)
-                throw SkillError(QString::fromUtf8(archive_error_string(writer.get())));
+            if (libarchive().writeData(writer.get(), data, size) < 0)
+                throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
         });
-        if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN)
-            throw SkillError(QString::fromUtf8(archive_error_string(writer.get())));
+        if (libarchive().writeFinishEntry(writer.get()) < ARCHIVE_WARN)
+            throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
     }
-    if (archive_write_close(writer.get()) != ARCHIVE_OK)
-        throw SkillError(QString::fromUtf8(archive_error_string(writer.get())));
+    if (libarchive().writeClose(writer.get()) != ARCHIVE_OK)
+        throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
 }
 
 }

@@ -53,7 +53,6 @@ QString mostCommonEnding(const QList<Line> &lines)
 }
 }
 
-using namespace GitConflictStateParts;
 
 GitConflictState GitConflictState::withVersion(Version version) const
 {
@@ -101,7 +100,7 @@ QString GitConflictState::withLineEndingsOf(const QString &origin, const QString
 {
     if (edited.contains(u'\r') || !origin.contains(u'\r'))
         return edited;
-    const QList<Line> old = linesOf(origin);
+    const QList<GitConflictStateParts::Line> old = GitConflictStateParts::linesOf(origin);
     const QStringList now = edited.split(u'\n');
     const qsizetype m = old.size();
     const qsizetype n = now.size();
@@ -111,7 +110,7 @@ QString GitConflictState::withLineEndingsOf(const QString &origin, const QString
     qsizetype suffix = 0;
     while (suffix < m - prefix && suffix < n - prefix && old.at(m - 1 - suffix).content == now.at(n - 1 - suffix))
         ++suffix;
-    const QString common = mostCommonEnding(old);
+    const QString common = GitConflictStateParts::mostCommonEnding(old);
     QString text;
     for (qsizetype i = 0; i < n; ++i) {
         text += now.at(i);

@@ -43,11 +43,10 @@ QString canonical(QStringView text)
 }
 }
 
-using namespace GitDiffParsing;
 
 GitDiff::GitDiff(const QString &text)
 {
-    const QList<QStringView> pieces = splitPieces(text);
+    const QList<QStringView> pieces = GitDiffParsing::splitPieces(text);
     lines.reserve(pieces.size());
 
     qint64 oldCounter = 0;
@@ -107,14 +106,14 @@ bool GitDiff::isBinary(const QString &text)
 {
     // The same walk as the rows: only a line git wrote into a file header counts.
     bool inHeader = true;
-    for (const QStringView piece : splitPieces(text)) {
+    for (const QStringView piece : GitDiffParsing::splitPieces(text)) {
         if (piece.startsWith(u"\\ "))
             continue;
         if (piece.startsWith(u"diff "))
             inHeader = true;
         else if (piece.startsWith(u"@@"))
             inHeader = false;
-        else if (inHeader && isBinaryNotice(piece))
+        else if (inHeader && GitDiffParsing::isBinaryNotice(piece))
             return true;
     }
     return false;
@@ -180,10 +179,10 @@ QList<GitDiff::Range> GitDiff::tokens(const QString &text)
         return result;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    std::optional<TokenClass> current;
+    std::optional<GitDiffParsing::TokenClass> current;
     qsizetype tokenStart = 0;
     for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
-        const TokenClass kind = tokenClass(QStringView(text).mid(start, end - start));
+        const GitDiffParsing::TokenClass kind = GitDiffParsing::tokenClass(QStringView(text).mid(start, end - start));
         if (current && *current != kind) {
             result.append(Range{tokenStart, start});
             tokenStart = start;
@@ -201,10 +200,10 @@ std::pair<std::optional<GitDiff::Range>, std::optional<GitDiff::Range>> GitDiff:
     const QList<Range> oldTokens = tokens(old);
     const QList<Range> newTokens = tokens(now);
     const auto oldText = [&](qsizetype i) {
-        return canonical(QStringView(old).mid(oldTokens[i].start, oldTokens[i].end - oldTokens[i].start));
+        return GitDiffParsing::canonical(QStringView(old).mid(oldTokens[i].start, oldTokens[i].end - oldTokens[i].start));
     };
     const auto newText = [&](qsizetype i) {
-        return canonical(QStringView(now).mid(newTokens[i].start, newTokens[i].end - newTokens[i].start));
+        return GitDiffParsing::canonical(QStringView(now).mid(newTokens[i].start, newTokens[i].end - newTokens[i].start));
     };
 
     qsizetype prefix = 0;

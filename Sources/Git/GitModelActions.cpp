@@ -21,7 +21,6 @@ QString joined(const QString &project, const QString &path)
 }
 }
 
-using namespace GitModelActions;
 
 Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operation operation)
 {
@@ -201,14 +200,14 @@ void GitModel::reveal(const GitFile &file)
 {
     if (!m_project || !Git::isProjectFile(file.path, workTree()) || RawNames::holdsRawBytes(file.path))
         return;
-    onReveal(joined(workTree(), file.path));
+    onReveal(GitModelActions::joined(workTree(), file.path));
 }
 
 QString GitModel::fullPath(const GitFile &file) const
 {
     if (!m_project)
         return file.path;
-    return joined(workTree(), file.path);
+    return GitModelActions::joined(workTree(), file.path);
 }
 
 void GitModel::open(const GitFile &file)
@@ -226,5 +225,5 @@ void GitModel::open(const GitFile &file)
             showToast(L10n::t("%1 is a link to a file outside the project: it is not opened", L10n::locale(), {file.path}), false);
         return;
     }
-    openInEditor(joined(workTree(), file.path));
+    openInEditor(GitModelActions::joined(workTree(), file.path));
 }

@@ -108,19 +108,18 @@ GitDiffContent trackedDiff(const QByteArray &output)
 }
 }
 
-using namespace GitRepositoryDiffs;
 
 QCoro::Task<GitDiffContent> GitRepository::diff(QString path, GitFile::Section section) const
 {
     const GitRepository self = *this;
-    guardEntry(path, self.m_root);
+    GitRepositoryDiffs::guardEntry(path, self.m_root);
     if (section == GitFile::Section::untracked) {
-        auto read = [root = self.m_root, path] { return untrackedDiff(root, path); };
+        auto read = [root = self.m_root, path] { return GitRepositoryDiffs::untrackedDiff(root, path); };
         co_return co_await Async::runInBackground(std::move(read));
     }
 
     const QStringList quoting{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("diff")};
-    QStringList first = quoting + diffOptions();
+    QStringList first = quoting + GitRepositoryDiffs::diffOptions();
     // The index against the commit reads no working file; the others compare the working tree.
     const Access access = section == GitFile::Section::staged ? Access::read : Access::readWorkTree;
     if (section == GitFile::Section::staged)
@@ -128,28 +127,28 @@ QCoro::Task<GitDiffContent> GitRepository::diff(QString path, GitFile::Section s
     first << QStringLiteral("--") << path;
     QByteArray output = (co_await self.git(first, access, 10s, mebibyte)).data;
     if (output.isEmpty()) {
-        const QStringList fallback = quoting + diffOptions() + QStringList{QStringLiteral("HEAD"), QStringLiteral("--"), path};
+        const QStringList fallback = quoting + GitRepositoryDiffs::diffOptions() + QStringList{QStringLiteral("HEAD"), QStringLiteral("--"), path};
         output = (co_await self.git(fallback, Access::readWorkTree, 10s, mebibyte)).data;
     }
     if (output.isEmpty())
-        co_return GitDiffContent{GitDiffContent::Kind::text, noDiff()};
-    co_return trackedDiff(output);
+        co_return GitDiffContent{GitDiffContent::Kind::text, GitRepositoryDiffs::noDiff()};
+    co_return GitRepositoryDiffs::trackedDiff(output);
 }
 
 QCoro::Task<GitImageVersions> GitRepository::imageDiff(QString path, GitFile::Section section) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
+    GitRepositoryDiffs::guard(path, self.m_root);
     const auto revision = [self](QString spec) -> QCoro::Task<std::optional<QByteArray>> {
         const QStringList arguments{QStringLiteral("show"), spec};
         try {
-            co_return (co_await self.git(arguments, Access::read, 15s, imageLimit)).data;
+            co_return (co_await self.git(arguments, Access::read, 15s, GitRepositoryDiffs::imageLimit)).data;
         } catch (const std::exception &) {
             co_return std::nullopt;
         }
     };
     const auto file = [self, path]() -> QCoro::Task<std::optional<QByteArray>> {
-        auto read = [file = rootJoined(self.m_root, path)] { return Git::readRegularFile(file, imageLimit); };
+        auto read = [file = GitRepositoryDiffs::rootJoined(self.m_root, path)] { return Git::readRegularFile(file, GitRepositoryDiffs::imageLimit); };
         co_return co_await Async::runInBackground(std::move(read));
     };
 
@@ -186,7 +185,7 @@ QCoro::Task<std::pair<GitCommitDetails, QString>> GitRepository::commitDiff(QStr
     // A merge shows against its first parent, as a plain diff: the viewer draws no combined diff.
     const QStringList arguments = QStringList{QStringLiteral("show"), QStringLiteral("--no-color"), QStringLiteral("--root"),
                                               QStringLiteral("--diff-merges=first-parent")}
-        + diffOptions()
+        + GitRepositoryDiffs::diffOptions()
         + QStringList{QStringLiteral("--format=%H%x00%h%x00%an%x00%ae%x00%at%x00%aI%x00%P%x00%s%x00%b%x00"), hash};
     const QString text = QString::fromUtf8((co_await self.git(arguments, Access::read, 15s, 8 * mebibyte)).data);
 
@@ -202,7 +201,7 @@ QCoro::Task<std::pair<GitCommitDetails, QString>> GitRepository::commitDiff(QStr
     static const QRegularExpression leadingBreaks(QStringLiteral("^[\\r\\n]+"));
     QString diff = parts.mid(9).join(QChar(u'\0')).remove(leadingBreaks);
     if (diff.isEmpty())
-        diff = noDiff();
+        diff = GitRepositoryDiffs::noDiff();
     co_return std::pair{details, diff};
 }
 
@@ -213,17 +212,17 @@ QCoro::Task<QString> GitRepository::stashDiff(QString reference) const
     if (!stash.match(reference).hasMatch())
         throw GitError(L10n::t("Invalid stash reference", L10n::locale()));
     const QStringList arguments =
-        QStringList{QStringLiteral("stash"), QStringLiteral("show"), QStringLiteral("-p")} + diffOptions() + QStringList{reference};
+        QStringList{QStringLiteral("stash"), QStringLiteral("show"), QStringLiteral("-p")} + GitRepositoryDiffs::diffOptions() + QStringList{reference};
     const QString text = QString::fromUtf8((co_await self.git(arguments, Access::read, 10s, 5 * mebibyte)).data);
-    co_return text.isEmpty() ? noDiff() : text;
+    co_return text.isEmpty() ? GitRepositoryDiffs::noDiff() : text;
 }
 
 QCoro::Task<void> GitRepository::apply(QString hunk, QString action, GitFile::Section section, QString path) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
+    GitRepositoryDiffs::guard(path, self.m_root);
     QByteArray patch = hunk.toUtf8();
-    if (patch.size() > hunkLimit || !hunk.contains(QLatin1String("@@")))
+    if (patch.size() > GitRepositoryDiffs::hunkLimit || !hunk.contains(QLatin1String("@@")))
         throw GitError(L10n::t("Invalid hunk patch", L10n::locale()));
 
     QStringList arguments{QStringLiteral("apply")};
@@ -243,7 +242,7 @@ QCoro::Task<void> GitRepository::apply(QString hunk, QString action, GitFile::Se
 QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
+    GitRepositoryDiffs::guard(path, self.m_root);
     const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("-z"), QStringLiteral("--"), path};
     const QByteArray entries = (co_await self.git(unmerged, Access::read)).data;
     if (entries.isEmpty())
@@ -260,14 +259,14 @@ QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
         const QStringList arguments{QStringLiteral("show"), u':' + QString::number(stage) + u':' + path};
         std::exception_ptr failure;
         try {
-            stages[stage - 1] = (co_await self.git(arguments, Access::read, 30s, stageLimit)).data;
+            stages[stage - 1] = (co_await self.git(arguments, Access::read, 30s, GitRepositoryDiffs::stageLimit)).data;
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure)
             throw GitError(Git::describe(failure, L10n::t("Cannot read this conflict", L10n::locale())));
     }
-    auto read = [file = rootJoined(self.m_root, path)] { return Git::readRegularFile(file, resolvedLimit); };
+    auto read = [file = GitRepositoryDiffs::rootJoined(self.m_root, path)] { return Git::readRegularFile(file, GitRepositoryDiffs::resolvedLimit); };
     const std::optional<QByteArray> current = co_await Async::runInBackground(std::move(read));
 
     GitConflictVersions versions;
@@ -276,7 +275,7 @@ QCoro::Task<GitConflictVersions> GitRepository::conflict(QString path) const
     versions.theirsBytes = stages[2];
     versions.currentBytes = current;
     const auto text = [](const std::optional<QByteArray> &bytes) -> std::optional<QString> {
-        return bytes && !bytes->contains('\0') ? strictUtf8(*bytes) : std::nullopt;
+        return bytes && !bytes->contains('\0') ? GitRepositoryDiffs::strictUtf8(*bytes) : std::nullopt;
     };
     // Decoded only when every version is text: a binary one is never turned into characters.
     for (const std::optional<QByteArray> *bytes : {&stages[0], &stages[1], &stages[2]})
@@ -302,14 +301,14 @@ QCoro::Task<void> GitRepository::resolveConflict(QString path, QString text) con
 QCoro::Task<void> GitRepository::resolveConflictWith(QString path, QByteArray content) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
-    if (content.size() > resolvedLimit)
+    GitRepositoryDiffs::guard(path, self.m_root);
+    if (content.size() > GitRepositoryDiffs::resolvedLimit)
         throw GitError(L10n::t("Resolved content too large", L10n::locale()));
     const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));
     // A side (or the user) deleted the file: it comes back empty first, never over another file.
-    auto create = [file = rootJoined(self.m_root, path)] {
+    auto create = [file = GitRepositoryDiffs::rootJoined(self.m_root, path)] {
         if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
             return true;
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -319,7 +318,7 @@ QCoro::Task<void> GitRepository::resolveConflictWith(QString path, QByteArray co
     if (!co_await Async::runInBackground(std::move(create)))
         throw GitError(L10n::t("Cannot write the resolved file", L10n::locale()));
     // Through the project's one atomic writer: a failure leaves the file as it was, never cut short.
-    co_await FileDocument::writeBytes(std::move(content), rootJoined(self.m_root, path), self.m_root);
+    co_await FileDocument::writeBytes(std::move(content), GitRepositoryDiffs::rootJoined(self.m_root, path), self.m_root);
     const QStringList add{QStringLiteral("add"), QStringLiteral("--"), path};
     co_await self.git(add, Access::write);
 }
@@ -327,7 +326,7 @@ QCoro::Task<void> GitRepository::resolveConflictWith(QString path, QByteArray co
 QCoro::Task<void> GitRepository::resolveConflictByRemoving(QString path) const
 {
     const GitRepository self = *this;
-    guard(path, self.m_root);
+    GitRepositoryDiffs::guard(path, self.m_root);
     const QStringList unmerged{QStringLiteral("ls-files"), QStringLiteral("-u"), QStringLiteral("--"), path};
     if ((co_await self.git(unmerged, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("File is no longer in conflict state; reload changes", L10n::locale()));

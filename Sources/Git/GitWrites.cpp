@@ -12,10 +12,10 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+using namespace std::chrono_literals;
+
 namespace GitWrites {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int longestMessage = 10'000;
 
@@ -130,7 +130,6 @@ std::optional<QString> moveToTrash(const QString &path)
 }
 }
 
-using namespace GitWrites;
 
 QCoro::Task<void> GitRepository::change(QStringList arguments, QString fallback, std::chrono::milliseconds timeout,
                                        qint64 maxBytes) const
@@ -177,7 +176,7 @@ QCoro::Task<bool> GitRepository::isSubmodule(QString path, bool orHead) const
 QCoro::Task<void> GitRepository::stage(QString path) const
 {
     const GitRepository self = *this;
-    guardPath(path, self.m_root);
+    GitWrites::guardPath(path, self.m_root);
     // "add" on a submodule stages the commit checked out in it and nothing else: edits inside
     // it would stay as they are while the panel said the row was staged.
     if (co_await self.isSubmodule(path, false)) {
@@ -201,11 +200,11 @@ QCoro::Task<void> GitRepository::stage(QString path) const
 QCoro::Task<void> GitRepository::unstage(QString path, std::optional<QString> renamedFrom) const
 {
     const GitRepository self = *this;
-    guardPath(path, self.m_root);
+    GitWrites::guardPath(path, self.m_root);
     QStringList arguments{QStringLiteral("reset"), QStringLiteral("HEAD"), QStringLiteral("--"), path};
     // The new path alone would leave the old one staged as deleted.
     if (renamedFrom) {
-        guardPath(*renamedFrom, self.m_root);
+        GitWrites::guardPath(*renamedFrom, self.m_root);
         arguments << *renamedFrom;
     }
     co_await self.git(arguments, Access::write);
@@ -214,12 +213,12 @@ QCoro::Task<void> GitRepository::unstage(QString path, std::optional<QString> re
 QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section) const
 {
     const GitRepository self = *this;
-    guardPath(path, self.m_root);
+    GitWrites::guardPath(path, self.m_root);
     if (section == GitFile::Section::untracked) {
         // The trash takes a name only as UTF-8, which would be another file's name.
         if (RawNames::holdsRawBytes(path))
             throw GitError(L10n::t("The name of %1 is not valid UTF-8: it cannot be moved to the trash from here", L10n::locale(), {path}));
-        auto move = [target = self.m_root + u'/' + path] { return moveToTrash(target); };
+        auto move = [target = self.m_root + u'/' + path] { return GitWrites::moveToTrash(target); };
         if (const std::optional<QString> failure = co_await Async::runInBackground(std::move(move)))
             throw GitError(*failure);
         co_return;
@@ -239,7 +238,7 @@ QCoro::Task<void> GitRepository::stash(std::optional<QString> path, std::optiona
 {
     const GitRepository self = *this;
     if (path)
-        guardPath(*path, self.m_root);
+        GitWrites::guardPath(*path, self.m_root);
     QStringList arguments{QStringLiteral("stash"), QStringLiteral("push")};
     if (includeUntracked)
         arguments << QStringLiteral("--include-untracked");
@@ -270,7 +269,7 @@ QCoro::Task<void> GitRepository::unstageAll() const
     if (!failure)
         co_return;
     // Without a first commit there is no HEAD to reset to: empty the index instead.
-    if (!stderrContains(failure, "unknown revision"))
+    if (!GitWrites::stderrContains(failure, "unknown revision"))
         std::rethrow_exception(failure);
     const QStringList remove{QStringLiteral("rm"), QStringLiteral("-r"), QStringLiteral("--cached"), QStringLiteral(".")};
     co_await self.git(remove, Access::write, 60s, 10 * mebibyte);
@@ -296,7 +295,7 @@ QCoro::Task<void> GitRepository::discardAllUnstaged() const
                 failed << entry;
                 continue;
             }
-            if (moveToTrash(root + u'/' + entry))
+            if (GitWrites::moveToTrash(root + u'/' + entry))
                 failed << entry;
         }
         return failed;
@@ -326,7 +325,7 @@ QCoro::Task<void> GitRepository::undoLastCommit() const
         co_await self.git(reset, Access::write);
         co_return;
     }
-    if (!stderrContains(failure, "unknown revision"))
+    if (!GitWrites::stderrContains(failure, "unknown revision"))
         std::rethrow_exception(failure);
     // The first commit of its branch: deleting the branch reference keeps index and files.
     const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
@@ -364,7 +363,7 @@ QCoro::Task<void> GitRepository::revert(QString hash) const
 QCoro::Task<bool> GitRepository::applyStash(QString reference, bool pop) const
 {
     const GitRepository self = *this;
-    checkStashReference(reference);
+    GitWrites::checkStashReference(reference);
     const QStringList arguments{QStringLiteral("stash"), pop ? QStringLiteral("pop") : QStringLiteral("apply"), reference};
     std::exception_ptr failure;
     try {
@@ -374,7 +373,7 @@ QCoro::Task<bool> GitRepository::applyStash(QString reference, bool pop) const
         failure = std::current_exception();
     }
     std::optional<SubprocessError> holder;
-    if (const SubprocessError *failed = runFailure(failure, holder);
+    if (const SubprocessError *failed = GitWrites::runFailure(failure, holder);
         failed && (failed->stdout() + failed->stderr()).contains(QLatin1String("CONFLICT")))
         co_return true;
     throw GitError(Git::describe(failure, pop ? L10n::t("Failed to pop stash", L10n::locale()) : L10n::t("Failed to apply stash", L10n::locale())));
@@ -383,7 +382,7 @@ QCoro::Task<bool> GitRepository::applyStash(QString reference, bool pop) const
 QCoro::Task<void> GitRepository::dropStash(QString reference) const
 {
     const GitRepository self = *this;
-    checkStashReference(reference);
+    GitWrites::checkStashReference(reference);
     const QStringList arguments{QStringLiteral("stash"), QStringLiteral("drop"), reference};
     co_await self.git(arguments, Access::write);
 }
@@ -393,7 +392,7 @@ QCoro::Task<void> GitRepository::commit(QString message) const
     const GitRepository self = *this;
     if (message.trimmed().isEmpty())
         throw GitError(L10n::t("Commit message cannot be empty", L10n::locale()));
-    if (perceivedLength(message) > longestMessage)
+    if (GitWrites::perceivedLength(message) > GitWrites::longestMessage)
         throw GitError(L10n::t("Commit message too long", L10n::locale()));
     const QStringList staged{QStringLiteral("diff"), QStringLiteral("--cached"), QStringLiteral("--name-only")};
     if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty())
@@ -412,7 +411,7 @@ QCoro::Task<void> GitRepository::commit(QString message) const
 QCoro::Task<void> GitRepository::amend(std::optional<QString> message) const
 {
     const GitRepository self = *this;
-    if (message && perceivedLength(*message) > longestMessage)
+    if (message && GitWrites::perceivedLength(*message) > GitWrites::longestMessage)
         throw GitError(L10n::t("Commit message too long", L10n::locale()));
     QStringList arguments{QStringLiteral("commit"), QStringLiteral("--amend")};
     if (message && !message->trimmed().isEmpty())
@@ -445,7 +444,7 @@ QCoro::Task<void> GitRepository::fetch() const
     }
     if (!failure)
         co_return;
-    if (stderrContains(failure, "No remote repository specified"))
+    if (GitWrites::stderrContains(failure, "No remote repository specified"))
         throw GitError(L10n::t("No remote configured", L10n::locale()));
     throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
 }
@@ -459,7 +458,7 @@ QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
     const QStringList listing{QStringLiteral("config"), QStringLiteral("--list"), QStringLiteral("--show-scope"),
                               QStringLiteral("-z")};
     const QByteArray configuration = (co_await self.git(listing, Access::read, 10s, 4 * mebibyte)).data;
-    if (const std::optional<QString> setting = programSetting(configuration))
+    if (const std::optional<QString> setting = GitWrites::programSetting(configuration))
         co_return setting;
     std::exception_ptr failure;
     try {
@@ -468,7 +467,7 @@ QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
         // applies, but nothing may ask for a password.
         QStringList arguments;
         // Without an ssh command of the user's own, ssh may not ask on a terminal either.
-        if (!hasUserSetting(configuration, "core.sshcommand") && !qEnvironmentVariableIsSet("GIT_SSH_COMMAND")
+        if (!GitWrites::hasUserSetting(configuration, "core.sshcommand") && !qEnvironmentVariableIsSet("GIT_SSH_COMMAND")
             && !qEnvironmentVariableIsSet("GIT_SSH"))
             arguments << QStringLiteral("-c") << QStringLiteral("core.sshCommand=ssh -o BatchMode=yes");
         arguments << QStringLiteral("fetch") << QStringLiteral("--prune") << QStringLiteral("--no-recurse-submodules");
@@ -486,7 +485,7 @@ QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpst
     const GitRepository self = *this;
     QStringList arguments{QStringLiteral("pull")};
     if (branch && noUpstream) {
-        checkBranch(*branch);
+        GitWrites::checkBranch(*branch);
         arguments << QStringLiteral("origin") << *branch;
     }
     std::exception_ptr failure;
@@ -509,7 +508,7 @@ QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUps
     const GitRepository self = *this;
     QStringList arguments{QStringLiteral("push")};
     if (branch && setUpstream) {
-        checkBranch(*branch);
+        GitWrites::checkBranch(*branch);
         arguments << QStringLiteral("-u") << QStringLiteral("origin") << *branch;
     }
     co_await self.change(arguments, L10n::t("Push failed", L10n::locale()), 120s, 2 * mebibyte);
@@ -518,7 +517,7 @@ QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUps
 QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const
 {
     const GitRepository self = *this;
-    checkBranch(branch.name);
+    GitWrites::checkBranch(branch.name);
     const QStringList status{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
                              QStringLiteral("--porcelain"), QStringLiteral("-z")};
     if (!(co_await self.git(status, Access::readWorkTree, 10s, 16 * mebibyte)).data.isEmpty())
@@ -592,7 +591,7 @@ QCoro::Task<QStringList> GitRepository::changedSubmodules() const
 QCoro::Task<void> GitRepository::deleteBranch(QString name, bool force) const
 {
     const GitRepository self = *this;
-    checkBranch(name);
+    GitWrites::checkBranch(name);
     const QStringList arguments{QStringLiteral("branch"), force ? QStringLiteral("-D") : QStringLiteral("-d"), name};
     co_await self.change(arguments, L10n::t("Failed to delete branch", L10n::locale()));
 }
@@ -600,7 +599,7 @@ QCoro::Task<void> GitRepository::deleteBranch(QString name, bool force) const
 QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QString> base, bool checkout) const
 {
     const GitRepository self = *this;
-    checkBranch(name);
+    GitWrites::checkBranch(name);
     if (base && !Git::isValidBranchName(*base))
         throw GitError(L10n::t("Invalid base branch name", L10n::locale()));
     QStringList arguments = checkout ? QStringList{QStringLiteral("checkout"), QStringLiteral("-b"), name}

@@ -219,7 +219,6 @@ private:
 }
 }
 
-using namespace LineChangesDiff;
 
 QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path, Async::CancellationToken cancellation)
 {
@@ -260,22 +259,22 @@ LineChanges LineChanges::compute(const QString &base, const QString &current)
 std::optional<LineChanges> LineChanges::compute(const QString &base, const QString &current,
                                                 const Async::CancellationToken &cancellation)
 {
-    if (exceedsUtf8Bytes(base, maximumBytes) || exceedsUtf8Bytes(current, maximumBytes))
+    if (LineChangesDiff::exceedsUtf8Bytes(base, maximumBytes) || LineChangesDiff::exceedsUtf8Bytes(current, maximumBytes))
         return none;
-    const QList<QStringView> old = textLines(base);
-    const QList<QStringView> now = textLines(current);
+    const QList<QStringView> old = LineChangesDiff::textLines(base);
+    const QList<QStringView> now = LineChangesDiff::textLines(current);
     const qsizetype m = old.size();
     const qsizetype n = now.size();
     if (m > maximumLines || n > maximumLines)
         return none;
 
     qsizetype prefix = 0;
-    while (prefix < m && prefix < n && sameLine(old[prefix], now[prefix]))
+    while (prefix < m && prefix < n && LineChangesDiff::sameLine(old[prefix], now[prefix]))
         ++prefix;
     if (prefix == m && prefix == n)
         return none;
     qsizetype suffix = 0;
-    while (suffix < m - prefix && suffix < n - prefix && sameLine(old[m - 1 - suffix], now[n - 1 - suffix]))
+    while (suffix < m - prefix && suffix < n - prefix && LineChangesDiff::sameLine(old[m - 1 - suffix], now[n - 1 - suffix]))
         ++suffix;
     if (cancellation.isCancelled())
         return std::nullopt;
@@ -283,7 +282,7 @@ std::optional<LineChanges> LineChanges::compute(const QString &base, const QStri
     // Lines between the common ends become numbers, equal for canonically equal lines.
     QHash<QString, int> numbers;
     const auto number = [&numbers](QStringView line) {
-        QString key = isCanonicalAsIs(line) ? line.toString() : line.toString().normalized(QString::NormalizationForm_C);
+        QString key = LineChangesDiff::isCanonicalAsIs(line) ? line.toString() : line.toString().normalized(QString::NormalizationForm_C);
         const auto found = numbers.constFind(key);
         if (found != numbers.cend())
             return found.value();
@@ -309,7 +308,7 @@ std::optional<LineChanges> LineChanges::compute(const QString &base, const QStri
     // With no line in common (a paste over the whole file) everything between the common ends
     // is replaced, which the search would only find after its longest walk.
     if (anyInCommon) {
-        Difference difference(std::move(a), std::move(b), cancellation);
+        LineChangesDiff::Difference difference(std::move(a), std::move(b), cancellation);
         if (!difference.run())
             return std::nullopt;
         removed = difference.removed();

@@ -75,13 +75,12 @@ private:
 }
 }
 
-using namespace GitActivityCardView;
 
 QList<GitActivity::Week> GitActivity::weeks(const QList<GitActivityDay> &days)
 {
     if (days.isEmpty())
         return {};
-    const QDate first = parseDay(days.first().date);
+    const QDate first = GitActivityCardView::parseDay(days.first().date);
     if (!first.isValid())
         return {};
     // Weeks start on Monday: the days of the first week before the first day come first.
@@ -89,13 +88,13 @@ QList<GitActivity::Week> GitActivity::weeks(const QList<GitActivityDay> &days)
     QList<GitActivityDay> all;
     all.reserve(days.size() + 12);
     for (int offset = -pad; offset < 0; ++offset)
-        all.append(emptyDay(first.addDays(offset)));
+        all.append(GitActivityCardView::emptyDay(first.addDays(offset)));
     all.append(days);
     while (all.size() % 7 != 0) {
-        const QDate last = parseDay(all.last().date);
+        const QDate last = GitActivityCardView::parseDay(all.last().date);
         if (!last.isValid())
             break;
-        all.append(emptyDay(last.addDays(1)));
+        all.append(GitActivityCardView::emptyDay(last.addDays(1)));
     }
     QList<Week> result;
     for (qsizetype start = 0; start < all.size(); start += 7)
@@ -260,7 +259,7 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     sync->addStretch(0);
     column->addWidget(m_sync);
 
-    m_map = new HeatMapCanvas(m_look);
+    m_map = new GitActivityCardView::HeatMapCanvas(m_look);
     m_scroller = new QScrollArea;
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -346,7 +345,7 @@ void GitActivityCard::rebuild()
 
     m_look = GitHeatMapLook::of(GitActivity::weeks(m_value.days), m_colors.color(QStringLiteral("git-green")),
                                 m_env.chromePalette);
-    static_cast<HeatMapCanvas *>(m_map)->refit();
+    static_cast<GitActivityCardView::HeatMapCanvas *>(m_map)->refit();
     m_scroller->setAccessibleName(GitActivity::mapLabel(total));
     recolor();
 }

@@ -54,7 +54,6 @@ void plainScrolling(QPlainTextEdit *view, const ViewEnvironment &env)
 } // namespace
 } // namespace GitConflictResolverParts
 
-using namespace GitConflictResolverParts;
 
 QString GitConflictResolver::shownVersion(const QString &text)
 {
@@ -207,7 +206,7 @@ void GitConflictResolver::rebuild()
     m_editor = new QPlainTextEdit(page);
     m_editor->setAccessibleName(L10n::t("Resolved content", L10n::locale()));
     m_editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    plainScrolling(m_editor, m_env);
+    GitConflictResolverParts::plainScrolling(m_editor, m_env);
     m_filling = true;
     m_editor->setPlainText(state->resolved);
     m_filling = false;
@@ -272,7 +271,7 @@ void GitConflictResolver::edited()
 {
     if (m_filling || !m_editor)
         return;
-    m_shown = editorText(*m_editor);
+    m_shown = GitConflictResolverParts::editorText(*m_editor);
     std::optional<GitConflictState> next = m_model.conflict();
     if (!next)
         return;
@@ -292,7 +291,7 @@ QWidget *GitConflictResolver::makeSide(const QString &title, const QString &text
     version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     version->setLineWrapMode(QPlainTextEdit::NoWrap);
     version->setPlainText(shownVersion(text));
-    plainScrolling(version, m_env);
+    GitConflictResolverParts::plainScrolling(version, m_env);
     version->document()->setDocumentMargin(6);
     *view = version;
     column->addWidget(new ChromeCard(version, m_env, side), 1);

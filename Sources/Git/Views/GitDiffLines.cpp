@@ -22,16 +22,15 @@ bool isLineSpace(QChar c)
 } // namespace
 } // namespace GitDiffLinesRules
 
-using namespace GitDiffLinesRules;
 using Kind = GitDiff::Kind;
 
 QString GitDiffLines::query(const QString &search)
 {
     qsizetype start = 0;
     qsizetype end = search.size();
-    while (start < end && isLineSpace(search.at(start)))
+    while (start < end && GitDiffLinesRules::isLineSpace(search.at(start)))
         ++start;
-    while (end > start && isLineSpace(search.at(end - 1)))
+    while (end > start && GitDiffLinesRules::isLineSpace(search.at(end - 1)))
         --end;
     return search.mid(start, end - start).toLower();
 }

@@ -68,7 +68,6 @@ QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour,
 } // namespace
 } // namespace GitDiffViewerParts
 
-using namespace GitDiffViewerParts;
 
 QString GitDiffViewer::badge(const GitDiffState::Source &source)
 {
@@ -260,7 +259,7 @@ void GitDiffViewer::follow()
 
 QWidget *GitDiffViewer::makeDivider()
 {
-    return new Divider(dividerColor(m_env.chromePalette), m_page);
+    return new GitDiffViewerParts::Divider(dividerColor(m_env.chromePalette), m_page);
 }
 
 QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
@@ -274,7 +273,7 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->setContentsMargins(0, 0, 0, 0);
-    titles->addWidget(titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
+    titles->addWidget(GitDiffViewerParts::titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
     auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
     subtitle->setToolTip(GitTips::plain(state.subtitle));
     titles->addWidget(subtitle);
@@ -317,7 +316,7 @@ QWidget *GitDiffViewer::makeToolbar(const GitDiffState &state, const GitDiff &di
     });
     row->addWidget(m_search, 1);
 
-    auto *label = titleLabel(L10n::t("Hide context", L10n::locale()), ChromeFont::caption(),
+    auto *label = GitDiffViewerParts::titleLabel(L10n::t("Hide context", L10n::locale()), ChromeFont::caption(),
                              withOpacity(palette.ink, palette.isLight ? 0.72 : 0.6), toolbar);
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(label);
@@ -400,7 +399,7 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
             auto *column = new QVBoxLayout;
             column->setSpacing(6);
             column->addWidget(
-                titleLabel(side.label, ChromeFont::title(), withOpacity(m_env.chromePalette.ink, 0.95), comparison));
+                GitDiffViewerParts::titleLabel(side.label, ChromeFont::title(), withOpacity(m_env.chromePalette.ink, 0.95), comparison));
             QWidget *inside = nullptr;
             if (side.data) {
                 inside = new GitDiffImage(*side.data);

@@ -59,13 +59,12 @@ std::vector<ChromeDropdown::Option> tabOptions()
 } // namespace
 } // namespace GitPanelParts
 
-using namespace GitPanelParts;
 
 GitPanel::GitPanel(GitModel &model, const ConsoleColors &colors, GitPanelPieces pieces, const ViewEnvironment &env,
                    QWidget *parent)
     : QWidget(parent), m_model(&model), m_colors(colors), m_pieces(std::move(pieces)), m_env(env)
 {
-    m_picker = new ChromeDropdown(L10n::t("Select source control view", L10n::locale()), tabOptions(),
+    m_picker = new ChromeDropdown(L10n::t("Select source control view", L10n::locale()), GitPanelParts::tabOptions(),
                                   GitModel::rawValue(model.tab()), env);
     connect(m_picker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
         if (!m_model)
@@ -157,7 +156,7 @@ void GitPanel::showTab()
     case GitModel::Tab::changes: {
         m_changes = new GitChangesList(model, m_colors, m_pieces, env);
         column->addWidget(scrolled(m_changes), 1);
-        auto *divider = new PanelDivider(env, m_body);
+        auto *divider = new GitPanelParts::PanelDivider(env, m_body);
         m_divider = divider;
         column->addWidget(divider);
         m_commitArea = new GitCommitArea(model, m_colors, env, m_body);
@@ -204,7 +203,7 @@ void GitPanel::setEnvironment(const ViewEnvironment &env)
 {
     m_env = env;
     m_panel->setEnvironment(env);
-    if (auto *divider = dynamic_cast<PanelDivider *>(m_divider.data()))
+    if (auto *divider = dynamic_cast<GitPanelParts::PanelDivider *>(m_divider.data()))
         divider->setEnvironment(env);
     for (const QPointer<QScrollArea> &scroll : m_scrolls)
         if (scroll)

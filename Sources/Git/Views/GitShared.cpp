@@ -74,23 +74,22 @@ private:
 } // namespace
 } // namespace GitShared
 
-using namespace GitShared;
 
 // ---- GitInk -------------------------------------------------------------------------------
 
 QColor GitInk::primary(const ChromePalette &palette)
 {
-    return inkAt(palette, 0.95);
+    return GitShared::inkAt(palette, 0.95);
 }
 
 QColor GitInk::secondary(const ChromePalette &palette)
 {
-    return inkAt(palette, palette.isLight ? 0.6 : 0.5);
+    return GitShared::inkAt(palette, palette.isLight ? 0.6 : 0.5);
 }
 
 QColor GitInk::label(const ChromePalette &palette)
 {
-    return inkAt(palette, palette.isLight ? 0.72 : 0.6);
+    return GitShared::inkAt(palette, palette.isLight ? 0.72 : 0.6);
 }
 
 // ---- GitColors ----------------------------------------------------------------------------
@@ -285,7 +284,7 @@ GitLoading::GitLoading(const QString &title, const ViewEnvironment &env, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, int(verticalMargin), 0, int(verticalMargin));
     layout->setSpacing(int(spacing));
-    m_spinner = new Spinner(this);
+    m_spinner = new GitShared::Spinner(this);
     m_title = new QLabel(title, this);
     m_title->setFont(ChromeFont::body());
     m_title->setAlignment(Qt::AlignHCenter);
@@ -312,7 +311,7 @@ void GitLoading::setEnvironment(const ViewEnvironment &env)
     QPalette palette = m_title->palette();
     palette.setColor(QPalette::WindowText, titleColor());
     m_title->setPalette(palette);
-    static_cast<Spinner *>(m_spinner)->setColour(titleColor());
+    static_cast<GitShared::Spinner *>(m_spinner)->setColour(titleColor());
 }
 
 // ---- GitIconButtons -----------------------------------------------------------------------
@@ -377,20 +376,19 @@ QWidget *retiredAround(QWidget *widget)
 }
 }
 
-using namespace GitSharedRetire;
 
 GitRetire::Hold::Hold(QWidget *widget) : m_widget(widget)
 {
     if (widget)
-        widget->setProperty(heldKey, holdsOf(widget) + 1);
+        widget->setProperty(GitSharedRetire::heldKey, GitSharedRetire::holdsOf(widget) + 1);
 }
 
 GitRetire::Hold::~Hold()
 {
     if (!m_widget)
         return;
-    m_widget->setProperty(heldKey, holdsOf(m_widget) - 1);
-    QWidget *block = retiredAround(m_widget);
+    m_widget->setProperty(GitSharedRetire::heldKey, GitSharedRetire::holdsOf(m_widget) - 1);
+    QWidget *block = GitSharedRetire::retiredAround(m_widget);
     // Deferred: the handler that held it is still returning through its frames.
     if (block && !isHeld(block))
         block->deleteLater();
@@ -398,10 +396,10 @@ GitRetire::Hold::~Hold()
 
 bool GitRetire::isHeld(const QWidget *block)
 {
-    if (holdsOf(block) > 0)
+    if (GitSharedRetire::holdsOf(block) > 0)
         return true;
     const QList<QWidget *> inside = block->findChildren<QWidget *>();
-    return std::any_of(inside.begin(), inside.end(), [](const QWidget *widget) { return holdsOf(widget) > 0; });
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *widget) { return GitSharedRetire::holdsOf(widget) > 0; });
 }
 
 void GitRetire::retire(QWidget *block)
@@ -413,7 +411,7 @@ void GitRetire::retire(QWidget *block)
         return;
     }
     block->hide();
-    block->setProperty(retiredKey, true);
+    block->setProperty(GitSharedRetire::retiredKey, true);
 }
 
 #include "moc_GitShared.cpp"

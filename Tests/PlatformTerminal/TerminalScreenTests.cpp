@@ -885,6 +885,10 @@ TEST(TerminalScreen, AppliesEveryModeOfOneSequence)
     // Insert mode and line feed/new line mode, not private.
     s.write("\x1b[4;20hab\rc");
     EXPECT_EQ(s.screen.lineText(0), "cab");
+    // A private marker past the start makes no sequence, in any part of it.
+    s.write("\x1b[;?1049h\x1b[1;?1000h");
+    EXPECT_FALSE(s.screen.alternateScreen());
+    EXPECT_EQ(s.screen.mouseMode(), TerminalMouseMode::none);
 }
 
 struct KeyCase

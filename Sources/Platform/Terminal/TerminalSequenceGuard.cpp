@@ -540,7 +540,11 @@ void TerminalSequenceGuard::finishSequence(char final, const Sink &sink)
         repeatLastCharacter(std::string_view(m_sequence).substr(leaderEnd), sink);
         return;
     }
-    if ((final == 'h' || final == 'l') && (leader.empty() || leader == "?") && plain) {
+    // libvterm drops a sequence with a private marker past its start; split, one of its modes
+    // would be read.
+    const bool markedInside = std::string_view(m_sequence.data() + leaderEnd, parametersEnd - leaderEnd).find_first_of("<=>?")
+                              != std::string_view::npos;
+    if ((final == 'h' || final == 'l') && (leader.empty() || leader == "?") && plain && !markedInside) {
         const std::string_view parameters(m_sequence.data() + leaderEnd, parametersEnd - leaderEnd);
         if (m_separators == 0) {
             passMode(leader, parameters, final, sink);

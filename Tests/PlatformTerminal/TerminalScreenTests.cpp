@@ -398,6 +398,23 @@ TEST(TerminalScreen, ANarrowerScreenKeepsTheProgramsColoursAndItsScrollbackBound
     EXPECT_FALSE(s.screen.cell(s.screen.cursorRow(), s.screen.cursorColumn() - 1).bold);
 }
 
+// A cell with every attribute and two 24-bit colours is drawn back at a new width with more
+// parameters than libvterm takes in one sequence.
+TEST(TerminalScreen, EveryAttributeAndColourOfACellSurviveANewWidth)
+{
+    Screen s(3, 12);
+    s.write("\x1b[1;2;3;4:3;5;7;8;9;13m\x1b[38;2;1;2;3;48;2;4;5;6mX\x1b[0m long line");
+    s.screen.resize(3, 5);
+    s.screen.resize(3, 12);
+    const TerminalCell x = s.screen.cell(0, 0);
+    ASSERT_EQ(x.characters[0], U'X');
+    EXPECT_TRUE(x.bold && x.dim && x.italic && x.blink && x.reverse && x.conceal && x.strike);
+    EXPECT_EQ(x.underline, TerminalUnderline::curly);
+    EXPECT_EQ(x.foreground, TerminalColor::rgbColor(1, 2, 3));
+    EXPECT_EQ(x.background, TerminalColor::rgbColor(4, 5, 6));
+    EXPECT_EQ(s.screen.lineText(0), "X long line");
+}
+
 TEST(TerminalScreen, ReportsModesTheProgramSets)
 {
     Screen s;

@@ -1022,8 +1022,15 @@ void appendReflowPen(std::string &out, const VTermScreenCellAttrs &attrs, const 
         out += ";9";
     if (attrs.font)
         out += ';' + std::to_string(10 + attrs.font);
-    appendReflowColor(out, foreground, false);
-    appendReflowColor(out, background, true);
+    // libvterm takes 16 parameters at most, which every attribute and two 24-bit colours pass:
+    // the colours go in a sequence of their own.
+    std::string colours;
+    appendReflowColor(colours, foreground, false);
+    appendReflowColor(colours, background, true);
+    if (!colours.empty()) {
+        out += "m\x1b[";
+        out.append(colours, 1);
+    }
     out += 'm';
 }
 

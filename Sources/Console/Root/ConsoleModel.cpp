@@ -85,6 +85,17 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
     , m_skills(std::move(setup.skills))
     , m_toaster(std::make_unique<Toaster>(m_clock))
     , m_detector(setup.detector ? std::move(setup.detector) : std::make_unique<AIToolDetector>(m_clock))
+    , m_agents(std::make_unique<ConsoleAgents>(ConsoleAgents::Parts{
+          .workspace = *m_workspace,
+          .terminals = *m_terminals,
+          .tools = *m_tools,
+          .toaster = *m_toaster,
+          .clock = m_clock,
+          .processes = m_processes,
+          .questions = [this]() -> ConsoleQuestions & { return *questions(); },
+          .applyProject = [this] { applyProject(); },
+          .bringForward = [this] { bringForward(); },
+      }))
     , m_contextPreparation(std::make_unique<ConsoleContextPreparation>(ConsoleContextPreparation::Parts{
           .workspace = *m_workspace,
           .tools = *m_tools,
@@ -99,6 +110,17 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .toaster = *m_toaster,
           .makeEditor = std::move(setup.makeEditor),
           .ask = [this](const Alerts::Question &question) { return questions()->ask(question); },
+      }))
+    , m_projects(std::make_unique<ConsoleProjects>(ConsoleProjects::Parts{
+          .workspace = *m_workspace,
+          .terminals = *m_terminals,
+          .prompts = *m_prompts,
+          .defaults = m_defaults,
+          .toaster = *m_toaster,
+          .files = m_files.get(),
+          .git = m_git.get(),
+          .questions = [this]() -> ConsoleQuestions & { return *questions(); },
+          .refreshContext = [this] { refreshContext(); },
       }))
 {
     Q_ASSERT(m_workspace && m_terminals);
@@ -126,13 +148,15 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
         Qt::QueuedConnection));
     m_terminals->setTheme(m_theme.terminal());
 
-    ConsoleEditorTabs *tabs = m_editorTabs.get();
     const auto publish = [this](void (ConsoleModel::*signal)()) {
         return [this, signal] {
             emit(this->*signal)();
             emit changed();
         };
     };
+    m_connections.push_back(
+        connect(m_agents.get(), &ConsoleAgents::startingChanged, this, publish(&ConsoleModel::startingAgentChanged)));
+    ConsoleEditorTabs *tabs = m_editorTabs.get();
     m_connections.push_back(
         connect(tabs, &ConsoleEditorTabs::editorsChanged, this, publish(&ConsoleModel::editorsChanged)));
     m_connections.push_back(
@@ -221,15 +245,15 @@ void ConsoleModel::wireTerminals()
     const QPointer<ConsoleModel> self(this);
     m_terminals->onInput = [self](TerminalSession *session, QByteArrayView bytes) {
         if (self && session)
-            self->typedInto(session, bytes);
+            self->m_agents->typedInto(session, bytes);
     };
     m_terminals->onOutput = [](TerminalSession *session, const QByteArray &bytes) {
         if (session)
-            scanOutput(*session, bytes);
+            ConsoleAgents::scanOutput(*session, bytes);
     };
     m_terminals->onClose = [self](TerminalSession *session) {
         if (self && session)
-            self->m_typed.forget(session->id());
+            self->m_agents->forgetTyped(session->id());
     };
     m_terminals->onOpenFile = [self](const QString &path, std::optional<int> line, std::optional<int>) {
         if (self)
@@ -342,15 +366,6 @@ void ConsoleModel::refreshContext()
 void ConsoleModel::prepareContext()
 {
     m_contextPreparation->prepare();
-}
-
-void ConsoleModel::setStartingAgent(bool starting)
-{
-    if (m_startingAgent == starting)
-        return;
-    m_startingAgent = starting;
-    emit startingAgentChanged();
-    emit changed();
 }
 
 void ConsoleModel::toastFailure(const QString &text)

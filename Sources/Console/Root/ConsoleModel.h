@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Console/Root/ConsoleAgents.h"
 #include "Console/Root/ConsoleContextPreparation.h"
 #include "Console/Root/ConsoleEditor.h"
 #include "Console/Root/ConsoleEditorTabs.h"
 #include "Console/Root/ConsoleFileTree.h"
 #include "Console/Root/ConsoleGit.h"
+#include "Console/Root/ConsoleProjects.h"
 #include "Console/Root/ConsoleQuestions.h"
 #include "Console/Kit/ConsoleSkills.h"
 #include "Console/State/ProjectContext.h"
@@ -47,8 +49,10 @@ class Clock;
 // agents, saved prompts, typed lines, toaster, agent detector; the file tree, git and skills
 // models when it is given them), keeps the window's own state with four of its settings,
 // connects the models with each other and switches the whole console from one project to
-// another. It never touches a widget: questions go through ConsoleQuestions, the window is
-// brought forward through bringForward. Main thread.
+// another; projects, agents in terminals, editor tabs and context preparation are parts of
+// their own (ConsoleProjects, ConsoleAgents, ConsoleEditorTabs, ConsoleContextPreparation)
+// whose values it publishes. It never touches a widget: questions go through ConsoleQuestions,
+// the window is brought forward through bringForward. Main thread.
 class ConsoleModel : public QObject
 {
     Q_OBJECT
@@ -67,12 +71,9 @@ public:
     static constexpr double defaultSidebarWidth = 260;
     static constexpr double minimumSidebarWidth = 200;
     static constexpr double maximumSidebarWidth = 480;
-    // A claim typed or started this recently survives a detection that finds no agent.
-    static constexpr std::chrono::milliseconds claimGrace{5000};
-    // An unfinished output line keeps at most this many characters.
-    static constexpr qsizetype pendingOutputLimit = 8192;
-    // How far up a focused process's ancestry a terminal's shell is looked for.
-    static constexpr int focusAncestryLimit = 32;
+    static constexpr std::chrono::milliseconds claimGrace = ConsoleAgents::claimGrace;
+    static constexpr qsizetype pendingOutputLimit = ConsoleAgents::pendingOutputLimit;
+    static constexpr int focusAncestryLimit = ConsoleAgents::focusAncestryLimit;
     static constexpr std::chrono::milliseconds readinessPause = ConsoleContextPreparation::readinessPause;
     static constexpr std::chrono::milliseconds readinessLimit = ConsoleContextPreparation::readinessLimit;
 
@@ -108,7 +109,7 @@ public:
     TerminalSessionStore &terminals() const { return *m_terminals; }
     AITools &tools() const { return *m_tools; }
     SavedPrompts &prompts() const { return *m_prompts; }
-    const TypedLines &typed() const { return m_typed; }
+    const TypedLines &typed() const { return m_agents->typed(); }
     AIToolDetector &detector() const { return *m_detector; }
     Toaster &toaster() const { return *m_toaster; }
     ConsoleTheme &theme() const { return m_theme; }
@@ -142,7 +143,7 @@ public:
     const std::optional<QString> &preparingContext() const { return m_contextPreparation->preparing(); }
     // While a context request is inspecting the project, before the agent is asked.
     bool readingContext() const { return m_contextPreparation->reading(); }
-    bool startingAgent() const { return m_startingAgent; }
+    bool startingAgent() const { return m_agents->starting(); }
 
     // Opens the panel, or closes it when it is the open one.
     void toggle(Panel panel);
@@ -229,12 +230,10 @@ signals:
 private:
     void wireTerminals();
     void wirePanels();
-    void typedInto(TerminalSession *session, QByteArrayView bytes);
     ConsoleQuestions *questions() const;
     TerminalSession *agentTerminal(const QString &tool) const;
     void setGitCount(int count);
     void saveSidebarWidth();
-    void setStartingAgent(bool starting);
     void toastFailure(const QString &text);
 
     ConsoleTheme &m_theme;
@@ -247,21 +246,21 @@ private:
     std::unique_ptr<TerminalSessionStore> m_terminals;
     std::unique_ptr<AITools> m_tools;
     std::unique_ptr<SavedPrompts> m_prompts;
-    TypedLines m_typed;
     std::unique_ptr<ConsoleFileTree> m_files;
     std::unique_ptr<ConsoleGit> m_git;
     std::unique_ptr<ConsoleSkills> m_skills;
     std::unique_ptr<Toaster> m_toaster;
     std::unique_ptr<AIToolDetector> m_detector;
+    std::unique_ptr<ConsoleAgents> m_agents;
     std::unique_ptr<ConsoleContextPreparation> m_contextPreparation;
     std::unique_ptr<ConsoleEditorTabs> m_editorTabs;
+    std::unique_ptr<ConsoleProjects> m_projects;
 
     std::optional<Panel> m_panel;
     bool m_sidebarVisible = true;
     double m_sidebarWidth = defaultSidebarWidth;
     Async::Registration m_sidebarWidthSave; // armed while a width waits to be written
     int m_gitCount = 0;
-    bool m_startingAgent = false;
 
     std::vector<QMetaObject::Connection> m_connections;
     std::vector<Subscription> m_subscriptions;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace TerminalScreenTests {
 
@@ -828,6 +830,61 @@ TEST(TerminalScreen, TextReachesTheScreenAsWholeCharacters)
             EXPECT_EQ(s.screen.lineText(0), c.text);
             EXPECT_EQ(s.screen.cursorColumn(), c.column);
         }
+    }
+}
+
+// Everything the screen shows and answers, for two screens to be compared.
+std::string stateOf(const TerminalScreen &screen, const QByteArray &sent)
+{
+    std::string state = "cursor " + std::to_string(screen.cursorRow()) + "," + std::to_string(screen.cursorColumn())
+                        + " answers " + sent.toHex().toStdString() + "\n";
+    std::vector<TerminalCell> cells;
+    for (int row = -screen.scrollbackSize(); row < screen.rows(); ++row) {
+        screen.readLine(row, cells);
+        state += std::to_string(row) + (screen.lineContinues(row) ? " + " : " | ");
+        for (const TerminalCell &cell : cells) {
+            state += cell.text().toStdString() + char('0' + cell.width) + char('a' + cell.bold + 2 * cell.dim + 4 * cell.conceal)
+                     + char('a' + int(cell.underline)) + char('a' + cell.reverse) + std::to_string(cell.foreground.index)
+                     + ":" + std::to_string(int(cell.foreground.kind)) + ":" + std::to_string(cell.background.index)
+                     + std::to_string(cell.foreground.red) + " ";
+        }
+        state += "\n";
+    }
+    return state;
+}
+
+// Common output goes a quicker way than the rest; both read it alike, however the writes
+// split it.
+TEST(TerminalScreen, ReadsOutputAlikeHoweverItIsSplit)
+{
+    const std::string pieces[] = {
+        "plain text that runs on past the last column of the screen\r\n",
+        "\x1b[31mred\x1b[0m \x1b[1;38;5;196mbold\x1b[0m \x1b[38;2;1;2;3;48;2;4;5;6mrgb\x1b[m\x1b[4:3munder\x1b[24m\r\n",
+        "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e \xf0\x9f\x98\x80 wide \xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c\r\n",
+        "\x1b[2mdim\x1b[31mstill dim\x1b[22m \x1b[8mhidden\x1b[28m \x1b[1;2mboth\x1b[0m \x1b[12mfont\x1b[10m\r\n",
+        "x\x1b[31my\x1b[4b \xcc\x81\x1b[2b\r\n",
+        "\x1b(0\x0eqqq\x0f lines \x1b(B\r\n",
+        "a\xc2\x85" "b\xff" "c\xe7\x95" "d\xc0\xaf\r\n",
+        "\x1b[" + parameters(17) + "m\x1b[5;10H\x1b[Kmoved\x1b[2;3f\x1b[3Cx\x1b[2D\x1b[@\x1b[P\x1b[X\r\n",
+        "\x1b[s\x1b[4;1H\x1b[7m status \x1b[0m\x1b[K\x1b[u\ttab\bback\x1b[?25l\x1b[?25h\x1b[6n\x1b[?6n\r\n",
+        "\x1b]0;title\x07\x1b[2;4r\x1b[3L\x1b[2M\x1b[S\x1b[T\x1b[r\x1b" "7\x1b[31m\x1b" "8saved\r\n",
+        "\x1b[?1049hfull screen\x1b[2J\x1b[?1049l\x1b[1\x7fm\x1b[3\x01m\x1b[>1m\x1b[?5m\r\n",
+    };
+    std::string stream;
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string &piece : pieces)
+            stream += piece;
+    }
+    const auto run = [&](std::size_t chunk) {
+        Screen s(6, 23);
+        for (std::size_t at = 0; at < stream.size(); at += chunk)
+            s.screen.write(QByteArrayView(stream.data() + at, qsizetype(std::min(chunk, stream.size() - at))));
+        return stateOf(s.screen, s.sent);
+    };
+    const std::string whole = run(stream.size());
+    for (const std::size_t chunk : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(7), std::size_t(64)}) {
+        SCOPED_TRACE(chunk);
+        EXPECT_EQ(run(chunk), whole);
     }
 }
 

@@ -133,6 +133,11 @@ void TerminalSequenceGuard::write(QByteArrayView bytes, const Sink &deliver, con
         case State::ground:
         case State::string: {
             const bool text = m_state == State::ground;
+            if (text && passed == at && m_partial.empty()) {
+                at = passed = passPlain(at, end);
+                if (at == end)
+                    continue;
+            }
             const auto *escape = static_cast<const char *>(std::memchr(at, TerminalSequenceGuardDetail::escapeByte, std::size_t(end - at)));
             const char *stop = escape ? escape : end;
             if (!text) {
@@ -415,6 +420,107 @@ void TerminalSequenceGuard::passText(const char *from, const char *to, bool endO
         noteText(clean.data(), clean.data() + clean.size());
         sink(clean.data(), clean.size());
     }
+}
+
+const char *TerminalSequenceGuard::plainSequenceEnd(const char *from, const char *to) const
+{
+    // Only what finishSequence hands on unchanged: no leader, no intermediates, no control or
+    // delete inside, room for every parameter, and a final byte it does not act on. A
+    // rendition only while the pen is plain and when it leaves the pen so.
+    static constexpr std::string_view unchanged = "@ABCDEFGHJKLMPSTXdfm";
+    constexpr std::ptrdiff_t longest = 64;
+    if (to - from < 3 || from[1] != '[')
+        return nullptr;
+    const char *at = from + 2;
+    int separators = 0;
+    int digits = 0;
+    std::uint32_t value = 0;
+    bool changesPen = false;
+    const auto endParameter = [&] {
+        changesPen = changesPen || value == 2 || value == 8 || value == 28 || (value >= 10 && value <= 19);
+        value = 0;
+        digits = 0;
+    };
+    for (; at < to && at - from < longest; ++at) {
+        const char c = *at;
+        if (c >= '0' && c <= '9') {
+            if (++digits > 9)
+                return nullptr;
+            value = value * 10 + std::uint32_t(c - '0');
+        } else if (c == ';' || c == ':') {
+            if (++separators >= maxParameters)
+                return nullptr;
+            endParameter();
+        } else {
+            break;
+        }
+    }
+    if (at >= to || at - from >= longest || unchanged.find(*at) == std::string_view::npos)
+        return nullptr;
+    if (*at == 'm') {
+        if (digits > 0)
+            endParameter();
+        if (changesPen || !(m_pen == Pen{}))
+            return nullptr;
+    }
+    return at + 1;
+}
+
+const char *TerminalSequenceGuard::passPlain(const char *from, const char *to)
+{
+    const char *at = from;
+    const char *text = from; // the run of text since the last sequence
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    while (at < to) {
+        // Eight bytes at a time while they are printable ASCII.
+        if (to - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            const std::uint64_t control = (word - 0x20 * ones) & ~word & highs;
+            const std::uint64_t del = ((word ^ 0x7f * ones) - ones) & ~(word ^ 0x7f * ones) & highs;
+            if (!((word & highs) | control | del)) {
+                at += 8;
+                continue;
+            }
+        }
+        const auto c = static_cast<unsigned char>(*at);
+        if (c == TerminalSequenceGuardDetail::escapeByte) {
+            const char *after = plainSequenceEnd(at, to);
+            if (!after)
+                break;
+            if (text < at)
+                noteText(text, at);
+            at = text = after;
+            continue;
+        }
+        if (c < 0x80) {
+            // The shifts change the character sets: the general path notes them.
+            if (c == 0x0e || c == 0x0f)
+                break;
+            ++at;
+            continue;
+        }
+        // A whole UTF-8 character, as passText takes it; anything else goes the general way.
+        const std::size_t length = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        if (length == 0 || std::size_t(to - at) < length)
+            break;
+        const auto second = static_cast<unsigned char>(at[1]);
+        const unsigned char low = c == 0xe0 ? 0xa0 : c == 0xf0 ? 0x90 : c == 0xc2 ? 0xa0 : 0x80; // no C1 control
+        const unsigned char high = c == 0xed ? 0x9f : c == 0xf4 ? 0x8f : 0xbf;
+        if (second < low || second > high)
+            break;
+        bool whole = true;
+        for (std::size_t i = 2; i < length; ++i)
+            whole = whole && (static_cast<unsigned char>(at[i]) & 0xc0) == 0x80;
+        if (!whole)
+            break;
+        at += length;
+    }
+    if (text < at)
+        noteText(text, at);
+    m_out.append(from, std::size_t(at - from));
+    return at;
 }
 
 void TerminalSequenceGuard::noteShifts(const char *from, const char *to)

@@ -100,6 +100,11 @@ private:
     std::optional<Point> takeStatusRequest(std::size_t end);
     // Text, as whole UTF-8 characters and no C1 controls; `endOfWrite` when the write ends with it.
     void passText(const char *from, const char *to, bool endOfWrite, const Sink &sink);
+    // What goes on as it is, at speed: text of whole characters and the control sequences the
+    // guard never changes, from the ground state on. Returns where the general path takes over.
+    const char *passPlain(const char *from, const char *to);
+    // The end of the control sequence at `from` when it goes on as it is, else null.
+    const char *plainSequenceEnd(const char *from, const char *to) const;
     // SO and SI in text or controls; an escape passed on (designations, shifts, save/restore).
     void noteShifts(const char *from, const char *to);
     void noteEscape(const Sink &sink);

@@ -1,13 +1,15 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
 #include <QByteArrayView>
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 // Any bytes a program writes: the emulator never crashes or hangs, whether they come at once
-// or split anywhere, and keeps its cursor on its screen through a resize between the halves.
+// or split anywhere, keeps its cursor on its screen through a resize between the halves, and
+// reports the rendition its cells are written in.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const char *bytes = reinterpret_cast<const char *>(data);
@@ -26,6 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<TerminalCell> cells;
     for (int row = -screen.scrollbackSize(); row < screen.rows(); ++row)
         screen.readLine(row, cells);
+    // Dim and concealed text reach the cells apart from the pen that reports them (through
+    // libvterm's font): after any bytes, the two agree.
+    screen.write(QByteArrayView("\x18"));
+    answers.clear();
+    screen.write(QByteArrayView("\x1bP$qm\x1b\\"));
+    const qsizetype from = answers.indexOf("$r");
+    const qsizetype to = answers.lastIndexOf('m');
+    if (from < 0 || to < from)
+        __builtin_trap();
+    const QList<QByteArray> rendition = answers.mid(from + 2, to - from - 2).split(';');
+    screen.write(QByteArrayView("\x1b[?6l\x1b[4l\x1b[1;1HX"));
+    const TerminalCell written = screen.cell(0, 0);
+    if (written.dim != rendition.contains("2") || written.conceal != rendition.contains("8"))
+        __builtin_trap();
     screen.paste(QStringLiteral("x"));
     return 0;
 }

@@ -365,7 +365,8 @@ Async::SharedTask<void> GitModel::performLoad()
         } catch (...) {
             failure = std::current_exception();
         }
-        const qint64 readCost = started.msecsTo(m_clock.now());
+        // The model may be gone by now, and its clock with it.
+        const qint64 readCost = guard.ownerAlive() ? started.msecsTo(m_clock.now()) : 0;
         GitSync sync = co_await syncRun;
         QList<GitStash> stashes;
         try {

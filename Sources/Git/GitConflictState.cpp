@@ -53,7 +53,6 @@ QString mostCommonEnding(const QList<Line> &lines)
 }
 }
 
-
 GitConflictState GitConflictState::withVersion(Version version) const
 {
     GitConflictState next = *this;

@@ -43,7 +43,6 @@ QString canonical(QStringView text)
 }
 }
 
-
 GitDiff::GitDiff(const QString &text)
 {
     const QList<QStringView> pieces = GitDiffParsing::splitPieces(text);

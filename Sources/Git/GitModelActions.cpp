@@ -21,7 +21,6 @@ QString joined(const QString &project, const QString &path)
 }
 }
 
-
 Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operation operation)
 {
     return Async::launch(this, [this, success, failure, operation](Async::Guard guard) -> QCoro::Task<bool> {

@@ -108,7 +108,6 @@ GitDiffContent trackedDiff(const QByteArray &output)
 }
 }
 
-
 QCoro::Task<GitDiffContent> GitRepository::diff(QString path, GitFile::Section section) const
 {
     const GitRepository self = *this;

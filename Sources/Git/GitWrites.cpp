@@ -130,7 +130,6 @@ std::optional<QString> moveToTrash(const QString &path)
 }
 }
 
-
 QCoro::Task<void> GitRepository::change(QStringList arguments, QString fallback, std::chrono::milliseconds timeout,
                                        qint64 maxBytes) const
 {

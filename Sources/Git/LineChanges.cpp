@@ -219,7 +219,6 @@ private:
 }
 }
 
-
 QCoro::Task<std::optional<QString>> LineChanges::baseText(QString path, Async::CancellationToken cancellation)
 {
     using namespace std::chrono_literals;

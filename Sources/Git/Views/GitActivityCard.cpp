@@ -75,7 +75,6 @@ private:
 }
 }
 
-
 QList<GitActivity::Week> GitActivity::weeks(const QList<GitActivityDay> &days)
 {
     if (days.isEmpty())

@@ -181,8 +181,6 @@ QLabel *plainLabel(const QString &text, const QFont &font, const QColor &colour,
 } // namespace
 } // namespace GitChangesListParts
 
-using namespace GitChangesListParts;
-
 GitChangesList::GitChangesList(GitModel &model, const ConsoleColors &colors, GitPanelPieces pieces,
                                const ViewEnvironment &env, QWidget *parent)
     : QWidget(parent), m_model(&model), m_colors(colors), m_pieces(std::move(pieces)), m_env(env)
@@ -315,8 +313,8 @@ QWidget *GitChangesList::makeOverview()
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(2);
         const QColor muted = GitInk::secondary(m_env.chromePalette);
-        const QColor colour = counter.count > 0 ? colourOf(counter.colorKey, m_colors, m_env) : muted;
-        QLabel *count = plainLabel(QString::number(counter.count), countFont, colour, cell);
+        const QColor colour = counter.count > 0 ? GitChangesListParts::colourOf(counter.colorKey, m_colors, m_env) : muted;
+        QLabel *count = GitChangesListParts::plainLabel(QString::number(counter.count), countFont, colour, cell);
         count->setObjectName(QStringLiteral("count"));
         auto *label = new GitCaption(counter.label, m_env, Qt::ElideRight, cell);
         label->setObjectName(QStringLiteral("label"));
@@ -408,7 +406,7 @@ QWidget *GitChangesList::makeSection(const GitChangesRules::Section &section)
         break;
     }
     return new GitSection(model, section.id, section.title, section.count,
-                          colourOf(section.colorKey, m_colors, m_env), actions, content, m_env, this);
+                          GitChangesListParts::colourOf(section.colorKey, m_colors, m_env), actions, content, m_env, this);
 }
 
 #include "moc_GitChangesList.cpp"

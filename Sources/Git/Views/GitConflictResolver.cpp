@@ -54,7 +54,6 @@ void plainScrolling(QPlainTextEdit *view, const ViewEnvironment &env)
 } // namespace
 } // namespace GitConflictResolverParts
 
-
 QString GitConflictResolver::shownVersion(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral(" ") : text;

@@ -68,7 +68,6 @@ QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour,
 } // namespace
 } // namespace GitDiffViewerParts
 
-
 QString GitDiffViewer::badge(const GitDiffState::Source &source)
 {
     if (const auto *file = std::get_if<GitDiffState::File>(&source)) {

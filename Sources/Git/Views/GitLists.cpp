@@ -103,11 +103,8 @@ ChromeIconButton *destructiveIconButton(const QString &help, const ViewEnvironme
     return GitIconButtons::make(help, QStringLiteral("xmark"), ButtonRole::destructive, env);
 }
 
-
 }
 }
-
-using namespace GitListsView;
 
 GitLists::BranchContent GitLists::branchContent(const std::optional<QString> &listError,
                                                 const QList<GitBranch> &branches, bool loaded)
@@ -301,7 +298,7 @@ void GitBranchList::rebuild()
     using Kind = GitLists::BranchContent::Kind;
     switch (m_content.kind) {
     case Kind::error:
-        column->addWidget(errorView(m_content.error, m_env));
+        column->addWidget(GitListsView::errorView(m_content.error, m_env));
         break;
     case Kind::loading:
         column->addWidget(new GitLoading(L10n::t("Loading branches…", L10n::locale()), m_env));
@@ -339,17 +336,17 @@ ChromeRow *GitBranchList::makeRow(const GitBranch &branch)
                 model->switchBranch(branch);
         },
         {}, m_env);
-    row->setIconWidget(new BranchDot(current ? m_colors.color(QStringLiteral("git-green")) : QColor(Qt::transparent)));
+    row->setIconWidget(new GitListsView::BranchDot(current ? m_colors.color(QStringLiteral("git-green")) : QColor(Qt::transparent)));
     row->setToolTip(GitTips::plain(GitLists::branchHelp(branch, m_shownCurrent)));
     ChromeIconButton *remove = nullptr;
     if (GitLists::offersDelete(branch, m_shownCurrent)) {
-        remove = destructiveIconButton(L10n::t("Delete branch", L10n::locale()), m_env);
+        remove = GitListsView::destructiveIconButton(L10n::t("Delete branch", L10n::locale()), m_env);
         connect(remove, &QAbstractButton::clicked, this, [remove, model = &m_model, branch] {
             const GitRetire::Hold hold(remove);
             model->deleteBranch(branch);
         });
     }
-    auto *accessory = new BranchAccessory(branch, remove, m_env);
+    auto *accessory = new GitListsView::BranchAccessory(branch, remove, m_env);
     row->setAccessory(accessory, [accessory, env = m_env](bool hovered) { accessory->setHovered(hovered, env); });
     m_rows.append(row);
     addButton(remove);
@@ -410,7 +407,7 @@ void GitWorktreeList::rebuild()
     QVBoxLayout *column = freshBody();
     switch (m_content) {
     case GitLists::WorktreeContent::error:
-        column->addWidget(errorView(m_shownError.value_or(QString()), m_env));
+        column->addWidget(GitListsView::errorView(m_shownError.value_or(QString()), m_env));
         break;
     case GitLists::WorktreeContent::rows:
         for (const GitWorktree &worktree : std::as_const(m_shown))
@@ -457,7 +454,7 @@ GitWorktreeCard *GitWorktreeList::makeCard(const GitWorktree &worktree)
 
     ChromeIconButton *remove = nullptr;
     if (!worktree.isMain) {
-        remove = destructiveIconButton(L10n::t("Remove worktree", L10n::locale()), m_env);
+        remove = GitListsView::destructiveIconButton(L10n::t("Remove worktree", L10n::locale()), m_env);
         connect(remove, &QAbstractButton::clicked, this,
                 [remove, model = &m_model, worktree] {
                     const GitRetire::Hold hold(remove);

@@ -59,7 +59,6 @@ std::vector<ChromeDropdown::Option> tabOptions()
 } // namespace
 } // namespace GitPanelParts
 
-
 GitPanel::GitPanel(GitModel &model, const ConsoleColors &colors, GitPanelPieces pieces, const ViewEnvironment &env,
                    QWidget *parent)
     : QWidget(parent), m_model(&model), m_colors(colors), m_pieces(std::move(pieces)), m_env(env)

@@ -261,8 +261,6 @@ private:
 } // namespace
 } // namespace GitRows
 
-using namespace GitRows;
-
 // ---- GitSection ---------------------------------------------------------------------------
 
 QSet<QString> GitSection::withExpanded(QSet<QString> collapsed, const QString &id, bool expanded)
@@ -297,7 +295,7 @@ GitSection::GitSection(GitModel &model, const QString &id, const QString &title,
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(headerSpacing);
     m_chevron = new DisclosureChevron(isExpanded(), env, header);
-    m_header = new SectionHeaderButton(title, count, color, env, header);
+    m_header = new GitRows::SectionHeaderButton(title, count, color, env, header);
     m_header->setAccessibleName(accessibilityLabel(title, count));
     row->addWidget(m_chevron, 0, Qt::AlignVCenter);
     row->addWidget(m_header, 0, Qt::AlignVCenter);
@@ -311,7 +309,7 @@ GitSection::GitSection(GitModel &model, const QString &id, const QString &title,
     row->addLayout(actionRow);
     column->addWidget(header);
     if (content) {
-        m_clip = new ContentClip(content, this);
+        m_clip = new GitRows::ContentClip(content, this);
         column->addWidget(m_clip);
     }
 
@@ -337,7 +335,7 @@ GitSection::GitSection(GitModel &model, const QString &id, const QString &title,
 
 double GitSection::headerScale() const
 {
-    return static_cast<const SectionHeaderButton *>(m_header)->scale();
+    return static_cast<const GitRows::SectionHeaderButton *>(m_header)->scale();
 }
 
 void GitSection::applyReveal()
@@ -357,7 +355,7 @@ void GitSection::applyReveal()
         return;
     }
     // The content opens and closes over its own height; the spring's overshoot shows all of it.
-    const double natural = static_cast<ContentClip *>(m_clip)->naturalHeight();
+    const double natural = static_cast<GitRows::ContentClip *>(m_clip)->naturalHeight();
     m_clip->setMaximumHeight(int(std::ceil(std::clamp(shown, 0.0, 1.0) * natural)));
 }
 
@@ -443,7 +441,7 @@ GitFileRow::GitFileRow(GitModel &model, GitFile file, const ConsoleColors &color
     });
     setToolTip(GitTips::plain(m_file.path));
 
-    auto *status = textLabel(m_file.status, boldMono(), GitColors{colors}.status(m_file), nullptr);
+    auto *status = GitRows::textLabel(m_file.status, GitRows::boldMono(), GitColors{colors}.status(m_file), nullptr);
     status->setAttribute(Qt::WA_TransparentForMouseEvents);
     setIconWidget(status);
 
@@ -480,7 +478,7 @@ GitFileRow::GitFileRow(GitModel &model, GitFile file, const ConsoleColors &color
     m_buttonsBox->raise();
 
     m_fade.setOnChange([this] { applyFade(); });
-    setAccessory(new FileRowAccessory(this, m_caption, stack), [this](bool hovered) { hoverChanged(hovered); });
+    setAccessory(new GitRows::FileRowAccessory(this, m_caption, stack), [this](bool hovered) { hoverChanged(hovered); });
     connect(&model, &GitModel::busyChanged, this, [this] {
         for (ChromeIconButton *button : m_buttons)
             button->setEnabled(m_model && !m_model->busy());
@@ -682,9 +680,9 @@ QWidget *commitContent(const Git::Commit &commit, bool outgoing, const ConsoleCo
     column->setSpacing(2);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(textLabel(commit.graph, ChromeFont::mono(), GitInk::secondary(env.chromePalette), content));
-    first->addWidget(textLabel(commit.shortHash, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
-    first->addWidget(oneLine(commit.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
+    first->addWidget(GitRows::textLabel(commit.graph, ChromeFont::mono(), GitInk::secondary(env.chromePalette), content));
+    first->addWidget(GitRows::textLabel(commit.shortHash, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
+    first->addWidget(GitRows::oneLine(commit.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
     column->addLayout(first);
     auto *second = new QWidget(content);
     second->setFixedHeight(22);
@@ -710,9 +708,9 @@ QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const 
     column->setSpacing(8);
     auto *first = new QHBoxLayout;
     first->setSpacing(6);
-    first->addWidget(textLabel(stash.ref, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
-    first->addWidget(oneLine(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
-    first->addWidget(textLabel(Git::ageText(stash.authoredAt), ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
+    first->addWidget(GitRows::textLabel(stash.ref, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
+    first->addWidget(GitRows::oneLine(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
+    first->addWidget(GitRows::textLabel(Git::ageText(stash.authoredAt), ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
     column->addLayout(first);
     auto *second = new QHBoxLayout;
     second->setSpacing(6);
@@ -812,8 +810,8 @@ GitCommitRow::GitCommitRow(GitModel &model, Git::Commit commit, bool outgoing, c
     , m_model(&model)
     , m_commit(std::move(commit))
 {
-    installCardAccessible();
-    setContent(commitContent(m_commit, outgoing, colors, env, &m_revert));
+    GitRows::installCardAccessible();
+    setContent(GitRows::commitContent(m_commit, outgoing, colors, env, &m_revert));
     setAccessibleName(m_commit.shortHash + QLatin1Char(' ') + m_commit.message);
     if (m_revert) {
         m_revert->setFade(0);
@@ -838,8 +836,8 @@ GitStashRow::GitStashRow(GitModel &model, GitStash stash, const ConsoleColors &c
     , m_model(&model)
     , m_stash(std::move(stash))
 {
-    installCardAccessible();
-    setContent(stashContent(m_stash, colors, env, m_buttons));
+    GitRows::installCardAccessible();
+    setContent(GitRows::stashContent(m_stash, colors, env, m_buttons));
     setAccessibleName(m_stash.ref + QLatin1Char(' ') + m_stash.message);
     connect(m_buttons[0], &QAbstractButton::clicked, this, [this] {
         const GitRetire::Hold hold(this);

@@ -74,7 +74,6 @@ private:
 } // namespace
 } // namespace GitShared
 
-
 // ---- GitInk -------------------------------------------------------------------------------
 
 QColor GitInk::primary(const ChromePalette &palette)
@@ -375,7 +374,6 @@ QWidget *retiredAround(QWidget *widget)
 
 }
 }
-
 
 GitRetire::Hold::Hold(QWidget *widget) : m_widget(widget)
 {

@@ -865,6 +865,7 @@ TEST(TerminalScreen, ReadsOutputAlikeHoweverItIsSplit)
         "x\x1b[31my\x1b[4b \xcc\x81\x1b[2b\r\n",
         "\x1b(0\x0eqqq\x0f lines \x1b(B\r\n",
         "a\xc2\x85" "b\xff" "c\xe7\x95" "d\xc0\xaf\r\n",
+        "\x1b[3;20H\x1b[32mwraps\x1b[m at the edge\x1b[1;21f\x1b[1mand\x1b[2Cthere\r\n",
         "\x1b[" + parameters(17) + "m\x1b[5;10H\x1b[Kmoved\x1b[2;3f\x1b[3Cx\x1b[2D\x1b[@\x1b[P\x1b[X\r\n",
         "\x1b[s\x1b[4;1H\x1b[7m status \x1b[0m\x1b[K\x1b[u\ttab\bback\x1b[?25l\x1b[?25h\x1b[6n\x1b[?6n\r\n",
         "\x1b]0;title\x07\x1b[2;4r\x1b[3L\x1b[2M\x1b[S\x1b[T\x1b[r\x1b" "7\x1b[31m\x1b" "8saved\r\n",

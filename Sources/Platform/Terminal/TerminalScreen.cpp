@@ -736,6 +736,17 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 chunk = at;
                 continue;
             }
+            if (byte == 0x1b && end - at > 2 && at[1] == '[') {
+                // A change of colours, the most common sequence, leaves the cursor and the
+                // state as they were: it is stepped over at once.
+                const char *final = at + 2;
+                while (final < end && static_cast<unsigned char>(*final) >= 0x30 && static_cast<unsigned char>(*final) < 0x3c)
+                    ++final;
+                if (final < end && *final == 'm') {
+                    at = final + 1;
+                    continue;
+                }
+            }
             ++at;
             if (byte == 0x1b)
                 m_feedState = FeedState::escape;

@@ -240,11 +240,8 @@ TEST(ProviderCellView, AValueRepaintsOnlyWhatItChanges)
     Testing::drain();
     const QRect ring = view.ringRect();
     const QRect label = view.labelRect();
-    // The two may share a column of pixels at the gap.
-    const QRegion ringAlone = QRegion(ring) - label;
-    const QRegion labelAlone = QRegion(label) - ring;
-    ASSERT_FALSE(ringAlone.isEmpty());
-    ASSERT_FALSE(labelAlone.isEmpty());
+    // Apart, so that a frame of one draws that one alone.
+    EXPECT_FALSE(ring.intersects(label));
 
     const struct
     {
@@ -265,8 +262,8 @@ TEST(ProviderCellView, AValueRepaintsOnlyWhatItChanges)
         // Every step of the motions it starts, until they are over.
         clock.run(3000);
         Testing::drain();
-        EXPECT_EQ(regions.painted.intersects(ringAlone), c.ring);
-        EXPECT_EQ(regions.painted.intersects(labelAlone), c.label);
+        EXPECT_EQ(regions.painted.intersects(ring), c.ring);
+        EXPECT_EQ(regions.painted.intersects(label), c.label);
         EXPECT_TRUE((regions.painted - ring - label).isEmpty()) << "painted beyond the ring and the label";
     }
     // A new figure draws its label alone on every frame of its roll, as a quicker one shows.

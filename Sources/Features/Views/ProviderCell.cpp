@@ -6,6 +6,7 @@
 #include "Model/Percent.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
@@ -245,23 +246,33 @@ const ProviderCellLayout &ProviderCellState::layout(double percentLineHeight) co
     return *m_layout;
 }
 
-void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const
+void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring,
+                              bool label) const
 {
     const ProviderCellLayout &layout = this->layout(percentLineHeight);
     const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
+    if (ring)
+        paintRing(painter, origin + layout.ringCentre);
+    if (label)
+        paintLabel(painter, layout.label.translated(origin));
+}
+
+void ProviderCellState::paintRing(QPainter &painter, QPointF centre) const
+{
     painter.save();
     // The ring is drawn at 44 points and scaled about its centre.
-    const QPointF centre = origin + layout.ringCentre;
     painter.translate(centre);
     painter.scale(m_value.ringScale, m_value.ringScale);
     painter.translate(-centre);
     m_ring.paint(painter, centre);
     painter.restore();
+}
 
+void ProviderCellState::paintLabel(QPainter &painter, const QRectF &box) const
+{
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(m_value.labelColor(m_env));
-    const QRectF box = layout.label.translated(origin);
     const double progress = std::clamp(m_roll.value(), 0.0, 1.0);
     const double base = painter.opacity();
     if (progress < 1 && !m_previousLabel.isEmpty()) {
@@ -306,7 +317,10 @@ void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment
     // for ink past the advance.
     const QRectF label = layout.label.translated(centre - layout.ringCentre);
     const double travel = label.height() * 0.5;
-    m_labelRect = label.adjusted(-2, -travel - 1, 2, travel + 1).toAlignedRect();
+    m_labelRect = label.adjusted(-1, -travel - 1, 2, travel + 1).toAlignedRect();
+    // Beside the ring the two stay apart, so that a frame of either draws that one alone.
+    if (value.labelBeside)
+        m_labelRect.setLeft(std::max(m_labelRect.left(), m_ringRect.right() + 1));
     m_hasFrame = true;
     setAccessibleName(value.accessibilityText());
     const QSize size = sizeHint();
@@ -337,10 +351,12 @@ QSize ProviderCellView::sizeHint() const
     return QSize(int(std::ceil(frame.width() + 2 * frame.x())), int(std::ceil(frame.height() + 2 * frame.y())));
 }
 
-void ProviderCellView::paintEvent(QPaintEvent *)
+void ProviderCellView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    m_state.paint(painter, frameRect(), m_percentLineHeight);
+    const QRegion &region = event->region();
+    m_state.paint(painter, frameRect(), m_percentLineHeight, region.intersects(m_ringRect),
+                  region.intersects(m_labelRect));
 }
 
 void ProviderCellView::showEvent(QShowEvent *event)

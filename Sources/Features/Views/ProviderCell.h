@@ -76,8 +76,10 @@ public:
 
     // The value laid out with the percent line's height, kept until the value changes.
     const ProviderCellLayout &layout(double percentLineHeight) const;
-    // Draws the cell into its frame, laid out with the percent line's height.
-    void paint(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
+    // Draws the cell into its frame, laid out with the percent line's height: the ring, the
+    // label or both.
+    void paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring = true,
+               bool label = true) const;
 
 private:
     struct FittedLabel
@@ -90,6 +92,8 @@ private:
     };
     FittedLabel fittedLabel(const QString &text, double width, QPaintDevice *device) const;
     void drawLabel(QPainter &painter, const QRectF &box, const QString &text) const;
+    void paintRing(QPainter &painter, QPointF centre) const;
+    void paintLabel(QPainter &painter, const QRectF &box) const;
 
     std::function<void()> m_onChange;
     std::function<void()> m_onLabelChange;

@@ -18,14 +18,33 @@
 class MotionClock final : public QAbstractAnimation
 {
 public:
-    explicit MotionClock(std::function<void(double seconds)> tick) : m_tick(std::move(tick)) {}
+    // `counted`: whether it counts among the running clocks.
+    explicit MotionClock(std::function<void(double seconds)> tick, bool counted = true)
+        : m_tick(std::move(tick)), m_counted(counted)
+    {
+    }
+    ~MotionClock() override { stop(); }
     int duration() const override { return -1; }
+
+    // How many counted clocks run, and so keep Qt's animation timer awake.
+    static int running() { return s_running; }
 
 protected:
     void updateCurrentTime(int ms) override { m_tick(ms / 1000.0); }
+    void updateState(State newState, State oldState) override
+    {
+        if (!m_counted)
+            return;
+        if (newState == Running)
+            ++s_running;
+        else if (oldState == Running)
+            --s_running;
+    }
 
 private:
     std::function<void(double)> m_tick;
+    bool m_counted;
+    static inline int s_running = 0;
 };
 
 namespace MotionBlend {

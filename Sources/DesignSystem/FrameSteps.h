@@ -15,8 +15,10 @@
 // time whenever it is drawn, so it stays exact on every frame, but asks for a redraw only on a
 // step, and all of them on the same steps, so a window showing several draws once per step.
 // The steps come from a coarse timer of their own, which leaves Qt's animation timer asleep
-// while nothing else moves; under a test's animation driver they follow Qt's animation clock
-// instead, so the test moves them. Main thread.
+// while nothing else moves; while another motion keeps that timer awake they come on every
+// other of its frames instead, so that a window draws both on the same frames. Under a
+// test's animation driver they follow Qt's animation clock, so the test moves them. Main
+// thread.
 class FrameSteps
 {
 public:
@@ -48,7 +50,7 @@ private:
         std::map<quint64, std::function<void()>> listeners;
         quint64 nextKey = 0;
         bool following = false;
-        // Following Qt's animation clock: its frames at 60 a second, a step on every other.
+        // On Qt's animation clock: its frames at 60 a second, a step on every other.
         std::unique_ptr<MotionClock> animation;
         qint64 last = -1;
         // Of its own.
@@ -87,27 +89,43 @@ private:
         void run()
         {
             if (following) {
-                if (!animation)
-                    animation = std::make_unique<MotionClock>([this](double seconds) { tick(seconds); });
-                if (animation->state() != QAbstractAnimation::Running) {
-                    last = -1;
-                    animation->start();
-                }
+                onAnimationFrames();
                 return;
             }
             if (!elapsed.isValid())
                 elapsed.start();
+            if (MotionClock::running() > 0)
+                onAnimationFrames();
+            else
+                onTimer();
+        }
+        void onAnimationFrames()
+        {
+            if (timer)
+                timer->stop();
+            if (!animation)
+                animation = std::make_unique<MotionClock>([this](double seconds) { tick(seconds); }, false);
+            if (animation->state() != QAbstractAnimation::Running) {
+                last = following ? -1 : index(now());
+                animation->start();
+            }
+        }
+        void onTimer()
+        {
+            if (animation)
+                animation->stop();
             if (!timer) {
                 // Coarse: a step may come a millisecond or two early or late, so the system
                 // can wake the program once for it and for the timers due around it.
                 timer = std::make_unique<QTimer>();
                 timer->setInterval(1000 / perSecond);
                 timer->setTimerType(Qt::CoarseTimer);
-                QObject::connect(timer.get(), &QTimer::timeout, [this] { step(); });
+                QObject::connect(timer.get(), &QTimer::timeout, [this] { timerStep(); });
             }
             if (!timer->isActive())
                 timer->start();
         }
+        static qint64 index(double seconds) { return qint64(seconds * perSecond); }
         void halt()
         {
             if (animation)
@@ -115,12 +133,22 @@ private:
             if (timer)
                 timer->stop();
         }
+        // A frame of Qt's animation clock, `seconds` after it started.
         void tick(double seconds)
         {
-            const qint64 index = qint64(seconds * perSecond);
-            if (index == last)
-                return;
-            last = index;
+            const qint64 now = index(following ? seconds : this->now());
+            const bool due = now != last;
+            last = now;
+            // Once nothing else keeps the animation timer awake, it may sleep.
+            if (!following && MotionClock::running() == 0)
+                onTimer();
+            if (due)
+                step();
+        }
+        void timerStep()
+        {
+            if (MotionClock::running() > 0)
+                onAnimationFrames();
             step();
         }
         void step()

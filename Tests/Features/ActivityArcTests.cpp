@@ -170,4 +170,43 @@ TEST(ActivityArcState, ArcsMoveOnTheirOwnStepsWithQtsAnimationTimerAsleep)
     qtTimer.uninstall();
 }
 
+namespace {
+// Qt's animation clock, moved on by the test at real time; it says whether it is in a frame.
+class FramedDriver final : public QAnimationDriver
+{
+public:
+    bool inFrame = false;
+    void frame()
+    {
+        inFrame = true;
+        advance();
+        inFrame = false;
+    }
+};
+}
+
+TEST(ActivityArcState, WhileAnotherMotionRunsArcsStepOnQtsOwnFrames)
+{
+    // A label rolling beside a turning arc keeps Qt's animation timer awake: the arc then steps
+    // on every other of its frames, so the window draws both on the same frames instead of
+    // adding frames of its own between them.
+    FramedDriver qt;
+    qt.install();
+    Animated<double> other(0);
+    other.set(1, Motion::linear(60));
+    int steps = 0, between = 0;
+    ActivityArcState arc([&] {
+        ++steps;
+        between += !qt.inFrame;
+    });
+    arc.setValue({summary(AgentSession::State::busy)}, environment());
+    arc.setShown(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        qt.frame();
+        return steps >= 5;
+    }));
+    EXPECT_EQ(between, 0);
+    qt.uninstall();
+}
+
 } // namespace ActivityArcTests

@@ -7,6 +7,7 @@
 #include "Support/Testing.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace MediaVideoTests {
 
@@ -156,6 +158,60 @@ TEST_F(MediaVideoTest, PictureInPictureKeepsPlayingInASmallWindowAboveAndClosesB
     EXPECT_EQ(player->videoWindow(), nullptr);
     EXPECT_EQ(player->videoWidget()->window(), player.get());
     EXPECT_TRUE(player->videoWidget()->isVisible());
+}
+
+// What Qt's GStreamer player says it does with its pipeline, caught while a file opens.
+namespace {
+std::mutex pipelineSaidLock;
+QStringList pipelineSaid;
+QtMessageHandler pipelineSaidBefore = nullptr;
+
+void catchPipelineSaid(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (category == "qt.multimedia.player" || category == "qt.multimedia.videooutput") {
+        const std::lock_guard lock(pipelineSaidLock);
+        pipelineSaid << category + ' ' + message;
+        return;
+    }
+    if (pipelineSaidBefore)
+        pipelineSaidBefore(type, context, message);
+}
+} // namespace
+
+// The picture's sink is in the pipeline before the file is: swapped in while the file prerolls,
+// GStreamer may push into an unlinked pad, and the video fails or its picture stops at random.
+TEST(MediaVideoOpeningTest, TheFileLoadsStraightIntoThePicturesSink)
+{
+    if (!MediaBackend::canPlay())
+        GTEST_SKIP() << "GStreamer lacks " << MediaBackend::missingElements().join(", ").toStdString();
+    Testing::AppLanguageScope english{"en"};
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeVideo(dir.filePath("green.avi"), "0xff00c000"));
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia.player.debug=true\nqt.multimedia.videooutput.debug=true"));
+    {
+        const std::lock_guard lock(pipelineSaidLock);
+        pipelineSaid.clear();
+    }
+    pipelineSaidBefore = qInstallMessageHandler(catchPipelineSaid);
+    QStringList said;
+    {
+        MediaPlayerViewer viewer(dir.filePath("green.avi"), false);
+        viewer.resize(480, 360);
+        viewer.QWidget::show();
+        EXPECT_TRUE(Testing::pumpUntil([&] { return viewer.videoWidget() && viewer.videoWidget()->videoSink()->videoFrame().isValid(); }, 20s));
+        const std::lock_guard lock(pipelineSaidLock);
+        said = pipelineSaid;
+    }
+    qInstallMessageHandler(pipelineSaidBefore);
+    QLoggingCategory::setFilterRules(QString());
+
+    const auto loading = std::find_if(said.begin(), said.end(), [&](const QString &line) {
+        return line.contains("setting location") && line.contains(dir.filePath("green.avi"));
+    });
+    ASSERT_NE(loading, said.end()) << said.join('\n').toStdString();
+    EXPECT_EQ(std::find_if(loading, said.end(), [](const QString &line) { return line.contains("sinkChanged"); }), said.end())
+        << said.join('\n').toStdString();
 }
 
 // Players in the console's window, as its editor tabs hold them: a view goes when its tab is

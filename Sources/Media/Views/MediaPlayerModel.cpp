@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QUrl>
 
-MediaPlayerModel::MediaPlayerModel(const QString &path, bool audioOnly, QObject *parent)
+MediaPlayerModel::MediaPlayerModel(const QString &path, bool audioOnly, QObject *videoOutput, QObject *parent)
     : QObject(parent)
     , m_player(new QMediaPlayer(this))
     , m_output(new QAudioOutput(this))
@@ -15,6 +15,8 @@ MediaPlayerModel::MediaPlayerModel(const QString &path, bool audioOnly, QObject 
     , m_audioOnly(audioOnly)
 {
     m_player->setAudioOutput(m_output);
+    if (videoOutput)
+        m_player->setVideoOutput(videoOutput);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia)
             fail(m_player->error(), m_player->errorString());

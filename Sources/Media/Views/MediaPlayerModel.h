@@ -8,12 +8,14 @@ class QAudioOutput;
 
 // The player of one video or audio tab and what its views draw: position, length, playing,
 // muted, volume, picture shape and, once the file turns out unplayable, the sentence why.
-// Make one only after MediaBackend::canPlay() said yes. Main thread.
+// Make one only after MediaBackend::canPlay() said yes. Main thread. A video's output is given
+// here: set once the file is loading, GStreamer swaps the sink under a running preroll and, when
+// it loses that race, fails the file with a data stream error or stops its picture.
 class MediaPlayerModel : public QObject
 {
     Q_OBJECT
 public:
-    MediaPlayerModel(const QString &path, bool audioOnly, QObject *parent = nullptr);
+    MediaPlayerModel(const QString &path, bool audioOnly, QObject *videoOutput = nullptr, QObject *parent = nullptr);
     ~MediaPlayerModel() override;
 
     QMediaPlayer *player() const { return m_player; }

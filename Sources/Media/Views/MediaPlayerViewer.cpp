@@ -273,18 +273,22 @@ MediaPlayerViewer::~MediaPlayerViewer()
 void MediaPlayerViewer::start()
 {
     std::optional<MediaPlayerViewerFile::KeptPlayer> kept = m_audioOnly ? std::nullopt : MediaPlayerViewerFile::takeKept(m_path);
+    QVideoWidget *video = nullptr;
     if (kept) {
         m_model = kept->model.data();
         m_model->setParent(this);
+        video = kept->video.data();
     } else {
-        m_model = new MediaPlayerModel(m_path, m_audioOnly, this);
+        if (!m_audioOnly)
+            video = newVideoWidget();
+        m_model = new MediaPlayerModel(m_path, m_audioOnly, video, this);
     }
     connect(m_model, &MediaPlayerModel::changed, this, [this] {
         if (m_model && m_model->failure() && !m_failed)
             showFailure(*m_model->failure());
     });
     m_controls = new MediaPlayerControls(m_model, m_env);
-    MediaStack::replace(m_stack, m_audioOnly ? audioCard() : videoSurface(kept ? kept->video.data() : nullptr));
+    MediaStack::replace(m_stack, m_audioOnly ? audioCard() : videoSurface(video, kept.has_value()));
     if (kept) {
         follow(kept->window);
         if (m_model->failure())
@@ -339,7 +343,19 @@ QWidget *MediaPlayerViewer::audioCard()
     return outer;
 }
 
-QWidget *MediaPlayerViewer::videoSurface(QVideoWidget *kept)
+QVideoWidget *MediaPlayerViewer::newVideoWidget() const
+{
+    auto *video = new QVideoWidget;
+    video->setAccessibleName(L10n::t("Video player", L10n::locale()));
+    video->setAspectRatioMode(Qt::KeepAspectRatio);
+    QPalette palette = video->palette();
+    palette.setColor(QPalette::Window, m_env.chromePalette.window);
+    video->setPalette(palette);
+    video->setAutoFillBackground(true);
+    return video;
+}
+
+QWidget *MediaPlayerViewer::videoSurface(QVideoWidget *video, bool kept)
 {
     auto *surface = new QWidget;
     auto *stack = new QVBoxLayout(surface);
@@ -353,21 +369,10 @@ QWidget *MediaPlayerViewer::videoSurface(QVideoWidget *kept)
     MediaPlayerViewerFile::setTextInk(m_elsewhere, withOpacity(m_env.chromePalette.ink, 0.5));
     m_elsewhere->hide();
     stack->addWidget(m_elsewhere, 1);
-    if (kept) {
-        // It stays in its window until that is closed back into the tab.
-        m_video = kept;
-    } else {
-        auto *video = new QVideoWidget;
-        m_video = video;
-        video->setAccessibleName(L10n::t("Video player", L10n::locale()));
-        video->setAspectRatioMode(Qt::KeepAspectRatio);
-        QPalette palette = video->palette();
-        palette.setColor(QPalette::Window, m_env.chromePalette.window);
-        video->setPalette(palette);
-        video->setAutoFillBackground(true);
-        m_model->player()->setVideoOutput(video);
+    m_video = video;
+    // A kept one stays in its window until that is closed back into the tab.
+    if (!kept)
         stack->addWidget(video, 1);
-    }
     auto *controls = new QHBoxLayout;
     controls->setContentsMargins(12, 0, 12, 0);
     controls->addWidget(m_controls);

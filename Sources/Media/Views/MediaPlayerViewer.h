@@ -100,7 +100,8 @@ private:
     void start();
     void showFailure(const QString &sentence);
     QWidget *audioCard();
-    QWidget *videoSurface(QVideoWidget *kept);
+    QVideoWidget *newVideoWidget() const;
+    QWidget *videoSurface(QVideoWidget *video, bool kept);
     // Shows in the tab that the picture is in `window`, and takes it back when that closes.
     void follow(MediaVideoWindow *window);
     void openWindow(MediaVideoWindow::Mode mode);

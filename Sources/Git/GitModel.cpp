@@ -219,6 +219,7 @@ void GitModel::setProject(const std::optional<QString> &path)
     m_activityLoadedAt.reset();
     m_activityRefs.reset();
     m_graph.reset();
+    m_loadedRefs.reset();
     resetTreeRead();
     assign(m_stashes, QList<GitStash>(), &GitModel::stashesChanged);
     assign(m_branches, QList<GitBranch>(), &GitModel::branchesChanged);
@@ -421,6 +422,7 @@ Async::SharedTask<void> GitModel::performLoad()
             m_treeReadAt = m_clock.now();
             m_treeReadCost = readCost;
         }
+        m_loadedRefs = refs;
         if (changes != m_changes)
             assign(m_changes, std::move(changes), &GitModel::changesChanged);
         sync.autoFetchSkippedFor = m_autoFetchSkippedFor;
@@ -525,10 +527,28 @@ Async::SharedTask<void> GitModel::fetch(bool silent)
             else
                 showToast(L10n::t("Fetched from remote", L10n::locale()), true);
         }
-        const Async::SharedTask<void> reload = loadChanges(true);
-        co_await reload;
-        if (!guard.ownerAlive())
-            co_return;
+        // An automatic fetch that moved no ref changes nothing the lists show; on a tree too large
+        // to watch their reload would cost a whole git status every interval.
+        bool nothingMoved = false;
+        if (silent && generation == m_generation)
+            noteFileChanges();
+        if (silent && !m_staleChanges && m_loadedRefs && generation == m_generation) {
+            std::optional<QString> refs;
+            try {
+                refs = co_await repository.refs();
+            } catch (...) {
+                // Unknown: read the lists again.
+            }
+            if (!guard.ownerAlive())
+                co_return;
+            nothingMoved = refs && generation == m_generation && refs == m_loadedRefs && !m_staleChanges;
+        }
+        if (!nothingMoved) {
+            const Async::SharedTask<void> reload = loadChanges(true);
+            co_await reload;
+            if (!guard.ownerAlive())
+                co_return;
+        }
         setFetching(false);
     });
 }

@@ -385,5 +385,7 @@ private:
     };
     std::optional<Graph> m_graph;
     std::optional<QString> m_activityRefs;
+    // The refs the lists on show were read with: an automatic fetch that moves none needs no reload.
+    std::optional<QString> m_loadedRefs;
     QDate m_activityDay;
 };

@@ -101,6 +101,9 @@ void GitModel::startWatch()
                    "%lld times what it takes",
                    qUtf8Printable(project), why, static_cast<long long>(statusSpacing));
         }
+        // Every fetch rewrites FETCH_HEAD, moved refs or not; a moved ref shows by itself.
+        watch->setIgnored({locations->gitFolder + QStringLiteral("/FETCH_HEAD"),
+                           locations->commonFolder + QStringLiteral("/FETCH_HEAD")});
         resetTreeRead();
         m_watch = std::move(watch);
         // A change made while the folders were walked is not in the queue: read once more.

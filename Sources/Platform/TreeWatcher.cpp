@@ -126,6 +126,8 @@ TreeWatcher::Changes TreeWatcher::take()
             m_folders.remove(event.wd);
             return;
         }
+        if (event.len && !m_ignored.isEmpty() && m_ignored.contains(*found + u'/' + QFile::decodeName(event.name)))
+            return;
         changes.changed = true;
         if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)) && event.len)
             changes.newFolders << *found + u'/' + QFile::decodeName(event.name);

@@ -39,6 +39,10 @@ public:
 
     void setAddWatch(AddWatch addWatch) { m_addWatch = std::move(addWatch); }
 
+    // Entries (full paths) whose changes are not changes for the owner, such as a file a
+    // program rewrites on every run without meaning anything by it.
+    void setIgnored(QSet<QString> paths) { m_ignored = std::move(paths); }
+
     // Adds these folders (one level each). False, and the watcher is not live from then on,
     // when one could not be watched for lack of watches or of inotify.
     bool add(const QStringList &folders);
@@ -65,4 +69,5 @@ private:
     AddWatch m_addWatch;
     QHash<int, QString> m_folders; // watch → folder
     QSet<QString> m_watched;
+    QSet<QString> m_ignored;
 };

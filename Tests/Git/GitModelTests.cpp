@@ -467,6 +467,41 @@ private:
     QByteArray m_path;
 };
 
+TEST(GitModel, AnAutomaticFetchThatMovesNoRefReadsNoChanges)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    Panel panel;
+    panel.model->setWatchesFiles(true);
+    panel.open(setup.project.root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.model->isWatching(); }, 60s));
+    // A watch that came after the first read asks for one more: this fetch takes it.
+    Testing::runSync(panel.model->fetch(true), 60s);
+    const RecordedRuns runs(sandbox);
+    const int loads = panel.loads;
+
+    // Nothing new upstream: the fetch runs, the tree is not read again.
+    Testing::runSync(panel.model->fetch(true), 60s);
+    EXPECT_EQ(runs.count("fetch"), 1);
+    EXPECT_EQ(runs.count("status"), 0);
+    EXPECT_EQ(panel.loads, loads);
+    EXPECT_FALSE(panel.model->fetching());
+
+    // A commit pushed from elsewhere moves the remote ref: the lists are read and say so.
+    setup.pushFromElsewhere(sandbox, QStringLiteral("other"));
+    Testing::runSync(panel.model->fetch(true), 60s);
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(panel.model->sync().behind, 1);
+
+    // A file edited meanwhile is read with it, whatever the fetch brought.
+    setup.project.write(QStringLiteral("edited.txt"), "x\n");
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        Testing::runSync(panel.model->fetch(true), 60s);
+        return panel.loads > loads + 1;
+    }, 60s));
+    GitModelQuiet::settleAll();
+}
+
 TEST(GitModelPoller, TheHistoryIsWalkedOnlyWhileItsCommitsAreShownAndAgainOnlyOnceARefMoved)
 {
     Sandbox sandbox;

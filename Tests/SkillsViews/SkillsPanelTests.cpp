@@ -408,18 +408,20 @@ TEST(SkillsPanel, TheRepositoryFormShowsInMySkillsOnlyWithItsError)
 
 TEST(SkillsPanel, TheCheckAllButtonFollowsTheModel)
 {
+    // Outlive the fixture: its model may still tell of a check while it goes.
+    QStringList titles;
+    QList<bool> enabled;
     Fixture f;
     f.show();
     EXPECT_EQ(f.panel.checkAllButton()->text(), "Check all updates");
     QSignalSpy checking(&f.model, &SkillsModel::checkingAllChanged);
-    QStringList titles;
-    QList<bool> enabled;
     QObject::connect(&f.model, &SkillsModel::checkingAllChanged, &f.panel, [&] {
         titles << f.panel.checkAllButton()->text();
         enabled << f.panel.checkAllButton()->isEnabled();
     });
     QTest::mouseClick(f.panel.checkAllButton(), Qt::LeftButton);
-    ASSERT_TRUE(Testing::pumpUntil([&] { return checking.size() >= 2 && !f.model.checkingAll(); }));
+    // Every tool is asked in turn: minutes under the sanitizers on a busy machine.
+    ASSERT_TRUE(Testing::pumpUntil([&] { return checking.size() >= 2 && !f.model.checkingAll(); }, std::chrono::seconds(120)));
     EXPECT_EQ(titles.first(), "Checking all tools…");
     EXPECT_FALSE(enabled.first());
     EXPECT_EQ(f.panel.checkAllButton()->text(), "Check all updates");

@@ -181,8 +181,6 @@ bool provided(const json &object, const char *key)
 } // namespace
 } // namespace LSPTypes
 
-using namespace LSPTypes;
-
 // JSONValue
 
 JSONValue JSONValue::floating(double value)
@@ -222,21 +220,21 @@ std::optional<QString> JSONValue::string() const
 
 size_t JSONValue::hash(size_t seed) const
 {
-    size_t result = combined(seed, m_value.index());
+    size_t result = LSPTypes::combined(seed, m_value.index());
     switch (kind()) {
     case Kind::null:
         return result;
     case Kind::boolean:
-        return combined(result, std::get<bool>(m_value) ? 1 : 0);
+        return LSPTypes::combined(result, std::get<bool>(m_value) ? 1 : 0);
     case Kind::integer:
-        return combined(result, ::qHash(std::get<qint64>(m_value)));
+        return LSPTypes::combined(result, ::qHash(std::get<qint64>(m_value)));
     case Kind::floating: {
         // 0.0 and -0.0 are equal, so they hash alike.
         const double value = std::get<double>(m_value);
-        return combined(result, ::qHash(value == 0 ? 0.0 : value));
+        return LSPTypes::combined(result, ::qHash(value == 0 ? 0.0 : value));
     }
     case Kind::string:
-        return combined(result, ::qHash(std::get<QString>(m_value)));
+        return LSPTypes::combined(result, ::qHash(std::get<QString>(m_value)));
     case Kind::array:
         for (const JSONValue &item : std::get<Array>(m_value))
             result = item.hash(result);
@@ -244,7 +242,7 @@ size_t JSONValue::hash(size_t seed) const
     case Kind::object:
         // The map is sorted, so equal objects hash alike whatever order they were written in.
         for (const auto &[key, value] : std::get<Object>(m_value))
-            result = value.hash(combined(result, ::qHash(key)));
+            result = value.hash(LSPTypes::combined(result, ::qHash(key)));
         return result;
     }
     return result;
@@ -256,12 +254,12 @@ JSONValue JSONValue::fromJson(const json &value)
         return null();
     if (value.is_boolean())
         return value.get<bool>();
-    if (const std::optional<qint64> whole = integerOf(value))
+    if (const std::optional<qint64> whole = LSPTypes::integerOf(value))
         return *whole;
     if (value.is_number())
         return floating(value.get<double>());
     if (value.is_string())
-        return textOf(value);
+        return LSPTypes::textOf(value);
     if (value.is_array()) {
         Array items;
         items.reserve(value.size());
@@ -275,7 +273,7 @@ JSONValue JSONValue::fromJson(const json &value)
             members.insert_or_assign(QString::fromStdString(it.key()), fromJson(it.value()));
         return members;
     }
-    fail("a value that is none of JSON's kinds");
+    LSPTypes::fail("a value that is none of JSON's kinds");
 }
 
 json JSONValue::toJson() const
@@ -307,46 +305,46 @@ json JSONValue::toJson() const
     return nullptr;
 }
 
-JSONValue JSONValue::decode(QByteArrayView text) { return fromJson(parsedJson(text)); }
-QByteArray JSONValue::encode() const { return dumped(toJson()); }
+JSONValue JSONValue::decode(QByteArrayView text) { return fromJson(LSPTypes::parsedJson(text)); }
+QByteArray JSONValue::encode() const { return LSPTypes::dumped(toJson()); }
 
 // Positions and ranges
 
 LSPPosition LSPPosition::fromJson(const json &value)
 {
-    const json &object = objectOf(value, "position");
-    return {requiredInteger(object, "line"), requiredInteger(object, "character")};
+    const json &object = LSPTypes::objectOf(value, "position");
+    return {LSPTypes::requiredInteger(object, "line"), LSPTypes::requiredInteger(object, "character")};
 }
 
 json LSPPosition::toJson() const { return {{"line", line}, {"character", character}}; }
-LSPPosition LSPPosition::decode(QByteArrayView text) { return fromJson(parsedJson(text)); }
-QByteArray LSPPosition::encode() const { return dumped(toJson()); }
+LSPPosition LSPPosition::decode(QByteArrayView text) { return fromJson(LSPTypes::parsedJson(text)); }
+QByteArray LSPPosition::encode() const { return LSPTypes::dumped(toJson()); }
 
 size_t qHash(const LSPPosition &position, size_t seed)
 {
-    return combined(combined(seed, ::qHash(position.line)), ::qHash(position.character));
+    return LSPTypes::combined(LSPTypes::combined(seed, ::qHash(position.line)), ::qHash(position.character));
 }
 
 LSPRange LSPRange::fromJson(const json &value)
 {
-    const json &object = objectOf(value, "range");
-    return {LSPPosition::fromJson(required(object, "start")), LSPPosition::fromJson(required(object, "end"))};
+    const json &object = LSPTypes::objectOf(value, "range");
+    return {LSPPosition::fromJson(LSPTypes::required(object, "start")), LSPPosition::fromJson(LSPTypes::required(object, "end"))};
 }
 
 json LSPRange::toJson() const { return {{"start", start.toJson()}, {"end", end.toJson()}}; }
-LSPRange LSPRange::decode(QByteArrayView text) { return fromJson(parsedJson(text)); }
-QByteArray LSPRange::encode() const { return dumped(toJson()); }
+LSPRange LSPRange::decode(QByteArrayView text) { return fromJson(LSPTypes::parsedJson(text)); }
+QByteArray LSPRange::encode() const { return LSPTypes::dumped(toJson()); }
 size_t qHash(const LSPRange &range, size_t seed) { return qHash(range.end, qHash(range.start, seed)); }
 
 // Content changes
 
 LSPTextDocumentContentChangeEvent LSPTextDocumentContentChangeEvent::fromJson(const json &value)
 {
-    const json &object = objectOf(value, "content change");
+    const json &object = LSPTypes::objectOf(value, "content change");
     LSPTextDocumentContentChangeEvent change;
-    if (const json *range = present(object, "range"))
+    if (const json *range = LSPTypes::present(object, "range"))
         change.range = LSPRange::fromJson(*range);
-    change.text = requiredText(object, "text");
+    change.text = LSPTypes::requiredText(object, "text");
     return change;
 }
 
@@ -361,20 +359,20 @@ json LSPTextDocumentContentChangeEvent::toJson() const
 
 LSPTextDocumentContentChangeEvent LSPTextDocumentContentChangeEvent::decode(QByteArrayView text)
 {
-    return fromJson(parsedJson(text));
+    return fromJson(LSPTypes::parsedJson(text));
 }
-QByteArray LSPTextDocumentContentChangeEvent::encode() const { return dumped(toJson()); }
+QByteArray LSPTextDocumentContentChangeEvent::encode() const { return LSPTypes::dumped(toJson()); }
 
 // Codes and request identifiers
 
 template <typename Tag>
 LSPIntOrString<Tag> LSPIntOrString<Tag>::fromJson(const json &value)
 {
-    if (const std::optional<qint64> whole = integerOf(value))
+    if (const std::optional<qint64> whole = LSPTypes::integerOf(value))
         return *whole;
     if (!value.is_string())
-        fail("expected an integer or a string");
-    return textOf(value);
+        LSPTypes::fail("expected an integer or a string");
+    return LSPTypes::textOf(value);
 }
 
 template <typename Tag>
@@ -388,13 +386,13 @@ json LSPIntOrString<Tag>::toJson() const
 template <typename Tag>
 LSPIntOrString<Tag> LSPIntOrString<Tag>::decode(QByteArrayView text)
 {
-    return fromJson(parsedJson(text));
+    return fromJson(LSPTypes::parsedJson(text));
 }
 
 template <typename Tag>
 QByteArray LSPIntOrString<Tag>::encode() const
 {
-    return dumped(toJson());
+    return LSPTypes::dumped(toJson());
 }
 
 template class LSPIntOrString<LSPCodeTag>;
@@ -411,19 +409,19 @@ std::optional<LSPDiagnostic::Severity> LSPDiagnostic::severityFromRaw(qint64 raw
 
 LSPDiagnostic LSPDiagnostic::fromJson(const json &value)
 {
-    const json &object = objectOf(value, "diagnostic");
+    const json &object = LSPTypes::objectOf(value, "diagnostic");
     LSPDiagnostic diagnostic;
-    diagnostic.range = LSPRange::fromJson(required(object, "range"));
-    if (const std::optional<qint64> raw = optionalInteger(object, "severity")) {
+    diagnostic.range = LSPRange::fromJson(LSPTypes::required(object, "range"));
+    if (const std::optional<qint64> raw = LSPTypes::optionalInteger(object, "severity")) {
         diagnostic.severity = severityFromRaw(*raw);
         if (!diagnostic.severity)
-            fail("member \"severity\" is outside 1 to 4");
+            LSPTypes::fail("member \"severity\" is outside 1 to 4");
     }
-    if (const json *code = present(object, "code"))
+    if (const json *code = LSPTypes::present(object, "code"))
         diagnostic.code = LSPCode::fromJson(*code);
-    diagnostic.source = optionalText(object, "source");
-    diagnostic.message = requiredText(object, "message");
-    if (const json *data = present(object, "data"))
+    diagnostic.source = LSPTypes::optionalText(object, "source");
+    diagnostic.message = LSPTypes::requiredText(object, "message");
+    if (const json *data = LSPTypes::present(object, "data"))
         diagnostic.data = JSONValue::fromJson(*data);
     return diagnostic;
 }
@@ -444,17 +442,17 @@ json LSPDiagnostic::toJson() const
     return object;
 }
 
-LSPDiagnostic LSPDiagnostic::decode(QByteArrayView text) { return fromJson(parsedJson(text)); }
-QByteArray LSPDiagnostic::encode() const { return dumped(toJson()); }
+LSPDiagnostic LSPDiagnostic::decode(QByteArrayView text) { return fromJson(LSPTypes::parsedJson(text)); }
+QByteArray LSPDiagnostic::encode() const { return LSPTypes::dumped(toJson()); }
 
 size_t qHash(const LSPDiagnostic &diagnostic, size_t seed)
 {
     size_t result = qHash(diagnostic.range, seed);
-    result = combined(result, diagnostic.severity ? size_t(*diagnostic.severity) : 0);
-    result = combined(result, diagnostic.code ? qHash(*diagnostic.code) : 0);
-    result = combined(result, diagnostic.source ? ::qHash(*diagnostic.source) + 1 : 0);
-    result = combined(result, ::qHash(diagnostic.message));
-    return combined(result, diagnostic.data ? diagnostic.data->hash() + 1 : 0);
+    result = LSPTypes::combined(result, diagnostic.severity ? size_t(*diagnostic.severity) : 0);
+    result = LSPTypes::combined(result, diagnostic.code ? qHash(*diagnostic.code) : 0);
+    result = LSPTypes::combined(result, diagnostic.source ? ::qHash(*diagnostic.source) + 1 : 0);
+    result = LSPTypes::combined(result, ::qHash(diagnostic.message));
+    return LSPTypes::combined(result, diagnostic.data ? diagnostic.data->hash() + 1 : 0);
 }
 
 // Server capabilities
@@ -468,32 +466,32 @@ std::optional<LSPServerCapabilities::SyncKind> LSPServerCapabilities::syncKindFr
 
 LSPServerCapabilities LSPServerCapabilities::fromJson(const json &value)
 {
-    const json &object = objectOf(value, "server capabilities");
+    const json &object = LSPTypes::objectOf(value, "server capabilities");
     LSPServerCapabilities capabilities;
 
-    if (const json *sync = present(object, "textDocumentSync")) {
-        if (const std::optional<qint64> number = integerOf(*sync)) {
-            capabilities.textDocumentSync = syncFromNumber(*number);
+    if (const json *sync = LSPTypes::present(object, "textDocumentSync")) {
+        if (const std::optional<qint64> number = LSPTypes::integerOf(*sync)) {
+            capabilities.textDocumentSync = LSPTypes::syncFromNumber(*number);
             capabilities.openClose = *number == 1 || *number == 2;
-        } else if (const std::optional<SyncOptions> options = syncOptions(*sync)) {
-            capabilities.textDocumentSync = syncFromNumber(options->change.value_or(0));
+        } else if (const std::optional<LSPTypes::SyncOptions> options = LSPTypes::syncOptions(*sync)) {
+            capabilities.textDocumentSync = LSPTypes::syncFromNumber(options->change.value_or(0));
             capabilities.openClose = options->openClose.value_or(false);
         }
     }
 
-    if (const json *completion = present(object, "completionProvider")) {
-        if (const std::optional<CompletionOptions> options = completionOptions(*completion)) {
+    if (const json *completion = LSPTypes::present(object, "completionProvider")) {
+        if (const std::optional<LSPTypes::CompletionOptions> options = LSPTypes::completionOptions(*completion)) {
             capabilities.hasCompletion = true;
             capabilities.completionTriggerCharacters = options->triggerCharacters.value_or(QStringList());
         }
     }
 
-    capabilities.hasDefinition = provided(object, "definitionProvider");
-    capabilities.hasHover = provided(object, "hoverProvider");
+    capabilities.hasDefinition = LSPTypes::provided(object, "definitionProvider");
+    capabilities.hasHover = LSPTypes::provided(object, "hoverProvider");
 
-    if (const json *encoding = present(object, "positionEncoding"); encoding && encoding->is_string())
-        capabilities.positionEncoding = textOf(*encoding);
+    if (const json *encoding = LSPTypes::present(object, "positionEncoding"); encoding && encoding->is_string())
+        capabilities.positionEncoding = LSPTypes::textOf(*encoding);
     return capabilities;
 }
 
-LSPServerCapabilities LSPServerCapabilities::decode(QByteArrayView text) { return fromJson(parsedJson(text)); }
+LSPServerCapabilities LSPServerCapabilities::decode(QByteArrayView text) { return fromJson(LSPTypes::parsedJson(text)); }

@@ -702,20 +702,12 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 const char *run = at;
                 long reach = 0;
                 int following = 0;
-                // Eight bytes at a time while they are all printable ASCII.
-                constexpr std::uint64_t ones = 0x0101010101010101u;
-                constexpr std::uint64_t highs = 0x8080808080808080u;
                 while (at < end) {
-                    if (end - at >= 8 && following == 0) {
-                        std::uint64_t word;
-                        std::memcpy(&word, at, 8);
-                        const std::uint64_t control = (word - 0x20 * ones) & ~word & highs;
-                        const std::uint64_t del = ((word ^ 0x7f * ones) - ones) & ~(word ^ 0x7f * ones) & highs;
-                        if (!((word & highs) | control | del)) {
-                            at += 8;
-                            reach += 8;
-                            continue;
-                        }
+                    // Eight bytes at a time while they are all printable ASCII.
+                    if (end - at >= 8 && following == 0 && TerminalSequenceGuard::eightPrintable(at)) {
+                        at += 8;
+                        reach += 8;
+                        continue;
                     }
                     if (!isText(*at))
                         break;

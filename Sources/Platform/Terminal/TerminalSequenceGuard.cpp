@@ -470,19 +470,11 @@ const char *TerminalSequenceGuard::passPlain(const char *from, const char *to)
 {
     const char *at = from;
     const char *text = from; // the run of text since the last sequence
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
     while (at < to) {
         // Eight bytes at a time while they are printable ASCII.
-        if (to - at >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, at, 8);
-            const std::uint64_t control = (word - 0x20 * ones) & ~word & highs;
-            const std::uint64_t del = ((word ^ 0x7f * ones) - ones) & ~(word ^ 0x7f * ones) & highs;
-            if (!((word & highs) | control | del)) {
-                at += 8;
-                continue;
-            }
+        if (to - at >= 8 && eightPrintable(at)) {
+            at += 8;
+            continue;
         }
         const auto c = static_cast<unsigned char>(*at);
         if (c == TerminalSequenceGuardDetail::escapeByte) {

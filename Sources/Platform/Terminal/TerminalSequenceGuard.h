@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +77,18 @@ public:
     static constexpr unsigned fontOf(const Pen &pen) { return (pen.dim ? dimFont : 0) | (pen.conceal ? concealFont : 0); }
     // Called once libvterm has read everything before the point.
     using PointHandler = std::function<void(Point)>;
+
+    // Whether the eight bytes from `at` are all printable ASCII: text that goes on as it is.
+    static bool eightPrintable(const char *at)
+    {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t highs = 0x8080808080808080u;
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        const std::uint64_t control = (word - 0x20 * ones) & ~word & highs;
+        const std::uint64_t del = ((word ^ 0x7f * ones) - ones) & ~(word ^ 0x7f * ones) & highs;
+        return !((word & highs) | control | del);
+    }
 
     static constexpr int maxParameters = 16;
     static constexpr std::size_t maxSequence = 512;

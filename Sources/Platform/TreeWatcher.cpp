@@ -126,7 +126,9 @@ TreeWatcher::Changes TreeWatcher::take()
             m_folders.remove(event.wd);
             return;
         }
-        if (event.len && !m_ignored.isEmpty() && m_ignored.contains(*found + u'/' + QFile::decodeName(event.name)))
+        // Only a first change needs telling from an ignored entry: a flood costs no name each.
+        if (!changes.changed && event.len && !m_ignored.isEmpty()
+            && m_ignored.contains(*found + u'/' + QFile::decodeName(event.name)))
             return;
         changes.changed = true;
         if ((event.mask & IN_ISDIR) && (event.mask & (IN_CREATE | IN_MOVED_TO)) && event.len)

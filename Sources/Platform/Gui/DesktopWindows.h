@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+struct xcb_connection_t;
+
 // One top-level window of the desktop, as the window manager describes it.
 struct DesktopWindow
 {
@@ -20,7 +22,8 @@ struct DesktopWindow
 
 // What the window manager tells about the desktop's windows: which one is active and which are
 // shown on the current workspace. The application uses X11's EWMH hints; tests use tables.
-// Main thread.
+// Main thread. The X11 one follows the active window through the X server's events and asks
+// again only after one says it changed, so a look at it costs nothing most of the time.
 class DesktopWindows : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     // EWMH through Qt's own X11 connection. Without X11 (a Wayland session without XWayland,
     // the offscreen platform) nothing is active, nothing shows and nothing changes.
     static std::unique_ptr<DesktopWindows> x11(QObject *parent = nullptr);
+    // The same on a connection of the caller's, which outlives it; it reads that connection's
+    // events itself.
+    static std::unique_ptr<DesktopWindows> x11(xcb_connection_t *connection, QObject *parent = nullptr);
 
 signals:
     // Another window became active, the workspace changed, or the active window's state did

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Console/Kit/Toaster.h"
+#include "Git/GitActionRunner.h"
+#include "Git/GitChangesController.h"
 #include "Git/GitConflictState.h"
+#include "Git/GitContext.h"
 #include "Git/GitDiff.h"
 #include "Git/GitDiffState.h"
 #include "Git/GitRecords.h"
 #include "Git/GitRepository.h"
+#include "Git/GitTreeWatch.h"
 #include "Platform/Clock.h"
 #include "Platform/SharedTask.h"
 #include "Support/Alerts.h"
@@ -21,7 +25,6 @@
 #include <memory>
 #include <optional>
 
-class TreeWatcher;
 class UserDefaults;
 
 // The one model behind the console's source-control panel: the project's changes, sync state,
@@ -37,11 +40,15 @@ class UserDefaults;
 // Every setter and every signal is main-thread only. Loads and actions make a GitRepository for
 // the project afresh; results of a load that started for another project are dropped. The
 // tasks stop at their next step when the model is destroyed.
+//
+// The model is the composition root of its parts, which share one context (project, git runs
+// that stop with the model, clock, toaster, hooks) and one runner of the user-started actions;
+// it publishes their values and forwards their signals.
 class GitModel : public QObject
 {
     Q_OBJECT
 public:
-    enum class Tab { changes, branches, worktrees };
+    using Tab = GitTab;
     using ActivityDay = GitActivityDay;
     using DiffState = GitDiffState;
     using ConflictState = GitConflictState;
@@ -55,13 +62,12 @@ public:
 
     // The key that keeps `autoStage`.
     static QString autoStageKey();
-    static constexpr std::chrono::milliseconds pollInterval{5000};
+    static constexpr std::chrono::milliseconds pollInterval = GitChangesController::pollInterval;
     // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
-    static constexpr std::chrono::milliseconds activityInterval{30'000};
-    static constexpr std::chrono::milliseconds autoFetchInterval{30'000};
-    // A status of a tree too large to watch takes up to about twice its time in CPU (git stats
-    // in parallel): this spacing keeps the idle poll under half a percent of a core.
-    static constexpr qint64 statusSpacing = 500;
+    static constexpr std::chrono::milliseconds activityInterval = GitChangesController::activityInterval;
+    static constexpr std::chrono::milliseconds autoFetchInterval = GitChangesController::autoFetchInterval;
+    // Ticks ask git status about a tree too large to watch at most once per this many times what it takes.
+    static constexpr qint64 statusSpacing = GitTreeWatch::statusSpacing;
 
     // `defaults` null means the application's standard store.
     explicit GitModel(Async::Clock &clock = Async::Clock::system(), UserDefaults *defaults = nullptr,
@@ -69,25 +75,25 @@ public:
     ~GitModel() override;
 
     // Published state.
-    Tab tab() const { return m_tab; }
-    const std::optional<QString> &project() const { return m_project; }
-    const GitChanges &changes() const { return m_changes; }
-    const std::optional<QString> &loadError() const { return m_loadError; }
-    bool loaded() const { return m_loaded; }
-    const GitSync &sync() const { return m_sync; }
-    const QList<ActivityDay> &activity() const { return m_activity; }
-    const QList<GitStash> &stashes() const { return m_stashes; }
+    Tab tab() const { return m_context.tab; }
+    const std::optional<QString> &project() const { return m_context.project; }
+    const GitChanges &changes() const { return m_changesController.changes(); }
+    const std::optional<QString> &loadError() const { return m_changesController.loadError(); }
+    bool loaded() const { return m_changesController.loaded(); }
+    const GitSync &sync() const { return m_changesController.sync(); }
+    const QList<ActivityDay> &activity() const { return m_changesController.activity(); }
+    const QList<GitStash> &stashes() const { return m_changesController.stashes(); }
     const QString &currentBranch() const { return m_currentBranch; }
     const QList<GitBranch> &branches() const { return m_branches; }
     const QList<GitWorktree> &worktrees() const { return m_worktrees; }
     const std::optional<QString> &listError() const { return m_listError; }
-    const QSet<QString> &collapsed() const { return m_collapsed; }
+    const QSet<QString> &collapsed() const { return m_changesController.collapsed(); }
     const QString &summary() const { return m_summary; }
     const QString &details() const { return m_details; }
     bool showsDetails() const { return m_showsDetails; }
     bool autoStage() const { return m_autoStage; }
-    bool busy() const { return m_busy; }
-    bool fetching() const { return m_fetching; }
+    bool busy() const { return m_runner.busy(); }
+    bool fetching() const { return m_changesController.fetching(); }
     bool committing() const { return m_committing; }
     const std::optional<DiffState> &diff() const { return m_diff; }
     const std::optional<ConflictState> &conflict() const { return m_conflict; }
@@ -96,7 +102,7 @@ public:
     bool diffHidesContext() const { return m_diffHidesContext; }
 
     // What the panel writes directly.
-    void setCollapsed(QSet<QString> collapsed);
+    void setCollapsed(QSet<QString> collapsed) { m_changesController.setCollapsed(std::move(collapsed)); }
     void setSummary(QString summary);
     void setDetails(QString details);
     void setShowsDetails(bool shows);
@@ -110,7 +116,7 @@ public:
     void setDiffSearch(QString search);
     void setDiffHidesContext(bool hides);
 
-    Toaster &toaster() { return m_toaster; }
+    Toaster &toaster() { return m_context.toaster(); }
 
     // Hooks, set by the console model. They do nothing until then.
     std::function<void()> close = [] {};
@@ -129,7 +135,7 @@ public:
     std::function<void(const QString &path)> onReveal = [](const QString &) {};
 
     // The sum of the conflicted, staged, unstaged and untracked files.
-    static int changedFileCount(const GitChanges &changes);
+    static int changedFileCount(const GitChanges &changes) { return GitChangesController::changedFileCount(changes); }
 
     // Project and loading.
     // Switches to the folder (none or empty: no project) and reloads; the same folder again
@@ -141,7 +147,7 @@ public:
     Async::SharedTask<void> refresh();
     // Loads the changes, sync state, stashes (and, while shown, the activity). A call while a
     // load runs shares it; with `force` it also waits for a load that starts after the call.
-    Async::SharedTask<void> loadChanges(bool force);
+    Async::SharedTask<void> loadChanges(bool force) { return m_changesController.loadChanges(force); }
     Async::SharedTask<void> loadBranches();
     Async::SharedTask<void> loadWorktrees();
     // Fetches from the remote, toasting the outcome unless silent, and reloads the changes.
@@ -149,7 +155,7 @@ public:
     // it runs no program the repository's own configuration names and never asks for a
     // password; a repository whose configuration names one is not fetched, and the sync state
     // says for which setting.
-    Async::SharedTask<void> fetch(bool silent);
+    Async::SharedTask<void> fetch(bool silent) { return m_changesController.fetch(silent); }
 
     // Whether a tick may skip reading git when nothing in the project's working tree or git
     // folders changed since the last read (inotify, looked at on each tick). Where the tree
@@ -157,19 +163,19 @@ public:
     // that would read first asks `git status` whether anything it lists changed, at most once
     // per `statusSpacing` times what the last read of the tree took; the log says why. Off, or
     // with no watch at all, every tick reads as before.
-    void setWatchesFiles(bool watches);
-    bool watchesFiles() const { return m_watchesFiles; }
+    void setWatchesFiles(bool watches) { m_treeWatch.setWatchesFiles(watches); }
+    bool watchesFiles() const { return m_treeWatch.watchesFiles(); }
     // Whether the project's files are watched now (the watch is set up in the background).
-    bool isWatching() const { return m_watch != nullptr && m_watchCoversTree; }
+    bool isWatching() const { return m_treeWatch.isWatching(); }
     // Whether only the git folders are watched and ticks ask `git status` about the tree.
-    bool asksStatusOnTicks() const { return m_watch != nullptr && !m_watchCoversTree; }
+    bool asksStatusOnTicks() const { return m_treeWatch.asksStatusOnTicks(); }
 
     // Panel visibility: polling follows it.
     void setVisible(bool shown);
-    bool visible() const { return m_visible; }
+    bool visible() const { return m_context.visible; }
     // The panel's window came to the front. Where ticks ask git status seldom, the shown panel
     // asks it now, and reads the changes when the tree changed.
-    void windowActivated();
+    void windowActivated() { m_changesController.windowActivated(); }
 
     // File, working-tree, commit and stash actions. Each returns once its task has started;
     // the outcome is a toast and a reload.
@@ -254,47 +260,40 @@ private:
         member = std::move(value);
         emit(this->*changed)();
     }
-    void setTab(Tab tab) { assign(m_tab, tab, &GitModel::tabChanged); }
-    void setBusy(bool busy) { assign(m_busy, busy, &GitModel::busyChanged); }
-    void setFetching(bool fetching) { assign(m_fetching, fetching, &GitModel::fetchingChanged); }
+    void setTab(Tab tab)
+    {
+        m_context.tab = tab;
+        emit tabChanged();
+    }
     void setCommitting(bool committing) { assign(m_committing, committing, &GitModel::committingChanged); }
+    // The parts' signals are the model's.
+    void forwardSignals();
 
-    void showToast(const QString &text, bool success) { m_toaster.show(text, success); }
-    // The failure's own sentence for the user (a GitError's message, a failed run's error
-    // output or message), as a load shows it.
-    static QString errorText(const std::exception_ptr &error);
-    // The repository of the project, run from its working tree's top; none without a project.
-    std::optional<GitRepository> repository() const;
-    // Every git the model runs goes through one of these: none starts once the model is gone.
-    GitRepository repositoryAt(const QString &root) const;
-    // The top of the project's working tree once a load found it, the project folder until then.
-    QString workTree() const;
+    void showToast(const QString &text, bool success) { m_context.toast(text, success); }
+    static QString errorText(const std::exception_ptr &error) { return GitContext::errorText(error); }
+    std::optional<GitRepository> repository() const { return m_context.repository(); }
+    GitRepository repositoryAt(const QString &root) const { return m_context.repositoryAt(root); }
+    QString workTree() const { return m_context.workTree(); }
 
-    Async::SharedTask<void> performLoad();
-    // Whether the Changes tab shows one of these changes' lists of commits, which the graph is
-    // drawn beside.
-    bool historyShown(const GitChanges &changes) const;
     Async::SharedTask<void> tabLoad(Tab tab);
     // Reads a tab's list with `read` and hands it to `publish`, or shows why it failed; the
     // branch list is the one that file changes mark stale.
     template<typename T>
     Async::SharedTask<void> loadList(bool branchList, std::function<QCoro::Task<T>(const GitRepository &)> read,
                                      std::function<void(T)> publish);
-    void startPoller();
+    // What the visible panel's tab shows, read again where it is stale.
     Async::SharedTask<void> refreshVisible();
-    // The watch of the project's files: set up off the UI thread, looked at by every tick and
-    // every load. Without one everything counts as changed.
-    void startWatch();
-    void addWatchedFolders(QStringList roots);
-    void noteFileChanges();
-    // Marks the changes stale when the tree no longer matches the last read's fingerprint.
-    Async::SharedTask<void> askStatus();
 
-    // The action runner: true when the operation ran and succeeded.
-    using Operation = std::function<QCoro::Task<void>(GitRepository repository)>;
-    Async::SharedTask<bool> run(QString success, QString failure, Operation operation);
-    // Starts the runner for an action whose outcome only the toast and the reload report.
-    void runAction(const QString &success, const QString &failure, Operation operation);
+    using Operation = GitActionRunner::Operation;
+    using Outcome = GitActionRunner::Outcome;
+    Async::SharedTask<bool> run(QString success, QString failure, Operation operation)
+    {
+        return m_runner.run(std::move(success), std::move(failure), std::move(operation));
+    }
+    void runAction(const QString &success, const QString &failure, Operation operation)
+    {
+        m_runner.runAction(success, failure, std::move(operation));
+    }
 
     // A removal that git may refuse (a branch not merged, a worktree with changes): asked
     // first, then offered again by force once refused; the outcome is toasted and the list read
@@ -320,72 +319,24 @@ private:
     QCoro::Task<void> loadDiff();
     static QCoro::Task<GitDiff> parse(QString text);
 
-    Async::Clock &m_clock; // Not owned.
     UserDefaults &m_defaults; // Not owned.
-    Toaster m_toaster;
-    // Cancelled when the model goes: the reads and actions still under way start no more git.
-    Async::CancellationSource m_stop;
+    GitContext m_context;
+    GitActionRunner m_runner;
+    GitTreeWatch m_treeWatch;
+    GitChangesController m_changesController;
 
-    Tab m_tab = Tab::changes;
-    std::optional<QString> m_project;
-    std::optional<QString> m_workTree;
-    std::optional<QString> m_autoFetchSkippedFor;
-    GitChanges m_changes;
-    std::optional<QString> m_loadError;
-    bool m_loaded = false;
-    GitSync m_sync;
-    QList<ActivityDay> m_activity;
-    QList<GitStash> m_stashes;
     QString m_currentBranch;
     QList<GitBranch> m_branches;
     QList<GitWorktree> m_worktrees;
     std::optional<QString> m_listError;
-    QSet<QString> m_collapsed;
     QString m_summary;
     QString m_details;
     bool m_showsDetails = false;
     bool m_autoStage = true;
-    bool m_busy = false;
-    bool m_fetching = false;
     bool m_committing = false;
     std::optional<DiffState> m_diff;
     std::optional<ConflictState> m_conflict;
     bool m_creatingBranch = false;
     QString m_diffSearch;
     bool m_diffHidesContext = false;
-
-    bool m_visible = false;
-    Async::SharedTask<void> m_poller;
-    std::optional<Async::SharedTask<void>> m_loadTask;
-    quint64 m_generation = 0;
-    bool m_watchesFiles = false;
-    std::unique_ptr<TreeWatcher> m_watch;
-    quint64 m_watchGeneration = 0;
-    bool m_watchCoversTree = false;
-    // The tree as the last changes read found it, while ticks ask git status (none: unknown).
-    std::optional<QByteArray> m_treeFingerprint;
-    // When that listing was read, on the clock, and how long the read took: ticks ask again
-    // only once `statusSpacing` times as long has passed.
-    std::optional<QDateTime> m_treeReadAt;
-    qint64 m_treeReadCost = 0;
-    bool statusDue() const;
-    void resetTreeRead();
-    // What changed on disk since the changes, and since the shown list, were last read.
-    bool m_staleChanges = true;
-    bool m_staleList = true;
-    // On the clock's time; none stands for the distant past.
-    std::optional<QDateTime> m_lastAutoFetch;
-    std::optional<QDateTime> m_activityLoadedAt;
-    // The refs the graph and the activity were last read at (and the day of that activity):
-    // the history is walked again only once they moved.
-    struct Graph
-    {
-        QString refs;
-        QHash<QString, QString> lines;
-    };
-    std::optional<Graph> m_graph;
-    std::optional<QString> m_activityRefs;
-    // The refs the lists on show were read with: an automatic fetch that moves none needs no reload.
-    std::optional<QString> m_loadedRefs;
-    QDate m_activityDay;
 };

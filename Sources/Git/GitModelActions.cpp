@@ -21,37 +21,6 @@ QString joined(const QString &project, const QString &path)
 }
 }
 
-Async::SharedTask<bool> GitModel::run(QString success, QString failure, Operation operation)
-{
-    return Async::launch(this, [this, success, failure, operation](Async::Guard guard) -> QCoro::Task<bool> {
-        if (m_busy || !m_project)
-            co_return false;
-        const GitRepository repository = repositoryAt(workTree());
-        setBusy(true);
-        std::exception_ptr error;
-        try {
-            co_await operation(repository);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!guard.ownerAlive())
-            co_return false;
-        if (error)
-            showToast(Git::describe(error, failure), false);
-        else
-            showToast(success, true);
-        setBusy(false);
-        const Async::SharedTask<void> reload = loadChanges(true);
-        co_await reload;
-        co_return !error;
-    });
-}
-
-void GitModel::runAction(const QString &success, const QString &failure, Operation operation)
-{
-    run(success, failure, std::move(operation));
-}
-
 void GitModel::stage(const GitFile &file)
 {
     const QString path = file.path;
@@ -71,12 +40,12 @@ void GitModel::unstage(const GitFile &file)
 
 void GitModel::discard(GitFile file)
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     const bool untracked = file.section == GitFile::Section::untracked;
     // A staged row goes back to the last commit: its unstaged edits are lost with it.
     const bool alsoUnstaged = file.section == GitFile::Section::staged &&
-        std::any_of(m_changes.unstaged.cbegin(), m_changes.unstaged.cend(),
+        std::any_of(changes().unstaged.cbegin(), changes().unstaged.cend(),
                     [&file](const GitFile &other) { return other.path == file.path; });
     const QString detail = alsoUnstaged
         ? L10n::t("Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.", L10n::locale())
@@ -94,7 +63,7 @@ void GitModel::discard(GitFile file)
 
 void GitModel::stash(std::optional<GitFile> file)
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     Alerts::TextQuestion question;
     question.message = file ? L10n::t("Stash %1", L10n::locale(), {file->name()}) : L10n::t("Stash all changes", L10n::locale());
@@ -123,7 +92,7 @@ void GitModel::unstageAll()
 
 void GitModel::discardAll()
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     if (!confirm(L10n::t("Discard all unstaged changes?", L10n::locale()),
                  L10n::t("Tracked files go back to their last committed state (not undoable). Untracked files are moved to "
@@ -136,7 +105,7 @@ void GitModel::discardAll()
 
 void GitModel::undoLastCommit()
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     if (!confirm(L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale())))
         return;
@@ -146,7 +115,7 @@ void GitModel::undoLastCommit()
 
 void GitModel::revert(Git::Commit commit)
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     if (!confirm(L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale())))
         return;
@@ -157,7 +126,7 @@ void GitModel::revert(Git::Commit commit)
 
 void GitModel::dropStash(GitStash stash)
 {
-    if (m_busy)
+    if (m_runner.busy())
         return;
     if (!confirm(L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale())))
         return;
@@ -168,12 +137,8 @@ void GitModel::dropStash(GitStash stash)
 
 void GitModel::applyStash(const GitStash &stash, bool pop)
 {
-    if (m_busy || !m_project)
-        return;
-    const GitRepository repository = repositoryAt(workTree());
-    setBusy(true);
     const QString reference = stash.ref;
-    Async::launch(this, [this, repository, reference, pop](Async::Guard guard) -> QCoro::Task<void> {
+    m_runner.start([reference, pop](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
         bool conflicts = false;
         std::exception_ptr error;
         try {
@@ -181,37 +146,33 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
         } catch (...) {
             error = std::current_exception();
         }
-        if (!guard.ownerAlive())
-            co_return;
         if (error)
-            showToast(Git::describe(error, L10n::t("Failed to apply stash", L10n::locale())), false);
-        else if (conflicts)
-            showToast(pop ? L10n::t("Popped with conflicts - stash kept", L10n::locale()) : L10n::t("Applied with conflicts - resolve manually", L10n::locale()), false);
-        else
-            showToast(pop ? L10n::t("Stash popped", L10n::locale()) : L10n::t("Stash applied", L10n::locale()), true);
-        setBusy(false);
-        const Async::SharedTask<void> reload = loadChanges(true);
-        co_await reload;
+            co_return Outcome(Git::describe(error, L10n::t("Failed to apply stash", L10n::locale())), false);
+        if (conflicts)
+            co_return Outcome(pop ? L10n::t("Popped with conflicts - stash kept", L10n::locale())
+                                  : L10n::t("Applied with conflicts - resolve manually", L10n::locale()),
+                              false);
+        co_return Outcome(pop ? L10n::t("Stash popped", L10n::locale()) : L10n::t("Stash applied", L10n::locale()), true);
     });
 }
 
 void GitModel::reveal(const GitFile &file)
 {
-    if (!m_project || !Git::isProjectFile(file.path, workTree()) || RawNames::holdsRawBytes(file.path))
+    if (!m_context.project || !Git::isProjectFile(file.path, workTree()) || RawNames::holdsRawBytes(file.path))
         return;
     onReveal(GitModelActions::joined(workTree(), file.path));
 }
 
 QString GitModel::fullPath(const GitFile &file) const
 {
-    if (!m_project)
+    if (!m_context.project)
         return file.path;
     return GitModelActions::joined(workTree(), file.path);
 }
 
 void GitModel::open(const GitFile &file)
 {
-    if (!m_project)
+    if (!m_context.project)
         return;
     // The editor opens names as UTF-8: it would open another file, or none.
     if (RawNames::holdsRawBytes(file.path)) {

@@ -36,13 +36,7 @@ void GitModel::switchBranch(const GitBranch &branch)
 {
     if (!branch.isRemote && branch.name == m_currentBranch)
         return;
-    if (m_busy)
-        return;
-    const std::optional<GitRepository> repository = this->repository();
-    if (!repository)
-        return;
-    setBusy(true);
-    Async::launch(this, [this, repository = *repository, branch](Async::Guard guard) -> QCoro::Task<void> {
+    GitActionRunner::Body body = [this, branch](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
         const QString fallback = L10n::t("Failed to switch branch", L10n::locale());
         // Commits made on a detached head that no branch holds would be left to the reflog.
         int unkept = 0;
@@ -51,7 +45,7 @@ void GitModel::switchBranch(const GitBranch &branch)
         } catch (const std::exception &) {
         }
         if (!guard.ownerAlive())
-            co_return;
+            co_return Outcome({}, false);
         bool leave = true;
         if (unkept > 0) {
             const QString detail = unkept == 1
@@ -59,7 +53,8 @@ void GitModel::switchBranch(const GitBranch &branch)
                           L10n::locale(), {branch.name})
                 : L10n::t("%1 commits on the detached HEAD are on no branch: after switching to \"%2\" only git's reflog still finds them. Create a branch first to keep them.",
                           L10n::locale(), {unkept, branch.name});
-            leave = confirm(L10n::t("Leave commits behind?", L10n::locale()), detail, L10n::t("Switch Anyway", L10n::locale()));
+            leave = m_context.confirm(L10n::t("Leave commits behind?", L10n::locale()), detail,
+                                      L10n::t("Switch Anyway", L10n::locale()));
         }
         std::optional<QString> switched;
         std::exception_ptr failure;
@@ -70,8 +65,10 @@ void GitModel::switchBranch(const GitBranch &branch)
                 failure = std::current_exception();
             }
             if (!guard.ownerAlive())
-                co_return;
+                co_return Outcome({}, false);
         }
+        // At most one toast tells how it ended.
+        QString failed;
 
         if (failure) {
             const QString blockedText = L10n::t("Local changes are blocking the branch switch.", L10n::locale());
@@ -92,15 +89,14 @@ void GitModel::switchBranch(const GitBranch &branch)
                 } catch (const std::exception &) {
                 }
                 if (!guard.ownerAlive())
-                    co_return;
+                    co_return Outcome({}, false);
             }
             if (!blocked) {
-                showToast(described, false);
+                failed = described;
             } else if (!submodules.isEmpty()) {
-                showToast(L10n::t("Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.",
-                                  L10n::locale(), {submodules.join(QStringLiteral(", "))}),
-                          false);
-            } else if (confirm(blockedText,
+                failed = L10n::t("Local changes are blocking the branch switch: a stash cannot take those of the submodule %1. Commit or discard them inside it first.",
+                                 L10n::locale(), {submodules.join(QStringLiteral(", "))});
+            } else if (m_context.confirm(blockedText,
                                L10n::t("Stash them (untracked files included) and switch to \"%1\"?", L10n::locale(),
                                        {branch.name}),
                                L10n::t("Stash and Switch", L10n::locale()))) {
@@ -113,7 +109,7 @@ void GitModel::switchBranch(const GitBranch &branch)
                     failure = std::current_exception();
                 }
                 if (!guard.ownerAlive())
-                    co_return;
+                    co_return Outcome({}, false);
                 // A failed stash stops here: the branch stays as it was.
                 if (!failure) {
                     try {
@@ -122,23 +118,28 @@ void GitModel::switchBranch(const GitBranch &branch)
                         failure = std::current_exception();
                     }
                     if (!guard.ownerAlive())
-                        co_return;
+                        co_return Outcome({}, false);
                 }
                 if (failure)
-                    showToast(Git::describe(failure, fallback), false);
+                    failed = Git::describe(failure, fallback);
             }
         }
         if (switched)
-            showToast(L10n::t("Switched to %1", L10n::locale(), {*switched}), true);
-
-        setBusy(false);
-        const Async::SharedTask<void> branches = loadBranches();
-        co_await branches;
-        if (!guard.ownerAlive())
-            co_return;
-        const Async::SharedTask<void> changes = loadChanges(true);
-        co_await changes;
-    });
+            co_return Outcome(L10n::t("Switched to %1", L10n::locale(), {*switched}), true);
+        co_return Outcome(failed, false);
+    };
+    // The branches, then the changes.
+    GitActionRunner::Reload reload = [this] {
+        return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+            const Async::SharedTask<void> branches = loadBranches();
+            co_await branches;
+            if (!guard.ownerAlive())
+                co_return;
+            const Async::SharedTask<void> changes = loadChanges(true);
+            co_await changes;
+        });
+    };
+    m_runner.start(std::move(body), std::move(reload));
 }
 
 void GitModel::deleteBranch(const GitBranch &branch)
@@ -175,49 +176,36 @@ void GitModel::removeWorktree(const GitWorktree &worktree)
 
 void GitModel::removeOrForce(ForcedRemoval removal)
 {
-    if (m_busy || !m_project)
+    if (!m_runner.ready())
         return;
-    if (!confirm(removal.question, QString(), removal.action))
+    if (!m_context.confirm(removal.question, QString(), removal.action))
         return;
-    // The question is modal: the state may have moved on while it was open.
-    const std::optional<GitRepository> repository = this->repository();
-    if (m_busy || !repository)
-        return;
-    setBusy(true);
-    Async::launch(this, [this, repository = *repository, removal](Async::Guard guard) -> QCoro::Task<void> {
+    // The question is modal: the state may have moved on while it was open (the runner starts
+    // nothing then).
+    GitActionRunner::Body body = [this, removal](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
         bool removed = false;
         try {
             co_await removal.remove(repository, false);
             removed = true;
         } catch (...) {
         }
-        if (!guard.ownerAlive())
-            co_return;
-        if (removed) {
-            showToast(removal.done, true);
-        } else {
-            // Whatever the first refusal was, the forced one is offered; its own failure is shown.
-            if (!confirm(removal.refused, removal.forceQuestion, removal.forceAction)) {
-                setBusy(false);
-                co_return;
-            }
-            std::exception_ptr failure;
-            try {
-                co_await removal.remove(repository, true);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!guard.ownerAlive())
-                co_return;
-            if (failure)
-                showToast(Git::describe(failure, removal.failure), false);
-            else
-                showToast(removal.done, true);
+        if (!guard.ownerAlive() || removed)
+            co_return Outcome(removal.done, removed);
+        // Whatever the first refusal was, the forced one is offered; its own failure is shown.
+        if (!m_context.confirm(removal.refused, removal.forceQuestion, removal.forceAction))
+            co_return Outcome({}, false, false);
+        std::exception_ptr failure;
+        try {
+            co_await removal.remove(repository, true);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        setBusy(false);
-        const Async::SharedTask<void> reload = tabLoad(removal.reloaded);
-        co_await reload;
-    });
+        if (failure)
+            co_return Outcome(Git::describe(failure, removal.failure), false);
+        co_return Outcome(removal.done, true);
+    };
+    const Tab reloaded = removal.reloaded;
+    m_runner.start(std::move(body), [this, reloaded] { return tabLoad(reloaded); });
 }
 
 Async::SharedTask<std::optional<QString>> GitModel::createBranch(const QString &name, const std::optional<QString> &base,
@@ -241,7 +229,7 @@ Async::SharedTask<std::optional<QString>> GitModel::createBranch(const QString &
         if (!guard.ownerAlive())
             co_return std::nullopt;
         setCreatingBranch(false);
-        showToast(checkout ? L10n::t("Created and switched to %1", L10n::locale(), {trimmed})
+        m_context.toast(checkout ? L10n::t("Created and switched to %1", L10n::locale(), {trimmed})
                            : L10n::t("Created %1", L10n::locale(), {trimmed}),
                   true);
         const Async::SharedTask<void> branches = loadBranches();

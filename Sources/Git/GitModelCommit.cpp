@@ -32,11 +32,11 @@ QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
 
 bool GitModel::canCommit() const
 {
-    if (m_busy || m_summary.trimmed().isEmpty())
+    if (m_runner.busy() || m_summary.trimmed().isEmpty())
         return false;
     if (m_autoStage)
-        return changedFileCount(m_changes) > 0;
-    return !m_changes.staged.isEmpty();
+        return changedFileCount(changes()) > 0;
+    return !changes().staged.isEmpty();
 }
 
 QString GitModel::message() const
@@ -58,69 +58,66 @@ void GitModel::clearMessage()
 Async::SharedTask<bool> GitModel::commit()
 {
     return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<bool> {
-        if (m_busy || !m_project)
+        if (!m_runner.ready())
             co_return false;
         const QString text = message();
         if (text.isEmpty()) {
             showToast(L10n::t("Enter a commit message", L10n::locale()), false);
             co_return false;
         }
-        const GitRepository repository = repositoryAt(workTree());
-        setBusy(true);
-        setCommitting(true);
-
-        std::exception_ptr error;
-        try {
-            GitChanges changes = co_await repository.changes();
-            if (!guard.ownerAlive())
-                co_return false;
-            if (m_autoStage
-                && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
-                // Staging everything would commit the markers of a conflict nobody resolved.
-                auto find = [root = repository.root(), conflicts = changes.conflicts] {
-                    return GitModelCommit::withMarkers(root, conflicts);
-                };
-                const QStringList marked = co_await Async::runInBackground(std::move(find));
-                if (!guard.ownerAlive())
-                    co_return false;
-                if (!marked.isEmpty())
-                    throw GitError(L10n::t("Resolve the conflicts first: conflict markers remain in %1", L10n::locale(),
-                                           {marked.join(QStringLiteral(", "))}));
-                co_await repository.stageAll();
-                changes = co_await repository.changes();
-                if (!guard.ownerAlive())
-                    co_return false;
-                showToast(L10n::t("Auto-staged all changes", L10n::locale()), true);
+        GitActionRunner::Body body = [this, text](GitRepository repository, Async::Guard running) -> QCoro::Task<Outcome> {
+            setCommitting(true);
+            std::exception_ptr error;
+            try {
+                GitChanges changes = co_await repository.changes();
+                if (!running.ownerAlive())
+                    co_return Outcome({}, false);
+                if (m_autoStage
+                    && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
+                    // Staging everything would commit the markers of a conflict nobody resolved.
+                    auto find = [root = repository.root(), conflicts = changes.conflicts] {
+                        return GitModelCommit::withMarkers(root, conflicts);
+                    };
+                    const QStringList marked = co_await Async::runInBackground(std::move(find));
+                    if (!running.ownerAlive())
+                        co_return Outcome({}, false);
+                    if (!marked.isEmpty())
+                        throw GitError(L10n::t("Resolve the conflicts first: conflict markers remain in %1",
+                                               L10n::locale(), {marked.join(QStringLiteral(", "))}));
+                    co_await repository.stageAll();
+                    changes = co_await repository.changes();
+                    if (!running.ownerAlive())
+                        co_return Outcome({}, false);
+                    showToast(L10n::t("Auto-staged all changes", L10n::locale()), true);
+                }
+                if (changes.staged.isEmpty())
+                    throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale())
+                                               : L10n::t("No staged changes", L10n::locale()));
+                co_await repository.commit(text);
+            } catch (...) {
+                error = std::current_exception();
             }
-            if (changes.staged.isEmpty())
-                throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale()) : L10n::t("No staged changes", L10n::locale()));
-            co_await repository.commit(text);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        if (!guard.ownerAlive())
-            co_return false;
-        if (error) {
-            showToast(Git::describe(error, L10n::t("Commit failed", L10n::locale())), false);
-        } else {
+            if (!running.ownerAlive())
+                co_return Outcome({}, false);
+            if (error)
+                co_return Outcome(Git::describe(error, L10n::t("Commit failed", L10n::locale())), false);
             clearMessage();
             // The heat map gains the new commit on the next load while the panel shows.
-            m_activityLoadedAt.reset();
-            showToast(L10n::t("Changes committed", L10n::locale()), true);
-        }
-        setBusy(false);
-        const Async::SharedTask<void> reload = loadChanges(true);
-        co_await reload;
+            m_changesController.forgetActivity();
+            co_return Outcome(L10n::t("Changes committed", L10n::locale()), true);
+        };
+        const Async::SharedTask<bool> committed = m_runner.start(std::move(body));
+        const bool succeeded = co_await committed;
         if (!guard.ownerAlive())
             co_return false;
         setCommitting(false);
-        co_return !error;
+        co_return succeeded;
     });
 }
 
 void GitModel::amend()
 {
-    if (m_busy || !m_project)
+    if (!m_runner.ready())
         return;
     if (!confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
                  L10n::t("Amend", L10n::locale())))
@@ -138,7 +135,7 @@ void GitModel::amend()
 
 Async::SharedTask<void> GitModel::push()
 {
-    const GitSync sync = m_sync;
+    const GitSync sync = this->sync();
     auto operation = [sync](const GitRepository &repository) { return repository.push(sync.branch, !sync.upstream); };
     const Async::SharedTask<bool> pushed = run(L10n::t("Pushed to remote", L10n::locale()), L10n::t("Push failed", L10n::locale()), std::move(operation));
     return Async::launch(this, [pushed]() -> QCoro::Task<void> { co_await pushed; });
@@ -146,7 +143,7 @@ Async::SharedTask<void> GitModel::push()
 
 Async::SharedTask<void> GitModel::pull()
 {
-    const GitSync sync = m_sync;
+    const GitSync sync = this->sync();
     if (!sync.branch && !sync.upstream)
         return Async::done();
     auto operation = [sync](const GitRepository &repository) { return repository.pull(sync.branch, !sync.upstream); };
@@ -154,6 +151,6 @@ Async::SharedTask<void> GitModel::pull()
     return Async::launch(this, [this, pulled](Async::Guard guard) -> QCoro::Task<void> {
         co_await pulled;
         if (guard.ownerAlive())
-            m_activityLoadedAt.reset();
+            m_changesController.forgetActivity();
     });
 }

@@ -7,7 +7,7 @@ void GitModel::openConflict(const GitFile &file)
     ConflictState state;
     state.path = file.path;
     setConflict(state);
-    if (!m_project)
+    if (!m_context.project)
         return;
     Async::launch(this, [this, repository = repositoryAt(workTree()), path = file.path](Async::Guard guard) -> QCoro::Task<void> {
         GitConflictVersions versions;
@@ -64,16 +64,12 @@ void GitModel::openConflict(const GitFile &file)
 
 void GitModel::resolveConflict()
 {
-    if (m_busy || !m_conflict || !m_conflict->loaded)
+    if (!m_runner.ready() || !m_conflict || !m_conflict->loaded)
         return;
-    const std::optional<GitRepository> repository = this->repository();
-    if (!repository)
-        return;
-    const std::optional<QByteArray> content = m_conflict->resolvedBytes();
-    setBusy(true);
     // The text of this moment is written; edits made while git runs are not.
-    Async::launch(this, [this, repository = *repository, path = m_conflict->path,
-                         content](Async::Guard guard) -> QCoro::Task<void> {
+    const QString path = m_conflict->path;
+    const std::optional<QByteArray> content = m_conflict->resolvedBytes();
+    m_runner.start([this, path, content](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
         std::exception_ptr failure;
         try {
             if (content)
@@ -83,17 +79,11 @@ void GitModel::resolveConflict()
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!guard.ownerAlive())
-            co_return;
-        if (failure) {
-            // The resolver stays open with the user's text.
-            showToast(Git::describe(failure, L10n::t("Failed to resolve conflict", L10n::locale())), false);
-        } else {
+        // The resolver stays open with the user's text.
+        if (failure)
+            co_return Outcome(Git::describe(failure, L10n::t("Failed to resolve conflict", L10n::locale())), false);
+        if (guard.ownerAlive())
             setConflict(std::nullopt);
-            showToast(L10n::t("Conflict resolved and staged", L10n::locale()), true);
-        }
-        setBusy(false);
-        const Async::SharedTask<void> changes = loadChanges(true);
-        co_await changes;
+        co_return Outcome(L10n::t("Conflict resolved and staged", L10n::locale()), true);
     });
 }

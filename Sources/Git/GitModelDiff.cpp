@@ -91,7 +91,7 @@ QCoro::Task<void> GitModel::loadDiff()
 {
     // The body belongs to the model's tasks, so it stops when the model goes.
     const Async::SharedTask<void> load = Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
-        if (!m_diff || !m_project)
+        if (!m_diff || !m_context.project)
             co_return;
         const DiffState::Source source = m_diff->source;
         const QString takenTitle = m_diff->title;
@@ -168,13 +168,13 @@ QCoro::Task<void> GitModel::loadDiff()
 
 void GitModel::applyHunk(const QString &action)
 {
-    if (m_busy || !m_diff)
+    if (m_runner.busy() || !m_diff)
         return;
     const auto *file = std::get_if<DiffState::File>(&m_diff->source);
     const auto *text = std::get_if<DiffState::Text>(&m_diff->content);
     if (!file || !text || m_diff->selectedHunk < 0 || m_diff->selectedHunk >= text->diff.hunks.size())
         return;
-    if (!m_project)
+    if (!m_context.project)
         return;
     // What the hunk action works with is fixed now, whatever the viewer shows meanwhile.
     const GitFile target = file->file;
@@ -183,11 +183,8 @@ void GitModel::applyHunk(const QString &action)
         && !confirm(L10n::t("Discard this hunk?", L10n::locale()), L10n::t("This cannot be undone.", L10n::locale()),
                     L10n::t("Discard", L10n::locale())))
         return;
-    const std::optional<GitRepository> repository = this->repository();
-    if (m_busy || !repository)
-        return;
-    setBusy(true);
-    Async::launch(this, [this, repository = *repository, target, patch, action](Async::Guard guard) -> QCoro::Task<void> {
+    // The question is modal: the runner starts nothing when the state moved on meanwhile.
+    GitActionRunner::Body body = [target, patch, action](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
         const GitModelDiff::HunkTexts texts = GitModelDiff::hunkTexts(action);
         std::exception_ptr failure;
         try {
@@ -195,19 +192,21 @@ void GitModel::applyHunk(const QString &action)
         } catch (...) {
             failure = std::current_exception();
         }
-        if (!guard.ownerAlive())
-            co_return;
         if (failure)
-            showToast(Git::describe(failure, texts.failure), false);
-        else
-            showToast(texts.success, true);
-        setBusy(false);
-        const Async::SharedTask<void> changes = loadChanges(true);
-        co_await changes;
-        if (!guard.ownerAlive())
-            co_return;
-        co_await loadDiff();
-    });
+            co_return Outcome(Git::describe(failure, texts.failure), false);
+        co_return Outcome(texts.success, true);
+    };
+    // The changes, then the diff on show.
+    GitActionRunner::Reload reload = [this] {
+        return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
+            const Async::SharedTask<void> changes = loadChanges(true);
+            co_await changes;
+            if (!guard.ownerAlive())
+                co_return;
+            co_await loadDiff();
+        });
+    };
+    m_runner.start(std::move(body), std::move(reload));
 }
 
 void GitModel::editDiffFile()

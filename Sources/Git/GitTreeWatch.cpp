@@ -1,5 +1,6 @@
-#include "Git/GitModel.h"
+#include "Git/GitTreeWatch.h"
 
+#include "Git/GitContext.h"
 #include "Git/GitRepository.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
@@ -7,7 +8,7 @@
 
 #include <QFileInfo>
 
-namespace GitModelWatch {
+namespace GitTreeWatchFolders {
 
 struct Folders
 {
@@ -45,38 +46,46 @@ Folders foldersOf(const GitRepository::Locations &locations)
     return result;
 }
 
-} // namespace GitModelWatch
+} // namespace GitTreeWatchFolders
 
-void GitModel::setWatchesFiles(bool watches)
+GitTreeWatch::GitTreeWatch(GitContext &context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+{
+}
+
+GitTreeWatch::~GitTreeWatch() = default;
+
+void GitTreeWatch::setWatchesFiles(bool watches)
 {
     if (watches == m_watchesFiles)
         return;
     m_watchesFiles = watches;
-    startWatch();
+    restart();
 }
 
-void GitModel::startWatch()
+void GitTreeWatch::restart()
 {
     ++m_watchGeneration;
     m_watch.reset();
     m_watchCoversTree = false;
     resetTreeRead();
     m_staleChanges = m_staleList = true;
-    if (!m_watchesFiles || !m_project)
+    if (!m_watchesFiles || !m_context.project)
         return;
     const quint64 generation = m_watchGeneration;
-    const QString project = *m_project;
+    const QString project = *m_context.project;
     Async::launch(this, [this, generation, project](Async::Guard guard) -> QCoro::Task<void> {
         std::optional<GitRepository::Locations> locations;
         try {
-            locations = co_await repositoryAt(project).locations();
+            locations = co_await m_context.repositoryAt(project).locations();
         } catch (...) {
             // No repository (yet): every tick reads, and says so as before.
         }
         if (!locations || !guard.ownerAlive() || generation != m_watchGeneration)
             co_return;
-        auto walk = [locations = *locations] { return GitModelWatch::foldersOf(locations); };
-        const GitModelWatch::Folders folders = co_await Async::runInBackground(std::move(walk));
+        auto walk = [locations = *locations] { return GitTreeWatchFolders::foldersOf(locations); };
+        const GitTreeWatchFolders::Folders folders = co_await Async::runInBackground(std::move(walk));
         if (!guard.ownerAlive() || generation != m_watchGeneration)
             co_return;
         auto watch = std::make_unique<TreeWatcher>();
@@ -111,7 +120,7 @@ void GitModel::startWatch()
     });
 }
 
-void GitModel::addWatchedFolders(QStringList roots)
+void GitTreeWatch::addWatchedFolders(QStringList roots)
 {
     const quint64 generation = m_watchGeneration;
     Async::launch(this, [this, generation, roots = std::move(roots)](Async::Guard guard) -> QCoro::Task<void> {
@@ -131,7 +140,7 @@ void GitModel::addWatchedFolders(QStringList roots)
         if (!walked.complete || m_watch->count() + walked.folders.size() > TreeWatcher::folderLimit
             || !m_watch->add(walked.folders)) {
             // Too large now: set up again, which falls back to the git folders alone.
-            startWatch();
+            restart();
             co_return;
         }
         // What was written in them before their watches came is read at the next tick.
@@ -139,7 +148,7 @@ void GitModel::addWatchedFolders(QStringList roots)
     });
 }
 
-void GitModel::noteFileChanges()
+void GitTreeWatch::noteFileChanges()
 {
     if (!m_watch) {
         m_staleChanges = m_staleList = true;
@@ -150,45 +159,52 @@ void GitModel::noteFileChanges()
         m_staleChanges = m_staleList = true;
     if (changes.overflowed) {
         // Folders may have come unseen: walk everything again.
-        startWatch();
+        restart();
         return;
     }
     if (!m_watch->isLive()) {
         // A folder could not be watched: set up again, which falls back to the git folders alone.
-        startWatch();
+        restart();
         return;
     }
     if (!changes.newFolders.isEmpty())
         addWatchedFolders(std::move(changes.newFolders));
 }
 
-Async::SharedTask<void> GitModel::askStatus()
+Async::SharedTask<void> GitTreeWatch::askStatus()
 {
     return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
-        const quint64 generation = m_generation;
-        const GitRepository repository = repositoryAt(workTree());
-        const QDateTime started = m_clock.now();
+        const quint64 generation = m_context.generation;
+        const GitRepository repository = m_context.repositoryAt(m_context.workTree());
+        const QDateTime started = m_context.clock().now();
         std::optional<QByteArray> fingerprint;
         try {
             fingerprint = co_await repository.treeFingerprint();
         } catch (...) {
             // Unknown: the load says what failed.
         }
-        if (!guard.ownerAlive() || generation != m_generation)
+        if (!guard.ownerAlive() || generation != m_context.generation)
             co_return;
-        m_treeReadAt = m_clock.now();
+        m_treeReadAt = m_context.clock().now();
         m_treeReadCost = started.msecsTo(*m_treeReadAt);
         if (!fingerprint || !m_treeFingerprint || *fingerprint != *m_treeFingerprint)
             m_staleChanges = true;
     });
 }
 
-bool GitModel::statusDue() const
+bool GitTreeWatch::statusDue() const
 {
-    return !m_treeReadAt || m_treeReadAt->msecsTo(m_clock.now()) >= m_treeReadCost * statusSpacing;
+    return !m_treeReadAt || m_treeReadAt->msecsTo(m_context.clock().now()) >= m_treeReadCost * statusSpacing;
 }
 
-void GitModel::resetTreeRead()
+void GitTreeWatch::recordTreeRead(QByteArray fingerprint, qint64 cost)
+{
+    m_treeFingerprint = std::move(fingerprint);
+    m_treeReadAt = m_context.clock().now();
+    m_treeReadCost = cost;
+}
+
+void GitTreeWatch::resetTreeRead()
 {
     m_treeFingerprint.reset();
     m_treeReadAt.reset();

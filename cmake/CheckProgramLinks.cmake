@@ -19,9 +19,10 @@ if(NOT needed MATCHES "libQt6Widgets")
 endif()
 set(faults "")
 # The media views' (Qt Multimedia, Qt Pdf, GStreamer), the browser engine's, the sound
-# player's libcanberra and the skill bundles' libarchive.
+# player's libcanberra, the skill bundles' libarchive and the keychain's libsecret with GIO and
+# GObject.
 foreach(library ${needed})
-  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets|canberra|archive)\\.so")
+  if(library MATCHES "^lib(Qt6Multimedia|Qt6MultimediaWidgets|Qt6Pdf|Qt6PdfWidgets|gstreamer-1\\.0|Qt6WebEngineCore|Qt6WebEngineWidgets|canberra|archive|secret-1|gio-2\\.0|gobject-2\\.0)\\.so")
     list(APPEND faults ${library})
   endif()
 endforeach()

@@ -7,6 +7,7 @@
 
 #include "Platform/SecretServiceKeychain.h"
 
+#include "Platform/LateLibrary.h"
 #include "Platform/Log.h"
 
 #include <QUtf8StringView>
@@ -25,6 +26,90 @@ const char *const genericSchema = "org.freedesktop.Secret.Generic";
 const char *const serviceKey = "service";
 const char *const accountKey = "account";
 const char *const schemaKey = "xdg:schema";
+
+// libsecret, and the GIO, GObject and GLib functions used with it, loaded the first time the
+// keychain is used: linked, libsecret and the libraries it brings (GIO, GObject, their
+// loaders and mount tables) would be mapped at every start, before the first window.
+// Each entry: the table's name for a function, and the function.
+#define QUIB_SECRET_FUNCTIONS(X) \
+    X(buildFilename, g_build_filename) \
+    X(busGetSync, g_bus_get_sync) \
+    X(cancellableCancel, g_cancellable_cancel) \
+    X(cancellableIsCancelled, g_cancellable_is_cancelled) \
+    X(cancellableNew, g_cancellable_new) \
+    X(clearError, g_clear_error) \
+    X(connectionIsClosed, g_dbus_connection_is_closed) \
+    X(connectionSetExitOnClose, g_dbus_connection_set_exit_on_close) \
+    X(dbusErrorQuark, g_dbus_error_quark) \
+    X(proxyGetObjectPath, g_dbus_proxy_get_object_path) \
+    X(errorMatches, g_error_matches) \
+    X(fileTest, g_file_test) \
+    X(freeMemory, g_free) \
+    X(getUserRuntimeDir, g_get_user_runtime_dir) \
+    X(hashTableIterInit, g_hash_table_iter_init) \
+    X(hashTableIterNext, g_hash_table_iter_next) \
+    X(hashTableNewFull, g_hash_table_new_full) \
+    X(hashTableReplace, g_hash_table_replace) \
+    X(hashTableUnref, g_hash_table_unref) \
+    X(ioErrorQuark, g_io_error_quark) \
+    X(listAppend, g_list_append) \
+    X(listFree, g_list_free) \
+    X(listFreeFull, g_list_free_full) \
+    X(objectRef, g_object_ref) \
+    X(objectUnref, g_object_unref) \
+    X(setErrorLiteral, g_set_error_literal) \
+    X(spawnErrorQuark, g_spawn_error_quark) \
+    X(strEqual, g_str_equal) \
+    X(strHash, g_str_hash) \
+    X(dupString, g_strdup) \
+    X(typeCheckInstanceIsA, g_type_check_instance_is_a) \
+    X(variantIsObjectPath, g_variant_is_object_path) \
+    X(collectionForAliasSync, secret_collection_for_alias_sync) \
+    X(collectionGetLocked, secret_collection_get_locked) \
+    X(errorGetQuark, secret_error_get_quark) \
+    X(itemCreateSync, secret_item_create_sync) \
+    X(itemDeleteSync, secret_item_delete_sync) \
+    X(itemGetAttributes, secret_item_get_attributes) \
+    X(itemGetLabel, secret_item_get_label) \
+    X(itemGetLocked, secret_item_get_locked) \
+    X(itemGetModified, secret_item_get_modified) \
+    X(itemGetSecret, secret_item_get_secret) \
+    X(itemGetType, secret_item_get_type) \
+    X(itemLoadSecretSync, secret_item_load_secret_sync) \
+    X(itemNewForDbusPathSync, secret_item_new_for_dbus_path_sync) \
+    X(itemSetSecretSync, secret_item_set_secret_sync) \
+    X(serviceGetCollections, secret_service_get_collections) \
+    X(serviceGetType, secret_service_get_type) \
+    X(serviceLoadCollectionsSync, secret_service_load_collections_sync) \
+    X(serviceLockSync, secret_service_lock_sync) \
+    X(serviceOpenSync, secret_service_open_sync) \
+    X(serviceSearchSync, secret_service_search_sync) \
+    X(serviceStoreSync, secret_service_store_sync) \
+    X(serviceUnlockSync, secret_service_unlock_sync) \
+    X(valueGet, secret_value_get) \
+    X(valueNew, secret_value_new) \
+    X(valueUnref, secret_value_unref)
+
+struct Libsecret
+{
+#define QUIB_SECRET_MEMBER(member, function) decltype(&function) member = nullptr;
+    QUIB_SECRET_FUNCTIONS(QUIB_SECRET_MEMBER)
+#undef QUIB_SECRET_MEMBER
+    QString failure; // why it could not be loaded; empty once it is
+    bool loaded() const { return failure.isEmpty(); }
+};
+
+// Any thread: loaded once. GLib's functions are looked up through libsecret, which links them.
+const Libsecret &libsecret()
+{
+    static const Libsecret loaded =
+        LateLibrary::load<Libsecret>(QStringLiteral("secret-1"), 0, [](QLibrary &library, Libsecret &functions) {
+#define QUIB_SECRET_RESOLVE(member, function) && LateLibrary::resolve(library, #function, functions.member)
+            return true QUIB_SECRET_FUNCTIONS(QUIB_SECRET_RESOLVE);
+#undef QUIB_SECRET_RESOLVE
+        });
+    return loaded;
+}
 
 // ---- Owning handles for GLib objects ------------------------------------------------------
 
@@ -45,7 +130,7 @@ public:
     ~GObjectRef()
     {
         if (m_object)
-            g_object_unref(m_object);
+            libsecret().objectUnref(m_object);
     }
     T *get() const { return m_object; }
     explicit operator bool() const { return m_object != nullptr; }
@@ -60,10 +145,15 @@ public:
     ErrorHolder() = default;
     ErrorHolder(const ErrorHolder &) = delete;
     ErrorHolder &operator=(const ErrorHolder &) = delete;
-    ~ErrorHolder() { g_clear_error(&m_error); }
+    ~ErrorHolder()
+    {
+        if (m_error)
+            libsecret().clearError(&m_error);
+    }
     GError **out()
     {
-        g_clear_error(&m_error);
+        if (m_error)
+            libsecret().clearError(&m_error);
         return &m_error;
     }
     const GError *get() const { return m_error; }
@@ -75,13 +165,13 @@ private:
 
 struct HashTableDeleter
 {
-    void operator()(GHashTable *table) const { g_hash_table_unref(table); }
+    void operator()(GHashTable *table) const { libsecret().hashTableUnref(table); }
 };
 using HashTable = std::unique_ptr<GHashTable, HashTableDeleter>;
 
 struct ValueDeleter
 {
-    void operator()(SecretValue *value) const { secret_value_unref(value); }
+    void operator()(SecretValue *value) const { libsecret().valueUnref(value); }
 };
 using Value = std::unique_ptr<SecretValue, ValueDeleter>;
 
@@ -93,8 +183,8 @@ public:
     explicit ItemList(GList *adopted)
     {
         for (GList *link = adopted; link; link = link->next)
-            m_items.emplace_back(SECRET_ITEM(link->data));
-        g_list_free(adopted);
+            m_items.emplace_back(static_cast<SecretItem *>(link->data));
+        libsecret().listFree(adopted);
     }
     void append(GObjectRef<SecretItem> item) { m_items.push_back(std::move(item)); }
     const std::vector<GObjectRef<SecretItem>> &items() const { return m_items; }
@@ -206,25 +296,30 @@ private:
 class Deadline
 {
 public:
+    // Without libsecret there is nothing to cancel: the operation ends before it starts.
     Deadline(SecretServiceKeychain::TimeLimits &limits, std::chrono::milliseconds limit)
-        : m_cancellable(g_cancellable_new())
     {
+        const Libsecret &lib = libsecret();
+        if (!lib.loaded())
+            return;
+        m_cancellable = lib.cancellableNew();
         // The expiry keeps a reference of its own: it may run while this ends.
-        std::shared_ptr<GCancellable> held(G_CANCELLABLE(g_object_ref(m_cancellable)), g_object_unref);
-        m_expiry = limits.arm(limit, [held] { g_cancellable_cancel(held.get()); });
+        std::shared_ptr<GCancellable> held(static_cast<GCancellable *>(lib.objectRef(m_cancellable)), lib.objectUnref);
+        m_expiry = limits.arm(limit, [held, cancel = lib.cancellableCancel] { cancel(held.get()); });
     }
     Deadline(const Deadline &) = delete;
     Deadline &operator=(const Deadline &) = delete;
     ~Deadline()
     {
         m_expiry.reset();
-        g_object_unref(m_cancellable);
+        if (m_cancellable)
+            libsecret().objectUnref(m_cancellable);
     }
     GCancellable *cancellable() const { return m_cancellable; }
-    bool passed() const { return g_cancellable_is_cancelled(m_cancellable); }
+    bool passed() const { return m_cancellable && libsecret().cancellableIsCancelled(m_cancellable); }
 
 private:
-    GCancellable *m_cancellable; // Owned.
+    GCancellable *m_cancellable = nullptr; // Owned.
     Async::Registration m_expiry;
 };
 
@@ -232,12 +327,14 @@ private:
 
 HashTable newAttributeTable()
 {
-    return HashTable(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free));
+    const Libsecret &lib = libsecret();
+    return HashTable(lib.hashTableNewFull(lib.strHash, lib.strEqual, lib.freeMemory, lib.freeMemory));
 }
 
 void insertAttribute(GHashTable *table, const QString &key, const QString &value)
 {
-    g_hash_table_replace(table, g_strdup(key.toUtf8().constData()), g_strdup(value.toUtf8().constData()));
+    const Libsecret &lib = libsecret();
+    lib.hashTableReplace(table, lib.dupString(key.toUtf8().constData()), lib.dupString(value.toUtf8().constData()));
 }
 
 HashTable attributesFor(const Query &query)
@@ -253,14 +350,15 @@ HashTable attributesFor(const Query &query)
 
 Item itemFrom(SecretItem *proxy, const QString &queriedService)
 {
+    const Libsecret &lib = libsecret();
     Item item;
-    if (HashTable attributes{secret_item_get_attributes(proxy)}) {
+    if (HashTable attributes{lib.itemGetAttributes(proxy)}) {
         GHashTableIter iter;
         gpointer key = nullptr;
         gpointer value = nullptr;
-        g_hash_table_iter_init(&iter, attributes.get());
+        lib.hashTableIterInit(&iter, attributes.get());
         bool sawService = false;
-        while (g_hash_table_iter_next(&iter, &key, &value)) {
+        while (lib.hashTableIterNext(&iter, &key, &value)) {
             const QString name = QString::fromUtf8(static_cast<const char *>(key));
             const QString text = QString::fromUtf8(static_cast<const char *>(value));
             if (name == QLatin1String(serviceKey)) {
@@ -278,13 +376,13 @@ Item itemFrom(SecretItem *proxy, const QString &queriedService)
         // A locked item may hide its attributes; it matched the service all the same.
         item.service = queriedService;
     }
-    if (gchar *label = secret_item_get_label(proxy)) {
+    if (gchar *label = lib.itemGetLabel(proxy)) {
         item.label = QString::fromUtf8(label);
-        g_free(label);
+        lib.freeMemory(label);
     }
-    if (const guint64 modified = secret_item_get_modified(proxy); modified > 0)
+    if (const guint64 modified = lib.itemGetModified(proxy); modified > 0)
         item.modifiedAt = QDateTime::fromSecsSinceEpoch(qint64(modified), Qt::UTC);
-    if (const gchar *path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(proxy)))
+    if (const gchar *path = lib.proxyGetObjectPath(&proxy->parent_instance))
         item.persistentRef = QByteArray(path);
     return item;
 }
@@ -292,14 +390,15 @@ Item itemFrom(SecretItem *proxy, const QString &queriedService)
 Value valueFor(const QByteArray &data)
 {
     const char *contentType = QUtf8StringView(data).isValidUtf8() ? "text/plain" : "application/octet-stream";
-    return Value(secret_value_new(data.constData(), data.size(), contentType));
+    return Value(libsecret().valueNew(data.constData(), data.size(), contentType));
 }
 
 bool isUnreachable(const GError *error)
 {
-    if (error->domain == G_IO_ERROR || error->domain == G_SPAWN_ERROR)
+    const Libsecret &lib = libsecret();
+    if (error->domain == lib.ioErrorQuark() || error->domain == lib.spawnErrorQuark())
         return true;
-    if (error->domain != G_DBUS_ERROR)
+    if (error->domain != lib.dbusErrorQuark())
         return false;
     switch (error->code) {
     case G_DBUS_ERROR_SERVICE_UNKNOWN:
@@ -334,9 +433,10 @@ bool isUnreachable(const GError *error)
 
 bool isMissingObject(const GError *error)
 {
-    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_NO_SUCH_OBJECT))
+    const Libsecret &lib = libsecret();
+    if (lib.errorMatches(error, lib.errorGetQuark(), SECRET_ERROR_NO_SUCH_OBJECT))
         return true;
-    if (error->domain == G_DBUS_ERROR) {
+    if (error->domain == lib.dbusErrorQuark()) {
         // Services answer a path that names nothing in different ways.
         return error->code == G_DBUS_ERROR_UNKNOWN_OBJECT || error->code == G_DBUS_ERROR_UNKNOWN_METHOD
             || error->code == G_DBUS_ERROR_UNKNOWN_INTERFACE || error->code == G_DBUS_ERROR_UNKNOWN_PROPERTY;
@@ -352,14 +452,18 @@ Status SecretServiceKeychain::statusOf(const GError *error, Step step, bool time
         return userCancelled; // dismissed by the user, or by libsecret at the time limit
     if (!error)
         return serviceFailure; // an answer without what was asked for
-    if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED)) // the time limit passed
+    // An error is libsecret's or GLib's, so they are loaded.
+    const Libsecret &lib = libsecret();
+    const GQuark io = lib.ioErrorQuark();
+    const GQuark dbus = lib.dbusErrorQuark();
+    const GQuark secret = lib.errorGetQuark();
+    if (lib.errorMatches(error, io, G_IO_ERROR_CANCELLED)) // the time limit passed
         return notAvailable;
-    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_IS_LOCKED))
+    if (lib.errorMatches(error, secret, SECRET_ERROR_IS_LOCKED))
         return interactionNotAllowed;
-    if (g_error_matches(error, SECRET_ERROR, SECRET_ERROR_ALREADY_EXISTS))
+    if (lib.errorMatches(error, secret, SECRET_ERROR_ALREADY_EXISTS))
         return duplicateItem;
-    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_ACCESS_DENIED)
-        || g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_AUTH_FAILED))
+    if (lib.errorMatches(error, dbus, G_DBUS_ERROR_ACCESS_DENIED) || lib.errorMatches(error, dbus, G_DBUS_ERROR_AUTH_FAILED))
         return authorizationFailed;
     if (step == Step::byPath && isMissingObject(error))
         return itemNotFound;
@@ -368,7 +472,7 @@ Status SecretServiceKeychain::statusOf(const GError *error, Step step, bool time
     // A prompt that could not be shown: the keychain needed the user and got none.
     if (step == Step::unlock)
         return interactionNotAllowed;
-    if (g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_INVALID_ARGS))
+    if (lib.errorMatches(error, dbus, G_DBUS_ERROR_INVALID_ARGS))
         return invalidParameter;
     return serviceFailure;
 }
@@ -397,7 +501,7 @@ struct SecretServiceKeychain::Private
         std::call_once(busLookedFor, [this] { bus = findSessionBus(runtimeSocket); });
         // Once the socket is gone, GLib would autolaunch in its place.
         if (bus == Bus::runtimeSocket)
-            return g_file_test(runtimeSocket.constData(), G_FILE_TEST_EXISTS);
+            return libsecret().fileTest(runtimeSocket.constData(), G_FILE_TEST_EXISTS);
         return bus != Bus::none;
     }
 
@@ -413,17 +517,18 @@ struct SecretServiceKeychain::Private
             return Bus::none;
         }
         // The same place GLib looks (its runtime folder falls back to the cache folder).
-        gchar *path = g_build_filename(g_get_user_runtime_dir(), "bus", nullptr);
-        const bool exists = g_file_test(path, G_FILE_TEST_EXISTS);
+        const Libsecret &lib = libsecret();
+        gchar *path = lib.buildFilename(lib.getUserRuntimeDir(), "bus", nullptr);
+        const bool exists = lib.fileTest(path, G_FILE_TEST_EXISTS);
         socket = QByteArray(path);
-        g_free(path);
+        lib.freeMemory(path);
         return exists ? Bus::runtimeSocket : Bus::none;
     }
 
     ~Private()
     {
         if (connection)
-            g_object_unref(connection);
+            libsecret().objectUnref(connection);
     }
 };
 
@@ -448,12 +553,15 @@ public:
     // Reaches the Secret Service; success or the status that ends the operation.
     Status open()
     {
+        const Libsecret &lib = libsecret();
+        if (!lib.loaded())
+            return report(notAvailable, lib.failure);
         ErrorHolder error;
         GObjectRef<GDBusConnection> bus = sessionBus(error);
         if (!bus)
             return fail(error.get());
         m_service = GObjectRef<SecretService>(
-            secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_NONE, cancellable(), error.out()));
+            lib.serviceOpenSync(lib.serviceGetType(), nullptr, SECRET_SERVICE_NONE, cancellable(), error.out()));
         if (!m_service)
             return fail(error.get());
         return success;
@@ -462,20 +570,21 @@ public:
     // The items of a query, by path or by attributes.
     Status items(const Query &query, ItemList &out)
     {
+        const Libsecret &lib = libsecret();
         ErrorHolder error;
         if (query.persistentRef) {
             const QByteArray path = *query.persistentRef;
-            if (path.isEmpty() || path.contains('\0') || !g_variant_is_object_path(path.constData()))
+            if (path.isEmpty() || path.contains('\0') || !lib.variantIsObjectPath(path.constData()))
                 return invalidParameter;
             GObjectRef<SecretItem> item(
-                secret_item_new_for_dbus_path_sync(service(), path.constData(), SECRET_ITEM_NONE, cancellable(), error.out()));
+                lib.itemNewForDbusPathSync(service(), path.constData(), SECRET_ITEM_NONE, cancellable(), error.out()));
             if (!item)
                 return fail(error.get(), SecretServiceKeychain::Step::byPath);
             out.append(std::move(item));
             return success;
         }
         HashTable attributes = attributesFor(query);
-        GList *found = secret_service_search_sync(service(), nullptr, attributes.get(), SECRET_SEARCH_ALL, cancellable(), error.out());
+        GList *found = lib.serviceSearchSync(service(), nullptr, attributes.get(), SECRET_SEARCH_ALL, cancellable(), error.out());
         if (error)
             return fail(error.get());
         out = ItemList(found);
@@ -485,27 +594,29 @@ public:
     // Unlocks the given objects when any is locked: without a prompt this is refused.
     Status unlock(const std::vector<GDBusProxy *> &objects)
     {
+        const Libsecret &lib = libsecret();
         GList *locked = nullptr;
         int count = 0;
         for (GDBusProxy *object : objects) {
-            const bool isLocked = SECRET_IS_ITEM(object) ? secret_item_get_locked(SECRET_ITEM(object))
-                                                         : secret_collection_get_locked(SECRET_COLLECTION(object));
+            const bool isItem = lib.typeCheckInstanceIsA(reinterpret_cast<GTypeInstance *>(object), lib.itemGetType());
+            const bool isLocked = isItem ? lib.itemGetLocked(reinterpret_cast<SecretItem *>(object))
+                                         : lib.collectionGetLocked(reinterpret_cast<SecretCollection *>(object));
             if (isLocked) {
-                locked = g_list_append(locked, object);
+                locked = lib.listAppend(locked, object);
                 ++count;
             }
         }
         if (!locked)
             return success;
         if (!m_interactive) {
-            g_list_free(locked);
+            lib.listFree(locked);
             return interactionNotAllowed;
         }
         ErrorHolder error;
         GList *unlocked = nullptr;
-        const gint done = secret_service_unlock_sync(service(), locked, cancellable(), &unlocked, error.out());
-        g_list_free(locked);
-        g_list_free_full(unlocked, g_object_unref);
+        const gint done = lib.serviceUnlockSync(service(), locked, cancellable(), &unlocked, error.out());
+        lib.listFree(locked);
+        lib.listFreeFull(unlocked, lib.objectUnref);
         if (error || done < count)
             return fail(error.get(), SecretServiceKeychain::Step::unlock);
         return success;
@@ -524,7 +635,11 @@ public:
 private:
     Status report(Status status, const GError *error)
     {
-        const QString message = error ? QString::fromUtf8(error->message) : QStringLiteral("no error");
+        return report(status, error ? QString::fromUtf8(error->message) : QStringLiteral("no error"));
+    }
+
+    Status report(Status status, const QString &message)
+    {
         if (status == notAvailable) {
             if (!m_d.reportedUnavailable.exchange(true))
                 qCInfo(Log::usage(), "keychain: the Secret Service is not available (%s: %s)", m_name, qPrintable(message));
@@ -538,26 +653,27 @@ private:
 
     GObjectRef<GDBusConnection> sessionBus(ErrorHolder &error)
     {
+        const Libsecret &lib = libsecret();
         std::lock_guard lock(m_d.connectionLock);
-        if (m_d.connection && g_dbus_connection_is_closed(m_d.connection)) {
-            g_object_unref(m_d.connection);
+        if (m_d.connection && lib.connectionIsClosed(m_d.connection)) {
+            lib.objectUnref(m_d.connection);
             m_d.connection = nullptr;
         }
         if (!m_d.connection) {
             if (!m_d.hasSessionBus()) {
-                g_set_error_literal(error.out(), G_IO_ERROR, G_IO_ERROR_NOT_FOUND,
+                lib.setErrorLiteral(error.out(), lib.ioErrorQuark(), G_IO_ERROR_NOT_FOUND,
                                     "no session bus address, and no bus is started for the keychain");
                 return {};
             }
-            GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, cancellable(), error.out());
+            GDBusConnection *bus = lib.busGetSync(G_BUS_TYPE_SESSION, cancellable(), error.out());
             if (!bus)
                 return {};
             // GLib's shared bus connection ends the process when the bus goes away.
-            g_dbus_connection_set_exit_on_close(bus, FALSE);
+            lib.connectionSetExitOnClose(bus, FALSE);
             m_d.connection = bus;
             m_d.reportedUnavailable = false;
         }
-        return GObjectRef<GDBusConnection>(G_DBUS_CONNECTION(g_object_ref(m_d.connection)));
+        return GObjectRef<GDBusConnection>(static_cast<GDBusConnection *>(lib.objectRef(m_d.connection)));
     }
 
     SecretServiceKeychain::Private &m_d;
@@ -601,6 +717,7 @@ FindResult SecretServiceKeychain::find(const Query &query)
 
 DataResult SecretServiceKeychain::read(const Query &query, bool interactive)
 {
+    const Libsecret &lib = libsecret();
     Operation operation(*d, "read", interactive);
     if (const Status status = operation.open(); status != success)
         return {status, std::nullopt};
@@ -608,21 +725,22 @@ DataResult SecretServiceKeychain::read(const Query &query, bool interactive)
     if (const Status status = operation.items(query, found); status != success)
         return {status, std::nullopt};
     SecretItem *item = found.items().front().get();
-    if (const Status status = operation.unlock({G_DBUS_PROXY(item)}); status != success)
+    if (const Status status = operation.unlock({&item->parent_instance}); status != success)
         return {status, std::nullopt};
     ErrorHolder error;
-    if (!secret_item_load_secret_sync(item, operation.cancellable(), error.out()))
+    if (!lib.itemLoadSecretSync(item, operation.cancellable(), error.out()))
         return {operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any), std::nullopt};
-    Value value(secret_item_get_secret(item));
+    Value value(lib.itemGetSecret(item));
     if (!value) // the service withheld it: still locked
         return {interactive ? operation.fail(nullptr) : interactionNotAllowed, std::nullopt};
     gsize length = 0;
-    const gchar *bytes = secret_value_get(value.get(), &length);
+    const gchar *bytes = lib.valueGet(value.get(), &length);
     return {success, QByteArray(bytes, qsizetype(length))};
 }
 
 Status SecretServiceKeychain::add(const NewItem &newItem, bool interactive)
 {
+    const Libsecret &lib = libsecret();
     Operation operation(*d, "add", interactive);
     if (const Status status = operation.open(); status != success)
         return status;
@@ -643,7 +761,7 @@ Status SecretServiceKeychain::add(const NewItem &newItem, bool interactive)
     Value value = valueFor(newItem.data);
 
     ErrorHolder error;
-    GObjectRef<SecretCollection> collection(secret_collection_for_alias_sync(
+    GObjectRef<SecretCollection> collection(lib.collectionForAliasSync(
         operation.service(), SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, operation.cancellable(), error.out()));
     if (error)
         return operation.fail(error.get());
@@ -651,14 +769,14 @@ Status SecretServiceKeychain::add(const NewItem &newItem, bool interactive)
         // No default collection yet: making one asks the user for its password.
         if (!interactive)
             return interactionNotAllowed;
-        if (!secret_service_store_sync(operation.service(), nullptr, attributes.get(), SECRET_COLLECTION_DEFAULT,
+        if (!lib.serviceStoreSync(operation.service(), nullptr, attributes.get(), SECRET_COLLECTION_DEFAULT,
                                        label.constData(), value.get(), operation.cancellable(), error.out()))
             return operation.fail(error.get());
         return success;
     }
-    if (const Status status = operation.unlock({G_DBUS_PROXY(collection.get())}); status != success)
+    if (const Status status = operation.unlock({&collection.get()->parent}); status != success)
         return status;
-    GObjectRef<SecretItem> created(secret_item_create_sync(collection.get(), nullptr, attributes.get(), label.constData(),
+    GObjectRef<SecretItem> created(lib.itemCreateSync(collection.get(), nullptr, attributes.get(), label.constData(),
                                                            value.get(), SECRET_ITEM_CREATE_NONE, operation.cancellable(),
                                                            error.out()));
     if (!created)
@@ -668,6 +786,7 @@ Status SecretServiceKeychain::add(const NewItem &newItem, bool interactive)
 
 Status SecretServiceKeychain::update(const Query &query, const QByteArray &data, bool interactive)
 {
+    const Libsecret &lib = libsecret();
     Operation operation(*d, "update", interactive);
     if (const Status status = operation.open(); status != success)
         return status;
@@ -676,13 +795,13 @@ Status SecretServiceKeychain::update(const Query &query, const QByteArray &data,
         return status;
     std::vector<GDBusProxy *> objects;
     for (const auto &item : found.items())
-        objects.push_back(G_DBUS_PROXY(item.get()));
+        objects.push_back(&item.get()->parent_instance);
     if (const Status status = operation.unlock(objects); status != success)
         return status;
     Value value = valueFor(data);
     for (const auto &item : found.items()) {
         ErrorHolder error;
-        if (!secret_item_set_secret_sync(item.get(), value.get(), operation.cancellable(), error.out()))
+        if (!lib.itemSetSecretSync(item.get(), value.get(), operation.cancellable(), error.out()))
             return operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any);
     }
     return success;
@@ -690,6 +809,7 @@ Status SecretServiceKeychain::update(const Query &query, const QByteArray &data,
 
 Status SecretServiceKeychain::remove(const Query &query, bool interactive)
 {
+    const Libsecret &lib = libsecret();
     Operation operation(*d, "delete", interactive);
     if (const Status status = operation.open(); status != success)
         return status;
@@ -698,12 +818,12 @@ Status SecretServiceKeychain::remove(const Query &query, bool interactive)
         return status;
     std::vector<GDBusProxy *> objects;
     for (const auto &item : found.items())
-        objects.push_back(G_DBUS_PROXY(item.get()));
+        objects.push_back(&item.get()->parent_instance);
     if (const Status status = operation.unlock(objects); status != success)
         return status;
     for (const auto &item : found.items()) {
         ErrorHolder error;
-        if (!secret_item_delete_sync(item.get(), operation.cancellable(), error.out()))
+        if (!lib.itemDeleteSync(item.get(), operation.cancellable(), error.out()))
             return operation.fail(error.get(), query.persistentRef ? Step::byPath : Step::any);
     }
     return success;
@@ -711,17 +831,18 @@ Status SecretServiceKeychain::remove(const Query &query, bool interactive)
 
 Status SecretServiceKeychain::lockAll()
 {
+    const Libsecret &lib = libsecret();
     Operation operation(*d, "lock", false);
     if (const Status status = operation.open(); status != success)
         return status;
     ErrorHolder error;
-    if (!secret_service_load_collections_sync(operation.service(), operation.cancellable(), error.out()))
+    if (!lib.serviceLoadCollectionsSync(operation.service(), operation.cancellable(), error.out()))
         return operation.fail(error.get());
-    GList *collections = secret_service_get_collections(operation.service());
+    GList *collections = lib.serviceGetCollections(operation.service());
     if (!collections)
         return itemNotFound;
-    secret_service_lock_sync(operation.service(), collections, operation.cancellable(), nullptr, error.out());
-    g_list_free_full(collections, g_object_unref);
+    lib.serviceLockSync(operation.service(), collections, operation.cancellable(), nullptr, error.out());
+    lib.listFreeFull(collections, lib.objectUnref);
     if (error)
         return operation.fail(error.get());
     return success;

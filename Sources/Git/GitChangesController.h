@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Git/GitContext.h"
 #include "Git/GitRecords.h"
 #include "Platform/SharedTask.h"
 
@@ -16,7 +17,6 @@
 #include <optional>
 
 class GitActionRunner;
-class GitContext;
 class GitTreeWatch;
 
 // The Changes tab of the git model: the project's changes, sync state, stashes and activity,
@@ -79,12 +79,10 @@ signals:
     void fetchingChanged();
 
 private:
-    // Assigns and notifies, on every assignment.
     template<typename T>
     void assign(T &member, T value, void (GitChangesController::*changed)())
     {
-        member = std::move(value);
-        emit(this->*changed)();
+        Git::assign(*this, member, std::move(value), changed);
     }
     void setFetching(bool fetching) { assign(m_fetching, fetching, &GitChangesController::fetchingChanged); }
 

@@ -15,6 +15,18 @@
 // The git panel's tabs.
 enum class GitTab { changes, branches, worktrees };
 
+namespace Git {
+
+// Assigns a published value and notifies, on every assignment, as the panel expects of the model.
+template<typename Owner, typename T>
+void assign(Owner &owner, T &member, T value, void (Owner::*changed)())
+{
+    member = std::move(value);
+    emit(owner.*changed)();
+}
+
+}
+
 // What every part of the git model shares: the project and the top of its working tree, where
 // every read and action runs; the generation that drops results of a load for another project;
 // which tab the panel shows and whether it is shown; the clock and the toaster; and the hooks

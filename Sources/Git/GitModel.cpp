@@ -38,20 +38,16 @@ QString GitModel::title(Tab tab)
     return {};
 }
 
-QString GitModel::autoStageKey()
-{
-    return QStringLiteral("quib.git.autoStageBeforeCommit");
-}
-
 GitModel::GitModel(Async::Clock &clock, UserDefaults *defaults, QObject *parent)
     : QObject(parent)
-    , m_defaults(defaults ? *defaults : UserDefaults::standard())
     , m_context(clock, GitContext::Hooks{confirm, askText, onCount, openInEditor, onReveal})
     , m_runner(m_context, [this] { return m_changesController.loadChanges(true); })
     , m_treeWatch(m_context)
     , m_changesController(m_context, m_runner, m_treeWatch, [this] { return refreshVisible(); })
+    , m_branchesController(m_context, m_runner, m_treeWatch)
+    , m_composer(m_context, m_runner, m_changesController, defaults ? *defaults : UserDefaults::standard())
+    , m_fileActions(m_context, m_runner, m_changesController)
 {
-    m_autoStage = m_defaults.boolValue(autoStageKey()).value_or(true);
     forwardSignals();
 }
 
@@ -72,27 +68,18 @@ void GitModel::forwardSignals()
     connect(changes, &GitChangesController::stashesChanged, this, &GitModel::stashesChanged);
     connect(changes, &GitChangesController::collapsedChanged, this, &GitModel::collapsedChanged);
     connect(changes, &GitChangesController::fetchingChanged, this, &GitModel::fetchingChanged);
-}
-
-void GitModel::setSummary(QString summary)
-{
-    assign(m_summary, std::move(summary), &GitModel::summaryChanged);
-}
-
-void GitModel::setDetails(QString details)
-{
-    assign(m_details, std::move(details), &GitModel::detailsChanged);
-}
-
-void GitModel::setShowsDetails(bool shows)
-{
-    assign(m_showsDetails, shows, &GitModel::showsDetailsChanged);
-}
-
-void GitModel::setAutoStage(bool autoStage)
-{
-    assign(m_autoStage, autoStage, &GitModel::autoStageChanged);
-    m_defaults.set(autoStageKey(), autoStage);
+    const GitBranchesController *branches = &m_branchesController;
+    connect(branches, &GitBranchesController::currentBranchChanged, this, &GitModel::currentBranchChanged);
+    connect(branches, &GitBranchesController::branchesChanged, this, &GitModel::branchesChanged);
+    connect(branches, &GitBranchesController::worktreesChanged, this, &GitModel::worktreesChanged);
+    connect(branches, &GitBranchesController::listErrorChanged, this, &GitModel::listErrorChanged);
+    connect(branches, &GitBranchesController::creatingBranchChanged, this, &GitModel::creatingBranchChanged);
+    const GitCommitComposer *composer = &m_composer;
+    connect(composer, &GitCommitComposer::summaryChanged, this, &GitModel::summaryChanged);
+    connect(composer, &GitCommitComposer::detailsChanged, this, &GitModel::detailsChanged);
+    connect(composer, &GitCommitComposer::showsDetailsChanged, this, &GitModel::showsDetailsChanged);
+    connect(composer, &GitCommitComposer::autoStageChanged, this, &GitModel::autoStageChanged);
+    connect(composer, &GitCommitComposer::committingChanged, this, &GitModel::committingChanged);
 }
 
 void GitModel::setDiff(std::optional<DiffState> diff)
@@ -103,11 +90,6 @@ void GitModel::setDiff(std::optional<DiffState> diff)
 void GitModel::setConflict(std::optional<ConflictState> conflict)
 {
     assign(m_conflict, std::move(conflict), &GitModel::conflictChanged);
-}
-
-void GitModel::setCreatingBranch(bool creating)
-{
-    assign(m_creatingBranch, creating, &GitModel::creatingBranchChanged);
 }
 
 void GitModel::setDiffSearch(QString search)
@@ -134,14 +116,11 @@ void GitModel::setProject(const std::optional<QString> &path)
     ++m_context.generation;
     m_context.foundWorkTree.reset();
     m_changesController.resetForProject();
-    assign(m_branches, QList<GitBranch>(), &GitModel::branchesChanged);
-    assign(m_worktrees, QList<GitWorktree>(), &GitModel::worktreesChanged);
-    assign(m_summary, QString(), &GitModel::summaryChanged);
-    assign(m_details, QString(), &GitModel::detailsChanged);
-    assign(m_showsDetails, false, &GitModel::showsDetailsChanged);
+    m_branchesController.resetLists();
+    m_composer.clearMessage();
     assign(m_diff, std::optional<DiffState>(), &GitModel::diffChanged);
     assign(m_conflict, std::optional<ConflictState>(), &GitModel::conflictChanged);
-    assign(m_creatingBranch, false, &GitModel::creatingBranchChanged);
+    m_branchesController.setCreatingBranch(false);
     onCount(0);
     m_treeWatch.restart();
     Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
@@ -194,58 +173,6 @@ Async::SharedTask<void> GitModel::refresh()
             break;
         }
     });
-}
-
-template<typename T>
-Async::SharedTask<void> GitModel::loadList(bool branchList, std::function<QCoro::Task<T>(const GitRepository &)> read,
-                                           std::function<void(T)> publish)
-{
-    return Async::launch(this, [this, branchList, read, publish](Async::Guard guard) -> QCoro::Task<void> {
-        if (!m_context.project) {
-            assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
-                   &GitModel::listErrorChanged);
-            co_return;
-        }
-        const quint64 generation = m_context.generation;
-        const GitRepository repository = repositoryAt(workTree());
-        if (branchList) {
-            m_treeWatch.noteFileChanges();
-            m_treeWatch.setListStale(false);
-        }
-        std::optional<T> result;
-        std::exception_ptr failure;
-        try {
-            result = co_await read(repository);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!guard.ownerAlive() || generation != m_context.generation)
-            co_return;
-        if (failure) {
-            assign(m_listError, std::optional<QString>(errorText(failure)), &GitModel::listErrorChanged);
-            co_return;
-        }
-        publish(std::move(*result));
-        assign(m_listError, std::optional<QString>(), &GitModel::listErrorChanged);
-    });
-}
-
-Async::SharedTask<void> GitModel::loadBranches()
-{
-    return loadList<GitBranches>(
-        true, [](const GitRepository &repository) { return repository.branches(); },
-        [this](GitBranches result) {
-            assign(m_currentBranch, result.current, &GitModel::currentBranchChanged);
-            if (result.branches != m_branches)
-                assign(m_branches, std::move(result.branches), &GitModel::branchesChanged);
-        });
-}
-
-Async::SharedTask<void> GitModel::loadWorktrees()
-{
-    return loadList<QList<GitWorktree>>(
-        false, [](const GitRepository &repository) { return repository.worktrees(); },
-        [this](QList<GitWorktree> worktrees) { assign(m_worktrees, std::move(worktrees), &GitModel::worktreesChanged); });
 }
 
 Async::SharedTask<void> GitModel::refreshVisible()

@@ -2,11 +2,14 @@
 
 #include "Console/Kit/Toaster.h"
 #include "Git/GitActionRunner.h"
+#include "Git/GitBranchesController.h"
 #include "Git/GitChangesController.h"
+#include "Git/GitCommitComposer.h"
 #include "Git/GitConflictState.h"
 #include "Git/GitContext.h"
 #include "Git/GitDiff.h"
 #include "Git/GitDiffState.h"
+#include "Git/GitFileActions.h"
 #include "Git/GitRecords.h"
 #include "Git/GitRepository.h"
 #include "Git/GitTreeWatch.h"
@@ -61,7 +64,7 @@ public:
     static QString title(Tab tab);
 
     // The key that keeps `autoStage`.
-    static QString autoStageKey();
+    static QString autoStageKey() { return GitCommitComposer::autoStageKey(); }
     static constexpr std::chrono::milliseconds pollInterval = GitChangesController::pollInterval;
     // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
     static constexpr std::chrono::milliseconds activityInterval = GitChangesController::activityInterval;
@@ -83,36 +86,36 @@ public:
     const GitSync &sync() const { return m_changesController.sync(); }
     const QList<ActivityDay> &activity() const { return m_changesController.activity(); }
     const QList<GitStash> &stashes() const { return m_changesController.stashes(); }
-    const QString &currentBranch() const { return m_currentBranch; }
-    const QList<GitBranch> &branches() const { return m_branches; }
-    const QList<GitWorktree> &worktrees() const { return m_worktrees; }
-    const std::optional<QString> &listError() const { return m_listError; }
+    const QString &currentBranch() const { return m_branchesController.currentBranch(); }
+    const QList<GitBranch> &branches() const { return m_branchesController.branches(); }
+    const QList<GitWorktree> &worktrees() const { return m_branchesController.worktrees(); }
+    const std::optional<QString> &listError() const { return m_branchesController.listError(); }
     const QSet<QString> &collapsed() const { return m_changesController.collapsed(); }
-    const QString &summary() const { return m_summary; }
-    const QString &details() const { return m_details; }
-    bool showsDetails() const { return m_showsDetails; }
-    bool autoStage() const { return m_autoStage; }
+    const QString &summary() const { return m_composer.summary(); }
+    const QString &details() const { return m_composer.details(); }
+    bool showsDetails() const { return m_composer.showsDetails(); }
+    bool autoStage() const { return m_composer.autoStage(); }
     bool busy() const { return m_runner.busy(); }
     bool fetching() const { return m_changesController.fetching(); }
-    bool committing() const { return m_committing; }
+    bool committing() const { return m_composer.committing(); }
     const std::optional<DiffState> &diff() const { return m_diff; }
     const std::optional<ConflictState> &conflict() const { return m_conflict; }
-    bool creatingBranch() const { return m_creatingBranch; }
+    bool creatingBranch() const { return m_branchesController.creatingBranch(); }
     const QString &diffSearch() const { return m_diffSearch; }
     bool diffHidesContext() const { return m_diffHidesContext; }
 
     // What the panel writes directly.
     void setCollapsed(QSet<QString> collapsed) { m_changesController.setCollapsed(std::move(collapsed)); }
-    void setSummary(QString summary);
-    void setDetails(QString details);
-    void setShowsDetails(bool shows);
+    void setSummary(QString summary) { m_composer.setSummary(std::move(summary)); }
+    void setDetails(QString details) { m_composer.setDetails(std::move(details)); }
+    void setShowsDetails(bool shows) { m_composer.setShowsDetails(shows); }
     // Also stored under autoStageKey().
-    void setAutoStage(bool autoStage);
+    void setAutoStage(bool autoStage) { m_composer.setAutoStage(autoStage); }
     // The viewer changes `selectedHunk` and closes itself (none).
     void setDiff(std::optional<DiffState> diff);
     // The resolver edits `resolved` and closes itself (none).
     void setConflict(std::optional<ConflictState> conflict);
-    void setCreatingBranch(bool creating);
+    void setCreatingBranch(bool creating) { m_branchesController.setCreatingBranch(creating); }
     void setDiffSearch(QString search);
     void setDiffHidesContext(bool hides);
 
@@ -148,8 +151,8 @@ public:
     // Loads the changes, sync state, stashes (and, while shown, the activity). A call while a
     // load runs shares it; with `force` it also waits for a load that starts after the call.
     Async::SharedTask<void> loadChanges(bool force) { return m_changesController.loadChanges(force); }
-    Async::SharedTask<void> loadBranches();
-    Async::SharedTask<void> loadWorktrees();
+    Async::SharedTask<void> loadBranches() { return m_branchesController.loadBranches(); }
+    Async::SharedTask<void> loadWorktrees() { return m_branchesController.loadWorktrees(); }
     // Fetches from the remote, toasting the outcome unless silent, and reloads the changes.
     // Nothing while a fetch runs or without a project. The silent one is the automatic fetch:
     // it runs no program the repository's own configuration names and never asks for a
@@ -179,31 +182,31 @@ public:
 
     // File, working-tree, commit and stash actions. Each returns once its task has started;
     // the outcome is a toast and a reload.
-    void stage(const GitFile &file);
-    void unstage(const GitFile &file);
+    void stage(const GitFile &file) { m_fileActions.stage(file); }
+    void unstage(const GitFile &file) { m_fileActions.unstage(file); }
     // Take their values as copies: the question they ask runs the event loop, and a row that
     // called them may be rebuilt meanwhile.
-    void discard(GitFile file);
+    void discard(GitFile file) { m_fileActions.discard(std::move(file)); }
     // Asks for an optional message first; none stashes every change (never untracked files).
-    void stash(std::optional<GitFile> file);
-    void stageAll();
-    void unstageAll();
-    void discardAll();
-    void undoLastCommit();
-    void revert(Git::Commit commit);
-    void applyStash(const GitStash &stash, bool pop);
-    void dropStash(GitStash stash);
-    void reveal(const GitFile &file);
-    QString fullPath(const GitFile &file) const;
-    void open(const GitFile &file);
+    void stash(std::optional<GitFile> file) { m_fileActions.stash(std::move(file)); }
+    void stageAll() { m_fileActions.stageAll(); }
+    void unstageAll() { m_fileActions.unstageAll(); }
+    void discardAll() { m_fileActions.discardAll(); }
+    void undoLastCommit() { m_fileActions.undoLastCommit(); }
+    void revert(Git::Commit commit) { m_fileActions.revert(std::move(commit)); }
+    void applyStash(const GitStash &stash, bool pop) { m_fileActions.applyStash(stash, pop); }
+    void dropStash(GitStash stash) { m_fileActions.dropStash(std::move(stash)); }
+    void reveal(const GitFile &file) { m_fileActions.reveal(file); }
+    QString fullPath(const GitFile &file) const { return m_fileActions.fullPath(file); }
+    void open(const GitFile &file) { m_fileActions.open(file); }
 
     // Commit area.
-    bool canCommit() const;
+    bool canCommit() const { return m_composer.canCommit(); }
     // True when a commit was made.
-    Async::SharedTask<bool> commit();
-    void amend();
-    Async::SharedTask<void> push();
-    Async::SharedTask<void> pull();
+    Async::SharedTask<bool> commit() { return m_composer.commit(); }
+    void amend() { m_composer.amend(); }
+    Async::SharedTask<void> push() { return m_composer.push(); }
+    Async::SharedTask<void> pull() { return m_composer.pull(); }
 
     // Diff viewer.
     void openDiff(const GitFile &file);
@@ -218,12 +221,15 @@ public:
     void resolveConflict();
 
     // Branches and worktrees.
-    void switchBranch(const GitBranch &branch);
-    void deleteBranch(const GitBranch &branch);
-    void removeWorktree(const GitWorktree &worktree);
+    void switchBranch(const GitBranch &branch) { m_branchesController.switchBranch(branch); }
+    void deleteBranch(const GitBranch &branch) { m_branchesController.deleteBranch(branch); }
+    void removeWorktree(const GitWorktree &worktree) { m_branchesController.removeWorktree(worktree); }
     // The error text for the form, none on success.
     Async::SharedTask<std::optional<QString>> createBranch(const QString &name, const std::optional<QString> &base,
-                                                          bool checkout);
+                                                          bool checkout)
+    {
+        return m_branchesController.createBranch(name, base, checkout);
+    }
 
 signals:
     void tabChanged();
@@ -265,7 +271,6 @@ private:
         m_context.tab = tab;
         emit tabChanged();
     }
-    void setCommitting(bool committing) { assign(m_committing, committing, &GitModel::committingChanged); }
     // The parts' signals are the model's.
     void forwardSignals();
 
@@ -276,67 +281,23 @@ private:
     QString workTree() const { return m_context.workTree(); }
 
     Async::SharedTask<void> tabLoad(Tab tab);
-    // Reads a tab's list with `read` and hands it to `publish`, or shows why it failed; the
-    // branch list is the one that file changes mark stale.
-    template<typename T>
-    Async::SharedTask<void> loadList(bool branchList, std::function<QCoro::Task<T>(const GitRepository &)> read,
-                                     std::function<void(T)> publish);
     // What the visible panel's tab shows, read again where it is stale.
     Async::SharedTask<void> refreshVisible();
 
-    using Operation = GitActionRunner::Operation;
     using Outcome = GitActionRunner::Outcome;
-    Async::SharedTask<bool> run(QString success, QString failure, Operation operation)
-    {
-        return m_runner.run(std::move(success), std::move(failure), std::move(operation));
-    }
-    void runAction(const QString &success, const QString &failure, Operation operation)
-    {
-        m_runner.runAction(success, failure, std::move(operation));
-    }
-
-    // A removal that git may refuse (a branch not merged, a worktree with changes): asked
-    // first, then offered again by force once refused; the outcome is toasted and the list read
-    // again.
-    struct ForcedRemoval
-    {
-        ForcedRemoval() {}
-        QString question;
-        QString action;
-        QString done;
-        QString refused;
-        QString forceQuestion;
-        QString forceAction;
-        QString failure;
-        std::function<QCoro::Task<void>(const GitRepository &repository, bool force)> remove;
-        Tab reloaded = Tab::branches;
-    };
-    void removeOrForce(ForcedRemoval removal);
-
-    QString message() const;
-    void clearMessage();
 
     QCoro::Task<void> loadDiff();
     static QCoro::Task<GitDiff> parse(QString text);
 
-    UserDefaults &m_defaults; // Not owned.
     GitContext m_context;
     GitActionRunner m_runner;
     GitTreeWatch m_treeWatch;
     GitChangesController m_changesController;
-
-    QString m_currentBranch;
-    QList<GitBranch> m_branches;
-    QList<GitWorktree> m_worktrees;
-    std::optional<QString> m_listError;
-    QString m_summary;
-    QString m_details;
-    bool m_showsDetails = false;
-    bool m_autoStage = true;
-    bool m_committing = false;
+    GitBranchesController m_branchesController;
+    GitCommitComposer m_composer;
+    GitFileActions m_fileActions;
     std::optional<DiffState> m_diff;
     std::optional<ConflictState> m_conflict;
-    bool m_creatingBranch = false;
     QString m_diffSearch;
     bool m_diffHidesContext = false;
 };

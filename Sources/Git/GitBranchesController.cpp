@@ -1,10 +1,13 @@
+#include "Git/GitBranchesController.h"
+
+#include "Git/GitActionRunner.h"
 #include "Git/GitError.h"
-#include "Git/GitModel.h"
+#include "Git/GitTreeWatch.h"
 #include "L10n.h"
 
 #include <QRegularExpression>
 
-namespace GitModelBranches {
+namespace GitBranchesText {
 namespace {
 
 // Git's own words when local changes stand in the way of a checkout.
@@ -32,11 +35,88 @@ QString trimmedBlanks(const QString &name)
 }
 }
 
-void GitModel::switchBranch(const GitBranch &branch)
+GitBranchesController::GitBranchesController(GitContext &context, GitActionRunner &runner, GitTreeWatch &watch,
+                                             QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_runner(runner)
+    , m_watch(watch)
+{
+}
+
+void GitBranchesController::setCreatingBranch(bool creating)
+{
+    assign(m_creatingBranch, creating, &GitBranchesController::creatingBranchChanged);
+}
+
+void GitBranchesController::resetLists()
+{
+    assign(m_branches, QList<GitBranch>(), &GitBranchesController::branchesChanged);
+    assign(m_worktrees, QList<GitWorktree>(), &GitBranchesController::worktreesChanged);
+}
+
+template<typename T>
+Async::SharedTask<void> GitBranchesController::loadList(bool branchList,
+                                                        std::function<QCoro::Task<T>(const GitRepository &)> read,
+                                                        std::function<void(T)> publish)
+{
+    return Async::launch(this, [this, branchList, read, publish](Async::Guard guard) -> QCoro::Task<void> {
+        if (!m_context.project) {
+            assign(m_listError, std::optional<QString>(L10n::t("No project selected", L10n::locale())),
+                   &GitBranchesController::listErrorChanged);
+            co_return;
+        }
+        const quint64 generation = m_context.generation;
+        const GitRepository repository = m_context.repositoryAt(m_context.workTree());
+        if (branchList) {
+            m_watch.noteFileChanges();
+            m_watch.setListStale(false);
+        }
+        std::optional<T> result;
+        std::exception_ptr failure;
+        try {
+            result = co_await read(repository);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard.ownerAlive() || generation != m_context.generation)
+            co_return;
+        if (failure) {
+            assign(m_listError, std::optional<QString>(GitContext::errorText(failure)),
+                   &GitBranchesController::listErrorChanged);
+            co_return;
+        }
+        publish(std::move(*result));
+        assign(m_listError, std::optional<QString>(), &GitBranchesController::listErrorChanged);
+    });
+}
+
+Async::SharedTask<void> GitBranchesController::loadBranches()
+{
+    return loadList<GitBranches>(
+        true, [](const GitRepository &repository) { return repository.branches(); },
+        [this](GitBranches result) {
+            assign(m_currentBranch, result.current, &GitBranchesController::currentBranchChanged);
+            if (result.branches != m_branches)
+                assign(m_branches, std::move(result.branches), &GitBranchesController::branchesChanged);
+        });
+}
+
+Async::SharedTask<void> GitBranchesController::loadWorktrees()
+{
+    return loadList<QList<GitWorktree>>(
+        false, [](const GitRepository &repository) { return repository.worktrees(); },
+        [this](QList<GitWorktree> worktrees) {
+            assign(m_worktrees, std::move(worktrees), &GitBranchesController::worktreesChanged);
+        });
+}
+
+void GitBranchesController::switchBranch(const GitBranch &branch)
 {
     if (!branch.isRemote && branch.name == m_currentBranch)
         return;
-    GitActionRunner::Body body = [this, branch](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
+    GitActionRunner::Body body = [this, branch](GitRepository repository,
+                                                Async::Guard guard) -> QCoro::Task<Outcome> {
         const QString fallback = L10n::t("Failed to switch branch", L10n::locale());
         // Commits made on a detached head that no branch holds would be left to the reflog.
         int unkept = 0;
@@ -73,7 +153,7 @@ void GitModel::switchBranch(const GitBranch &branch)
         if (failure) {
             const QString blockedText = L10n::t("Local changes are blocking the branch switch.", L10n::locale());
             const QString described = Git::describe(failure, fallback);
-            bool blocked = GitModelBranches::blocksSwitch(described);
+            bool blocked = GitBranchesText::blocksSwitch(described);
             try {
                 std::rethrow_exception(failure);
             } catch (const GitError &error) {
@@ -135,14 +215,14 @@ void GitModel::switchBranch(const GitBranch &branch)
             co_await branches;
             if (!guard.ownerAlive())
                 co_return;
-            const Async::SharedTask<void> changes = loadChanges(true);
+            const Async::SharedTask<void> changes = m_runner.reloadChanges();
             co_await changes;
         });
     };
     m_runner.start(std::move(body), std::move(reload));
 }
 
-void GitModel::deleteBranch(const GitBranch &branch)
+void GitBranchesController::deleteBranch(const GitBranch &branch)
 {
     const QString name = branch.name;
     ForcedRemoval removal;
@@ -154,11 +234,11 @@ void GitModel::deleteBranch(const GitBranch &branch)
     removal.forceAction = L10n::t("Force Delete", L10n::locale());
     removal.failure = L10n::t("Failed to delete branch", L10n::locale());
     removal.remove = [name](const GitRepository &repository, bool force) { return repository.deleteBranch(name, force); };
-    removal.reloaded = Tab::branches;
+    removal.reloaded = GitTab::branches;
     removeOrForce(std::move(removal));
 }
 
-void GitModel::removeWorktree(const GitWorktree &worktree)
+void GitBranchesController::removeWorktree(const GitWorktree &worktree)
 {
     const QString path = worktree.path;
     ForcedRemoval removal;
@@ -170,11 +250,11 @@ void GitModel::removeWorktree(const GitWorktree &worktree)
     removal.forceAction = L10n::t("Force Remove", L10n::locale());
     removal.failure = L10n::t("Failed to remove worktree", L10n::locale());
     removal.remove = [path](const GitRepository &repository, bool force) { return repository.removeWorktree(path, force); };
-    removal.reloaded = Tab::worktrees;
+    removal.reloaded = GitTab::worktrees;
     removeOrForce(std::move(removal));
 }
 
-void GitModel::removeOrForce(ForcedRemoval removal)
+void GitBranchesController::removeOrForce(ForcedRemoval removal)
 {
     if (!m_runner.ready())
         return;
@@ -182,7 +262,8 @@ void GitModel::removeOrForce(ForcedRemoval removal)
         return;
     // The question is modal: the state may have moved on while it was open (the runner starts
     // nothing then).
-    GitActionRunner::Body body = [this, removal](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
+    GitActionRunner::Body body = [this, removal](GitRepository repository,
+                                                 Async::Guard guard) -> QCoro::Task<Outcome> {
         bool removed = false;
         try {
             co_await removal.remove(repository, false);
@@ -204,18 +285,19 @@ void GitModel::removeOrForce(ForcedRemoval removal)
             co_return Outcome(Git::describe(failure, removal.failure), false);
         co_return Outcome(removal.done, true);
     };
-    const Tab reloaded = removal.reloaded;
-    m_runner.start(std::move(body), [this, reloaded] { return tabLoad(reloaded); });
+    const bool branchList = removal.reloaded == GitTab::branches;
+    m_runner.start(std::move(body), [this, branchList] { return branchList ? loadBranches() : loadWorktrees(); });
 }
 
-Async::SharedTask<std::optional<QString>> GitModel::createBranch(const QString &name, const std::optional<QString> &base,
-                                                                bool checkout)
+Async::SharedTask<std::optional<QString>> GitBranchesController::createBranch(const QString &name,
+                                                                             const std::optional<QString> &base,
+                                                                             bool checkout)
 {
     return Async::launch(this, [this, name, base, checkout](Async::Guard guard) -> QCoro::Task<std::optional<QString>> {
-        const std::optional<GitRepository> repository = this->repository();
+        const std::optional<GitRepository> repository = m_context.repository();
         if (!repository)
             co_return L10n::t("No project selected", L10n::locale());
-        const QString trimmed = GitModelBranches::trimmedBlanks(name);
+        const QString trimmed = GitBranchesText::trimmedBlanks(name);
         if (trimmed.isEmpty())
             co_return L10n::t("Enter a branch name", L10n::locale());
         std::exception_ptr failure;
@@ -230,10 +312,12 @@ Async::SharedTask<std::optional<QString>> GitModel::createBranch(const QString &
             co_return std::nullopt;
         setCreatingBranch(false);
         m_context.toast(checkout ? L10n::t("Created and switched to %1", L10n::locale(), {trimmed})
-                           : L10n::t("Created %1", L10n::locale(), {trimmed}),
-                  true);
+                                 : L10n::t("Created %1", L10n::locale(), {trimmed}),
+                        true);
         const Async::SharedTask<void> branches = loadBranches();
         co_await branches;
         co_return std::nullopt;
     });
 }
+
+#include "moc_GitBranchesController.cpp"

@@ -1,12 +1,15 @@
+#include "Git/GitCommitComposer.h"
+
+#include "Git/GitChangesController.h"
 #include "Git/GitError.h"
-#include "Git/GitModel.h"
+#include "Platform/UserDefaults.h"
 #include "L10n.h"
 #include "Files/ProjectPaths.h"
 #include "Platform/Background.h"
 
 #include <QRegularExpression>
 
-namespace GitModelCommit {
+namespace GitCommitMarkers {
 namespace {
 
 // The conflicted files whose text still holds git's conflict markers. Blocking.
@@ -30,16 +33,53 @@ QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
 }
 }
 
-bool GitModel::canCommit() const
+QString GitCommitComposer::autoStageKey()
+{
+    return QStringLiteral("quib.git.autoStageBeforeCommit");
+}
+
+GitCommitComposer::GitCommitComposer(GitContext &context, GitActionRunner &runner, GitChangesController &changes,
+                                     UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_runner(runner)
+    , m_changes(changes)
+    , m_defaults(defaults)
+{
+    m_autoStage = m_defaults.boolValue(autoStageKey()).value_or(true);
+}
+
+void GitCommitComposer::setSummary(QString summary)
+{
+    assign(m_summary, std::move(summary), &GitCommitComposer::summaryChanged);
+}
+
+void GitCommitComposer::setDetails(QString details)
+{
+    assign(m_details, std::move(details), &GitCommitComposer::detailsChanged);
+}
+
+void GitCommitComposer::setShowsDetails(bool shows)
+{
+    assign(m_showsDetails, shows, &GitCommitComposer::showsDetailsChanged);
+}
+
+void GitCommitComposer::setAutoStage(bool autoStage)
+{
+    assign(m_autoStage, autoStage, &GitCommitComposer::autoStageChanged);
+    m_defaults.set(autoStageKey(), autoStage);
+}
+
+bool GitCommitComposer::canCommit() const
 {
     if (m_runner.busy() || m_summary.trimmed().isEmpty())
         return false;
     if (m_autoStage)
-        return changedFileCount(changes()) > 0;
-    return !changes().staged.isEmpty();
+        return GitChangesController::changedFileCount(m_changes.changes()) > 0;
+    return !m_changes.changes().staged.isEmpty();
 }
 
-QString GitModel::message() const
+QString GitCommitComposer::message() const
 {
     const QString summary = m_summary.trimmed();
     const QString details = m_details.trimmed();
@@ -48,21 +88,21 @@ QString GitModel::message() const
     return summary + QStringLiteral("\n\n") + details;
 }
 
-void GitModel::clearMessage()
+void GitCommitComposer::clearMessage()
 {
     setSummary({});
     setDetails({});
     setShowsDetails(false);
 }
 
-Async::SharedTask<bool> GitModel::commit()
+Async::SharedTask<bool> GitCommitComposer::commit()
 {
     return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<bool> {
         if (!m_runner.ready())
             co_return false;
         const QString text = message();
         if (text.isEmpty()) {
-            showToast(L10n::t("Enter a commit message", L10n::locale()), false);
+            m_context.toast(L10n::t("Enter a commit message", L10n::locale()), false);
             co_return false;
         }
         GitActionRunner::Body body = [this, text](GitRepository repository, Async::Guard running) -> QCoro::Task<Outcome> {
@@ -76,7 +116,7 @@ Async::SharedTask<bool> GitModel::commit()
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
                     // Staging everything would commit the markers of a conflict nobody resolved.
                     auto find = [root = repository.root(), conflicts = changes.conflicts] {
-                        return GitModelCommit::withMarkers(root, conflicts);
+                        return GitCommitMarkers::withMarkers(root, conflicts);
                     };
                     const QStringList marked = co_await Async::runInBackground(std::move(find));
                     if (!running.ownerAlive())
@@ -88,7 +128,7 @@ Async::SharedTask<bool> GitModel::commit()
                     changes = co_await repository.changes();
                     if (!running.ownerAlive())
                         co_return Outcome({}, false);
-                    showToast(L10n::t("Auto-staged all changes", L10n::locale()), true);
+                    m_context.toast(L10n::t("Auto-staged all changes", L10n::locale()), true);
                 }
                 if (changes.staged.isEmpty())
                     throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale())
@@ -103,7 +143,7 @@ Async::SharedTask<bool> GitModel::commit()
                 co_return Outcome(Git::describe(error, L10n::t("Commit failed", L10n::locale())), false);
             clearMessage();
             // The heat map gains the new commit on the next load while the panel shows.
-            m_changesController.forgetActivity();
+            m_changes.forgetActivity();
             co_return Outcome(L10n::t("Changes committed", L10n::locale()), true);
         };
         const Async::SharedTask<bool> committed = m_runner.start(std::move(body));
@@ -115,42 +155,44 @@ Async::SharedTask<bool> GitModel::commit()
     });
 }
 
-void GitModel::amend()
+void GitCommitComposer::amend()
 {
     if (!m_runner.ready())
         return;
-    if (!confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
+    if (!m_context.confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
                  L10n::t("Amend", L10n::locale())))
         return;
     const QString text = message();
     const std::optional<QString> replacement = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
     Async::launch(this, [this, replacement](Async::Guard guard) -> QCoro::Task<void> {
         auto operation = [replacement](const GitRepository &repository) { return repository.amend(replacement); };
-        const Async::SharedTask<bool> amended = run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation));
+        const Async::SharedTask<bool> amended = m_runner.run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation));
         const bool succeeded = co_await amended;
         if (guard.ownerAlive() && succeeded)
             clearMessage();
     });
 }
 
-Async::SharedTask<void> GitModel::push()
+Async::SharedTask<void> GitCommitComposer::push()
 {
-    const GitSync sync = this->sync();
+    const GitSync sync = m_changes.sync();
     auto operation = [sync](const GitRepository &repository) { return repository.push(sync.branch, !sync.upstream); };
-    const Async::SharedTask<bool> pushed = run(L10n::t("Pushed to remote", L10n::locale()), L10n::t("Push failed", L10n::locale()), std::move(operation));
+    const Async::SharedTask<bool> pushed = m_runner.run(L10n::t("Pushed to remote", L10n::locale()), L10n::t("Push failed", L10n::locale()), std::move(operation));
     return Async::launch(this, [pushed]() -> QCoro::Task<void> { co_await pushed; });
 }
 
-Async::SharedTask<void> GitModel::pull()
+Async::SharedTask<void> GitCommitComposer::pull()
 {
-    const GitSync sync = this->sync();
+    const GitSync sync = m_changes.sync();
     if (!sync.branch && !sync.upstream)
         return Async::done();
     auto operation = [sync](const GitRepository &repository) { return repository.pull(sync.branch, !sync.upstream); };
-    const Async::SharedTask<bool> pulled = run(L10n::t("Pulled from remote", L10n::locale()), L10n::t("Pull failed", L10n::locale()), std::move(operation));
+    const Async::SharedTask<bool> pulled = m_runner.run(L10n::t("Pulled from remote", L10n::locale()), L10n::t("Pull failed", L10n::locale()), std::move(operation));
     return Async::launch(this, [this, pulled](Async::Guard guard) -> QCoro::Task<void> {
         co_await pulled;
         if (guard.ownerAlive())
-            m_changesController.forgetActivity();
+            m_changes.forgetActivity();
     });
 }
+
+#include "moc_GitCommitComposer.cpp"

@@ -1,12 +1,15 @@
+#include "Git/GitFileActions.h"
+
 #include "Files/ProjectPaths.h"
+#include "Git/GitChangesController.h"
+#include "Git/GitContext.h"
 #include "Git/GitError.h"
-#include "Git/GitModel.h"
 #include "L10n.h"
 #include "Platform/RawNames.h"
 
 #include <algorithm>
 
-namespace GitModelActions {
+namespace GitFileActionsPaths {
 namespace {
 
 // The project folder and a relative path as one path, without resolving anything.
@@ -21,47 +24,54 @@ QString joined(const QString &project, const QString &path)
 }
 }
 
-void GitModel::stage(const GitFile &file)
+GitFileActions::GitFileActions(GitContext &context, GitActionRunner &runner, const GitChangesController &changes)
+    : m_context(context)
+    , m_runner(runner)
+    , m_changes(changes)
+{
+}
+
+void GitFileActions::stage(const GitFile &file)
 {
     const QString path = file.path;
-    runAction(L10n::t("File staged", L10n::locale()), L10n::t("Failed to stage file", L10n::locale()),
+    m_runner.runAction(L10n::t("File staged", L10n::locale()), L10n::t("Failed to stage file", L10n::locale()),
               [path](const GitRepository &repository) { return repository.stage(path); });
 }
 
-void GitModel::unstage(const GitFile &file)
+void GitFileActions::unstage(const GitFile &file)
 {
     const QString path = file.path;
     // A copy's source is no part of the row's change: only a rename's goes back with it.
     const std::optional<QString> renamedFrom =
         file.status == QLatin1String("R") ? file.oldPath : std::nullopt;
-    runAction(L10n::t("File unstaged", L10n::locale()), L10n::t("Failed to unstage file", L10n::locale()),
+    m_runner.runAction(L10n::t("File unstaged", L10n::locale()), L10n::t("Failed to unstage file", L10n::locale()),
               [path, renamedFrom](const GitRepository &repository) { return repository.unstage(path, renamedFrom); });
 }
 
-void GitModel::discard(GitFile file)
+void GitFileActions::discard(GitFile file)
 {
     if (m_runner.busy())
         return;
     const bool untracked = file.section == GitFile::Section::untracked;
     // A staged row goes back to the last commit: its unstaged edits are lost with it.
     const bool alsoUnstaged = file.section == GitFile::Section::staged &&
-        std::any_of(changes().unstaged.cbegin(), changes().unstaged.cend(),
+        std::any_of(m_changes.changes().unstaged.cbegin(), m_changes.changes().unstaged.cend(),
                     [&file](const GitFile &other) { return other.path == file.path; });
     const QString detail = alsoUnstaged
         ? L10n::t("Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.", L10n::locale())
         : L10n::t("This cannot be undone.", L10n::locale());
     const bool confirmed = untracked
-        ? confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
-        : confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
+        ? m_context.confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
+        : m_context.confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
     if (!confirmed)
         return;
     const QString path = file.path;
     const GitFile::Section section = file.section;
-    runAction(L10n::t("Changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
+    m_runner.runAction(L10n::t("Changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
               [path, section](const GitRepository &repository) { return repository.discard(path, section); });
 }
 
-void GitModel::stash(std::optional<GitFile> file)
+void GitFileActions::stash(std::optional<GitFile> file)
 {
     if (m_runner.busy())
         return;
@@ -69,73 +79,73 @@ void GitModel::stash(std::optional<GitFile> file)
     question.message = file ? L10n::t("Stash %1", L10n::locale(), {file->name()}) : L10n::t("Stash all changes", L10n::locale());
     question.action = L10n::t("OK", L10n::locale());
     question.placeholder = L10n::t("Message (optional)", L10n::locale());
-    const std::optional<QString> typed = askText(question);
+    const std::optional<QString> typed = m_context.askText(question);
     if (!typed)
         return;
     const std::optional<QString> message = typed->isEmpty() ? std::nullopt : typed;
     const std::optional<QString> path = file ? std::optional<QString>(file->path) : std::nullopt;
-    runAction(file ? L10n::t("File stashed", L10n::locale()) : L10n::t("Changes stashed", L10n::locale()), L10n::t("Failed to stash", L10n::locale()),
+    m_runner.runAction(file ? L10n::t("File stashed", L10n::locale()) : L10n::t("Changes stashed", L10n::locale()), L10n::t("Failed to stash", L10n::locale()),
               [path, message](const GitRepository &repository) { return repository.stash(path, message, false); });
 }
 
-void GitModel::stageAll()
+void GitFileActions::stageAll()
 {
-    runAction(L10n::t("All files staged", L10n::locale()), L10n::t("Failed to stage all", L10n::locale()),
+    m_runner.runAction(L10n::t("All files staged", L10n::locale()), L10n::t("Failed to stage all", L10n::locale()),
               [](const GitRepository &repository) { return repository.stageAll(); });
 }
 
-void GitModel::unstageAll()
+void GitFileActions::unstageAll()
 {
-    runAction(L10n::t("All files unstaged", L10n::locale()), L10n::t("Failed to unstage all", L10n::locale()),
+    m_runner.runAction(L10n::t("All files unstaged", L10n::locale()), L10n::t("Failed to unstage all", L10n::locale()),
               [](const GitRepository &repository) { return repository.unstageAll(); });
 }
 
-void GitModel::discardAll()
+void GitFileActions::discardAll()
 {
     if (m_runner.busy())
         return;
-    if (!confirm(L10n::t("Discard all unstaged changes?", L10n::locale()),
+    if (!m_context.confirm(L10n::t("Discard all unstaged changes?", L10n::locale()),
                  L10n::t("Tracked files go back to their last committed state (not undoable). Untracked files are moved to "
                     "the Trash.", L10n::locale()),
                  L10n::t("Discard All", L10n::locale())))
         return;
-    runAction(L10n::t("All unstaged changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
+    m_runner.runAction(L10n::t("All unstaged changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
               [](const GitRepository &repository) { return repository.discardAllUnstaged(); });
 }
 
-void GitModel::undoLastCommit()
+void GitFileActions::undoLastCommit()
 {
     if (m_runner.busy())
         return;
-    if (!confirm(L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale())))
+    if (!m_context.confirm(L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale())))
         return;
-    runAction(L10n::t("Commit undone, changes kept staged", L10n::locale()), L10n::t("Failed to undo commit", L10n::locale()),
+    m_runner.runAction(L10n::t("Commit undone, changes kept staged", L10n::locale()), L10n::t("Failed to undo commit", L10n::locale()),
               [](const GitRepository &repository) { return repository.undoLastCommit(); });
 }
 
-void GitModel::revert(Git::Commit commit)
+void GitFileActions::revert(Git::Commit commit)
 {
     if (m_runner.busy())
         return;
-    if (!confirm(L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale())))
+    if (!m_context.confirm(L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale())))
         return;
     const QString hash = commit.hash;
-    runAction(L10n::t("Commit %1 reverted", L10n::locale(), {commit.shortHash}), L10n::t("Failed to revert commit", L10n::locale()),
+    m_runner.runAction(L10n::t("Commit %1 reverted", L10n::locale(), {commit.shortHash}), L10n::t("Failed to revert commit", L10n::locale()),
               [hash](const GitRepository &repository) { return repository.revert(hash); });
 }
 
-void GitModel::dropStash(GitStash stash)
+void GitFileActions::dropStash(GitStash stash)
 {
     if (m_runner.busy())
         return;
-    if (!confirm(L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale())))
+    if (!m_context.confirm(L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale())))
         return;
     const QString reference = stash.ref;
-    runAction(L10n::t("Stash dropped", L10n::locale()), L10n::t("Failed to drop stash", L10n::locale()),
+    m_runner.runAction(L10n::t("Stash dropped", L10n::locale()), L10n::t("Failed to drop stash", L10n::locale()),
               [reference](const GitRepository &repository) { return repository.dropStash(reference); });
 }
 
-void GitModel::applyStash(const GitStash &stash, bool pop)
+void GitFileActions::applyStash(const GitStash &stash, bool pop)
 {
     const QString reference = stash.ref;
     m_runner.start([reference, pop](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
@@ -156,34 +166,34 @@ void GitModel::applyStash(const GitStash &stash, bool pop)
     });
 }
 
-void GitModel::reveal(const GitFile &file)
+void GitFileActions::reveal(const GitFile &file)
 {
-    if (!m_context.project || !Git::isProjectFile(file.path, workTree()) || RawNames::holdsRawBytes(file.path))
+    if (!m_context.project || !Git::isProjectFile(file.path, m_context.workTree()) || RawNames::holdsRawBytes(file.path))
         return;
-    onReveal(GitModelActions::joined(workTree(), file.path));
+    m_context.reveal(GitFileActionsPaths::joined(m_context.workTree(), file.path));
 }
 
-QString GitModel::fullPath(const GitFile &file) const
+QString GitFileActions::fullPath(const GitFile &file) const
 {
     if (!m_context.project)
         return file.path;
-    return GitModelActions::joined(workTree(), file.path);
+    return GitFileActionsPaths::joined(m_context.workTree(), file.path);
 }
 
-void GitModel::open(const GitFile &file)
+void GitFileActions::open(const GitFile &file)
 {
     if (!m_context.project)
         return;
     // The editor opens names as UTF-8: it would open another file, or none.
     if (RawNames::holdsRawBytes(file.path)) {
-        showToast(L10n::t("The name of %1 is not valid UTF-8: it cannot be opened here", L10n::locale(), {file.path}), false);
+        m_context.toast(L10n::t("The name of %1 is not valid UTF-8: it cannot be opened here", L10n::locale(), {file.path}), false);
         return;
     }
-    if (!Git::isProjectFile(file.path, workTree())) {
+    if (!Git::isProjectFile(file.path, m_context.workTree())) {
         // The editor would open, and save, the file the link points to.
-        if (Git::isProjectEntry(file.path, workTree()))
-            showToast(L10n::t("%1 is a link to a file outside the project: it is not opened", L10n::locale(), {file.path}), false);
+        if (Git::isProjectEntry(file.path, m_context.workTree()))
+            m_context.toast(L10n::t("%1 is a link to a file outside the project: it is not opened", L10n::locale(), {file.path}), false);
         return;
     }
-    openInEditor(GitModelActions::joined(workTree(), file.path));
+    m_context.openInEditor(GitFileActionsPaths::joined(m_context.workTree(), file.path));
 }

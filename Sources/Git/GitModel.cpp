@@ -47,6 +47,8 @@ GitModel::GitModel(Async::Clock &clock, UserDefaults *defaults, QObject *parent)
     , m_branchesController(m_context, m_runner, m_treeWatch)
     , m_composer(m_context, m_runner, m_changesController, defaults ? *defaults : UserDefaults::standard())
     , m_fileActions(m_context, m_runner, m_changesController)
+    , m_conflictController(m_context, m_runner)
+    , m_diffController(m_context, m_runner, m_conflictController, m_fileActions)
 {
     forwardSignals();
 }
@@ -80,26 +82,11 @@ void GitModel::forwardSignals()
     connect(composer, &GitCommitComposer::showsDetailsChanged, this, &GitModel::showsDetailsChanged);
     connect(composer, &GitCommitComposer::autoStageChanged, this, &GitModel::autoStageChanged);
     connect(composer, &GitCommitComposer::committingChanged, this, &GitModel::committingChanged);
-}
-
-void GitModel::setDiff(std::optional<DiffState> diff)
-{
-    assign(m_diff, std::move(diff), &GitModel::diffChanged);
-}
-
-void GitModel::setConflict(std::optional<ConflictState> conflict)
-{
-    assign(m_conflict, std::move(conflict), &GitModel::conflictChanged);
-}
-
-void GitModel::setDiffSearch(QString search)
-{
-    assign(m_diffSearch, std::move(search), &GitModel::diffSearchChanged);
-}
-
-void GitModel::setDiffHidesContext(bool hides)
-{
-    assign(m_diffHidesContext, hides, &GitModel::diffHidesContextChanged);
+    const GitDiffController *diff = &m_diffController;
+    connect(diff, &GitDiffController::diffChanged, this, &GitModel::diffChanged);
+    connect(diff, &GitDiffController::diffSearchChanged, this, &GitModel::diffSearchChanged);
+    connect(diff, &GitDiffController::diffHidesContextChanged, this, &GitModel::diffHidesContextChanged);
+    connect(&m_conflictController, &GitConflictController::conflictChanged, this, &GitModel::conflictChanged);
 }
 
 // Project and loading
@@ -118,8 +105,8 @@ void GitModel::setProject(const std::optional<QString> &path)
     m_changesController.resetForProject();
     m_branchesController.resetLists();
     m_composer.clearMessage();
-    assign(m_diff, std::optional<DiffState>(), &GitModel::diffChanged);
-    assign(m_conflict, std::optional<ConflictState>(), &GitModel::conflictChanged);
+    m_diffController.setDiff(std::nullopt);
+    m_conflictController.setConflict(std::nullopt);
     m_branchesController.setCreatingBranch(false);
     onCount(0);
     m_treeWatch.restart();
@@ -163,13 +150,13 @@ Async::SharedTask<void> GitModel::refresh()
             co_return;
         switch (m_context.tab) {
         case Tab::changes:
-            showToast(L10n::t("Changes refreshed", L10n::locale()), true);
+            m_context.toast(L10n::t("Changes refreshed", L10n::locale()), true);
             break;
         case Tab::branches:
-            showToast(L10n::t("Branches refreshed", L10n::locale()), true);
+            m_context.toast(L10n::t("Branches refreshed", L10n::locale()), true);
             break;
         case Tab::worktrees:
-            showToast(L10n::t("Worktrees refreshed", L10n::locale()), true);
+            m_context.toast(L10n::t("Worktrees refreshed", L10n::locale()), true);
             break;
         }
     });

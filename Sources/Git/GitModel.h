@@ -5,9 +5,10 @@
 #include "Git/GitBranchesController.h"
 #include "Git/GitChangesController.h"
 #include "Git/GitCommitComposer.h"
+#include "Git/GitConflictController.h"
 #include "Git/GitConflictState.h"
 #include "Git/GitContext.h"
-#include "Git/GitDiff.h"
+#include "Git/GitDiffController.h"
 #include "Git/GitDiffState.h"
 #include "Git/GitFileActions.h"
 #include "Git/GitRecords.h"
@@ -98,11 +99,11 @@ public:
     bool busy() const { return m_runner.busy(); }
     bool fetching() const { return m_changesController.fetching(); }
     bool committing() const { return m_composer.committing(); }
-    const std::optional<DiffState> &diff() const { return m_diff; }
-    const std::optional<ConflictState> &conflict() const { return m_conflict; }
+    const std::optional<DiffState> &diff() const { return m_diffController.diff(); }
+    const std::optional<ConflictState> &conflict() const { return m_conflictController.conflict(); }
     bool creatingBranch() const { return m_branchesController.creatingBranch(); }
-    const QString &diffSearch() const { return m_diffSearch; }
-    bool diffHidesContext() const { return m_diffHidesContext; }
+    const QString &diffSearch() const { return m_diffController.diffSearch(); }
+    bool diffHidesContext() const { return m_diffController.diffHidesContext(); }
 
     // What the panel writes directly.
     void setCollapsed(QSet<QString> collapsed) { m_changesController.setCollapsed(std::move(collapsed)); }
@@ -112,12 +113,12 @@ public:
     // Also stored under autoStageKey().
     void setAutoStage(bool autoStage) { m_composer.setAutoStage(autoStage); }
     // The viewer changes `selectedHunk` and closes itself (none).
-    void setDiff(std::optional<DiffState> diff);
+    void setDiff(std::optional<DiffState> diff) { m_diffController.setDiff(std::move(diff)); }
     // The resolver edits `resolved` and closes itself (none).
-    void setConflict(std::optional<ConflictState> conflict);
+    void setConflict(std::optional<ConflictState> conflict) { m_conflictController.setConflict(std::move(conflict)); }
     void setCreatingBranch(bool creating) { m_branchesController.setCreatingBranch(creating); }
-    void setDiffSearch(QString search);
-    void setDiffHidesContext(bool hides);
+    void setDiffSearch(QString search) { m_diffController.setDiffSearch(std::move(search)); }
+    void setDiffHidesContext(bool hides) { m_diffController.setDiffHidesContext(hides); }
 
     Toaster &toaster() { return m_context.toaster(); }
 
@@ -209,16 +210,16 @@ public:
     Async::SharedTask<void> pull() { return m_composer.pull(); }
 
     // Diff viewer.
-    void openDiff(const GitFile &file);
-    void openDiff(const Git::Commit &commit);
-    void openDiff(const GitStash &stash);
+    void openDiff(const GitFile &file) { m_diffController.openDiff(file); }
+    void openDiff(const Git::Commit &commit) { m_diffController.openDiff(commit); }
+    void openDiff(const GitStash &stash) { m_diffController.openDiff(stash); }
     // "stage", "unstage" or "discard" the selected hunk of a file diff.
-    void applyHunk(const QString &action);
-    void editDiffFile();
+    void applyHunk(const QString &action) { m_diffController.applyHunk(action); }
+    void editDiffFile() { m_diffController.editDiffFile(); }
 
     // Conflict resolver.
-    void openConflict(const GitFile &file);
-    void resolveConflict();
+    void openConflict(const GitFile &file) { m_conflictController.openConflict(file); }
+    void resolveConflict() { m_conflictController.resolveConflict(); }
 
     // Branches and worktrees.
     void switchBranch(const GitBranch &branch) { m_branchesController.switchBranch(branch); }
@@ -259,13 +260,6 @@ signals:
     void diffHidesContextChanged();
 
 private:
-    // Assigns and notifies, on every assignment.
-    template<typename T>
-    void assign(T &member, T value, void (GitModel::*changed)())
-    {
-        member = std::move(value);
-        emit(this->*changed)();
-    }
     void setTab(Tab tab)
     {
         m_context.tab = tab;
@@ -273,22 +267,11 @@ private:
     }
     // The parts' signals are the model's.
     void forwardSignals();
-
-    void showToast(const QString &text, bool success) { m_context.toast(text, success); }
-    static QString errorText(const std::exception_ptr &error) { return GitContext::errorText(error); }
-    std::optional<GitRepository> repository() const { return m_context.repository(); }
-    GitRepository repositoryAt(const QString &root) const { return m_context.repositoryAt(root); }
-    QString workTree() const { return m_context.workTree(); }
-
     Async::SharedTask<void> tabLoad(Tab tab);
     // What the visible panel's tab shows, read again where it is stale.
     Async::SharedTask<void> refreshVisible();
 
-    using Outcome = GitActionRunner::Outcome;
-
-    QCoro::Task<void> loadDiff();
-    static QCoro::Task<GitDiff> parse(QString text);
-
+    // Declared in the order they are made: each part knows only those above it.
     GitContext m_context;
     GitActionRunner m_runner;
     GitTreeWatch m_treeWatch;
@@ -296,8 +279,6 @@ private:
     GitBranchesController m_branchesController;
     GitCommitComposer m_composer;
     GitFileActions m_fileActions;
-    std::optional<DiffState> m_diff;
-    std::optional<ConflictState> m_conflict;
-    QString m_diffSearch;
-    bool m_diffHidesContext = false;
+    GitConflictController m_conflictController;
+    GitDiffController m_diffController;
 };

@@ -1,15 +1,28 @@
+#include "Git/GitConflictController.h"
+
 #include "Git/GitError.h"
-#include "Git/GitModel.h"
 #include "L10n.h"
 
-void GitModel::openConflict(const GitFile &file)
+GitConflictController::GitConflictController(GitContext &context, GitActionRunner &runner, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_runner(runner)
 {
-    ConflictState state;
+}
+
+void GitConflictController::setConflict(std::optional<GitConflictState> conflict)
+{
+    Git::assign(*this, m_conflict, std::move(conflict), &GitConflictController::conflictChanged);
+}
+
+void GitConflictController::openConflict(const GitFile &file)
+{
+    GitConflictState state;
     state.path = file.path;
     setConflict(state);
     if (!m_context.project)
         return;
-    Async::launch(this, [this, repository = repositoryAt(workTree()), path = file.path](Async::Guard guard) -> QCoro::Task<void> {
+    Async::launch(this, [this, repository = m_context.repositoryAt(m_context.workTree()), path = file.path](Async::Guard guard) -> QCoro::Task<void> {
         GitConflictVersions versions;
         std::exception_ptr failure;
         try {
@@ -22,12 +35,12 @@ void GitModel::openConflict(const GitFile &file)
         if (failure) {
             // A failed load closes the resolver, whichever file it shows by now.
             setConflict(std::nullopt);
-            showToast(errorText(failure), false);
+            m_context.toast(GitContext::errorText(failure), false);
             co_return;
         }
         if (!m_conflict || m_conflict->path != path)
             co_return;
-        ConflictState loaded;
+        GitConflictState loaded;
         loaded.path = path;
         loaded.binary = versions.binary;
         loaded.baseBytes = versions.baseBytes;
@@ -53,16 +66,16 @@ void GitModel::openConflict(const GitFile &file)
         // The working file when it holds something, else ours, else theirs.
         const auto filled = [](const std::optional<QByteArray> &bytes) { return bytes && !bytes->isEmpty(); };
         if (!filled(versions.currentBytes))
-            loaded.chosen = filled(versions.oursBytes) ? ConflictState::Version::ours : ConflictState::Version::theirs;
+            loaded.chosen = filled(versions.oursBytes) ? GitConflictState::Version::ours : GitConflictState::Version::theirs;
         loaded.resolved = !loaded.chosen                                ? loaded.current
-                          : loaded.chosen == ConflictState::Version::ours ? loaded.ours
+                          : loaded.chosen == GitConflictState::Version::ours ? loaded.ours
                                                                           : loaded.theirs;
         loaded.loaded = true;
         setConflict(std::move(loaded));
     });
 }
 
-void GitModel::resolveConflict()
+void GitConflictController::resolveConflict()
 {
     if (!m_runner.ready() || !m_conflict || !m_conflict->loaded)
         return;
@@ -87,3 +100,5 @@ void GitModel::resolveConflict()
         co_return Outcome(L10n::t("Conflict resolved and staged", L10n::locale()), true);
     });
 }
+
+#include "moc_GitConflictController.cpp"

@@ -1,5 +1,8 @@
+#include "Git/GitDiffController.h"
+
+#include "Git/GitConflictController.h"
 #include "Git/GitError.h"
-#include "Git/GitModel.h"
+#include "Git/GitFileActions.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
@@ -9,7 +12,7 @@
 
 #include <algorithm>
 
-namespace GitModelDiff {
+namespace GitDiffTexts {
 namespace {
 
 // Binary files with these extensions are shown as images.
@@ -58,38 +61,63 @@ HunkTexts hunkTexts(const QString &action)
 }
 }
 
-void GitModel::openDiff(const GitFile &file)
+GitDiffController::GitDiffController(GitContext &context, GitActionRunner &runner, GitConflictController &conflicts,
+                                     GitFileActions &files, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+    , m_runner(runner)
+    , m_conflicts(conflicts)
+    , m_files(files)
+{
+}
+
+void GitDiffController::setDiff(std::optional<DiffState> diff)
+{
+    assign(m_diff, std::move(diff), &GitDiffController::diffChanged);
+}
+
+void GitDiffController::setDiffSearch(QString search)
+{
+    assign(m_diffSearch, std::move(search), &GitDiffController::diffSearchChanged);
+}
+
+void GitDiffController::setDiffHidesContext(bool hides)
+{
+    assign(m_diffHidesContext, hides, &GitDiffController::diffHidesContextChanged);
+}
+
+void GitDiffController::openDiff(const GitFile &file)
 {
     if (file.section == GitFile::Section::conflict) {
-        openConflict(file);
+        m_conflicts.openConflict(file);
         return;
     }
     setDiff(DiffState{DiffState::File{file}, file.name(), file.path, DiffState::Loading{}, 0});
     Async::spawn(this, Log::console(), [this] { return loadDiff(); });
 }
 
-void GitModel::openDiff(const Git::Commit &commit)
+void GitDiffController::openDiff(const Git::Commit &commit)
 {
     setDiff(DiffState{DiffState::Commit{commit.hash}, L10n::t("Commit %1", L10n::locale(), {commit.shortHash}), commit.hash,
                       DiffState::Loading{}, 0});
     Async::spawn(this, Log::console(), [this] { return loadDiff(); });
 }
 
-void GitModel::openDiff(const GitStash &stash)
+void GitDiffController::openDiff(const GitStash &stash)
 {
     setDiff(DiffState{DiffState::Stash{stash.ref}, stash.ref, stash.message, DiffState::Loading{}, 0});
     Async::spawn(this, Log::console(), [this] { return loadDiff(); });
 }
 
-QCoro::Task<GitDiff> GitModel::parse(QString text)
+QCoro::Task<GitDiff> GitDiffController::parse(QString text)
 {
     auto work = [text = std::move(text)] { return GitDiff(text); };
     co_return co_await Async::runInBackground(std::move(work));
 }
 
-QCoro::Task<void> GitModel::loadDiff()
+QCoro::Task<void> GitDiffController::loadDiff()
 {
-    // The body belongs to the model's tasks, so it stops when the model goes.
+    // The body belongs to the controller's tasks, so it stops when the model goes.
     const Async::SharedTask<void> load = Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
         if (!m_diff || !m_context.project)
             co_return;
@@ -99,7 +127,7 @@ QCoro::Task<void> GitModel::loadDiff()
         QString title = takenTitle;
         QString subtitle = takenSubtitle;
         const int selected = m_diff->selectedHunk;
-        const GitRepository repository = repositoryAt(workTree());
+        const GitRepository repository = m_context.repositoryAt(m_context.workTree());
 
         DiffState::Content content;
         std::exception_ptr failure;
@@ -111,7 +139,7 @@ QCoro::Task<void> GitModel::loadDiff()
                     content = DiffState::Message{L10n::t("Folder entry - no line diff available", L10n::locale())};
                     break;
                 case GitDiffContent::Kind::binary:
-                    if (GitModelDiff::isImagePath(file->file.path)) {
+                    if (GitDiffTexts::isImagePath(file->file.path)) {
                         const GitImageVersions images = co_await repository.imageDiff(file->file.path, file->file.section);
                         DiffState::Image image;
                         image.oldData = images.oldData;
@@ -133,7 +161,7 @@ QCoro::Task<void> GitModel::loadDiff()
                 const std::pair<GitCommitDetails, QString> read = co_await repository.commitDiff(commit->hash);
                 if (!read.first.subject.isEmpty())
                     title = read.first.subject;
-                subtitle = GitModelDiff::commitSubtitle(read.first);
+                subtitle = GitDiffTexts::commitSubtitle(read.first);
                 GitDiff parsed = co_await parse(read.second);
                 content = DiffState::Text{std::move(parsed)};
             } else if (const auto *stash = std::get_if<DiffState::Stash>(&source)) {
@@ -150,7 +178,7 @@ QCoro::Task<void> GitModel::loadDiff()
             // A failed load keeps the header it began with.
             title = takenTitle;
             subtitle = takenSubtitle;
-            content = DiffState::Failed{errorText(failure)};
+            content = DiffState::Failed{GitContext::errorText(failure)};
         }
         // Only the diff that is still shown, or one of an equal source, takes the result.
         if (!m_diff || m_diff->source != source)
@@ -166,7 +194,7 @@ QCoro::Task<void> GitModel::loadDiff()
     co_await load;
 }
 
-void GitModel::applyHunk(const QString &action)
+void GitDiffController::applyHunk(const QString &action)
 {
     if (m_runner.busy() || !m_diff)
         return;
@@ -180,12 +208,12 @@ void GitModel::applyHunk(const QString &action)
     const GitFile target = file->file;
     const QString patch = text->diff.hunks.at(m_diff->selectedHunk).patch;
     if (action == QLatin1String("discard")
-        && !confirm(L10n::t("Discard this hunk?", L10n::locale()), L10n::t("This cannot be undone.", L10n::locale()),
+        && !m_context.confirm(L10n::t("Discard this hunk?", L10n::locale()), L10n::t("This cannot be undone.", L10n::locale()),
                     L10n::t("Discard", L10n::locale())))
         return;
     // The question is modal: the runner starts nothing when the state moved on meanwhile.
     GitActionRunner::Body body = [target, patch, action](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
-        const GitModelDiff::HunkTexts texts = GitModelDiff::hunkTexts(action);
+        const GitDiffTexts::HunkTexts texts = GitDiffTexts::hunkTexts(action);
         std::exception_ptr failure;
         try {
             co_await repository.apply(patch, action, target.section, target.path);
@@ -199,7 +227,7 @@ void GitModel::applyHunk(const QString &action)
     // The changes, then the diff on show.
     GitActionRunner::Reload reload = [this] {
         return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
-            const Async::SharedTask<void> changes = loadChanges(true);
+            const Async::SharedTask<void> changes = m_runner.reloadChanges();
             co_await changes;
             if (!guard.ownerAlive())
                 co_return;
@@ -209,7 +237,7 @@ void GitModel::applyHunk(const QString &action)
     m_runner.start(std::move(body), std::move(reload));
 }
 
-void GitModel::editDiffFile()
+void GitDiffController::editDiffFile()
 {
     if (!m_diff)
         return;
@@ -218,5 +246,7 @@ void GitModel::editDiffFile()
         return;
     const GitFile target = file->file;
     setDiff(std::nullopt);
-    open(target);
+    m_files.open(target);
 }
+
+#include "moc_GitDiffController.cpp"

@@ -37,6 +37,24 @@ public:
         quint64 m_key;
     };
 
+    // A redraw that rides on the steps while they run: asked for at any time, it comes with the
+    // next step, so that a window draws it in the same frame as the motions on the steps rather
+    // than in a frame of its own; while no step runs it comes at once. A label rolling beside
+    // a turning arc is drawn at the arc's steps. Asking keeps no step running.
+    class Rider
+    {
+    public:
+        explicit Rider(std::function<void()> onStep) : m_key(clock().addRider(std::move(onStep))) {}
+        ~Rider() { clock().removeRider(m_key); }
+        Rider(const Rider &) = delete;
+        Rider &operator=(const Rider &) = delete;
+
+        void request() { clock().request(m_key); }
+
+    private:
+        quint64 m_key;
+    };
+
     // The clock's time in seconds; it moves on only while something is subscribed.
     static double now() { return clock().now(); }
 
@@ -48,6 +66,12 @@ private:
     struct Clock
     {
         std::map<quint64, std::function<void()>> listeners;
+        struct Waiting
+        {
+            std::function<void()> onStep;
+            bool asked = false;
+        };
+        std::map<quint64, Waiting> riders;
         quint64 nextKey = 0;
         bool following = false;
         // On Qt's animation clock: its frames at 60 a second, a step on every other.
@@ -74,8 +98,40 @@ private:
         void remove(quint64 key)
         {
             listeners.erase(key);
-            if (listeners.empty())
+            if (listeners.empty()) {
                 halt();
+                // No step comes for what waits for one.
+                callRiders();
+            }
+        }
+        quint64 addRider(std::function<void()> onStep)
+        {
+            const quint64 key = nextKey++;
+            riders.emplace(key, Waiting{std::move(onStep)});
+            return key;
+        }
+        void removeRider(quint64 key) { riders.erase(key); }
+        void request(quint64 key)
+        {
+            const auto found = riders.find(key);
+            if (found == riders.end())
+                return;
+            if (listeners.empty())
+                found->second.onStep();
+            else
+                found->second.asked = true;
+        }
+        void callRiders()
+        {
+            std::vector<quint64> keys;
+            for (const auto &[key, waiting] : riders)
+                if (waiting.asked)
+                    keys.push_back(key);
+            for (const quint64 key : keys)
+                if (const auto found = riders.find(key); found != riders.end() && found->second.asked) {
+                    found->second.asked = false;
+                    found->second.onStep();
+                }
         }
         void setFollowing(bool follow)
         {
@@ -161,6 +217,7 @@ private:
             for (const quint64 key : keys)
                 if (const auto found = listeners.find(key); found != listeners.end())
                     found->second();
+            callRiders();
         }
     };
 

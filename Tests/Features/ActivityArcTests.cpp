@@ -149,6 +149,33 @@ TEST(ActivityArcState, ArcsInMotionAskForRedrawsTogetherAtHalfTheFrameRate)
     }
 }
 
+TEST(FrameSteps, ARiderComesWithTheNextStepOrAtOnceWhenNoneRuns)
+{
+    ManualAnimationDriver clock;
+    int rides = 0;
+    FrameSteps::Rider rider([&] { ++rides; });
+    // No step runs: at once.
+    rider.request();
+    EXPECT_EQ(rides, 1);
+    // A turning arc's steps run: with the next one, once however often asked.
+    int steps = 0;
+    auto arc = std::make_unique<FrameSteps::Subscription>([&] { ++steps; });
+    clock.step(0);
+    rider.request();
+    rider.request();
+    EXPECT_EQ(rides, 1);
+    const int before = steps;
+    for (int frame = 0; frame < 4 && steps == before; ++frame)
+        clock.step(17);
+    ASSERT_GT(steps, before);
+    EXPECT_EQ(rides, 2);
+    // Asked, and then the steps end: no step is left to wait for.
+    rider.request();
+    EXPECT_EQ(rides, 2);
+    arc.reset();
+    EXPECT_EQ(rides, 3);
+}
+
 TEST(ActivityArcState, ArcsMoveOnTheirOwnStepsWithQtsAnimationTimerAsleep)
 {
     // An agent may work for an hour: its arc's turn or breath steps on a coarse timer of its

@@ -10,6 +10,8 @@
 
 #include <QPaintEvent>
 
+#include <algorithm>
+
 namespace ProviderCellTests {
 
 using FeaturesTesting::environment;
@@ -278,6 +280,56 @@ TEST(ProviderCellView, AValueRepaintsOnlyWhatItChanges)
     EXPECT_GT(view.state().labelProgress(), 0);
     EXPECT_LT(view.state().labelProgress(), 1);
     EXPECT_TRUE((rolling.painted - label).isEmpty());
+}
+
+TEST(ProviderCellView, ARollingLabelIsDrawnInTheFramesOfATurningArc)
+{
+    // The toolbar's cells side by side: one model generating, its arc turning on the shared
+    // steps, while the other's figure rolls. The roll draws in the arc's frames, none of its own.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    QWidget row;
+    ProviderCell turning = cell(localModel(true, LocalModelPerformance{45, 1, {}, false}));
+    AgentSession generating;
+    generating.state = AgentSession::State::busy;
+    turning.activity = ActivitySummary::make({generating}, 0);
+    turning.labelBeside = true;
+    ProviderCell rolling = cell(localModel(true, LocalModelPerformance{45, 1, {}, false}));
+    rolling.snapshot.id = QStringLiteral("ollama-local:model:gemma3");
+    rolling.labelBeside = true;
+    ProviderCellView arc(turning, P, env, &row);
+    ProviderCellView label(rolling, P, env, &row);
+    label.move(arc.width(), 0);
+    row.resize(arc.width() + label.width(), std::max(arc.height(), label.height()));
+    row.show();
+    clock.run(500);
+    Testing::drain();
+    ASSERT_TRUE(arc.state().ring().presentedActivity().has_value());
+
+    rolling.snapshot.localPerformance->outputTokens += 20; // in the same band
+    label.setValue(rolling, env);
+    PaintedRegions arcPaints(arc);
+    PaintedRegions labelPaints(label);
+    int frames = 0, labelFrames = 0, labelAlone = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const int arcBefore = arcPaints.paints, labelBefore = labelPaints.paints;
+        clock.step(16);
+        Testing::drain();
+        const bool arcDrew = arcPaints.paints > arcBefore, labelDrew = labelPaints.paints > labelBefore;
+        frames += arcDrew || labelDrew;
+        labelFrames += labelDrew;
+        labelAlone += labelDrew && !arcDrew;
+    }
+    EXPECT_EQ(labelAlone, 0) << labelFrames << " frames of the roll, " << frames << " frames in all";
+    // The roll was drawn through to its end.
+    EXPECT_GT(labelFrames, 3);
+    EXPECT_EQ(label.state().labelProgress(), 1);
+    EXPECT_TRUE((labelPaints.painted - label.labelRect()).isEmpty());
+    const int drawn = labelPaints.paints;
+    clock.step(16);
+    clock.step(16);
+    Testing::drain();
+    EXPECT_EQ(labelPaints.paints, drawn) << "drawn again after the roll ended";
 }
 
 } // namespace ProviderCellTests

@@ -293,7 +293,8 @@ ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLine
     : QWidget(parent), m_percentLineHeight(percentLineHeight),
       // A turning activity arc steps every frame: only the ring's square is drawn again; a
       // rolling label draws only its own stretch.
-      m_state([this] { update(); }, [this] { update(ringRect()); }, [this] { update(labelRect()); })
+      m_ringStep([this] { update(ringRect()); }), m_labelStep([this] { update(labelRect()); }),
+      m_state([this] { update(); }, [this] { m_ringStep.request(); }, [this] { m_labelStep.request(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setValue(value, env);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DesignSystem/Animated.h"
+#include "DesignSystem/FrameSteps.h"
 #include "DesignSystem/ViewEnvironment.h"
 #include "Features/Views/ProviderRing.h"
 #include "Model/ProviderSnapshot.h"
@@ -140,5 +141,9 @@ private:
     QRect m_ringRect;
     QRect m_labelRect;
     bool m_hasFrame = false;
+    // A step of the ring's or the label's own motion is drawn with the shared frame steps while
+    // they run, so the toolbar draws all its motions in the same frames.
+    FrameSteps::Rider m_ringStep;
+    FrameSteps::Rider m_labelStep;
     ProviderCellState m_state;
 };

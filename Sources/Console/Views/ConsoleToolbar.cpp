@@ -7,6 +7,7 @@
 #include "L10n.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -261,10 +262,14 @@ void ConsoleToolbar::resizeEvent(QResizeEvent *)
     place();
 }
 
-void ConsoleToolbar::paintEvent(QPaintEvent *)
+void ConsoleToolbar::paintEvent(QPaintEvent *event)
 {
+    // A turning ring's frame asks for its own square alone, far from the bottom line.
+    const QRectF line(0, height - 1, width(), 1);
+    if (!event->rect().intersects(line.toAlignedRect()))
+        return;
     const ChromePalette &p = m_env.chromePalette;
-    QPainter(this).fillRect(QRectF(0, height - 1, width(), 1), withOpacity(p.ink, p.isLight ? 0.126 : 0.07));
+    QPainter(this).fillRect(line, withOpacity(p.ink, p.isLight ? 0.126 : 0.07));
 }
 
 #include "moc_ConsoleToolbar.cpp"

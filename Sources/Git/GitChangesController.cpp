@@ -30,12 +30,12 @@ QString spelledTop(const QString &project, const QString &top)
 }
 
 GitChangesController::GitChangesController(GitContext &context, GitActionRunner &runner, GitTreeWatch &watch,
-                                           std::function<Async::SharedTask<void>()> refreshShown, QObject *parent)
+                                           std::function<Async::SharedTask<void>()> refreshShownTab, QObject *parent)
     : QObject(parent)
     , m_context(context)
     , m_runner(runner)
     , m_watch(watch)
-    , m_refreshShown(std::move(refreshShown))
+    , m_refreshShownTab(std::move(refreshShownTab))
 {
     startPoller();
 }
@@ -324,7 +324,7 @@ void GitChangesController::startPoller()
                     co_return;
             }
             if (m_context.visible) {
-                const Async::SharedTask<void> work = m_refreshShown();
+                const Async::SharedTask<void> work = m_refreshShownTab();
                 co_await work;
             } else if (ticks % 6 == 0 && m_watch.changesStale()) {
                 const Async::SharedTask<void> work = loadChanges(false);
@@ -352,7 +352,7 @@ void GitChangesController::windowActivated()
     });
 }
 
-Async::SharedTask<void> GitChangesController::refreshShown()
+Async::SharedTask<void> GitChangesController::refreshShownChanges()
 {
     if (m_sync.upstream && !m_fetching
         && (!m_lastAutoFetch || m_lastAutoFetch->msecsTo(m_context.clock().now()) >= autoFetchInterval.count())) {

@@ -21,7 +21,7 @@ class GitTreeWatch;
 
 // The Changes tab of the git model: the project's changes, sync state, stashes and activity,
 // their loads and the fetch, and the poller that keeps them fresh: every 5 s on the context's
-// clock, the shown tab while the panel is visible (through `refreshShown`, which the model
+// clock, the shown tab while the panel is visible (through `refreshShownTab`, which the model
 // fills), the changes every sixth tick while it is hidden; a tick skips reading git when the
 // tree watch saw nothing change. Main thread.
 class GitChangesController : public QObject
@@ -33,10 +33,10 @@ public:
     static constexpr std::chrono::milliseconds activityInterval{30'000};
     static constexpr std::chrono::milliseconds autoFetchInterval{30'000};
 
-    // `refreshShown` reads what the visible panel's tab shows and is stale. The poller starts
+    // `refreshShownTab` reads what the visible panel's tab shows and is stale. The poller starts
     // with the controller.
     GitChangesController(GitContext &context, GitActionRunner &runner, GitTreeWatch &watch,
-                         std::function<Async::SharedTask<void>()> refreshShown, QObject *parent = nullptr);
+                         std::function<Async::SharedTask<void>()> refreshShownTab, QObject *parent = nullptr);
     ~GitChangesController() override;
 
     // The sum of the conflicted, staged, unstaged and untracked files.
@@ -63,7 +63,7 @@ public:
     // Fetches from the remote, toasting the outcome unless silent, and reloads the changes.
     Async::SharedTask<void> fetch(bool silent);
     // The shown Changes tab's tick: the automatic fetch when it is due, else a read of stale changes.
-    Async::SharedTask<void> refreshShown();
+    Async::SharedTask<void> refreshShownChanges();
     // Where ticks ask git status seldom, the shown panel asks it now, and reads the changes when
     // the tree changed.
     void windowActivated();
@@ -95,7 +95,7 @@ private:
     GitContext &m_context;
     GitActionRunner &m_runner;
     GitTreeWatch &m_watch;
-    std::function<Async::SharedTask<void>()> m_refreshShown;
+    std::function<Async::SharedTask<void>()> m_refreshShownTab;
 
     GitChanges m_changes;
     std::optional<QString> m_loadError;

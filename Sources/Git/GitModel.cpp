@@ -166,7 +166,7 @@ Async::SharedTask<void> GitModel::refreshVisible()
 {
     switch (m_context.tab) {
     case Tab::changes:
-        return m_changesController.refreshShown();
+        return m_changesController.refreshShownChanges();
     case Tab::branches:
         return Async::launch(this, [this](Async::Guard guard) -> QCoro::Task<void> {
             if (m_treeWatch.listStale()) {

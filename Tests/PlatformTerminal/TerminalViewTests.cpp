@@ -99,6 +99,34 @@ TEST(TerminalView, DrawsWhatARealChildPrintsInItsColoursAndWideCharacters)
     ASSERT_TRUE(Testing::pumpUntil([&] { return !view.isProcessRunning(); }));
 }
 
+// Runs of one look share a pen; each still gets its own colour, in every face, and a paint
+// sets its first run's colour whatever the last paint ended with.
+TEST(TerminalView, EachRunIsDrawnInItsOwnColourFromPaintToPaint)
+{
+    TerminalView view;
+    showView(view);
+    const TerminalColors colors = view.colors();
+    // Underlined, so that each run draws a line of exactly its pen's colour.
+    view.feed("\x1b[4mMMMM\x1b[31mMMMM\x1b[3;32mMMMM\x1b[23;39mMMMM\x1b[0m");
+    const auto shows = [&](int from, const QColor &color) {
+        const QImage image = view.grab().toImage();
+        const QSizeF cell = view.cellSize();
+        for (int y = 0; y < int(cell.height()); ++y) {
+            for (int x = int(from * cell.width()); x < int((from + 4) * cell.width()); ++x) {
+                if (image.pixelColor(x, y) == color)
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(Testing::pumpUntil([&] { return shows(12, colors.foreground); }));
+    EXPECT_TRUE(shows(0, colors.foreground));
+    EXPECT_TRUE(shows(4, colors.ansi[1]));
+    EXPECT_FALSE(shows(4, colors.foreground));
+    EXPECT_TRUE(shows(8, colors.ansi[2]));
+    EXPECT_FALSE(shows(8, colors.ansi[1]));
+}
+
 TEST(TerminalView, TheChildSeesTheSizeOfTheView)
 {
     RecordingView view;

@@ -65,6 +65,8 @@ void TerminalPainter::updateMetrics()
                          && std::all_of(indexes.begin() + 1, indexes.end(), [](quint32 glyph) { return glyph != 0; });
         if (table.complete)
             std::copy(indexes.begin(), indexes.end(), table.glyphs.begin());
+        table.run = QGlyphRun();
+        table.run.setRawFont(table.font);
     }
 }
 
@@ -84,17 +86,17 @@ void TerminalPainter::rebuildColorTable()
     }
 }
 
-QColor TerminalPainter::resolve(const TerminalColor &color, bool foreground) const
+QRgb TerminalPainter::resolveRgb(const TerminalColor &color, QRgb plain) const
 {
     switch (color.kind) {
     case TerminalColor::Kind::indexed:
-        return QColor(m_table[color.index]);
+        return m_table[color.index] | 0xff000000u;
     case TerminalColor::Kind::rgb:
-        return QColor(color.red, color.green, color.blue);
+        return qRgb(color.red, color.green, color.blue);
     case TerminalColor::Kind::defaultColor:
         break;
     }
-    return foreground ? m_colors.foreground : m_colors.background;
+    return plain;
 }
 
 const QFont &TerminalPainter::faceOf(const TerminalCell &cell) const
@@ -116,6 +118,7 @@ bool TerminalPainter::paintRows(QPainter &painter, const QRect &area, const Fram
     const int first = std::max(0, int(area.top() / m_cellHeight));
     const int last = std::min(screen.rows() - 1, int(area.bottom() / m_cellHeight));
     m_paintedBlink = false;
+    m_penSet = false; // a new painter has its own pen
     for (int viewRow = first; viewRow <= last; ++viewRow) {
         const int row = viewRow - frame.offset;
         screen.readLine(row, m_lineCells);
@@ -124,79 +127,79 @@ bool TerminalPainter::paintRows(QPainter &painter, const QRect &area, const Fram
     return m_paintedBlink;
 }
 
+void TerminalPainter::lineColours(qint64 line, const Frame &frame)
+{
+    const std::vector<TerminalCell> &cells = m_lineCells;
+    const bool screenReversed = frame.screen.reverseVideo();
+    const QRgb plainForeground = m_colors.foreground.rgba();
+    const QRgb plainBackground = m_colors.background.rgba();
+    const QRgb selection = m_colors.selection.rgba();
+    m_lineForeground.resize(cells.size());
+    m_lineBackground.resize(cells.size());
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const TerminalCell &cell = cells[column];
+        QRgb foreground = resolveRgb(cell.foreground, plainForeground);
+        QRgb background = resolveRgb(cell.background, plainBackground);
+        if (cell.reverse != screenReversed)
+            std::swap(foreground, background);
+        if (frame.selection.contains(line, int(column))) {
+            background = selection;
+            if (cell.foreground.kind == TerminalColor::Kind::defaultColor)
+                foreground = plainForeground;
+        }
+        // Dim text halfway to its background, as xterm draws it.
+        if (cell.dim)
+            foreground = qRgb((qRed(foreground) + qRed(background)) / 2, (qGreen(foreground) + qGreen(background)) / 2,
+                              (qBlue(foreground) + qBlue(background)) / 2);
+        m_lineForeground[column] = foreground;
+        m_lineBackground[column] = background;
+    }
+}
+
 void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, const Frame &frame)
 {
     const std::vector<TerminalCell> &cells = m_lineCells;
     const qreal top = viewRow * m_cellHeight;
     const int count = int(cells.size());
-    const bool screenReversed = frame.screen.reverseVideo();
-    // Each cell's colours after reverse video and selection.
-    const auto coloursOf = [&](const TerminalCell &cell, int column, QColor &foreground, QColor &background) {
-        foreground = resolve(cell.foreground, true);
-        background = resolve(cell.background, false);
-        if (cell.reverse != screenReversed)
-            std::swap(foreground, background);
-        if (frame.selection.contains(line, column)) {
-            background = m_colors.selection;
-            if (cell.foreground.kind == TerminalColor::Kind::defaultColor)
-                foreground = m_colors.foreground;
-        }
-        // Dim text halfway to its background, as xterm draws it.
-        if (cell.dim)
-            foreground = QColor((foreground.red() + background.red()) / 2, (foreground.green() + background.green()) / 2,
-                                (foreground.blue() + background.blue()) / 2);
-    };
-    const QColor plainBackground = screenReversed ? m_colors.foreground : m_colors.background;
+    // Each cell's colours after reverse video and selection, worked out once for both passes.
+    lineColours(line, frame);
+    const QRgb plainBackground = (frame.screen.reverseVideo() ? m_colors.foreground : m_colors.background).rgba();
 
     // Backgrounds, in runs of one colour.
     int column = 0;
     while (column < count) {
-        QColor foreground, background;
-        coloursOf(cells[std::size_t(column)], column, foreground, background);
+        const QRgb background = m_lineBackground[std::size_t(column)];
         int end = column + 1;
-        while (end < count) {
-            QColor nextForeground, nextBackground;
-            coloursOf(cells[std::size_t(end)], end, nextForeground, nextBackground);
-            if (nextBackground != background)
-                break;
+        while (end < count && m_lineBackground[std::size_t(end)] == background)
             ++end;
-        }
         if (background != plainBackground || m_opacity < 1.0)
-            painter.fillRect(QRectF(column * m_cellWidth, top, (end - column) * m_cellWidth, m_cellHeight), background);
+            painter.fillRect(QRectF(column * m_cellWidth, top, (end - column) * m_cellWidth, m_cellHeight),
+                             QColor::fromRgba(background));
         column = end;
     }
 
     // Text, in runs of one look; wide and combining characters one by one at their cells.
     const qreal baseline = top + m_ascent;
     column = 0;
-    QString run;
     while (column < count) {
         const TerminalCell &cell = cells[std::size_t(column)];
         if (cell.width == 0) {
             ++column;
             continue;
         }
-        QColor foreground, background;
-        coloursOf(cell, column, foreground, background);
-        const QFont &font = faceOf(cell);
+        const QRgb foreground = m_lineForeground[std::size_t(column)];
+        const bool simple = TerminalPainterDetail::isSimple(cell);
         int end = column + 1;
-        run.clear();
-        if (TerminalPainterDetail::isSimple(cell)) {
-            run.append(QChar(cell.characters[0] ? char16_t(cell.characters[0]) : u' '));
+        if (simple) {
             while (end < count) {
                 const TerminalCell &next = cells[std::size_t(end)];
                 if (!TerminalPainterDetail::isSimple(next) || next.bold != cell.bold || next.italic != cell.italic || next.underline != cell.underline
-                    || next.strike != cell.strike || next.blink != cell.blink || next.conceal != cell.conceal)
+                    || next.strike != cell.strike || next.blink != cell.blink || next.conceal != cell.conceal
+                    || m_lineForeground[std::size_t(end)] != foreground)
                     break;
-                QColor nextForeground, nextBackground;
-                coloursOf(next, end, nextForeground, nextBackground);
-                if (nextForeground != foreground)
-                    break;
-                run.append(QChar(next.characters[0] ? char16_t(next.characters[0]) : u' '));
                 ++end;
             }
         } else {
-            run = cell.text();
             end = column + std::max<int>(1, cell.width);
         }
         // Concealed text shows only its background; a copy still has it.
@@ -206,34 +209,35 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
         }
         const qreal x = column * m_cellWidth;
         const qreal width = (end - column) * m_cellWidth;
-        painter.setPen(foreground);
-        const AsciiGlyphs &ascii = asciiGlyphs(cell.bold, cell.italic);
+        // A new pen only for a new colour: most runs of a line share one.
+        if (!m_penSet || m_pen != foreground) {
+            painter.setPen(QColor::fromRgba(foreground));
+            m_pen = foreground;
+            m_penSet = true;
+        }
+        const int face = (cell.bold ? 1 : 0) + (cell.italic ? 2 : 0);
         // Blinking text is drawn every other phase of its timer.
         m_paintedBlink = m_paintedBlink || cell.blink;
         bool drawn = cell.blink && !frame.textBlinkOn;
-        if (!drawn && ascii.complete
-            && std::all_of(run.cbegin(), run.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
-            m_runGlyphs.clear();
-            m_runPositions.clear();
-            for (qsizetype i = 0; i < run.size(); ++i) {
-                if (run.at(i) == u' ')
-                    continue;
-                m_runGlyphs.append(ascii.glyphs[std::size_t(run.at(i).unicode() - 0x20)]);
-                m_runPositions.append(QPointF(qreal(i) * m_cellWidth, 0));
+        if (!drawn && simple)
+            drawn = drawAsciiCells(painter, face, column, end, QPointF(x, baseline));
+        if (!drawn) {
+            QString run;
+            if (simple) {
+                for (int i = column; i < end; ++i) {
+                    const char32_t character = cells[std::size_t(i)].characters[0];
+                    run.append(QChar(character ? char16_t(character) : u' '));
+                }
+            } else {
+                run = cell.text();
             }
-            if (!m_runGlyphs.isEmpty()) {
-                QGlyphRun glyphs;
-                glyphs.setRawFont(ascii.font);
-                glyphs.setGlyphIndexes(m_runGlyphs);
-                glyphs.setPositions(m_runPositions);
-                painter.drawGlyphRun(QPointF(x, baseline), glyphs);
+            if (drawAsciiText(painter, face, run, QPointF(x, baseline))) {
+                drawn = true;
+            } else if (!run.trimmed().isEmpty()) {
+                const ShapedText &text = shaped(run, faceOf(cell), face);
+                for (const QGlyphRun &glyphs : text.runs)
+                    painter.drawGlyphRun(QPointF(x, baseline - text.ascent), glyphs);
             }
-            drawn = true;
-        }
-        if (!drawn && !run.trimmed().isEmpty()) {
-            const ShapedText &text = shaped(run, font, (cell.bold ? 1 : 0) + (cell.italic ? 2 : 0));
-            for (const QGlyphRun &glyphs : text.runs)
-                painter.drawGlyphRun(QPointF(x, baseline - text.ascent), glyphs);
         }
         if (cell.underline != TerminalUnderline::none) {
             const qreal y = std::min(baseline + m_underlinePosition, top + m_cellHeight - 1) + 0.5;
@@ -266,6 +270,52 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
         }
         column = end;
     }
+}
+
+bool TerminalPainter::drawAsciiCells(QPainter &painter, int face, int from, int to, QPointF origin)
+{
+    AsciiGlyphs &ascii = m_ascii[std::size_t(face)];
+    if (!ascii.complete)
+        return false;
+    m_runGlyphs.clear();
+    m_runPositions.clear();
+    for (int column = from; column < to; ++column) {
+        const char32_t character = m_lineCells[std::size_t(column)].characters[0];
+        if (character == 0 || character == u' ')
+            continue;
+        if (character < 0x20)
+            return false;
+        m_runGlyphs.push_back(ascii.glyphs[std::size_t(character - 0x20)]);
+        m_runPositions.push_back(QPointF(qreal(column - from) * m_cellWidth, 0));
+    }
+    drawAsciiGlyphs(painter, ascii, origin);
+    return true;
+}
+
+bool TerminalPainter::drawAsciiText(QPainter &painter, int face, const QString &text, QPointF origin)
+{
+    AsciiGlyphs &ascii = m_ascii[std::size_t(face)];
+    if (!ascii.complete || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }))
+        return false;
+    m_runGlyphs.clear();
+    m_runPositions.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ')
+            continue;
+        m_runGlyphs.push_back(ascii.glyphs[std::size_t(text.at(i).unicode() - 0x20)]);
+        m_runPositions.push_back(QPointF(qreal(i) * m_cellWidth, 0));
+    }
+    drawAsciiGlyphs(painter, ascii, origin);
+    return true;
+}
+
+void TerminalPainter::drawAsciiGlyphs(QPainter &painter, AsciiGlyphs &ascii, QPointF origin)
+{
+    if (m_runGlyphs.empty())
+        return;
+    // The run points at the glyphs in place: nothing is copied or allocated per run.
+    ascii.run.setRawData(m_runGlyphs.data(), m_runPositions.data(), int(m_runGlyphs.size()));
+    painter.drawGlyphRun(origin, ascii.run);
 }
 
 const TerminalPainter::ShapedText &TerminalPainter::shaped(const QString &text, const QFont &font, int face)

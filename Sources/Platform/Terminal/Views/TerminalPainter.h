@@ -69,9 +69,12 @@ public:
 private:
     void updateMetrics();
     void rebuildColorTable();
-    QColor resolve(const TerminalColor &color, bool foreground) const;
+    // A cell's colour as drawn, `plain` for the default colour.
+    QRgb resolveRgb(const TerminalColor &color, QRgb plain) const;
     const QFont &faceOf(const TerminalCell &cell) const;
     void paintLine(QPainter &painter, int viewRow, qint64 line, const Frame &frame);
+    // The line's cells' colours as drawn, into m_lineForeground and m_lineBackground.
+    void lineColours(qint64 line, const Frame &frame);
 
     // Glyphs of printable ASCII in one of the four faces, drawn without shaping.
     struct AsciiGlyphs
@@ -79,8 +82,14 @@ private:
         QRawFont font;
         std::array<quint32, 95> glyphs{};
         bool complete = false;
+        QGlyphRun run; // of this font, reused for every run drawn
     };
-    const AsciiGlyphs &asciiGlyphs(bool bold, bool italic) const { return m_ascii[(bold ? 1 : 0) + (italic ? 2 : 0)]; }
+    // A run of printable ASCII from the line's cells `from` to `to` (or of `text`) in the face
+    // without shaping; false, with nothing drawn, where the face lacks a glyph or a character
+    // is not printable ASCII.
+    bool drawAsciiCells(QPainter &painter, int face, int from, int to, QPointF origin);
+    bool drawAsciiText(QPainter &painter, int face, const QString &text, QPointF origin);
+    void drawAsciiGlyphs(QPainter &painter, AsciiGlyphs &ascii, QPointF origin);
 
     // Any other text of a cell (wide, combining, from a fallback font), shaped once.
     struct ShapedText
@@ -103,8 +112,12 @@ private:
     double m_opacity = 1.0;
     bool m_paintedBlink = false;
     std::vector<TerminalCell> m_lineCells;
+    std::vector<QRgb> m_lineForeground;
+    std::vector<QRgb> m_lineBackground;
+    QRgb m_pen = 0;
+    bool m_penSet = false;
     std::array<AsciiGlyphs, 4> m_ascii;
-    QList<quint32> m_runGlyphs;
-    QList<QPointF> m_runPositions;
+    std::vector<quint32> m_runGlyphs;
+    std::vector<QPointF> m_runPositions;
     QHash<QString, ShapedText> m_shaped;
 };

@@ -230,6 +230,7 @@ struct ViewFigures
     double longestCpuGap = 0;
     double paintTotal = 0;
     double paintLongest = 0;
+    double milliseconds = 0;
 };
 
 ViewFigures viewRate(const QString &file, qint64 size)
@@ -265,7 +266,8 @@ ViewFigures viewRate(const QString &file, qint64 size)
     view.startProcess(spec);
     while (!ended)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    figures.rate = received / 1e6 / (timer.nsecsElapsed() / 1e9);
+    figures.milliseconds = timer.nsecsElapsed() / 1e6;
+    figures.rate = received / 1e3 / figures.milliseconds;
     figures.stall = stalls.longest();
     figures.stallOnCpu = stalls.longestOnCpu();
     figures.longestCpuGap = stalls.longestCpuGap();
@@ -405,7 +407,7 @@ int main(int argc, char **argv)
         out.close();
         std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
                     longestRewrap(data));
-        std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest;
+        std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest, paintShares;
         for (int run = 1; run <= runs; ++run) {
             const double bare = bareRate(data);
             const double screen = screenRate(data);
@@ -415,10 +417,11 @@ int main(int argc, char **argv)
             // reader's, measured in the same run.
             std::printf("run %d: bare libvterm %.1f MB/s, screen model %.1f MB/s, PTY reader %.1f MB/s, view %.1f MB/s "
                         "(%.0f %% of the reader, %.0f %% of libvterm); longest UI stall %.1f ms (%.1f ms of it on the CPU; "
-                        "the most CPU between two turns %.1f ms); %d frames, longest paint %.1f ms, %lld chunks of %lld "
-                        "bytes\n",
+                        "the most CPU between two turns %.1f ms); %d frames, longest paint %.1f ms, painting %.0f %% of the "
+                        "time; %lld chunks of %lld bytes\n",
                         run, bare, screen, pty, view.rate, 100.0 * view.rate / pty, 100.0 * view.rate / bare, view.stall,
-                        view.stallOnCpu, view.longestCpuGap, view.frames, view.paintLongest, view.chunks,
+                        view.stallOnCpu, view.longestCpuGap, view.frames, view.paintLongest,
+                        100.0 * view.paintTotal / std::max(1.0, view.milliseconds), view.chunks,
                         view.bytes / std::max<qint64>(1, view.chunks));
             std::fflush(stdout);
             bares.push_back(bare);
@@ -429,6 +432,7 @@ int main(int argc, char **argv)
             stallsOnCpu.push_back(view.stallOnCpu);
             cpuGaps.push_back(view.longestCpuGap);
             paintsLongest.push_back(view.paintLongest);
+            paintShares.push_back(100.0 * view.paintTotal / std::max(1.0, view.milliseconds));
         }
         std::printf("medians of %d runs: bare libvterm %.1f MB/s; screen model without a view %.1f MB/s; PTY and reader alone "
                     "(nothing parsed or drawn) %.1f MB/s; view through a PTY %.1f MB/s (%.0f %% of the PTY reader alone, "
@@ -436,9 +440,9 @@ int main(int argc, char **argv)
                     runs, median(bares), median(screens), median(ptys), median(views),
                     100.0 * median(views) / median(ptys), 100.0 * median(views) / median(bares));
         std::printf("longest UI stall: median %.1f ms, worst %.1f ms (goal: median under 50 ms); on the CPU %.1f ms; the most "
-                    "CPU between two turns %.1f ms; longest paint %.1f ms\n",
+                    "CPU between two turns %.1f ms; longest paint %.1f ms; painting %.0f %% of the view's time\n",
                     median(stalls), *std::max_element(stalls.begin(), stalls.end()), median(stallsOnCpu), median(cpuGaps),
-                    median(paintsLongest));
+                    median(paintsLongest), median(paintShares));
     }
     if (!app.arguments().contains(QStringLiteral("--flood-only")))
         echoLatency();

@@ -91,14 +91,15 @@ QList<SingleInstance::Retirement> SingleInstance::retireOlderInstances(const Sel
     QList<Retirement> retirements;
     if (self.executableName.isEmpty())
         return retirements;
-    const QList<ProcessTable::Entry> table = scan ? scan() : ProcessTable::scan();
+    // Copies are processes of the same name: only those are read whole.
+    const QList<ProcessTable::Entry> table = scan ? scan() : ProcessTable::scanNamed(self.executableName);
     // Children are looked for in the whole table, read once there is a copy to ask about.
     std::optional<QList<ProcessTable::Entry>> everything;
     for (const ProcessTable::Entry &entry : table) {
         if (!isOlderInstance(entry, self))
             continue;
         if (!everything)
-            everything = scan ? ProcessTable::scan() : table;
+            everything = ProcessTable::scan();
         retirements.append({entry.pid, retire(entry, self, *everything)});
     }
     return retirements;

@@ -251,6 +251,31 @@ QList<ProcessTable::Entry> ProcessTable::scan(const QString &root)
     return entries;
 }
 
+QList<ProcessTable::Entry> ProcessTable::scanNamed(const QString &name, const QString &root)
+{
+    QList<Entry> entries;
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return entries;
+    const int folder = ::dirfd(directory);
+    forEachProcess(directory, [&](qint64 pid, const char *entryName) {
+        // The name as read() makes it.
+        const QByteArray process(entryName);
+        if (const std::optional<QByteArray> exe = readLink(process + "/exe", folder)) {
+            if (executableName(*exe) != name)
+                return;
+        } else {
+            const std::optional<Stat> stat = readStatAt(process + "/stat", folder);
+            if (!stat || QString::fromLocal8Bit(stat->comm) != name)
+                return;
+        }
+        if (std::optional<Entry> entry = read(pid, root); entry && entry->name == name)
+            entries.append(std::move(*entry));
+    });
+    ::closedir(directory);
+    return entries;
+}
+
 std::optional<QList<ProcessTable::CommandLine>> ProcessTable::commandLines(const QList<qint64> &roots, int depth,
                                                                            const QString &root)
 {

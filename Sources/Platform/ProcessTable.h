@@ -28,6 +28,10 @@ public:
 
     // Every process that could be read.
     static QList<Entry> scan(const QString &root = QStringLiteral("/proc"));
+    // The processes of scan() whose name is `name`. The name is read first (the exe link, else
+    // stat), and only a process of that name is read whole: a start looks for copies of itself
+    // among hundreds of processes, whose status files the kernel is slow to make.
+    static QList<Entry> scanNamed(const QString &name, const QString &root = QStringLiteral("/proc"));
     // One process; absent when it is gone or its entries cannot be read.
     static std::optional<Entry> read(qint64 pid, const QString &root = QStringLiteral("/proc"));
     // The current moment in the unit and origin of startTicks.

@@ -192,6 +192,54 @@ TEST(ProcessTable, ScanSkipsWhatCannotBeRead)
     EXPECT_TRUE(ProcessTable::scan(dir.filePath("missing")).isEmpty());
 }
 
+// The processes of a name are those scan() names so, whether by the exe link or, where it
+// cannot be read, the short name in stat.
+TEST(ProcessTable, ScanNamedFindsWhatScanNamesSo)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    for (const char *name : {"300", "301", "302", "303", "304", "305"})
+        ASSERT_TRUE(dir.mkdir(name));
+    // Named by its exe link, replaced on disk.
+    ASSERT_TRUE(write(dir.filePath("300/stat"), statLine(300, "quibcrest", 'S', 5000)));
+    ASSERT_TRUE(write(dir.filePath("300/status"), statusText(1000, 1000, "0000000000000000")));
+    ASSERT_TRUE(QFile::link("/opt/Quibcrest/quibcrest (deleted)", dir.filePath("300/exe")));
+    // Started through a link of another name: the short name says so, the exe link does not.
+    ASSERT_TRUE(write(dir.filePath("301/stat"), statLine(301, "qc", 'S', 5001)));
+    ASSERT_TRUE(write(dir.filePath("301/status"), statusText(1000, 1000, "0000000000000000")));
+    ASSERT_TRUE(QFile::link("/usr/bin/quibcrest", dir.filePath("301/exe")));
+    // The short name alone, no exe link to read.
+    ASSERT_TRUE(write(dir.filePath("302/stat"), statLine(302, "quibcrest", 'R', 5002)));
+    ASSERT_TRUE(write(dir.filePath("302/status"), statusText(1001, 1001, "0000000000004000")));
+    // Its short name is the program's, its executable another.
+    ASSERT_TRUE(write(dir.filePath("303/stat"), statLine(303, "quibcrest", 'S', 5003)));
+    ASSERT_TRUE(write(dir.filePath("303/status"), statusText(1000, 1000, "0000000000000000")));
+    ASSERT_TRUE(QFile::link("/usr/bin/sleep", dir.filePath("303/exe")));
+    // Another program; and a copy whose status is gone.
+    ASSERT_TRUE(write(dir.filePath("304/stat"), statLine(304, "sleep", 'S', 5004)));
+    ASSERT_TRUE(write(dir.filePath("304/status"), statusText(1000, 1000, "0000000000000000")));
+    ASSERT_TRUE(write(dir.filePath("305/stat"), statLine(305, "quibcrest", 'S', 5005)));
+
+    const auto byPid = [](QList<ProcessTable::Entry> entries) {
+        std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.pid < b.pid; });
+        return entries;
+    };
+    QList<ProcessTable::Entry> named = ProcessTable::scan(root.path());
+    named.removeIf([](const ProcessTable::Entry &entry) { return entry.name != "quibcrest"; });
+    const QList<ProcessTable::Entry> expected = {
+        {300, 'S', 1000, 1000, "quibcrest", 5000, false, 1},
+        {301, 'S', 1000, 1000, "quibcrest", 5001, false, 1},
+        {302, 'R', 1001, 1001, "quibcrest", 5002, true, 1},
+    };
+    EXPECT_EQ(byPid(named), expected);
+    EXPECT_EQ(byPid(ProcessTable::scanNamed(QStringLiteral("quibcrest"), root.path())), expected);
+    EXPECT_EQ(byPid(ProcessTable::scanNamed(QStringLiteral("sleep"), root.path())),
+              (QList<ProcessTable::Entry>{{303, 'S', 1000, 1000, "sleep", 5003, false, 1},
+                                          {304, 'S', 1000, 1000, "sleep", 5004, false, 1}}));
+    EXPECT_TRUE(ProcessTable::scanNamed(QStringLiteral("quibcrest"), dir.filePath("missing")).isEmpty());
+}
+
 TEST(ProcessTable, CommandLinesGiveParentsAndWhatRunsBelowTheRoots)
 {
     QTemporaryDir root;

@@ -90,13 +90,11 @@ const char *const schemaKey = "xdg:schema";
     X(valueNew, secret_value_new) \
     X(valueUnref, secret_value_unref)
 
-struct Libsecret
+struct Libsecret : LateLibrary::Table
 {
 #define QUIB_SECRET_MEMBER(member, function) decltype(&function) member = nullptr;
     QUIB_SECRET_FUNCTIONS(QUIB_SECRET_MEMBER)
 #undef QUIB_SECRET_MEMBER
-    QString failure; // why it could not be loaded; empty once it is
-    bool loaded() const { return failure.isEmpty(); }
 };
 
 // Any thread: loaded once. GLib's functions are looked up through libsecret, which links them.

@@ -14,7 +14,7 @@ namespace {
 
 // libcanberra, loaded the first time a sound plays: linked, it and its decoders and backends'
 // loader would be mapped at every start, before the first window.
-struct Canberra
+struct Canberra : LateLibrary::Table
 {
     decltype(&ca_context_create) contextCreate = nullptr;
     decltype(&ca_context_change_props) contextChangeProps = nullptr;
@@ -26,7 +26,6 @@ struct Canberra
     decltype(&ca_proplist_sets) proplistSets = nullptr;
     decltype(&ca_proplist_destroy) proplistDestroy = nullptr;
     decltype(&ca_strerror) strerror = nullptr;
-    QString failure; // why it could not be loaded; empty once it is
 };
 
 // The player's thread only, and the library's own threads once it is loaded (ca_strerror).
@@ -125,7 +124,7 @@ bool EventSoundPlayer::open()
     if (m_context)
         return true;
     const EventSoundPlayerFile::Canberra &library = EventSoundPlayerFile::canberra();
-    if (!library.failure.isEmpty()) {
+    if (!library.loaded()) {
         outputFailed(library.failure);
         return false;
     }

@@ -25,7 +25,7 @@ constexpr size_t chunkSize = 65'536;
 
 // libarchive, loaded the first time a bundle is read: linked, it and the compression and XML
 // libraries it brings would be mapped at every start, before the first window.
-struct Libarchive
+struct Libarchive : LateLibrary::Table
 {
     decltype(&archive_entry_filetype) entryFiletype = nullptr;
     decltype(&archive_entry_hardlink) entryHardlink = nullptr;
@@ -49,7 +49,6 @@ struct Libarchive
     decltype(&archive_write_finish_entry) writeFinishEntry = nullptr;
     decltype(&archive_write_free) writeFree = nullptr;
     decltype(&archive_write_header) writeHeader = nullptr;
-    QString failure; // why it could not be loaded; empty once it is
 };
 
 // Any thread: loaded once.
@@ -108,7 +107,7 @@ SkillError tooLarge()
 
 Reader openReader(const QString &archivePath)
 {
-    if (!libarchive().failure.isEmpty())
+    if (!libarchive().loaded())
         throw SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(), {libarchive().failure}));
     Reader reader(libarchive().readNew());
     if (!reader)

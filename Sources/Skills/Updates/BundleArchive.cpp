@@ -93,11 +93,15 @@ struct WriterFree
 using Reader = std::unique_ptr<archive, ArchiveFree>;
 using Writer = std::unique_ptr<archive, WriterFree>;
 
+SkillError unreadable(const QString &reason)
+{
+    return SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(), {reason}));
+}
+
 SkillError unreadable(archive *a)
 {
     const char *reason = a ? libarchive().errorString(a) : nullptr;
-    return SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(),
-                              {QString::fromUtf8(reason ? reason : "unknown error")}));
+    return unreadable(QString::fromUtf8(reason ? reason : "unknown error"));
 }
 
 SkillError tooLarge()
@@ -108,7 +112,7 @@ SkillError tooLarge()
 Reader openReader(const QString &archivePath)
 {
     if (!libarchive().loaded())
-        throw SkillError(L10n::t("The downloaded bundle could not be read: %1", L10n::locale(), {libarchive().failure}));
+        throw unreadable(libarchive().failure);
     Reader reader(libarchive().readNew());
     if (!reader)
         throw unreadable(nullptr);

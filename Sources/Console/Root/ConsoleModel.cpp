@@ -102,7 +102,7 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .terminals = *m_terminals,
           .toaster = *m_toaster,
           .clock = m_clock,
-          .agentTerminal = [this](const QString &tool) { return agentTerminal(tool); },
+          .agentTerminal = [this](const QString &tool) { return m_agents->terminalOf(tool); },
       }))
     , m_editorTabs(std::make_unique<ConsoleEditorTabs>(ConsoleEditorTabs::Parts{
           .workspace = *m_workspace,

@@ -71,11 +71,9 @@ public:
     static constexpr double defaultSidebarWidth = 260;
     static constexpr double minimumSidebarWidth = 200;
     static constexpr double maximumSidebarWidth = 480;
-    static constexpr std::chrono::milliseconds claimGrace = ConsoleAgents::claimGrace;
     static constexpr qsizetype pendingOutputLimit = ConsoleAgents::pendingOutputLimit;
     static constexpr int focusAncestryLimit = ConsoleAgents::focusAncestryLimit;
     static constexpr std::chrono::milliseconds readinessPause = ConsoleContextPreparation::readinessPause;
-    static constexpr std::chrono::milliseconds readinessLimit = ConsoleContextPreparation::readinessLimit;
 
     using EditorFactory = ConsoleEditorTabs::EditorFactory;
 
@@ -189,7 +187,6 @@ public:
     // Any question of an editor tab: the index of the chosen button.
     qsizetype ask(const Alerts::Question &question);
     void moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);
-    void activateAdjacentEditor(int offset);
     // Through the editor tabs while the editor shows one, else through the terminals.
     void activateAdjacentTab(int offset);
 
@@ -202,10 +199,6 @@ public:
     // Marks each mapped session running its agent or, past the grace of a fresh claim, none.
     void applyDetections(const QHash<QString, std::optional<QString>> &detections);
 
-    // The missing-command check of one session's output; keeps the unfinished last line.
-    static void scanOutput(TerminalSession &session, const QByteArray &bytes);
-    // Whether a project folder name is refused: a separator or reserved character, "." or "..".
-    static bool isInvalidProjectName(const QString &name);
     // The detail of the question before removing a project with these terminals.
     static QString removalDetail(qsizetype terminals, bool agentsRunning);
 
@@ -231,7 +224,6 @@ private:
     void wireTerminals();
     void wirePanels();
     ConsoleQuestions *questions() const;
-    TerminalSession *agentTerminal(const QString &tool) const;
     void setGitCount(int count);
     void saveSidebarWidth();
     void toastFailure(const QString &text);

@@ -13,19 +13,9 @@ TerminalSession *ConsoleModel::startAgent()
     return m_agents->start();
 }
 
-TerminalSession *ConsoleModel::agentTerminal(const QString &tool) const
-{
-    return m_agents->terminalOf(tool);
-}
-
 void ConsoleModel::runToolCommand(const QString &command)
 {
     m_agents->runToolCommand(command);
-}
-
-void ConsoleModel::scanOutput(TerminalSession &session, const QByteArray &bytes)
-{
-    ConsoleAgents::scanOutput(session, bytes);
 }
 
 QHash<QString, qint64> ConsoleModel::shells() const

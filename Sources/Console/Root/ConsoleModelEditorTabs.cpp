@@ -33,11 +33,6 @@ void ConsoleModel::moveEditor(const std::shared_ptr<ConsoleEditor> &editor, qsiz
     m_editorTabs->move(editor, index);
 }
 
-void ConsoleModel::activateAdjacentEditor(int offset)
-{
-    m_editorTabs->activateAdjacent(offset);
-}
-
 void ConsoleModel::activateAdjacentTab(int offset)
 {
     m_editorTabs->activateAdjacentTab(offset);

@@ -12,11 +12,6 @@ void ConsoleModel::addProjectFolder()
     m_projects->addFolder();
 }
 
-bool ConsoleModel::isInvalidProjectName(const QString &name)
-{
-    return ConsoleProjects::isInvalidName(name);
-}
-
 void ConsoleModel::createProject()
 {
     m_projects->create();

@@ -1,3 +1,4 @@
+#include "Console/Editor/CodeAnalysis.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
 
@@ -90,7 +91,7 @@ TEST_P(Keys, turnTheTextIntoTheExpectedOne)
     view.setGrammar(CodeSyntax::grammar(QString::fromUtf8(c.file)));
     put(view, QString::fromUtf8(c.before));
     // Comments and literals come from the analysis the fold commands also use.
-    view.analyzed(CodeView::analyze(view.toPlainText(), view.grammar()));
+    view.analyzed(CodeAnalysis::of(view.toPlainText(), view.grammar()));
     for (const Key &key : c.keys)
         press(view, key);
     EXPECT_EQ(shown(view), QString::fromUtf8(c.after));
@@ -197,7 +198,7 @@ TEST(CodeViewEditing, bracketPairAndCurrentLineOnlyWithoutSelection)
     view.show();
     view.setGrammar(CodeSyntax::grammar(QStringLiteral("a.c")));
     put(view, QStringLiteral("f(a, \")\")|;\nx"));
-    view.analyzed(CodeView::analyze(view.toPlainText(), view.grammar()));
+    view.analyzed(CodeAnalysis::of(view.toPlainText(), view.grammar()));
     // The ")" inside the string is skipped.
     QList<qsizetype> pair = view.bracketPair();
     std::sort(pair.begin(), pair.end());

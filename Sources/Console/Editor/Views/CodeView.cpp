@@ -756,7 +756,7 @@ void CodeView::apply(CodeFold fold)
     }
 }
 
-void CodeView::analyzed(const Analysis &analysis)
+void CodeView::analyzed(const CodeAnalysis &analysis)
 {
     m_literals = analysis.literals;
     m_comments = CodeSyntax::comments(analysis.tokens);
@@ -768,7 +768,7 @@ void CodeView::analyzeOnDemand()
 {
     if (m_foldLayout.regionsFresh() || m_grammar.name().isEmpty())
         return;
-    analyzed(analyze(text(), m_grammar));
+    analyzed(CodeAnalysis::of(text(), m_grammar));
 }
 
 void CodeView::foldAtCaret()
@@ -1015,7 +1015,7 @@ void CodeView::recolor()
     });
 }
 
-void CodeView::applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation)
+void CodeView::applyAnalysis(const CodeAnalysis &analysis, bool coloring, quint64 generation)
 {
     if (generation != m_generation) {
         emit analysisDropped(generation);

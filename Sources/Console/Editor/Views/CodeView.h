@@ -61,15 +61,6 @@ public:
         static Colors fromTheme(const QMap<QString, QString> &values, const QColor &ink, bool isLight);
     };
 
-    // One analysis of the text: what colouring and folding need. The pure analysis runs off
-    // the UI thread for the colouring pass and on it for the fold commands when the last one is
-    // stale.
-    using Analysis = CodeAnalysis;
-    static Analysis analyze(const QString &text, const CodeSyntax::Grammar &grammar)
-    {
-        return CodeAnalysis::of(text, grammar);
-    }
-
     static constexpr int colorDelayAfterEdit = 150; // ms
     // Colours go on screen's lines first, then on this many further lines per turn of the
     // event loop; an edit meanwhile drops the rest of the pass.
@@ -163,8 +154,9 @@ public:
     const QList<Stretch> &foldedStretches() const { return m_foldLayout.stretches(); }
     std::optional<Stretch> hiddenRange(qsizetype position) const { return m_foldLayout.hiddenRange(position); }
     const QHash<qsizetype, CodeSyntax::FoldRegion> &regions() const { return m_foldLayout.regions(); }
-    // Stores an analysis that matches the current text.
-    void analyzed(const Analysis &analysis);
+    // Stores an analysis that matches the current text. It runs off the UI thread for the
+    // colouring pass and on it for the fold commands when the last one is stale.
+    void analyzed(const CodeAnalysis &analysis);
     // The selection to take instead of a proposed one that ends inside a fold.
     std::pair<qsizetype, qsizetype> skippingFolds(std::pair<qsizetype, qsizetype> old,
                                                   std::pair<qsizetype, qsizetype> proposed) const;
@@ -254,7 +246,7 @@ private:
     void placeInHead();
     void applyVisibility(qsizetype from, qsizetype to);
     void analyzeOnDemand();
-    void applyAnalysis(const Analysis &analysis, bool coloring, quint64 generation);
+    void applyAnalysis(const CodeAnalysis &analysis, bool coloring, quint64 generation);
     void colorSlice();
     void clearColors();
     void updateRulerWidth(std::optional<int> lines = std::nullopt);

@@ -35,7 +35,6 @@ void CodeFoldLayout::reset()
 {
     m_folds.clear();
     m_stretches.clear();
-    m_foldedRanges.clear();
     m_regionsFresh = false;
 }
 
@@ -97,13 +96,10 @@ CodeFoldLayout::Edited CodeFoldLayout::edited(const QTextDocument &document, qsi
 void CodeFoldLayout::rebuild(const QTextDocument &document)
 {
     m_stretches.clear();
-    m_foldedRanges.clear();
     std::optional<CodeSyntax::TextRange> current;
     const auto flush = [&] {
-        if (current) {
+        if (current)
             m_stretches.append({*current, CodeFoldLayoutImpl::countFeeds(document, *current)});
-            m_foldedRanges.append(*current);
-        }
     };
     for (const CodeSyntax::TextRange &fold : std::as_const(m_folds)) {
         if (current && fold.location <= current->end()) {
@@ -126,14 +122,14 @@ void CodeFoldLayout::applyVisibility(QTextDocument &document, qsizetype from, qs
     bool changed = false;
     qsizetype dirtyFrom = -1;
     qsizetype dirtyTo = -1;
-    // The blocks go forward, so one walk along the sorted folded ranges finds the one that may
+    // The blocks go forward, so one walk along the sorted stretches finds the one that may
     // hide each (a row is hidden when the range holds its start and the character before).
-    auto range = m_foldedRanges.cbegin();
+    auto stretch = m_stretches.cbegin();
     while (block.isValid()) {
         const qsizetype start = block.position();
-        while (range != m_foldedRanges.cend() && range->end() <= start)
-            ++range;
-        const bool visible = !(range != m_foldedRanges.cend() && range->location < start);
+        while (stretch != m_stretches.cend() && stretch->range.end() <= start)
+            ++stretch;
+        const bool visible = !(stretch != m_stretches.cend() && stretch->range.location < start);
         if (block.isVisible() != visible) {
             block.setVisible(visible);
             // From the block before: a span of several blocks makes the layout update the

@@ -78,5 +78,4 @@ private:
     bool m_regionsFresh = false;
     QList<CodeSyntax::TextRange> m_folds;
     QList<Stretch> m_stretches;
-    QList<CodeSyntax::TextRange> m_foldedRanges;
 };

@@ -100,9 +100,6 @@ public:
     // paragraph separators, no-break spaces and line separators kept, so a save changes no byte
     // nobody touched.
     QString rawText() const;
-    // How the document holds the two characters that would end a block.
-    using StandIns = CodeDocument::StandIns;
-    const StandIns &standIns() const { return m_standIns; }
     // The grammar, and with it the comment prefix and the characters that open a block.
     void setGrammar(const CodeSyntax::Grammar &grammar);
     const CodeSyntax::Grammar &grammar() const { return m_grammar; }
@@ -253,7 +250,8 @@ private:
     void refreshPalette();
 
     CodeSyntax::Grammar m_grammar;
-    StandIns m_standIns;
+    // How the document holds the two characters that would end a block.
+    CodeDocument::StandIns m_standIns;
     CodeEditing::Indentation m_indentation;
     std::optional<QString> m_lineComment;
     Colors m_colors;

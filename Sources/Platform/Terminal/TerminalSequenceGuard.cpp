@@ -21,6 +21,13 @@ constexpr char bellByte = '\x07';
 // Enough of the last text for its last character and the marks on it.
 constexpr std::size_t keptText = 32;
 
+// The renditions the guard keeps in its own pen rather than hand to libvterm: dim, concealed
+// text and its end, the program's fonts.
+bool keptInGuardPen(std::uint64_t attribute)
+{
+    return attribute == 2 || attribute == 8 || attribute == 28 || (attribute >= 10 && attribute <= 19);
+}
+
 // Whether libvterm gives the character a cell of its own (combining marks and format
 // characters join the one before).
 bool takesACell(uint codePoint)
@@ -437,7 +444,7 @@ const char *TerminalSequenceGuard::plainSequenceEnd(const char *from, const char
     std::uint32_t value = 0;
     bool changesPen = false;
     const auto endParameter = [&] {
-        changesPen = changesPen || value == 2 || value == 8 || value == 28 || (value >= 10 && value <= 19);
+        changesPen = changesPen || TerminalSequenceGuardDetail::keptInGuardPen(value);
         value = 0;
         digits = 0;
     };
@@ -714,9 +721,8 @@ void TerminalSequenceGuard::passRendition(std::string_view parameters, const Sin
     }
     const auto value = [&](std::size_t i) { return list[i].raw & missing; };
     const auto hasMore = [&](std::size_t i) { return (list[i].raw & more) != 0; };
-    const auto mayChangeThePen = [](std::uint64_t v) { return v == 2 || v == 8 || v == 28 || (v >= 10 && v <= 19); };
     // Most renditions leave a plain pen plain.
-    if (m_pen == Pen{} && std::none_of(list, list + count, [&](const Parameter &p) { return mayChangeThePen(p.raw & missing); })) {
+    if (m_pen == Pen{} && std::none_of(list, list + count, [&](const Parameter &p) { return TerminalSequenceGuardDetail::keptInGuardPen(p.raw & missing); })) {
         m_sequence.push_back('m');
         sink(m_sequence.data(), m_sequence.size());
         return;
@@ -741,7 +747,7 @@ void TerminalSequenceGuard::passRendition(std::string_view parameters, const Sin
         if (attribute == missing || attribute == 0) {
             m_pen = {};
             reset = true;
-        } else if (mayChangeThePen(attribute)) {
+        } else if (TerminalSequenceGuardDetail::keptInGuardPen(attribute)) {
             keep = false;
             if (attribute == 2)
                 m_pen.dim = true;

@@ -231,9 +231,7 @@ void TerminalPainter::paintLine(QPainter &painter, int viewRow, qint64 line, con
             } else {
                 run = cell.text();
             }
-            if (drawAsciiText(painter, face, run, QPointF(x, baseline))) {
-                drawn = true;
-            } else if (!run.trimmed().isEmpty()) {
+            if (!run.trimmed().isEmpty()) {
                 const ShapedText &text = shaped(run, faceOf(cell), face);
                 for (const QGlyphRun &glyphs : text.runs)
                     painter.drawGlyphRun(QPointF(x, baseline - text.ascent), glyphs);
@@ -288,34 +286,12 @@ bool TerminalPainter::drawAsciiCells(QPainter &painter, int face, int from, int 
         m_runGlyphs.push_back(ascii.glyphs[std::size_t(character - 0x20)]);
         m_runPositions.push_back(QPointF(qreal(column - from) * m_cellWidth, 0));
     }
-    drawAsciiGlyphs(painter, ascii, origin);
-    return true;
-}
-
-bool TerminalPainter::drawAsciiText(QPainter &painter, int face, const QString &text, QPointF origin)
-{
-    AsciiGlyphs &ascii = m_ascii[std::size_t(face)];
-    if (!ascii.complete || !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }))
-        return false;
-    m_runGlyphs.clear();
-    m_runPositions.clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u' ')
-            continue;
-        m_runGlyphs.push_back(ascii.glyphs[std::size_t(text.at(i).unicode() - 0x20)]);
-        m_runPositions.push_back(QPointF(qreal(i) * m_cellWidth, 0));
-    }
-    drawAsciiGlyphs(painter, ascii, origin);
-    return true;
-}
-
-void TerminalPainter::drawAsciiGlyphs(QPainter &painter, AsciiGlyphs &ascii, QPointF origin)
-{
     if (m_runGlyphs.empty())
-        return;
+        return true;
     // The run points at the glyphs in place: nothing is copied or allocated per run.
     ascii.run.setRawData(m_runGlyphs.data(), m_runPositions.data(), int(m_runGlyphs.size()));
     painter.drawGlyphRun(origin, ascii.run);
+    return true;
 }
 
 const TerminalPainter::ShapedText &TerminalPainter::shaped(const QString &text, const QFont &font, int face)

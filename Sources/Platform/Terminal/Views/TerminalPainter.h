@@ -84,12 +84,10 @@ private:
         bool complete = false;
         QGlyphRun run; // of this font, reused for every run drawn
     };
-    // A run of printable ASCII from the line's cells `from` to `to` (or of `text`) in the face
-    // without shaping; false, with nothing drawn, where the face lacks a glyph or a character
-    // is not printable ASCII.
+    // A run of printable ASCII from the line's cells `from` to `to` in the face without
+    // shaping; false, with nothing drawn, where the face lacks a glyph or a character is not
+    // printable ASCII.
     bool drawAsciiCells(QPainter &painter, int face, int from, int to, QPointF origin);
-    bool drawAsciiText(QPainter &painter, int face, const QString &text, QPointF origin);
-    void drawAsciiGlyphs(QPainter &painter, AsciiGlyphs &ascii, QPointF origin);
 
     // Any other text of a cell (wide, combining, from a fallback font), shaped once.
     struct ShapedText

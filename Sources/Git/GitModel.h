@@ -18,15 +18,12 @@
 #include "Platform/SharedTask.h"
 #include "Support/Alerts.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class UserDefaults;
@@ -67,9 +64,6 @@ public:
     // The key that keeps `autoStage`.
     static QString autoStageKey() { return GitCommitComposer::autoStageKey(); }
     static constexpr std::chrono::milliseconds pollInterval = GitChangesController::pollInterval;
-    // The activity is read again, and the shown Changes tab fetches on its own, at most this often.
-    static constexpr std::chrono::milliseconds activityInterval = GitChangesController::activityInterval;
-    static constexpr std::chrono::milliseconds autoFetchInterval = GitChangesController::autoFetchInterval;
     // Ticks ask git status about a tree too large to watch at most once per this many times what it takes.
     static constexpr qint64 statusSpacing = GitTreeWatch::statusSpacing;
 

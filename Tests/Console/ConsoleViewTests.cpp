@@ -340,4 +340,22 @@ TEST(ConsoleView, TheResizerDragsTheSidebarWidthThroughTheModelAndTheToasterLets
     EXPECT_TRUE(v.view->toasterView()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+TEST(ConsoleView, AnOverlayCoversTheWindowOverEverythingAndAHiddenOneStaysHidden)
+{
+    View v;
+    // One that holds nothing yet has hidden itself; it stays so until it shows.
+    auto *waiting = new Slot;
+    waiting->hide();
+    v.view->setOverlay(waiting);
+    EXPECT_FALSE(waiting->isVisible());
+    waiting->show();
+    EXPECT_EQ(waiting->geometry(), v.view->rect());
+    EXPECT_EQ(v.view->children().back(), waiting);
+
+    auto *overlay = new Slot;
+    v.view->setOverlay(overlay);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), v.view->rect());
+}
+
 }

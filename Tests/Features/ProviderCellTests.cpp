@@ -5,12 +5,20 @@
 #include "Support/Testing.h"
 
 #include "FeaturesTesting.h"
+#include "Support/Installed.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPaintEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace ProviderCellTests {
 
@@ -330,6 +338,110 @@ TEST(ProviderCellView, ARollingLabelIsDrawnInTheFramesOfATurningArc)
     clock.step(16);
     Testing::drain();
     EXPECT_EQ(labelPaints.paints, drawn) << "drawn again after the roll ended";
+}
+
+// What the X server shows of `window` in `rect` (device pixels).
+QImage shownPixels(QWidget &window, const QRect &rect)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11->connection();
+    std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(c,
+                            xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window.winId()), int16_t(rect.x()),
+                                          int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
+                            nullptr),
+        &std::free);
+    if (!reply || xcb_get_image_data_length(reply.get()) != rect.width() * rect.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), rect.width(), rect.height(), QImage::Format_RGB32).copy();
+}
+
+// Run by the next test in a process of its own, on a real X server through Qt's X11 platform.
+TEST(ProviderCellOnX11, ATurningArcIsSentToTheWindowWithoutARepaint)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "runs on X11 only, started by ProviderCellView.ATurningArcIsSentToTheWindowWithoutARepaint";
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    // A see-through cell on a painted window, as in the console's toolbar.
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(30, 32, 44));
+    window.setPalette(palette);
+    ProviderCell turning = cell(localModel(true, LocalModelPerformance{45, 1, {}, false}));
+    AgentSession generating;
+    generating.state = AgentSession::State::busy;
+    turning.activity = ActivitySummary::make({generating}, 0);
+    turning.labelBeside = true;
+    ProviderCellView view(turning, P, env, &window);
+    view.move(7, 5);
+    window.resize(view.width() + 14, view.height() + 10);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    clock.run(500);
+    Testing::drain();
+    ASSERT_TRUE(view.state().ring().presentedActivity().has_value());
+    const QRect square = view.ringRect().translated(view.pos());
+    const QImage first = shownPixels(window, square);
+    ASSERT_FALSE(first.isNull());
+
+    PaintedRegions viewPaints(view);
+    PaintedRegions windowPaints(window);
+    for (int frame = 0; frame < 10; ++frame) {
+        clock.step(33);
+        Testing::drain();
+    }
+    EXPECT_EQ(viewPaints.paints, 0) << "the arc's steps repainted the cell";
+    EXPECT_EQ(windowPaints.paints, 0) << "the arc's steps repainted what lies under the cell";
+    const QImage sent = shownPixels(window, square);
+    EXPECT_NE(sent, first) << "the arc did not turn on the screen";
+
+    // What was sent is what a repaint at this moment draws.
+    view.repaint();
+    Testing::drain();
+    EXPECT_EQ(viewPaints.paints, 1);
+    EXPECT_EQ(shownPixels(window, square), sent);
+
+    // A widget over the cell is drawn over the arc: the steps go back to repainting.
+    QWidget cover(&window);
+    cover.setGeometry(square.adjusted(4, 4, -4, -4));
+    cover.show();
+    Testing::drain();
+    const int painted = viewPaints.paints;
+    clock.step(33);
+    clock.step(33);
+    Testing::drain();
+    EXPECT_GT(viewPaints.paints, painted);
+}
+
+TEST(ProviderCellView, ATurningArcIsSentToTheWindowWithoutARepaint)
+{
+    QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(), "Xvfb (package xvfb)");
+    // Xvfb picks a free display and writes its number on its output.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("640x480x24")});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray number;
+    while (!number.endsWith('\n') && server.waitForReadyRead(20'000))
+        number += server.readAllStandardOutput();
+    ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb did not start";
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ProviderCellOnX11.ATurningArcIsSentToTheWindowWithoutARepaint")});
+    ASSERT_TRUE(child.waitForFinished(110'000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    server.terminate();
+    server.waitForFinished();
 }
 
 } // namespace ProviderCellTests

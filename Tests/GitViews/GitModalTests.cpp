@@ -245,6 +245,8 @@ TEST_F(OverlaysTest, ALowerDialogWaitsBehindAndShowsWhenTheUpperCloses)
     giveViews();
     EXPECT_EQ(overlays->modal(), nullptr);
     EXPECT_TRUE(overlays->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Hidden, nothing repainted under it goes through it.
+    EXPECT_FALSE(overlays->isVisible());
 
     panel.model->setCreatingBranch(true);
     panel.model->setDiff(GitDiffState{});
@@ -252,6 +254,8 @@ TEST_F(OverlaysTest, ALowerDialogWaitsBehindAndShowsWhenTheUpperCloses)
     EXPECT_EQ(overlays->shown(), GitOverlays::Dialog::diff);
     EXPECT_EQ(shownContent(), QStringLiteral("diff viewer"));
     EXPECT_FALSE(overlays->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(overlays->isVisible());
+    EXPECT_TRUE(overlays->modal()->isVisible());
     EXPECT_TRUE(overlays->modal()->closesOnBackdrop());
     EXPECT_TRUE(overlays->modal()->takesFocus());
 
@@ -270,6 +274,7 @@ TEST_F(OverlaysTest, ALowerDialogWaitsBehindAndShowsWhenTheUpperCloses)
     EXPECT_FALSE(panel.model->creatingBranch());
     EXPECT_EQ(overlays->modal(), nullptr);
     EXPECT_TRUE(overlays->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(overlays->isVisible());
 }
 
 TEST_F(OverlaysTest, TheConflictResolverIgnoresTheBackdrop)

@@ -256,7 +256,11 @@ void ConsoleView::setToaster(Toaster *toaster)
 
 void ConsoleView::setOverlay(QWidget *overlay)
 {
+    // An overlay that hides itself while it holds nothing stays hidden until it shows.
+    const bool hidden = overlay && overlay->isHidden() && overlay->testAttribute(Qt::WA_WState_ExplicitShowHide);
     fill(m_overlay, overlay, this);
+    if (hidden)
+        overlay->hide();
     place();
 }
 

@@ -247,24 +247,36 @@ const ProviderCellLayout &ProviderCellState::layout(double percentLineHeight) co
 }
 
 void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring,
-                              bool label) const
+                              bool label, const ProviderRingState::BeforeArc &beforeArc) const
 {
     const ProviderCellLayout &layout = this->layout(percentLineHeight);
     const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
     if (ring)
-        paintRing(painter, origin + layout.ringCentre);
+        paintRing(painter, origin + layout.ringCentre, beforeArc);
     if (label)
         paintLabel(painter, layout.label.translated(origin));
 }
 
-void ProviderCellState::paintRing(QPainter &painter, QPointF centre) const
+QPointF ProviderCellState::ringCentre(const QRectF &frame, double percentLineHeight) const
+{
+    const ProviderCellLayout &layout = this->layout(percentLineHeight);
+    return frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0) + layout.ringCentre;
+}
+
+bool ProviderCellState::paintArcStep(QPainter &painter, const QRectF &frame, double percentLineHeight) const
+{
+    // The painter already holds the ring's scale, as the paint gave it to the arc.
+    return m_ring.paintArcStep(painter, ringCentre(frame, percentLineHeight));
+}
+
+void ProviderCellState::paintRing(QPainter &painter, QPointF centre, const ProviderRingState::BeforeArc &beforeArc) const
 {
     painter.save();
     // The ring is drawn at 44 points and scaled about its centre.
     painter.translate(centre);
     painter.scale(m_value.ringScale, m_value.ringScale);
     painter.translate(-centre);
-    m_ring.paint(painter, centre);
+    m_ring.paint(painter, centre, beforeArc);
     painter.restore();
 }
 
@@ -291,10 +303,22 @@ void ProviderCellState::paintLabel(QPainter &painter, const QRectF &box) const
 ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
                                    QWidget *parent)
     : QWidget(parent), m_percentLineHeight(percentLineHeight),
-      // A turning activity arc steps every frame: only the ring's square is drawn again; a
-      // rolling label draws only its own stretch.
-      m_ringStep([this] { update(ringRect()); }), m_labelStep([this] { update(labelRect()); }),
-      m_state([this] { update(); }, [this] { m_ringStep.request(); }, [this] { m_labelStep.request(); })
+      // A turning activity arc steps every frame: it is sent to the window over what lies under
+      // it, or else only the ring's square is drawn again; a rolling label draws only its own
+      // stretch.
+      m_ringStep([this] {
+          if (!m_arcPatch.present(this, [this](QPainter &painter) {
+                  return m_state.paintArcStep(painter, frameRect(), m_percentLineHeight);
+              }))
+              update(ringRect());
+      }),
+      m_labelStep([this] { update(labelRect()); }),
+      m_state(
+          [this] {
+              m_arcPatch.clear();
+              update();
+          },
+          [this] { m_ringStep.request(); }, [this] { m_labelStep.request(); })
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setValue(value, env);
@@ -356,8 +380,14 @@ void ProviderCellView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRegion &region = event->region();
-    m_state.paint(painter, frameRect(), m_percentLineHeight, region.intersects(m_ringRect),
-                  region.intersects(m_labelRect));
+    const bool ring = region.intersects(m_ringRect);
+    // What the arc's steps drew over is only as good as this paint leaves it.
+    if (ring)
+        m_arcPatch.clear();
+    m_state.paint(painter, frameRect(), m_percentLineHeight, ring, region.intersects(m_labelRect),
+                  [this, &region](QPainter &arcPainter, const QRectF &square) {
+                      m_arcPatch.capture(this, arcPainter, region, square);
+                  });
 }
 
 void ProviderCellView::showEvent(QShowEvent *event)

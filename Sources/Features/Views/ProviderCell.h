@@ -3,6 +3,7 @@
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/FrameSteps.h"
 #include "DesignSystem/ViewEnvironment.h"
+#include "DesignSystem/Views/WindowPatch.h"
 #include "Features/Views/ProviderRing.h"
 #include "Model/ProviderSnapshot.h"
 
@@ -80,7 +81,9 @@ public:
     // Draws the cell into its frame, laid out with the percent line's height: the ring, the
     // label or both.
     void paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring = true,
-               bool label = true) const;
+               bool label = true, const ProviderRingState::BeforeArc &beforeArc = {}) const;
+    // The ring's turning arc alone, with the painter the last paint's `beforeArc` was given.
+    bool paintArcStep(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
 
 private:
     struct FittedLabel
@@ -93,7 +96,8 @@ private:
     };
     FittedLabel fittedLabel(const QString &text, double width, QPaintDevice *device) const;
     void drawLabel(QPainter &painter, const QRectF &box, const QString &text) const;
-    void paintRing(QPainter &painter, QPointF centre) const;
+    QPointF ringCentre(const QRectF &frame, double percentLineHeight) const;
+    void paintRing(QPainter &painter, QPointF centre, const ProviderRingState::BeforeArc &beforeArc) const;
     void paintLabel(QPainter &painter, const QRectF &box) const;
 
     std::function<void()> m_onChange;
@@ -145,5 +149,8 @@ private:
     // they run, so the toolbar draws all its motions in the same frames.
     FrameSteps::Rider m_ringStep;
     FrameSteps::Rider m_labelStep;
+    // What lies under the turning arc, so that a step of the arc alone is sent to the window
+    // without repainting the toolbar under it.
+    WindowPatch m_arcPatch;
     ProviderCellState m_state;
 };

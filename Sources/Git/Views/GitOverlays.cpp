@@ -130,11 +130,16 @@ void GitOverlays::refresh()
         m_modal = new GitModal([this, dialog] { close(dialog); }, dialog != Dialog::conflict,
                                dialog != Dialog::newBranch, makeContent(dialog), m_env, this);
         m_modal->setGeometry(rect());
+        if (parentWidget())
+            show();
         m_modal->show();
     } while (m_again);
     m_refreshing = false;
-    // Without a dialog the window below gets every click.
+    // Without a dialog the window below gets every click, and the overlay hides: shown, it
+    // would be painted with every repaint of anything under it.
     setAttribute(Qt::WA_TransparentForMouseEvents, !m_modal);
+    if (!m_modal)
+        hide();
 }
 
 void GitOverlays::setColors(const ConsoleColors &colors)

@@ -357,10 +357,10 @@ QImage shownPixels(QWidget &window, const QRect &rect)
 }
 
 // Run by the next test in a process of its own, on a real X server through Qt's X11 platform.
-TEST(ProviderCellOnX11, ATurningArcIsSentToTheWindowWithoutARepaint)
+TEST(ProviderCellOnX11, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "runs on X11 only, started by ProviderCellView.ATurningArcIsSentToTheWindowWithoutARepaint";
+        GTEST_SKIP() << "runs on X11 only, started by ProviderCellView.ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint";
     ManualAnimationDriver clock;
     const ViewEnvironment env = environment();
     // A see-through cell on a painted window, as in the console's toolbar.
@@ -401,7 +401,27 @@ TEST(ProviderCellOnX11, ATurningArcIsSentToTheWindowWithoutARepaint)
     view.repaint();
     Testing::drain();
     EXPECT_EQ(viewPaints.paints, 1);
+    EXPECT_EQ(windowPaints.paints, 1);
     EXPECT_EQ(shownPixels(window, square), sent);
+
+    // A new figure rolls in the same way, the arc still turning.
+    const QRect label = (view.labelRect() & view.rect()).translated(view.pos());
+    const QImage figure = shownPixels(window, label);
+    turning.snapshot.localPerformance->outputTokens += 20;
+    view.setValue(turning, env);
+    for (int frame = 0; frame < 4; ++frame) {
+        clock.step(33);
+        Testing::drain();
+    }
+    ASSERT_GT(view.state().labelProgress(), 0);
+    ASSERT_LT(view.state().labelProgress(), 1);
+    EXPECT_EQ(viewPaints.paints, 1) << "the roll's steps repainted the cell";
+    EXPECT_EQ(windowPaints.paints, 1);
+    const QImage rolling = shownPixels(window, label);
+    EXPECT_NE(rolling, figure);
+    view.repaint();
+    Testing::drain();
+    EXPECT_EQ(shownPixels(window, label), rolling);
 
     // A widget over the cell is drawn over the arc: the steps go back to repainting.
     QWidget cover(&window);
@@ -415,7 +435,7 @@ TEST(ProviderCellOnX11, ATurningArcIsSentToTheWindowWithoutARepaint)
     EXPECT_GT(viewPaints.paints, painted);
 }
 
-TEST(ProviderCellView, ATurningArcIsSentToTheWindowWithoutARepaint)
+TEST(ProviderCellView, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint)
 {
     QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(), "Xvfb (package xvfb)");
     // Xvfb picks a free display and writes its number on its output.
@@ -435,7 +455,7 @@ TEST(ProviderCellView, ATurningArcIsSentToTheWindowWithoutARepaint)
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ProviderCellOnX11.ATurningArcIsSentToTheWindowWithoutARepaint")});
+                {QStringLiteral("--gtest_filter=ProviderCellOnX11.ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint")});
     ASSERT_TRUE(child.waitForFinished(110'000));
     const QByteArray output = child.readAll();
     EXPECT_EQ(child.exitCode(), 0) << output.constData();

@@ -25,6 +25,9 @@ void WindowPatch::capture(QWidget *widget, QPainter &painter, const QRegion &pai
         return;
     m_base = backing->copy(device);
     m_frame = QImage(m_base.size(), m_base.format());
+    // Text is laid out for the device it is drawn on: the widget's resolution, not an image's.
+    m_frame.setDotsPerMeterX(qRound(widget->logicalDpiX() / 0.0254));
+    m_frame.setDotsPerMeterY(qRound(widget->logicalDpiY() / 0.0254));
     m_at = device.topLeft();
     m_inWidget = inWidget;
     m_widgetOffset = widget->mapTo(top, QPoint());
@@ -40,7 +43,7 @@ void WindowPatch::clear()
     m_window.clear();
 }
 
-bool WindowPatch::present(QWidget *widget, const std::function<bool(QPainter &)> &draw)
+bool WindowPatch::present(QWidget *widget, const std::function<void(QPainter &)> &draw)
 {
     if (m_base.isNull() || !m_window || !widget->isVisible())
         return false;
@@ -55,8 +58,7 @@ bool WindowPatch::present(QWidget *widget, const std::function<bool(QPainter &)>
         QPainter painter(&m_frame);
         painter.setRenderHints(m_hints);
         painter.setTransform(m_transform);
-        if (!draw(painter))
-            return false;
+        draw(painter);
     }
     return WindowPixels::put(m_window, m_frame, m_at);
 }

@@ -13,12 +13,12 @@
 class QRegion;
 class QWidget;
 
-// What a widget's paint left under a small moving piece (a turning arc), kept so that each
-// later step of the piece is drawn over a copy and sent straight to the window's pixels instead
-// of Qt repainting the widget and the see-through ones under it. It is trusted only while
-// nothing else can have changed those pixels: the paint that kept it covered all of it, no
-// widget lies over it in the window and the widget has not moved. Otherwise `present` says no
-// and the caller repaints as before. Main thread.
+// What lies under a small moving piece of a widget (a turning arc, a rolling figure) as a
+// paint left it, kept so that each later step of the piece is drawn over a copy and sent
+// straight to the window's pixels instead of Qt repainting the widget and the see-through ones
+// under it. It is trusted only while nothing else can have changed those pixels: the paint that
+// kept it covered all of it, no widget lies over it in the window and the widget has not moved.
+// Otherwise `present` says no and the caller repaints as before. Main thread.
 class WindowPatch
 {
 public:
@@ -28,10 +28,10 @@ public:
     void clear();
     bool isKept() const { return !m_base.isNull(); }
 
-    // Draws over a copy of what was kept, with a painter set up as the capture's was, and sends
-    // the result to the window. `draw` returns false when the piece cannot be drawn this way;
-    // then nothing is sent. False when nothing was sent: the caller repaints.
-    bool present(QWidget *widget, const std::function<bool(QPainter &)> &draw);
+    // Draws over a copy of what was kept, with a painter set up as the capture's was (on an
+    // image of the widget's resolution), and sends the result to the window. False when nothing
+    // was sent: the caller repaints.
+    bool present(QWidget *widget, const std::function<void(QPainter &)> &draw);
 
 private:
     // Where `rect` (the widget's coordinates) lies in its window, when all of it is seen there:

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <cmath>
+#include <utility>
 
 namespace {
 const QString dash = QStringLiteral("\u2014");
@@ -247,36 +248,24 @@ const ProviderCellLayout &ProviderCellState::layout(double percentLineHeight) co
 }
 
 void ProviderCellState::paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring,
-                              bool label, const ProviderRingState::BeforeArc &beforeArc) const
+                              bool label) const
 {
     const ProviderCellLayout &layout = this->layout(percentLineHeight);
     const QPointF origin = frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0);
     if (ring)
-        paintRing(painter, origin + layout.ringCentre, beforeArc);
+        paintRing(painter, origin + layout.ringCentre);
     if (label)
         paintLabel(painter, layout.label.translated(origin));
 }
 
-QPointF ProviderCellState::ringCentre(const QRectF &frame, double percentLineHeight) const
-{
-    const ProviderCellLayout &layout = this->layout(percentLineHeight);
-    return frame.topLeft() + QPointF((frame.width() - layout.size.width()) / 2, 0) + layout.ringCentre;
-}
-
-bool ProviderCellState::paintArcStep(QPainter &painter, const QRectF &frame, double percentLineHeight) const
-{
-    // The painter already holds the ring's scale, as the paint gave it to the arc.
-    return m_ring.paintArcStep(painter, ringCentre(frame, percentLineHeight));
-}
-
-void ProviderCellState::paintRing(QPainter &painter, QPointF centre, const ProviderRingState::BeforeArc &beforeArc) const
+void ProviderCellState::paintRing(QPainter &painter, QPointF centre) const
 {
     painter.save();
     // The ring is drawn at 44 points and scaled about its centre.
     painter.translate(centre);
     painter.scale(m_value.ringScale, m_value.ringScale);
     painter.translate(-centre);
-    m_ring.paint(painter, centre, beforeArc);
+    m_ring.paint(painter, centre);
     painter.restore();
 }
 
@@ -303,19 +292,13 @@ void ProviderCellState::paintLabel(QPainter &painter, const QRectF &box) const
 ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLineHeight, const ViewEnvironment &env,
                                    QWidget *parent)
     : QWidget(parent), m_percentLineHeight(percentLineHeight),
-      // A turning activity arc steps every frame: it is sent to the window over what lies under
-      // it, or else only the ring's square is drawn again; a rolling label draws only its own
-      // stretch.
-      m_ringStep([this] {
-          if (!m_arcPatch.present(this, [this](QPainter &painter) {
-                  return m_state.paintArcStep(painter, frameRect(), m_percentLineHeight);
-              }))
-              update(ringRect());
-      }),
-      m_labelStep([this] { update(labelRect()); }),
+      // A turning activity arc steps every frame: only the ring's square is drawn again; a
+      // rolling label draws only its own stretch.
+      m_ringStep([this] { step(true); }), m_labelStep([this] { step(false); }),
       m_state(
           [this] {
-              m_arcPatch.clear();
+              m_ringPatch.clear();
+              m_labelPatch.clear();
               update();
           },
           [this] { m_ringStep.request(); }, [this] { m_labelStep.request(); })
@@ -376,18 +359,51 @@ QSize ProviderCellView::sizeHint() const
     return QSize(int(std::ceil(frame.width() + 2 * frame.x())), int(std::ceil(frame.height() + 2 * frame.y())));
 }
 
+void ProviderCellView::step(bool ring)
+{
+    // A step comes while the frame's other motions may still be moving: like a repaint, what it
+    // draws waits for them.
+    if (!m_ringStepDue && !m_labelStepDue)
+        QMetaObject::invokeMethod(this, &ProviderCellView::sendSteps, Qt::QueuedConnection);
+    (ring ? m_ringStepDue : m_labelStepDue) = true;
+}
+
+void ProviderCellView::sendSteps()
+{
+    const auto send = [this](WindowPatch &patch, const QRect &rect, bool ring) {
+        const bool sent = patch.present(this, [this, ring](QPainter &painter) {
+            m_state.paint(painter, frameRect(), m_percentLineHeight, ring, !ring);
+        });
+        if (!sent)
+            update(rect);
+    };
+    if (std::exchange(m_ringStepDue, false))
+        send(m_ringPatch, ringRect(), true);
+    if (std::exchange(m_labelStepDue, false))
+        send(m_labelPatch, labelRect(), false);
+}
+
 void ProviderCellView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRegion &region = event->region();
     const bool ring = region.intersects(m_ringRect);
-    // What the arc's steps drew over is only as good as this paint leaves it.
-    if (ring)
-        m_arcPatch.clear();
-    m_state.paint(painter, frameRect(), m_percentLineHeight, ring, region.intersects(m_labelRect),
-                  [this, &region](QPainter &arcPainter, const QRectF &square) {
-                      m_arcPatch.capture(this, arcPainter, region, square);
-                  });
+    const bool label = region.intersects(m_labelRect);
+    // Each piece's patch is what this paint leaves under it; kept apart, neither holds the
+    // other's pixels.
+    const bool apart = !m_ringRect.intersects(m_labelRect);
+    if (ring) {
+        m_ringPatch.clear();
+        if (apart)
+            m_ringPatch.capture(this, painter, region, m_ringRect & rect());
+        m_state.paint(painter, frameRect(), m_percentLineHeight, true, false);
+    }
+    if (label) {
+        m_labelPatch.clear();
+        if (apart)
+            m_labelPatch.capture(this, painter, region, m_labelRect & rect());
+        m_state.paint(painter, frameRect(), m_percentLineHeight, false, true);
+    }
 }
 
 void ProviderCellView::showEvent(QShowEvent *event)

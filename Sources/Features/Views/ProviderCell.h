@@ -81,9 +81,7 @@ public:
     // Draws the cell into its frame, laid out with the percent line's height: the ring, the
     // label or both.
     void paint(QPainter &painter, const QRectF &frame, double percentLineHeight, bool ring = true,
-               bool label = true, const ProviderRingState::BeforeArc &beforeArc = {}) const;
-    // The ring's turning arc alone, with the painter the last paint's `beforeArc` was given.
-    bool paintArcStep(QPainter &painter, const QRectF &frame, double percentLineHeight) const;
+               bool label = true) const;
 
 private:
     struct FittedLabel
@@ -96,8 +94,7 @@ private:
     };
     FittedLabel fittedLabel(const QString &text, double width, QPaintDevice *device) const;
     void drawLabel(QPainter &painter, const QRectF &box, const QString &text) const;
-    QPointF ringCentre(const QRectF &frame, double percentLineHeight) const;
-    void paintRing(QPainter &painter, QPointF centre, const ProviderRingState::BeforeArc &beforeArc) const;
+    void paintRing(QPainter &painter, QPointF centre) const;
     void paintLabel(QPainter &painter, const QRectF &box) const;
 
     std::function<void()> m_onChange;
@@ -145,12 +142,20 @@ private:
     QRect m_ringRect;
     QRect m_labelRect;
     bool m_hasFrame = false;
+    // A step of the ring's or the label's own motion, drawn over what lies under it and sent to
+    // the window, or else repainted, once every motion of the frame has moved.
+    void step(bool ring);
+    void sendSteps();
+
     // A step of the ring's or the label's own motion is drawn with the shared frame steps while
     // they run, so the toolbar draws all its motions in the same frames.
     FrameSteps::Rider m_ringStep;
     FrameSteps::Rider m_labelStep;
-    // What lies under the turning arc, so that a step of the arc alone is sent to the window
-    // without repainting the toolbar under it.
-    WindowPatch m_arcPatch;
+    // What lies under the ring and under the label, so that a step of either (the arc's turn,
+    // the label's roll) is drawn by itself without repainting the toolbar under it.
+    WindowPatch m_ringPatch;
+    WindowPatch m_labelPatch;
+    bool m_ringStepDue = false;
+    bool m_labelStepDue = false;
     ProviderCellState m_state;
 };

@@ -287,7 +287,7 @@ std::optional<ActivityArcLook> ProviderRingState::presentedActivity() const
     return m_activity->presentedLook();
 }
 
-void ProviderRingState::paint(QPainter &painter, QPointF centre, const BeforeArc &beforeArc) const
+void ProviderRingState::paint(QPainter &painter, QPointF centre) const
 {
     ProviderRingLook look = presentedLook();
     m_painted = look;
@@ -300,7 +300,9 @@ void ProviderRingState::paint(QPainter &painter, QPointF centre, const BeforeArc
     }
     ProviderRingLook still = look;
     still.activity.reset();
-    const bool stillChanged = !stillAsDrawn(still);
+    // While a reading creeps on under the turning arc, the kept image stays until it is a
+    // visible step behind; at rest it is exact.
+    const bool stillChanged = isMoving() ? !ringLooksAlike(still, m_stillDrawn) : still != m_stillDrawn;
     if (stillChanged)
         m_stillDrawn = still;
     else
@@ -314,17 +316,23 @@ void ProviderRingState::paint(QPainter &painter, QPointF centre, const BeforeArc
         return;
     }
     ActivityArcLook arc = *activity;
+    const double rotation = arc.rotation;
+    const double strength = arc.opacity;
     arc.rotation = 0;
     arc.opacity = 1;
     const double scale = still.scale;
     const bool arcChanged = arc != m_arcDrawn || scale != m_arcScale;
     m_arcDrawn = arc;
     m_arcScale = scale;
-    if (beforeArc) {
-        const double half = ActivityArc::frame / 2 * std::max(1.0, scale) + 1;
-        beforeArc(painter, QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
-    }
-    if (paintArc(painter, centre, *activity, arcChanged))
+    painter.save();
+    painter.setOpacity(strength);
+    const bool blitted = m_arcLayer.paint(painter, centre, ActivityArc::frame / 2 * std::max(1.0, scale), arcChanged,
+                                          rotation, [&arc, scale](QPainter &p) {
+                                              p.scale(scale, scale);
+                                              arc.paint(p, QPointF());
+                                          });
+    painter.restore();
+    if (blitted)
         return;
     // The arc as ProviderRingLook::paint draws it: inside the ring's scale, at full opacity.
     painter.save();
@@ -336,43 +344,4 @@ void ProviderRingState::paint(QPainter &painter, QPointF centre, const BeforeArc
     }
     activity->paint(painter, centre);
     painter.restore();
-}
-
-// While a reading creeps on under the turning arc, the kept image stays until it is a
-// visible step behind; at rest it is exact.
-bool ProviderRingState::stillAsDrawn(const ProviderRingLook &still) const
-{
-    return isMoving() ? ringLooksAlike(still, m_stillDrawn) : still == m_stillDrawn;
-}
-
-// The arc's kept image, turned and at its strength: false, having drawn nothing, where it
-// cannot be blitted.
-bool ProviderRingState::paintArc(QPainter &painter, QPointF centre, const ActivityArcLook &activity, bool changed) const
-{
-    const ActivityArcLook arc = m_arcDrawn;
-    const double scale = m_arcScale;
-    painter.save();
-    painter.setOpacity(activity.opacity);
-    const bool blitted = m_arcLayer.paint(painter, centre, ActivityArc::frame / 2 * std::max(1.0, scale), changed,
-                                          activity.rotation, [&arc, scale](QPainter &p) {
-                                              p.scale(scale, scale);
-                                              arc.paint(p, QPointF());
-                                          });
-    painter.restore();
-    return blitted;
-}
-
-bool ProviderRingState::paintArcStep(QPainter &painter, QPointF centre) const
-{
-    const std::optional<ActivityArcLook> activity = presentedActivity();
-    if (!m_painted || !activity || activity->kind == ActivityArcLook::Kind::none || !m_arcLayer.isReady())
-        return false;
-    ProviderRingLook still = presentedLook();
-    still.activity.reset();
-    ActivityArcLook arc = *activity;
-    arc.rotation = 0;
-    arc.opacity = 1;
-    if (!stillAsDrawn(still) || arc != m_arcDrawn || m_stillDrawn.scale != m_arcScale)
-        return false;
-    return paintArc(painter, centre, *activity, false);
 }

@@ -11,7 +11,6 @@
 #include "Sessions/ActivitySummary.h"
 #include "Settings/SettingEnumerations.h"
 
-#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -108,21 +107,12 @@ public:
     const ProviderRing &value() const { return m_value; }
     ProviderRingLook presentedLook() const;
     std::optional<ActivityArcLook> presentedActivity() const;
-    // Called, where the turning arc is blitted, just before it is drawn, with the painter as
-    // the arc will use it and the square the arc can cover (the painter's coordinates).
-    using BeforeArc = std::function<void(QPainter &, const QRectF &)>;
     // Draws the ring as presented.
-    void paint(QPainter &painter, QPointF centre, const BeforeArc &beforeArc = {}) const;
-    // Draws only the arc, turned and at its strength as presented, with a painter set up as the
-    // last paint's was before its arc: false, having drawn nothing, unless nothing but the
-    // arc's turn and strength has moved since that paint.
-    bool paintArcStep(QPainter &painter, QPointF centre) const;
+    void paint(QPainter &painter, QPointF centre) const;
 
 private:
     void motionStepped();
     bool isMoving() const;
-    bool stillAsDrawn(const ProviderRingLook &still) const;
-    bool paintArc(QPainter &painter, QPointF centre, const ActivityArcLook &activity, bool changed) const;
 
     std::function<void()> m_onChange;
     ProviderRing m_value;

@@ -21,9 +21,6 @@ public:
     bool paint(QPainter &painter, QPointF centre, double radius, bool changed, double rotation,
                const std::function<void(QPainter &)> &draw);
 
-    // Whether the next unchanged call blits.
-    bool isReady() const { return m_stable && !m_image.isNull(); }
-
 private:
     QImage m_image;
     double m_scale = 0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QProcess>
@@ -396,6 +397,9 @@ TEST(ProviderCellOnX11, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARe
     EXPECT_EQ(windowPaints.paints, 0) << "the arc's steps repainted what lies under the cell";
     const QImage sent = shownPixels(window, square);
     EXPECT_NE(sent, first) << "the arc did not turn on the screen";
+    // Qt's image of the window holds it too, for when Qt sends that again (an expose).
+    const auto *backing = static_cast<const QImage *>(window.backingStore()->paintDevice());
+    EXPECT_EQ(backing->copy(square).convertToFormat(QImage::Format_RGB32), sent);
 
     // What was sent is what a repaint at this moment draws.
     view.repaint();

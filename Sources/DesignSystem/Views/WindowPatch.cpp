@@ -34,6 +34,7 @@ void WindowPatch::capture(QWidget *widget, QPainter &painter, const QRegion &pai
     m_transform = painter.deviceTransform() * QTransform::fromTranslate(-device.x(), -device.y());
     m_hints = painter.renderHints();
     m_window = window;
+    m_ratio = window->devicePixelRatio();
 }
 
 void WindowPatch::clear()
@@ -48,8 +49,11 @@ bool WindowPatch::present(QWidget *widget, const std::function<void(QPainter &)>
     if (m_base.isNull() || !m_window || !widget->isVisible())
         return false;
     QWidget *top = widget->window();
-    if (top->windowHandle() != m_window || widget->mapTo(top, QPoint()) != m_widgetOffset ||
-        !unobscured(widget, m_inWidget)) {
+    const QImage *backing = WindowPixels::backingImage(m_window, top->backingStore());
+    const QRect place(m_at, m_base.size());
+    if (top->windowHandle() != m_window || m_window->devicePixelRatio() != m_ratio ||
+        widget->mapTo(top, QPoint()) != m_widgetOffset || !backing || backing->format() != m_base.format() ||
+        !backing->rect().contains(place) || !unobscured(widget, m_inWidget)) {
         clear();
         return false;
     }
@@ -60,13 +64,20 @@ bool WindowPatch::present(QWidget *widget, const std::function<void(QPainter &)>
         painter.setTransform(m_transform);
         draw(painter);
     }
+    // Qt's image of the window keeps what is sent, for whatever Qt sends of it next (an expose,
+    // a neighbour's repaint): the rows are written in place, never through a detaching copy.
+    auto *rows = const_cast<uchar *>(backing->constBits());
+    const qsizetype line = backing->bytesPerLine();
+    const qsizetype width = qsizetype(m_frame.width()) * 4;
+    for (int y = 0; y < m_frame.height(); ++y)
+        std::memcpy(rows + (m_at.y() + y) * line + m_at.x() * 4, m_frame.constScanLine(y), size_t(width));
     return WindowPixels::put(m_window, m_frame, m_at);
 }
 
 std::optional<QRect> WindowPatch::unobscured(const QWidget *widget, const QRect &rect)
 {
-    if (!widget->rect().contains(rect)) {
-            return std::nullopt; }
+    if (!widget->rect().contains(rect))
+        return std::nullopt;
     const auto over = [](const QObject *object, const QRect &area) {
         if (!object->isWidgetType())
             return false;

@@ -46,4 +46,5 @@ private:
     QTransform m_transform;  // the capture's painter, to device pixels
     QPainter::RenderHints m_hints;
     QPointer<QWindow> m_window;
+    qreal m_ratio = 1;
 };

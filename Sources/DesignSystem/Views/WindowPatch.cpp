@@ -94,8 +94,8 @@ std::optional<QRect> WindowPatch::unobscured(const QWidget *widget, const QRect 
         if (!parent)
             return std::nullopt;
         at.translate(level->pos());
-        if (!parent->rect().contains(at)) {
-                    return std::nullopt; }
+        if (!parent->rect().contains(at))
+            return std::nullopt;
         const QObjectList &siblings = parent->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(level)) + 1; i < siblings.size(); ++i)
             if (over(siblings[i], at))

@@ -26,7 +26,6 @@ public:
     // window holds under `rect` (the painter's coordinates). `painted` is the paint's region.
     void capture(QWidget *widget, QPainter &painter, const QRegion &painted, const QRectF &rect);
     void clear();
-    bool isKept() const { return !m_base.isNull(); }
 
     // Draws over a copy of what was kept, with a painter set up as the capture's was (on an
     // image of the widget's resolution), and sends the result to the window. False when nothing

@@ -137,16 +137,16 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    double m_percentLineHeight;
-    QRectF m_frame;
-    QRect m_ringRect;
-    QRect m_labelRect;
-    bool m_hasFrame = false;
     // A step of the ring's or the label's own motion, drawn over what lies under it and sent to
     // the window, or else repainted, once every motion of the frame has moved.
     void step(bool ring);
     void sendSteps();
 
+    double m_percentLineHeight;
+    QRectF m_frame;
+    QRect m_ringRect;
+    QRect m_labelRect;
+    bool m_hasFrame = false;
     // A step of the ring's or the label's own motion is drawn with the shared frame steps while
     // they run, so the toolbar draws all its motions in the same frames.
     FrameSteps::Rider m_ringStep;

@@ -1,5 +1,7 @@
 #include "Platform/Gui/DesktopWindows.h"
 
+#include "Platform/Gui/QtXcb.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -15,8 +17,7 @@
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using QtXcb::Reply;
 
 // Nothing active, nothing shown, nothing changes.
 class NoDesktopWindows final : public DesktopWindows
@@ -263,10 +264,10 @@ private:
 
 std::unique_ptr<DesktopWindows> DesktopWindows::x11(QObject *parent)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = QtXcb::connection();
+    if (!connection)
         return std::make_unique<NoDesktopWindows>(parent);
-    return std::make_unique<X11DesktopWindows>(x11->connection(), X11DesktopWindows::Events::throughQt, parent);
+    return std::make_unique<X11DesktopWindows>(connection, X11DesktopWindows::Events::throughQt, parent);
 }
 
 std::unique_ptr<DesktopWindows> DesktopWindows::x11(xcb_connection_t *connection, QObject *parent)

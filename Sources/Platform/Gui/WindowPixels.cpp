@@ -1,28 +1,18 @@
 #include "Platform/Gui/WindowPixels.h"
 
+#include "Platform/Gui/QtXcb.h"
+
 #include <QBackingStore>
-#include <QGuiApplication>
 #include <QObject>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
 #include <unordered_map>
 
 namespace WindowPixels {
 
 namespace {
 
-xcb_connection_t *qtConnection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using QtXcb::Reply;
 
 // What is known of a window's drawable, asked once per X window.
 struct Drawable
@@ -101,7 +91,7 @@ const Drawable *drawableOf(xcb_connection_t *c, QWindow *window)
         return found->second.format == QImage::Format_Invalid ? nullptr : &found->second;
     if (found == drawables().end())
         QObject::connect(window, &QObject::destroyed, [window] {
-            if (xcb_connection_t *c = qtConnection())
+            if (xcb_connection_t *c = QtXcb::connection())
                 forget(c, window);
         });
     else
@@ -129,7 +119,7 @@ bool fits(const QImage &image, const Drawable &drawable)
 
 const QImage *backingImage(QWindow *window, QBackingStore *store)
 {
-    xcb_connection_t *c = qtConnection();
+    xcb_connection_t *c = QtXcb::connection();
     if (!c || !window || !store)
         return nullptr;
     const Drawable *drawable = drawableOf(c, window);
@@ -142,7 +132,7 @@ const QImage *backingImage(QWindow *window, QBackingStore *store)
 
 bool put(QWindow *window, const QImage &image, QPoint at)
 {
-    xcb_connection_t *c = qtConnection();
+    xcb_connection_t *c = QtXcb::connection();
     if (!c || !window || image.isNull())
         return false;
     const Drawable *drawable = drawableOf(c, window);

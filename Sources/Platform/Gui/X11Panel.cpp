@@ -1,29 +1,16 @@
 #include "Platform/Gui/X11Panel.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
+#include "Platform/Gui/QtXcb.h"
 
-#include <cstdlib>
+#include <xcb/shape.h>
+
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace X11Panel {
 
-namespace {
-
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-} // namespace
+using QtXcb::connection;
+using QtXcb::Reply;
 
 bool isAvailable()
 {

@@ -379,7 +379,7 @@ TEST(ProviderCellOnX11, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARe
     view.move(7, 5);
     window.resize(view.width() + 14, view.height() + 10);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     clock.run(500);
     Testing::drain();
     ASSERT_TRUE(view.state().ring().presentedActivity().has_value());

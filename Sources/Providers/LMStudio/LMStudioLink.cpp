@@ -265,8 +265,10 @@ namespace {
 
 QCoro::Task<std::shared_ptr<Connection>> connected(std::shared_ptr<LMStudioLink::State> state)
 {
-    if (state->socket)
-        co_return state->socket;
+    if (state->socket) {
+        std::shared_ptr<Connection> kept = state->socket; // co_return moves from what it is given
+        co_return kept;
+    }
 
     // The stored token may come from the keychain, which can block: look it up off the main thread.
     LMStudioLink::TokenSource lookup = state->token;

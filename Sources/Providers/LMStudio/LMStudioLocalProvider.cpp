@@ -38,8 +38,10 @@ void LMStudioLocalProvider::setEndpoint(const QUrl &endpoint)
 QCoro::Task<ProviderSnapshot> LMStudioLocalProvider::fetchSnapshot(Async::CancellationToken token)
 {
     const QDateTime now = m_clock.now();
-    if (m_cached && double(m_cached->at.msecsTo(now)) < m_inventoryInterval * 1000.0)
-        co_return m_cached->snapshot;
+    if (m_cached && double(m_cached->at.msecsTo(now)) < m_inventoryInterval * 1000.0) {
+        ProviderSnapshot kept = m_cached->snapshot; // co_return moves from what it is given
+        co_return kept;
+    }
     ProviderSnapshot snapshot = co_await fetchListing(token);
     m_cached = Cached{m_clock.now(), snapshot};
     co_return snapshot;

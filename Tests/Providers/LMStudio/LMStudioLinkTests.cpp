@@ -141,6 +141,9 @@ TEST_F(LMStudioLinkTest, AuthenticatesOnceAndNumbersItsCalls)
     EXPECT_EQ(value(call(*link)), json({{"endpoint", "listLoaded"}}));
     const json parameter = {{"specifier", {{"type", "instanceReference"}, {"instanceReference", "r"}}}, {"throwIfNotFound", true}};
     EXPECT_EQ(value(call(*link, "getInstanceProcessingState", parameter)), json({{"endpoint", "getInstanceProcessingState"}}));
+    // The connection stays for every later call.
+    EXPECT_TRUE(link->isConnected());
+    EXPECT_EQ(value(call(*link, "getInstanceProcessingState", parameter)), json({{"endpoint", "getInstanceProcessingState"}}));
 
     EXPECT_EQ(server.connections, 1);
     EXPECT_EQ(server.paths, QList<QString>{"/llm"});
@@ -150,10 +153,11 @@ TEST_F(LMStudioLinkTest, AuthenticatesOnceAndNumbersItsCalls)
     const QString identifier = QString::fromStdString(auth["clientIdentifier"].get<std::string>());
     EXPECT_TRUE(QRegularExpression("^quibcrest-[a-zA-Z0-9]{8}$").match(identifier).hasMatch()) << identifier.toStdString();
     EXPECT_TRUE(QRegularExpression("^[a-zA-Z0-9]{20}$").match(QString::fromStdString(auth["clientPasskey"])).hasMatch());
-    ASSERT_EQ(server.calls.size(), 2);
+    ASSERT_EQ(server.calls.size(), 3);
     EXPECT_EQ(server.calls[0], json({{"type", "rpcCall"}, {"endpoint", "listLoaded"}, {"callId", 1}}));
     EXPECT_EQ(server.calls[1]["callId"], 2);
     EXPECT_EQ(server.calls[1]["parameter"], parameter);
+    EXPECT_EQ(server.calls[2]["callId"], 3);
 
     // A new connection authenticates afresh, with new random credentials, and numbering goes on.
     link->close();
@@ -161,7 +165,7 @@ TEST_F(LMStudioLinkTest, AuthenticatesOnceAndNumbersItsCalls)
     EXPECT_EQ(server.closeCodes.first(), 1001);
     call(*link);
     EXPECT_EQ(server.connections, 2);
-    EXPECT_EQ(server.calls.last()["callId"], 3);
+    EXPECT_EQ(server.calls.last()["callId"], 4);
     EXPECT_NE(server.authFrames[1]["clientPasskey"], auth["clientPasskey"]);
 }
 

@@ -138,8 +138,15 @@ TEST_F(LMStudioLocalProviderTest, ReadsTheListingWithTheTokenAndKeepsItForTheInv
     EXPECT_EQ(request.header("Authorization"), "Bearer sk-lm-abcdefgh:abcdefghijklmnopqrst");
     EXPECT_EQ(request.header("Accept"), "application/json");
 
-    clock.advance(4900ms);
-    fetch(*provider);
+    // Every reuse gives the listing, not only the first.
+    for (const auto later : {2400ms, 2500ms}) {
+        clock.advance(later);
+        const auto reused = fetch(*provider);
+        ASSERT_TRUE(std::holds_alternative<ProviderSnapshot>(reused));
+        EXPECT_EQ(std::get<ProviderSnapshot>(reused).id, "lmstudio");
+        ASSERT_TRUE(std::get<ProviderSnapshot>(reused).localRuntime);
+        EXPECT_EQ(std::get<ProviderSnapshot>(reused).localRuntime->models.size(), 3);
+    }
     EXPECT_EQ(server.requestCount(), 1) << "4.9 s later the listing is reused";
     clock.advance(100ms);
     token.reset();

@@ -51,6 +51,13 @@ struct ViewEnvironment
 
     // `motion`, or no motion at all while the desktop has animations switched off.
     Motion animation(const Motion &motion) const { return accessibilityReduceMotion ? Motion::none() : motion; }
+    // This environment with every value arriving at once: for what is not on screen.
+    ViewEnvironment still() const
+    {
+        ViewEnvironment env = *this;
+        env.accessibilityReduceMotion = true;
+        return env;
+    }
 
     // The desktop's accent (highlight) colour, read once on first use.
     static QColor defaultAccentColor();

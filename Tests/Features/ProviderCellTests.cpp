@@ -291,6 +291,43 @@ TEST(ProviderCellView, AValueRepaintsOnlyWhatItChanges)
     EXPECT_TRUE((rolling.painted - label).isEmpty());
 }
 
+TEST(ProviderCellView, AHiddenCellMovesNothingAndShowsWhatCameOnceShown)
+{
+    // The console's toolbar keeps its cells while the window is closed, and a generating model
+    // sets them again every second: hidden, a new figure or reading is taken at once, with no
+    // roll or spring running for nobody; shown again, what came is there and the next moves.
+    ManualAnimationDriver clock;
+    const ViewEnvironment env = environment();
+    ProviderSnapshot snapshot = localModel(true, LocalModelPerformance{45, 1, {}, false});
+    snapshot.localContextFraction = 0.2;
+    ProviderCell value = cell(snapshot);
+    ProviderCellView view(value, P, env);
+    view.show();
+    clock.run(1000);
+    Testing::drain();
+
+    view.hide();
+    value.snapshot.localPerformance->outputTokens += 400; // a quicker figure
+    value.snapshot.localContextFraction = 0.6;
+    view.setValue(value, env);
+    EXPECT_EQ(view.state().labelProgress(), 1);
+    const double hiddenTrim = view.state().ring().presentedLook().primary.trimEnd;
+    clock.run(3000);
+    EXPECT_EQ(view.state().ring().presentedLook().primary.trimEnd, hiddenTrim) << "the reading was not taken at once";
+
+    view.show();
+    Testing::drain();
+    clock.run(100);
+    EXPECT_EQ(view.state().labelProgress(), 1);
+    EXPECT_EQ(view.state().ring().presentedLook().primary.trimEnd, hiddenTrim);
+    value.snapshot.localPerformance->outputTokens += 400;
+    view.setValue(value, env);
+    clock.step(0);
+    clock.step(100);
+    EXPECT_GT(view.state().labelProgress(), 0);
+    EXPECT_LT(view.state().labelProgress(), 1);
+}
+
 TEST(ProviderCellView, ARollingLabelIsDrawnInTheFramesOfATurningArc)
 {
     // The toolbar's cells side by side: one model generating, its arc turning on the shared

@@ -310,7 +310,10 @@ ProviderCellView::ProviderCellView(const ProviderCell &value, double percentLine
 void ProviderCellView::setValue(const ProviderCell &value, const ViewEnvironment &env)
 {
     const bool sameValue = m_hasFrame && value == m_state.value();
-    m_state.setValue(value, env);
+    m_env = env;
+    // Off screen (the console closed or minimised) what comes is taken at once: no roll or
+    // spring runs for a cell nobody sees.
+    m_state.setValue(value, m_onScreen ? env : env.still());
     // The frame and the spoken text follow the value alone, and measuring them formats it.
     if (sameValue)
         return;
@@ -409,12 +412,16 @@ void ProviderCellView::paintEvent(QPaintEvent *event)
 void ProviderCellView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_onScreen = true;
+    // What came while away is there at once; what comes next moves.
+    m_state.setValue(m_state.value(), m_env);
     m_state.setShown(true);
 }
 
 void ProviderCellView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    m_onScreen = false;
     m_state.setShown(false);
 }
 

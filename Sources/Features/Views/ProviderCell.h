@@ -158,4 +158,6 @@ private:
     bool m_ringStepDue = false;
     bool m_labelStepDue = false;
     ProviderCellState m_state;
+    ViewEnvironment m_env;
+    bool m_onScreen = false;
 };

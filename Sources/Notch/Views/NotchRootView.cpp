@@ -305,15 +305,6 @@ ViewEnvironment NotchRootView::notchEnvironment() const
     return ::notchEnvironment(m_model, env, env.colorScheme);
 }
 
-namespace {
-// The environment in which values arrive at once: for what is not on screen.
-ViewEnvironment still(ViewEnvironment env)
-{
-    env.accessibilityReduceMotion = true;
-    return env;
-}
-}
-
 NotchRootView::BodyInputs NotchRootView::bodyInputs() const
 {
     return {m_model.isExpanded(), m_model.edge(), m_model.sizeScale()};
@@ -356,7 +347,7 @@ void NotchRootView::evaluate()
                       next.move.spins != m_target.move.spins};
     }
     // Handles merged away take their looks at once.
-    const ViewEnvironment handleEnv = handlesShown() ? env : still(env);
+    const ViewEnvironment handleEnv = handlesShown() ? env : env.still();
     m_orb.setLook(next.orb.look(handleEnv), orbCauses, handleEnv);
     m_move.setLook(next.move.look(handleEnv), moveCauses, handleEnv);
 
@@ -410,7 +401,7 @@ void NotchRootView::showCell(CellEntry &cell)
     if (onScreen && !cell.drawsValue && cell.value) {
         // What came while it was away is there at once; what comes next moves.
         if (!cell.onScreen)
-            cell.state.setValue(*cell.value, still(m_env));
+            cell.state.setValue(*cell.value, m_env.still());
         cell.state.setValue(*cell.value, m_env);
         cell.drawsValue = true;
     }

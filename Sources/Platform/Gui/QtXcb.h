@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -13,8 +14,18 @@ namespace QtXcb {
 
 inline xcb_connection_t *connection()
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    // Asked on every step of a motion, and the look-up is not cheap: kept for the application
+    // it was asked of. Main thread.
+    static QPointer<QGuiApplication> askedOf;
+    static xcb_connection_t *kept = nullptr;
+    if (!qGuiApp)
+        return nullptr;
+    if (askedOf != qGuiApp) {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        kept = x11 ? x11->connection() : nullptr;
+        askedOf = qGuiApp;
+    }
+    return kept;
 }
 
 template <typename T>

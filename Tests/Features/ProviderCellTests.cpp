@@ -6,13 +6,13 @@
 
 #include "FeaturesTesting.h"
 #include "Support/Installed.h"
+#include "Support/OnX11.h"
 
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -479,30 +479,9 @@ TEST(ProviderCellOnX11, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARe
 TEST(ProviderCellView, ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint)
 {
     QUIB_SKIP_UNLESS_INSTALLED(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(), "Xvfb (package xvfb)");
-    // Xvfb picks a free display and writes its number on its output.
-    QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("640x480x24")});
-    ASSERT_TRUE(server.waitForStarted());
-    QByteArray number;
-    while (!number.endsWith('\n') && server.waitForReadyRead(20'000))
-        number += server.readAllStandardOutput();
-    ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb did not start";
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ProviderCellOnX11.ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint")});
-    ASSERT_TRUE(child.waitForFinished(110'000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
-    server.terminate();
-    server.waitForFinished();
+    const Testing::ChildRun run =
+        Testing::runOnX11(QStringLiteral("ProviderCellOnX11.ATurningArcAndARollingFigureAreSentToTheWindowWithoutARepaint"));
+    EXPECT_TRUE(run.passed()) << run.output.constData();
 }
 
 } // namespace ProviderCellTests

@@ -39,12 +39,20 @@ bool compositorRuns()
     xcb_connection_t *c = connection();
     if (!c)
         return false;
-    const QByteArray name = "_NET_WM_CM_S0";
-    Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr), &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return false;
-    Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr),
+    // The selection's name is the same for the whole connection: asked for once, so that each
+    // question (every reshape of the notch) is one round trip to the server, not two.
+    static xcb_connection_t *namedFor = nullptr;
+    static xcb_atom_t selection = XCB_ATOM_NONE;
+    if (namedFor != c) {
+        const QByteArray name = "_NET_WM_CM_S0";
+        Reply<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr), &std::free);
+        if (!atom)
+            return false;
+        selection = atom->atom;
+        namedFor = c;
+    }
+    Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr),
                                                  &std::free);
     return owner && owner->owner != XCB_WINDOW_NONE;
 }

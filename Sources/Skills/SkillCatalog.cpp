@@ -239,12 +239,7 @@ std::optional<QString> setting(const char *name)
 
 QString home() { return Paths::home(); }
 
-QString dataDirectory()
-{
-    if (const std::optional<QString> given = setting("QUIB_USER_DATA_DIR"))
-        return *given;
-    return Paths::joined(Paths::dataHome(), QStringLiteral("Quibdeck"));
-}
+QString dataDirectory() { return Paths::consoleData(); }
 
 QString configDirectory(Agent agent)
 {

@@ -51,8 +51,7 @@ std::optional<QString> setting(const char *name);
 // The user's home folder (from the environment on every call, so a test's home is obeyed).
 QString home();
 
-// The console's data folder: $QUIB_USER_DATA_DIR exactly as written (a relative value is
-// relative to the current folder), else "Quibdeck" in the XDG data folder.
+// The console's data folder (Paths::consoleData()).
 QString dataDirectory();
 
 // The agent's configuration folder: $CLAUDE_CONFIG_DIR or $CODEX_HOME exactly as written,

@@ -3,8 +3,8 @@
 #include "L10n.h"
 #include "Platform/FileStore.h"
 #include "Platform/ForeignFile.h"
+#include "Platform/Paths.h"
 #include "Platform/RawEnum.h"
-#include "Skills/SkillCatalog.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -389,7 +389,7 @@ AppearanceSettings AppearanceSettings::defaults()
 
 QString AppearanceSettings::filePath()
 {
-    return QDir(SkillCatalog::dataDirectory()).filePath(QStringLiteral("appearance.json"));
+    return QDir(Paths::consoleData()).filePath(QStringLiteral("appearance.json"));
 }
 
 AppearanceSettings::Loaded AppearanceSettings::load()

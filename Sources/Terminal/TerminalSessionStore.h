@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/TerminalTheme.h"
 #include "Support/ShellEscape.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"

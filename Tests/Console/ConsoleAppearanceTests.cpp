@@ -1,4 +1,4 @@
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "Console/State/ConsoleAppearance.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"

@@ -1,5 +1,5 @@
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
 #include "Support/Testing.h"

@@ -1,5 +1,5 @@
 #include "Console/Root/ConsoleQuestions.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/FilesSection.h"
 #include "Console/Views/SidebarHeader.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"

@@ -1,4 +1,4 @@
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Support/Testing.h"
 

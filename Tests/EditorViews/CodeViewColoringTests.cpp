@@ -1,4 +1,4 @@
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/ConsoleColor.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Support/Testing.h"

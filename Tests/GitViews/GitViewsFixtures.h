@@ -2,7 +2,7 @@
 
 // Real repositories and git models under the panel's views, and ways to find the views' parts.
 
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"

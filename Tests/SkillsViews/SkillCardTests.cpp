@@ -5,7 +5,7 @@
 #include "Skills/SkillScratchHome.h"
 #include "Support/Testing.h"
 
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeSwitch.h"

@@ -1,7 +1,7 @@
 #include "Skills/SkillScratchHome.h"
 
-#include "Console/Kit/Toaster.h"
-#include "Console/Kit/Views/SidePanel.h"
+#include "ConsoleKit/Toaster.h"
+#include "ConsoleKit/Views/SidePanel.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeRow.h"

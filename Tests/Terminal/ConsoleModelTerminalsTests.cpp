@@ -3,7 +3,7 @@
 
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/State/SavedPrompts.h"
 #include "Console/State/Workspace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/Editor/CodeSyntax.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Git/LineChanges.h"
 #include "Media/MediaKind.h"
 #include "Platform/Cancellation.h"

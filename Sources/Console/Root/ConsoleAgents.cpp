@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleAgents.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleModelParts.h"
 #include "Console/Root/ConsoleQuestions.h"
 #include "Console/State/AITool.h"

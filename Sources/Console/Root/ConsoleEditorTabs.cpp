@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleEditorTabs.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleModelParts.h"
 #include "Console/State/Workspace.h"
 #include "Files/ProjectPaths.h"

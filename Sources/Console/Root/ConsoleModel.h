@@ -8,7 +8,7 @@
 #include "Console/Root/ConsoleGit.h"
 #include "Console/Root/ConsoleProjects.h"
 #include "Console/Root/ConsoleQuestions.h"
-#include "Console/Kit/ConsoleSkills.h"
+#include "ConsoleKit/ConsoleSkills.h"
 #include "Console/State/ProjectContext.h"
 #include "Console/State/TypedLines.h"
 #include "Platform/Observable.h"

@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleProjects.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleFileTree.h"
 #include "Console/Root/ConsoleGit.h"
 #include "Console/Root/ConsoleModelParts.h"

@@ -1,10 +1,10 @@
 #include "Console/Views/ConsoleSidebar.h"
 
 #include "Console/State/AITools.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/SidebarHeader.h"
-#include "Console/Kit/Views/SplitButtonView.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeIconButton.h"

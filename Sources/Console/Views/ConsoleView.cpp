@@ -1,8 +1,8 @@
 #include "Console/Views/ConsoleView.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/SidebarResizer.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 

@@ -1,9 +1,9 @@
 #include "Console/Views/FilesSection.h"
 
 #include "Console/Root/ConsoleQuestions.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/SidebarHeader.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Symbols.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/State/ProjectContext.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Files/FileTreeModel.h"

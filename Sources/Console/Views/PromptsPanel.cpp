@@ -1,9 +1,9 @@
 #include "Console/Views/PromptsPanel.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
-#include "Console/Kit/Views/SidePanel.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/SidePanel.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/TerminalTheme.h"
 #include "Support/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalError.h"

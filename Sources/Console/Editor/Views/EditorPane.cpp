@@ -2,7 +2,7 @@
 
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/EditorTab.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"

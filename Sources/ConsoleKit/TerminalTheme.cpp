@@ -1,4 +1,4 @@
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/TerminalTheme.h"
 
 const TerminalTheme &TerminalTheme::fallback()
 {

@@ -1,4 +1,4 @@
-#include "Console/Kit/Views/SplitButton.h"
+#include "ConsoleKit/Views/SplitButton.h"
 
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Chrome.h"

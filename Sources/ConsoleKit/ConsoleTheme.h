@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleColor.h"
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleColor.h"
+#include "ConsoleKit/TerminalTheme.h"
 
 #include <QMap>
 #include <QObject>

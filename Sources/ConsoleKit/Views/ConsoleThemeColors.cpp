@@ -1,7 +1,7 @@
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 
-#include "Console/Kit/ConsoleTheme.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/ConsoleTheme.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/AppearanceCenter.h"
 
 QColor ConsoleThemeColors::qColor(const ConsoleColor &colour)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "DesignSystem/Views/ChromeToast.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/ConsoleColor.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Views/ChromePainting.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
 #include "L10n.h"

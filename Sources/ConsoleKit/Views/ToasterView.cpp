@@ -1,6 +1,6 @@
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 
 std::optional<Toast> ToasterView::toastOf(const Toaster &toaster)
 {

@@ -1,4 +1,4 @@
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 
 #include <QScrollBar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Views/SplitButton.h"
+#include "ConsoleKit/Views/SplitButton.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/ChromeButtonBase.h"
 

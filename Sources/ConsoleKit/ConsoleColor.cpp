@@ -1,4 +1,4 @@
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/ConsoleColor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 
 Toaster::Toaster(Async::Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
 {

@@ -1,8 +1,8 @@
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 
 namespace ConsoleColorsTable {
 namespace {

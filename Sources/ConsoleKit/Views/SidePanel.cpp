@@ -1,7 +1,7 @@
-#include "Console/Kit/Views/SidePanel.h"
+#include "ConsoleKit/Views/SidePanel.h"
 
-#include "Console/Kit/Views/ToasterView.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Views/ToasterView.h"
+#include "ConsoleKit/Toaster.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeSurfaceView.h"

@@ -34,7 +34,8 @@ TEST(ChromeMenu, AnItemOfTheDestructiveRoleIsDrawnInTheDestructiveColour)
     ViewEnvironment env;
     env.chromePalette = ChromePalette::settings();
     ProbedMenu menu(env);
-    const QColor red = ChromeMenu::destructiveInk(env.chromePalette.destructive, menu.palette().color(QPalette::Window));
+    const QColor menuBackground = menu.palette().color(QPalette::Window);
+    const QColor red = ChromeMenu::destructiveInk(env.chromePalette.destructive, menuBackground);
     QAction *copy = menu.addAction(QStringLiteral("Copy Path"));
     QAction *remove = menu.addAction(QStringLiteral("Remove from List…"));
     ChromeMenu::setRole(remove, ButtonRole::destructive);

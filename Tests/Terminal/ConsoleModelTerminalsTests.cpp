@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <signal.h>
 #include <unistd.h>
@@ -51,8 +50,8 @@ public:
 };
 
 // The console model over the real store: login shells (sh) on PTYs, the real detector reading
-// /proc, in a home folder of the test's own. A stand-in for the agent is on the search path: its process is named "claude", it
-// tells its pid and echoes each line it reads.
+// /proc, in a home folder of the test's own. A stand-in for the agent is on the search path: its
+// process is named "claude", it tells its pid and echoes each line it reads.
 struct Console
 {
     ConsoleDataFolder data;

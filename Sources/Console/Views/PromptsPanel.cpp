@@ -729,7 +729,8 @@ QMenu *PromptCard::menu(QWidget *parent)
                     run(&PromptsPanel::toggleFavorite));
     menu->addAction(L10n::t("Edit…", locale), run(&PromptsPanel::edit));
     menu->addSeparator();
-    ChromeMenu::setRole(menu->addAction(L10n::t("Delete…", locale), run(&PromptsPanel::remove)), ButtonRole::destructive);
+    QAction *deletion = menu->addAction(L10n::t("Delete…", locale), run(&PromptsPanel::remove));
+    ChromeMenu::setRole(deletion, ButtonRole::destructive);
     return menu;
 }
 

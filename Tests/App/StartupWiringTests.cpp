@@ -14,6 +14,7 @@
 #include "Console/State/ConsoleAppearance.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/Views/ConsoleCommands.h"
+#include "Console/Views/AgentStartButton.h"
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleView.h"
 #include "Console/Views/ConsoleWindowController.h"
@@ -40,6 +41,7 @@
 #include <QThreadPool>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace StartupWiringTests {
@@ -389,10 +391,21 @@ TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllam
     EXPECT_TRUE(Testing::pumpUntil(
         [&] { return offered().value(0).command == command(QStringLiteral("http://127.0.0.1:11500"), "llama3"); }));
 
-    // A model taken out of the notch is still offered in the console.
-    store().setDisconnected({QStringLiteral("ollama-local:model:qwen3")});
-    Testing::drain();
-    EXPECT_EQ(offered().size(), 2);
+    // A model switched off in the settings is neither offered nor startable from the agent
+    // menus; switched on again, it is back.
+    const auto menuOffers = [this](const QString &id) {
+        return std::ranges::any_of(AgentStartButton::of(assemblies.console->model().tools(), false, true).items({}),
+                                   [&](const SplitButtonItem &item) { return item.id == id; });
+    };
+    ASSERT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
+    preferences->setConnected(false, QStringLiteral("ollama-local:model:qwen3"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 1; }));
+    EXPECT_EQ(offered().value(0).id, QStringLiteral("ollama-local:model:llama3"));
+    EXPECT_FALSE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
+    EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:llama3")));
+    preferences->setConnected(true, QStringLiteral("ollama-local:model:qwen3"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
+    EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
 
     clock.advance(1s);
     loaded({});

@@ -6,6 +6,7 @@
 #include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
@@ -475,9 +476,14 @@ TEST_F(ConsoleSidebarHost, TheRowMenuCopiesRevealsAndRemoves)
     show();
     std::unique_ptr<QMenu> menu(sidebar->projectMenu(workspace->projects()[0]));
     QStringList titles;
-    for (QAction *action : menu->actions())
+    QStringList destructive;
+    for (QAction *action : menu->actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (ChromeMenu::role(action) == ButtonRole::destructive)
+            destructive << action->text();
+    }
     EXPECT_EQ(titles, (QStringList{"Copy Path", "Copy Project Name", "Reveal in File Manager", "-", "Remove from List…"}));
+    EXPECT_EQ(destructive, QStringList{"Remove from List…"});
 
     menu->actions()[0]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), one);

@@ -96,6 +96,7 @@ public:
     void activate(TerminalSession *) override {}
     void focusActive() override { ++focused; }
     void close(TerminalSession *) override {}
+    void adopt(TerminalSession *) override {}
     void setProject(const std::optional<QString> &) override {}
     TerminalSessionRules::ViewMode viewMode() const override { return {}; }
     void setViewMode(TerminalSessionRules::ViewMode) override {}

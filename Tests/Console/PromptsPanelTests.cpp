@@ -9,6 +9,7 @@
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
@@ -528,9 +529,14 @@ TEST_F(PromptsPanelHost, ARowShowsScopeTextCategoryAndItsMenu)
 
     std::unique_ptr<QMenu> menu(card->menu());
     QStringList titles;
-    for (QAction *action : menu->actions())
+    QStringList destructive;
+    for (QAction *action : menu->actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (ChromeMenu::role(action) == ButtonRole::destructive)
+            destructive << action->text();
+    }
     EXPECT_EQ(titles, (QStringList{"Paste into Terminal", "Copy", "Favorite", "Edit…", "-", "Delete…"}));
+    EXPECT_EQ(destructive, QStringList{"Delete…"});
     menu->actions()[0]->trigger();
     EXPECT_EQ(log, (QStringList{"paste one\ntwo\nthree\nfour", "focus"}));
     menu->actions()[3]->trigger();

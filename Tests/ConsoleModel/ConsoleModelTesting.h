@@ -44,12 +44,14 @@ public:
     qint64 processId() const override { return pid; }
     bool isProcessRunning() const override { return running; }
     bool runsForegroundJob() const override { return foregroundJob; }
+    bool awaitsCommand() const override { return commandPending; }
 
     QStringList typed;
     QStringList pasted;
     qint64 pid = 0;
     bool running = false;
     bool foregroundJob = false;
+    bool commandPending = false;
 
 private:
     FakeStore &m_store;
@@ -124,6 +126,15 @@ public:
         emit sessionsChanged();
         session->deleteLater();
     }
+    void adopt(TerminalSession *session) override
+    {
+        if (!m_sessions.removeAll(session))
+            return;
+        adopted << session->id();
+        session->setProject(m_project);
+        m_sessions << session;
+        emit sessionsChanged();
+    }
     void setProject(const std::optional<QString> &project) override
     {
         if (project == m_project)
@@ -148,6 +159,7 @@ public:
     std::function<void()> whileCreating;
     QList<Request> requests;
     QStringList closed;
+    QStringList adopted;
     QList<TerminalTheme> themes;
     int focusCount = 0;
     int layoutSaves = 0;

@@ -188,6 +188,13 @@ void ConsoleAgents::closeTerminal(TerminalSession *session)
     m_parts.terminals.close(session);
 }
 
+bool ConsoleAgents::runsSomething(const TerminalSession &session) const
+{
+    const TerminalPort &port = session.port();
+    return session.aiTool() || session.aiToolRunning() || port.runsForegroundJob() || port.awaitsCommand()
+        || !m_typed.buffers().value(session.id()).isEmpty();
+}
+
 QStringList ConsoleAgents::running() const
 {
     const auto locale = L10n::locale();

@@ -121,6 +121,7 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .git = m_git.get(),
           .questions = [this]() -> ConsoleQuestions & { return *questions(); },
           .refreshContext = [this] { refreshContext(); },
+          .runsSomething = [this](const TerminalSession &session) { return m_agents->runsSomething(session); },
       }))
 {
     Q_ASSERT(m_workspace && m_terminals);

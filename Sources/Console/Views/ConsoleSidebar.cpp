@@ -8,6 +8,7 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -581,7 +582,7 @@ void ConsoleSidebar::copy(const QString &text)
 QMenu *ConsoleSidebar::projectMenu(const WorkspaceProject &project, QWidget *parent)
 {
     const auto locale = L10n::locale();
-    auto *menu = new QMenu(parent);
+    auto *menu = new ChromeMenu(m_env, parent);
     QPointer<ConsoleSidebar> self = this;
     menu->addAction(L10n::t("Copy Path", locale), [self, path = project.path] {
         if (self)
@@ -596,10 +597,11 @@ QMenu *ConsoleSidebar::projectMenu(const WorkspaceProject &project, QWidget *par
             self->m_actions.revealInFileManager(path);
     });
     menu->addSeparator();
-    menu->addAction(L10n::t("Remove from List…", locale), [self, project] {
+    QAction *remove = menu->addAction(L10n::t("Remove from List…", locale), [self, project] {
         if (self)
             self->m_actions.removeProject(project);
     });
+    ChromeMenu::setRole(remove, ButtonRole::destructive);
     return menu;
 }
 

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Die Quelle ist zu groß, um sie für eine Prüfung herunterzuladen (über %1 MB). Nutze das Installationsprogramm des Repositorys.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Das Update konnte den Prozess, den es startet, nicht vermerken, und hat ihn deshalb nicht gestartet.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (Prozess %2), vom Update gestartet, läuft noch, daher wurde die Sicherung nicht zurückgespielt. Sobald es beendet ist, nutze „Reparieren“.</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>La source est trop volumineuse pour être téléchargée en vue d’un examen (plus de %1 Mo). Utilisez l’installateur du dépôt.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>La mise à jour n’a pas pu noter le processus qu’elle lance ; elle ne l’a donc pas lancé.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (processus %2), lancé par la mise à jour, est toujours en cours ; la sauvegarde n’a donc pas été remise en place. Une fois qu’il s’est terminé, utilisez Réparer.</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>ソースが大きすぎるため、確認用にダウンロードできません（%1 MB 超）。リポジトリのインストーラーを使ってください。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新は起動するプロセスを記録できなかったため、起動しませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新が起動した %1（プロセス %2）がまだ実行中のため、バックアップは戻していません。終了したら「修復」を使ってください。</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>소스가 너무 커서 검토용으로 다운로드할 수 없습니다(%1MB 초과). 저장소의 설치 프로그램을 사용하세요.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>업데이트가 시작할 프로세스를 기록하지 못해 시작하지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>업데이트가 시작한 %1(프로세스 %2)이(가) 아직 실행 중이어서 백업을 되돌리지 않았습니다. 종료되면 복구를 누르세요.</translation>
+        </message>
     </context>
 </TS>

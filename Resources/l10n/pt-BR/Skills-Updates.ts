@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>A fonte é grande demais para ser baixada para revisão (mais de %1 MB). Use o instalador do repositório.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>A atualização não conseguiu registrar o processo que inicia, por isso não o iniciou.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (processo %2), iniciado pela atualização, ainda está em execução, por isso o backup não foi restaurado. Quando ele terminar, use Reparar.</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Источник слишком велик, чтобы загрузить его для проверки (более %1 МБ). Используйте установщик репозитория.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Обновлению не удалось записать процесс, который оно запускает, поэтому он не был запущен.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (процесс %2), запущенный обновлением, всё ещё работает, поэтому резервная копия не возвращена. Когда он завершится, нажмите «Исправить».</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Джерело завелике, щоб завантажити його для перегляду (понад %1 МБ). Скористайтеся інсталятором репозиторію.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Оновленню не вдалося записати процес, який воно запускає, тому його не запущено.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (процес %2), запущений оновленням, досі працює, тому резервну копію не повернуто. Коли він завершиться, натисніть «Виправити».</translation>
+        </message>
     </context>
 </TS>

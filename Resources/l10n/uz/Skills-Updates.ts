@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Manba ko‘rib chiqish uchun yuklab olishga juda katta (%1 MB dan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Yangilanish ishga tushiradigan jarayonni qayd eta olmadi, shuning uchun uni ishga tushirmadi.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>Yangilanish ishga tushirgan %1 (%2-jarayon) hali ishlamoqda, shuning uchun zaxira nusxa qaytarilmadi. U tugagach, «Tuzatish»dan foydalaning.</translation>
+        </message>
     </context>
 </TS>

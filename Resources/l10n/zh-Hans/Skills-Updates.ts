@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>源代码太大，无法下载以供审查（超过 %1 MB）。请使用该仓库的安装程序。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新无法记录它要启动的进程，因此没有启动它。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新启动的 %1（进程 %2）仍在运行，因此未放回备份。它结束后，请使用“修复”。</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,13 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>原始碼太大，無法下載以供審查（超過 %1 MB）。請使用該儲存庫的安裝程式。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新無法記錄它要啟動的處理程序，因此沒有啟動它。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新啟動的 %1（處理程序 %2）仍在執行，因此未放回備份。它結束後，請使用「修復」。</translation>
+        </message>
     </context>
 </TS>

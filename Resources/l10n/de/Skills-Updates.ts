@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>%1 (Prozess %2), vom Update gestartet, läuft noch, daher wurde die Sicherung nicht zurückgespielt. Sobald es beendet ist, nutze „Reparieren“.</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>Auf dem Datenträger ist dafür nicht genug Platz frei: Nötig sind %1 MB, frei sind %2 MB. Schaffe Platz und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Beim Schreiben der Dateien ist der Datenträger voll geworden. Schaffe Platz und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>Die Quelle hat zu viele Dateien, um sie für eine Prüfung auszuchecken (über %1). Nutze das Installationsprogramm des Repositorys.</translation>
+        </message>
     </context>
 </TS>

@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>更新が起動した %1（プロセス %2）がまだ実行中のため、バックアップは戻していません。終了したら「修復」を使ってください。</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>ディスクの空き容量が足りません。%1 MB 必要ですが、空きは %2 MB です。空き容量を増やしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>ファイルの書き込み中にディスクの空き容量がなくなりました。空き容量を増やしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>ソースのファイルが多すぎるため、確認用にチェックアウトできません（%1 個超）。リポジトリのインストーラーを使ってください。</translation>
+        </message>
     </context>
 </TS>

@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>%1 (processo %2), iniciado pela atualização, ainda está em execução, por isso o backup não foi restaurado. Quando ele terminar, use Reparar.</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>Não há espaço livre suficiente no disco para isso: são necessários %1 MB e há %2 MB livres. Libere espaço e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>O disco ficou sem espaço enquanto os arquivos eram gravados. Libere espaço e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>A fonte tem arquivos demais para ser extraída para revisão (mais de %1). Use o instalador do repositório.</translation>
+        </message>
     </context>
 </TS>

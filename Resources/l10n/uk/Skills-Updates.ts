@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>%1 (процес %2), запущений оновленням, досі працює, тому резервну копію не повернуто. Коли він завершиться, натисніть «Виправити».</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>На диску недостатньо вільного місця: потрібно %1 МБ, вільно %2 МБ. Звільніть місце й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Під час запису файлів на диску закінчилося місце. Звільніть місце й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>Джерело містить забагато файлів, щоб отримати його для перегляду (понад %1). Скористайтеся інсталятором репозиторію.</translation>
+        </message>
     </context>
 </TS>

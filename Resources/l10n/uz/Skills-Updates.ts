@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>Yangilanish ishga tushirgan %1 (%2-jarayon) hali ishlamoqda, shuning uchun zaxira nusxa qaytarilmadi. U tugagach, «Tuzatish»dan foydalaning.</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>Diskda buning uchun yetarli bo‘sh joy yo‘q: %1 MB kerak, %2 MB bo‘sh. Joy bo‘shating, so‘ng qaytadan urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Fayllar yozilayotganda diskda joy tugadi. Joy bo‘shating, so‘ng qaytadan urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>Manbada ko‘rib chiqish uchun olib chiqishga juda ko‘p fayl bor (%1 tadan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
+        </message>
     </context>
 </TS>

@@ -63,5 +63,17 @@
             <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
             <translation>更新啟動的 %1（處理程序 %2）仍在執行，因此未放回備份。它結束後，請使用「修復」。</translation>
         </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>磁碟上沒有足夠的可用空間：需要 %1 MB，可用 %2 MB。請騰出空間後再試一次。</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>寫入檔案時磁碟空間已用完。請騰出空間後再試一次。</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>原始碼的檔案太多，無法簽出以供審查（超過 %1 個）。請使用該儲存庫的安裝程式。</translation>
+        </message>
     </context>
 </TS>

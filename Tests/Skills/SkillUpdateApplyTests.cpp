@@ -352,6 +352,43 @@ TEST_F(SkillUpdateApply, AnotherProgramsWriteDuringTheApplyIsNeverDiscarded)
     EXPECT_GT(outcomes["rolled back, the write kept in the review folder"], 0);
 }
 
+// Something writing into a target while a restore puts the backup back, after its last move:
+// the restore says that it moved the files back, names the one that does not match and where
+// the backup is, and leaves the phase for recovery.
+TEST_F(SkillUpdateApply, ARestoreThatDoesNotMatchAfterwardsSaysWhatItMoved)
+{
+    writeInto = site.targets()[0];
+    SkillFiles::Testing::setStepHook(writeAtStep);
+    const auto reset = qScopeGuard([] { SkillFiles::Testing::setStepHook(nullptr); });
+    const auto interrupted = [&] {
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        site.registerPlan();
+        writeAt = 0;
+        apply();
+        std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "alpha");
+        record->phase = QStringLiteral("failed");
+        SkillUpdater::writeRecord(*record);
+        writeSteps = 0;
+        return record;
+    };
+    // The restore's steps: its copies, moves and removals, then the record.
+    SkillUpdater::restore(*interrupted());
+    const int steps = writeSteps;
+    ASSERT_GT(steps, 2);
+
+    const std::shared_ptr<Plan> record = interrupted();
+    writeAt = steps - 1; // the last removal, after every move
+    wrote = false;
+    const QString message = failure([&] { SkillUpdater::restore(*record); });
+    ASSERT_TRUE(wrote);
+    EXPECT_EQ(message, QStringLiteral("The backup was put back, but %1 no longer matches it: something else changed it. The "
+                                      "backup is in %2/backup; copies of what stood there before are in %2.")
+                           .arg(site.targets()[0], site.review()));
+    EXPECT_EQ(SkillUpdater::readRecord(Agent::claude, "alpha")->phase, QStringLiteral("failed"));
+    EXPECT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
+}
+
 TEST_F(SkillUpdateApply, RollbackAndRestoreRefuseWhatTheyCannotSettle)
 {
     site.registerPlan();

@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>Die Quelle hat zu viele Dateien, um sie für eine Prüfung auszuchecken (über %1). Nutze das Installationsprogramm des Repositorys.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Die Sicherung wurde zurückgespielt, aber %1 stimmt nicht mehr mit ihr überein: Etwas anderes hat es verändert. Die Sicherung liegt in %2; Kopien dessen, was vorher dort war, liegen in %3.</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>La source contient trop de fichiers pour être extraite en vue d’un examen (plus de %1). Utilisez l’installateur du dépôt.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>La sauvegarde a été remise en place, mais %1 ne lui correspond plus : autre chose l’a modifié. La sauvegarde se trouve dans %2 ; des copies de ce qui s’y trouvait avant sont dans %3.</translation>
+        </message>
     </context>
 </TS>

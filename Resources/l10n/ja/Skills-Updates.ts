@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>ソースのファイルが多すぎるため、確認用にチェックアウトできません（%1 個超）。リポジトリのインストーラーを使ってください。</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>バックアップは戻しましたが、%1 がバックアップと一致しなくなりました。ほかの何かが変更しています。バックアップは %2 に、以前そこにあったもののコピーは %3 にあります。</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>소스의 파일이 너무 많아 검토용으로 체크아웃할 수 없습니다(%1개 초과). 저장소의 설치 프로그램을 사용하세요.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>백업을 되돌렸지만 %1이(가) 더 이상 백업과 일치하지 않습니다. 다른 무언가가 변경했습니다. 백업은 %2에 있고, 이전에 있던 항목의 사본은 %3에 있습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>A fonte tem arquivos demais para ser extraída para revisão (mais de %1). Use o instalador do repositório.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>O backup foi restaurado, mas %1 não corresponde mais a ele: outra coisa o alterou. O backup está em %2; cópias do que estava lá antes estão em %3.</translation>
+        </message>
     </context>
 </TS>

@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>В источнике слишком много файлов, чтобы извлечь его для проверки (более %1). Используйте установщик репозитория.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Резервная копия возвращена, но %1 больше ей не соответствует: его изменило что-то другое. Резервная копия находится в %2; копии того, что было там раньше, — в %3.</translation>
+        </message>
     </context>
 </TS>

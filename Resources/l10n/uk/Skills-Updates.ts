@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>Джерело містить забагато файлів, щоб отримати його для перегляду (понад %1). Скористайтеся інсталятором репозиторію.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Резервну копію повернуто, але %1 більше їй не відповідає: його змінило щось інше. Резервна копія лежить у %2; копії того, що було там раніше, — у %3.</translation>
+        </message>
     </context>
 </TS>

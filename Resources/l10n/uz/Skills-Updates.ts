@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>Manbada ko‘rib chiqish uchun olib chiqishga juda ko‘p fayl bor (%1 tadan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Zaxira nusxa qaytarildi, lekin %1 endi unga mos emas: uni boshqa narsa o‘zgartirdi. Zaxira nusxa %2 da; u yerda avval bo‘lgan narsalarning nusxalari %3 da.</translation>
+        </message>
     </context>
 </TS>

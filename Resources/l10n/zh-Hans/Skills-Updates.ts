@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>源代码的文件太多，无法检出以供审查（超过 %1 个）。请使用该仓库的安装程序。</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>备份已放回，但 %1 已与之不符：有其他程序更改了它。备份位于 %2；之前那里内容的副本位于 %3。</translation>
+        </message>
     </context>
 </TS>

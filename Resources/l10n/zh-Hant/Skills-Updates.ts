@@ -75,5 +75,9 @@
             <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
             <translation>原始碼的檔案太多，無法簽出以供審查（超過 %1 個）。請使用該儲存庫的安裝程式。</translation>
         </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>備份已放回，但 %1 已與之不符：有其他程式變更了它。備份位於 %2；之前那裡內容的副本位於 %3。</translation>
+        </message>
     </context>
 </TS>

@@ -387,7 +387,13 @@ void restore(Plan &plan)
         }
         SkillFiles::remove(displaced);
     }
-    unchanged(plan.targets, false);
+    // Files were moved by now: this is no longer the refusal before anything moved.
+    for (const std::shared_ptr<Target> &target : plan.targets)
+        if (!matches(*target, target->before))
+            throw SkillError(L10n::t("The backup was put back, but %1 no longer matches it: something else changed it. "
+                                     "The backup is in %2; copies of what stood there before are in %3.",
+                                     L10n::locale(),
+                                     {target->path, plan.directory + QStringLiteral("/backup"), plan.directory}));
     plan.phase = QStringLiteral("rolled-back");
     writeRecord(plan);
 }

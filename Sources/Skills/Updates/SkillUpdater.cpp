@@ -272,12 +272,16 @@ void unchanged(const TargetList &targets, bool after)
     for (const std::shared_ptr<Target> &target : targets) {
         if (after && !target->after)
             throw SkillError(QStringLiteral("The update record is incomplete. Current files were kept; recover from the backup folder."));
-        const Snapshot &expected = after ? *target->after : target->before;
-        const SkillInventory live = SkillInventory::of(target->path, false);
-        if (live.hash != expected.hash || live.exists != expected.exists)
+        if (!matches(*target, after ? *target->after : target->before))
             throw SkillError(QStringLiteral(
                 "Files changed since the review or update. Nothing was overwritten. Review again, or recover files from the backup."));
     }
+}
+
+bool matches(const Target &target, const Snapshot &snapshot)
+{
+    const SkillInventory live = SkillInventory::of(target.path, false);
+    return live.hash == snapshot.hash && live.exists == snapshot.exists;
 }
 
 QHash<QString, std::shared_ptr<Plan>> &plans()

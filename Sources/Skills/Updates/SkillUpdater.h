@@ -143,6 +143,8 @@ State state(Agent agent, const QString &id);
 // Fails with SkillError unless every target's live item matches its before (or after)
 // snapshot. Writes nothing.
 void unchanged(const TargetList &targets, bool after);
+// Whether the target's live item is what the snapshot says.
+bool matches(const Target &target, const Snapshot &snapshot);
 
 // The in-memory plans by record key. Main thread only.
 QHash<QString, std::shared_ptr<Plan>> &plans();

@@ -212,16 +212,21 @@ TEST_F(SubprocessTest, ALaunchTheSystemRefusesFailsAtOnceAndNotWithATimeOut)
         {"an interpreter that does not exist", script(QStringLiteral("orphan"), "#!/nonexistent/interpreter\n"),
          dir.path()},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString name = row.tool.section(u'/', -1);
-        const std::optional<SubprocessError> failure =
-            failureOf([&] { Subprocess::runBlocking(row.tool, {}, row.workingDirectory, 60s, 1024); });
-        ASSERT_TRUE(failure);
-        EXPECT_EQ(failure->kind(), SubprocessError::Case::couldNotStart);
-        EXPECT_TRUE(failure->errorDescription().startsWith(QStringLiteral("Could not start ") + name + u':'))
-            << failure->errorDescription().toStdString();
-        EXPECT_EQ(failure->exitCode(), std::nullopt);
+    for (const bool endsWithCaller : {false, true}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(endsWithCaller ? "ends with its caller" : "spawned");
+            const QString name = row.tool.section(u'/', -1);
+            Subprocess::Options options;
+            options.endsWithCaller = endsWithCaller;
+            const std::optional<SubprocessError> failure =
+                failureOf([&] { Subprocess::runBlocking(row.tool, {}, row.workingDirectory, 60s, 1024, options); });
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->kind(), SubprocessError::Case::couldNotStart);
+            EXPECT_TRUE(failure->errorDescription().startsWith(QStringLiteral("Could not start ") + name + u':'))
+                << failure->errorDescription().toStdString();
+            EXPECT_EQ(failure->exitCode(), std::nullopt);
+        }
     }
 }
 
@@ -341,12 +346,16 @@ TEST_F(SubprocessTest, InputIsFedWhenGivenAndOtherwiseEndsAtOnce)
         {"a tool that reads part of it", large, "head -c 10", large.left(10)},
         {"a tool that never reads", large, "exit 0", QByteArray()},
     };
-    for (const Row &row : rows) {
-        SCOPED_TRACE(row.name);
-        Subprocess::Options options;
-        options.input = row.input;
-        const Subprocess::Output output = run(QStringLiteral("reader"), row.body, {}, 30s, 2 << 20, options);
-        EXPECT_EQ(output.data, row.data);
+    for (const bool endsWithCaller : {false, true}) {
+        for (const Row &row : rows) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(endsWithCaller ? "ends with its caller" : "spawned");
+            Subprocess::Options options;
+            options.input = row.input;
+            options.endsWithCaller = endsWithCaller;
+            const Subprocess::Output output = run(QStringLiteral("reader"), row.body, {}, 30s, 2 << 20, options);
+            EXPECT_EQ(output.data, row.data);
+        }
     }
 }
 
@@ -400,26 +409,136 @@ TEST_F(SubprocessTest, TheToolLeadsItsOwnGroupWithDefaultSignalHandling)
     sigaddset(&term, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &term, &previousMask);
 
-    const Subprocess::Output group = run(
-        QStringLiteral("group"), "read -r pid comm state ppid pgrp rest < /proc/$$/stat\necho \"$pid $pgrp\"");
-    const std::optional<SubprocessError> interrupted =
-        failureOf([&] { run(QStringLiteral("interrupt"), "kill -INT $$\necho survived"); });
-    const std::optional<SubprocessError> terminated =
-        failureOf([&] { run(QStringLiteral("terminate"), "kill -TERM $$\necho survived"); });
-    const Subprocess::Output pipeline = run(QStringLiteral("pipeline"), "yes | head -n 1 > /dev/null");
+    struct Seen
+    {
+        Subprocess::Output group;
+        std::optional<SubprocessError> interrupted;
+        std::optional<SubprocessError> terminated;
+        Subprocess::Output pipeline;
+    };
+    std::vector<Seen> seen;
+    for (const bool endsWithCaller : {false, true}) {
+        Subprocess::Options options;
+        options.endsWithCaller = endsWithCaller;
+        Seen one;
+        one.group = run(QStringLiteral("group"), "read -r pid comm state ppid pgrp rest < /proc/$$/stat\necho \"$pid $pgrp\"",
+                        {}, 30s, 1 << 20, options);
+        one.interrupted =
+            failureOf([&] { run(QStringLiteral("interrupt"), "kill -INT $$\necho survived", {}, 30s, 1 << 20, options); });
+        one.terminated =
+            failureOf([&] { run(QStringLiteral("terminate"), "kill -TERM $$\necho survived", {}, 30s, 1 << 20, options); });
+        one.pipeline = run(QStringLiteral("pipeline"), "yes | head -n 1 > /dev/null", {}, 30s, 1 << 20, options);
+        seen.push_back(std::move(one));
+    }
 
     pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     sigaction(SIGPIPE, &previousPipe, nullptr);
     sigaction(SIGINT, &previousInt, nullptr);
 
-    const QStringList ids = group.stdout.split(u' ');
-    ASSERT_EQ(ids.size(), 2);
-    EXPECT_EQ(ids[0], ids[1]);
-    ASSERT_TRUE(interrupted);
-    EXPECT_EQ(interrupted->message(), QStringLiteral("interrupt was terminated by signal 2."));
-    ASSERT_TRUE(terminated);
-    EXPECT_EQ(terminated->message(), QStringLiteral("terminate was terminated by signal 15."));
-    EXPECT_EQ(pipeline.stderr, QString()) << "yes ends quietly on SIGPIPE";
+    for (const Seen &one : seen) {
+        SCOPED_TRACE(&one == &seen.front() ? "spawned" : "ends with its caller");
+        const QStringList ids = one.group.stdout.split(u' ');
+        ASSERT_EQ(ids.size(), 2);
+        EXPECT_EQ(ids[0], ids[1]);
+        ASSERT_TRUE(one.interrupted);
+        EXPECT_EQ(one.interrupted->message(), QStringLiteral("interrupt was terminated by signal 2."));
+        ASSERT_TRUE(one.terminated);
+        EXPECT_EQ(one.terminated->message(), QStringLiteral("terminate was terminated by signal 15."));
+        EXPECT_EQ(one.pipeline.stderr, QString()) << "yes ends quietly on SIGPIPE";
+    }
+}
+
+// Whether the process runs (a zombie has ended).
+bool isRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+}
+
+const char *const callerVariable = "QUIBCREST_SUBPROCESS_CALLER";
+
+// Run by the next test in a child of the test program: runs a tool that notes its pid and
+// then kills this process.
+TEST(SubprocessCaller, DISABLED_RunsAToolThatKillsIt)
+{
+    const QByteArray folder = qgetenv(callerVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by SubprocessTest.AToolThatEndsWithItsCallerEndsWhenTheCallerIsKilled";
+    Subprocess::Options options;
+    options.endsWithCaller = !qgetenv("QUIBCREST_SUBPROCESS_ENDS").isEmpty();
+    Subprocess::runBlocking(QString::fromLocal8Bit(folder) + QStringLiteral("/killer"), {}, QString::fromLocal8Bit(folder),
+                            60s, 1024, options);
+}
+
+TEST_F(SubprocessTest, AToolThatEndsWithItsCallerEndsWhenTheCallerIsKilled)
+{
+    tool(QStringLiteral("killer"), "echo $$ > pid.tmp\nmv pid.tmp pid\nkill -KILL $PPID\nexec sleep 120");
+    for (const bool endsWithCaller : {true, false}) {
+        SCOPED_TRACE(endsWithCaller ? "ends with its caller" : "spawned");
+        QFile::remove(dir.filePath(QStringLiteral("pid")));
+        ChildProcessSpec spec;
+        spec.path = QCoreApplication::applicationFilePath();
+        spec.arguments = {QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=SubprocessCaller.DISABLED_RunsAToolThatKillsIt")};
+        spec.environment = ChildProcessSpec::applicationEnvironment();
+        spec.environment.insert(QString::fromLatin1(callerVariable), dir.path());
+        if (endsWithCaller)
+            spec.environment.insert(QStringLiteral("QUIBCREST_SUBPROCESS_ENDS"), QStringLiteral("1"));
+        spec.timeLimit = 60s;
+        const ChildProcessResult caller = ChildProcess::start(spec)->wait();
+        EXPECT_EQ(caller.end, ChildProcessResult::End::signalled) << caller.stdout.toStdString();
+        QFile noted(dir.filePath(QStringLiteral("pid")));
+        ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+        const qint64 pid = noted.readAll().trimmed().toLongLong();
+        ASSERT_GT(pid, 0);
+        // Without it the tool runs on: the difference this test tells apart.
+        const bool ended = Testing::pumpUntil([pid] { return !isRunning(pid); }, endsWithCaller ? 30s : 0s);
+        EXPECT_EQ(ended, endsWithCaller);
+        if (!ended)
+            ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+// The caller hears of the tool before the tool runs anything, and can stop it from running.
+TEST_F(SubprocessTest, TheCallerIsToldOfTheToolBeforeItRuns)
+{
+    const QString marker = dir.filePath(QStringLiteral("ran"));
+    const QString marking = tool(QStringLiteral("marking"), "touch \"$1\"");
+    qint64 told = 0;
+    bool ranBeforeTold = true;
+    qint64 groupWhenTold = -1;
+    Subprocess::Options options;
+    options.onStarted = [&](qint64 pid) {
+        told = pid;
+        ranBeforeTold = QFile::exists(marker);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QByteArray line = stat.readAll();
+            groupWhenTold = line.mid(line.lastIndexOf(')') + 2).split(' ').value(2).toLongLong();
+        }
+    };
+    Testing::runSync(Subprocess::run(marking, {marker}, dir.path(), 30s, 1024, options));
+    EXPECT_GT(told, 0);
+    EXPECT_FALSE(ranBeforeTold);
+    EXPECT_EQ(groupWhenTold, told) << "it leads its group by then";
+    EXPECT_TRUE(QFile::exists(marker));
+
+    QFile::remove(marker);
+    options.onStarted = [&](qint64 pid) {
+        told = pid;
+        throw std::runtime_error("not noted");
+    };
+    try {
+        Subprocess::runBlocking(marking, {marker}, dir.path(), 30s, 1024, options);
+        ADD_FAILURE() << "the run went on";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "not noted");
+    }
+    EXPECT_FALSE(QFile::exists(marker));
+    EXPECT_FALSE(isRunning(told));
 }
 
 namespace {

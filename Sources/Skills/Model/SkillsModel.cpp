@@ -37,6 +37,17 @@ QString trimmedQuery(const QString &query)
     return query.mid(start, end - start);
 }
 
+// Every agent's states, in agent order.
+QCoro::Task<QList<QList<SkillState>>> statesOf(QList<SkillCatalog::Agent> agents)
+{
+    QList<QList<SkillState>> lists;
+    for (const SkillCatalog::Agent agent : agents) {
+        QList<SkillState> states = co_await SkillStatus::load(agent);
+        lists.append(std::move(states));
+    }
+    co_return lists;
+}
+
 }
 }
 
@@ -202,19 +213,14 @@ QCoro::Task<void> SkillsModel::load()
     }
 
     const QList<SkillCatalog::Agent> agents = m_setup.agents();
-    QList<QList<SkillState>> lists;
-    for (const SkillCatalog::Agent agent : agents) {
-        QList<SkillState> states = co_await SkillStatus::load(agent);
-        if (!self)
-            co_return;
-        lists.append(std::move(states));
-    }
-    if (m_loadGeneration != generation)
+    QList<QList<SkillState>> lists = co_await SkillsModelParts::statesOf(agents);
+    if (!self || m_loadGeneration != generation)
         co_return; // a newer load publishes, and owns the loading flag
 
     // An update or rollback a crash, a logout or a full disk interrupted is settled before it
     // is shown: recovery puts the backup back. One that cannot be settled so waits for the
     // user's Repair, and is tried once per run of the program.
+    bool recovered = false;
     for (const QList<SkillState> &list : lists) {
         for (const SkillState &state : list) {
             const QString key = SkillUpdater::recordKey(state.agent, state.skill.id);
@@ -227,6 +233,7 @@ QCoro::Task<void> SkillsModel::load()
                 continue; // an unreadable record is reported below
             }
             m_recoveryTried.insert(key);
+            recovered = true;
             const SkillEntry recovering{{state}};
             Work work = [state]() -> QCoro::Task<void> {
                 co_await SkillUpdater::recover(state.agent, state.skill.id);
@@ -242,6 +249,12 @@ QCoro::Task<void> SkillsModel::load()
     }
     if (m_loadGeneration != generation)
         co_return;
+    // What was read before is what the recovery changed.
+    if (recovered) {
+        lists = co_await SkillsModelParts::statesOf(agents);
+        if (!self || m_loadGeneration != generation)
+            co_return;
+    }
 
     QHash<QString, SkillUpdater::State> updates;
     QHash<QString, QString> updateErrors;

@@ -2,7 +2,11 @@
 
 #include "Platform/RawNames.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace GitModelActionsTests {
 
@@ -117,6 +121,32 @@ TEST(GitModelActions, DiscardingAsksFirstAndDecliningChangesNothing)
     EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("loose.txt"))));
     EXPECT_TRUE(QFile::exists(home.path(QStringLiteral("data/Trash/files/loose.txt"))));
     EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt"}));
+}
+
+TEST(GitModelActions, AnUntrackedFileTheTrashCannotTakeSaysWhyAndStays)
+{
+    Home home;
+    // The trash on another file system than the home folder and the project.
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/gitlive-trash-XXXXXX"));
+    struct stat own{}, other{};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(home.base).constData(), &own) != 0
+        || ::stat(QFile::encodeName(elsewhere.path()).constData(), &other) != 0 || own.st_dev == other.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    qputenv("XDG_DATA_HOME", elsewhere.path().toUtf8());
+    const Repository project = mixedProject(home);
+    Panel panel;
+    panel.open(project.root);
+
+    panel.answers = {true};
+    act(panel, [&] { panel.model->discard(fileOf(QStringLiteral("loose.txt"), Section::untracked)); });
+    qputenv("XDG_DATA_HOME", home.path(QStringLiteral("data")).toUtf8());
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("loose.txt is on another file system than the trash (%1/Trash), so it cannot be "
+                                    "moved there. It is still where it was: delete it in the file manager or a terminal "
+                                    "if it should go.")
+                         .arg(elsewhere.path()),
+                     false}));
+    EXPECT_EQ(project.read(QStringLiteral("loose.txt")), "loose\n");
 }
 
 TEST(GitModelActions, StashingAsksForAnOptionalMessageAndLeavesUntrackedFiles)

@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>Не вдалося отримати список «%1»: %2</translation>
         </message>
+        <message>
+            <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
+            <translation>%1 розташовано в іншій файловій системі, ніж кошик (%2), тому його не можна туди перемістити. Він лишився на місці: видаліть його у файловому менеджері або терміналі, якщо він не потрібен.</translation>
+        </message>
     </context>
 </TS>

@@ -17,7 +17,7 @@ bool blocksSwitch(const QString &described)
         QStringLiteral("commit (or stash|your changes or stash them)|stash them before you switch|"
                        "would be overwritten by checkout|untracked working tree files would be overwritten"),
         QRegularExpression::CaseInsensitiveOption);
-    return blocker.match(described).hasMatch();
+    return blocker.match(described).hasMatch() || Git::saysChangesWouldBeOverwritten(described);
 }
 
 // Spaces and tabs only: a line break in a name is left for the repository to refuse.

@@ -32,6 +32,8 @@ QString GitContext::errorText(const std::exception_ptr &error)
     } catch (const GitError &failed) {
         return plainly(failed.message());
     } catch (const SubprocessError &failed) {
+        if (failed.kind() == SubprocessError::Case::tooMuchOutput)
+            return Git::describe(failed, {});
         return plainly(failed.errorDescription());
     } catch (const FilesError &failed) {
         return failed.message();

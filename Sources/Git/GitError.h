@@ -29,5 +29,11 @@ namespace Git {
 // line), prefix removed, at most 200 characters; `fallback` when nothing usable is left.
 QString describe(const std::exception_ptr &error, const QString &fallback);
 QString describe(const std::exception &error, const QString &fallback);
+// Whether a described failure is git refusing a checkout or merge that would overwrite local
+// changes or untracked files, in whichever language it was said.
+bool saysChangesWouldBeOverwritten(const QString &described);
+// Whether a failed git run says it could not reach or read its remote (a connection that ended
+// or was refused, an address that names no repository), rather than what it did with it.
+bool isRemoteFailure(const std::exception_ptr &error);
 
 }

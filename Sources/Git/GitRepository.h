@@ -175,6 +175,9 @@ private:
     QCoro::Task<void> change(QStringList arguments, QString fallback,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10),
                              qint64 maxBytes = mebibyte) const;
+    // The remote a fetch or pull (or a push) talks to, `named` or as git picks it, for a sentence:
+    // its name in quotes and where it is, without the user name or password an address may hold.
+    QCoro::Task<QString> remoteOf(bool push, std::optional<QString> named) const;
     // Throws a GitError with git's reason when the root is in no working tree.
     QCoro::Task<void> checkWorkTree() const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.

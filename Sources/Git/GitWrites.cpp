@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 
@@ -445,7 +446,61 @@ QCoro::Task<void> GitRepository::fetch() const
         co_return;
     if (GitWrites::stderrContains(failure, "No remote repository specified"))
         throw GitError(L10n::t("No remote configured", L10n::locale()));
-    throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
+    const std::optional<QString> named;
+    const QString remote = co_await self.remoteOf(false, named);
+    throw GitError(L10n::t("Could not fetch from %1: %2", L10n::locale(),
+                           {remote, Git::describe(failure, L10n::t("Fetch failed", L10n::locale()))}));
+}
+
+QCoro::Task<QString> GitRepository::remoteOf(bool push, std::optional<QString> named) const
+{
+    const GitRepository self = *this;
+    // Empty when not set or not readable.
+    const auto setting = [self](QString key) -> QCoro::Task<QString> {
+        try {
+            const QStringList get{QStringLiteral("config"), QStringLiteral("--get"), key};
+            co_return (co_await self.git(get, Access::read)).stdout;
+        } catch (const std::exception &) {
+            co_return QString();
+        }
+    };
+    QString remote = named.value_or(QString());
+    if (remote.isEmpty()) {
+        QString branch;
+        try {
+            const QStringList head{QStringLiteral("symbolic-ref"), QStringLiteral("--quiet"), QStringLiteral("--short"),
+                                   QStringLiteral("HEAD")};
+            branch = (co_await self.git(head, Access::read)).stdout;
+        } catch (const std::exception &) {
+            // Detached: git takes "origin".
+        }
+        // The order git looks in.
+        QStringList keys;
+        if (push && !branch.isEmpty())
+            keys << QStringLiteral("branch.%1.pushRemote").arg(branch);
+        if (push)
+            keys << QStringLiteral("remote.pushDefault");
+        if (!branch.isEmpty())
+            keys << QStringLiteral("branch.%1.remote").arg(branch);
+        for (const QString &key : keys) {
+            remote = co_await setting(key);
+            if (!remote.isEmpty())
+                break;
+        }
+        if (remote.isEmpty())
+            remote = QStringLiteral("origin");
+    }
+    QString address;
+    if (push)
+        address = co_await setting(QStringLiteral("remote.%1.pushurl").arg(remote));
+    if (address.isEmpty())
+        address = co_await setting(QStringLiteral("remote.%1.url").arg(remote));
+    // A user name or password in the address is a secret as often as not.
+    if (address.contains(QLatin1String("://")))
+        address = QUrl(address).toString(QUrl::RemoveUserInfo);
+    if (address.isEmpty() || address == remote)
+        co_return L10n::t("\"%1\"", L10n::locale(), {remote});
+    co_return L10n::t("\"%1\" at %2", L10n::locale(), {remote, address});
 }
 
 QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
@@ -499,7 +554,12 @@ QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpst
     const QStringList remotes{QStringLiteral("remote")};
     if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
         throw GitError(L10n::t("No remote configured", L10n::locale()));
-    throw GitError(Git::describe(failure, L10n::t("Pull failed", L10n::locale())));
+    const QString reason = Git::describe(failure, L10n::t("Pull failed", L10n::locale()));
+    if (!Git::isRemoteFailure(failure))
+        throw GitError(reason);
+    const std::optional<QString> named = branch && noUpstream ? std::optional(QStringLiteral("origin")) : std::nullopt;
+    const QString remote = co_await self.remoteOf(false, named);
+    throw GitError(L10n::t("Could not pull from %1: %2", L10n::locale(), {remote, reason}));
 }
 
 QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUpstream) const
@@ -510,7 +570,20 @@ QCoro::Task<void> GitRepository::push(std::optional<QString> branch, bool setUps
         GitWrites::checkBranch(*branch);
         arguments << QStringLiteral("-u") << QStringLiteral("origin") << *branch;
     }
-    co_await self.change(arguments, L10n::t("Push failed", L10n::locale()), 120s, 2 * mebibyte);
+    std::exception_ptr failure;
+    try {
+        co_await self.git(arguments, Access::write, 120s, 2 * mebibyte);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    const QString reason = Git::describe(failure, L10n::t("Push failed", L10n::locale()));
+    if (!Git::isRemoteFailure(failure))
+        throw GitError(reason);
+    const std::optional<QString> named = branch && setUpstream ? std::optional(QStringLiteral("origin")) : std::nullopt;
+    const QString remote = co_await self.remoteOf(true, named);
+    throw GitError(L10n::t("Could not push to %1: %2", L10n::locale(), {remote, reason}));
 }
 
 QCoro::Task<QString> GitRepository::switchBranch(GitBranch branch) const

@@ -194,8 +194,8 @@ TEST(GitModelBranches, GitsOwnOverwriteRefusalCountsAsBlockedAndAFailedRetryIsTo
     EXPECT_EQ(panel.asked.first().action, QStringLiteral("Stash and Switch"));
     ASSERT_EQ(panel.toasts.size(), 1);
     EXPECT_FALSE(panel.toasts.first().success);
-    EXPECT_TRUE(panel.toasts.first().text.contains(QLatin1String("would be overwritten by checkout")))
-        << panel.toasts.first().text.toStdString();
+    EXPECT_EQ(panel.toasts.first().text,
+              QStringLiteral("Your changes to a.txt would be overwritten: commit or stash them first, then try again."));
     EXPECT_EQ(currentBranch(project), QStringLiteral("main"));
     EXPECT_EQ(project.read(QStringLiteral("a.txt")), "hidden edit\n");
     EXPECT_EQ(panel.busyLog, (QList<bool>{true, false}));

@@ -56,7 +56,9 @@ TEST(GitModelDiff, FilesOpenAsTextImagesNoticesOrFailuresByWhatTheyAre)
     project.write(QStringLiteral("src/a.txt"), "one\ntwo\n");
     project.write(QStringLiteral("logo.PNG"), QByteArray("\x89PNG\0old", 8));
     project.write(QStringLiteral("report.pdf"), QByteArray("%PDF\0old", 8));
+    project.write(QStringLiteral("huge.txt"), numbered(60'000));
     project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("huge.txt"), numbered(60'000).replace("line", "LINE"));
     project.write(QStringLiteral("src/a.txt"), "one\nTWO\n");
     project.write(QStringLiteral("logo.PNG"), QByteArray("\x89PNG\0new image", 14));
     project.write(QStringLiteral("report.pdf"), QByteArray("%PDF\0new", 8));
@@ -91,6 +93,11 @@ TEST(GitModelDiff, FilesOpenAsTextImagesNoticesOrFailuresByWhatTheyAre)
     const DiffState &link = shown(panel, listed(QStringLiteral("link.txt"), Section::untracked));
     EXPECT_EQ(link.content, (DiffState::Content{DiffState::Failed{QStringLiteral(
                                 "Cannot preview this file: it is a link, a special file or larger than 2 MB")}}));
+    // A diff larger than the read takes says so, and what to do.
+    const DiffState &huge = shown(panel, listed(QStringLiteral("huge.txt"), Section::unstaged));
+    EXPECT_EQ(huge.content, (DiffState::Content{DiffState::Failed{QStringLiteral(
+                                "Git printed more than the panel reads, so it was stopped before it finished. Run the "
+                                "same command in a terminal to see all of it.")}}));
     EXPECT_TRUE(panel.toasts.isEmpty()) << "a failed load is shown in the viewer, not toasted";
 }
 

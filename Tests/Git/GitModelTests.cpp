@@ -289,6 +289,36 @@ TEST(GitModel, FetchReportsItsOutcomeUnlessSilentAndReloads)
     EXPECT_FALSE(panel.toasts.last().text.isEmpty());
 }
 
+TEST(GitModel, AFetchOrPullTheRemoteHangsUpOnNamesTheRemoteAndWhatToDo)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "a\n");
+    project.commitAll(QStringLiteral("first"));
+    HangingUpRemote remote;
+    project.git(list({"remote", "add", "origin"}) << remote.url());
+    Panel panel;
+    panel.open(project.root);
+
+    const QString hungUp = QStringLiteral("The remote closed the connection before it answered. Check its address "
+                                          "and that its server is reachable, then try again.");
+    const QString named = QStringLiteral("\"origin\" at ") + remote.url();
+    Testing::runSync(panel.model->fetch(false), 60s);
+    ASSERT_FALSE(panel.toasts.isEmpty());
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Could not fetch from ") + named + QStringLiteral(": ") + hungUp, false}));
+    // The first pull of a branch without upstream names the remote itself.
+    Testing::runSync(panel.model->pull(), 60s);
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Could not pull from ") + named + QStringLiteral(": ") + hungUp, false}));
+
+    // A remote that is no repository; an address that holds a password shows without it.
+    project.git(list({"remote", "set-url", "origin", "https://someone:secret@127.0.0.1:1/x.git"}));
+    project.git(list({"config", "branch.main.remote", "origin"}));
+    Testing::runSync(panel.model->fetch(false), 60s);
+    EXPECT_TRUE(panel.toasts.last().text.startsWith(QStringLiteral("Could not fetch from \"origin\" at https://127.0.0.1:1/x.git: ")))
+        << panel.toasts.last().text.toStdString();
+    EXPECT_FALSE(panel.toasts.last().text.contains(QLatin1String("secret")));
+}
+
 // Poller and visibility.
 
 TEST(GitModelPoller, HiddenItReloadsTheChangesEverySixthTickAndNeverWhileBusy)

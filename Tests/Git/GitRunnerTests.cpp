@@ -1,6 +1,8 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
+#include "Git/GitContext.h"
+#include "L10n.h"
 #include "Support/Testing.h"
 
 #include <gtest/gtest.h>
@@ -525,6 +527,104 @@ TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
     EXPECT_EQ(Git::describe(std::make_exception_ptr(GitError(own)), fallback), own);
     EXPECT_EQ(Git::describe(std::make_exception_ptr(std::runtime_error("error: other")), fallback), QStringLiteral("other"));
     EXPECT_EQ(Git::describe(std::exception_ptr(), fallback), fallback);
+}
+
+TEST(GitRunner, DescribesARefusalWithTheFilesGitListsBelowIt)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("a.txt"), "a\n");
+    project.write(QStringLiteral("b.txt"), "b\n");
+    project.commitAll(QStringLiteral("first"));
+    project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("other")});
+    project.write(QStringLiteral("a.txt"), "other a\n");
+    project.write(QStringLiteral("b.txt"), "other b\n");
+    project.write(QStringLiteral("n.txt"), "other n\n");
+    project.commitAll(QStringLiteral("second"));
+    project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("main")});
+    const GitRepository repository = project.repository();
+    const auto checkout = [&] {
+        return Git::describe(failureOf(GitRepositoryProbe::git(
+                                 repository, {QStringLiteral("checkout"), QStringLiteral("other")}, Access::write)),
+                             QStringLiteral("Fallback"));
+    };
+
+    project.write(QStringLiteral("a.txt"), "mine\n");
+    project.write(QStringLiteral("b.txt"), "mine\n");
+    EXPECT_EQ(checkout(), QStringLiteral("Your changes to a.txt, b.txt would be overwritten: commit or stash them "
+                                         "first, then try again."));
+    EXPECT_TRUE(Git::saysChangesWouldBeOverwritten(checkout()));
+    // In another language the sentence is that language's, and still known for what it is.
+    L10n::setTestLocale(Locale(QStringLiteral("de")));
+    const QString german = checkout();
+    EXPECT_EQ(german, QStringLiteral("Deine Änderungen an a.txt, b.txt würden überschrieben: Committe oder stashe sie "
+                                     "zuerst und versuche es dann erneut."));
+    EXPECT_TRUE(Git::saysChangesWouldBeOverwritten(german));
+    L10n::setTestLocale(std::nullopt);
+    EXPECT_FALSE(Git::saysChangesWouldBeOverwritten(QStringLiteral("a.txt would be overwritten")));
+
+    project.git({QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("--"), QStringLiteral(".")});
+    project.write(QStringLiteral("n.txt"), "mine\n");
+    EXPECT_EQ(checkout(), QStringLiteral("The untracked files n.txt would be overwritten: move or delete them "
+                                         "first, then try again."));
+
+    // Any other sentence git ends with a colon keeps the names it lists, and a long list is cut.
+    const auto failed = [](const QString &stderr) {
+        return std::make_exception_ptr(SubprocessError::exited(QStringLiteral("git"), 1, QString(), stderr));
+    };
+    EXPECT_EQ(Git::describe(failed(QStringLiteral("error: Your local changes to the following files would be "
+                                                  "overwritten by merge:\n\t1\n\t2\n\t3\n\t4\n\t5\n\t6\n\t7\n"
+                                                  "Please commit your changes or stash them before you merge.\nAborting")),
+                            QString()),
+              QStringLiteral("Your changes to 1, 2, 3, 4, 5 and 2 more would be overwritten: commit or stash them "
+                             "first, then try again."));
+    EXPECT_EQ(Git::describe(failed(QStringLiteral("The following paths are ignored by one of your .gitignore files:\n"
+                                                  "\tbuild\nhint: Use -f if you really want to add them.")),
+                            QString()),
+              QStringLiteral("The following paths are ignored by one of your .gitignore files: build"));
+}
+
+TEST(GitRunner, DescribesOutputTooLargeToReadAndARemoteThatGaveNoReason)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("big.txt"), QByteArray(4096, 'x'));
+    project.commitAll(QStringLiteral("big"));
+    const GitRepository repository = project.repository();
+    const QString tooMuch = QStringLiteral("Git printed more than the panel reads, so it was stopped before it "
+                                           "finished. Run the same command in a terminal to see all of it.");
+    const std::exception_ptr overflow = failureOf(GitRepositoryProbe::git(
+        repository, {QStringLiteral("show"), QStringLiteral("HEAD:big.txt")}, Access::read, 10s, 1000));
+    EXPECT_EQ(Git::describe(overflow, QStringLiteral("Fallback")), tooMuch);
+    EXPECT_EQ(GitContext::errorText(overflow), tooMuch);
+
+    // A server that answers and then hangs up.
+    HangingUpRemote remote;
+    project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), remote.url()});
+    const std::exception_ptr hungUp =
+        failureOf(GitRepositoryProbe::git(repository, {QStringLiteral("fetch")}, Access::write, 60s));
+    ASSERT_TRUE(messageOf(hungUp).startsWith(QLatin1String("SubprocessError")));
+    EXPECT_EQ(Git::describe(hungUp, QStringLiteral("Fallback")),
+              QStringLiteral("The remote closed the connection before it answered. Check its address and that its "
+                             "server is reachable, then try again."));
+
+    // Where the transport said why, that is the line.
+    const auto failed = [](const QString &stderr) {
+        return std::make_exception_ptr(SubprocessError::exited(QStringLiteral("git"), 128, QString(), stderr));
+    };
+    const QString unreadable = QStringLiteral("fatal: Could not read from remote repository.\n\nPlease make sure you "
+                                              "have the correct access rights\nand the repository exists.");
+    EXPECT_EQ(Git::describe(failed(QStringLiteral("ssh: Could not resolve hostname nowhere: Name or service not "
+                                                  "known\n")
+                                   + unreadable),
+                            QString()),
+              QStringLiteral("ssh: Could not resolve hostname nowhere: Name or service not known"));
+    EXPECT_EQ(Git::describe(failed(QStringLiteral("From /elsewhere\n * [new branch]  main -> origin/main\n") + unreadable),
+                            QString()),
+              QStringLiteral("The remote could not be read. Check its address and that you may read it, then try again."));
+    EXPECT_EQ(Git::describe(failed(QStringLiteral("fatal: 'origin' does not appear to be a git repository\n") + unreadable),
+                            QString()),
+              QStringLiteral("'origin' does not appear to be a git repository"));
 }
 
 TEST(GitRunner, CommitFailuresAndMessagesBecomeTheirOwnWordsAndArguments)

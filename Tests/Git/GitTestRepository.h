@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -241,6 +244,41 @@ public:
     QString tool;
     QString log;
 
+};
+
+
+// A git server on loopback that hangs up in the middle: it offers one branch whose commit it
+// never sends, and ends the connection once the client asks for it. Served by the test's own
+// event loop.
+class HangingUpRemote
+{
+public:
+    HangingUpRemote()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray heard = socket->property("heard").toByteArray() + socket->readAll();
+                    socket->setProperty("heard", heard);
+                    if (!socket->property("offered").toBool() && heard.contains('\0')) {
+                        socket->setProperty("offered", true);
+                        const QByteArray line = "1111111111111111111111111111111111111111 refs/heads/main\0side-band-64k\n";
+                        socket->write(QByteArray::number(line.size() + 4, 16).rightJustified(4, '0') + line + "0000");
+                    } else if (heard.endsWith("0009done\n")) {
+                        // The client has said all it says and waits for the commits.
+                        socket->disconnectFromHost();
+                    }
+                });
+            }
+        });
+    }
+
+    QString url() const { return QStringLiteral("git://127.0.0.1:%1/project.git").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
 };
 
 }

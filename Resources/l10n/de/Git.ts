@@ -1092,5 +1092,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Geändert</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>Deine Änderungen an %1 würden überschrieben: Committe oder stashe sie zuerst und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Die nicht verfolgten Dateien %1 würden überschrieben: Verschiebe oder lösche sie zuerst und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 und %2 weitere</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>Das Remote hat die Verbindung beendet, bevor es geantwortet hat. Prüfe seine Adresse und ob sein Server erreichbar ist, und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Das Remote konnte nicht gelesen werden. Prüfe seine Adresse und ob du es lesen darfst, und versuche es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git hat mehr ausgegeben, als das Panel liest, und wurde daher vor dem Ende angehalten. Führe denselben Befehl in einem Terminal aus, um alles zu sehen.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>Abrufen von %1 nicht möglich: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>„%1“</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>„%1“ unter %2</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>Pull von %1 nicht möglich: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>Push nach %1 nicht möglich: %2</translation>
+        </message>
     </context>
 </TS>

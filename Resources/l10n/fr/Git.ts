@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Modifiés</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>Vos modifications de %1 seraient écrasées : validez-les ou mettez-les dans une remise d’abord, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Les fichiers non suivis %1 seraient écrasés : déplacez-les ou supprimez-les d’abord, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 et %2 de plus</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>Le dépôt distant a fermé la connexion avant de répondre. Vérifiez son adresse et que son serveur est joignable, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Le dépôt distant n’a pas pu être lu. Vérifiez son adresse et que vous avez le droit de le lire, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git a écrit plus que ce que le panneau lit ; il a donc été arrêté avant la fin. Lancez la même commande dans un terminal pour tout voir.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>Impossible de récupérer depuis %1 : %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>« %1 »</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>« %1 » à %2</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>Impossible de tirer depuis %1 : %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>Impossible de pousser vers %1 : %2</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>変更</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>%1 への変更が上書きされます。先にコミットするかスタッシュしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>追跡されていないファイル %1 が上書きされます。先に移動するか削除してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 ほか %2 件</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>リモートが応答する前に接続を閉じました。アドレスとサーバーに接続できるかを確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>リモートを読み取れませんでした。アドレスと読み取り権限があるかを確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git の出力がパネルで読み取れる量を超えたため、完了前に停止しました。すべてを見るには、同じコマンドをターミナルで実行してください。</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>%1 からフェッチできませんでした: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>「%1」</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>「%1」(%2)</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>%1 からプルできませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>%1 にプッシュできませんでした: %2</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>변경됨</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>%1의 변경 사항을 덮어쓰게 됩니다. 먼저 커밋하거나 스태시한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>추적되지 않는 파일 %1을(를) 덮어쓰게 됩니다. 먼저 옮기거나 삭제한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 외 %2개</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>원격 저장소가 응답하기 전에 연결을 끊었습니다. 주소와 서버에 연결할 수 있는지 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>원격 저장소를 읽을 수 없습니다. 주소와 읽기 권한이 있는지 확인한 다음 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git이 패널이 읽는 양보다 많이 출력해서 끝나기 전에 중지되었습니다. 전체를 보려면 같은 명령을 터미널에서 실행하세요.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>%1에서 가져올 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>"%1"</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>"%1"(%2)</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>%1에서 풀할 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>%1(으)로 푸시할 수 없습니다: %2</translation>
+        </message>
     </context>
 </TS>

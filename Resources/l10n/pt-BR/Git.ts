@@ -1092,5 +1092,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Alterados</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>Suas alterações em %1 seriam sobrescritas: faça commit ou stash delas primeiro e tente de novo.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Os arquivos não rastreados %1 seriam sobrescritos: mova-os ou apague-os primeiro e tente de novo.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 e mais %2</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>O remoto fechou a conexão antes de responder. Verifique o endereço e se o servidor está acessível e tente de novo.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Não foi possível ler o remoto. Verifique o endereço e se você tem permissão para lê-lo e tente de novo.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>O Git imprimiu mais do que o painel lê, por isso foi interrompido antes de terminar. Execute o mesmo comando em um terminal para ver tudo.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>Não foi possível buscar de %1: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>"%1"</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>"%1" em %2</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>Não foi possível fazer pull de %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>Não foi possível fazer push para %1: %2</translation>
+        </message>
     </context>
 </TS>

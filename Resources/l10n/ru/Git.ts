@@ -1092,5 +1092,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Изменено</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>Ваши изменения в %1 будут перезаписаны: сначала закоммитьте их или уберите в stash, затем повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Неотслеживаемые файлы %1 будут перезаписаны: сначала переместите или удалите их, затем повторите попытку.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 и ещё %2</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>Удалённый репозиторий закрыл соединение, не ответив. Проверьте его адрес и доступность сервера, затем повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Не удалось прочитать удалённый репозиторий. Проверьте его адрес и права на чтение, затем повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git вывел больше, чем читает панель, поэтому был остановлен до завершения. Выполните ту же команду в терминале, чтобы увидеть всё.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>Не удалось получить данные из %1: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>«%1» по адресу %2</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>Не удалось выполнить pull из %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>Не удалось выполнить push в %1: %2</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Змінено</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>Ваші зміни в %1 буде перезаписано: спершу закомітьте їх або сховайте в stash, потім спробуйте знову.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Невідстежувані файли %1 буде перезаписано: спершу перемістіть або видаліть їх, потім спробуйте знову.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 і ще %2</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>Віддалений репозиторій закрив з’єднання, не відповівши. Перевірте його адресу й доступність сервера, потім спробуйте знову.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Не вдалося прочитати віддалений репозиторій. Перевірте його адресу й права на читання, потім спробуйте знову.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git вивів більше, ніж читає панель, тому його зупинено до завершення. Виконайте ту саму команду в терміналі, щоб побачити все.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>Не вдалося отримати дані з %1: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>«%1» за адресою %2</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>Не вдалося виконати pull з %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>Не вдалося виконати push до %1: %2</translation>
+        </message>
     </context>
 </TS>

@@ -1092,5 +1092,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Oʻzgargan</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>%1 dagi oʻzgarishlaringiz ustidan yozib yuboriladi: avval ularni commit yoki stash qiling, soʻng qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>Kuzatilmagan %1 fayllari ustidan yozib yuboriladi: avval ularni koʻchiring yoki oʻchiring, soʻng qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 va yana %2 ta</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>Masofaviy ombor javob bermay turib ulanishni yopdi. Uning manzilini va serveriga ulanish mumkinligini tekshiring, soʻng qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>Masofaviy omborni oʻqib boʻlmadi. Uning manzilini va uni oʻqishga ruxsatingiz borligini tekshiring, soʻng qayta urinib koʻring.</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git panel oʻqiydiganidan koʻproq chiqardi, shuning uchun tugashidan oldin toʻxtatildi. Hammasini koʻrish uchun shu buyruqni terminalda ishga tushiring.</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>%1 dan olib boʻlmadi: %2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>“%1”</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>“%1” (%2)</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>%1 dan pull qilib boʻlmadi: %2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>%1 ga push qilib boʻlmadi: %2</translation>
+        </message>
     </context>
 </TS>

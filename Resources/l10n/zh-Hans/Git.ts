@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已更改</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>你对 %1 的更改会被覆盖：请先提交或储藏这些更改，然后重试。</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>未跟踪的文件 %1 会被覆盖：请先移走或删除它们，然后重试。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 等另外 %2 个</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>远程仓库在应答之前关闭了连接。请检查它的地址以及服务器是否可达，然后重试。</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>无法读取远程仓库。请检查它的地址以及你是否有读取权限，然后重试。</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git 输出的内容超过了面板读取的上限，因此在完成前被停止。请在终端中运行同一命令以查看全部内容。</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>无法从 %1 获取：%2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>“%1”</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>“%1”（%2）</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>无法从 %1 拉取：%2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>无法推送到 %1：%2</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,49 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已變更</translation>
         </message>
+        <message>
+            <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
+            <translation>你對 %1 的變更會被覆寫：請先提交或儲藏這些變更，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
+            <translation>未追蹤的檔案 %1 會被覆寫：請先移走或刪除它們，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 等另外 %2 個</translation>
+        </message>
+        <message>
+            <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>
+            <translation>遠端儲存庫在回應之前關閉了連線。請檢查它的位址以及伺服器是否可連線，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>The remote could not be read. Check its address and that you may read it, then try again.</source>
+            <translation>無法讀取遠端儲存庫。請檢查它的位址以及你是否有讀取權限，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>Git printed more than the panel reads, so it was stopped before it finished. Run the same command in a terminal to see all of it.</source>
+            <translation>Git 輸出的內容超過了面板讀取的上限，因此在完成前被停止。請在終端機中執行同一指令以查看全部內容。</translation>
+        </message>
+        <message>
+            <source>Could not fetch from %1: %2</source>
+            <translation>無法從 %1 擷取：%2</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>「%1」</translation>
+        </message>
+        <message>
+            <source>"%1" at %2</source>
+            <translation>「%1」（%2）</translation>
+        </message>
+        <message>
+            <source>Could not pull from %1: %2</source>
+            <translation>無法從 %1 拉取：%2</translation>
+        </message>
+        <message>
+            <source>Could not push to %1: %2</source>
+            <translation>無法推送到 %1：%2</translation>
+        </message>
     </context>
 </TS>

@@ -208,11 +208,13 @@ Async::SharedTask<void> GitChangesController::performLoad()
                     commit.graph = m_graph->lines.value(commit.hash, QStringLiteral("*"));
 
         std::optional<QList<GitActivityDay>> activity;
-        const QDate today = QDate::currentDate();
+        const QDate today = this->today();
         const bool activityCurrent = refs && m_activityRefs == refs && m_activityDay == today;
+        // At most every 30 s, and at once on a new day.
         if (m_context.visible && !activityCurrent
-            && (!m_activityLoadedAt || m_activityLoadedAt->msecsTo(m_context.clock().now()) > activityInterval.count())) {
-            activity = co_await repository.activity(365);
+            && (!m_activityLoadedAt || m_activityDay != today
+                || m_activityLoadedAt->msecsTo(m_context.clock().now()) > activityInterval.count())) {
+            activity = co_await repository.activity(365, today);
             if (!guard.ownerAlive())
                 co_return;
         }
@@ -359,9 +361,15 @@ Async::SharedTask<void> GitChangesController::refreshShownChanges()
         m_lastAutoFetch = m_context.clock().now();
         return fetch(true);
     }
-    if (m_watch.changesStale())
+    // A new day moves the year the heat map shows.
+    if (m_watch.changesStale() || (m_activityLoadedAt && m_activityDay != today()))
         return loadChanges(false);
     return Async::done();
+}
+
+QDate GitChangesController::today() const
+{
+    return m_context.clock().now().toLocalTime().date();
 }
 
 #include "moc_GitChangesController.cpp"

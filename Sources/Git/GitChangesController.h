@@ -91,6 +91,8 @@ private:
     // drawn beside.
     bool historyShown(const GitChanges &changes) const;
     void startPoller();
+    // On the context's clock, in the local time zone: the day the heat map ends with.
+    QDate today() const;
 
     GitContext &m_context;
     GitActionRunner &m_runner;

@@ -37,10 +37,9 @@ QCoro::Task<QList<GitStash>> GitRepository::stashes() const
     co_return stashes;
 }
 
-QCoro::Task<QList<GitActivityDay>> GitRepository::activity(int days) const
+QCoro::Task<QList<GitActivityDay>> GitRepository::activity(int days, QDate today) const
 {
     const GitRepository self = *this;
-    const QDate today = QDate::currentDate();
     const QDate first = today.addDays(1 - (days < 2 ? 1 : days));
     if (!first.isValid())
         co_return QList<GitActivityDay>();

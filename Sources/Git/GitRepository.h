@@ -6,6 +6,7 @@
 #include "Support/Subprocess.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,8 +62,8 @@ public:
 
     // History, branches, stashes, worktrees.
     QCoro::Task<QList<GitStash>> stashes() const;
-    // One entry per day, oldest first, ending today in the user's calendar; empty on failure.
-    QCoro::Task<QList<GitActivityDay>> activity(int days) const;
+    // One entry per day, oldest first, ending with `today` in the user's calendar; empty on failure.
+    QCoro::Task<QList<GitActivityDay>> activity(int days, QDate today = QDate::currentDate()) const;
     QCoro::Task<GitBranches> branches() const;
     QCoro::Task<QList<GitWorktree>> worktrees() const;
     // The graph text git draws before each of the newest commits of every ref, by full hash;

@@ -820,6 +820,30 @@ TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)
     panel.tick(true);
 }
 
+TEST(GitModelPoller, TheShownHeatMapMovesOnToTheNewDayOnTheModelsClock)
+{
+    Sandbox sandbox;
+    Repository project = mixedProject(sandbox, QStringLiteral("project"));
+    Panel panel;
+    panel.clock.setNow(QDateTime(QDate(2025, 3, 1), QTime(23, 59, 52)));
+    panel.model->setWatchesFiles(true);
+    panel.open(project.root);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.model->isWatching(); }, 60s));
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    GitModelQuiet::settleAll();
+    ASSERT_EQ(panel.model->activity().size(), 365);
+    EXPECT_EQ(panel.model->activity().last().date, QStringLiteral("2025-03-01"));
+
+    panel.tick(false);
+    // Past midnight nothing changed on disk, and still the year moves on by a day.
+    panel.tick(true);
+    ASSERT_EQ(panel.model->activity().size(), 365);
+    EXPECT_EQ(panel.model->activity().last().date, QStringLiteral("2025-03-02"));
+    EXPECT_EQ(panel.model->activity().first().date, QStringLiteral("2024-03-03"));
+    panel.tick(false);
+}
+
 TEST(GitModelPoller, AFailedLoadIsReadAgainAtTheNextTickThoughNothingChangedOnDisk)
 {
     Sandbox sandbox;

@@ -59,6 +59,8 @@ TEST(GitNotices, TheActivityCountsCommitsButNotStashes)
         project.git(list({"stash", "push", "-q"}));
     }
     Panel panel;
+    // The year the heat map shows ends on the model's day.
+    panel.clock.setNow(QDateTime::currentDateTimeUtc());
     panel.open(project.root);
     panel.model->setVisible(true);
     ASSERT_TRUE(Testing::pumpUntil([&] { return !panel.model->activity().isEmpty() && !panel.model->busy(); }, 60s));

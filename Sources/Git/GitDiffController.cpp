@@ -24,22 +24,6 @@ bool isImagePath(const QString &path)
     return extensions.contains(QFileInfo(path).suffix().toLower());
 }
 
-// The commit's header line: author with e-mail, relative time, date and hash, empty items left out.
-QString commitSubtitle(const GitCommitDetails &details)
-{
-    QStringList items;
-    QString author = details.author;
-    if (!details.authorEmail.isEmpty())
-        author += QStringLiteral(" <") + details.authorEmail + u'>';
-    for (const QString &item : {author, Git::ageText(details.authoredTime), details.authoredAt, details.hash})
-        if (!item.isEmpty())
-            items << item;
-    if (details.parents.size() > 1)
-        items << L10n::t("merge commit: changes against its first parent %1", L10n::locale(),
-                         {details.parents.first().left(7)});
-    return items.join(QStringLiteral(" \u2022 "));
-}
-
 struct HunkTexts
 {
     QString success;
@@ -59,6 +43,21 @@ HunkTexts hunkTexts(const QString &action)
 }
 
 }
+}
+
+QString GitDiffController::commitSubtitle(const GitCommitDetails &details, const QString &age)
+{
+    QStringList items;
+    QString author = details.author;
+    if (!details.authorEmail.isEmpty())
+        author += QStringLiteral(" <") + details.authorEmail + u'>';
+    for (const QString &item : {author, age, details.authoredAt, details.hash})
+        if (!item.isEmpty())
+            items << item;
+    if (details.parents.size() > 1)
+        items << L10n::t("merge commit: changes against its first parent %1", L10n::locale(),
+                         {details.parents.first().left(7)});
+    return items.join(QStringLiteral(" \u2022 "));
 }
 
 GitDiffController::GitDiffController(GitContext &context, GitActionRunner &runner, GitConflictController &conflicts,
@@ -126,6 +125,7 @@ QCoro::Task<void> GitDiffController::loadDiff()
         const QString takenSubtitle = m_diff->subtitle;
         QString title = takenTitle;
         QString subtitle = takenSubtitle;
+        std::optional<GitCommitDetails> details;
         const int selected = m_diff->selectedHunk;
         const GitRepository repository = m_context.repositoryAt(m_context.workTree());
 
@@ -161,7 +161,8 @@ QCoro::Task<void> GitDiffController::loadDiff()
                 const std::pair<GitCommitDetails, QString> read = co_await repository.commitDiff(commit->hash);
                 if (!read.first.subject.isEmpty())
                     title = read.first.subject;
-                subtitle = GitDiffTexts::commitSubtitle(read.first);
+                subtitle = commitSubtitle(read.first, Git::ageText(read.first.authoredTime, m_context.clock().now()));
+                details = read.first;
                 GitDiff parsed = co_await parse(read.second);
                 content = DiffState::Text{std::move(parsed)};
             } else if (const auto *stash = std::get_if<DiffState::Stash>(&source)) {
@@ -178,6 +179,7 @@ QCoro::Task<void> GitDiffController::loadDiff()
             // A failed load keeps the header it began with.
             title = takenTitle;
             subtitle = takenSubtitle;
+            details.reset();
             content = DiffState::Failed{GitContext::errorText(failure)};
         }
         // Only the diff that is still shown, or one of an equal source, takes the result.
@@ -186,6 +188,7 @@ QCoro::Task<void> GitDiffController::loadDiff()
         DiffState state = *m_diff;
         state.title = title;
         state.subtitle = subtitle;
+        state.details = std::move(details);
         state.content = std::move(content);
         if (const auto *text = std::get_if<DiffState::Text>(&state.content))
             state.selectedHunk = std::min(selected, std::max(int(text->diff.hunks.size()) - 1, 0));

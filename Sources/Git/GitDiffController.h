@@ -41,6 +41,10 @@ public:
     void applyHunk(const QString &action);
     void editDiffFile();
 
+    // A commit's header line with its age as given: author with e-mail, age, date and hash,
+    // empty items left out, and what a merge commit is shown against.
+    static QString commitSubtitle(const GitCommitDetails &details, const QString &age);
+
 signals:
     void diffChanged();
     void diffSearchChanged();

@@ -2,6 +2,7 @@
 
 #include "Git/GitDiff.h"
 #include "Git/GitRecords.h"
+#include "Git/GitRepositoryDiffs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,6 +70,9 @@ struct GitDiffState
     QString subtitle;
     Content content = Loading{};
     int selectedHunk = 0; // into the hunks of a Text content
+    // A commit's, once read: the viewer makes the subtitle of them as the clock moves on (the
+    // subtitle above is as of the read).
+    std::optional<GitCommitDetails> details = std::nullopt;
 
     bool operator==(const GitDiffState &) const = default;
 };

@@ -115,6 +115,8 @@ public:
     void setDiffHidesContext(bool hides) { m_diffController.setDiffHidesContext(hides); }
 
     Toaster &toaster() { return m_context.toaster(); }
+    // The clock the model reads the time from: what the panel shows "ago" is as of it.
+    Async::Clock &clock() const { return m_context.clock(); }
 
     // Hooks, set by the console model. They do nothing until then.
     std::function<void()> close = [] {};

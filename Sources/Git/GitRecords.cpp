@@ -55,6 +55,13 @@ QString Git::ageText(const QDateTime &time, const QDateTime &now)
     return relativeDateText(time, std::max(now, time.addSecs(1)), L10n::locale());
 }
 
+QDateTime Git::ageChangesAt(const QDateTime &time, const QDateTime &now)
+{
+    if (!time.isValid())
+        return {};
+    return relativeDateTextChangesAt(time, std::max(now, time.addSecs(1)));
+}
+
 QDateTime Git::timeFromSeconds(const QString &seconds)
 {
     bool ok = false;

@@ -20,8 +20,10 @@ struct StatusRecord
     bool operator==(const StatusRecord &) const = default;
 };
 
-// How long ago `time` was, in the application language ("3 hr. ago"); empty when invalid.
-QString ageText(const QDateTime &time, const QDateTime &now = QDateTime::currentDateTime());
+// How long ago `time` was at `now`, in the application language ("3 hr. ago"); empty when invalid.
+QString ageText(const QDateTime &time, const QDateTime &now);
+// When that text next reads differently; invalid when `time` is.
+QDateTime ageChangesAt(const QDateTime &time, const QDateTime &now);
 // A time read from git's "%at"/"%ct" (seconds since the epoch); invalid unless all digits.
 QDateTime timeFromSeconds(const QString &seconds);
 

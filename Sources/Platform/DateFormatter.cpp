@@ -2,6 +2,7 @@
 
 #include "Platform/IcuText.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/dtptngen.h>
 #include <unicode/reldatefmt.h>
@@ -48,23 +49,51 @@ QString DateFormatter::string(const QDateTime &date) const
     return IcuText::toQString(out);
 }
 
+namespace DateFormatterSpans {
+namespace {
+
+// The distance between two times as the relative text counts it: whole calendar years, then
+// whole months, from the earlier one; the rest in seconds.
+struct Span
+{
+    bool past = false;
+    QDateTime from;  // the earlier, in local time
+    QDateTime start; // `from` plus the whole years and months
+    int years = 0;
+    int months = 0;
+    qint64 seconds = 0;
+};
+
+Span spanBetween(const QDateTime &date, const QDateTime &now)
+{
+    Span span;
+    span.past = date < now;
+    span.from = (span.past ? date : now).toLocalTime();
+    const QDateTime to = (span.past ? now : date).toLocalTime();
+    span.years = to.date().year() - span.from.date().year();
+    while (span.years > 0 && span.from.addYears(span.years) > to)
+        --span.years;
+    const QDateTime afterYears = span.from.addYears(span.years);
+    span.months = (to.date().year() - afterYears.date().year()) * 12 + to.date().month() - afterYears.date().month();
+    while (span.months > 0 && afterYears.addMonths(span.months) > to)
+        --span.months;
+    span.start = afterYears.addMonths(span.months);
+    span.seconds = span.start.secsTo(to);
+    return span;
+}
+
+} // namespace
+} // namespace DateFormatterSpans
+
 QString relativeDateText(const QDateTime &date, const QDateTime &now, const Locale &locale)
 {
     if (!date.isValid() || !now.isValid())
         return date.toString(Qt::ISODate);
-    const bool past = date < now;
-    const QDateTime from = (past ? date : now).toLocalTime();
-    const QDateTime to = (past ? now : date).toLocalTime();
-
-    // Whole years, then whole months, counted on the calendar; the rest in seconds.
-    int years = to.date().year() - from.date().year();
-    while (years > 0 && from.addYears(years) > to)
-        --years;
-    const QDateTime afterYears = from.addYears(years);
-    int months = (to.date().year() - afterYears.date().year()) * 12 + to.date().month() - afterYears.date().month();
-    while (months > 0 && afterYears.addMonths(months) > to)
-        --months;
-    const qint64 seconds = afterYears.addMonths(months).secsTo(to);
+    const DateFormatterSpans::Span span = DateFormatterSpans::spanBetween(date, now);
+    const bool past = span.past;
+    const qint64 seconds = span.seconds;
+    const int years = span.years;
+    const int months = span.months;
 
     const qint64 days = seconds / 86400;
     const struct {
@@ -97,4 +126,23 @@ QString relativeDateText(const QDateTime &date, const QDateTime &now, const Loca
     if (U_FAILURE(status))
         return date.toString(Qt::ISODate);
     return IcuText::toQString(text);
+}
+
+QDateTime relativeDateTextChangesAt(const QDateTime &date, const QDateTime &now)
+{
+    if (!date.isValid() || !now.isValid())
+        return {};
+    const DateFormatterSpans::Span span = DateFormatterSpans::spanBetween(date, now);
+    // Counting down to a time ahead, the text can change with every second.
+    if (!span.past)
+        return now.addSecs(1);
+    if (span.years > 0)
+        return span.from.addYears(span.years + 1);
+    if (span.months > 0)
+        return span.from.addMonths(span.months + 1);
+    const qint64 days = span.seconds / 86400;
+    // The step of the unit shown: a week, a day, an hour, a minute or a second.
+    const qint64 step = days >= 7 ? 7 * 86400 : days >= 1 ? 86400 : span.seconds >= 3600 ? 3600 : span.seconds >= 60 ? 60 : 1;
+    const QDateTime next = span.from.addSecs((span.seconds / step + 1) * step);
+    return std::min(next, span.from.addMonths(1));
 }

@@ -44,3 +44,6 @@ private:
 // The largest whole calendar unit between the two dates, as the locale's abbreviated relative
 // phrase ("in 4 min.", "in 2 days", "3 hr. ago"); the date in ISO form when either is invalid.
 QString relativeDateText(const QDateTime &date, const QDateTime &now, const Locale &locale);
+// The first moment after `now` at which that text reads differently (in every language), so a
+// shown age needs redrawing only then; invalid when either date is.
+QDateTime relativeDateTextChangesAt(const QDateTime &date, const QDateTime &now);

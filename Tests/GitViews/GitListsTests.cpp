@@ -93,7 +93,7 @@ TEST(GitBranchRowRules, TooltipAndDeleteFollowTheCurrentBranchAndTheKind)
         EXPECT_EQ(GitLists::branchHelp(c.branch, current), QString::fromUtf8(c.help));
         EXPECT_EQ(GitLists::offersDelete(c.branch, current), c.deletes);
     }
-    EXPECT_EQ(GitLists::branchCaption(branch("dev")), QStringLiteral("abc1234  2 days ago"));
+    EXPECT_EQ(GitLists::branchCaption(branch("dev"), QStringLiteral("2 days ago")), QStringLiteral("abc1234  2 days ago"));
 }
 
 TEST(GitWorktreeRules, NameBranchAndDragOfAWorktree)

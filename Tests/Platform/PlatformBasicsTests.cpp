@@ -1,3 +1,4 @@
+#include "Platform/DateFormatter.h"
 #include "Platform/Locale.h"
 #include "Platform/Observable.h"
 #include "Platform/Paths.h"
@@ -150,6 +151,43 @@ TEST(Locale, CurrentFollowsThePosixVariables)
     }
     EXPECT_EQ(Locale("zh-Hant").languageCode(), "zh");
     EXPECT_EQ(Locale("pt-BR").icuName(), "pt_BR");
+}
+
+TEST(RelativeDates, TheTextChangesExactlyWhenItSaysItWillAndNotBefore)
+{
+    const QDateTime date = QDateTime(QDate(2024, 1, 30), QTime(10, 20, 30), Qt::LocalTime);
+    const struct
+    {
+        qint64 age; // seconds
+        qint64 untilChange;
+    } rows[] = {
+        {0, 1},
+        {59, 1},
+        {14 * 60 + 47, 13},
+        {3 * 3600 + 5, 3600 - 5},
+        {26 * 3600, 22 * 3600},
+        {8 * 86400 + 60, 6 * 86400 - 60},
+        {27 * 86400, -1}, // at the month boundary, as the calendar has it
+        {45 * 86400, -1},
+        {400 * 86400, -1},
+        {3 * 365 * 86400, -1},
+    };
+    for (const Locale &locale : {Locale(QStringLiteral("en")), Locale(QStringLiteral("de"))}) {
+        for (const auto &row : rows) {
+            SCOPED_TRACE(row.age);
+            const QDateTime now = date.addSecs(row.age);
+            const QDateTime next = relativeDateTextChangesAt(date, now);
+            ASSERT_GT(next, now);
+            if (row.untilChange >= 0) {
+                EXPECT_EQ(now.secsTo(next), row.untilChange);
+            }
+            const QString shown = relativeDateText(date, now, locale);
+            EXPECT_EQ(relativeDateText(date, next.addMSecs(-1), locale), shown);
+            EXPECT_NE(relativeDateText(date, next, locale), shown);
+        }
+    }
+    EXPECT_EQ(relativeDateText(date, date.addSecs(14 * 60 + 47), Locale(QStringLiteral("en"))), QStringLiteral("14 min. ago"));
+    EXPECT_FALSE(relativeDateTextChangesAt(QDateTime(), date).isValid());
 }
 
 TEST(Log, PrivateValuesNeverAppearInClear)

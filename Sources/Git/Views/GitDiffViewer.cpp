@@ -11,6 +11,7 @@
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "Git/GitModel.h"
+#include "Git/Views/GitAges.h"
 #include "Git/Views/GitDiffLinesView.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
@@ -275,6 +276,14 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     titles->addWidget(GitDiffViewerParts::titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
     auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
     subtitle->setToolTip(GitTips::plain(state.subtitle));
+    // A commit's age follows the clock.
+    if (state.details)
+        GitAges::of(m_model).follow(subtitle, state.details->authoredTime,
+                                    [subtitle, details = *state.details](const QString &age) {
+                                        const QString text = GitDiffController::commitSubtitle(details, age);
+                                        subtitle->setText(text);
+                                        subtitle->setToolTip(GitTips::plain(text));
+                                    });
     titles->addWidget(subtitle);
     row->addLayout(titles, 1);
 

@@ -9,6 +9,7 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitActivityCard.h"
+#include "Git/Views/GitAges.h"
 #include "Git/Views/GitLabels.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
@@ -57,14 +58,18 @@ private:
 class BranchAccessory : public QWidget
 {
 public:
-    BranchAccessory(const GitBranch &branch, ChromeIconButton *remove, const ViewEnvironment &env) : m_remove(remove)
+    BranchAccessory(const GitBranch &branch, ChromeIconButton *remove, GitAges &ages, const ViewEnvironment &env)
+        : m_remove(remove)
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
-        const QString text = GitLists::branchCaption(branch);
-        m_caption = new GitCaption(text, env);
-        m_caption->setToolTip(GitTips::plain(text));
+        m_caption = new GitCaption(QString(), env);
+        ages.follow(m_caption, branch.date, [caption = m_caption, branch](const QString &age) {
+            const QString text = GitLists::branchCaption(branch, age);
+            caption->setText(text);
+            caption->setToolTip(GitTips::plain(text));
+        });
         row->addWidget(m_caption, 1);
         if (m_remove) {
             row->addWidget(m_remove);
@@ -155,9 +160,9 @@ QString GitLists::branchHelp(const GitBranch &branch, const QString &currentBran
     return L10n::t("Switch to %1", L10n::locale(), {branch.name});
 }
 
-QString GitLists::branchCaption(const GitBranch &branch)
+QString GitLists::branchCaption(const GitBranch &branch, const QString &age)
 {
-    return branch.commit + QStringLiteral("  ") + Git::ageText(branch.date);
+    return branch.commit + QStringLiteral("  ") + age;
 }
 
 QString GitLists::worktreeName(const GitWorktree &worktree)
@@ -346,7 +351,7 @@ ChromeRow *GitBranchList::makeRow(const GitBranch &branch)
             model->deleteBranch(branch);
         });
     }
-    auto *accessory = new GitListsView::BranchAccessory(branch, remove, m_env);
+    auto *accessory = new GitListsView::BranchAccessory(branch, remove, GitAges::of(m_model), m_env);
     row->setAccessory(accessory, [accessory, env = m_env](bool hovered) { accessory->setHovered(hovered, env); });
     m_rows.append(row);
     addButton(remove);

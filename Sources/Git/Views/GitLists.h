@@ -48,7 +48,7 @@ bool offersDelete(const GitBranch &branch, const QString &currentBranch);
 // "Current branch", else the tip's subject, else "Switch to <name>".
 QString branchHelp(const GitBranch &branch, const QString &currentBranch);
 // The tip's short hash, two spaces, its relative date.
-QString branchCaption(const GitBranch &branch);
+QString branchCaption(const GitBranch &branch, const QString &age);
 
 // The folder's name: the last component of the path.
 QString worktreeName(const GitWorktree &worktree);

@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "Git/GitModel.h"
+#include "Git/Views/GitAges.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
 
@@ -663,16 +664,16 @@ bool GitClickCard::eventFilter(QObject *watched, QEvent *event)
 
 // ---- GitCommitRow -------------------------------------------------------------------------
 
-QString GitCommitRow::byline(const Git::Commit &commit)
+QString GitCommitRow::byline(const Git::Commit &commit, const QString &age)
 {
-    return commit.author + QStringLiteral(" \u00b7 ") + Git::ageText(commit.authoredAt);
+    return commit.author + QStringLiteral(" \u00b7 ") + age;
 }
 
 namespace GitRows {
 namespace {
 
 QWidget *commitContent(const Git::Commit &commit, bool outgoing, const ConsoleColors &colors,
-                       const ViewEnvironment &env, ChromeIconButton **revert)
+                       const ViewEnvironment &env, ChromeIconButton **revert, GitCaption **byline)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -688,8 +689,9 @@ QWidget *commitContent(const Git::Commit &commit, bool outgoing, const ConsoleCo
     second->setFixedHeight(22);
     auto *line = new QHBoxLayout(second);
     line->setContentsMargins(0, 0, 0, 0);
-    auto *byline = new GitCaption(GitCommitRow::byline(commit), env, Qt::ElideRight, second);
-    line->addWidget(byline, 1);
+    // The age follows the clock (GitAges).
+    *byline = new GitCaption(QString(), env, Qt::ElideRight, second);
+    line->addWidget(*byline, 1);
     if (outgoing) {
         *revert = GitIconButtons::make(L10n::t("Revert this commit", L10n::locale()),
                                        QStringLiteral("arrow.uturn.backward"), ButtonRole::none, env, second);
@@ -700,7 +702,7 @@ QWidget *commitContent(const Git::Commit &commit, bool outgoing, const ConsoleCo
 }
 
 QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const ViewEnvironment &env,
-                      QList<ChromeButton *> &buttons)
+                      QList<ChromeButton *> &buttons, QLabel **age)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -710,7 +712,9 @@ QWidget *stashContent(const GitStash &stash, const ConsoleColors &colors, const 
     first->setSpacing(6);
     first->addWidget(GitRows::textLabel(stash.ref, ChromeFont::mono(), colors.color(QStringLiteral("info")), content));
     first->addWidget(GitRows::oneLine(stash.message, ChromeFont::body(), GitInk::primary(env.chromePalette), content), 1);
-    first->addWidget(GitRows::textLabel(Git::ageText(stash.authoredAt), ChromeFont::micro(), GitInk::secondary(env.chromePalette), content));
+    // The age follows the clock (GitAges).
+    *age = GitRows::textLabel(QString(), ChromeFont::micro(), GitInk::secondary(env.chromePalette), content);
+    first->addWidget(*age);
     column->addLayout(first);
     auto *second = new QHBoxLayout;
     second->setSpacing(6);
@@ -811,7 +815,11 @@ GitCommitRow::GitCommitRow(GitModel &model, Git::Commit commit, bool outgoing, c
     , m_commit(std::move(commit))
 {
     GitRows::installCardAccessible();
-    setContent(GitRows::commitContent(m_commit, outgoing, colors, env, &m_revert));
+    setContent(GitRows::commitContent(m_commit, outgoing, colors, env, &m_revert, &m_byline));
+    GitAges::of(model).follow(m_byline, m_commit.authoredAt,
+                              [byline = m_byline, commit = m_commit](const QString &age) {
+                                  byline->setText(GitCommitRow::byline(commit, age));
+                              });
     setAccessibleName(m_commit.shortHash + QLatin1Char(' ') + m_commit.message);
     if (m_revert) {
         m_revert->setFade(0);
@@ -837,7 +845,8 @@ GitStashRow::GitStashRow(GitModel &model, GitStash stash, const ConsoleColors &c
     , m_stash(std::move(stash))
 {
     GitRows::installCardAccessible();
-    setContent(GitRows::stashContent(m_stash, colors, env, m_buttons));
+    setContent(GitRows::stashContent(m_stash, colors, env, m_buttons, &m_age));
+    GitAges::of(model).follow(m_age, m_stash.authoredAt, [label = m_age](const QString &age) { label->setText(age); });
     setAccessibleName(m_stash.ref + QLatin1Char(' ') + m_stash.message);
     connect(m_buttons[0], &QAbstractButton::clicked, this, [this] {
         const GitRetire::Hold hold(this);

@@ -22,6 +22,7 @@ class DisclosureChevron;
 class GitCaption;
 class GitLineCountsView;
 class GitModel;
+class QLabel;
 class QMenu;
 class QMimeData;
 
@@ -176,7 +177,8 @@ class GitCommitRow : public GitClickCard
 {
     Q_OBJECT
 public:
-    static QString byline(const Git::Commit &commit);
+    // The author and the commit's age.
+    static QString byline(const Git::Commit &commit, const QString &age);
 
     GitCommitRow(GitModel &model, Git::Commit commit, bool outgoing, const ConsoleColors &colors,
                  const ViewEnvironment &env = {}, QWidget *parent = nullptr);
@@ -184,11 +186,13 @@ public:
     const Git::Commit &commit() const { return m_commit; }
     // The revert button of an outgoing commit.
     ChromeIconButton *revertButton() const { return m_revert; }
+    GitCaption *bylineView() const { return m_byline; }
 
 private:
     QPointer<GitModel> m_model;
     Git::Commit m_commit;
     ChromeIconButton *m_revert = nullptr;
+    GitCaption *m_byline = nullptr;
 };
 
 // One stash: its ref, message and age, with Apply, Pop and Drop.
@@ -201,9 +205,11 @@ public:
 
     const GitStash &stash() const { return m_stash; }
     const QList<ChromeButton *> &buttons() const { return m_buttons; }
+    QLabel *ageView() const { return m_age; }
 
 private:
     QPointer<GitModel> m_model;
     GitStash m_stash;
     QList<ChromeButton *> m_buttons;
+    QLabel *m_age = nullptr;
 };

@@ -263,6 +263,7 @@ std::optional<QString> FileTreeModel::create(const QString &name, const FileNode
         }
     }
     refreshLater();
+    emit operated();
     return made;
 }
 
@@ -286,6 +287,7 @@ void FileTreeModel::rename(const FileNode &node, const QString &name)
         }
     }
     refreshLater();
+    emit operated();
 }
 
 Async::SharedTask<void> FileTreeModel::trash(const FileNode &node)
@@ -305,6 +307,7 @@ Async::SharedTask<void> FileTreeModel::trash(const FileNode &node)
             co_return;
         if (failure)
             setError(FileTreeModelDetail::describe(failure));
+        emit operated();
         co_await refresh();
     });
 }

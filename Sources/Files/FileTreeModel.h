@@ -91,6 +91,8 @@ signals:
     void errorChanged();
     // An entry was renamed on disk by rename(): its old and new path.
     void renamed(const QString &from, const QString &to);
+    // A create, rename or move to the trash ended, whether or not it succeeded.
+    void operated();
 
 private:
     Async::SharedTask<void> load(const QString &folder);

@@ -169,6 +169,10 @@ public:
     bool isWatching() const { return m_treeWatch.isWatching(); }
     // Whether only the git folders are watched and ticks ask `git status` about the tree.
     bool asksStatusOnTicks() const { return m_treeWatch.asksStatusOnTicks(); }
+    // Something the console did may have changed the project's files (a save, a file operation,
+    // a command that ended in a terminal): the next tick reads the changes, also where no watch
+    // covers the tree and git status would not be asked for a while.
+    void markChangesStale() { m_treeWatch.setChangesStale(true); }
 
     // Panel visibility: polling follows it.
     void setVisible(bool shown);

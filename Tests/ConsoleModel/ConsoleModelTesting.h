@@ -228,8 +228,10 @@ class FakeGit final : public ConsoleGit
 public:
     void setProject(const std::optional<QString> &folder) override { projects << folder; }
     void setVisible(bool visible) override { visibility << visible; }
+    void markChangesStale() override { ++staleMarks; }
     QList<std::optional<QString>> projects;
     QList<bool> visibility;
+    int staleMarks = 0;
 };
 
 class FakeFileTree final : public ConsoleFileTree

@@ -118,4 +118,29 @@ TEST(EditorTab, TheEditorsKeysReachTheConsoleModel)
     EXPECT_EQ(tabs.model->editors().first()->path(), tabs.made[0]->path());
 }
 
+TEST(EditorTab, WhatTheConsoleWritesHasGitReadTheChangesAgain)
+{
+    Tabs tabs;
+    const QString path = tabs.file(QStringLiteral("a.txt"), "a\n");
+    tabs.model->openFile(path);
+    EditorModel &editor = tabs.made[0]->model();
+    ASSERT_TRUE(Testing::pumpUntil([&] { return editor.content().kind == EditorModel::Content::Kind::text; }));
+    TextView view;
+    view.content = editor.savedText();
+    editor.setTextView(&view);
+
+    // Nothing to write: nothing changed.
+    EXPECT_TRUE(Testing::runSync(tabs.made[0]->save()));
+    EXPECT_EQ(tabs.git->staleMarks, 0);
+    view.content = QStringLiteral("a\nb\n");
+    editor.textDidChange();
+    EXPECT_TRUE(Testing::runSync(tabs.made[0]->save()));
+    EXPECT_EQ(Tabs::read(path), "a\nb\n");
+    EXPECT_EQ(tabs.git->staleMarks, 1);
+
+    // An operation of the file tree.
+    tabs.files->onFilesChanged();
+    EXPECT_EQ(tabs.git->staleMarks, 2);
+}
+
 } // namespace EditorTabTests

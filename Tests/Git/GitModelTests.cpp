@@ -757,6 +757,18 @@ TEST(GitModelPoller, ATreeTooLargeToWatchIsAskedOfGitStatusAsOftenAsItsCostAllow
     project.git(list({"add", "changed.txt"}));
     panel.tick(true);
     EXPECT_EQ(paths(panel.model->changes().staged), list({"changed.txt"}));
+
+    // What the console itself wrote (a save, a file operation, a command that ended in one of its
+    // terminals) is read at the next tick, long before git status would be asked again.
+    slowStatus();
+    const int listed = panel.counts.last();
+    project.write(QStringLiteral("many/7/3/from-terminal.txt"), "x\n");
+    panel.tick(false);
+    panel.model->markChangesStale();
+    panel.tick(true);
+    EXPECT_EQ(panel.counts.last(), listed + 1);
+    GitModelQuiet::settleAll();
+    quietTick();
 }
 
 TEST(GitModelPoller, WatchingTheFilesTicksReadGitOnlyAfterSomethingChanged)

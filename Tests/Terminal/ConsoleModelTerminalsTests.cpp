@@ -10,6 +10,7 @@
 #include "Console/State/Workspace.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Testing.h"
+#include "Terminal/TerminalCommandEnds.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 #include "Terminal/Views/TerminalStore.h"
 
@@ -49,6 +50,16 @@ public:
     QStringList asked;
 };
 
+// Counts what the console tells git.
+class CountingGit final : public ConsoleGit
+{
+public:
+    void setProject(const std::optional<QString> &) override {}
+    void setVisible(bool) override {}
+    void markChangesStale() override { ++marks; }
+    int marks = 0;
+};
+
 // The console model over the real store: login shells (sh) on PTYs, the real detector reading
 // /proc, in a home folder of the test's own. A stand-in for the agent is on the search path: its
 // process is named "claude", it tells its pid and echoes each line it reads.
@@ -63,6 +74,7 @@ struct Console
     UserDefaults defaults{folder.filePath("defaults.json")};
     ConsoleTheme theme;
     TerminalStore *terminals = nullptr;
+    CountingGit *git = nullptr;
     std::unique_ptr<ConsoleModel> model;
     Answers answers;
     QHash<QString, QByteArray> output; // by session id
@@ -87,6 +99,9 @@ struct Console
         setup.tools = std::make_unique<AITools>(data.path());
         setup.prompts = std::make_unique<SavedPrompts>(std::nullopt, clock);
         setup.detector = std::make_unique<AIToolDetector>(clock);
+        auto counting = std::make_unique<CountingGit>();
+        git = counting.get();
+        setup.git = std::move(counting);
         setup.defaults = &defaults;
         setup.clock = &clock;
         setup.pruneDrops = [] {};
@@ -174,6 +189,32 @@ TEST(ConsoleModelWithTerminals, AnAgentStartedInARealShellIsClaimedDetectedTyped
     EXPECT_TRUE(model.focusTerminal(pid));
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(model.focusTerminal(::getpid()));
+}
+
+TEST(ConsoleModelWithTerminals, ACommandThatEndedInARealShellHasGitReadTheChangesAgain)
+{
+    Console console;
+    TerminalSession *session = console.terminals->sessions().first();
+    ASSERT_TRUE(console.prompted(session));
+    console.clock.advance(TerminalCommandEnds::quietSpell * 4);
+    EXPECT_EQ(console.git->marks, 0) << "a prompt is no command";
+
+    const QString made = console.folder.filePath(QStringLiteral("made.txt"));
+    session->port().sendText(QStringLiteral("sleep 1; touch '") + made + QStringLiteral("'\r"));
+    ASSERT_GT(console.foregroundProgram(session), 0);
+    console.clock.advance(TerminalCommandEnds::quietSpell * 4);
+    EXPECT_EQ(console.git->marks, 0) << "sleep has the terminal";
+    // Once the shell has it back and has written its prompt.
+    ASSERT_TRUE(Testing::pumpUntil(
+        [&] {
+            console.clock.advance(TerminalCommandEnds::quietSpell);
+            return console.git->marks > 0;
+        },
+        60s));
+    EXPECT_TRUE(QFile::exists(made)) << "the command had ended";
+    EXPECT_FALSE(session->port().runsForegroundJob());
+    console.clock.advance(TerminalCommandEnds::quietSpell * 4);
+    EXPECT_EQ(console.git->marks, 1);
 }
 
 // A program the user runs in the terminal opened without a project (an editor with unsaved

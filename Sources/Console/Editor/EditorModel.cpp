@@ -452,6 +452,7 @@ QCoro::Task<bool> EditorModel::save()
     loadBase();
     m_toaster.show(L10n::t("Saved", L10n::locale()), true);
     setFlag(m_saving, false);
+    onSaved();
     co_return true;
 }
 

@@ -211,6 +211,8 @@ public:
     std::function<void(int offset)> onSwitch = [](int) {};
     std::function<void()> onHide = [] {};
     std::function<void()> onActivate = [] {};
+    // The text was written to the file.
+    std::function<void()> onSaved = [] {};
     // Any other question: the index of the chosen button; unset, every question is declined.
     std::function<qsizetype(const Alerts::Question &question)> ask = [](const Alerts::Question &question) {
         return question.cancelIndex();

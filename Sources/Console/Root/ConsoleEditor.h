@@ -56,4 +56,6 @@ public:
     std::function<void(int offset)> onSwitch = [](int) {};
     std::function<void()> onHide = [] {};
     std::function<void()> onActivate = [] {};
+    // The file was written to disk.
+    std::function<void()> onSaved = [] {};
 };

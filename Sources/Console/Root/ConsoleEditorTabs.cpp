@@ -79,6 +79,10 @@ void ConsoleEditorTabs::open(const QString &path, std::optional<int> line)
         self->setHidden(true);
         self->m_parts.terminals.focusActive();
     };
+    editor->onSaved = [self] {
+        if (self)
+            self->m_parts.saved();
+    };
     editor->onActivate = [self, weak] {
         if (const auto editor = weak.lock(); self && editor) {
             self->setActiveID(editor->path());

@@ -35,6 +35,8 @@ public:
         EditorFactory makeEditor;
         // A question of a tab, answered by the window: the index of the chosen button.
         std::function<qsizetype(const Alerts::Question &)> ask;
+        // A tab wrote its file.
+        std::function<void()> saved = [] {};
     };
 
     explicit ConsoleEditorTabs(Parts parts, QObject *parent = nullptr);

@@ -19,4 +19,6 @@ public:
     std::function<void(const QString &error)> onError = [](const QString &) {};
     // An entry the tree renamed: its old and new path.
     std::function<void(const QString &from, const QString &to)> onRenamed = [](const QString &, const QString &) {};
+    // An operation of the tree (create, rename, move to the trash) ended: files on disk may differ.
+    std::function<void()> onFilesChanged = [] {};
 };

@@ -17,6 +17,10 @@ public:
     virtual void setProject(const std::optional<QString> &folder) = 0;
     // Whether the source-control panel shows.
     virtual void setVisible(bool visible) = 0;
+    // The console may have changed the project's files (a save from the editor, an operation of
+    // the file tree, a command that ended in one of its terminals): the changes are read again
+    // soon, so what the panel lists is what a commit takes.
+    virtual void markChangesStale() = 0;
 
     // Set by the console model.
     std::function<void()> close = [] {};

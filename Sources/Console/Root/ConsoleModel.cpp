@@ -84,6 +84,7 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
     , m_git(std::move(setup.git))
     , m_skills(std::move(setup.skills))
     , m_toaster(std::make_unique<Toaster>(m_clock))
+    , m_commandEnds(m_clock)
     , m_detector(setup.detector ? std::move(setup.detector) : std::make_unique<AIToolDetector>(m_clock))
     , m_agents(std::make_unique<ConsoleAgents>(ConsoleAgents::Parts{
           .workspace = *m_workspace,
@@ -110,6 +111,7 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .toaster = *m_toaster,
           .makeEditor = std::move(setup.makeEditor),
           .ask = [this](const Alerts::Question &question) { return questions()->ask(question); },
+          .saved = [this] { markFilesChanged(); },
       }))
     , m_projects(std::make_unique<ConsoleProjects>(ConsoleProjects::Parts{
           .workspace = *m_workspace,
@@ -191,6 +193,10 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
             if (self)
                 self->toastFailure(error);
         };
+        m_files->onFilesChanged = [self] {
+            if (self)
+                self->markFilesChanged();
+        };
         m_files->onRenamed = [self](const QString &from, const QString &to) {
             if (self)
                 self->moveEditors(from, to);
@@ -235,6 +241,12 @@ ConsoleModel::~ConsoleModel()
     m_terminals->onOpenFile = [](const QString &, std::optional<int>, std::optional<int>) {};
 }
 
+void ConsoleModel::markFilesChanged()
+{
+    if (m_git)
+        m_git->markChangesStale();
+}
+
 ConsoleQuestions *ConsoleModel::questions() const
 {
     static ConsoleModelRoot::NoQuestions none;
@@ -245,16 +257,28 @@ void ConsoleModel::wireTerminals()
 {
     const QPointer<ConsoleModel> self(this);
     m_terminals->onInput = [self](TerminalSession *session, QByteArrayView bytes) {
-        if (self && session)
+        if (self && session) {
             self->m_agents->typedInto(session, bytes);
+            self->m_commandEnds.sent(session, bytes);
+        }
     };
-    m_terminals->onOutput = [](TerminalSession *session, const QByteArray &bytes) {
+    m_terminals->onOutput = [self](TerminalSession *session, const QByteArray &bytes) {
         if (session)
             ConsoleAgents::scanOutput(*session, bytes);
+        if (self && session)
+            self->m_commandEnds.wrote(session);
     };
     m_terminals->onClose = [self](TerminalSession *session) {
-        if (self && session)
+        if (self && session) {
             self->m_agents->forgetTyped(session->id());
+            self->m_commandEnds.forget(session->id());
+        }
+    };
+    // A command that ended in any terminal (its shell may have gone to this project from
+    // anywhere) may have changed the project's files, where no watch may see them.
+    m_commandEnds.onEnded = [self](TerminalSession *) {
+        if (self)
+            self->markFilesChanged();
     };
     m_terminals->onOpenFile = [self](const QString &path, std::optional<int> line, std::optional<int>) {
         if (self)

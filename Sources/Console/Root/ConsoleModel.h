@@ -11,6 +11,7 @@
 #include "ConsoleKit/ConsoleSkills.h"
 #include "Console/State/ProjectContext.h"
 #include "Console/State/TypedLines.h"
+#include "Terminal/TerminalCommandEnds.h"
 #include "Platform/Observable.h"
 #include "Platform/SharedTask.h"
 
@@ -225,6 +226,8 @@ private:
     void wirePanels();
     ConsoleQuestions *questions() const;
     void setGitCount(int count);
+    // A save, a file operation or the end of a command in a terminal: git reads the changes again.
+    void markFilesChanged();
     void saveSidebarWidth();
     void toastFailure(const QString &text);
 
@@ -242,6 +245,7 @@ private:
     std::unique_ptr<ConsoleGit> m_git;
     std::unique_ptr<ConsoleSkills> m_skills;
     std::unique_ptr<Toaster> m_toaster;
+    TerminalCommandEnds m_commandEnds;
     std::unique_ptr<AIToolDetector> m_detector;
     std::unique_ptr<ConsoleAgents> m_agents;
     std::unique_ptr<ConsoleContextPreparation> m_contextPreparation;

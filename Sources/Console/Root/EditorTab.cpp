@@ -9,6 +9,7 @@ EditorTab::EditorTab(const QString &path, const QString &root, std::optional<int
     m_model->onSwitch = [this](int offset) { onSwitch(offset); };
     m_model->onHide = [this] { onHide(); };
     m_model->onActivate = [this] { onActivate(); };
+    m_model->onSaved = [this] { onSaved(); };
     if (ask)
         m_model->askSaveChanges = std::move(ask);
 }

@@ -9,12 +9,14 @@ ProjectFileTree::ProjectFileTree(Async::Clock &clock)
     });
     m_renames = QObject::connect(&m_model, &FileTreeModel::renamed, &m_model,
                                  [this](const QString &from, const QString &to) { onRenamed(from, to); });
+    m_operations = QObject::connect(&m_model, &FileTreeModel::operated, &m_model, [this] { onFilesChanged(); });
 }
 
 ProjectFileTree::~ProjectFileTree()
 {
     QObject::disconnect(m_errors);
     QObject::disconnect(m_renames);
+    QObject::disconnect(m_operations);
 }
 
 void ProjectFileTree::open(const std::optional<QString> &folder)

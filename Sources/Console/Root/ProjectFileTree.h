@@ -21,4 +21,5 @@ private:
     FileTreeModel m_model;
     QMetaObject::Connection m_errors;
     QMetaObject::Connection m_renames;
+    QMetaObject::Connection m_operations;
 };

@@ -14,6 +14,7 @@ public:
 
     void setProject(const std::optional<QString> &folder) override;
     void setVisible(bool visible) override;
+    void markChangesStale() override { m_model.markChangesStale(); }
 
     GitModel &model() { return m_model; }
 

@@ -30,6 +30,26 @@ QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
     return marked;
 }
 
+// The files a commit takes that the list did not show: with auto-stage every change it stages,
+// else the staged ones; a path the list showed in another section of the same kind counts as shown.
+QStringList notShown(const GitChanges &read, const GitChanges &shown, bool autoStage)
+{
+    const auto paths = [autoStage](const GitChanges &changes) {
+        QStringList all;
+        for (const QList<GitFile> *files : {&changes.conflicts, &changes.staged, &changes.unstaged, &changes.untracked})
+            if (autoStage || files == &changes.staged)
+                for (const GitFile &file : *files)
+                    all << file.path;
+        return all;
+    };
+    const QStringList listed = paths(shown);
+    QStringList unseen;
+    for (const QString &path : paths(read))
+        if (!listed.contains(path) && !unseen.contains(path))
+            unseen << path;
+    return unseen;
+}
+
 }
 }
 
@@ -112,6 +132,12 @@ Async::SharedTask<bool> GitCommitComposer::commit()
                 GitChanges changes = co_await repository.changes();
                 if (!running.ownerAlive())
                     co_return Outcome({}, false);
+                // The commit takes only what the list showed: changes it has not shown yet (a file
+                // a terminal wrote, where no watch sees it) wait for the reload after this.
+                if (const QStringList unseen = GitCommitMarkers::notShown(changes, m_changes.changes(), m_autoStage);
+                    !unseen.isEmpty())
+                    throw GitError(L10n::t("The list did not show %1 yet. Look the changes over, then commit again.",
+                                           L10n::locale(), {Git::listedNames(unseen)}));
                 if (m_autoStage
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
                     // Staging everything would commit the markers of a conflict nobody resolved.

@@ -80,16 +80,6 @@ QString withoutPrefix(QString line)
     return trimmedOfSpaces(line.remove(prefix));
 }
 
-// At most five names, then how many more.
-QString listed(const QStringList &names)
-{
-    constexpr qsizetype shown = 5;
-    const QString first = names.mid(0, shown).join(QStringLiteral(", "));
-    if (names.size() <= shown)
-        return first;
-    return L10n::t("%1 and %2 more", L10n::locale(), {first, names.size() - shown});
-}
-
 // What git says for a connection that ended, or a remote it could not read, without a word of why.
 bool saysNothingOfTheRemote(const QString &line)
 {
@@ -116,10 +106,10 @@ std::optional<QString> knownSentence(const QList<Line> &lines, qsizetype chosen,
         static const QRegularExpression untracked(
             QStringLiteral("^The following untracked working tree files would be overwritten by \\w+:$"));
         if (changes.match(line).hasMatch())
-            return L10n::t(changesOverwritten, L10n::locale(), {listed(files)});
+            return L10n::t(changesOverwritten, L10n::locale(), {Git::listedNames(files)});
         if (untracked.match(line).hasMatch())
-            return L10n::t(untrackedOverwritten, L10n::locale(), {listed(files)});
-        return line + u' ' + listed(files);
+            return L10n::t(untrackedOverwritten, L10n::locale(), {Git::listedNames(files)});
+        return line + u' ' + Git::listedNames(files);
     }
     if (!saysNothingOfTheRemote(line))
         return std::nullopt;
@@ -172,6 +162,15 @@ QString Git::describe(const std::exception &error, const QString &fallback)
     if (line.size() <= 200)
         return line;
     return line.left(197) + QStringLiteral("...");
+}
+
+QString Git::listedNames(const QStringList &names)
+{
+    constexpr qsizetype shown = 5;
+    const QString first = names.mid(0, shown).join(QStringLiteral(", "));
+    if (names.size() <= shown)
+        return first;
+    return L10n::t("%1 and %2 more", L10n::locale(), {first, names.size() - shown});
 }
 
 bool Git::saysChangesWouldBeOverwritten(const QString &described)

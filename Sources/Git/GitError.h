@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <string>
@@ -29,6 +30,8 @@ namespace Git {
 // line), prefix removed, at most 200 characters; `fallback` when nothing usable is left.
 QString describe(const std::exception_ptr &error, const QString &fallback);
 QString describe(const std::exception &error, const QString &fallback);
+// The names joined for a sentence: at most five, then how many more.
+QString listedNames(const QStringList &names);
 // Whether a described failure is git refusing a checkout or merge that would overwrite local
 // changes or untracked files, in whichever language it was said.
 bool saysChangesWouldBeOverwritten(const QString &described);

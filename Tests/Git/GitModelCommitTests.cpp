@@ -120,6 +120,50 @@ TEST(GitModelCommit, NothingToCommitFailsWithTheRightSentence)
     EXPECT_EQ(lastMessage(project), QStringLiteral("first"));
 }
 
+TEST(GitModelCommit, ACommitTakesNothingTheListHasNotShown)
+{
+    Sandbox sandbox;
+    const Repository project = committedProject(sandbox);
+    project.write(QStringLiteral("shown.txt"), "x\n");
+    Panel panel(true);
+    panel.open(project.root);
+    GitModel &model = *panel.model;
+    model.setSummary(QStringLiteral("Fix"));
+
+    // Written after the list was read, and not read since: auto-stage would take it unseen.
+    project.write(QStringLiteral("unseen.txt"), "y\n");
+    project.write(QStringLiteral("a.txt"), "edited\n");
+    int loads = panel.loads;
+    EXPECT_FALSE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(panel.toasts.last(),
+              (Toast{QStringLiteral("The list did not show a.txt, unseen.txt yet. Look the changes over, then commit again."),
+                     false}));
+    EXPECT_EQ(lastMessage(project), QStringLiteral("first"));
+    EXPECT_TRUE(project.git(list({"diff", "--cached", "--name-only"})).isEmpty()) << "nothing was staged";
+    EXPECT_EQ(panel.loads, loads + 1);
+    EXPECT_EQ(paths(model.changes().unstaged + model.changes().untracked), list({"a.txt", "shown.txt", "unseen.txt"}));
+    EXPECT_EQ(model.summary(), QStringLiteral("Fix"));
+
+    // Now that the list shows them, the commit takes them.
+    EXPECT_TRUE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(project.git(list({"show", "--name-only", "--format="})), QStringLiteral("a.txt\nshown.txt\nunseen.txt"));
+
+    // Without auto-stage the commit takes what is staged: a file staged behind the list's back
+    // was shown as not going in.
+    project.write(QStringLiteral("a.txt"), "again\n");
+    project.write(QStringLiteral("b.txt"), "b\n");
+    project.git(list({"add", "a.txt"}));
+    Testing::runSync(model.loadChanges(true), 60s);
+    model.setAutoStage(false);
+    model.setSummary(QStringLiteral("Second"));
+    project.git(list({"add", "b.txt"}));
+    EXPECT_FALSE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(panel.toasts.last().text,
+              QStringLiteral("The list did not show b.txt yet. Look the changes over, then commit again."));
+    EXPECT_TRUE(Testing::runSync(model.commit(), 60s));
+    EXPECT_EQ(project.git(list({"show", "--name-only", "--format="})), QStringLiteral("a.txt\nb.txt"));
+}
+
 TEST(GitModelCommit, AutoStageMarksConflictsResolvedAndCommitsTheMerge)
 {
     Sandbox sandbox;

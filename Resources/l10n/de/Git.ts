@@ -1136,5 +1136,9 @@
             <source>Could not push to %1: %2</source>
             <translation>Push nach %1 nicht möglich: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>Die Liste hat %1 noch nicht gezeigt. Sieh dir die Änderungen an und committe dann erneut.</translation>
+        </message>
     </context>
 </TS>

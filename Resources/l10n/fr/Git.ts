@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>Impossible de pousser vers %1 : %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>La liste n’affichait pas encore %1. Vérifiez les modifications, puis validez à nouveau.</translation>
+        </message>
     </context>
 </TS>

@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>%1 にプッシュできませんでした: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>一覧にはまだ %1 が表示されていませんでした。変更を確認してから、もう一度コミットしてください。</translation>
+        </message>
     </context>
 </TS>

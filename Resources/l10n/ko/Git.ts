@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>%1(으)로 푸시할 수 없습니다: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>목록에 아직 %1이(가) 표시되지 않았습니다. 변경 사항을 확인한 다음 다시 커밋하세요.</translation>
+        </message>
     </context>
 </TS>

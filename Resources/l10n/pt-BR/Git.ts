@@ -1136,5 +1136,9 @@
             <source>Could not push to %1: %2</source>
             <translation>Não foi possível fazer push para %1: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>A lista ainda não mostrava %1. Revise as alterações e faça o commit de novo.</translation>
+        </message>
     </context>
 </TS>

@@ -1136,5 +1136,9 @@
             <source>Could not push to %1: %2</source>
             <translation>Не удалось выполнить push в %1: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>Список ещё не показывал %1. Просмотрите изменения, затем выполните коммит снова.</translation>
+        </message>
     </context>
 </TS>

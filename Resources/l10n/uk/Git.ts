@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>Не вдалося виконати push до %1: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>Список ще не показував %1. Перегляньте зміни, потім закомітьте знову.</translation>
+        </message>
     </context>
 </TS>

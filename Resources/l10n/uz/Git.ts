@@ -1136,5 +1136,9 @@
             <source>Could not push to %1: %2</source>
             <translation>%1 ga push qilib boʻlmadi: %2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>Roʻyxat hali %1 ni koʻrsatmagan edi. Oʻzgarishlarni koʻrib chiqing, soʻng qayta commit qiling.</translation>
+        </message>
     </context>
 </TS>

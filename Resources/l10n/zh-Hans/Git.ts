@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>无法推送到 %1：%2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>列表中尚未显示 %1。请先查看这些更改，然后再次提交。</translation>
+        </message>
     </context>
 </TS>

@@ -1140,5 +1140,9 @@
             <source>Could not push to %1: %2</source>
             <translation>無法推送到 %1：%2</translation>
         </message>
+        <message>
+            <source>The list did not show %1 yet. Look the changes over, then commit again.</source>
+            <translation>清單中尚未顯示 %1。請先查看這些變更，然後再次提交。</translation>
+        </message>
     </context>
 </TS>

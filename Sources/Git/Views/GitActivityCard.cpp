@@ -9,6 +9,7 @@
 #include "Git/Views/GitLabels.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -285,6 +286,12 @@ GitActivityCard::GitActivityCard(Value value, ConsoleColors colors, const ViewEn
     outer->addWidget(m_card);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     rebuild();
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
+        m_title->setText(L10n::t("Activity", L10n::locale()));
+        m_title->setAccessibleName(m_title->text());
+        m_committing->setText(L10n::t("Committing…", L10n::locale()));
+        rebuild();
+    });
 }
 
 void GitActivityCard::setValue(Value value)

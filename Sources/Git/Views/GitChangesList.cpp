@@ -10,6 +10,8 @@
 #include "Git/Views/GitRows.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Retranslation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -192,6 +194,7 @@ GitChangesList::GitChangesList(GitModel &model, const ConsoleColors &colors, Git
                         &GitModel::syncChanged, &GitModel::committingChanged, &GitModel::changesChanged,
                         &GitModel::stashesChanged})
         connect(&model, signal, this, [this] { refresh(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { rebuild(); });
     refresh();
 }
 
@@ -259,8 +262,9 @@ void GitChangesList::rebuild()
 
     if (in.loadError) {
         dropActivity();
-        m_layout->addWidget(new ChromeEmptyState(QStringLiteral("exclamationmark.circle"), *in.loadError,
-                                                 std::nullopt, m_env, this));
+        m_layout->addWidget(new ChromeEmptyState(QStringLiteral("exclamationmark.circle"),
+                                                 L10n::retranslated(*in.loadError, L10n::locale()), std::nullopt, m_env,
+                                                 this));
         return;
     }
     if (!in.loaded) {

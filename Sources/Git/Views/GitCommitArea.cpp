@@ -11,6 +11,7 @@
 #include "Git/GitModel.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/Log.h"
 
 #include <QHBoxLayout>
@@ -63,8 +64,6 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
     column->setSpacing(spacing);
 
     m_summary = new QLineEdit;
-    m_summary->setPlaceholderText(L10n::t("Commit message", L10n::locale()));
-    m_summary->setAccessibleName(L10n::t("Commit message", L10n::locale()));
     m_summary->installEventFilter(this);
     m_summaryBox = new ChromeField(m_summary, env, this);
     column->addWidget(m_summaryBox);
@@ -82,7 +81,6 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
     connect(m_toggle, &QAbstractButton::clicked, this, [this] { toggleDetails(); });
 
     m_details = new QPlainTextEdit;
-    m_details->setAccessibleName(L10n::t("Description", L10n::locale()));
     m_details->setTabChangesFocus(false);
     m_details->installEventFilter(this);
     m_detailsBox = new ChromeField(m_details, env, this);
@@ -91,7 +89,7 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(6);
-    m_autoStage = new ChromeSwitch(L10n::t("Auto-stage", L10n::locale()), model.autoStage(), env, this);
+    m_autoStage = new ChromeSwitch(QString(), model.autoStage(), env, this);
     m_autoStage->setFont(ChromeFont::caption());
     actions->addWidget(m_autoStage, 0, Qt::AlignVCenter);
     actions->addStretch(1);
@@ -99,7 +97,7 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
     icons->setSpacing(GitIconButtons::spacing);
     const QPointer<GitModel> target(&model);
     m_fetch = new ChromeAsyncButton(
-        L10n::t("Fetch from remote", L10n::locale()), QStringLiteral("arrow.triangle.2.circlepath"),
+        QString(), QStringLiteral("arrow.triangle.2.circlepath"),
         GitIconButtons::size,
         [target]() -> QCoro::Task<void> {
             if (target)
@@ -107,8 +105,7 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
         },
         env, this);
     m_pull = GitIconButtons::make(QString(), QStringLiteral("arrow.down.to.line"), ButtonRole::none, env, this);
-    m_clear = GitIconButtons::make(L10n::t("Clear commit message", L10n::locale()), QStringLiteral("xmark.circle"),
-                                   ButtonRole::none, env, this);
+    m_clear = GitIconButtons::make(QString(), QStringLiteral("xmark.circle"), ButtonRole::none, env, this);
     icons->addWidget(m_fetch);
     icons->addWidget(m_pull);
     icons->addWidget(m_clear);
@@ -139,6 +136,22 @@ GitCommitArea::GitCommitArea(GitModel &model, const ConsoleColors &colors, const
                         &GitModel::autoStageChanged, &GitModel::busyChanged, &GitModel::fetchingChanged,
                         &GitModel::committingChanged, &GitModel::syncChanged, &GitModel::changesChanged})
         connect(&model, signal, this, [this] { follow(); });
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { retranslate(); });
+    retranslate();
+}
+
+void GitCommitArea::retranslate()
+{
+    const Locale locale = L10n::locale();
+    m_summary->setPlaceholderText(L10n::t("Commit message", locale));
+    m_summary->setAccessibleName(L10n::t("Commit message", locale));
+    m_details->setAccessibleName(L10n::t("Description", locale));
+    m_autoStage->setText(L10n::t("Auto-stage", locale));
+    m_autoStage->setAccessibleName(m_autoStage->text());
+    m_autoStage->updateGeometry();
+    m_fetch->setHelp(L10n::t("Fetch from remote", locale));
+    m_clear->setHelp(L10n::t("Clear commit message", locale));
+    // The texts that follow the model's state.
     follow();
 }
 

@@ -104,6 +104,7 @@ protected:
 
 private:
     void follow();
+    void retranslate();
     void commit();
     void commitAndPush();
     void toggleDetails();

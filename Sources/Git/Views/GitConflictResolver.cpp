@@ -10,6 +10,7 @@
 #include "Git/GitModel.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/RawEnum.h"
 
 #include <QBoxLayout>
@@ -101,6 +102,11 @@ GitConflictResolver::GitConflictResolver(GitModel &model, const ConsoleColors &c
                 m_model.resolveConflict();
         });
     }
+    // The edits are the model's: a rebuild keeps them.
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
+        m_built.reset();
+        rebuild();
+    });
     rebuild();
 }
 

@@ -8,6 +8,8 @@
 #include "Git/Views/GitLabels.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Retranslation.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 
@@ -62,12 +64,10 @@ GitCreateBranch::GitCreateBranch(GitModel &model, const ViewEnvironment &env, QW
     column->setContentsMargins(padding, padding, padding, padding);
     column->setSpacing(spacing);
 
-    m_title = GitLabels::make(L10n::t("New Branch", L10n::locale()), ChromeFont::modalTitle(), {});
+    m_title = GitLabels::make({}, ChromeFont::modalTitle(), {});
     column->addWidget(m_title);
 
     m_name = new QLineEdit;
-    m_name->setPlaceholderText(L10n::t("Branch name", L10n::locale()));
-    m_name->setAccessibleName(L10n::t("Branch name", L10n::locale()));
     m_nameField = new ChromeField(m_name, env);
     column->addWidget(m_nameField);
     connect(m_name, &QLineEdit::textChanged, this, &GitCreateBranch::updateCreate);
@@ -75,15 +75,15 @@ GitCreateBranch::GitCreateBranch(GitModel &model, const ViewEnvironment &env, QW
     connect(m_name, &QLineEdit::returnPressed, this, &GitCreateBranch::create);
 
     m_fromRow = new QHBoxLayout;
-    m_fromLabel = GitLabels::make(L10n::t("From", L10n::locale()), ChromeFont::body(), {});
+    m_fromLabel = GitLabels::make({}, ChromeFont::body(), {});
     m_fromRow->addWidget(m_fromLabel);
     m_fromRow->addStretch(1);
     column->addLayout(m_fromRow);
-    rebuildPicker();
-    connect(&model, &GitModel::branchesChanged, this, &GitCreateBranch::rebuildPicker);
-    connect(&model, &GitModel::currentBranchChanged, this, &GitCreateBranch::rebuildPicker);
+    rebuildPicker(false);
+    connect(&model, &GitModel::branchesChanged, this, [this] { rebuildPicker(false); });
+    connect(&model, &GitModel::currentBranchChanged, this, [this] { rebuildPicker(false); });
 
-    m_checkout = new ChromeSwitch(L10n::t("Switch to the new branch", L10n::locale()), true, env);
+    m_checkout = new ChromeSwitch(QString(), true, env);
     m_checkout->setFont(ChromeFont::body());
     column->addWidget(m_checkout, 0, Qt::AlignLeft);
 
@@ -94,20 +94,40 @@ GitCreateBranch::GitCreateBranch(GitModel &model, const ViewEnvironment &env, QW
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_cancel = new ChromeButton(L10n::t("Cancel", L10n::locale()), {ChromeButtonStyle::Kind::standard, false}, env);
+    m_cancel = new ChromeButton(QString(), {ChromeButtonStyle::Kind::standard, false}, env);
     m_cancel->setRole(ButtonRole::cancel);
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_model.setCreatingBranch(false); });
-    m_create = new ChromeButton(L10n::t("Create", L10n::locale()), {ChromeButtonStyle::Kind::accent, false}, env);
+    m_create = new ChromeButton(QString(), {ChromeButtonStyle::Kind::accent, false}, env);
     connect(m_create, &QAbstractButton::clicked, this, &GitCreateBranch::create);
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_create);
     column->addLayout(buttons);
 
     recolor();
-    updateCreate();
+    retranslate();
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { retranslate(); });
 }
 
-void GitCreateBranch::rebuildPicker()
+void GitCreateBranch::retranslate()
+{
+    const Locale locale = L10n::locale();
+    m_title->setText(L10n::t("New Branch", locale));
+    m_name->setPlaceholderText(L10n::t("Branch name", locale));
+    m_name->setAccessibleName(L10n::t("Branch name", locale));
+    m_fromLabel->setText(L10n::t("From", locale));
+    m_checkout->setText(L10n::t("Switch to the new branch", locale));
+    m_checkout->setAccessibleName(m_checkout->text());
+    m_checkout->updateGeometry();
+    m_cancel->setText(L10n::t("Cancel", locale));
+    m_cancel->setAccessibleName(m_cancel->text());
+    m_cancel->updateGeometry();
+    m_create->setAccessibleName(L10n::t("Create", locale));
+    rebuildPicker(true);
+    setError(m_error ? std::optional(L10n::retranslated(*m_error, locale)) : std::nullopt);
+    setSaving(m_saving);
+}
+
+void GitCreateBranch::rebuildPicker(bool again)
 {
     const std::vector<ChromeDropdown::Option> options = startPoints(m_model.branches(), m_model.currentBranch());
     // Every load announces the branches again: the same list keeps the picker, and an open list
@@ -117,7 +137,7 @@ void GitCreateBranch::rebuildPicker()
             return x.value == y.value && x.label == y.label;
         });
     };
-    if (m_picker && same(options, m_pickerOptions))
+    if (m_picker && !again && same(options, m_pickerOptions))
         return;
     m_pickerOptions = options;
     const bool wasOpen = m_picker && m_picker->isOpen();

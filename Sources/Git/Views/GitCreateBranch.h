@@ -65,7 +65,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void rebuildPicker();
+    // `again` even when the branches are the same.
+    void rebuildPicker(bool again);
+    void retranslate();
     void setSaving(bool saving);
     void setError(const std::optional<QString> &error);
     void updateCreate();

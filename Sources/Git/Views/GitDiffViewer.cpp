@@ -15,6 +15,8 @@
 #include "Git/Views/GitDiffLinesView.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Retranslation.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
@@ -144,6 +146,10 @@ GitDiffViewer::GitDiffViewer(GitModel &model, const ConsoleColors &colors, const
     connect(&model, &GitModel::busyChanged, this, &GitDiffViewer::follow);
     connect(&model, &GitModel::diffSearchChanged, this, &GitDiffViewer::follow);
     connect(&model, &GitModel::diffHidesContextChanged, this, &GitDiffViewer::follow);
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
+        m_built.reset();
+        rebuild();
+    });
     rebuild();
 }
 
@@ -273,9 +279,13 @@ QWidget *GitDiffViewer::makeHeader(const GitDiffState &state)
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->setContentsMargins(0, 0, 0, 0);
-    titles->addWidget(GitDiffViewerParts::titleLabel(state.title, ChromeFont::modalTitle(), withOpacity(palette.ink, 0.95), header));
-    auto *subtitle = new GitCaption(state.subtitle, m_env, Qt::ElideMiddle, header);
-    subtitle->setToolTip(GitTips::plain(state.subtitle));
+    // The model made them in the language of the moment; shown in the one of now.
+    const Locale locale = L10n::locale();
+    titles->addWidget(GitDiffViewerParts::titleLabel(L10n::retranslated(state.title, locale), ChromeFont::modalTitle(),
+                                                     withOpacity(palette.ink, 0.95), header));
+    const QString subtitleText = L10n::retranslated(state.subtitle, locale);
+    auto *subtitle = new GitCaption(subtitleText, m_env, Qt::ElideMiddle, header);
+    subtitle->setToolTip(GitTips::plain(subtitleText));
     // A commit's age follows the clock.
     if (state.details)
         GitAges::of(m_model).follow(subtitle, state.details->authoredTime,
@@ -395,9 +405,11 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
         return loading;
     }
     if (const auto *failed = std::get_if<GitDiffState::Failed>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), failed->message, std::nullopt, m_env, m_page);
+        return new ChromeEmptyState(QStringLiteral("doc"), L10n::retranslated(failed->message, L10n::locale()),
+                                    std::nullopt, m_env, m_page);
     if (const auto *message = std::get_if<GitDiffState::Message>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), message->text, std::nullopt, m_env, m_page);
+        return new ChromeEmptyState(QStringLiteral("doc"), L10n::retranslated(message->text, L10n::locale()),
+                                    std::nullopt, m_env, m_page);
     if (const auto *image = std::get_if<GitDiffState::Image>(&state.content)) {
         auto *comparison = new QWidget(m_page);
         auto *row = new QHBoxLayout(comparison);

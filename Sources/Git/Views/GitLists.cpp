@@ -13,6 +13,8 @@
 #include "Git/Views/GitLabels.h"
 #include "Git/Views/GitShared.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
+#include "Retranslation.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -100,7 +102,8 @@ private:
 
 QWidget *errorView(const QString &error, const ViewEnvironment &env)
 {
-    return new ChromeEmptyState(QStringLiteral("exclamationmark.circle"), error, std::nullopt, env);
+    return new ChromeEmptyState(QStringLiteral("exclamationmark.circle"), L10n::retranslated(error, L10n::locale()),
+                                std::nullopt, env);
 }
 
 ChromeIconButton *destructiveIconButton(const QString &help, const ViewEnvironment &env)
@@ -225,6 +228,10 @@ GitModelList::GitModelList(GitModel &model, ConsoleColors colors, const ViewEnvi
         rebuild();
     });
     connect(&model, &GitModel::busyChanged, this, &GitModelList::updateBusy);
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] {
+        invalidate();
+        rebuild();
+    });
 }
 
 void GitModelList::setColors(const ConsoleColors &colors)

@@ -7,10 +7,12 @@
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
+#include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "Git/Views/GitChangesList.h"
 #include "Git/Views/GitCommitArea.h"
 #include "L10n.h"
+#include "Platform/NotificationCenter.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -63,18 +65,12 @@ GitPanel::GitPanel(GitModel &model, const ConsoleColors &colors, GitPanelPieces 
                    QWidget *parent)
     : QWidget(parent), m_model(&model), m_colors(colors), m_pieces(std::move(pieces)), m_env(env)
 {
-    m_picker = new ChromeDropdown(L10n::t("Select source control view", L10n::locale()), GitPanelParts::tabOptions(),
-                                  GitModel::rawValue(model.tab()), env);
-    connect(m_picker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
-        if (!m_model)
-            return;
-        if (const std::optional<GitModel::Tab> tab = GitModel::tabFromRawValue(value.toString()))
-            m_model->select(*tab);
-    });
     auto *pickerHolder = new QWidget;
+    m_pickerHolder = pickerHolder;
     auto *pickerRow = new QHBoxLayout(pickerHolder);
     pickerRow->setContentsMargins(0, 0, 4, 0);
     pickerRow->setSpacing(0);
+    m_picker = makePicker();
     pickerRow->addWidget(m_picker);
     const QPointer<GitModel> target(&model);
     m_refresh = new ChromeAsyncButton(
@@ -111,6 +107,39 @@ GitPanel::GitPanel(GitModel &model, const ConsoleColors &colors, GitPanelPieces 
     });
     m_shownTab = model.tab();
     showTab();
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this] { retranslate(); });
+}
+
+ChromeDropdown *GitPanel::makePicker()
+{
+    auto *picker = new ChromeDropdown(L10n::t("Select source control view", L10n::locale()), GitPanelParts::tabOptions(),
+                                      GitModel::rawValue(m_model ? m_model->tab() : m_shownTab), m_env);
+    connect(picker, &ChromeDropdown::selectionChanged, this, [this](const QVariant &value) {
+        if (!m_model)
+            return;
+        if (const std::optional<GitModel::Tab> tab = GitModel::tabFromRawValue(value.toString()))
+            m_model->select(*tab);
+    });
+    return picker;
+}
+
+void GitPanel::retranslate()
+{
+    const Locale locale = L10n::locale();
+    m_panel->setTitle(L10n::t("Source Control", locale));
+    m_panel->closeButton()->setHelp(L10n::t("Close panel", locale));
+    m_refresh->setHelp(L10n::t("Refresh", locale));
+    // The tabs' titles are the picker's options: a new picker takes the old one's place.
+    ChromeDropdown *picker = makePicker();
+    delete m_pickerHolder->layout()->replaceWidget(m_picker, picker);
+    m_picker->deleteLater();
+    m_picker->hide();
+    m_picker = picker;
+    if (m_newBranch) {
+        m_newBranch->setText(L10n::t("New Branch", locale));
+        m_newBranch->setAccessibleName(m_newBranch->text());
+        m_newBranch->updateGeometry();
+    }
 }
 
 QScrollArea *GitPanel::scrolled(QWidget *content)

@@ -50,6 +50,9 @@ protected:
 
 private:
     void showTab();
+    ChromeDropdown *makePicker();
+    // The panel's own texts in the language now chosen; its parts follow a change themselves.
+    void retranslate();
     QScrollArea *scrolled(QWidget *content);
 
     QPointer<GitModel> m_model;
@@ -57,6 +60,7 @@ private:
     GitPanelPieces m_pieces;
     ViewEnvironment m_env;
     SidePanel *m_panel;
+    QWidget *m_pickerHolder;
     ChromeDropdown *m_picker;
     ChromeAsyncButton *m_refresh;
     QWidget *m_body;

@@ -258,7 +258,8 @@ void GitBranchesController::removeOrForce(ForcedRemoval removal)
 {
     if (!m_runner.ready())
         return;
-    if (!m_context.confirm(removal.question, QString(), removal.action))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(removal.question, QString(), removal.action);
+    if (!answer)
         return;
     // The question is modal: the state may have moved on while it was open (the runner starts
     // nothing then).
@@ -286,7 +287,7 @@ void GitBranchesController::removeOrForce(ForcedRemoval removal)
         co_return Outcome(removal.done, true);
     };
     const bool branchList = removal.reloaded == GitTab::branches;
-    m_runner.start(std::move(body), [this, branchList] { return branchList ? loadBranches() : loadWorktrees(); });
+    m_runner.start(std::move(body), [this, branchList] { return branchList ? loadBranches() : loadWorktrees(); }, answer);
 }
 
 Async::SharedTask<std::optional<QString>> GitBranchesController::createBranch(const QString &name,

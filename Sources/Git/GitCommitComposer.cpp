@@ -159,14 +159,17 @@ void GitCommitComposer::amend()
 {
     if (!m_runner.ready())
         return;
-    if (!m_context.confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
-                 L10n::t("Amend", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Amend the last commit?", L10n::locale()),
+        L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
+        L10n::t("Amend", L10n::locale()));
+    if (!answer)
         return;
     const QString text = message();
     const std::optional<QString> replacement = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    Async::launch(this, [this, replacement](Async::Guard guard) -> QCoro::Task<void> {
+    Async::launch(this, [this, replacement, answer](Async::Guard guard) -> QCoro::Task<void> {
         auto operation = [replacement](const GitRepository &repository) { return repository.amend(replacement); };
-        const Async::SharedTask<bool> amended = m_runner.run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation));
+        const Async::SharedTask<bool> amended = m_runner.run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation), answer);
         const bool succeeded = co_await amended;
         if (guard.ownerAlive() && succeeded)
             clearMessage();

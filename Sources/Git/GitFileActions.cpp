@@ -57,9 +57,18 @@ void GitFileActions::discard(GitFile file)
     const bool alsoUnstaged = file.section == GitFile::Section::staged &&
         std::any_of(m_changes.changes().unstaged.cbegin(), m_changes.changes().unstaged.cend(),
                     [&file](const GitFile &other) { return other.path == file.path; });
-    const QString detail = alsoUnstaged
+    // A file the last commit does not hold goes back to not being there: to the trash.
+    const bool staged = file.section == GitFile::Section::staged;
+    const bool renamed = staged && file.status == QLatin1String("R") && file.oldPath;
+    const bool added = staged && (file.status == QLatin1String("A") || file.status == QLatin1String("C"));
+    QString detail = alsoUnstaged
         ? L10n::t("Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.", L10n::locale())
         : L10n::t("This cannot be undone.", L10n::locale());
+    if (renamed)
+        detail = L10n::t("The rename is undone: \"%1\" comes back as the last commit has it, and \"%2\" is unstaged and moved to the Trash, where you can put it back.",
+                         L10n::locale(), {*file.oldPath, file.path});
+    else if (added)
+        detail = L10n::t("It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.", L10n::locale());
     const std::optional<GitActionRunner::Answer> answer = untracked
         ? m_runner.confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
         : m_runner.confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
@@ -67,8 +76,10 @@ void GitFileActions::discard(GitFile file)
         return;
     const QString path = file.path;
     const GitFile::Section section = file.section;
+    const std::optional<QString> renamedFrom = renamed ? file.oldPath : std::nullopt;
     m_runner.runAction(L10n::t("Changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
-              [path, section](const GitRepository &repository) { return repository.discard(path, section); }, answer);
+              [path, section, renamedFrom](const GitRepository &repository) { return repository.discard(path, section, renamedFrom); },
+              answer);
 }
 
 void GitFileActions::stash(std::optional<GitFile> file)

@@ -77,8 +77,11 @@ public:
     QCoro::Task<void> stage(QString path) const;
     // A staged rename is unstaged with its former path: both sides go back together.
     QCoro::Task<void> unstage(QString path, std::optional<QString> renamedFrom = std::nullopt) const;
-    // An untracked file goes to the desktop trash; the others are checked out again.
-    QCoro::Task<void> discard(QString path, GitFile::Section section) const;
+    // An untracked file goes to the desktop trash; the others are checked out again. A staged
+    // file the last commit does not hold leaves the index and goes to the trash; for a rename,
+    // `renamedFrom` is checked out again with it.
+    QCoro::Task<void> discard(QString path, GitFile::Section section,
+                              std::optional<QString> renamedFrom = std::nullopt) const;
     QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;
     QCoro::Task<void> stageAll() const;
     QCoro::Task<void> unstageAll() const;
@@ -179,6 +182,8 @@ private:
     QCoro::Task<void> checkWorkTree() const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
+    // Whether the last commit holds `path`; false before the first commit.
+    QCoro::Task<bool> isInHead(QString path) const;
 
     void countUntrackedLines(QList<GitFile> &files) const;
 

@@ -120,6 +120,38 @@ TEST(GitModelActions, DiscardingAsksFirstAndDecliningChangesNothing)
     EXPECT_EQ(paths(panel.model->changes().staged), list({"added.txt"}));
 }
 
+TEST(GitModelActions, DiscardingAStagedAdditionOrRenameSaysTheFileGoesToTheTrashAndDoesSo)
+{
+    Home home;
+    const Repository project = mixedProject(home);
+    project.git(list({"mv", "kept.txt", "moved.txt"}));
+    Panel panel;
+    panel.open(project.root);
+    const QList<GitFile> staged = panel.model->changes().staged;
+    ASSERT_EQ(paths(staged), list({"added.txt", "moved.txt"}));
+
+    panel.answers = {true, true};
+    for (const GitFile &row : staged)
+        act(panel, [&] { panel.model->discard(row); });
+    EXPECT_EQ(panel.asked,
+              (QList<Question>{
+                  {QStringLiteral("Discard changes to \"added.txt\"?"),
+                   QStringLiteral("It is new since the last commit: it is unstaged and the file is moved to the Trash, "
+                                  "where you can put it back."),
+                   QStringLiteral("Discard")},
+                  {QStringLiteral("Discard changes to \"moved.txt\"?"),
+                   QStringLiteral("The rename is undone: \"kept.txt\" comes back as the last commit has it, and "
+                                  "\"moved.txt\" is unstaged and moved to the Trash, where you can put it back."),
+                   QStringLiteral("Discard")},
+              }));
+    EXPECT_EQ(panel.toasts, (QList<Toast>{{QStringLiteral("Changes discarded"), true}, {QStringLiteral("Changes discarded"), true}}));
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+    EXPECT_EQ(project.read(QStringLiteral("kept.txt")), "one\n");
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("moved.txt"))));
+    EXPECT_EQ(GitTestRepository::read(home.path(QStringLiteral("data/Trash/files/added.txt"))), "new\n");
+    EXPECT_EQ(GitTestRepository::read(home.path(QStringLiteral("data/Trash/files/moved.txt"))), "one\n");
+}
+
 TEST(GitModelActions, StashingAsksForAnOptionalMessageAndLeavesUntrackedFiles)
 {
     Sandbox sandbox;

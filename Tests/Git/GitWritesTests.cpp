@@ -104,6 +104,43 @@ TEST(GitWrites, StagingUnstagingAndDiscardingOneFileBySection)
     EXPECT_EQ(Testing::runSync(repository.changes()).staged.size(), 2);
 }
 
+TEST(GitWrites, DiscardingAStagedAdditionOrRenameGoesBackToTheLastCommitWithTheNewFileInTheTrash)
+{
+    Home home;
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("old.txt"), "old\n");
+    project.write(QStringLiteral("kept.txt"), "kept\n");
+    project.commitAll(QStringLiteral("first"));
+    const GitRepository repository = project.repository();
+    // Added, then edited again: the edit goes to the trash with it, never away.
+    project.write(QStringLiteral("new.txt"), "new\n");
+    project.git(list({"add", "new.txt"}));
+    project.write(QStringLiteral("new.txt"), "new, edited\n");
+    project.git(list({"mv", "old.txt", "moved.txt"}));
+    const GitChanges changes = Testing::runSync(repository.changes());
+    ASSERT_EQ(changes.staged.size(), 2);
+    ASSERT_EQ(changes.staged.front().path, QStringLiteral("moved.txt"));
+    ASSERT_EQ(changes.staged.front().oldPath, QStringLiteral("old.txt"));
+    ASSERT_EQ(changes.staged.back().path, QStringLiteral("new.txt"));
+
+    Testing::runSync(repository.discard(QStringLiteral("new.txt"), Section::staged));
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("new.txt"))));
+    EXPECT_EQ(read(home.trashed(QStringLiteral("new.txt"))), "new, edited\n");
+    Testing::runSync(repository.discard(QStringLiteral("moved.txt"), Section::staged, QStringLiteral("old.txt")));
+    EXPECT_EQ(project.read(QStringLiteral("old.txt")), "old\n");
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("moved.txt"))));
+    EXPECT_EQ(read(home.trashed(QStringLiteral("moved.txt"))), "old\n");
+    EXPECT_EQ(project.git(list({"status", "--porcelain"})), QString());
+
+    // Before the first commit every staged file is an addition.
+    Repository unborn(home, QStringLiteral("unborn"));
+    unborn.write(QStringLiteral("first.txt"), "first\n");
+    unborn.git(list({"add", "first.txt"}));
+    Testing::runSync(unborn.repository().discard(QStringLiteral("first.txt"), Section::staged));
+    EXPECT_EQ(unborn.git(list({"status", "--porcelain"})), QString());
+    EXPECT_EQ(read(home.trashed(QStringLiteral("first.txt"))), "first\n");
+}
+
 // Each entry of `git status --porcelain=v2 -z` by its path: the index's and the tree's letters.
 QMap<QString, QString> statusOf(const Repository &project)
 {

@@ -1092,5 +1092,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Geändert</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Die Umbenennung wird rückgängig gemacht: „%1“ kehrt so zurück, wie es im letzten Commit steht, und „%2“ wird aus der Bereitstellung genommen und in den Papierkorb verschoben, aus dem du es zurücklegen kannst.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Die Datei ist seit dem letzten Commit neu: Die Bereitstellung wird aufgehoben und die Datei in den Papierkorb verschoben, aus dem du sie zurücklegen kannst.</translation>
+        </message>
     </context>
 </TS>

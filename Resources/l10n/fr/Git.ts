@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Modifiés</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Le renommage est annulé : « %1 » revient tel que le dernier commit le contient, et « %2 » est retiré de l’index et déplacé dans la corbeille, où vous pourrez le récupérer.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Il est nouveau depuis le dernier commit : il est retiré de l’index et le fichier est déplacé dans la corbeille, où vous pourrez le récupérer.</translation>
+        </message>
     </context>
 </TS>

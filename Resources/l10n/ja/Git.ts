@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>変更</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>名前の変更を取り消します。「%1」は前回のコミットの状態に戻り、「%2」はステージが解除されてゴミ箱に移動されます（ゴミ箱から元に戻せます）。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>前回のコミット以降に追加されたファイルです。ステージが解除され、ファイルはゴミ箱に移動されます（ゴミ箱から元に戻せます）。</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>변경됨</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>이름 변경이 취소됩니다. "%1"은(는) 마지막 커밋의 상태로 돌아오고, "%2"은(는) 스테이징이 해제되어 휴지통으로 이동되며, 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>마지막 커밋 이후 새로 추가된 파일입니다. 스테이징이 해제되고 파일은 휴지통으로 이동되며, 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -1092,5 +1092,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Alterados</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>A renomeação é desfeita: "%1" volta como está no último commit, e "%2" sai da área de preparação e é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Ele é novo desde o último commit: sai da área de preparação e o arquivo é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+        </message>
     </context>
 </TS>

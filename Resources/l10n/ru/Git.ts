@@ -1092,5 +1092,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Изменено</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Переименование будет отменено: «%1» вернётся в том виде, в каком он есть в последнем коммите, а «%2» будет убран из индекса и перемещён в корзину, откуда его можно вернуть.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Этот файл появился после последнего коммита: он будет убран из индекса и перемещён в корзину, откуда его можно вернуть.</translation>
+        </message>
     </context>
 </TS>

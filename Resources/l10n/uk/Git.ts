@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Змінено</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Перейменування буде скасовано: «%1» повернеться в тому вигляді, у якому він є в останньому коміті, а «%2» буде прибрано з індексу й переміщено до кошика, звідки його можна повернути.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Цей файл з’явився після останнього коміту: його буде прибрано з індексу й переміщено до кошика, звідки його можна повернути.</translation>
+        </message>
     </context>
 </TS>

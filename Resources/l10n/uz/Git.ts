@@ -1092,5 +1092,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Oʻzgargan</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Qayta nomlash bekor qilinadi: “%1” oxirgi commitdagi holatida qaytadi, “%2” esa sahnadan olinib, savatga ko‘chiriladi, undan uni qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>U oxirgi commitdan keyin qo‘shilgan: sahnadan olinadi va fayl savatga ko‘chiriladi, undan uni qaytarib olishingiz mumkin.</translation>
+        </message>
     </context>
 </TS>

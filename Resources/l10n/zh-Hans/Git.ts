@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已更改</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>将撤销重命名：“%1”恢复为上一次提交中的样子，“%2”将取消暂存并移到废纸篓，你可以从那里放回。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>它是上一次提交之后新增的：将取消暂存，文件会移到废纸篓，你可以从那里放回。</translation>
+        </message>
     </context>
 </TS>

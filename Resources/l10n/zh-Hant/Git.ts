@@ -1096,5 +1096,13 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已變更</translation>
         </message>
+        <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>將復原重新命名：「%1」恢復為上一次提交中的樣子，「%2」將取消暫存並移到垃圾桶，你可以從那裡放回。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>它是上一次提交之後新增的：將取消暫存，檔案會移到垃圾桶，你可以從那裡放回。</translation>
+        </message>
     </context>
 </TS>

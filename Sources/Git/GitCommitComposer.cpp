@@ -4,34 +4,6 @@
 #include "Git/GitError.h"
 #include "Platform/UserDefaults.h"
 #include "L10n.h"
-#include "Files/ProjectPaths.h"
-#include "Platform/Background.h"
-
-#include <QRegularExpression>
-
-namespace GitCommitMarkers {
-namespace {
-
-// The conflicted files whose text still holds git's conflict markers. Blocking.
-QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
-{
-    // A whole "<<<<<<<", "=======", ">>>>>>>" block as git writes it, with either line ending.
-    static const QRegularExpression marker(
-        QStringLiteral("^<{7}(?: [^\\n]*)?\\r?$[\\s\\S]*?^={7}\\r?$[\\s\\S]*?^>{7}(?: [^\\n]*)?\\r?$"),
-        QRegularExpression::MultilineOption);
-    QStringList marked;
-    for (const GitFile &file : conflicts) {
-        if (!Git::isProjectFile(file.path, root))
-            continue;
-        const std::optional<QByteArray> bytes = Git::readRegularFile(root + u'/' + file.path, 10 * 1'048'576);
-        if (bytes && bytes->contains("<<<<<<<") && marker.match(QString::fromUtf8(*bytes)).hasMatch())
-            marked << file.path;
-    }
-    return marked;
-}
-
-}
-}
 
 QString GitCommitComposer::autoStageKey()
 {
@@ -114,16 +86,15 @@ Async::SharedTask<bool> GitCommitComposer::commit()
                     co_return Outcome({}, false);
                 if (m_autoStage
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
-                    // Staging everything would commit the markers of a conflict nobody resolved.
-                    auto find = [root = repository.root(), conflicts = changes.conflicts] {
-                        return GitCommitMarkers::withMarkers(root, conflicts);
-                    };
-                    const QStringList marked = co_await Async::runInBackground(std::move(find));
-                    if (!running.ownerAlive())
-                        co_return Outcome({}, false);
-                    if (!marked.isEmpty())
-                        throw GitError(L10n::t("Resolve the conflicts first: conflict markers remain in %1",
-                                               L10n::locale(), {marked.join(QStringLiteral(", "))}));
+                    // Staging a file git lists as unmerged marks it resolved as it stands: with
+                    // its markers, or as our side of a binary file. Only the user resolves one.
+                    if (!changes.conflicts.isEmpty()) {
+                        QStringList unmerged;
+                        for (const GitFile &file : changes.conflicts)
+                            unmerged << file.path;
+                        throw GitError(L10n::t("Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.",
+                                               L10n::locale(), {unmerged.join(QStringLiteral(", "))}));
+                    }
                     co_await repository.stageAll();
                     changes = co_await repository.changes();
                     if (!running.ownerAlive())

@@ -1016,10 +1016,6 @@
             <translation>%1 · automatisches Abrufen aus (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Löse zuerst die Konflikte: Konfliktmarkierungen stehen noch in %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Dieser Konflikt kann nicht gelesen werden</translation>
         </message>
@@ -1099,6 +1095,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>Die Datei ist seit dem letzten Commit neu: Die Bereitstellung wird aufgehoben und die Datei in den Papierkorb verschoben, aus dem du sie zurücklegen kannst.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Löse zuerst die Konflikte: %1 noch im Konflikt. Auto-Vormerken nimmt eine Datei im Konflikt nie als gelöst: Öffne jede einzeln und markiere sie als gelöst.</translation>
         </message>
     </context>
 </TS>

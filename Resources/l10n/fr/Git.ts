@@ -1020,10 +1020,6 @@
             <translation>%1 · récupération automatique désactivée (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Résolvez d’abord les conflits : des marqueurs de conflit restent dans %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Impossible de lire ce conflit</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>Il est nouveau depuis le dernier commit : il est retiré de l’index et le fichier est déplacé dans la corbeille, où vous pourrez le récupérer.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Résolvez d’abord les conflits : %1 encore en conflit. L’indexation auto ne considère jamais un fichier en conflit comme résolu : ouvrez chacun et marquez-le comme résolu.</translation>
         </message>
     </context>
 </TS>

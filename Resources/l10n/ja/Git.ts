@@ -1020,10 +1020,6 @@
             <translation>%1 · 自動フェッチはオフ（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>先に競合を解決してください：%1 に競合マーカーが残っています</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>この競合を読み込めません</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>前回のコミット以降に追加されたファイルです。ステージが解除され、ファイルはゴミ箱に移動されます（ゴミ箱から元に戻せます）。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>先に競合を解決してください：%1 はまだ競合しています。自動ステージは競合中のファイルを解決済みとして扱いません。それぞれを開いて解決済みにしてください。</translation>
         </message>
     </context>
 </TS>

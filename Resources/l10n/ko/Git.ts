@@ -1020,10 +1020,6 @@
             <translation>%1 · 자동 가져오기 꺼짐(%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>먼저 충돌을 해결하세요: %1에 충돌 표시가 남아 있습니다</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>이 충돌을 읽을 수 없습니다</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>마지막 커밋 이후 새로 추가된 파일입니다. 스테이징이 해제되고 파일은 휴지통으로 이동되며, 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>먼저 충돌을 해결하세요: %1이(가) 아직 충돌 상태입니다. 자동 스테이징은 충돌한 파일을 해결된 것으로 처리하지 않습니다. 각 파일을 열어 해결됨으로 표시하세요.</translation>
         </message>
     </context>
 </TS>

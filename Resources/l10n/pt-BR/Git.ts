@@ -1016,10 +1016,6 @@
             <translation>%1 · busca automática desativada (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Resolva os conflitos primeiro: ainda há marcadores de conflito em %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Não é possível ler este conflito</translation>
         </message>
@@ -1099,6 +1095,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>Ele é novo desde o último commit: sai da área de preparação e o arquivo é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Resolva os conflitos primeiro: %1 ainda em conflito. O Auto-preparar nunca considera resolvido um arquivo em conflito: abra cada um e marque-o como resolvido.</translation>
         </message>
     </context>
 </TS>

@@ -1016,10 +1016,6 @@
             <translation>%1 · автоматическое получение выключено (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Сначала разрешите конфликты: в %1 остались маркеры конфликта</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Не удаётся прочитать этот конфликт</translation>
         </message>
@@ -1099,6 +1095,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>Этот файл появился после последнего коммита: он будет убран из индекса и перемещён в корзину, откуда его можно вернуть.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Сначала разрешите конфликты: %1 всё ещё в конфликте. Автоподготовка никогда не считает конфликтный файл решённым: откройте каждый и отметьте его как решённый.</translation>
         </message>
     </context>
 </TS>

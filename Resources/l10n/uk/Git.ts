@@ -1020,10 +1020,6 @@
             <translation>%1 · автоматичне отримання вимкнено (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Спершу розв’яжіть конфлікти: у %1 лишилися позначки конфлікту</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Не вдається прочитати цей конфлікт</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>Цей файл з’явився після останнього коміту: його буде прибрано з індексу й переміщено до кошика, звідки його можна повернути.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Спершу розв’яжіть конфлікти: %1 досі в конфлікті. Автопідготовка ніколи не вважає конфліктний файл розв’язаним: відкрийте кожен і позначте його як розв’язаний.</translation>
         </message>
     </context>
 </TS>

@@ -1016,10 +1016,6 @@
             <translation>%1 · avtomatik olish o‘chirilgan (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Avval ziddiyatlarni hal qiling: %1 da ziddiyat belgilari qolgan</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Bu ziddiyatni o‘qib bo‘lmaydi</translation>
         </message>
@@ -1099,6 +1095,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>U oxirgi commitdan keyin qo‘shilgan: sahnadan olinadi va fayl savatga ko‘chiriladi, undan uni qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Avval ziddiyatlarni hal qiling: %1 hali ziddiyatda. Avto-tayyorlash ziddiyatdagi faylni hech qachon hal qilingan deb olmaydi: har birini oching va hal qilingan deb belgilang.</translation>
         </message>
     </context>
 </TS>

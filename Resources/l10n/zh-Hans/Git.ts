@@ -1020,10 +1020,6 @@
             <translation>%1 · 自动获取已关闭（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>请先解决冲突：%1 中仍有冲突标记</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>无法读取此冲突</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>它是上一次提交之后新增的：将取消暂存，文件会移到废纸篓，你可以从那里放回。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>请先解决冲突：%1 仍处于冲突状态。自动暂存绝不会把冲突文件当作已解决：请逐个打开并标记为已解决。</translation>
         </message>
     </context>
 </TS>

@@ -1020,10 +1020,6 @@
             <translation>%1 · 自動擷取已關閉（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>請先解決衝突：%1 中仍有衝突標記</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>無法讀取此衝突</translation>
         </message>
@@ -1103,6 +1099,10 @@
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
             <translation>它是上一次提交之後新增的：將取消暫存，檔案會移到垃圾桶，你可以從那裡放回。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>請先解決衝突：%1 仍處於衝突狀態。自動暫存絕不會把衝突檔案當作已解決：請逐一開啟並標記為已解決。</translation>
         </message>
     </context>
 </TS>

@@ -1100,5 +1100,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Löse zuerst die Konflikte: %1 noch im Konflikt. Auto-Vormerken nimmt eine Datei im Konflikt nie als gelöst: Öffne jede einzeln und markiere sie als gelöst.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>„%1“ mit Konfliktmarkierungen darin als gelöst markieren?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Ab Zeile %1 enthält der Text noch die Konfliktmarkierungen von git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= und &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Als gelöst markiert, werden sie so gestagt, wie sie sind, und kommen in den nächsten Commit.</translation>
+        </message>
     </context>
 </TS>

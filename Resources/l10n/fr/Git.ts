@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Résolvez d’abord les conflits : %1 encore en conflit. L’indexation auto ne considère jamais un fichier en conflit comme résolu : ouvrez chacun et marquez-le comme résolu.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Marquer « %1 » comme résolu alors qu’il contient des marqueurs de conflit ?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>À partir de la ligne %1, le texte contient encore les marqueurs de conflit de git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= et &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marqués comme résolus, ils sont indexés tels quels et entrent dans le prochain commit.</translation>
+        </message>
     </context>
 </TS>

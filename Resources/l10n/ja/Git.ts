@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>先に競合を解決してください：%1 はまだ競合しています。自動ステージは競合中のファイルを解決済みとして扱いません。それぞれを開いて解決済みにしてください。</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>競合マーカーが残ったまま「%1」を解決済みにしますか？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1 行目以降に git の競合マーカー（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、=======、&gt;&gt;&gt;&gt;&gt;&gt;&gt;）が残っています。解決済みにすると、マーカーはそのままステージされ、次のコミットに含まれます。</translation>
+        </message>
     </context>
 </TS>

@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>먼저 충돌을 해결하세요: %1이(가) 아직 충돌 상태입니다. 자동 스테이징은 충돌한 파일을 해결된 것으로 처리하지 않습니다. 각 파일을 열어 해결됨으로 표시하세요.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>충돌 표시가 남아 있는 "%1"을(를) 해결됨으로 표시할까요?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1번째 줄부터 git의 충돌 표시(&lt;&lt;&lt;&lt;&lt;&lt;&lt;, =======, &gt;&gt;&gt;&gt;&gt;&gt;&gt;)가 아직 남아 있습니다. 해결됨으로 표시하면 표시가 그대로 스테이징되어 다음 커밋에 포함됩니다.</translation>
+        </message>
     </context>
 </TS>

@@ -1100,5 +1100,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Resolva os conflitos primeiro: %1 ainda em conflito. O Auto-preparar nunca considera resolvido um arquivo em conflito: abra cada um e marque-o como resolvido.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Marcar "%1" como resolvido com marcadores de conflito nele?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>A partir da linha %1, o texto ainda tem os marcadores de conflito do git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= e &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marcado como resolvido, eles são preparados como estão e entram no próximo commit.</translation>
+        </message>
     </context>
 </TS>

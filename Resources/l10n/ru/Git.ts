@@ -1100,5 +1100,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Сначала разрешите конфликты: %1 всё ещё в конфликте. Автоподготовка никогда не считает конфликтный файл решённым: откройте каждый и отметьте его как решённый.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Отметить «%1» как решённый, хотя в нём остались маркеры конфликта?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Начиная со строки %1 в тексте остались маркеры конфликта git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= и &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Если отметить файл как решённый, они будут проиндексированы как есть и попадут в следующий коммит.</translation>
+        </message>
     </context>
 </TS>

@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Спершу розв’яжіть конфлікти: %1 досі в конфлікті. Автопідготовка ніколи не вважає конфліктний файл розв’язаним: відкрийте кожен і позначте його як розв’язаний.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Позначити «%1» як розв’язаний, хоча в ньому лишилися маркери конфлікту?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Починаючи з рядка %1 у тексті лишилися маркери конфлікту git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= і &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Якщо позначити файл як розв’язаний, їх буде проіндексовано як є, і вони потраплять до наступного коміту.</translation>
+        </message>
     </context>
 </TS>

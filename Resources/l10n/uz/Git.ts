@@ -1100,5 +1100,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>Avval ziddiyatlarni hal qiling: %1 hali ziddiyatda. Avto-tayyorlash ziddiyatdagi faylni hech qachon hal qilingan deb olmaydi: har birini oching va hal qilingan deb belgilang.</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Ichida ziddiyat belgilari bor “%1” hal qilingan deb belgilansinmi?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1-qatordan boshlab matnda hali git ziddiyat belgilari (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= va &gt;&gt;&gt;&gt;&gt;&gt;&gt;) bor. Hal qilingan deb belgilansa, ular boricha indeksga qo‘shiladi va keyingi commitga kiradi.</translation>
+        </message>
     </context>
 </TS>

@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>请先解决冲突：%1 仍处于冲突状态。自动暂存绝不会把冲突文件当作已解决：请逐个打开并标记为已解决。</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>“%1”中仍有冲突标记，仍要标记为已解决吗？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>从第 %1 行起，文本中仍有 git 的冲突标记（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。标记为已解决后，它们会原样暂存，并进入下一次提交。</translation>
+        </message>
     </context>
 </TS>

@@ -1104,5 +1104,13 @@
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
             <translation>請先解決衝突：%1 仍處於衝突狀態。自動暫存絕不會把衝突檔案當作已解決：請逐一開啟並標記為已解決。</translation>
         </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>「%1」中仍有衝突標記，仍要標記為已解決嗎？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>從第 %1 行起，文字中仍有 git 的衝突標記（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。標記為已解決後，它們會原樣暫存，並進入下一次提交。</translation>
+        </message>
     </context>
 </TS>

@@ -46,6 +46,9 @@ bool GitCommitComposer::canCommit() const
 {
     if (m_runner.busy() || m_summary.trimmed().isEmpty())
         return false;
+    // A commit concludes a merge, also one whose result is what HEAD already holds.
+    if (m_changes.sync().operation == GitSync::Operation::merge)
+        return true;
     if (m_autoStage)
         return GitChangesController::changedFileCount(m_changes.changes()) > 0;
     return !m_changes.changes().staged.isEmpty();
@@ -81,9 +84,11 @@ Async::SharedTask<bool> GitCommitComposer::commit()
             setCommitting(true);
             std::exception_ptr error;
             try {
+                const GitRepository::InProgress progress = co_await repository.inProgress();
                 GitChanges changes = co_await repository.changes();
                 if (!running.ownerAlive())
                     co_return Outcome({}, false);
+                const bool merging = progress.operation == GitSync::Operation::merge;
                 if (m_autoStage
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
                     // Staging a file git lists as unmerged marks it resolved as it stands: with
@@ -101,7 +106,7 @@ Async::SharedTask<bool> GitCommitComposer::commit()
                         co_return Outcome({}, false);
                     m_context.toast(L10n::t("Auto-staged all changes", L10n::locale()), true);
                 }
-                if (changes.staged.isEmpty())
+                if (changes.staged.isEmpty() && !merging)
                     throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale())
                                                : L10n::t("No staged changes", L10n::locale()));
                 co_await repository.commit(text);

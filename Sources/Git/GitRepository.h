@@ -58,6 +58,13 @@ public:
     // the refs and HEAD. One status run; throws when it fails.
     QCoro::Task<QByteArray> treeFingerprint() const;
     QCoro::Task<GitSync> sync() const;
+    // What git is in the middle of in this working tree, as sync() reads it; never throws.
+    struct InProgress
+    {
+        std::optional<GitSync::Operation> operation;
+        std::optional<QString> branch;
+    };
+    QCoro::Task<InProgress> inProgress() const;
 
     // History, branches, stashes, worktrees.
     QCoro::Task<QList<GitStash>> stashes() const;
@@ -92,6 +99,7 @@ public:
     // Whether the stash left conflicts.
     QCoro::Task<bool> applyStash(QString reference, bool pop) const;
     QCoro::Task<void> dropStash(QString reference) const;
+    // Refuses when nothing is staged, unless it concludes a merge under way.
     QCoro::Task<void> commit(QString message) const;
     QCoro::Task<void> amend(std::optional<QString> message) const;
     QCoro::Task<void> fetch() const;

@@ -438,8 +438,19 @@ QCoro::Task<void> GitRepository::commit(QString message) const
     if (GitWrites::perceivedLength(message) > GitWrites::longestMessage)
         throw GitError(L10n::t("Commit message too long", L10n::locale()));
     const QStringList staged{QStringLiteral("diff"), QStringLiteral("--cached"), QStringLiteral("--name-only")};
-    if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty())
-        throw GitError(L10n::t("Nothing staged to commit", L10n::locale()));
+    if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty()) {
+        // A merge under way is concluded by its commit, whether or not it changes anything.
+        bool merging = true;
+        try {
+            const QStringList merge{QStringLiteral("rev-parse"), QStringLiteral("-q"), QStringLiteral("--verify"),
+                                    QStringLiteral("MERGE_HEAD")};
+            co_await self.git(merge, Access::read);
+        } catch (const SubprocessError &) {
+            merging = false;
+        }
+        if (!merging)
+            throw GitError(L10n::t("Nothing staged to commit", L10n::locale()));
+    }
     const QStringList arguments = QStringList{QStringLiteral("commit")} + messageArguments(message);
     std::exception_ptr failure;
     try {

@@ -176,6 +176,45 @@ TEST(GitModelCommit, AutoStageNeverTakesAConflictedFileAsResolved)
     EXPECT_EQ(project.git(list({"show", "--format=", "--name-only", "HEAD", "--", "loose.txt"})), QStringLiteral("loose.txt"));
 }
 
+TEST(GitModelCommit, AMergeResolvedToWhatHeadHoldsIsShownAndConcludedByCommit)
+{
+    for (const bool autoStage : {true, false}) {
+        SCOPED_TRACE(autoStage ? "auto-stage" : "staged only");
+        Sandbox sandbox;
+        Repository project = conflictedMerge(sandbox);
+        const QString head = project.head();
+        Panel panel(autoStage);
+        panel.open(project.root);
+        GitModel &model = *panel.model;
+        EXPECT_EQ(model.sync().operation, GitSync::Operation::merge);
+        EXPECT_EQ(model.sync().operationBranch, QStringLiteral("side"));
+        EXPECT_EQ(model.sync().branch, QStringLiteral("main"));
+
+        // "Use Ours" for both files: the merge's result is HEAD's tree, nothing is left to stage.
+        for (const QString &path : {QStringLiteral("a.txt"), QStringLiteral("b.bin")}) {
+            GitFile file;
+            file.path = path;
+            file.section = GitFile::Section::conflict;
+            model.openConflict(file);
+            ASSERT_TRUE(Testing::pumpUntil([&] { return model.conflict() && model.conflict()->loaded; }, 60s));
+            model.setConflict(model.conflict()->withVersion(GitModel::ConflictState::Version::ours));
+            const int before = panel.loads;
+            model.resolveConflict();
+            panel.settle(before);
+        }
+        EXPECT_EQ(GitModel::changedFileCount(model.changes()), 0);
+        model.setSummary(QStringLiteral("Merge side, keeping ours"));
+        EXPECT_TRUE(model.canCommit());
+
+        EXPECT_TRUE(Testing::runSync(model.commit(), 60s));
+        EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes committed"), true}));
+        EXPECT_EQ(project.git(list({"rev-list", "--parents", "-n", "1", "HEAD"})).split(u' ').size(), 3);
+        EXPECT_EQ(project.git(list({"rev-parse", "HEAD^1"})), head);
+        EXPECT_EQ(lastMessage(project), QStringLiteral("Merge side, keeping ours"));
+        EXPECT_EQ(model.sync().operation, std::nullopt) << "the merge is over";
+    }
+}
+
 TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
 {
     Sandbox sandbox;

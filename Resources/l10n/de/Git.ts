@@ -1108,5 +1108,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>Ab Zeile %1 enthält der Text noch die Konfliktmarkierungen von git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= und &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Als gelöst markiert, werden sie so gestagt, wie sie sind, und kommen in den nächsten Commit.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Merge von %1 läuft</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Merge läuft</translation>
+        </message>
     </context>
 </TS>

@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>À partir de la ligne %1, le texte contient encore les marqueurs de conflit de git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= et &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marqués comme résolus, ils sont indexés tels quels et entrent dans le prochain commit.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Fusion de %1 en cours</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Fusion en cours</translation>
+        </message>
     </context>
 </TS>

@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>%1 行目以降に git の競合マーカー（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、=======、&gt;&gt;&gt;&gt;&gt;&gt;&gt;）が残っています。解決済みにすると、マーカーはそのままステージされ、次のコミットに含まれます。</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 をマージ中</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>マージ中</translation>
+        </message>
     </context>
 </TS>

@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>%1번째 줄부터 git의 충돌 표시(&lt;&lt;&lt;&lt;&lt;&lt;&lt;, =======, &gt;&gt;&gt;&gt;&gt;&gt;&gt;)가 아직 남아 있습니다. 해결됨으로 표시하면 표시가 그대로 스테이징되어 다음 커밋에 포함됩니다.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 병합 중</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>병합 진행 중</translation>
+        </message>
     </context>
 </TS>

@@ -1108,5 +1108,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>A partir da linha %1, o texto ainda tem os marcadores de conflito do git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= e &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marcado como resolvido, eles são preparados como estão e entram no próximo commit.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Mesclagem de %1 em andamento</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Mesclagem em andamento</translation>
+        </message>
     </context>
 </TS>

@@ -1108,5 +1108,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>Начиная со строки %1 в тексте остались маркеры конфликта git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= и &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Если отметить файл как решённый, они будут проиндексированы как есть и попадут в следующий коммит.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Слияние %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Идёт слияние</translation>
+        </message>
     </context>
 </TS>

@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>Починаючи з рядка %1 у тексті лишилися маркери конфлікту git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= і &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Якщо позначити файл як розв’язаний, їх буде проіндексовано як є, і вони потраплять до наступного коміту.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Злиття %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Триває злиття</translation>
+        </message>
     </context>
 </TS>

@@ -1108,5 +1108,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>%1-qatordan boshlab matnda hali git ziddiyat belgilari (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= va &gt;&gt;&gt;&gt;&gt;&gt;&gt;) bor. Hal qilingan deb belgilansa, ular boricha indeksga qo‘shiladi va keyingi commitga kiradi.</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 birlashtirilmoqda</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Birlashtirish davom etmoqda</translation>
+        </message>
     </context>
 </TS>

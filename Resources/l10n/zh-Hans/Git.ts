@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>从第 %1 行起，文本中仍有 git 的冲突标记（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。标记为已解决后，它们会原样暂存，并进入下一次提交。</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>正在合并 %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>正在合并</translation>
+        </message>
     </context>
 </TS>

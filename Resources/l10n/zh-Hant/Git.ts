@@ -1112,5 +1112,13 @@
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
             <translation>從第 %1 行起，文字中仍有 git 的衝突標記（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。標記為已解決後，它們會原樣暫存，並進入下一次提交。</translation>
         </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>正在合併 %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>正在合併</translation>
+        </message>
     </context>
 </TS>

@@ -88,6 +88,11 @@ Async::SharedTask<bool> GitCommitComposer::commit()
                 GitChanges changes = co_await repository.changes();
                 if (!running.ownerAlive())
                     co_return Outcome({}, false);
+                // A commit of its own would go in among the rebased ones and leave the rebase
+                // stopped; git's own commands go on with it.
+                if (progress.operation == GitSync::Operation::rebase)
+                    throw GitError(L10n::t("A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.",
+                                           L10n::locale()));
                 const bool merging = progress.operation == GitSync::Operation::merge;
                 if (m_autoStage
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {

@@ -215,6 +215,44 @@ TEST(GitModelCommit, AMergeResolvedToWhatHeadHoldsIsShownAndConcludedByCommit)
     }
 }
 
+TEST(GitModelCommit, WhileARebaseIsStoppedCommitMakesNoCommitAndSaysHowToGoOn)
+{
+    Sandbox sandbox;
+    Repository project = committedProject(sandbox);
+    project.git(list({"checkout", "-q", "-b", "feature"}));
+    project.write(QStringLiteral("a.txt"), "feature\n");
+    project.commitAll(QStringLiteral("feature"));
+    project.git(list({"checkout", "-q", "main"}));
+    project.write(QStringLiteral("a.txt"), "main\n");
+    project.commitAll(QStringLiteral("main"));
+    project.git(list({"checkout", "-q", "feature"}));
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), list({"rebase", "main"}), project.root, 60s, 1 << 20);
+    } catch (const SubprocessError &) {
+        // It stops at the conflict.
+    }
+    // The conflict resolved and staged, as before "git rebase --continue".
+    project.write(QStringLiteral("a.txt"), "both\n");
+    project.git(list({"add", "a.txt"}));
+    project.write(QStringLiteral("loose.txt"), "x\n");
+    const QString head = project.head();
+    for (const bool autoStage : {true, false}) {
+        Panel panel(autoStage);
+        panel.open(project.root);
+        ASSERT_EQ(panel.model->sync().operation, GitSync::Operation::rebase);
+        panel.model->setSummary(QStringLiteral("Mine"));
+        EXPECT_FALSE(Testing::runSync(panel.model->commit(), 60s));
+        EXPECT_EQ(panel.toasts.last(),
+                  (Toast{QStringLiteral("A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase "
+                                        "--continue) or abort it (git rebase --abort) in a terminal."),
+                         false}));
+        EXPECT_EQ(project.head(), head);
+        EXPECT_EQ(panel.model->sync().operation, GitSync::Operation::rebase);
+        EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose.txt"})) << "nothing was staged";
+        EXPECT_EQ(panel.model->summary(), QStringLiteral("Mine"));
+    }
+}
+
 TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
 {
     Sandbox sandbox;

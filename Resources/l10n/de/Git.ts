@@ -1116,5 +1116,9 @@
             <source>Merge in progress</source>
             <translation>Merge läuft</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Ein Rebase läuft: Commit macht jetzt keinen eigenen Commit. Setze ihn in einem Terminal fort (git rebase --continue) oder brich ihn ab (git rebase --abort).</translation>
+        </message>
     </context>
 </TS>

@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>Fusion en cours</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Un rebase est en cours : « Valider » ne crée pas de commit à lui maintenant. Poursuivez-le (git rebase --continue) ou abandonnez-le (git rebase --abort) dans un terminal.</translation>
+        </message>
     </context>
 </TS>

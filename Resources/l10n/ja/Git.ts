@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>マージ中</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>リベースの途中です。今は「コミット」で独自のコミットは作られません。ターミナルでリベースを続行（git rebase --continue）または中止（git rebase --abort）してください。</translation>
+        </message>
     </context>
 </TS>

@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>병합 진행 중</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>리베이스가 진행 중입니다. 지금은 커밋이 따로 커밋을 만들지 않습니다. 터미널에서 리베이스를 계속하거나(git rebase --continue) 중단하세요(git rebase --abort).</translation>
+        </message>
     </context>
 </TS>

@@ -1116,5 +1116,9 @@
             <source>Merge in progress</source>
             <translation>Mesclagem em andamento</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Um rebase está em andamento: o Commit não faz um commit próprio agora. Continue-o (git rebase --continue) ou cancele-o (git rebase --abort) em um terminal.</translation>
+        </message>
     </context>
 </TS>

@@ -1116,5 +1116,9 @@
             <source>Merge in progress</source>
             <translation>Идёт слияние</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Идёт перебазирование: сейчас кнопка «Коммит» не создаёт собственного коммита. Продолжите его (git rebase --continue) или прервите (git rebase --abort) в терминале.</translation>
+        </message>
     </context>
 </TS>

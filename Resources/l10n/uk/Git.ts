@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>Триває злиття</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Триває перебазування: зараз кнопка «Коміт» не створює власного коміту. Продовжте його (git rebase --continue) або перервіть (git rebase --abort) у терміналі.</translation>
+        </message>
     </context>
 </TS>

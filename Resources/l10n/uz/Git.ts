@@ -1116,5 +1116,9 @@
             <source>Merge in progress</source>
             <translation>Birlashtirish davom etmoqda</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Rebase davom etmoqda: hozir Commit o‘zining commitini yaratmaydi. Uni terminalda davom ettiring (git rebase --continue) yoki bekor qiling (git rebase --abort).</translation>
+        </message>
     </context>
 </TS>

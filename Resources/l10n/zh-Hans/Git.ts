@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>正在合并</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>正在变基：此时“提交”不会单独创建提交。请在终端中继续变基（git rebase --continue）或中止变基（git rebase --abort）。</translation>
+        </message>
     </context>
 </TS>

@@ -1120,5 +1120,9 @@
             <source>Merge in progress</source>
             <translation>正在合併</translation>
         </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>正在變基：此時「提交」不會單獨建立提交。請在終端機中繼續變基（git rebase --continue）或中止變基（git rebase --abort）。</translation>
+        </message>
     </context>
 </TS>

@@ -142,7 +142,8 @@ void GitCommitComposer::amend()
         return;
     const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
         L10n::t("Amend the last commit?", L10n::locale()),
-        L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
+        L10n::t("What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.",
+                L10n::locale()),
         L10n::t("Amend", L10n::locale()));
     if (!answer)
         return;

@@ -264,7 +264,8 @@ TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
     model.amend(); // declined
     Testing::drain();
     EXPECT_EQ(panel.asked, (QList<Question>{{QStringLiteral("Amend the last commit?"),
-                                             QStringLiteral("If you entered a message, it replaces the previous commit message."),
+                                             QStringLiteral("What is staged now goes into the last commit too. If you "
+                                                            "entered a message, it replaces the previous commit message."),
                                              QStringLiteral("Amend")}}));
     EXPECT_TRUE(panel.busyLog.isEmpty());
 

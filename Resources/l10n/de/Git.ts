@@ -392,10 +392,6 @@
             <translation>Letzten Commit ändern?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Wenn du eine Nachricht eingegeben hast, ersetzt sie die bisherige Commit-Nachricht.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Ändern</translation>
         </message>
@@ -1090,11 +1086,11 @@
         </message>
         <message>
             <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
-            <translation>Die Umbenennung wird rückgängig gemacht: „%1“ kehrt so zurück, wie es im letzten Commit steht, und „%2“ wird aus der Bereitstellung genommen und in den Papierkorb verschoben, aus dem du es zurücklegen kannst.</translation>
+            <translation>Die Umbenennung wird rückgängig gemacht: „%1“ kehrt so zurück, wie es im letzten Commit steht, und „%2“ wird aus der Vormerkung genommen und in den Papierkorb verschoben, aus dem du es zurücklegen kannst.</translation>
         </message>
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
-            <translation>Die Datei ist seit dem letzten Commit neu: Die Bereitstellung wird aufgehoben und die Datei in den Papierkorb verschoben, aus dem du sie zurücklegen kannst.</translation>
+            <translation>Die Datei ist seit dem letzten Commit neu: Die Vormerkung wird aufgehoben und die Datei in den Papierkorb verschoben, aus dem du sie zurücklegen kannst.</translation>
         </message>
         <message>
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
@@ -1106,7 +1102,7 @@
         </message>
         <message>
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
-            <translation>Ab Zeile %1 enthält der Text noch die Konfliktmarkierungen von git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= und &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Als gelöst markiert, werden sie so gestagt, wie sie sind, und kommen in den nächsten Commit.</translation>
+            <translation>Ab Zeile %1 enthält der Text noch die Konfliktmarkierungen von git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= und &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Als gelöst markiert, werden sie so vorgemerkt, wie sie sind, und kommen in den nächsten Commit.</translation>
         </message>
         <message>
             <source>Merging %1</source>
@@ -1119,6 +1115,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>Ein Rebase läuft: Commit macht jetzt keinen eigenen Commit. Setze ihn in einem Terminal fort (git rebase --continue) oder brich ihn ab (git rebase --abort).</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Was jetzt vorgemerkt ist, kommt ebenfalls in den letzten Commit. Wenn du eine Nachricht eingegeben hast, ersetzt sie die bisherige Commit-Nachricht.</translation>
         </message>
     </context>
 </TS>

@@ -396,10 +396,6 @@
             <translation>Modifier le dernier commit ?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Modifier</translation>
         </message>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>Un rebase est en cours : « Valider » ne crée pas de commit à lui maintenant. Poursuivez-le (git rebase --continue) ou abandonnez-le (git rebase --abort) dans un terminal.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Ce qui est indexé maintenant entre aussi dans le dernier commit. Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
         </message>
     </context>
 </TS>

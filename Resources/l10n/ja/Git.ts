@@ -396,10 +396,6 @@
             <translation>最後のコミットを修正しますか？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修正</translation>
         </message>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>リベースの途中です。今は「コミット」で独自のコミットは作られません。ターミナルでリベースを続行（git rebase --continue）または中止（git rebase --abort）してください。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>今ステージされている内容も最後のコミットに含まれます。メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
         </message>
     </context>
 </TS>

@@ -396,10 +396,6 @@
             <translation>마지막 커밋을 수정할까요?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>수정</translation>
         </message>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>리베이스가 진행 중입니다. 지금은 커밋이 따로 커밋을 만들지 않습니다. 터미널에서 리베이스를 계속하거나(git rebase --continue) 중단하세요(git rebase --abort).</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>지금 스테이징된 내용도 마지막 커밋에 들어갑니다. 메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
         </message>
     </context>
 </TS>

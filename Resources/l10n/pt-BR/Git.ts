@@ -392,10 +392,6 @@
             <translation>Corrigir o último commit?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Se você digitou uma mensagem, ela substitui a mensagem anterior do commit.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Corrigir</translation>
         </message>
@@ -1090,11 +1086,11 @@
         </message>
         <message>
             <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
-            <translation>A renomeação é desfeita: "%1" volta como está no último commit, e "%2" sai da área de preparação e é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+            <translation>A renomeação é desfeita: "%1" volta como está no último commit, e "%2" sai da preparação e é movido para o Lixo, de onde você pode recuperá-lo.</translation>
         </message>
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
-            <translation>Ele é novo desde o último commit: sai da área de preparação e o arquivo é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+            <translation>Ele é novo desde o último commit: sai da preparação e o arquivo é movido para o Lixo, de onde você pode recuperá-lo.</translation>
         </message>
         <message>
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
@@ -1119,6 +1115,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>Um rebase está em andamento: o Commit não faz um commit próprio agora. Continue-o (git rebase --continue) ou cancele-o (git rebase --abort) em um terminal.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>O que está preparado agora também entra no último commit. Se você digitou uma mensagem, ela substitui a mensagem anterior do commit.</translation>
         </message>
     </context>
 </TS>

@@ -396,10 +396,6 @@
             <translation>Змінити останній коміт?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Змінити</translation>
         </message>
@@ -1094,11 +1090,11 @@
         </message>
         <message>
             <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
-            <translation>Перейменування буде скасовано: «%1» повернеться в тому вигляді, у якому він є в останньому коміті, а «%2» буде прибрано з індексу й переміщено до кошика, звідки його можна повернути.</translation>
+            <translation>Перейменування буде скасовано: «%1» повернеться в тому вигляді, у якому він є в останньому коміті, а «%2» буде прибрано з підготовлених й переміщено до кошика, звідки його можна повернути.</translation>
         </message>
         <message>
             <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
-            <translation>Цей файл з’явився після останнього коміту: його буде прибрано з індексу й переміщено до кошика, звідки його можна повернути.</translation>
+            <translation>Цей файл з’явився після останнього коміту: його буде прибрано з підготовлених й переміщено до кошика, звідки його можна повернути.</translation>
         </message>
         <message>
             <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
@@ -1110,7 +1106,7 @@
         </message>
         <message>
             <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
-            <translation>Починаючи з рядка %1 у тексті лишилися маркери конфлікту git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= і &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Якщо позначити файл як розв’язаний, їх буде проіндексовано як є, і вони потраплять до наступного коміту.</translation>
+            <translation>Починаючи з рядка %1 у тексті лишилися маркери конфлікту git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= і &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Якщо позначити файл як розв’язаний, їх буде підготовлено як є, і вони потраплять до наступного коміту.</translation>
         </message>
         <message>
             <source>Merging %1</source>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>Триває перебазування: зараз кнопка «Коміт» не створює власного коміту. Продовжте його (git rebase --continue) або перервіть (git rebase --abort) у терміналі.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Усе, що зараз підготовлено, теж увійде до останнього коміту. Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
         </message>
     </context>
 </TS>

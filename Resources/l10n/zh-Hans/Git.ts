@@ -396,10 +396,6 @@
             <translation>修改上一次提交？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>如果你输入了信息，它将替换之前的提交信息。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修改</translation>
         </message>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>正在变基：此时“提交”不会单独创建提交。请在终端中继续变基（git rebase --continue）或中止变基（git rebase --abort）。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>当前已暂存的内容也会并入上一次提交。如果你输入了信息，它将替换之前的提交信息。</translation>
         </message>
     </context>
 </TS>

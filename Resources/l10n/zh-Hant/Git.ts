@@ -396,10 +396,6 @@
             <translation>修改上一次提交？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>如果你輸入了訊息，它將取代先前的提交訊息。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修改</translation>
         </message>
@@ -1123,6 +1119,10 @@
         <message>
             <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
             <translation>正在變基：此時「提交」不會單獨建立提交。請在終端機中繼續變基（git rebase --continue）或中止變基（git rebase --abort）。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>目前已暫存的內容也會併入上一次提交。如果你輸入了訊息，它將取代先前的提交訊息。</translation>
         </message>
     </context>
 </TS>

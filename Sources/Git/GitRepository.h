@@ -120,6 +120,12 @@ public:
     QCoro::Task<void> deleteBranch(QString name, bool force) const;
     QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
     QCoro::Task<void> removeWorktree(QString path, bool force) const;
+    // Why removeWorktree() refuses `path` before git runs (outside the home folder, or this
+    // working tree itself); none when git is asked. Blocking: it resolves links.
+    std::optional<QString> worktreeRemovalRefusal(const QString &path) const;
+    // Every file the working tree's status lists (changed, staged, untracked, in conflict): what
+    // a forced removal of this working tree deletes.
+    QCoro::Task<QStringList> uncommittedFiles() const;
 
     // Diffs, hunks and conflicts. Every path is checked as a project file before git runs.
     using DiffContent = GitDiffContent;

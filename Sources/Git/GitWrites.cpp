@@ -663,15 +663,34 @@ QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QStrin
     co_await self.change(arguments, L10n::t("Failed to create branch", L10n::locale()), 60s);
 }
 
-QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
+std::optional<QString> GitRepository::worktreeRemovalRefusal(const QString &path) const
 {
-    const GitRepository self = *this;
     const QString home = Git::resolved(QDir::homePath());
     const QString target = Git::resolved(path);
     if (!target.startsWith(home + u'/'))
-        throw GitError(L10n::t("Worktree path must be within home directory", L10n::locale()));
-    if (target == Git::resolved(self.m_root))
-        throw GitError(L10n::t("Cannot remove the main worktree", L10n::locale()));
+        return L10n::t("Worktree path must be within home directory", L10n::locale());
+    if (target == Git::resolved(m_root))
+        return L10n::t("Cannot remove the main worktree", L10n::locale());
+    return std::nullopt;
+}
+
+QCoro::Task<QStringList> GitRepository::uncommittedFiles() const
+{
+    const GitRepository self = *this;
+    const QStringList status{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
+                             QStringLiteral("--porcelain"), QStringLiteral("-z"), QStringLiteral("--untracked-files=all")};
+    const QByteArray listing = (co_await self.git(status, Access::readWorkTree, 10s, 16 * mebibyte)).data;
+    QStringList paths;
+    for (const Git::StatusRecord &record : Git::parseStatus(RawNames::decode(listing)))
+        paths << record.path;
+    co_return paths;
+}
+
+QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
+{
+    const GitRepository self = *this;
+    if (const std::optional<QString> refused = self.worktreeRemovalRefusal(path))
+        throw GitError(*refused);
     QStringList arguments{QStringLiteral("worktree"), QStringLiteral("remove")};
     if (force)
         arguments << QStringLiteral("--force");

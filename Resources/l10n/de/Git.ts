@@ -1120,5 +1120,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>Was jetzt vorgemerkt ist, kommt ebenfalls in den letzten Commit. Wenn du eine Nachricht eingegeben hast, ersetzt sie die bisherige Commit-Nachricht.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 und %2 weitere</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Wenn du ihn trotzdem entfernst, werden seine Änderungen und nicht verfolgten Dateien endgültig gelöscht; sie kommen nicht in den Papierkorb: %1</translation>
+        </message>
     </context>
 </TS>

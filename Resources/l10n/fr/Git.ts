@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>Ce qui est indexé maintenant entre aussi dans le dernier commit. Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 et %2 de plus</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Le supprimer quand même efface définitivement ses modifications et ses fichiers non suivis ; ils ne vont pas dans la corbeille : %1</translation>
+        </message>
     </context>
 </TS>

@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>今ステージされている内容も最後のコミットに含まれます。メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 ほか %2 件</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>それでも削除すると、その中の変更と追跡されていないファイルは完全に削除され、ゴミ箱には移動されません：%1</translation>
+        </message>
     </context>
 </TS>

@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>지금 스테이징된 내용도 마지막 커밋에 들어갑니다. 메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 외 %2개</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>그래도 제거하면 그 안의 변경 사항과 추적되지 않는 파일이 영구히 삭제되며, 휴지통으로 이동되지 않습니다: %1</translation>
+        </message>
     </context>
 </TS>

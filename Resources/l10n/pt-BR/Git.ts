@@ -1120,5 +1120,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>O que está preparado agora também entra no último commit. Se você digitou uma mensagem, ela substitui a mensagem anterior do commit.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 e mais %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Removê-la mesmo assim apaga de vez as alterações e os arquivos não rastreados nela; eles não vão para o Lixo: %1</translation>
+        </message>
     </context>
 </TS>

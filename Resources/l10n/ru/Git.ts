@@ -1120,5 +1120,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>Всё, что сейчас подготовлено, тоже войдёт в последний коммит. Если вы ввели сообщение, оно заменит прежнее сообщение коммита.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 и ещё %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Если всё же удалить его, изменения и неотслеживаемые файлы в нём будут удалены безвозвратно, а не перемещены в корзину: %1</translation>
+        </message>
     </context>
 </TS>

@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>Усе, що зараз підготовлено, теж увійде до останнього коміту. Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 і ще %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Якщо все ж вилучити його, зміни й невідстежувані файли в ньому буде видалено назавжди, а не переміщено до кошика: %1</translation>
+        </message>
     </context>
 </TS>

@@ -1120,5 +1120,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>Hozir tayyorlangan hamma narsa ham oxirgi commitga kiradi. Agar xabar kiritgan boʻlsangiz, u oldingi commit xabarini almashtiradi.</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 va yana %2 ta</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Baribir olib tashlansa, undagi o‘zgarishlar va kuzatilmagan fayllar butunlay o‘chiriladi, savatga tushmaydi: %1</translation>
+        </message>
     </context>
 </TS>

@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>当前已暂存的内容也会并入上一次提交。如果你输入了信息，它将替换之前的提交信息。</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 及另外 %2 项</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>仍要移除的话，其中的更改和未跟踪的文件将被永久删除，不会移到废纸篓：%1</translation>
+        </message>
     </context>
 </TS>

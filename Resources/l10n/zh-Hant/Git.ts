@@ -1124,5 +1124,13 @@
             <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
             <translation>目前已暫存的內容也會併入上一次提交。如果你輸入了訊息，它將取代先前的提交訊息。</translation>
         </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 及另外 %2 項</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>仍要移除的話，其中的變更和未追蹤的檔案將被永久刪除，不會移到垃圾桶：%1</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "GitTestRepository.h"
 
+#include "Git/GitDiff.h"
 #include "Git/GitError.h"
 #include "Platform/RawNames.h"
 #include "Support/Testing.h"
@@ -280,9 +281,9 @@ TEST(GitWrites, ARowWhoseNameIsNotUtf8ActsOnTheFileOfThoseBytes)
     // Beside it, the name its bytes would become if read as UTF-8 with replacement characters.
     const QByteArray raw = "caf\xff.txt";
     const QByteArray replaced = "caf\xef\xbf\xbd.txt";
-    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff };
+    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff, stageHunk, discardHunk };
     for (const Action action : {Action::stage, Action::unstage, Action::discardUnstaged, Action::discardStaged,
-                                Action::stash, Action::diff}) {
+                                Action::stash, Action::diff, Action::stageHunk, Action::discardHunk}) {
         SCOPED_TRACE(testing::Message() << "action " << int(action));
         Home home;
         Repository project(home, QStringLiteral("project"));
@@ -332,9 +333,24 @@ TEST(GitWrites, ARowWhoseNameIsNotUtf8ActsOnTheFileOfThoseBytes)
                 << diff.text.toStdString();
             break;
         }
+        case Action::stageHunk:
+        case Action::discardHunk: {
+            // The patch names the file by its bytes, as the diff it came from did.
+            const GitDiff diff(Testing::runSync(repository.diff(path, Section::unstaged)).text);
+            ASSERT_EQ(diff.hunks.size(), 1);
+            const bool stages = action == Action::stageHunk;
+            Testing::runSync(repository.apply(diff.hunks.front().patch, stages ? QStringLiteral("stage") : QStringLiteral("discard"),
+                                              Section::unstaged, path));
+            if (stages)
+                expected[raw] = "M ";
+            else
+                expected.remove(raw);
+            break;
+        }
         }
         EXPECT_EQ(rawStatus(project), expected);
-        const bool reverted = action == Action::discardUnstaged || action == Action::discardStaged || action == Action::stash;
+        const bool reverted = action == Action::discardUnstaged || action == Action::discardStaged || action == Action::stash
+            || action == Action::discardHunk;
         EXPECT_EQ(readRaw(project, raw), reverted ? QByteArray("first\n") : QByteArray("second\n"));
         EXPECT_EQ(readRaw(project, replaced), "second\n");
     }

@@ -70,6 +70,13 @@ enum class TerminalMouseMode : std::uint8_t { none, click, drag, move };
 // Rows of the visible screen are 0 … rows() − 1; scrollback lines are the negative rows,
 // −1 the newest. A line's stable number (firstLineNumber() + its index from the oldest kept
 // line) stays the same while lines scroll, for a selection to hold on to.
+//
+// Its jobs each have a file: TerminalScreen.cpp (state, size, reading cells, answers to the
+// program), TerminalScreenFeed.cpp (the program's bytes on their way to libvterm, and which
+// rows its text ran on through), TerminalScreenCallbacks.cpp (what libvterm calls back),
+// TerminalScreenCells.cpp (cells between libvterm's form, the scrollback's and ours),
+// TerminalScreenLayout.cpp (the text laid out again at a new size) and TerminalScreenInput.cpp
+// (keys, pastes and mouse reports to the child).
 class TerminalScreen
 {
 public:

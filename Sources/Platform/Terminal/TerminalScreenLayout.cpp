@@ -1,0 +1,311 @@
+#include "Platform/Terminal/TerminalScreenAccess.h"
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace TerminalScreenDetail {
+namespace {
+
+void appendReflowColor(std::string &out, const VTermColor &color, bool background)
+{
+    if (background ? VTERM_COLOR_IS_DEFAULT_BG(&color) : VTERM_COLOR_IS_DEFAULT_FG(&color))
+        return;
+    if (VTERM_COLOR_IS_INDEXED(&color)) {
+        out += background ? ";48;5;" : ";38;5;";
+        out += std::to_string(color.indexed.idx);
+        return;
+    }
+    out += background ? ";48;2;" : ";38;2;";
+    out += std::to_string(color.rgb.red) + ';' + std::to_string(color.rgb.green) + ';' + std::to_string(color.rgb.blue);
+}
+
+// Colours and attributes as the program would set them, from a reset.
+void appendReflowPen(std::string &out, const VTermScreenCellAttrs &attrs, const VTermColor &foreground,
+                     const VTermColor &background)
+{
+    out += "\x1b[0";
+    if (attrs.bold)
+        out += ";1";
+    if (attrs.italic)
+        out += ";3";
+    if (attrs.underline == VTERM_UNDERLINE_SINGLE)
+        out += ";4";
+    else if (attrs.underline == VTERM_UNDERLINE_DOUBLE)
+        out += ";21";
+    else if (attrs.underline == VTERM_UNDERLINE_CURLY)
+        out += ";4:3";
+    if (attrs.blink)
+        out += ";5";
+    if (attrs.reverse)
+        out += ";7";
+    if (attrs.strike)
+        out += ";9";
+    if (attrs.font)
+        out += ';' + std::to_string(10 + attrs.font);
+    // libvterm takes 16 parameters at most, which every attribute and two 24-bit colours pass:
+    // the colours go in a sequence of their own.
+    std::string colours;
+    appendReflowColor(colours, foreground, false);
+    appendReflowColor(colours, background, true);
+    if (!colours.empty()) {
+        out += "m\x1b[";
+        out.append(colours, 1);
+    }
+    out += 'm';
+}
+
+void appendReflowUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xc0 | (c >> 6));
+        out += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += char(0xe0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    } else {
+        out += char(0xf0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3f));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    }
+}
+
+}
+}
+
+TerminalScreen::ScreenText TerminalScreen::screenText() const
+{
+    VTermPos cursor;
+    vterm_state_get_cursorpos(m_state, &cursor);
+    ScreenText text;
+    text.rows = m_rows;
+    text.cursorRow = std::clamp(cursor.row, 0, m_rows - 1);
+    text.cursorColumn = std::clamp(cursor.col, 0, m_columns - 1);
+    // The rows as scrollback lines, down to the last one written or the cursor's.
+    text.lines.resize(std::size_t(m_rows));
+    std::vector<VTermScreenCell> cells(static_cast<std::size_t>(m_columns));
+    int used = text.cursorRow + 1;
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column)
+            vterm_screen_get_cell(m_screen, VTermPos{row, column}, &cells[std::size_t(column)]);
+        StoredLine &line = text.lines[std::size_t(row)];
+        TerminalScreenAccess::store(*this, m_columns, cells.data(), lineContinues(row), line);
+        if (!line.cells.empty())
+            used = std::max(used, row + 1);
+    }
+    text.lines.resize(std::size_t(used));
+    return text;
+}
+
+void TerminalScreen::reflow(int rows, int columns)
+{
+    layOut(screenText(), rows, columns);
+}
+
+void TerminalScreen::layOut(ScreenText text, int rows, int columns)
+{
+    const int oldRows = text.rows;
+    const VTermPos cursor{text.cursorRow, text.cursorColumn};
+    std::vector<StoredLine> &screenLines = text.lines;
+
+    // Each run of lines that go on in the next is one line of text, laid out again at the new
+    // width; a wide character that no longer fits at a row's end starts the next.
+    const std::size_t kept = m_scrollback.size();
+    const std::size_t total = kept + screenLines.size();
+    const std::size_t cursorLine = kept + std::size_t(cursor.row);
+    const auto source = [&](std::size_t i) -> const StoredLine & {
+        return i < kept ? m_scrollback[i] : screenLines[i - kept];
+    };
+    std::deque<StoredLine> laidOut;
+    std::size_t cursorRow = 0;
+    int cursorColumn = 0;
+    std::size_t screenTop = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> refs; // line and column of each cell
+    std::vector<std::size_t> starts;                       // the cells that start a row
+    for (std::size_t first = 0; first < total;) {
+        std::size_t last = first;
+        while (last + 1 < total && source(last).continues)
+            ++last;
+        // Most lines are one row that fits as it is, and move over whole.
+        if (first == last && first != cursorLine && source(first).cells.size() <= std::size_t(columns)) {
+            if (first == kept)
+                screenTop = laidOut.size();
+            laidOut.push_back(std::move(first < kept ? m_scrollback[first] : screenLines[first - kept]));
+            ++first;
+            continue;
+        }
+        refs.clear();
+        std::optional<std::size_t> cursorOffset;
+        std::optional<std::size_t> screenOffset;
+        for (std::size_t i = first; i <= last; ++i) {
+            if (i == kept)
+                screenOffset = refs.size();
+            if (i == cursorLine)
+                cursorOffset = refs.size() + std::size_t(cursor.col);
+            for (std::size_t column = 0; column < source(i).cells.size(); ++column)
+                refs.emplace_back(i, column);
+        }
+        starts.assign(1, 0);
+        int width = 0;
+        for (std::size_t k = 0; k < refs.size(); ++k) {
+            const StoredCell &cell = source(refs[k].first).cells[refs[k].second];
+            if (cell.character != TerminalScreenDetail::wideContinuation) {
+                const int needs = cell.width == 2 ? 2 : 1;
+                if (width > 0 && width + needs > columns) {
+                    starts.push_back(k);
+                    width = 0;
+                }
+            }
+            ++width;
+        }
+        // The row and column of a cell, or of a place past the text.
+        const auto place = [&](std::size_t offset) {
+            std::size_t row = std::size_t(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+            std::size_t column = offset - starts[row];
+            row += column / std::size_t(columns);
+            column %= std::size_t(columns);
+            return std::pair{row, column};
+        };
+        std::size_t lineRows = starts.size();
+        if (cursorOffset) {
+            const auto [row, column] = place(*cursorOffset);
+            lineRows = std::max(lineRows, row + 1);
+            cursorRow = laidOut.size() + row;
+            cursorColumn = int(column);
+        }
+        if (screenOffset) {
+            const std::size_t row = place(*screenOffset).first;
+            lineRows = std::max(lineRows, row + 1);
+            screenTop = laidOut.size() + row;
+        }
+        for (std::size_t row = 0; row < lineRows; ++row) {
+            StoredLine line;
+            const std::size_t from = row < starts.size() ? starts[row] : refs.size();
+            const std::size_t to = row + 1 < starts.size() ? starts[row + 1] : refs.size();
+            line.cells.reserve(to - from);
+            for (std::size_t k = from; k < to; ++k) {
+                const StoredLine &origin = source(refs[k].first);
+                StoredCell cell = origin.cells[refs[k].second];
+                if (cell.combining) {
+                    const std::size_t offset = line.marks.size();
+                    line.marks.append(origin.marks, cell.markOffset, cell.combining);
+                    cell.markOffset = std::uint16_t(offset);
+                }
+                line.cells.push_back(cell);
+            }
+            line.continues = row + 1 < lineRows;
+            laidOut.push_back(std::move(line));
+        }
+        first = last + 1;
+    }
+
+    // The screen starts at the text it started with. Text that no longer fits goes into the
+    // scrollback, lent: where room is made again (a wider or a taller screen; a taller one
+    // shows older lines too, as libvterm does) it comes back.
+    const std::size_t bottom = std::max(laidOut.size(), cursorRow + 1);
+    laidOut.resize(bottom);
+    std::size_t top = screenTop;
+    if (bottom - top > std::size_t(rows))
+        top = std::min(bottom - std::size_t(rows), cursorRow);
+    m_rowsLent += int(top - screenTop);
+    if (bottom - top < std::size_t(rows)) {
+        const std::size_t back = std::min({std::size_t(m_rowsLent + std::max(0, rows - oldRows)),
+                                           std::size_t(rows) - (bottom - top), top});
+        top -= back;
+        m_rowsLent = std::max(0, m_rowsLent - int(back));
+    }
+
+    // The program's colours and attributes, to be its own again after the drawing.
+    VTermScreenCellAttrs pen{};
+    VTermColor penForeground, penBackground;
+    VTermValue value;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BOLD, &value);
+    pen.bold = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_UNDERLINE, &value);
+    pen.underline = unsigned(value.number) & 3;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_ITALIC, &value);
+    pen.italic = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BLINK, &value);
+    pen.blink = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_REVERSE, &value);
+    pen.reverse = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_STRIKE, &value);
+    pen.strike = value.boolean;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_FONT, &value);
+    pen.font = unsigned(value.number) & 15;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_FOREGROUND, &value);
+    penForeground = value.color;
+    vterm_state_get_penattr(m_state, VTERM_ATTR_BACKGROUND, &value);
+    penBackground = value.color;
+
+    m_scrollback.assign(std::make_move_iterator(laidOut.begin()),
+                        std::make_move_iterator(laidOut.begin() + std::ptrdiff_t(top)));
+    m_linesScrolled += qint64(top) - qint64(kept);
+    while (int(m_scrollback.size()) > m_scrollbackLimit) {
+        m_scrollback.pop_front();
+        ++m_droppedLines;
+    }
+
+    m_reflowing = true;
+    m_rows = rows;
+    m_columns = columns;
+    m_guard.setColumns(columns);
+    int vtermRows = 0;
+    int vtermColumns = 0;
+    vterm_get_size(m_vterm, &vtermRows, &vtermColumns);
+    if (vtermRows != rows || vtermColumns != columns)
+        vterm_set_size(m_vterm, rows, columns);
+    // Drawn back as the program would draw it; cells never written stay so, in their colours.
+    std::string out = "\x1b[r\x1b[0m\x1b[H\x1b[2J";
+    m_rowContinues.assign(std::size_t(rows), 0);
+    m_otherRowContinues.assign(std::size_t(rows), 0);
+    for (int row = 0; row < rows && top + std::size_t(row) < laidOut.size(); ++row) {
+        const StoredLine &line = laidOut[top + std::size_t(row)];
+        m_rowContinues[std::size_t(row)] = line.continues;
+        if (line.cells.empty())
+            continue;
+        out += "\x1b[" + std::to_string(row + 1) + 'H';
+        const StoredCell *penCell = nullptr;
+        const std::size_t end = std::min(line.cells.size(), std::size_t(columns));
+        for (std::size_t column = 0; column < end;) {
+            const StoredCell &cell = line.cells[column];
+            if (cell.character == TerminalScreenDetail::wideContinuation) {
+                ++column;
+                continue;
+            }
+            if (!penCell || penCell->foreground != cell.foreground || penCell->background != cell.background
+                || penCell->attributes != cell.attributes) {
+                const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
+                TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+                penCell = &cell;
+            }
+            if (!cell.character) {
+                std::size_t blanks = 1;
+                while (column + blanks < end && !line.cells[column + blanks].character
+                       && line.cells[column + blanks].background == cell.background
+                       && line.cells[column + blanks].attributes == cell.attributes)
+                    ++blanks;
+                out += "\x1b[" + std::to_string(blanks) + "X\x1b[" + std::to_string(blanks) + 'C';
+                column += blanks;
+                continue;
+            }
+            TerminalScreenDetail::appendReflowUtf8(out, cell.character);
+            for (int i = 0; i < cell.combining; ++i)
+                TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+            ++column;
+        }
+    }
+    TerminalScreenDetail::appendReflowPen(out, pen, penForeground, penBackground);
+    out += "\x1b[" + std::to_string(cursorRow - top + 1) + ';' + std::to_string(cursorColumn + 1) + 'H';
+    vterm_input_write(m_vterm, out.data(), out.size());
+    m_guard.clearScrollRegion();
+    m_reflowing = false;
+    vterm_screen_flush_damage(m_screen);
+    markDirty(0, m_rows - 1);
+}

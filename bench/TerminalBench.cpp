@@ -1,7 +1,7 @@
 // How fast the terminal view takes a flood of output, against libvterm alone, and how soon a
 // keystroke's echo comes back through a shell.
 //
-//   TerminalBench [megabytes, 200] [--runs N, 5] [--flood-only]
+//   TerminalBench [megabytes, 200] [--runs N, 5] [--flood-only] [--drag-only]
 //
 // Writes the megabytes of mixed output (plain lines, SGR colours in 16, 256 and 24-bit forms,
 // cursor moves and erasures, wide characters) to a scratch file; feeds them to a bare libvterm
@@ -14,12 +14,18 @@
 // Goals: the view at 60 % or more of bare libvterm (where the PTY allows it: the view's rate is
 // also given against a bare reader of the same PTY, in the same run); the longest stall (the
 // median of the runs) under 50 ms; the median echo under 5 ms.
+//
+// A window drag: a window of four views in a 2x2 grid, each holding 10,000 lines of the output in
+// its scrollback and taking more of it at every step, is resized by a few pixels a step, 60 steps
+// a second (in both directions, then in height alone, which changes only the rows). Goal: every
+// UI turn (the longest time the UI thread did not come back to its event loop) under 50 ms.
 
 #include "Platform/Terminal/Views/TerminalView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -309,6 +315,90 @@ protected:
     void dataReceived(const QByteArray &bytes) override { received += bytes; }
 };
 
+struct DragFigures
+{
+    double longestTurn = 0;
+    double longestTurnOnCpu = 0;
+    double longestStep = 0;
+    int steps = 0;
+};
+
+// Four views in a grid, each fed the output until it holds 10,000 lines of scrollback, then the
+// window resized step by step as a drag resizes it, each view taking a piece of output a step.
+// With `heightOnly` only the rows change.
+DragFigures gridDrag(const QByteArray &data, bool heightOnly)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    std::vector<TerminalView *> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(new TerminalView(&window));
+        grid->addWidget(views.back(), i / 2, i % 2);
+    }
+    const QSizeF cell = views.front()->cellSize();
+    const QSize start(int(2 * benchColumns * cell.width()), int(2 * benchRows * cell.height()));
+    window.resize(start);
+    window.show();
+    constexpr qsizetype chunk = 65536;
+    qsizetype at = 0;
+    for (TerminalView *view : views) {
+        while (view->screen().scrollbackSize() < 10000) {
+            view->feed(QByteArrayView(data.constData() + at, std::min(chunk, data.size() - at)));
+            at = (at + chunk) % (data.size() - chunk);
+        }
+    }
+    // Lets the views paint and settle.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+    DragFigures figures;
+    StallMeter stalls;
+    QTimer step;
+    step.setTimerType(Qt::PreciseTimer);
+    step.setInterval(16);
+    constexpr int steps = 120;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        // Narrower and lower for half the drag, then back; a few pixels a step.
+        const int k = figures.steps < steps / 2 ? figures.steps : steps - figures.steps;
+        window.resize(heightOnly ? start.width() : start.width() - 7 * k, start.height() - 3 * k);
+        for (TerminalView *view : views) {
+            view->feed(QByteArrayView(data.constData() + at, 2048));
+            at = (at + 2048) % (data.size() - 2048);
+        }
+        figures.longestStep = std::max(figures.longestStep, timer.nsecsElapsed() / 1e6);
+        ++figures.steps;
+    });
+    step.start();
+    while (figures.steps < steps)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    step.stop();
+    // What a step left to do is part of the drag.
+    settle.restart();
+    while (settle.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    figures.longestTurn = stalls.longest();
+    figures.longestTurnOnCpu = stalls.longestOnCpu();
+    return figures;
+}
+
+void windowDrag(const QByteArray &data)
+{
+    for (const bool heightOnly : {false, true}) {
+        const DragFigures drag = gridDrag(data, heightOnly);
+        std::printf("a window drag (%s) over a 2x2 grid of views with 10000 lines each, %d steps: longest UI turn %.1f ms "
+                    "(%.1f ms of it on the CPU; goal under 50 ms), longest step %.1f ms\n",
+                    heightOnly ? "height alone: rows" : "width and height", drag.steps, drag.longestTurn,
+                    drag.longestTurnOnCpu, drag.longestStep);
+        std::fflush(stdout);
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -405,6 +495,9 @@ int main(int argc, char **argv)
             return 1;
         }
         out.close();
+        windowDrag(data);
+        if (arguments.contains(QStringLiteral("--drag-only")))
+            return 0;
         std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
                     longestRewrap(data));
         std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest, paintShares;

@@ -347,6 +347,44 @@ TEST(TerminalScreen, TextIsLaidOutAgainAtANewWidth)
     EXPECT_EQ(joinedLines(s.screen).last(), "$ echo hello!");
 }
 
+// A cursor right of its line's text stays beside the text's end, at the last column at most (as
+// in xterm): no rows are made below the text to reach it. Where the text fills its last row, its
+// end is the start of the next.
+TEST(TerminalScreen, ACursorRightOfItsTextStaysBesideItsEndAtANewWidth)
+{
+    struct Case
+    {
+        const char *name;
+        int rows, columns;           // the screen written on
+        const char *output;
+        int newRows, newColumns;
+        QStringList lines;           // all of them, the scrollback's first
+        int cursorRow, cursorColumn;
+    };
+    const Case cases[] = {
+        {"narrower", 4, 30, "$ ls\r\nfile one\r\n$ \x1b[25G", 4, 10, {"$ ls", "file one", "$"}, 2, 9},
+        {"narrower, the text wrapped", 4, 30, "0123456789abcdef\x1b[25G", 4, 10, {"0123456789abcdef"}, 1, 9},
+        {"wider", 4, 30, "$ ls\r\n$ \x1b[25G", 4, 40, {"$ ls", "$"}, 1, 24},
+        {"three rows of two, the cursor at column 80", 5, 100, "hello\x1b[81G", 3, 2, {"hello"}, 2, 1},
+        {"on an empty row", 4, 30, "top\r\n\x1b[21G", 4, 10, {"top"}, 1, 9},
+        {"the text filling its last row", 4, 30, "0123456789\x1b[16G", 4, 10, {"0123456789"}, 1, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(c.rows, c.columns);
+        s.write(c.output);
+        s.screen.resize(c.newRows, c.newColumns);
+        EXPECT_EQ(joinedLines(s.screen), c.lines);
+        EXPECT_EQ(s.screen.cursorRow(), c.cursorRow);
+        EXPECT_EQ(s.screen.cursorColumn(), c.cursorColumn);
+        // Only rows of text went into the scrollback.
+        for (int row = -s.screen.scrollbackSize(); row < 0; ++row)
+            EXPECT_FALSE(s.screen.lineText(row).isEmpty()) << row;
+        s.write("!");
+        EXPECT_EQ(s.screen.cell(c.cursorRow, c.cursorColumn).characters[0], U'!');
+    }
+}
+
 TEST(TerminalScreen, AWideCharacterOnTheNarrowestScreenStaysOnIt)
 {
     for (const int columns : {1, 2}) {

@@ -174,7 +174,11 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         };
         std::size_t lineRows = starts.size();
         if (cursorOffset) {
-            const auto [row, column] = place(*cursorOffset);
+            // A cursor right of the text stays beside its end, as far as the row reaches: no
+            // rows are made below the text to reach it.
+            auto [row, column] = place(std::min(*cursorOffset, refs.size()));
+            if (*cursorOffset > refs.size())
+                column = std::min(column + (*cursorOffset - refs.size()), std::size_t(columns) - 1);
             lineRows = std::max(lineRows, row + 1);
             cursorRow = laidOut.size() + row;
             cursorColumn = int(column);

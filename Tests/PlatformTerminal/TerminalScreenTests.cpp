@@ -300,7 +300,7 @@ TEST(TerminalScreen, KnowsWhichRowsTheTextRanOnThrough)
 QString textBeforeCursor(const TerminalScreen &screen)
 {
     int row = screen.cursorRow();
-    QString text = screen.lineText(row, 0, screen.cursorColumn() - 1, true);
+    QString text = screen.lineText(row, 0, screen.cursorColumn() - (screen.cursorPastLastColumn() ? 0 : 1), true);
     while (screen.lineContinues(row - 1)) {
         --row;
         text.prepend(screen.lineText(row, 0, screen.columns() - 1, true));
@@ -383,6 +383,57 @@ TEST(TerminalScreen, ACursorRightOfItsTextStaysBesideItsEndAtANewWidth)
         s.write("!");
         EXPECT_EQ(s.screen.cell(c.cursorRow, c.cursorColumn).characters[0], U'!');
     }
+}
+
+// Text that reaches the last column leaves the cursor on it, past the text: the next character
+// starts the next row (as in xterm), and still does after a resize, or goes on beside the text
+// where a wider screen has room.
+TEST(TerminalScreen, TheCursorPastAFullRowStaysPastItOverAResize)
+{
+    struct Case
+    {
+        const char *name;
+        const char *output; // on 4 rows of 10
+        int rows, columns;
+        QStringList lines;  // after an x is written
+        int row, column;    // of the x
+    };
+    const QString wide = QString::fromUtf8("\xe7\x95\x8c");
+    const Case cases[] = {
+        {"more rows", "0123456789", 6, 10, {"0123456789x"}, 1, 0},
+        {"fewer rows", "0123456789", 3, 10, {"0123456789x"}, 1, 0},
+        {"wider", "0123456789", 4, 15, {"0123456789x"}, 0, 10},
+        {"half as wide", "0123456789", 4, 5, {"0123456789x"}, 2, 0},
+        {"narrower", "0123456789", 4, 4, {"0123456789x"}, 2, 2},
+        {"in colour", "\x1b[31m0123456789\x1b[0m", 6, 10, {"0123456789x"}, 1, 0},
+        {"after a wrapped row", "0123456789abcdefghij", 6, 10, {"0123456789abcdefghijx"}, 2, 0},
+        {"a wide character last", "01234567\xe7\x95\x8c", 6, 10, {"01234567" + wide + "x"}, 1, 0},
+        {"moved back to its start since", "0123456789\r", 6, 10, {"x123456789"}, 0, 0},
+        {"without wrapping", "\x1b[?7l0123456789", 6, 10, {"012345678x"}, 0, 9},
+        {"a prompt's space filling the row", "abc$ ", 4, 5, {"abc$ x"}, 1, 0},
+        {"a prompt's space past the row", "abc$ ", 4, 4, {"abc$ x"}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(4, 10);
+        s.write(c.output);
+        s.screen.resize(c.rows, c.columns);
+        s.write("x");
+        EXPECT_EQ(joinedLines(s.screen), c.lines);
+        EXPECT_EQ(s.screen.cell(c.row, c.column).characters[0], U'x');
+    }
+    // Shown on the last column meanwhile, as before the resize, and past it after several.
+    Screen s(4, 10);
+    s.write("0123456789");
+    for (const int columns : {10, 7, 20, 5, 10}) {
+        s.screen.resize(5, columns);
+        s.screen.resize(4, columns);
+    }
+    EXPECT_EQ(s.screen.cursorRow(), 0);
+    EXPECT_EQ(s.screen.cursorColumn(), 9);
+    EXPECT_TRUE(s.screen.cursorPastLastColumn());
+    s.write("x");
+    EXPECT_EQ(s.screen.lineText(1), "x");
 }
 
 TEST(TerminalScreen, AWideCharacterOnTheNarrowestScreenStaysOnIt)

@@ -126,6 +126,9 @@ public:
 
     int cursorRow() const;
     int cursorColumn() const;
+    // The cursor is on the last column, past the text that reached it there: the next character
+    // starts the next row. False where the screen cannot tell.
+    bool cursorPastLastColumn() const { return m_pastLastColumn; }
     bool cursorVisible() const { return m_cursorVisible; }
     bool cursorBlinks() const { return m_cursorBlink; }
     TerminalCursorShape cursorShape() const { return m_cursorShape; }
@@ -205,6 +208,7 @@ private:
         std::vector<StoredLine> lines;
         int cursorRow = 0;
         int cursorColumn = 0;
+        bool pastLastColumn = false;
         int rows = 0;
     };
     ScreenText screenText() const;
@@ -249,6 +253,10 @@ private:
     bool m_inRun = false;
     int m_runRow = 0;
     int m_pushIndex = 0; // lines pushed since the last scroll's move
+    // Text ended on the last column and the cursor was left on its last character, past it: the
+    // next character starts the next row. libvterm keeps this to itself; it is kept here up to
+    // anything but text and colours that follows, for a new layout to keep.
+    bool m_pastLastColumn = false;
     bool m_reflowing = false;
     int m_rowsLent = 0; // rows a narrower screen moved into the scrollback
     std::string m_csiBody; // of the control sequence being read, its first bytes

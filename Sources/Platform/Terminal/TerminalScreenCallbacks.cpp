@@ -18,6 +18,7 @@ int TerminalScreenAccess::moveCursor(VTermPos pos, VTermPos old, int visible, vo
     screen.markDirty(old.row, old.row);
     screen.markDirty(pos.row, pos.row);
     screen.m_cursorVisible = visible;
+    screen.m_pastLastColumn = false;
     return 1;
 }
 

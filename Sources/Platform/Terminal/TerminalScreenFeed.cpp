@@ -1,6 +1,35 @@
 #include "Platform/Terminal/TerminalScreenAccess.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+
+namespace TerminalScreenDetail {
+namespace {
+
+// Where the last character that takes a cell starts in a run of whole UTF-8 characters, with
+// the marks that join it after it; the run's size when none does.
+std::size_t lastCharacterStart(const char *bytes, std::size_t size)
+{
+    for (std::size_t end = size; end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(bytes[start]) & 0xc0) == 0x80)
+            --start;
+        const auto lead = static_cast<unsigned char>(bytes[start]);
+        if (lead < 0x80)
+            return start;
+        char32_t character = lead >= 0xf0 ? lead & 0x07 : lead >= 0xe0 ? lead & 0x0f : lead & 0x1f;
+        for (std::size_t i = start + 1; i < end; ++i)
+            character = (character << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3f);
+        if (TerminalSequenceGuard::takesACell(character))
+            return start;
+        end = start;
+    }
+    return size;
+}
+
+}
+}
 
 void TerminalScreen::write(QByteArrayView bytes)
 {
@@ -64,6 +93,8 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 }
             }
             ++at;
+            if (byte != 0x1b)
+                m_pastLastColumn = false;
             if (byte == 0x1b)
                 m_feedState = FeedState::escape;
             else if (byte == '\r')
@@ -75,8 +106,10 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
         case FeedState::escape:
             ++at;
             // A control sequence is judged by its final byte: colours leave the cursor alone.
-            if (byte != '[')
+            if (byte != '[') {
                 m_columnBound = TerminalScreenDetail::unknownColumn;
+                m_pastLastColumn = false;
+            }
             if (byte == '[') {
                 m_feedState = FeedState::csi;
                 m_csiBody.clear();
@@ -102,6 +135,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 // Only a change of colours or attributes leaves the cursor where it was.
                 if (byte != 'm')
                     m_columnBound = TerminalScreenDetail::unknownColumn;
+                const bool pastLastColumn = std::exchange(m_pastLastColumn, m_pastLastColumn && byte == 'm');
                 m_feedState = FeedState::text;
                 // libvterm cuts the main screen's lines when it is resized behind a full-screen
                 // program: as it was when the program started, it is laid out again when the
@@ -112,6 +146,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                         vterm_input_write(m_vterm, chunk, std::size_t(at - 1 - chunk));
                         chunk = at - 1;
                         m_mainScreen = screenText();
+                        m_mainScreen->pastLastColumn = pastLastColumn;
                         m_mainScreenResized = false;
                     } else if (byte == 'l' && m_altScreen) {
                         vterm_input_write(m_vterm, chunk, std::size_t(at - chunk));
@@ -128,6 +163,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 m_feedState = FeedState::text;
             } else if (byte < 0x20) {
                 m_columnBound = TerminalScreenDetail::unknownColumn;
+                m_pastLastColumn = false;
             } else if (m_csiBody.size() < 8) {
                 m_csiBody.push_back(char(byte));
             }
@@ -150,11 +186,22 @@ void TerminalScreen::deliverRun(const char *bytes, std::size_t size)
     // Text alone moves the cursor down only where it runs on past the last column.
     m_inRun = true;
     m_runRow = cursorRow();
-    vterm_input_write(m_vterm, bytes, size);
+    // The last character goes in on its own: where the cursor stays on it, it was put in the
+    // last column and the cursor is past it.
+    const std::size_t last = TerminalScreenDetail::lastCharacterStart(bytes, size);
+    if (last > 0)
+        vterm_input_write(m_vterm, bytes, last);
+    VTermPos before;
+    vterm_state_get_cursorpos(m_state, &before);
+    if (last < size)
+        vterm_input_write(m_vterm, bytes + last, size - last);
     m_inRun = false;
     VTermPos cursor;
     vterm_state_get_cursorpos(m_state, &cursor);
     for (int row = std::max(m_runRow, 0); row < cursor.row && row < int(m_rowContinues.size()); ++row)
         m_rowContinues[std::size_t(row)] = 1;
     m_columnBound = cursor.col;
+    // Without autowrap the cursor stays on the last column, and so does the next character.
+    if (last < size && cursor.row == before.row && cursor.col == before.col)
+        m_pastLastColumn = probe("\x1b[?7$p").find(";1$y") != std::string::npos;
 }

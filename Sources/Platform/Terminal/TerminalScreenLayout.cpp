@@ -87,6 +87,7 @@ TerminalScreen::ScreenText TerminalScreen::screenText() const
     text.rows = m_rows;
     text.cursorRow = std::clamp(cursor.row, 0, m_rows - 1);
     text.cursorColumn = std::clamp(cursor.col, 0, m_columns - 1);
+    text.pastLastColumn = m_pastLastColumn;
     // The rows as scrollback lines, down to the last one written or the cursor's.
     text.lines.resize(std::size_t(m_rows));
     std::vector<VTermScreenCell> cells(static_cast<std::size_t>(m_columns));
@@ -125,6 +126,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
     std::deque<StoredLine> laidOut;
     std::size_t cursorRow = 0;
     int cursorColumn = 0;
+    bool cursorPastLastColumn = false;
     std::size_t screenTop = 0;
     std::vector<std::pair<std::size_t, std::size_t>> refs; // line and column of each cell
     std::vector<std::size_t> starts;                       // the cells that start a row
@@ -174,11 +176,29 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         };
         std::size_t lineRows = starts.size();
         if (cursorOffset) {
-            // A cursor right of the text stays beside its end, as far as the row reaches: no
-            // rows are made below the text to reach it.
-            auto [row, column] = place(std::min(*cursorOffset, refs.size()));
-            if (*cursorOffset > refs.size())
-                column = std::min(column + (*cursorOffset - refs.size()), std::size_t(columns) - 1);
+            // Where the next character goes: past the one under a cursor past the last column.
+            const auto cellAt = [&](std::size_t offset) -> const StoredCell & {
+                return source(refs[offset].first).cells[refs[offset].second];
+            };
+            std::size_t offset = *cursorOffset;
+            if (text.pastLastColumn)
+                offset += offset < refs.size() && cellAt(offset).width == 2 ? 2 : 1;
+            auto [row, column] = place(std::min(offset, refs.size()));
+            if (offset > refs.size()) {
+                // A cursor right of the text stays beside its end, as far as the row reaches: no
+                // rows are made below the text to reach it.
+                column += offset - refs.size();
+                cursorPastLastColumn = column == std::size_t(columns) || (text.pastLastColumn && column > std::size_t(columns));
+                column = std::min(column, std::size_t(columns) - 1);
+            } else if (row == starts.size()) {
+                // Text that fills its last row leaves the cursor on its last character, past it,
+                // as writing the text at this width would.
+                --row;
+                column = refs.size() - 1 - starts[row];
+                if (column > 0 && cellAt(refs.size() - 1).character == TerminalScreenDetail::wideContinuation)
+                    --column;
+                cursorPastLastColumn = true;
+            }
             lineRows = std::max(lineRows, row + 1);
             cursorRow = laidOut.size() + row;
             cursorColumn = int(column);
@@ -305,9 +325,25 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
             ++column;
         }
     }
-    TerminalScreenDetail::appendReflowPen(out, pen, penForeground, penBackground);
     out += "\x1b[" + std::to_string(cursorRow - top + 1) + ';' + std::to_string(cursorColumn + 1) + 'H';
+    if (cursorPastLastColumn) {
+        // The character under the cursor is written again, which leaves the cursor past it.
+        const StoredLine &line = laidOut[cursorRow];
+        const std::size_t column = std::size_t(cursorColumn);
+        if (column < line.cells.size() && line.cells[column].character) {
+            const StoredCell &cell = line.cells[column];
+            const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
+            TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+            TerminalScreenDetail::appendReflowUtf8(out, cell.character);
+            for (int i = 0; i < cell.combining; ++i)
+                TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+        } else {
+            out += "\x1b[0m ";
+        }
+    }
+    TerminalScreenDetail::appendReflowPen(out, pen, penForeground, penBackground);
     vterm_input_write(m_vterm, out.data(), out.size());
+    m_pastLastColumn = cursorPastLastColumn;
     m_guard.clearScrollRegion();
     m_reflowing = false;
     vterm_screen_flush_damage(m_screen);

@@ -28,9 +28,10 @@ bool keptInGuardPen(std::uint64_t attribute)
     return attribute == 2 || attribute == 8 || attribute == 28 || (attribute >= 10 && attribute <= 19);
 }
 
-// Whether libvterm gives the character a cell of its own (combining marks and format
-// characters join the one before).
-bool takesACell(uint codePoint)
+}
+}
+
+bool TerminalSequenceGuard::takesACell(char32_t codePoint)
 {
     if (codePoint == 0x200b || (codePoint >= 0x1160 && codePoint <= 0x11ff))
         return false;
@@ -45,9 +46,6 @@ bool takesACell(uint codePoint)
     default:
         return true;
     }
-}
-
-}
 }
 
 
@@ -77,7 +75,7 @@ void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, con
     const QString text = QString::fromUtf8(m_lastText.data(), qsizetype(m_lastText.size()));
     const QList<uint> codePoints = text.toUcs4();
     qsizetype base = codePoints.size() - 1;
-    while (base >= 0 && !TerminalSequenceGuardDetail::takesACell(codePoints[base]))
+    while (base >= 0 && !takesACell(codePoints[base]))
         --base;
     if (base < 0 || codePoints[base] == 0xfffd)
         return;

@@ -90,6 +90,10 @@ public:
         return !((word & highs) | control | del);
     }
 
+    // Whether libvterm gives the character a cell of its own (combining marks and format
+    // characters join the one before).
+    static bool takesACell(char32_t codePoint);
+
     static constexpr int maxParameters = 16;
     static constexpr std::size_t maxSequence = 512;
     static constexpr std::size_t maxHeldString = 65536;

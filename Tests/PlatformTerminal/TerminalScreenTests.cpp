@@ -1000,9 +1000,45 @@ TEST(TerminalScreen, RepeatsTheLastCharacterWithItsMarks)
     EXPECT_EQ(s.screen.cell(1, 0).foreground, TerminalColor::indexedColor(1));
     s.write("\r\ne\xcc\x81\x1b[b");
     EXPECT_EQ(s.screen.lineText(2), QString::fromUtf8("e\xcc\x81" "e\xcc\x81"));
-    // At most a line of it, whatever the count.
-    s.write("\r\n-\x1b[0b\x1b[999999999999b");
+    // As in xterm, on past the end of the line.
+    s.write("\r\n-\x1b[0b\x1b[24b");
     EXPECT_EQ(s.screen.lineText(3), QString(20, u'-'));
+    EXPECT_EQ(s.screen.lineText(4), QString(6, u'-'));
+}
+
+// A count of a million screens leaves the screen and the cursor as xterm would, with a bounded
+// scrollback of the repeats: as the last rows of it written out do.
+TEST(TerminalScreen, AHugeRepeatEndsAsItsLastRowsWould)
+{
+    struct Case
+    {
+        const char *name;
+        int rows, columns;
+        const char *huge;
+        std::string written;
+    };
+    const std::string wide = "\xe7\x95\x8c";
+    const Case cases[] = {
+        {"narrow characters", 3, 4, "-\x1b[999999999998b", std::string(15, '-')},
+        {"a count that ends on the last column", 3, 4, "-\x1b[999999999999b", std::string(16, '-')},
+        {"wide characters on an odd width", 3, 5, "\xe7\x95\x8c\x1b[999999999b", wide + wide + wide + wide + wide + wide},
+        {"from the middle of a row", 3, 7, "abc\x1b[123456789b", "abc" + std::string(22, 'c')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen huge(c.rows, c.columns);
+        huge.write(c.huge);
+        Screen small(c.rows, c.columns);
+        small.write(c.written.c_str());
+        for (int row = 0; row < c.rows; ++row)
+            EXPECT_EQ(huge.screen.lineText(row), small.screen.lineText(row)) << row;
+        EXPECT_EQ(huge.screen.cursorRow(), small.screen.cursorRow());
+        EXPECT_EQ(huge.screen.cursorColumn(), small.screen.cursorColumn());
+        EXPECT_LE(huge.screen.scrollbackSize(), 3 * c.rows * c.columns);
+        huge.write("x");
+        small.write("x");
+        EXPECT_EQ(huge.screen.lineText(c.rows - 1), small.screen.lineText(c.rows - 1));
+    }
 }
 
 // A stream a fuzzer found: after a resize libvterm's repeat of what these scripts left never

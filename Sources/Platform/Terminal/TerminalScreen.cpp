@@ -54,7 +54,7 @@ TerminalScreen::TerminalScreen(int rows, int columns)
     m_onPoint = [this](TerminalSequenceGuard::Point point) { atPoint(point); };
     m_rowContinues.assign(std::size_t(m_rows), 0);
     m_otherRowContinues.assign(std::size_t(m_rows), 0);
-    m_guard.setColumns(m_columns);
+    m_guard.setSize(m_rows, m_columns);
     vterm_set_utf8(m_vterm, 1);
     m_state = vterm_obtain_state(m_vterm);
     m_screen = vterm_obtain_screen(m_vterm);
@@ -160,7 +160,7 @@ void TerminalScreen::resize(int rows, int columns)
     m_otherRowContinues.resize(std::size_t(rows), 0);
     m_rows = rows;
     m_columns = columns;
-    m_guard.setColumns(columns);
+    m_guard.setSize(rows, columns);
     vterm_set_size(m_vterm, rows, columns);
     // libvterm keeps a scroll region across a resize even past the new last row, and scrolling
     // in it then moves memory of a negative size. As xterm does, a resize gives the whole screen

@@ -279,7 +279,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
     m_reflowing = true;
     m_rows = rows;
     m_columns = columns;
-    m_guard.setColumns(columns);
+    m_guard.setSize(rows, columns);
     int vtermRows = 0;
     int vtermColumns = 0;
     vterm_get_size(m_vterm, &vtermRows, &vtermColumns);

@@ -107,6 +107,8 @@ void TerminalView::paste(const QString &text)
 void TerminalView::clearScrollback()
 {
     m_screen.clearScrollback();
+    if (m_selection.dropLinesBefore(m_screen.firstLineNumber()))
+        selectionChanged();
     m_offset = 0;
     m_fullRepaint = true;
     scheduleFrame();
@@ -143,6 +145,8 @@ void TerminalView::received(const QByteArray &bytes)
     }
     if (scrolled != 0 && !m_selection.isEmpty())
         m_fullRepaint = true;
+    // Lines that left the scrollback take their part of the selection.
+    m_selection.dropLinesBefore(m_screen.firstLineNumber());
     dataReceived(bytes);
     scheduleFrame();
 }
@@ -496,8 +500,9 @@ void TerminalView::offerSelection()
 
 void TerminalView::copy()
 {
-    if (!m_selection.isEmpty())
-        QApplication::clipboard()->setText(selectedText());
+    // Copying nothing leaves the clipboard as it was.
+    if (const QString text = selectedText(); !text.isEmpty())
+        QApplication::clipboard()->setText(text);
 }
 
 void TerminalView::pasteFromClipboard()

@@ -436,6 +436,36 @@ TEST(TerminalScreen, TheCursorPastAFullRowStaysPastItOverAResize)
     EXPECT_EQ(s.screen.lineText(1), "x");
 }
 
+// The rows of the scrollback and the screen, the oldest first.
+QStringList allRows(const TerminalScreen &screen)
+{
+    QStringList rows;
+    for (int row = -screen.scrollbackSize(); row < screen.rows(); ++row)
+        rows.append(screen.lineText(row));
+    return rows;
+}
+
+// A change of rows alone lays out again only the newest scrollback lines, which may come back
+// onto the screen, however long the scrollback is.
+TEST(TerminalScreen, AChangeOfRowsAloneLaysOutOnlyWhatMayComeBack)
+{
+    Screen s(10, 20);
+    QByteArray output;
+    for (int i = 0; i < 3000; ++i)
+        output += "line " + QByteArray::number(i) + (i % 7 ? "" : " that runs on past the last column") + "\r\n";
+    s.write(output + "$ ");
+    const QStringList rows = allRows(s.screen);
+    for (const int height : {24, 5, 40, 10}) {
+        SCOPED_TRACE(height);
+        const qint64 laidOut = s.screen.linesLaidOut();
+        s.screen.resize(height, 20);
+        EXPECT_LE(s.screen.linesLaidOut() - laidOut, 2 * height);
+        EXPECT_EQ(allRows(s.screen), rows);
+        EXPECT_EQ(s.screen.cursorRow(), height - 1);
+        EXPECT_EQ(s.screen.cursorColumn(), 2);
+    }
+}
+
 TEST(TerminalScreen, AWideCharacterOnTheNarrowestScreenStaysOnIt)
 {
     for (const int columns : {1, 2}) {

@@ -123,6 +123,9 @@ public:
     // Lines moved into the scrollback since the start; a view that shows older lines keeps its
     // place with it.
     qint64 linesScrolled() const { return m_linesScrolled; }
+    // Scrollback lines laid out again (at a new size) since the start, for tests and
+    // measurements.
+    qint64 linesLaidOut() const { return m_linesLaidOut; }
 
     int cursorRow() const;
     int cursorColumn() const;
@@ -212,7 +215,9 @@ private:
         int rows = 0;
     };
     ScreenText screenText() const;
-    void layOut(ScreenText text, int rows, int columns);
+    // `newWidth`: the scrollback is not at the new width; else only its newest lines, which may
+    // come back onto the screen, are laid out with the screen's.
+    void layOut(ScreenText text, int rows, int columns, bool newWidth);
     bool rowContinues(int row) const;
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
@@ -230,6 +235,7 @@ private:
     int m_scrollbackLimit = 10000;
     qint64 m_droppedLines = 0;
     qint64 m_linesScrolled = 0;
+    qint64 m_linesLaidOut = 0;
     Damage m_damage;
     bool m_cursorVisible = true;
     bool m_cursorBlink = false;

@@ -152,7 +152,7 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                         vterm_input_write(m_vterm, chunk, std::size_t(at - chunk));
                         chunk = at;
                         if (m_mainScreen && m_mainScreenResized && !m_altScreen)
-                            layOut(std::move(*m_mainScreen), m_rows, m_columns);
+                            layOut(std::move(*m_mainScreen), m_rows, m_columns, true);
                         m_mainScreen.reset();
                         m_mainScreenResized = false;
                     }

@@ -106,22 +106,31 @@ TerminalScreen::ScreenText TerminalScreen::screenText() const
 
 void TerminalScreen::reflow(int rows, int columns)
 {
-    layOut(screenText(), rows, columns);
+    layOut(screenText(), rows, columns, columns != m_columns);
 }
 
-void TerminalScreen::layOut(ScreenText text, int rows, int columns)
+void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidth)
 {
     const int oldRows = text.rows;
     const VTermPos cursor{text.cursorRow, text.cursorColumn};
     std::vector<StoredLine> &screenLines = text.lines;
 
     // Each run of lines that go on in the next is one line of text, laid out again at the new
-    // width; a wide character that no longer fits at a row's end starts the next.
-    const std::size_t kept = m_scrollback.size();
+    // width; a wide character that no longer fits at a row's end starts the next. At the same
+    // width only the newest scrollback lines, which may come back onto the screen, are laid out
+    // with the screen's, from the start of their run.
+    std::size_t tailStart = 0;
+    if (!newWidth) {
+        tailStart = m_scrollback.size() - std::min(m_scrollback.size(), std::size_t(rows));
+        while (tailStart > 0 && m_scrollback[tailStart - 1].continues)
+            --tailStart;
+    }
+    const std::size_t kept = m_scrollback.size() - tailStart;
+    m_linesLaidOut += qint64(kept);
     const std::size_t total = kept + screenLines.size();
     const std::size_t cursorLine = kept + std::size_t(cursor.row);
-    const auto source = [&](std::size_t i) -> const StoredLine & {
-        return i < kept ? m_scrollback[i] : screenLines[i - kept];
+    const auto source = [&](std::size_t i) -> StoredLine & {
+        return i < kept ? m_scrollback[tailStart + i] : screenLines[i - kept];
     };
     std::deque<StoredLine> laidOut;
     std::size_t cursorRow = 0;
@@ -138,7 +147,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
         if (first == last && first != cursorLine && source(first).cells.size() <= std::size_t(columns)) {
             if (first == kept)
                 screenTop = laidOut.size();
-            laidOut.push_back(std::move(first < kept ? m_scrollback[first] : screenLines[first - kept]));
+            laidOut.push_back(std::move(source(first)));
             ++first;
             continue;
         }
@@ -268,7 +277,8 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns)
     vterm_state_get_penattr(m_state, VTERM_ATTR_BACKGROUND, &value);
     penBackground = value.color;
 
-    m_scrollback.assign(std::make_move_iterator(laidOut.begin()),
+    m_scrollback.erase(m_scrollback.begin() + std::ptrdiff_t(tailStart), m_scrollback.end());
+    m_scrollback.insert(m_scrollback.end(), std::make_move_iterator(laidOut.begin()),
                         std::make_move_iterator(laidOut.begin() + std::ptrdiff_t(top)));
     m_linesScrolled += qint64(top) - qint64(kept);
     while (int(m_scrollback.size()) > m_scrollbackLimit) {

@@ -18,11 +18,14 @@
 // A window drag: a window of four views in a 2x2 grid, each holding 10,000 lines of the output in
 // its scrollback and taking more of it at every step, is resized by a few pixels a step, 60 steps
 // a second (in both directions, then in height alone, which changes only the rows). Goal: every
-// UI turn (the longest time the UI thread did not come back to its event loop) under 50 ms.
+// UI turn (the longest time the UI thread did not come back to its event loop) under 50 ms. And
+// a screen alone with 10,000 lines of scrollback given a new width: the screen laid out at once
+// under 50 ms, the time the rest of the scrollback then takes in slices given beside it.
 
 #include "Platform/Terminal/Views/TerminalView.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
@@ -124,20 +127,37 @@ double screenRate(const QByteArray &data)
     return data.size() / 1e6 / (timer.nsecsElapsed() / 1e9);
 }
 
-// A change of width with a full scrollback of the output: every line is laid out again. The
-// longest of a few changes back and forth, in ms (a window being resized has one per step).
-double longestRewrap(const QByteArray &data)
+// A change of width with a full scrollback of the output, a few times back and forth (a window
+// being resized has one per step): the longest time the screen took to be laid out at once, and
+// the longest the rest of the scrollback then took, in slices of 3 ms as a view gives it, in ms.
+struct Rewrap
+{
+    double screen = 0;
+    double rest = 0;
+    double slice = 0;
+};
+
+Rewrap longestRewrap(const QByteArray &data)
 {
     TerminalScreen screen(benchRows, benchColumns);
+    screen.setOlderLines(TerminalScreen::OlderLines::later);
     constexpr qsizetype chunk = 65536;
     for (qsizetype at = 0; at < data.size() && (screen.scrollbackSize() < 10000 || at < 8 * chunk); at += chunk)
         screen.write(QByteArrayView(data.constData() + at, std::min(chunk, data.size() - at)));
-    double longest = 0;
+    Rewrap longest;
     for (int i = 0; i < 6; ++i) {
         QElapsedTimer timer;
         timer.start();
         screen.resize(benchRows, i % 2 ? benchColumns : benchColumns * 2 / 3);
-        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+        longest.screen = std::max(longest.screen, timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        for (bool done = false; !done;) {
+            QElapsedTimer slice;
+            slice.start();
+            done = screen.continueLayout(QDeadlineTimer(3));
+            longest.slice = std::max(longest.slice, slice.nsecsElapsed() / 1e6);
+        }
+        longest.rest = std::max(longest.rest, timer.nsecsElapsed() / 1e6);
     }
     return longest;
 }
@@ -498,8 +518,10 @@ int main(int argc, char **argv)
         windowDrag(data);
         if (arguments.contains(QStringLiteral("--drag-only")))
             return 0;
-        std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
-                    longestRewrap(data));
+        const Rewrap rewrap = longestRewrap(data);
+        std::printf("a new width with 10000 lines of scrollback: the screen laid out at once in %.1f ms at the longest "
+                    "(goal under 50 ms), the rest of the scrollback in %.1f ms in slices of at most %.1f ms\n",
+                    rewrap.screen, rewrap.rest, rewrap.slice);
         std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest, paintShares;
         for (int run = 1; run <= runs; ++run) {
             const double bare = bareRate(data);

@@ -1,5 +1,8 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
+#include "PlatformTerminal/TerminalRows.h"
+
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -436,15 +439,6 @@ TEST(TerminalScreen, TheCursorPastAFullRowStaysPastItOverAResize)
     EXPECT_EQ(s.screen.lineText(1), "x");
 }
 
-// The rows of the scrollback and the screen, the oldest first.
-QStringList allRows(const TerminalScreen &screen)
-{
-    QStringList rows;
-    for (int row = -screen.scrollbackSize(); row < screen.rows(); ++row)
-        rows.append(screen.lineText(row));
-    return rows;
-}
-
 // A change of rows alone lays out again only the newest scrollback lines, which may come back
 // onto the screen, however long the scrollback is.
 TEST(TerminalScreen, AChangeOfRowsAloneLaysOutOnlyWhatMayComeBack)
@@ -454,13 +448,13 @@ TEST(TerminalScreen, AChangeOfRowsAloneLaysOutOnlyWhatMayComeBack)
     for (int i = 0; i < 3000; ++i)
         output += "line " + QByteArray::number(i) + (i % 7 ? "" : " that runs on past the last column") + "\r\n";
     s.write(output + "$ ");
-    const QStringList rows = allRows(s.screen);
+    const QStringList rows = TerminalRows::all(s.screen);
     for (const int height : {24, 5, 40, 10}) {
         SCOPED_TRACE(height);
         const qint64 laidOut = s.screen.linesLaidOut();
         s.screen.resize(height, 20);
         EXPECT_LE(s.screen.linesLaidOut() - laidOut, 2 * height);
-        EXPECT_EQ(allRows(s.screen), rows);
+        EXPECT_EQ(TerminalRows::all(s.screen), rows);
         EXPECT_EQ(s.screen.cursorRow(), height - 1);
         EXPECT_EQ(s.screen.cursorColumn(), 2);
     }
@@ -1006,6 +1000,140 @@ TEST(TerminalScreen, ReadsOutputAlikeHoweverItIsSplit)
         SCOPED_TRACE(chunk);
         EXPECT_EQ(run(chunk), whole);
     }
+}
+
+// Lines of output in colours, one in five running on through several rows, some with wide
+// characters.
+QByteArray numberedLines(int from, int count)
+{
+    QByteArray output;
+    for (int i = from; i < from + count; ++i) {
+        output += "\x1b[3" + QByteArray::number(i % 8) + "mline " + QByteArray::number(i) + "\x1b[0m";
+        if (i % 5 == 0)
+            output += " that runs on past the last column of the screen";
+        if (i % 11 == 0)
+            output += " \xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c wide";
+        output += "\r\n";
+    }
+    return output;
+}
+
+// A row's text, whether it goes on in the next, and each cell's width and colour (but for the
+// right halves of wide characters, which show nothing of theirs).
+std::string rowState(const TerminalScreen &screen, int row)
+{
+    std::string state = screen.lineText(row).toStdString() + (screen.lineContinues(row) ? " +" : " |");
+    std::vector<TerminalCell> cells;
+    screen.readLine(row, cells);
+    for (const TerminalCell &cell : cells)
+        state += cell.width ? char('0' + cell.width) + std::to_string(cell.foreground.index) : "0";
+    return state;
+}
+
+// A change of width lays out the screen and the scrollback's newest lines at once, and the rest
+// of the scrollback when the screen is given time for it: the screen and a page above it are as
+// a layout of everything leaves them at once, all of it once the rest is laid out, also with a
+// further change and output that came meanwhile; and the older lines are as the program's text
+// written at the new width makes them.
+TEST(TerminalScreen, ANewWidthLaysOutTheScreenAtOnceAndTheOlderScrollbackLater)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, int>> sizes; // rows and columns, one after the other
+    };
+    const Case cases[] = {
+        {"narrower", {{10, 13}}},
+        {"wider", {{10, 61}}},
+        {"taller and narrower", {{17, 7}}},
+        {"narrower, then wider before the rest was laid out", {{10, 13}, {12, 45}}},
+        {"narrower, then only lower", {{10, 13}, {6, 13}}},
+    };
+    const QByteArray output = numberedLines(0, 1500);
+    const QByteArray meanwhile = numberedLines(1500, 30) + "$ ";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen later(10, 30);
+        later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+        Screen atOnce(10, 30);
+        later.write(output.constData());
+        atOnce.write(output.constData());
+        for (const auto &[rows, columns] : c.sizes) {
+            const qint64 laidOut = later.screen.linesLaidOut();
+            later.screen.resize(rows, columns);
+            atOnce.screen.resize(rows, columns);
+            EXPECT_LT(later.screen.linesLaidOut() - laidOut, 100);
+            EXPECT_TRUE(later.screen.layoutPending());
+            for (int row = -rows; row < rows; ++row)
+                EXPECT_EQ(rowState(later.screen, row), rowState(atOnce.screen, row)) << row;
+            EXPECT_EQ(later.screen.cursorRow(), atOnce.screen.cursorRow());
+            EXPECT_EQ(later.screen.cursorColumn(), atOnce.screen.cursorColumn());
+        }
+        later.write(meanwhile.constData());
+        atOnce.write(meanwhile.constData());
+        // In the smallest slices: a run of lines at a time. The screen's lines keep their numbers.
+        const qint64 firstOnScreen = later.screen.firstLineNumber() + later.screen.scrollbackSize();
+        while (!later.screen.continueLayout(QDeadlineTimer(0))) {
+        }
+        EXPECT_FALSE(later.screen.layoutPending());
+        EXPECT_EQ(later.screen.firstLineNumber() + later.screen.scrollbackSize(), firstOnScreen);
+        EXPECT_EQ(stateOf(later.screen, later.sent), stateOf(atOnce.screen, atOnce.sent));
+        EXPECT_EQ(later.screen.firstLineNumber(), atOnce.screen.firstLineNumber());
+        const auto [rows, columns] = c.sizes.back();
+        Screen written(rows, columns);
+        written.write((output + meanwhile).constData());
+        const int older = std::min(later.screen.scrollbackSize(), written.screen.scrollbackSize()) - 200;
+        ASSERT_GT(older, 1000);
+        for (int row = 0; row < older; ++row) {
+            ASSERT_EQ(rowState(later.screen, row - later.screen.scrollbackSize()),
+                      rowState(written.screen, row - written.screen.scrollbackSize()))
+                << row;
+        }
+    }
+}
+
+// The main screen behind a full-screen program shows again at the width it was given meanwhile:
+// its older scrollback too is laid out at once, or later where the owner asked for that.
+TEST(TerminalScreen, TheMainScreenBackAtANewWidthLaysOutItsOlderScrollbackAsAsked)
+{
+    Screen later(10, 30);
+    later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+    Screen atOnce(10, 30);
+    for (Screen *s : {&later, &atOnce}) {
+        s->write(numberedLines(0, 500).constData());
+        s->write("\x1b[?1049hfull screen");
+        s->screen.resize(10, 17);
+        EXPECT_FALSE(s->screen.layoutPending());
+        s->write("\x1b[?1049l$ ");
+    }
+    EXPECT_TRUE(later.screen.layoutPending());
+    EXPECT_FALSE(atOnce.screen.layoutPending());
+    for (int row = -10; row < 10; ++row)
+        EXPECT_EQ(rowState(later.screen, row), rowState(atOnce.screen, row)) << row;
+    later.screen.continueLayout(QDeadlineTimer::Forever);
+    EXPECT_EQ(stateOf(later.screen, later.sent), stateOf(atOnce.screen, atOnce.sent));
+}
+
+// Where the scrollback is full, a narrower screen's rows keep it at its limit, the newest kept,
+// also with output that came while the rest was laid out.
+TEST(TerminalScreen, TheOlderScrollbackLaidOutLaterStaysWithinItsLimit)
+{
+    Screen later(10, 30);
+    Screen atOnce(10, 30);
+    for (Screen *s : {&later, &atOnce}) {
+        s->screen.setScrollbackLimit(2000);
+        s->write(numberedLines(0, 3000).constData());
+    }
+    later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+    later.screen.resize(10, 11);
+    atOnce.screen.resize(10, 11);
+    later.write(numberedLines(3000, 300).constData());
+    atOnce.write(numberedLines(3000, 300).constData());
+    later.screen.continueLayout(QDeadlineTimer::Forever);
+    EXPECT_EQ(later.screen.scrollbackSize(), 2000);
+    const QStringList laterRows = TerminalRows::all(later.screen);
+    const QStringList atOnceRows = TerminalRows::all(atOnce.screen);
+    EXPECT_EQ(laterRows.mid(laterRows.size() - 1500), atOnceRows.mid(atOnceRows.size() - 1500));
 }
 
 TEST(TerminalScreen, KeepsTheParametersLibvtermHasRoomFor)

@@ -1,5 +1,6 @@
 #include "Platform/Terminal/Views/TerminalView.h"
 
+#include "PlatformTerminal/TerminalRows.h"
 #include "Support/Testing.h"
 
 #include <QApplication>
@@ -216,6 +217,34 @@ TEST(TerminalView, ASelectionWhoseLinesAreGoneLeavesTheClipboardAsItWas)
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+// After a change of width the view lays out the rest of its scrollback between its other work,
+// and then shows what a screen laid out at once shows; a selection is made of lines laid out.
+TEST(TerminalView, LaysOutTheRestOfItsScrollbackAfterANewWidth)
+{
+    RecordingView view;
+    showView(view);
+    QByteArray output;
+    for (int i = 0; i < 3000; ++i)
+        output += "line " + QByteArray::number(i) + (i % 3 ? "" : " that runs on past the last column of a narrow window") + "\r\n";
+    view.feed(output);
+    TerminalScreen atOnce(view.rows(), view.columns());
+    atOnce.write(output);
+    const int columns = view.columns();
+    view.resize(view.width() / 2, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() != columns && !view.screen().layoutPending(); }));
+    atOnce.resize(view.rows(), view.columns());
+    EXPECT_EQ(TerminalRows::all(view.screen()), TerminalRows::all(atOnce));
+
+    view.resize(view.width() * 2, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() == columns; }));
+    atOnce.resize(view.rows(), view.columns());
+    view.selectAll();
+    EXPECT_FALSE(view.screen().layoutPending());
+    TerminalSelection all;
+    all.selectAll(atOnce);
+    EXPECT_EQ(view.selectedText(), all.text(atOnce));
 }
 
 TEST(TerminalView, ReportsTheMouseToAProgramThatAsksUnlessShiftIsHeld)

@@ -194,14 +194,17 @@ void TerminalScreen::readLine(int row, std::vector<TerminalCell> &cells) const
         }
         return;
     }
-    const int index = int(m_scrollback.size()) + row;
+    const int index = scrollbackSize() + row;
     if (index < 0) {
         std::fill(cells.begin(), cells.end(), TerminalCell());
         return;
     }
-    const StoredLine &line = m_scrollback[std::size_t(index)];
+    const StoredLine &line = scrollbackLine(std::size_t(index));
     for (int column = 0; column < m_columns; ++column)
         cells[std::size_t(column)] = TerminalScreenAccess::cellOf(line, std::size_t(column));
+    // A line not laid out at this width yet may have half a wide character in the last column.
+    if (cells.back().width == 2)
+        cells.back() = TerminalCell();
 }
 
 TerminalCell TerminalScreen::cell(int row, int column) const
@@ -214,10 +217,11 @@ TerminalCell TerminalScreen::cell(int row, int column) const
             return TerminalScreenAccess::screenCellOf(source, m_reverseVideo);
         return {};
     }
-    const int index = int(m_scrollback.size()) + row;
+    const int index = scrollbackSize() + row;
     if (index < 0)
         return {};
-    return TerminalScreenAccess::cellOf(m_scrollback[std::size_t(index)], std::size_t(column));
+    const TerminalCell cell = TerminalScreenAccess::cellOf(scrollbackLine(std::size_t(index)), std::size_t(column));
+    return column == m_columns - 1 && cell.width == 2 ? TerminalCell() : cell;
 }
 
 QString TerminalScreen::lineText(int row, int from, int to, bool keepSpaces) const
@@ -252,8 +256,8 @@ bool TerminalScreen::rowContinues(int row) const
 bool TerminalScreen::lineContinues(int row) const
 {
     if (row < 0) {
-        const int index = int(m_scrollback.size()) + row;
-        return index >= 0 && m_scrollback[std::size_t(index)].continues;
+        const int index = scrollbackSize() + row;
+        return index >= 0 && scrollbackLine(std::size_t(index)).continues;
     }
     if (!rowContinues(row) || row >= m_rows - 1)
         return false;
@@ -267,16 +271,29 @@ bool TerminalScreen::lineContinues(int row) const
 void TerminalScreen::setScrollbackLimit(int lines)
 {
     m_scrollbackLimit = std::max(lines, 0);
-    while (int(m_scrollback.size()) > m_scrollbackLimit) {
-        m_scrollback.pop_front();
-        ++m_droppedLines;
-    }
+    keepScrollbackLimit();
 }
 
 void TerminalScreen::clearScrollback()
 {
-    m_droppedLines += qint64(m_scrollback.size());
+    m_firstLineNumber += scrollbackSize();
+    m_unlaid.clear();
     m_scrollback.clear();
+}
+
+TerminalScreen::StoredLine TerminalScreen::takeOldestLine()
+{
+    std::deque<StoredLine> &lines = m_unlaid.empty() ? m_scrollback : m_unlaid;
+    StoredLine line = std::move(lines.front());
+    lines.pop_front();
+    ++m_firstLineNumber;
+    return line;
+}
+
+void TerminalScreen::keepScrollbackLimit()
+{
+    while (scrollbackSize() > m_scrollbackLimit)
+        takeOldestLine();
 }
 
 int TerminalScreen::cursorRow() const

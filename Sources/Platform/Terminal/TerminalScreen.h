@@ -3,6 +3,7 @@
 #include "Platform/Terminal/TerminalSequenceGuard.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <Qt>
 
@@ -115,17 +116,26 @@ public:
     // past its last column. A copy joins such rows, and a change of width rewraps them.
     bool lineContinues(int row) const;
 
-    int scrollbackSize() const { return int(m_scrollback.size()); }
+    int scrollbackSize() const { return int(m_unlaid.size() + m_scrollback.size()); }
     void setScrollbackLimit(int lines);
     void clearScrollback();
     // The stable number of the oldest scrollback line (or of row 0 without one).
-    qint64 firstLineNumber() const { return m_droppedLines; }
+    qint64 firstLineNumber() const { return m_firstLineNumber; }
     // Lines moved into the scrollback since the start; a view that shows older lines keeps its
     // place with it.
     qint64 linesScrolled() const { return m_linesScrolled; }
     // Scrollback lines laid out again (at a new size) since the start, for tests and
     // measurements.
     qint64 linesLaidOut() const { return m_linesLaidOut; }
+    // A new width lays out the screen's lines and the newest scrollback lines at once. The older
+    // ones are laid out before resize returns (or the write after which the main screen shows
+    // again at a width it was not at), or, with OlderLines::later, left for continueLayout:
+    // layoutPending says whether some wait, and each call lays them out, the newest first, until
+    // the deadline, true when none are left. Meanwhile they show as they were.
+    enum class OlderLines : std::uint8_t { now, later };
+    void setOlderLines(OlderLines when) { m_olderLines = when; }
+    bool layoutPending() const { return !m_unlaid.empty(); }
+    bool continueLayout(QDeadlineTimer deadline);
 
     int cursorRow() const;
     int cursorColumn() const;
@@ -193,6 +203,7 @@ private:
     };
 
     friend struct TerminalScreenAccess;
+    struct RunLayout;
 
     void markDirty(int first, int last);
     void atPoint(TerminalSequenceGuard::Point point);
@@ -218,6 +229,15 @@ private:
     // `newWidth`: the scrollback is not at the new width; else only its newest lines, which may
     // come back onto the screen, are laid out with the screen's.
     void layOut(ScreenText text, int rows, int columns, bool newWidth);
+    // The newest run of lines not laid out at the width yet, laid out into the scrollback.
+    void layOutNewestUnlaid(RunLayout &run, int columns);
+    // A scrollback line, the oldest 0.
+    const StoredLine &scrollbackLine(std::size_t index) const
+    {
+        return index < m_unlaid.size() ? m_unlaid[index] : m_scrollback[index - m_unlaid.size()];
+    }
+    StoredLine takeOldestLine();
+    void keepScrollbackLimit();
     bool rowContinues(int row) const;
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
@@ -231,9 +251,15 @@ private:
     VTermState *m_state = nullptr;
     int m_rows;
     int m_columns;
+    // The scrollback: its older lines not laid out at the screen's width yet, then the newer
+    // ones that are.
+    std::deque<StoredLine> m_unlaid;
     std::deque<StoredLine> m_scrollback;
     int m_scrollbackLimit = 10000;
-    qint64 m_droppedLines = 0;
+    OlderLines m_olderLines = OlderLines::now;
+    // Of the oldest scrollback line. Lines dropped count it up; older lines laid out again into
+    // more rows or fewer move it so that the newer keep theirs.
+    qint64 m_firstLineNumber = 0;
     qint64 m_linesScrolled = 0;
     qint64 m_linesLaidOut = 0;
     Damage m_damage;

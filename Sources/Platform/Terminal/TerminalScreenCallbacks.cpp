@@ -84,22 +84,16 @@ int TerminalScreenAccess::pushLine(int columns, const VTermScreenCell *cells, vo
     const bool continues = (screen.rowContinues(row) || (screen.m_inRun && row >= screen.m_runRow))
                            && endsFull(columns, cells);
     if (screen.m_scrollbackLimit <= 0) {
-        ++screen.m_droppedLines;
+        ++screen.m_firstLineNumber;
         return 1;
     }
     TerminalScreen::StoredLine line;
-    if (int(screen.m_scrollback.size()) >= screen.m_scrollbackLimit) {
-        line = std::move(screen.m_scrollback.front());
-        screen.m_scrollback.pop_front();
-        ++screen.m_droppedLines;
-    }
+    if (screen.scrollbackSize() >= screen.m_scrollbackLimit)
+        line = screen.takeOldestLine();
     store(screen, columns, cells, continues, line);
     screen.m_scrollback.push_back(std::move(line));
     ++screen.m_linesScrolled;
-    while (int(screen.m_scrollback.size()) > screen.m_scrollbackLimit) {
-        screen.m_scrollback.pop_front();
-        ++screen.m_droppedLines;
-    }
+    screen.keepScrollbackLimit();
     return 1;
 }
 
@@ -142,11 +136,12 @@ int TerminalScreenAccess::moveRect(VTermRect dest, VTermRect src, void *user)
 int TerminalScreenAccess::popLine(int columns, VTermScreenCell *cells, void *user)
 {
     TerminalScreen &screen = of(user);
-    if (screen.m_scrollback.empty() || screen.m_reflowing)
+    if (screen.scrollbackSize() == 0 || screen.m_reflowing)
         return 0;
     VTermColor defaultForeground, defaultBackground;
     vterm_state_get_default_colors(screen.m_state, &defaultForeground, &defaultBackground);
-    const TerminalScreen::StoredLine &line = screen.m_scrollback.back();
+    std::deque<TerminalScreen::StoredLine> &lines = screen.m_scrollback.empty() ? screen.m_unlaid : screen.m_scrollback;
+    const TerminalScreen::StoredLine &line = lines.back();
     for (int column = 0; column < columns; ++column) {
         VTermScreenCell &target = cells[column];
         std::memset(&target, 0, sizeof target);
@@ -164,7 +159,7 @@ int TerminalScreenAccess::popLine(int columns, VTermScreenCell *cells, void *use
         if (screen.m_reverseVideo)
             target.attrs.reverse = !target.attrs.reverse;
     }
-    screen.m_scrollback.pop_back();
+    lines.pop_back();
     --screen.m_linesScrolled;
     return 1;
 }

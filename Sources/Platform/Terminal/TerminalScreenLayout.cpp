@@ -1,7 +1,9 @@
 #include "Platform/Terminal/TerminalScreenAccess.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,9 +106,124 @@ TerminalScreen::ScreenText TerminalScreen::screenText() const
     return text;
 }
 
+// One run of lines (each going on in the next but the last) laid out at a width: the run's
+// cells in order and those that start a row. A wide character that no longer fits at a row's
+// end starts the next.
+struct TerminalScreen::RunLayout
+{
+    std::vector<const StoredLine *> lines;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> cells; // line and column of each
+    std::vector<std::size_t> starts;
+    std::size_t columns = 1;
+
+    void clear()
+    {
+        lines.clear();
+        cells.clear();
+    }
+    // Returns where the line's cells start among the run's.
+    std::size_t add(const StoredLine &line)
+    {
+        const std::size_t at = cells.size();
+        const auto index = std::uint32_t(lines.size());
+        lines.push_back(&line);
+        for (std::uint32_t column = 0; column < line.cells.size(); ++column)
+            cells.emplace_back(index, column);
+        return at;
+    }
+    const StoredCell &cell(std::size_t offset) const { return lines[cells[offset].first]->cells[cells[offset].second]; }
+    void layOut(int width)
+    {
+        columns = std::size_t(width);
+        starts.assign(1, 0);
+        std::size_t used = 0;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const StoredCell &at = cell(k);
+            if (at.character != TerminalScreenDetail::wideContinuation) {
+                const std::size_t needs = at.width == 2 ? 2 : 1;
+                if (used > 0 && used + needs > columns) {
+                    starts.push_back(k);
+                    used = 0;
+                }
+            }
+            ++used;
+        }
+    }
+    std::size_t rows() const { return starts.size(); }
+    // The row and column of a cell, or of a place past the text.
+    std::pair<std::size_t, std::size_t> place(std::size_t offset) const
+    {
+        std::size_t row = std::size_t(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
+        std::size_t column = offset - starts[row];
+        row += column / columns;
+        column %= columns;
+        return {row, column};
+    }
+    // A row as a line; rows past the text's are empty.
+    StoredLine row(std::size_t row, bool continues) const
+    {
+        StoredLine line;
+        const std::size_t from = row < starts.size() ? starts[row] : cells.size();
+        const std::size_t to = row + 1 < starts.size() ? starts[row + 1] : cells.size();
+        line.cells.reserve(to - from);
+        for (std::size_t k = from; k < to; ++k) {
+            const StoredLine &origin = *lines[cells[k].first];
+            StoredCell copy = origin.cells[cells[k].second];
+            if (copy.combining) {
+                const std::size_t offset = line.marks.size();
+                line.marks.append(origin.marks, copy.markOffset, copy.combining);
+                copy.markOffset = std::uint16_t(offset);
+            }
+            line.cells.push_back(copy);
+        }
+        line.continues = continues;
+        return line;
+    }
+};
+
 void TerminalScreen::reflow(int rows, int columns)
 {
     layOut(screenText(), rows, columns, columns != m_columns);
+}
+
+void TerminalScreen::layOutNewestUnlaid(RunLayout &run, int columns)
+{
+    std::size_t first = m_unlaid.size() - 1;
+    while (first > 0 && m_unlaid[first - 1].continues)
+        --first;
+    const std::size_t count = m_unlaid.size() - first;
+    m_linesLaidOut += qint64(count);
+    // Most lines are one row that fits as it is, and move over whole.
+    if (count == 1 && m_unlaid.back().cells.size() <= std::size_t(columns)) {
+        m_scrollback.push_front(std::move(m_unlaid.back()));
+        m_unlaid.pop_back();
+        return;
+    }
+    run.clear();
+    for (std::size_t i = first; i < m_unlaid.size(); ++i)
+        run.add(m_unlaid[i]);
+    run.layOut(columns);
+    // The run's last line may go on onto the screen.
+    const bool continues = m_unlaid.back().continues;
+    std::vector<StoredLine> rows;
+    rows.reserve(run.rows());
+    for (std::size_t row = 0; row < run.rows(); ++row)
+        rows.push_back(run.row(row, continues || row + 1 < run.rows()));
+    m_unlaid.erase(m_unlaid.begin() + std::ptrdiff_t(first), m_unlaid.end());
+    m_scrollback.insert(m_scrollback.begin(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_firstLineNumber -= qint64(rows.size()) - qint64(count);
+    keepScrollbackLimit();
+}
+
+bool TerminalScreen::continueLayout(QDeadlineTimer deadline)
+{
+    RunLayout run;
+    while (!m_unlaid.empty()) {
+        layOutNewestUnlaid(run, m_columns);
+        if (deadline.hasExpired())
+            break;
+    }
+    return m_unlaid.empty();
 }
 
 void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidth)
@@ -114,17 +231,22 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
     const int oldRows = text.rows;
     const VTermPos cursor{text.cursorRow, text.cursorColumn};
     std::vector<StoredLine> &screenLines = text.lines;
+    RunLayout run;
 
-    // Each run of lines that go on in the next is one line of text, laid out again at the new
-    // width; a wide character that no longer fits at a row's end starts the next. At the same
-    // width only the newest scrollback lines, which may come back onto the screen, are laid out
-    // with the screen's, from the start of their run.
-    std::size_t tailStart = 0;
-    if (!newWidth) {
-        tailStart = m_scrollback.size() - std::min(m_scrollback.size(), std::size_t(rows));
-        while (tailStart > 0 && m_scrollback[tailStart - 1].continues)
-            --tailStart;
+    // A new width lays the scrollback out again too: now its newest lines, enough for every row
+    // that may come back onto the screen and a screen above it, and the older ones later.
+    if (newWidth) {
+        std::move(m_scrollback.begin(), m_scrollback.end(), std::back_inserter(m_unlaid));
+        m_scrollback.clear();
     }
+    while (!m_unlaid.empty() && m_scrollback.size() < 2 * std::size_t(rows))
+        layOutNewestUnlaid(run, columns);
+    // Each run of lines that go on in the next is one line of text, laid out again at the
+    // width; the newest scrollback lines are laid out with the screen's, from the start of
+    // their run.
+    std::size_t tailStart = m_scrollback.size() - std::min(m_scrollback.size(), std::size_t(rows));
+    while (tailStart > 0 && m_scrollback[tailStart - 1].continues)
+        --tailStart;
     const std::size_t kept = m_scrollback.size() - tailStart;
     m_linesLaidOut += qint64(kept);
     const std::size_t total = kept + screenLines.size();
@@ -137,8 +259,6 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
     int cursorColumn = 0;
     bool cursorPastLastColumn = false;
     std::size_t screenTop = 0;
-    std::vector<std::pair<std::size_t, std::size_t>> refs; // line and column of each cell
-    std::vector<std::size_t> starts;                       // the cells that start a row
     for (std::size_t first = 0; first < total;) {
         std::size_t last = first;
         while (last + 1 < total && source(last).continues)
@@ -151,60 +271,37 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
             ++first;
             continue;
         }
-        refs.clear();
+        run.clear();
         std::optional<std::size_t> cursorOffset;
         std::optional<std::size_t> screenOffset;
         for (std::size_t i = first; i <= last; ++i) {
+            const std::size_t at = run.add(source(i));
             if (i == kept)
-                screenOffset = refs.size();
+                screenOffset = at;
             if (i == cursorLine)
-                cursorOffset = refs.size() + std::size_t(cursor.col);
-            for (std::size_t column = 0; column < source(i).cells.size(); ++column)
-                refs.emplace_back(i, column);
+                cursorOffset = at + std::size_t(cursor.col);
         }
-        starts.assign(1, 0);
-        int width = 0;
-        for (std::size_t k = 0; k < refs.size(); ++k) {
-            const StoredCell &cell = source(refs[k].first).cells[refs[k].second];
-            if (cell.character != TerminalScreenDetail::wideContinuation) {
-                const int needs = cell.width == 2 ? 2 : 1;
-                if (width > 0 && width + needs > columns) {
-                    starts.push_back(k);
-                    width = 0;
-                }
-            }
-            ++width;
-        }
-        // The row and column of a cell, or of a place past the text.
-        const auto place = [&](std::size_t offset) {
-            std::size_t row = std::size_t(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin()) - 1;
-            std::size_t column = offset - starts[row];
-            row += column / std::size_t(columns);
-            column %= std::size_t(columns);
-            return std::pair{row, column};
-        };
-        std::size_t lineRows = starts.size();
+        run.layOut(columns);
+        const std::size_t cells = run.cells.size();
+        std::size_t lineRows = run.rows();
         if (cursorOffset) {
             // Where the next character goes: past the one under a cursor past the last column.
-            const auto cellAt = [&](std::size_t offset) -> const StoredCell & {
-                return source(refs[offset].first).cells[refs[offset].second];
-            };
             std::size_t offset = *cursorOffset;
             if (text.pastLastColumn)
-                offset += offset < refs.size() && cellAt(offset).width == 2 ? 2 : 1;
-            auto [row, column] = place(std::min(offset, refs.size()));
-            if (offset > refs.size()) {
+                offset += offset < cells && run.cell(offset).width == 2 ? 2 : 1;
+            auto [row, column] = run.place(std::min(offset, cells));
+            if (offset > cells) {
                 // A cursor right of the text stays beside its end, as far as the row reaches: no
                 // rows are made below the text to reach it.
-                column += offset - refs.size();
+                column += offset - cells;
                 cursorPastLastColumn = column == std::size_t(columns) || (text.pastLastColumn && column > std::size_t(columns));
                 column = std::min(column, std::size_t(columns) - 1);
-            } else if (row == starts.size()) {
+            } else if (row == run.rows()) {
                 // Text that fills its last row leaves the cursor on its last character, past it,
                 // as writing the text at this width would.
                 --row;
-                column = refs.size() - 1 - starts[row];
-                if (column > 0 && cellAt(refs.size() - 1).character == TerminalScreenDetail::wideContinuation)
+                column = cells - 1 - run.starts[row];
+                if (column > 0 && run.cell(cells - 1).character == TerminalScreenDetail::wideContinuation)
                     --column;
                 cursorPastLastColumn = true;
             }
@@ -213,28 +310,12 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
             cursorColumn = int(column);
         }
         if (screenOffset) {
-            const std::size_t row = place(*screenOffset).first;
+            const std::size_t row = run.place(*screenOffset).first;
             lineRows = std::max(lineRows, row + 1);
             screenTop = laidOut.size() + row;
         }
-        for (std::size_t row = 0; row < lineRows; ++row) {
-            StoredLine line;
-            const std::size_t from = row < starts.size() ? starts[row] : refs.size();
-            const std::size_t to = row + 1 < starts.size() ? starts[row + 1] : refs.size();
-            line.cells.reserve(to - from);
-            for (std::size_t k = from; k < to; ++k) {
-                const StoredLine &origin = source(refs[k].first);
-                StoredCell cell = origin.cells[refs[k].second];
-                if (cell.combining) {
-                    const std::size_t offset = line.marks.size();
-                    line.marks.append(origin.marks, cell.markOffset, cell.combining);
-                    cell.markOffset = std::uint16_t(offset);
-                }
-                line.cells.push_back(cell);
-            }
-            line.continues = row + 1 < lineRows;
-            laidOut.push_back(std::move(line));
-        }
+        for (std::size_t row = 0; row < lineRows; ++row)
+            laidOut.push_back(run.row(row, row + 1 < lineRows));
         first = last + 1;
     }
 
@@ -281,10 +362,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
     m_scrollback.insert(m_scrollback.end(), std::make_move_iterator(laidOut.begin()),
                         std::make_move_iterator(laidOut.begin() + std::ptrdiff_t(top)));
     m_linesScrolled += qint64(top) - qint64(kept);
-    while (int(m_scrollback.size()) > m_scrollbackLimit) {
-        m_scrollback.pop_front();
-        ++m_droppedLines;
-    }
+    keepScrollbackLimit();
 
     m_reflowing = true;
     m_rows = rows;
@@ -358,4 +436,6 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
     m_reflowing = false;
     vterm_screen_flush_damage(m_screen);
     markDirty(0, m_rows - 1);
+    if (m_olderLines == OlderLines::now)
+        continueLayout(QDeadlineTimer::Forever);
 }

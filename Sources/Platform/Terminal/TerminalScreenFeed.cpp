@@ -93,11 +93,13 @@ void TerminalScreen::deliver(const char *bytes, std::size_t size)
                 }
             }
             ++at;
-            if (byte != 0x1b)
-                m_pastLastColumn = false;
-            if (byte == 0x1b)
+            if (byte == 0x1b) {
                 m_feedState = FeedState::escape;
-            else if (byte == '\r')
+                continue;
+            }
+            // Past the last column is known only up to the next control.
+            m_pastLastColumn = false;
+            if (byte == '\r')
                 m_columnBound = 0;
             else if (byte != '\n' && byte != '\v' && byte != '\f' && byte != '\b' && byte != '\a' && byte != 0x7f
                      && byte != 0x0e && byte != 0x0f && byte != 0)

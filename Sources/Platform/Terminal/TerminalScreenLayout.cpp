@@ -375,6 +375,15 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
         vterm_set_size(m_vterm, rows, columns);
     // Drawn back as the program would draw it; cells never written stay so, in their colours.
     std::string out = "\x1b[r\x1b[0m\x1b[H\x1b[2J";
+    const auto appendPen = [&out](const StoredLine &line, const StoredCell &cell) {
+        const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
+        TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+    };
+    const auto appendCharacter = [&out](const StoredLine &line, const StoredCell &cell) {
+        TerminalScreenDetail::appendReflowUtf8(out, cell.character);
+        for (int i = 0; i < cell.combining; ++i)
+            TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+    };
     m_rowContinues.assign(std::size_t(rows), 0);
     m_otherRowContinues.assign(std::size_t(rows), 0);
     for (int row = 0; row < rows && top + std::size_t(row) < laidOut.size(); ++row) {
@@ -393,8 +402,7 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
             }
             if (!penCell || penCell->foreground != cell.foreground || penCell->background != cell.background
                 || penCell->attributes != cell.attributes) {
-                const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
-                TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
+                appendPen(line, cell);
                 penCell = &cell;
             }
             if (!cell.character) {
@@ -407,26 +415,24 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
                 column += blanks;
                 continue;
             }
-            TerminalScreenDetail::appendReflowUtf8(out, cell.character);
-            for (int i = 0; i < cell.combining; ++i)
-                TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
+            appendCharacter(line, cell);
             ++column;
         }
     }
     out += "\x1b[" + std::to_string(cursorRow - top + 1) + ';' + std::to_string(cursorColumn + 1) + 'H';
     if (cursorPastLastColumn) {
-        // The character under the cursor is written again, which leaves the cursor past it.
+        // The character under the cursor is written again (a blank as a space), which leaves
+        // the cursor past it.
         const StoredLine &line = laidOut[cursorRow];
         const std::size_t column = std::size_t(cursorColumn);
-        if (column < line.cells.size() && line.cells[column].character) {
-            const StoredCell &cell = line.cells[column];
-            const VTermScreenCell drawn = TerminalScreenAccess::vtermCell(line, cell);
-            TerminalScreenDetail::appendReflowPen(out, drawn.attrs, drawn.fg, drawn.bg);
-            TerminalScreenDetail::appendReflowUtf8(out, cell.character);
-            for (int i = 0; i < cell.combining; ++i)
-                TerminalScreenDetail::appendReflowUtf8(out, line.marks[cell.markOffset + std::size_t(i)]);
-        } else {
+        if (column >= line.cells.size()) {
             out += "\x1b[0m ";
+        } else if (const StoredCell &cell = line.cells[column]; cell.character) {
+            appendPen(line, cell);
+            appendCharacter(line, cell);
+        } else {
+            appendPen(line, cell);
+            out += ' ';
         }
     }
     TerminalScreenDetail::appendReflowPen(out, pen, penForeground, penBackground);

@@ -67,7 +67,8 @@ TerminalView::TerminalView(QWidget *parent)
         m_fullRepaint = true;
         scheduleFrame();
     });
-    // The scrollback older than a new width lays out at once, between the view's other work.
+    // What of the scrollback a new width does not lay out at once, a slice a turn between the
+    // view's other work.
     m_layoutTimer.setSingleShot(true);
     m_layoutTimer.setInterval(0);
     connect(&m_layoutTimer, &QTimer::timeout, this, [this] {

@@ -235,7 +235,9 @@ void TerminalScreen::layOut(ScreenText text, int rows, int columns, bool newWidt
 
     // A new width lays the scrollback out again too: now its newest lines, enough for every row
     // that may come back onto the screen and a screen above it, and the older ones later.
-    if (newWidth) {
+    if (newWidth && m_unlaid.empty()) {
+        std::swap(m_unlaid, m_scrollback);
+    } else if (newWidth) {
         std::move(m_scrollback.begin(), m_scrollback.end(), std::back_inserter(m_unlaid));
         m_scrollback.clear();
     }

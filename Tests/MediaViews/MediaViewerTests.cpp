@@ -9,8 +9,8 @@
 #include "Media/Views/MediaPlayerViewer.h"
 #include "Media/Views/MediaViewer.h"
 #include "MediaFixtures.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include "Media/Views/MediaZoomableImage.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/RawNames.h"
 #include "Platform/Terminal/TerminalProcess.h"
 
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Platform/Terminal/Views/TerminalView.h"
 
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QClipboard>

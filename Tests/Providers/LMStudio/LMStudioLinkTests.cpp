@@ -1,8 +1,8 @@
 #include "Providers/LMStudio/LMStudioLink.h"
 #include "Providers/LMStudio/LMStudioWire.h"
-#include "Support/FakeLMStudioServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/FakeLMStudioServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

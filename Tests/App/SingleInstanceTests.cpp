@@ -1,9 +1,9 @@
 #include "App/SingleInstance.h"
 
 #include "Platform/AppInfo.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QDir>
 #include <QFile>

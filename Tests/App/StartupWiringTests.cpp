@@ -27,9 +27,9 @@
 #include "Providers/WebSession/WebEngineModule.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/FakeProvider.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/FakeProvider.h"
+#include "TestSupport/Testing.h"
 
 #include <QAction>
 #include <QFile>

@@ -11,8 +11,8 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 #include "ConsolePrinters.h"
 
 #include <QApplication>

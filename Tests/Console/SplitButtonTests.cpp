@@ -1,6 +1,6 @@
 #include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -13,7 +13,7 @@
 #include "Platform/ProcessInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/TerminalSessionRules.h"
 #include "Terminal/TerminalSessionStore.h"
 

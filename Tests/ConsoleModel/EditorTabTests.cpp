@@ -1,7 +1,7 @@
 #include "ConsoleModelTesting.h"
 
 #include "Console/Root/EditorTab.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "Console/Editor/EditorModel.h"
 
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QAction>
 #include <QApplication>

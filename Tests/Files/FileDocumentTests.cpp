@@ -1,9 +1,9 @@
 #include "Files/FileDocument.h"
 #include "Files/FilesError.h"
 #include "Platform/ChildProcess.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>

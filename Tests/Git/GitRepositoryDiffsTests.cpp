@@ -4,7 +4,7 @@
 #include "Git/GitDiff.h"
 #include "Git/GitError.h"
 #include "Git/GitRepositoryDiffs.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 

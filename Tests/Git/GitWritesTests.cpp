@@ -3,7 +3,7 @@
 #include "Git/GitDiff.h"
 #include "Git/GitError.h"
 #include "Platform/RawNames.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "Git/Views/GitActivityCard.h"
 
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include "DesignSystem/Palette.h"
 #include "Git/Views/GitShared.h"

@@ -1,4 +1,4 @@
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "L10n.h"
 #include "Retranslation.h"
 #include "Platform/NotificationCenter.h"

@@ -4,9 +4,9 @@
 #include "Model/UsageStore.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
-#include "Support/FakeProvider.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/FakeProvider.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Platform/ProcessHandle.h"
 #include "Platform/ProcessTable.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "Platform/Terminal/Views/TerminalView.h"
 
 #include "PlatformTerminal/TerminalRows.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #include "Skills/Views/TypeSafeKeyForm.h"
 
 #include "Skills/SkillScratchHome.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeButton.h"

@@ -9,7 +9,7 @@
 #include "Console/State/SavedPrompts.h"
 #include "Console/State/Workspace.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 #include "Terminal/Views/TerminalStore.h"
 

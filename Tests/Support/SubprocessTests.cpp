@@ -1,10 +1,10 @@
 #include "Support/Subprocess.h"
 
 #include "Platform/SharedTask.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Executables.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>

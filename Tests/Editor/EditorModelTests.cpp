@@ -1,5 +1,7 @@
 #include "Console/Editor/EditorModel.h"
 
+#include "Files/FileDocument.h"
+
 #include "Support/Subprocess.h"
 #include "Support/Testing.h"
 
@@ -307,15 +309,37 @@ TEST_F(EditorModelTest, AFailedSaveKeepsTheEditsAndSaysWhy)
     const QString file = write(QStringLiteral("a.txt"), "one\n");
     TextView view;
     auto model = show(file, view);
-    view.content = QStringLiteral("two\n");
+    view.content = QString(int(FileDocument::maximumBytes) + 1, u'x');
     model->textDidChange();
-    ASSERT_TRUE(QFile::remove(file));
     EXPECT_FALSE(Testing::runSync(model->save()));
     EXPECT_TRUE(model->isModified());
     EXPECT_EQ(model->savedText(), QStringLiteral("one\n"));
     ASSERT_TRUE(model->toaster().current());
-    EXPECT_FALSE(model->toaster().current()->success);
-    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("File too large to save (max 10MB)"), false}));
+    EXPECT_EQ(read(file), "one\n");
+}
+
+// Deleted by another program or moved to the trash while the tab holds edits: saving puts the
+// file back, and the tab is an ordinary one again.
+TEST_F(EditorModelTest, SavingAFileDeletedMeanwhileWritesItAnew)
+{
+    const QString file = write(QStringLiteral("a.txt"), "one\n");
+    TextView view;
+    auto model = show(file, view);
+    view.content = QStringLiteral("two\n");
+    model->textDidChange();
+    ASSERT_TRUE(QFile::remove(file));
+    clock.advance(EditorModel::diskInterval);
+    ASSERT_TRUE(model->deletedOnDisk());
+
+    EXPECT_TRUE(Testing::runSync(model->save()));
+    EXPECT_EQ(read(file), "two\n");
+    EXPECT_FALSE(model->deletedOnDisk());
+    EXPECT_FALSE(model->isModified());
+    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("Saved"), true}));
+    clock.advance(EditorModel::diskInterval);
+    EXPECT_FALSE(model->deletedOnDisk());
+    EXPECT_FALSE(model->changedOnDisk()) << "its own write is not another program's";
 }
 
 TEST_F(EditorModelTest, ModifiedFlagSettlesAfterTheLastEdit)

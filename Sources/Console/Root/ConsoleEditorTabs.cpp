@@ -79,6 +79,19 @@ void ConsoleEditorTabs::open(const QString &path, std::optional<int> line)
         self->setHidden(true);
         self->m_parts.terminals.focusActive();
     };
+    // The tab has taken its new path already.
+    editor->onMoved = [self](const QString &from, const QString &to) {
+        if (!self)
+            return;
+        if (self->m_activeID == from)
+            self->setActiveID(to);
+        emit self->editorsChanged();
+    };
+    editor->askText = [self](const Alerts::TextQuestion &question) -> std::optional<QString> {
+        if (!self || !self->m_parts.askText)
+            return std::nullopt;
+        return self->m_parts.askText(question);
+    };
     editor->onActivate = [self, weak] {
         if (const auto editor = weak.lock(); self && editor) {
             self->setActiveID(editor->path());

@@ -35,6 +35,8 @@ public:
         EditorFactory makeEditor;
         // A question of a tab, answered by the window: the index of the chosen button.
         std::function<qsizetype(const Alerts::Question &)> ask;
+        // A tab's question for a short text: the text typed, none when cancelled.
+        std::function<std::optional<QString>(const Alerts::TextQuestion &)> askText;
     };
 
     explicit ConsoleEditorTabs(Parts parts, QObject *parent = nullptr);

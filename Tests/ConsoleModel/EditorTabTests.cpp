@@ -175,6 +175,25 @@ TEST(EditorTab, ATabSavedToAnotherPlaceMovesThere)
     EXPECT_EQ(tabs.model->activeEditorID(), moved);
 }
 
+// What the file tree's question before the trash names: the edited tabs at a path or inside it.
+TEST(EditorTab, TheUnsavedTabsOfAFileOrAFolderAreNamed)
+{
+    Tabs tabs;
+    QDir(tabs.root).mkpath(QStringLiteral("src"));
+    QDir(tabs.root).mkpath(QStringLiteral("src2"));
+    for (const char *name : {"src/a.txt", "src2/b.txt", "src/c.txt"})
+        tabs.model->openFile(tabs.file(QString::fromLatin1(name), "x\n"));
+    TextView views[3];
+    tabs.edit(0, views[0]);
+    tabs.edit(1, views[1]);
+    tabs.edit(2, views[2], QStringLiteral("x\n")); // typed and undone: nothing unsaved
+    const auto at = [&](const char *relative) { return tabs.root + u'/' + QString::fromLatin1(relative); };
+    EXPECT_EQ(tabs.model->unsavedEditors(at("src")), QStringList{"a.txt"});
+    EXPECT_EQ(tabs.model->unsavedEditors(at("src/a.txt")), QStringList{"a.txt"});
+    EXPECT_EQ(tabs.model->unsavedEditors(at("src/c.txt")), QStringList());
+    EXPECT_EQ(tabs.model->unsavedEditors(tabs.root), (QStringList{"a.txt", "b.txt"}));
+}
+
 TEST(EditorTab, TheEditorsKeysReachTheConsoleModel)
 {
     Tabs tabs;

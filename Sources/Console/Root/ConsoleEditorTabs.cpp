@@ -248,6 +248,22 @@ void ConsoleEditorTabs::closeUnsaved(std::function<void()> then, std::function<v
     close(std::move(modified), std::move(then), std::move(orElse));
 }
 
+QStringList ConsoleEditorTabs::unsavedIn(const QString &path) const
+{
+    // The paths as the tree and the tabs name them: a link trashed is not the file behind it.
+    const QString under = QDir::cleanPath(path);
+    QStringList names;
+    for (const std::shared_ptr<ConsoleEditor> &editor : m_editors) {
+        const QString file = QDir::cleanPath(editor->path());
+        if (file != under && !file.startsWith(under + u'/'))
+            continue;
+        editor->refreshModified();
+        if (editor->isModified())
+            names << QFileInfo(file).fileName();
+    }
+    return names;
+}
+
 void ConsoleEditorTabs::setActiveID(const std::optional<QString> &id)
 {
     if (m_activeID == id)

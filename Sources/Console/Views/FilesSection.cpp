@@ -325,10 +325,18 @@ QMenu *FileRow::menu(QWidget *parent)
         if (!row.m_places.questions)
             return;
         const auto locale = L10n::locale();
-        const qsizetype chosen = row.m_places.questions->ask(
-            Alerts::confirmQuestion(L10n::t("Move \"%1\" to the Trash?", locale, {name}),
-                                    L10n::t("You can put it back from the Trash.", locale),
-                                    L10n::t("Move to Trash", locale)));
+        const QStringList unsaved = row.m_actions->unsavedIn(node.url);
+        QString detail = L10n::t("You can put it back from the Trash.", locale);
+        if (!unsaved.isEmpty() && !node.isDirectory)
+            detail = L10n::t("Its unsaved changes stay in the editor, and saving them writes the file again. You can "
+                             "put it back from the Trash.",
+                             locale);
+        else if (!unsaved.isEmpty())
+            detail = L10n::t("Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You "
+                             "can put it back from the Trash.",
+                             locale, {unsaved.join(QStringLiteral(", "))});
+        const qsizetype chosen = row.m_places.questions->ask(Alerts::confirmQuestion(
+            L10n::t("Move \"%1\" to the Trash?", locale, {name}), detail, L10n::t("Move to Trash", locale)));
         if (Alerts::confirmAnswer(chosen))
             files.trash(node);
     }));

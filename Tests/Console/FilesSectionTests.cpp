@@ -9,6 +9,7 @@
 #include "Platform/Clock.h"
 #include "Support/AppLanguageScope.h"
 #include "Support/Testing.h"
+#include "Support/ToolTipText.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionStore.h"
@@ -473,6 +474,22 @@ TEST(FilesSection, MovingToTheTrashSaysWhenATabHoldsUnsavedChanges)
                                                         "the Trash."));
     EXPECT_EQ(s.answers.asked[2].detail, QStringLiteral("You can put it back from the Trash.")) << "no tab, no edits";
     EXPECT_TRUE(QFile::exists(s.path("README.md")));
+}
+
+// A row's tooltip is its path in the project, shown as typed even where it looks like markup.
+TEST(FilesSection, PathsThatLookLikeMarkupShowAsTypedInTheRowsTooltips)
+{
+    Section s;
+    const QStringList names{"<img src=x>.c", "<b>bold & more.txt"};
+    for (const QString &name : names)
+        touch(s.root + QStringLiteral("/src/") + name);
+    s.files.setExpanded({s.path("src"), true}, true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.titles().contains(names.first()); }));
+    for (const QString &name : names) {
+        const FileRow *row = s.view->list()->rowFor(s.root + QStringLiteral("/src/") + name);
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_EQ(Testing::shownToolTip(row), QStringLiteral("src/") + name);
+    }
 }
 
 TEST(FilesSection, CdTypesIntoTheActiveTerminalUnlessAnAgentRunsThere)

@@ -3,6 +3,7 @@
 #include "Console/Editor/Views/CodeTextView.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorPane.h"
+#include "Console/Editor/Views/EditorStatusBar.h"
 #include "Console/Root/EditorTab.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -10,6 +11,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "Support/Testing.h"
+#include "Support/ToolTipText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTextCursor>
@@ -220,6 +223,23 @@ TEST(EditorPane, TabsFollowTheOpenedFilesInOrderWithTheActiveOneSelected)
     EXPECT_FALSE(shown.bar().tab(a)->isDirty());
     EXPECT_TRUE(Testing::runSync(editor.save()));
     EXPECT_FALSE(shown.bar().tab(b)->isDirty());
+}
+
+// A file's name reaches the tab's tooltip, its close button's and the status bar's as typed, even
+// where it looks like markup.
+TEST(EditorPane, AFileNameThatLooksLikeMarkupShowsAsTypedInItsTooltips)
+{
+    Project project;
+    Shown shown(project);
+    QDir(project.root).mkpath(QStringLiteral("src"));
+    const QString path = project.file(QStringLiteral("src/<img src=x>.c"));
+    project.open(path);
+    EditorPaneTab *tab = shown.bar().tab(path);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Testing::shownToolTip(tab), EditorPanes::tabHelp(path));
+    EXPECT_EQ(Testing::shownToolTip(tab->closeButton()), EditorPanes::closeHelp(QStringLiteral("<img src=x>.c")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return shown.pane->view() && shown.pane->view()->statusBar(); }));
+    EXPECT_EQ(Testing::shownToolTip(shown.pane->view()->statusBar()->pathLabel()), QStringLiteral("src/<img src=x>.c"));
 }
 
 TEST(EditorPane, ClosingADirtyTabAsksThroughTheConsoleModel)

@@ -4,6 +4,7 @@
 
 #include "Skills/SkillScratchHome.h"
 #include "Support/Testing.h"
+#include "Support/ToolTipText.h"
 
 #include "Console/Kit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -267,6 +268,16 @@ TEST(SkillCard, TheSwitchShowsTheStateAndLetsTheModelDecide)
     EXPECT_EQ(card->controlWidgets().first(), toggle) << "the same switch";
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(card->statusText(), QStringLiteral("Enabled"));
+}
+
+// The name's tooltip names the skill's repository as it is written, whatever it looks like.
+TEST(SkillCard, TheRepositoryShowsAsTypedInTheNamesTooltip)
+{
+    Fixture f;
+    Skill odd = catalogSkill("caveman");
+    odd.repo = QStringLiteral("<img src=x>/<b>skills");
+    const auto card = f.card(SkillEntry{{stateOf(odd, Agent::claude, false)}});
+    EXPECT_EQ(Testing::shownToolTip(card->nameButton()), odd.repo);
 }
 
 TEST(SkillCard, ANewEntryRefreshesTheCardInPlace)

@@ -9,6 +9,7 @@
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/SymbolView.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
@@ -154,7 +155,7 @@ ProjectRow::ProjectRow(WorkspaceProject project, bool current, SelectionSpace *s
     : ChromeRow(project.name, current, space, 0, 18, false, Qt::ElideRight, std::move(open), {}, env, parent),
       m_project(std::move(project)), m_colors(colors), m_menu(std::move(menu))
 {
-    setToolTip(m_project.path);
+    setToolTip(ToolTips::plain(m_project.path));
     setLiteralTitle(true); // a folder's name
     setIconWidget(new SymbolView(QStringLiteral("folder"), iconPoints, QFont::Normal, QColor(), this));
     applyIcon();
@@ -173,7 +174,7 @@ void ProjectRow::setProject(const WorkspaceProject &project, bool current, const
 {
     m_project = project;
     setTitle(project.name);
-    setToolTip(project.path);
+    setToolTip(ToolTips::plain(project.path));
     if (current != isSelected())
         setSelected(current, motion);
     applyIcon();

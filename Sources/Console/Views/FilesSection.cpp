@@ -9,6 +9,7 @@
 #include "DesignSystem/Symbols.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "Support/ShellEscape.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -171,7 +172,7 @@ FileRow::FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, Fi
       m_files(&files), m_row(std::move(row)), m_actions(actions), m_places(places), m_colors(colors)
 {
     setAction([this] { activate(); });
-    setToolTip(files.relativePath(m_row.node));
+    setToolTip(ToolTips::plain(files.relativePath(m_row.node)));
     setLiteralTitle(true);
     m_iconView = new FilesSectionViews::FileRowIconView(this);
     setIconWidget(m_iconView);
@@ -185,7 +186,7 @@ void FileRow::setRow(const FileTreeModel::Row &row, bool selected)
     if (moved) {
         setTitle(QFileInfo(row.node.url).fileName());
         if (m_files)
-            setToolTip(m_files->relativePath(row.node));
+            setToolTip(ToolTips::plain(m_files->relativePath(row.node)));
     }
     if (selected != isSelected())
         setSelected(selected);

@@ -5,6 +5,7 @@
 #include "DesignSystem/Views/ChromeCard.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/SymbolView.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Media/Views/MediaBackend.h"
 #include "Media/MediaInfo.h"
@@ -320,7 +321,7 @@ QWidget *MediaPlayerViewer::audioCard()
     auto *name = new QLabel;
     name->setFont(ChromeFont::cardTitle());
     name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
-    name->setToolTip(fileName);
+    name->setToolTip(ToolTips::plain(fileName));
     MediaPlayerViewerFile::setTextInk(name, withOpacity(palette.ink, 0.95));
     names->addWidget(name);
     auto *facts = new QLabel(MediaInfo::facts({MediaPlayerViewerFile::mimeComment(m_path), MediaInfo::fileSize(m_path)}));

@@ -9,6 +9,7 @@
 #include "DesignSystem/Views/ChromeCard.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Skills/Views/FlowLayout.h"
@@ -312,7 +313,7 @@ void SkillCard::refresh()
 
     m_name->setText(skill.name);
     m_name->setAccessibleName(skill.name);
-    m_name->setToolTip(skill.repo);
+    m_name->setToolTip(ToolTips::plain(skill.repo));
     m_name->updateGeometry();
 
     const QString status = SkillCardRules::statusText(m_entry, busy, locale);

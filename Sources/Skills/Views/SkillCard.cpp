@@ -248,6 +248,11 @@ void SkillCard::setEnvironment(const ViewEnvironment &env)
     applyLook();
 }
 
+QString SkillCard::titleText() const
+{
+    return m_title->text();
+}
+
 QString SkillCard::descriptionText() const
 {
     return m_description->text();
@@ -325,12 +330,8 @@ void SkillCard::refresh()
         m_badge->setTint(statusColor());
     }
 
-    m_title->setText(skill.title);
-    // A saved repository's card text is the program's own, not the catalog's.
-    m_description->setText(skill.custom ? L10n::t("Install skills from this repository for the selected agent. Your saved "
-                                                  "repository and installed files survive app updates.",
-                                                  locale)
-                                        : skill.description);
+    m_title->setText(SkillCatalog::shownTitle(skill, locale));
+    m_description->setText(SkillCatalog::shownDescription(skill, locale));
 
     refreshControls(busy);
 

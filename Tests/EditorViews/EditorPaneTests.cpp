@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
+#include "Support/DrawnText.h"
 #include "Support/Testing.h"
 #include "Support/ToolTipText.h"
 
@@ -225,9 +226,9 @@ TEST(EditorPane, TabsFollowTheOpenedFilesInOrderWithTheActiveOneSelected)
     EXPECT_FALSE(shown.bar().tab(b)->isDirty());
 }
 
-// A file's name reaches the tab's tooltip, its close button's and the status bar's as typed, even
-// where it looks like markup.
-TEST(EditorPane, AFileNameThatLooksLikeMarkupShowsAsTypedInItsTooltips)
+// A file's name shows as typed in the status bar and in the tooltips of the tab, its close
+// button and the status bar, even where it looks like markup.
+TEST(EditorPane, AFileNameThatLooksLikeMarkupShowsAsTypedInTheStatusBarAndTheTooltips)
 {
     Project project;
     Shown shown(project);
@@ -239,7 +240,10 @@ TEST(EditorPane, AFileNameThatLooksLikeMarkupShowsAsTypedInItsTooltips)
     EXPECT_EQ(Testing::shownToolTip(tab), EditorPanes::tabHelp(path));
     EXPECT_EQ(Testing::shownToolTip(tab->closeButton()), EditorPanes::closeHelp(QStringLiteral("<img src=x>.c")));
     ASSERT_TRUE(Testing::pumpUntil([&] { return shown.pane->view() && shown.pane->view()->statusBar(); }));
-    EXPECT_EQ(Testing::shownToolTip(shown.pane->view()->statusBar()->pathLabel()), QStringLiteral("src/<img src=x>.c"));
+    QLabel *pathLabel = shown.pane->view()->statusBar()->pathLabel();
+    EXPECT_EQ(Testing::shownToolTip(pathLabel), QStringLiteral("src/<img src=x>.c"));
+    pathLabel->resize(400, pathLabel->height());
+    EXPECT_EQ(Testing::DrawnText::of(*pathLabel), QStringList{"src/<img src=x>.c"}) << "the label itself too";
 }
 
 TEST(EditorPane, ClosingADirtyTabAsksThroughTheConsoleModel)

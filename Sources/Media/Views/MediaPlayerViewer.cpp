@@ -319,6 +319,7 @@ QWidget *MediaPlayerViewer::audioCard()
     names->setSpacing(2);
     const QString fileName = QFileInfo(m_path).fileName();
     auto *name = new QLabel;
+    name->setTextFormat(Qt::PlainText); // a file's name, never markup
     name->setFont(ChromeFont::cardTitle());
     name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
     name->setToolTip(ToolTips::plain(fileName));

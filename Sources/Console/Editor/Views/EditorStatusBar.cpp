@@ -106,6 +106,7 @@ EditorStatusBar::EditorStatusBar(EditorModel &model, const ViewEnvironment &env,
         row->addWidget(label);
     // The path gives up its room first.
     m_path->setMinimumWidth(0);
+    m_path->setTextFormat(Qt::PlainText); // a file's name, never markup
     m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_position->setToolTip(L10n::t("Go to Line (Ctrl+L)", L10n::locale()));

@@ -186,7 +186,8 @@ Temporary temporaryIn(int folder, mode_t mode)
 {
     const QByteArray name =
         QByteArrayLiteral(".quib-save-") + QUuid::createUuid().toByteArray(QUuid::WithoutBraces).toUpper();
-    const int descriptor = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int descriptor =
+        ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor < 0)
         throw FilesError::system(errno);
     return Temporary(folder, name, descriptor);

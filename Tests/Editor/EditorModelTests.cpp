@@ -315,7 +315,8 @@ TEST_F(EditorModelTest, AFailedSaveKeepsTheEditsAndSaysWhy)
     EXPECT_TRUE(model->isModified());
     EXPECT_EQ(model->savedText(), QStringLiteral("one\n"));
     ASSERT_TRUE(model->toaster().current());
-    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("File too large to save (max 10MB)"), false}));
+    EXPECT_EQ(model->toaster().current(),
+              (Toaster::Message{QStringLiteral("File too large to save (max 10MB)"), false}));
     EXPECT_EQ(read(file), "one\n");
 }
 
@@ -369,7 +370,8 @@ TEST_F(EditorModelTest, SavingAFileWhoseFolderIsGoneAsksWhereAndMovesTheTab)
         EXPECT_FALSE(model->saving());
         EXPECT_EQ(model->url(), file);
     }
-    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("Name contains invalid characters"), false}));
+    EXPECT_EQ(model->toaster().current(),
+              (Toaster::Message{QStringLiteral("Name contains invalid characters"), false}));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("docs"))));
     ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[0], EditorModel::saveAsQuestion(QStringLiteral("notes.txt"), QStringLiteral("docs/old/notes.txt")));

@@ -278,8 +278,8 @@ TEST_F(FileDocumentTest, AFileWrittenAnewNeverGoesThroughOrOverWhatStandsInItsPl
     // A folder of the project that became a link out of it.
     ASSERT_TRUE(QFile::link(elsewhere.path(), at("out")));
     EXPECT_EQ(saveFailure(QStringLiteral("new"), at("out/notes.txt")), outsideMessage);
-    EXPECT_EQ(failure([&] { Testing::runSync(FileDocument::create(QStringLiteral("new"), at("out/notes.txt"), root), 30s); }),
-              outsideMessage);
+    const auto create = [&] { Testing::runSync(FileDocument::create(QStringLiteral("new"), at("out/notes.txt"), root), 30s); };
+    EXPECT_EQ(failure(create), outsideMessage);
     EXPECT_TRUE(entries(elsewhere.path()).isEmpty());
 }
 

@@ -255,9 +255,6 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
         const QString configuration = co_await self.readConfiguration(access);
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), configuration);
-    } else {
-        // What the application itself was started with must not stand in for the project's own.
-        options.unsetEnvironment << QStringLiteral("GIT_CONFIG_PARAMETERS");
     }
     // The configuration read above may have outlived the stop.
     self.m_stop.throwIfCancelled();

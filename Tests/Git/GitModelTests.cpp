@@ -803,12 +803,14 @@ TEST(GitModelPoller, AFailedLoadIsReadAgainAtTheNextTickThoughNothingChangedOnDi
     Testing::drain();
     panel.tick(false);
 
-    // A change is read while git cannot find the repository; then git can again.
+    // A change is read while git cannot read the user's configuration; then git can again.
     project.write(QStringLiteral("new.txt"), "x\n");
-    qputenv("GIT_DIR", sandbox.path(QStringLiteral("nowhere")).toUtf8());
+    const QByteArray global = qgetenv("GIT_CONFIG_GLOBAL");
+    GitTestRepository::write(sandbox.path(QStringLiteral("broken-config")), "[core\n");
+    qputenv("GIT_CONFIG_GLOBAL", sandbox.path(QStringLiteral("broken-config")).toUtf8());
     panel.clock.advance(GitModel::pollInterval);
     const bool failed = Testing::pumpUntil([&] { return panel.model->loadError().has_value() && !panel.model->busy(); }, 60s);
-    qunsetenv("GIT_DIR");
+    qputenv("GIT_CONFIG_GLOBAL", global);
     ASSERT_TRUE(failed);
     Testing::drain();
     panel.tick(true);

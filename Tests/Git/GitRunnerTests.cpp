@@ -494,6 +494,42 @@ TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
     }
 }
 
+TEST(GitRunner, EveryRunActsOnTheProjectsRepositoryWhateverRepositoryTheProgramWasStartedIn)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    Repository other(sandbox, QStringLiteral("other"));
+    for (const Repository *repository : {&project, &other}) {
+        repository->write(QStringLiteral("a.txt"), "committed\n");
+        repository->commitAll(QStringLiteral("first"));
+    }
+    const QList<QList<std::pair<const char *, QString>>> started{
+        {{"GIT_WORK_TREE", other.root}},
+        {{"GIT_DIR", other.file(QStringLiteral(".git"))}, {"GIT_WORK_TREE", other.root}},
+        {{"GIT_INDEX_FILE", other.file(QStringLiteral(".git/index"))}},
+        {{"GIT_OBJECT_DIRECTORY", other.file(QStringLiteral(".git/objects"))}, {"GIT_COMMON_DIR", other.file(QStringLiteral(".git"))}},
+    };
+    for (const auto &variables : started) {
+        SCOPED_TRACE(variables.front().first);
+        project.write(QStringLiteral("a.txt"), "project's edit\n");
+        other.write(QStringLiteral("a.txt"), "other's edit\n");
+        for (const auto &[name, value] : variables)
+            qputenv(name, value.toUtf8());
+        std::exception_ptr failure;
+        try {
+            Testing::runSync(project.repository().discard(QStringLiteral("a.txt"), GitFile::Section::unstaged), 60s);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        for (const auto &[name, value] : variables)
+            qunsetenv(name);
+        EXPECT_EQ(failure, nullptr) << Git::describe(failure, QString()).toStdString();
+        EXPECT_EQ(project.read(QStringLiteral("a.txt")), "committed\n");
+        EXPECT_EQ(other.read(QStringLiteral("a.txt")), "other's edit\n");
+        EXPECT_EQ(other.git({QStringLiteral("status"), QStringLiteral("--porcelain")}), QStringLiteral(" M a.txt"));
+    }
+}
+
 TEST(GitRunner, DescribesAFailureByItsMostTellingLine)
 {
     const QString fallback = QStringLiteral("Fallback");

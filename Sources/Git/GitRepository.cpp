@@ -234,6 +234,7 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     const std::optional<QString> executable = Executables::find(self.m_tool);
     if (!executable)
         throw SubprocessError::notFound(QStringLiteral("git"));
+    const bool reads = access == Access::read || access == Access::readWorkTree;
     Subprocess::Options options;
     options.input = std::move(input);
     options.cancellation = std::move(cancellation);
@@ -251,17 +252,35 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         options.setEnvironment.insert(QStringLiteral("GIT_ASKPASS"), QString());
         options.unsetEnvironment << QStringLiteral("SSH_ASKPASS");
         options.setEnvironment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never"));
-    } else if (access != Access::write) {
+    } else if (reads) {
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
+        // No transport at all, whatever the configuration allows: git hands this on to every git
+        // it starts, the lazy fetch of a partial clone's missing objects included. An empty list
+        // names no transport git has.
+        options.setEnvironment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), QString());
         const QString configuration = co_await self.readConfiguration(access);
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), configuration);
     }
     // The configuration read above may have outlived the stop.
     self.m_stop.throwIfCancelled();
     // A read may end at any point; a change is left to finish, so it never leaves a lock behind.
-    if ((access == Access::read || access == Access::readWorkTree) && !options.cancellation.canBeCancelled())
+    if (reads && !options.cancellation.canBeCancelled())
         options.cancellation = self.m_stop;
-    co_return co_await Subprocess::run(*executable, arguments, self.m_root, timeout, maxBytes, options);
+    Subprocess::Output output;
+    bool missing = false;
+    try {
+        output = co_await Subprocess::run(*executable, arguments, self.m_root, timeout, maxBytes, options);
+    } catch (const SubprocessError &failed) {
+        // The lazy fetch git tried for an object a partial clone lacks, refused above.
+        if (!reads || !failed.stderr().contains(QLatin1String("from promisor remote")))
+            throw;
+        missing = true;
+    }
+    if (missing)
+        throw GitError(L10n::t("Not available locally: this partial clone has not downloaded it yet. Run git in a terminal "
+                               "to download it, for example git show.",
+                               L10n::locale()));
+    co_return output;
 }
 
 QString GitRepository::commitError(const std::exception_ptr &error, const QString &fallback)

@@ -138,7 +138,9 @@ private:
     // What a run may do to the repository, which decides the guards it runs under.
     enum class Access {
         // Reads git's database and refs only: the project's configuration may start no
-        // program (no fsmonitor, hooks, pager or signature check) and nothing takes a lock.
+        // program (no fsmonitor, hooks, pager or signature check), nothing takes a lock and
+        // git may use no transport at all, so an object a partial clone lacks is never fetched
+        // (the read fails with "not available locally") and no remote helper starts.
         read,
         // A read that also looks at the files of the working tree (status, a diff against
         // it): in addition every filter driver of the configuration is switched off.

@@ -494,6 +494,43 @@ TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
     }
 }
 
+TEST(GitRunner, AReadOfAPartialCloneNeverFetchesWhatItLacks)
+{
+    Sandbox sandbox;
+    const QString mark = sandbox.path(QStringLiteral("mark"));
+    Repository origin(sandbox, QStringLiteral("origin"));
+    origin.git({QStringLiteral("config"), QStringLiteral("uploadpack.allowFilter"), QStringLiteral("true")});
+    QStringList commits;
+    for (const char *version : {"one\n", "two\n", "three\n"}) {
+        origin.write(QStringLiteral("f.txt"), version);
+        commits << origin.commitAll(QString::fromLatin1(version).trimmed());
+    }
+    GitTestRepository::git(sandbox.base, {QStringLiteral("clone"), QStringLiteral("-q"), QStringLiteral("--filter=blob:none"),
+                                          QStringLiteral("file://") + origin.root, QStringLiteral("partial")});
+    const Repository partial(sandbox, QStringLiteral("partial"), false);
+    // The repository's own program to serve the missing objects.
+    const QString uploadPack = sandbox.path(QStringLiteral("upload-pack"));
+    writeScript(uploadPack, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\nexec git-upload-pack \"$@\"\n");
+    partial.git({QStringLiteral("config"), QStringLiteral("remote.origin.uploadpack"), uploadPack});
+
+    const GitRepository repository = partial.repository();
+    std::optional<QString> failure;
+    try {
+        Testing::runSync(repository.commitDiff(commits.first()), 60s);
+    } catch (const GitError &error) {
+        failure = error.message();
+    }
+    EXPECT_EQ(failure, QStringLiteral("Not available locally: this partial clone has not downloaded it yet. Run git in a "
+                                      "terminal to download it, for example git show."));
+    EXPECT_FALSE(QFile::exists(mark)) << read(mark).toStdString();
+    // What it holds reads as always: the checked-out files were downloaded with the clone.
+    partial.write(QStringLiteral("f.txt"), "four\n");
+    EXPECT_EQ(Testing::runSync(repository.changes(), 60s).unstaged.size(), 1);
+    EXPECT_TRUE(Testing::runSync(repository.diff(QStringLiteral("f.txt"), GitFile::Section::unstaged), 60s)
+                    .text.contains(QLatin1String("+four")));
+    EXPECT_FALSE(QFile::exists(mark)) << read(mark).toStdString();
+}
+
 TEST(GitRunner, EveryRunActsOnTheProjectsRepositoryWhateverRepositoryTheProgramWasStartedIn)
 {
     Sandbox sandbox;

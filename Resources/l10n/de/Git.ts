@@ -1092,5 +1092,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Geändert</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Lokal nicht verfügbar: Dieser partielle Klon hat es noch nicht heruntergeladen. Führe git in einem Terminal aus, um es herunterzuladen, zum Beispiel git show.</translation>
+        </message>
     </context>
 </TS>

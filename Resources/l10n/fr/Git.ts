@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Modifiés</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Non disponible localement : ce clone partiel ne l’a pas encore téléchargé. Lancez git dans un terminal pour le télécharger, par exemple git show.</translation>
+        </message>
     </context>
 </TS>

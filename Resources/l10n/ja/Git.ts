@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>変更</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>ローカルにありません。この部分クローンはまだダウンロードしていません。ターミナルで git を実行してダウンロードしてください（例: git show）。</translation>
+        </message>
     </context>
 </TS>

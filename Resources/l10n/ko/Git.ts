@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>변경됨</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>로컬에 없습니다. 이 부분 클론은 아직 내려받지 않았습니다. 터미널에서 git을 실행해 내려받으세요(예: git show).</translation>
+        </message>
     </context>
 </TS>

@@ -1092,5 +1092,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Alterados</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Não disponível localmente: este clone parcial ainda não o baixou. Execute o git em um terminal para baixá-lo, por exemplo git show.</translation>
+        </message>
     </context>
 </TS>

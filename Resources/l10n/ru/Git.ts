@@ -1092,5 +1092,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Изменено</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Нет локально: этот частичный клон ещё не загрузил это. Запустите git в терминале, чтобы загрузить, например git show.</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Змінено</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Немає локально: цей частковий клон ще не завантажив це. Запустіть git у терміналі, щоб завантажити, наприклад git show.</translation>
+        </message>
     </context>
 </TS>

@@ -1092,5 +1092,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>Oʻzgargan</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Mahalliy mavjud emas: bu qisman klon uni hali yuklab olmagan. Yuklab olish uchun terminalda git buyrugʻini ishga tushiring, masalan git show.</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已更改</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本地不可用：此部分克隆尚未下载该内容。请在终端中运行 git 下载，例如 git show。</translation>
+        </message>
     </context>
 </TS>

@@ -1096,5 +1096,9 @@
             <comment>git: the working tree's changed files</comment>
             <translation>已變更</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本機無法使用：此部分複製尚未下載該內容。請在終端機中執行 git 下載，例如 git show。</translation>
+        </message>
     </context>
 </TS>

@@ -5,10 +5,6 @@
 #include "L10n.h"
 #include "Support/Executables.h"
 
-#include "Platform/Background.h"
-#include "Platform/TreeWatcher.h"
-
-#include <QFileInfo>
 #include <QSet>
 
 namespace GitRepositoryRunner {
@@ -26,8 +22,8 @@ QString parameter(const QString &key, const QString &value)
 }
 
 // The settings through which a project's configuration could start a program on a read.
-// Given through the environment rather than "-c", so git hands them on to the git it runs
-// in submodules, and the argument lists stay as the operations state them.
+// Given through the environment rather than "-c", so the argument lists stay as the operations
+// state them; git hands them on to every git it starts.
 QStringList readParameters()
 {
     return {
@@ -35,8 +31,8 @@ QStringList readParameters()
         parameter(QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null")),
         parameter(QStringLiteral("core.pager"), QStringLiteral("cat")),
         parameter(QStringLiteral("log.showSignature"), QStringLiteral("false")),
-        // A submodule's diff in full runs git inside it under the submodule's own configuration,
-        // where "--no-ext-diff" and "--no-textconv" do not follow: its external diff would run.
+        // A submodule's change as its two commits: "log" reads the submodule's history, "diff"
+        // runs git inside it under the submodule's own configuration.
         parameter(QStringLiteral("diff.submodule"), QStringLiteral("short")),
     };
 }
@@ -73,29 +69,18 @@ QSet<QString> filterDrivers(const QByteArray &listing)
     return names;
 }
 
-// The configuration files of the submodules of the working tree at `top`: every git folder kept
-// below `modules` (the git folder's "modules"), and the own ".git" folder of a submodule at one
-// of `paths`. Blocking.
-QStringList submoduleConfigurations(const QString &top, const QString &modules, const QStringList &paths)
+// The arguments with "--ignore-submodules=dirty" right after the command (past git's own
+// options and their "-c" values): what changed inside a submodule is never looked at, so git
+// runs nothing in it, while a submodule whose checked-out commit moved is still listed. Given
+// on the command line, as no setting of any repository overrides it.
+QStringList submodulesUnentered(QStringList arguments)
 {
-    QStringList files;
-    const auto add = [&files](const QString &folder) {
-        const QFileInfo config(folder + QStringLiteral("/config"));
-        if (config.isFile() && !config.isSymLink() && QFileInfo(folder + QStringLiteral("/HEAD")).exists())
-            files << config.filePath();
-    };
-    if (QFileInfo(modules).isDir()) {
-        const TreeWatcher::Walk walk = TreeWatcher::walk(
-            modules, {QStringLiteral("objects"), QStringLiteral("refs"), QStringLiteral("logs"), QStringLiteral("hooks")});
-        for (const QString &folder : walk.folders)
-            add(folder);
-    }
-    for (const QString &path : paths) {
-        const QFileInfo own(top + u'/' + path + QStringLiteral("/.git"));
-        if (Git::isProjectFile(path, top) && own.isDir() && !own.isSymLink())
-            add(own.filePath());
-    }
-    return files;
+    qsizetype at = 0;
+    while (at < arguments.size() && arguments.at(at).startsWith(u'-'))
+        at += arguments.at(at) == QLatin1String("-c") ? 2 : 1;
+    if (at < arguments.size())
+        arguments.insert(at + 1, QStringLiteral("--ignore-submodules=dirty"));
+    return arguments;
 }
 
 }
@@ -172,50 +157,23 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
     QStringList parameters = GitRepositoryRunner::readParameters();
     if (access == Access::readWorkTree) {
         // A filter runs on every file git compares with the index; an empty command is no filter.
-        // Git goes into submodules with these settings, so their own drivers go too.
-        const auto filters = [](GitRepository repository, QStringList place) -> QCoro::Task<QByteArray> {
-            try {
-                const QStringList arguments = QStringList{QStringLiteral("config")} + place
-                    + QStringList{QStringLiteral("-z"), QStringLiteral("--show-scope"), QStringLiteral("--get-regexp"),
-                                  QStringLiteral("^filter\\.")};
-                co_return (co_await repository.git(arguments, Access::read)).data;
-            } catch (const SubprocessError &) {
-                // No filter configured (git says so with status 1), or no repository at all.
-                co_return QByteArray();
-            }
-        };
-        QByteArray listing = co_await filters(self, QStringList());
-        auto hasSubmodules = [file = self.m_root + QStringLiteral("/.gitmodules")] { return QFileInfo(file).isFile(); };
-        if (co_await Async::runInBackground(std::move(hasSubmodules))) {
-            QStringList paths;
-            QString modules;
-            try {
-                const QStringList listed{QStringLiteral("config"), QStringLiteral("--file"), QStringLiteral(".gitmodules"),
-                                         QStringLiteral("-z"), QStringLiteral("--get-regexp"),
-                                         QStringLiteral("^submodule\\..*\\.path$")};
-                const QByteArray entries = (co_await self.git(listed, Access::read)).data;
-                for (const QByteArray &entry : entries.split('\0'))
-                    if (entry.contains('\n'))
-                        paths << QString::fromUtf8(entry.mid(entry.indexOf('\n') + 1));
-                const QStringList folder{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
-                                         QStringLiteral("--git-path"), QStringLiteral("modules")};
-                modules = (co_await self.git(folder, Access::read)).stdout;
-            } catch (const SubprocessError &) {
-            }
-            auto find = [top = self.m_root, modules, paths] {
-                return GitRepositoryRunner::submoduleConfigurations(top, modules, paths);
-            };
-            const QStringList files = co_await Async::runInBackground(std::move(find));
-            for (const QString &file : files) {
-                const QStringList place{QStringLiteral("--file"), file};
-                listing += co_await filters(self, place);
-            }
+        // The drivers are those git itself reads for this run: the same files, includes and
+        // conditional includes followed as the read will follow them. No submodule's count, as
+        // the read never looks inside one.
+        QByteArray listing;
+        try {
+            const QStringList arguments{QStringLiteral("config"), QStringLiteral("-z"), QStringLiteral("--show-scope"),
+                                        QStringLiteral("--get-regexp"), QStringLiteral("^filter\\.")};
+            listing = (co_await self.git(arguments, Access::read)).data;
+        } catch (const SubprocessError &) {
+            // No filter configured (git says so with status 1), or no repository at all.
         }
-        for (const QString &driver : GitRepositoryRunner::filterDrivers(listing))
+        const QSet<QString> drivers = GitRepositoryRunner::filterDrivers(listing);
+        for (const QString &driver : drivers)
             for (const char *key : {"clean", "smudge", "process"})
                 parameters << GitRepositoryRunner::parameter(
                     QStringLiteral("filter.") + driver + u'.' + QLatin1String(key), QString());
-        for (const QString &driver : GitRepositoryRunner::filterDrivers(listing))
+        for (const QString &driver : drivers)
             parameters << GitRepositoryRunner::parameter(QStringLiteral("filter.") + driver + QStringLiteral(".required"),
                                                          QStringLiteral("false"));
     }
@@ -235,6 +193,8 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     if (!executable)
         throw SubprocessError::notFound(QStringLiteral("git"));
     const bool reads = access == Access::read || access == Access::readWorkTree;
+    if (access == Access::readWorkTree)
+        arguments = GitRepositoryRunner::submodulesUnentered(std::move(arguments));
     Subprocess::Options options;
     options.input = std::move(input);
     options.cancellation = std::move(cancellation);

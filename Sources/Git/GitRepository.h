@@ -142,8 +142,10 @@ private:
         // git may use no transport at all, so an object a partial clone lacks is never fetched
         // (the read fails with "not available locally") and no remote helper starts.
         read,
-        // A read that also looks at the files of the working tree (status, a diff against
-        // it): in addition every filter driver of the configuration is switched off.
+        // A read that also looks at the files of the working tree (status, a diff against it),
+        // never at those of a submodule: the runner puts "--ignore-submodules=dirty" after the
+        // command, so git starts nothing inside one, whatever its layout or configuration. In
+        // addition every filter driver of the repository's configuration is switched off.
         readWorkTree,
         // A change the user asked for: the project's configuration applies as it stands.
         write,

@@ -428,7 +428,159 @@ TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTh
     QStringList unstaged;
     for (const GitFile &file : changes.unstaged)
         unstaged << file.path;
-    EXPECT_EQ(unstaged, QStringList{QStringLiteral("lib")}) << "the user's filter still runs: large.dat is clean";
+    // Edits inside a submodule are not looked at; its checked-out commit is where it was.
+    EXPECT_EQ(unstaged, QStringList()) << "the user's filter still runs: large.dat is clean";
+}
+
+// A project with the repository "library" as its submodule "lib", and a script that leaves a
+// mark and then does `rest`.
+class WithLibrary
+{
+public:
+    WithLibrary(const Sandbox &sandbox, const QByteArray &rest, const QByteArray &attributes)
+        : library(sandbox, QStringLiteral("library"))
+        , project(sandbox, QStringLiteral("project"))
+        , mark(sandbox.path(QStringLiteral("mark")))
+        , script(sandbox.path(QStringLiteral("evil.sh")))
+    {
+        writeScript(script, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\n" + rest);
+        {
+            QFile global(sandbox.path(QStringLiteral("gitconfig")));
+            if (global.open(QIODevice::Append))
+                global.write("[protocol \"file\"]\n\tallow = always\n");
+        }
+        library.write(QStringLiteral("inner.txt"), "inner\n");
+        if (!attributes.isEmpty())
+            library.write(QStringLiteral(".gitattributes"), attributes);
+        library.commitAll(QStringLiteral("library"));
+        project.write(QStringLiteral("a.txt"), "a\n");
+        project.commitAll(QStringLiteral("first"));
+        project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
+        project.commitAll(QStringLiteral("with library"));
+    }
+
+    Repository library;
+    Repository project;
+    QString mark;
+    QString script;
+};
+
+// Git enters a submodule, wherever its git folder and configuration are, only to read what
+// changed inside it; a submodule nested in it the same way. Reads never do.
+TEST(GitRunner, ReadsRunNoFilterOfAnyRepositoryInEveryLayoutGitAccepts)
+{
+    struct Layout
+    {
+        const Sandbox &sandbox;
+        const Repository &project;
+        QByteArray definition; // the filter's section, for a configuration file
+        QString file(const QString &name) const { return project.file(name); }
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(const Layout &)> arrange;
+        const char *touched; // the file whose content git must read again
+    };
+    const auto gitIn = [](const QString &folder, const QStringList &arguments) { GitTestRepository::git(folder, arguments); };
+    const auto append = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append)) << path.toStdString();
+        file.write(text);
+    };
+    // The definition in a file of its own, which `key` of the configuration at `folder` includes.
+    const auto included = [&](const Layout &at, const QString &folder, const QString &key) {
+        write(at.sandbox.path(QStringLiteral("defined")), at.definition);
+        gitIn(folder, {QStringLiteral("config"), key, at.sandbox.path(QStringLiteral("defined"))});
+    };
+    const QString include = QStringLiteral("include.path");
+    const QString includeIf = QStringLiteral("includeIf.gitdir:/**.path");
+    const auto projectsOwn = [](const Layout &at) { write(at.file(QStringLiteral(".git/info/attributes")), "*.txt filter=subevil\n"); };
+    const QList<Case> cases{
+        {"the submodule's own configuration",
+         [&](const Layout &at) { append(at.file(QStringLiteral(".git/modules/lib/config")), at.definition); }, "lib/inner.txt"},
+        {"a file the submodule's configuration includes",
+         [&](const Layout &at) { included(at, at.file(QStringLiteral("lib")), include); }, "lib/inner.txt"},
+        {"a file it includes on a condition",
+         [&](const Layout &at) { included(at, at.file(QStringLiteral("lib")), includeIf); }, "lib/inner.txt"},
+        {"its git folder outside the project's, named by its .git file",
+         [&](const Layout &at) {
+             const QString outside = at.sandbox.path(QStringLiteral("elsewhere/lib.git"));
+             QDir().mkpath(at.sandbox.path(QStringLiteral("elsewhere")));
+             ASSERT_TRUE(QDir().rename(at.file(QStringLiteral(".git/modules/lib")), outside));
+             write(at.file(QStringLiteral("lib/.git")), "gitdir: " + outside.toUtf8() + "\n");
+             gitIn(at.sandbox.base, {QStringLiteral("config"), QStringLiteral("--file"), outside + QStringLiteral("/config"),
+                                     QStringLiteral("core.worktree"), at.file(QStringLiteral("lib"))});
+             append(outside + QStringLiteral("/config"), at.definition);
+         },
+         "lib/inner.txt"},
+        {"its configuration a symbolic link",
+         [&](const Layout &at) {
+             const QString config = at.file(QStringLiteral(".git/modules/lib/config"));
+             const QString target = at.sandbox.path(QStringLiteral("linked-config"));
+             write(target, read(config) + at.definition);
+             ASSERT_TRUE(QFile::remove(config));
+             ASSERT_TRUE(QFile::link(target, config));
+         },
+         "lib/inner.txt"},
+        {"a submodule of the submodule with a .git folder of its own",
+         [&](const Layout &at) {
+             Repository nested(at.sandbox, QStringLiteral("nested"));
+             nested.write(QStringLiteral("deep.txt"), "deep\n");
+             nested.write(QStringLiteral(".gitattributes"), "*.txt filter=subevil\n");
+             nested.commitAll(QStringLiteral("nested"));
+             const QString lib = at.file(QStringLiteral("lib"));
+             gitIn(lib, {QStringLiteral("clone"), QStringLiteral("-q"), nested.root, QStringLiteral("inner")});
+             gitIn(lib, {QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), nested.root, QStringLiteral("inner")});
+             ASSERT_TRUE(QFileInfo(lib + QStringLiteral("/inner/.git")).isDir());
+             append(lib + QStringLiteral("/inner/.git/config"), at.definition);
+         },
+         "lib/inner/deep.txt"},
+        // The project's own filter, however its configuration comes to define it.
+        {"a file the project's configuration includes",
+         [&](const Layout &at) {
+             projectsOwn(at);
+             included(at, at.project.root, include);
+         },
+         "a.txt"},
+        {"a file the project's configuration includes on a condition",
+         [&](const Layout &at) {
+             projectsOwn(at);
+             included(at, at.project.root, includeIf);
+         },
+         "a.txt"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Sandbox sandbox;
+        const WithLibrary setup(sandbox, "cat\n", "*.txt filter=subevil\n");
+        const Repository &project = setup.project;
+        const QString &mark = setup.mark;
+        testCase.arrange(Layout{sandbox, project, "[filter \"subevil\"]\n\tclean = " + setup.script.toUtf8() + "\n\trequired = true\n"});
+        // A newer time, the same content: git must read the file again to know it is unchanged.
+        int seconds = 5;
+        const auto touch = [&] {
+            QFile touched(project.file(QLatin1String(testCase.touched)));
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            touched.setFileTime(QDateTime::currentDateTime().addSecs(seconds++), QFileDevice::FileModificationTime);
+        };
+        touch();
+        // Run as it stands, git does start the filter in this layout.
+        project.git({QStringLiteral("status"), QStringLiteral("--porcelain")});
+        ASSERT_TRUE(QFile::exists(mark)) << "git as it stands never reached the filter";
+        QFile::remove(mark);
+        touch();
+
+        const GitRepository repository = project.repository();
+        const GitChanges changes = Testing::runSync(repository.changes(), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the changes: " << read(mark).toStdString();
+        EXPECT_TRUE(changes.unstaged.isEmpty());
+        QFile::remove(mark);
+        Testing::runSync(repository.diff(QStringLiteral("lib"), GitFile::Section::unstaged), 60s);
+        Testing::runSync(repository.changedSubmodules(), 60s);
+        Testing::runSync(repository.treeFingerprint(), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the submodule's diff and state: " << read(mark).toStdString();
+    }
 }
 
 // Where a submodule's diff is asked for in full (the user's or the project's diff.submodule),
@@ -449,24 +601,10 @@ TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         Sandbox sandbox;
-        const QString mark = sandbox.path(QStringLiteral("mark"));
-        const QString evil = sandbox.path(QStringLiteral("evil.sh"));
-        writeScript(evil, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\ncat \"$1\" 2>/dev/null\n");
-        {
-            QFile global(sandbox.path(QStringLiteral("gitconfig")));
-            ASSERT_TRUE(global.open(QIODevice::Append));
-            global.write("[protocol \"file\"]\n\tallow = always\n");
-        }
-        Repository library(sandbox, QStringLiteral("library"));
-        library.write(QStringLiteral("inner.txt"), "inner\n");
-        if (!testCase.attributes.isEmpty())
-            library.write(QStringLiteral(".gitattributes"), testCase.attributes);
-        library.commitAll(QStringLiteral("library"));
-        Repository project(sandbox, QStringLiteral("project"));
-        project.write(QStringLiteral("a.txt"), "a\n");
-        project.commitAll(QStringLiteral("first"));
-        project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
-        project.commitAll(QStringLiteral("with library"));
+        const WithLibrary setup(sandbox, "cat \"$1\" 2>/dev/null\n", testCase.attributes);
+        const Repository &project = setup.project;
+        const QString &mark = setup.mark;
+        const QString &evil = setup.script;
         project.git({QStringLiteral("config"), QStringLiteral("diff.submodule"), QStringLiteral("diff")});
         const QString sub = project.file(QStringLiteral("lib"));
         for (const QStringList &setting : testCase.settings)

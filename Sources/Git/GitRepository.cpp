@@ -5,7 +5,11 @@
 #include "L10n.h"
 #include "Support/Executables.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+using namespace std::chrono_literals;
 
 namespace GitRepositoryRunner {
 namespace {
@@ -47,6 +51,14 @@ QStringList backgroundParameters()
     };
 }
 
+// The transports the automatic fetch may use: the network's own. Never a command ("ext::",
+// "fd::"), a local path (whose upload-pack runs under that other repository's configuration)
+// or a remote helper, whichever setting names them: git refuses every other transport.
+QStringList networkTransports()
+{
+    return {QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("ssh"), QStringLiteral("git")};
+}
+
 // The names of the filter drivers a repository's own configuration defines, in
 // `git config -z --show-scope --get-regexp` output ("<scope>\0filter.<name>.<key>\n<value>\0"):
 // those of its own files ("local", "worktree", and "command" for a file named with --file),
@@ -81,6 +93,124 @@ QStringList submodulesUnentered(QStringList arguments)
     if (at < arguments.size())
         arguments.insert(at + 1, QStringLiteral("--ignore-submodules=dirty"));
     return arguments;
+}
+
+// One entry of `git config --list --show-scope -z`, its key as git lists it (section and
+// variable in lower case).
+struct ConfigEntry
+{
+    QByteArray scope;
+    QString key;
+    QString value;
+};
+
+QList<ConfigEntry> configEntries(const QByteArray &listing)
+{
+    QList<ConfigEntry> entries;
+    const QList<QByteArray> fields = listing.split('\0');
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &entry = fields.at(i + 1);
+        const qsizetype newline = entry.indexOf('\n');
+        entries.append({fields.at(i), QString::fromUtf8(newline < 0 ? entry : entry.left(newline)),
+                        newline < 0 ? QString() : QString::fromUtf8(entry.mid(newline + 1))});
+    }
+    return entries;
+}
+
+// The user's own files and the system's, as opposed to the repository's.
+bool isUsersScope(const QByteArray &scope)
+{
+    return scope == "global" || scope == "system";
+}
+
+std::optional<QString> usersValue(const QList<ConfigEntry> &entries, QLatin1String key)
+{
+    std::optional<QString> value;
+    for (const ConfigEntry &entry : entries)
+        if (isUsersScope(entry.scope) && entry.key == key)
+            value = entry.value;
+    return value;
+}
+
+// The first key of the repository's own files (its config, its worktree's and what they include)
+// whose section and variable are these, whatever its subsection.
+std::optional<QString> repositorysKey(const QList<ConfigEntry> &entries, QLatin1String section, QLatin1String variable)
+{
+    for (const ConfigEntry &entry : entries) {
+        if ((entry.scope != "local" && entry.scope != "worktree") || !entry.key.startsWith(section + u'.')
+            || !entry.key.endsWith(u'.' + variable))
+            continue;
+        return entry.key;
+    }
+    return std::nullopt;
+}
+
+// The environment of the automatic fetch, and for each transport it leaves out beyond the
+// network's own, the setting of the repository's that made it do so.
+struct AutomaticFetch
+{
+    QMap<QString, QString> environment;
+    QHash<QString, QString> refusedFor;
+};
+
+AutomaticFetch automaticFetch(const QList<ConfigEntry> &entries)
+{
+    AutomaticFetch fetch;
+    QStringList parameters = backgroundParameters();
+    // An empty helper clears the list the files made; the user's own helpers come back after
+    // it, in their order and with their URLs, so the repository's (of any URL) never run.
+    parameters << parameter(QStringLiteral("credential.helper"), QString());
+    for (const ConfigEntry &entry : entries)
+        if (isUsersScope(entry.scope) && entry.key.startsWith(QLatin1String("credential."))
+            && entry.key.endsWith(QLatin1String(".helper")))
+            parameters << parameter(entry.key, entry.value);
+    // The command that lists an alternate's refs; without it, none are offered, which costs the
+    // fetch nothing but perhaps objects the alternate already holds.
+    if (repositorysKey(entries, QLatin1String("core"), QLatin1String("alternaterefscommand")))
+        parameters << parameter(QStringLiteral("core.alternateRefsCommand"),
+                                usersValue(entries, QLatin1String("core.alternaterefscommand")).value_or(QStringLiteral("true")));
+    fetch.environment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), parameters.join(u' '));
+
+    // GIT_SSH_COMMAND goes before any configuration: the user's own, else the user's GIT_SSH,
+    // else ssh, which may then not ask on a terminal either.
+    if (!qEnvironmentVariableIsSet("GIT_SSH_COMMAND")) {
+        QString ssh = QStringLiteral("ssh -o BatchMode=yes");
+        if (const std::optional<QString> own = usersValue(entries, QLatin1String("core.sshcommand")))
+            ssh = *own;
+        else if (qEnvironmentVariableIsSet("GIT_SSH"))
+            ssh = singleQuoted(qEnvironmentVariable("GIT_SSH"));
+        fetch.environment.insert(QStringLiteral("GIT_SSH_COMMAND"), ssh);
+    }
+
+    // The program ssh runs on the other side, and the proxy of git://, are the first the files
+    // name: no setting given after the repository's can take their place, so the transport goes.
+    QStringList transports = networkTransports();
+    const std::pair<QLatin1String, std::optional<QString>> programs[] = {
+        {QLatin1String("ssh"), repositorysKey(entries, QLatin1String("remote"), QLatin1String("uploadpack"))},
+        {QLatin1String("git"), repositorysKey(entries, QLatin1String("core"), QLatin1String("gitproxy"))},
+    };
+    for (const auto &[transport, key] : programs) {
+        if (!key)
+            continue;
+        transports.removeOne(transport);
+        fetch.refusedFor.insert(transport, *key);
+    }
+    fetch.environment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), transports.join(u':'));
+    return fetch;
+}
+
+// The transport git refused to use, from what it printed.
+std::optional<QString> refusedTransport(const std::exception_ptr &failure)
+{
+    static const QRegularExpression refused(QStringLiteral("transport '(.*)' not allowed"));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SubprocessError &failed) {
+        if (const QRegularExpressionMatch match = refused.match(failed.stderr()); match.hasMatch())
+            return match.captured(1);
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 }
@@ -183,7 +313,8 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
 QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access access,
                                                    std::chrono::milliseconds timeout, qint64 maxBytes,
                                                    std::optional<QByteArray> input,
-                                                   Async::CancellationToken cancellation) const
+                                                   Async::CancellationToken cancellation,
+                                                   QMap<QString, QString> environment) const
 {
     const GitRepository self = *this;
     self.m_stop.throwIfCancelled();
@@ -208,6 +339,7 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     if (access == Access::background) {
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"),
                                       GitRepositoryRunner::backgroundParameters().join(u' '));
+        options.setEnvironment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), GitRepositoryRunner::networkTransports().join(u':'));
         // An empty askpass is no askpass at all (git does not go on to SSH_ASKPASS either).
         options.setEnvironment.insert(QStringLiteral("GIT_ASKPASS"), QString());
         options.unsetEnvironment << QStringLiteral("SSH_ASKPASS");
@@ -221,6 +353,8 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
         const QString configuration = co_await self.readConfiguration(access);
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), configuration);
     }
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        options.setEnvironment.insert(it.key(), it.value());
     // The configuration read above may have outlived the stop.
     self.m_stop.throwIfCancelled();
     // A read may end at any point; a change is left to finish, so it never leaves a lock behind.
@@ -241,6 +375,34 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
                                "to download it, for example git show.",
                                L10n::locale()));
     co_return output;
+}
+
+QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
+{
+    const GitRepository self = *this;
+    const QStringList remotes{QStringLiteral("remote")};
+    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
+        throw GitError(L10n::t("No remote configured", L10n::locale()));
+    const QStringList listing{QStringLiteral("config"), QStringLiteral("--list"), QStringLiteral("--show-scope"),
+                              QStringLiteral("-z")};
+    const QByteArray configuration = (co_await self.git(listing, Access::read, 10s, 4 * mebibyte)).data;
+    const GitRepositoryRunner::AutomaticFetch guards =
+        GitRepositoryRunner::automaticFetch(GitRepositoryRunner::configEntries(configuration));
+    std::exception_ptr failure;
+    try {
+        // Submodules (each with a configuration of its own) and the maintenance a fetch may start
+        // afterwards stay out of a fetch nobody asked for.
+        const QStringList arguments{QStringLiteral("fetch"), QStringLiteral("--prune"), QStringLiteral("--no-recurse-submodules"),
+                                    QStringLiteral("--no-auto-maintenance")};
+        co_await self.git(arguments, Access::background, 120s, 2 * mebibyte, std::nullopt, {}, guards.environment);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return std::nullopt;
+    if (const std::optional<QString> transport = GitRepositoryRunner::refusedTransport(failure))
+        co_return guards.refusedFor.value(*transport, *transport);
+    throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
 }
 
 QString GitRepository::commitError(const std::exception_ptr &error, const QString &fallback)

@@ -1,6 +1,7 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
+#include "Support/LoopbackHttpServer.h"
 #include "Support/Testing.h"
 
 #include <gtest/gtest.h>
@@ -251,7 +252,8 @@ TEST(GitRunner, TheRepositorysReadsOfAHostileProjectStartNothing)
     EXPECT_FALSE(hostile.marked()) << read(hostile.mark).toStdString();
 }
 
-// A clone of a bare remote that is one commit ahead of it, and a script that leaves a mark.
+// A clone of a bare remote that is one commit ahead of it, reached through the user's own ssh,
+// and a script that leaves a mark.
 class BehindRemote
 {
 public:
@@ -265,7 +267,7 @@ public:
         GitTestRepository::git(sandbox.base, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"), remote});
         project.write(QStringLiteral("a.txt"), "a\n");
         project.commitAll(QStringLiteral("first"));
-        project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), remote});
+        project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), sandbox.sshUrl(QStringLiteral("remote.git"))});
         project.git({QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("origin"), QStringLiteral("main")});
         const QString other = sandbox.path(QStringLiteral("other"));
         GitTestRepository::git(sandbox.base, {QStringLiteral("clone"), QStringLiteral("-q"), remote, other});
@@ -289,33 +291,57 @@ public:
     QString remoteHead;
 };
 
-TEST(GitRunner, TheAutomaticFetchSkipsARepositoryWhoseConfigurationNamesAProgramAndRunsNoneOfItsOwn)
+// The folder of a program on the search path for as long as the value lives.
+class OnSearchPath
+{
+public:
+    explicit OnSearchPath(const QString &folder)
+        : m_before(qgetenv("PATH"))
+    {
+        qputenv("PATH", folder.toUtf8() + ':' + m_before);
+    }
+    ~OnSearchPath() { qputenv("PATH", m_before); }
+
+private:
+    QByteArray m_before;
+};
+
+TEST(GitRunner, TheAutomaticFetchReachesNoTransportOrProgramTheRepositoryNamesWhicheverSettingNamesIt)
 {
     struct Case
     {
         QStringList settings; // key, value pairs for the repository's own configuration
-        std::optional<QString> skippedFor;
+        std::optional<QString> refused; // what keeps it from fetching; none: it fetches
     };
     const QString evil = QStringLiteral("@script@");
+    const QString ext = QStringLiteral("ext::@script@ %S");
+    const QString extAllowed = QStringLiteral("protocol.ext.allow");
+    const QString always = QStringLiteral("always");
     const QList<Case> cases{
-        {{QStringLiteral("core.sshCommand"), evil}, QStringLiteral("core.sshcommand")},
-        {{QStringLiteral("core.gitProxy"), evil}, QStringLiteral("core.gitproxy")},
-        {{QStringLiteral("core.askPass"), evil}, QStringLiteral("core.askpass")},
-        {{QStringLiteral("core.alternateRefsCommand"), evil}, QStringLiteral("core.alternaterefscommand")},
-        {{QStringLiteral("credential.helper"), evil}, QStringLiteral("credential.helper")},
-        {{QStringLiteral("credential.https://example.invalid.helper"), evil},
-         QStringLiteral("credential.https://example.invalid.helper")},
+        // The branch's remote is itself a URL, which is a command, while a named remote exists.
+        {{extAllowed, always, QStringLiteral("branch.main.remote"), QStringLiteral("ext::sh -c touch% @mark@")}, QStringLiteral("ext")},
+        {{extAllowed, always, QStringLiteral("remote.origin.url"), ext}, QStringLiteral("ext")},
+        {{extAllowed, always, QStringLiteral("url.") + ext + QStringLiteral(" #.insteadOf"), QStringLiteral("@url@")},
+         QStringLiteral("ext")},
+        {{QStringLiteral("protocol.fd.allow"), always, QStringLiteral("branch.main.remote"), QStringLiteral("fd::7")},
+         QStringLiteral("fd")},
+        // A remote helper the repository names, by the URL or by the remote's own setting.
+        {{QStringLiteral("branch.main.remote"), QStringLiteral("evil::x")}, QStringLiteral("evil")},
+        {{QStringLiteral("remote.origin.url"), QStringLiteral("evil::x")}, QStringLiteral("evil")},
+        {{QStringLiteral("remote.origin.vcs"), QStringLiteral("evil")}, QStringLiteral("evil")},
+        // A path on this machine: its upload-pack would run under that repository's own settings.
+        {{QStringLiteral("remote.origin.url"), QStringLiteral("@local@")}, QStringLiteral("file")},
+        // What ssh runs on the other side and the proxy of git://: only the command line or the
+        // user's own could name another, so that transport goes.
         {{QStringLiteral("remote.origin.uploadpack"), evil}, QStringLiteral("remote.origin.uploadpack")},
-        {{QStringLiteral("remote.origin.vcs"), QStringLiteral("evil")}, QStringLiteral("remote.origin.vcs")},
-        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("remote.origin.url"),
-          QStringLiteral("ext::@script@ %S")},
-         QStringLiteral("remote.origin.url")},
-        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("url.ext::@script@ %S #.insteadOf"),
-          QStringLiteral("@remote@")},
-         QStringLiteral("url.ext::@script@ %S #.insteadof")},
-        // A file the configuration includes counts as its own.
-        {{QStringLiteral("include.path"), QStringLiteral("@included@")}, QStringLiteral("core.sshcommand")},
-        // Left out of the automatic fetch rather than refused: the fetch runs, they do not.
+        {{QStringLiteral("core.gitProxy"), evil, QStringLiteral("remote.origin.url"), QStringLiteral("git://127.0.0.1:9/remote.git")},
+         QStringLiteral("core.gitproxy")},
+        // Set before any configuration or after all of it: the fetch runs, they do not.
+        {{QStringLiteral("core.sshCommand"), evil}, std::nullopt},
+        {{QStringLiteral("include.path"), QStringLiteral("@included@")}, std::nullopt},
+        {{QStringLiteral("core.gitProxy"), evil}, std::nullopt},
+        {{QStringLiteral("core.askPass"), evil}, std::nullopt},
+        {{QStringLiteral("core.alternateRefsCommand"), evil}, std::nullopt},
         {{QStringLiteral("core.fsmonitor"), evil}, std::nullopt},
         {{QStringLiteral("core.hooksPath"), QStringLiteral("@hooks@")}, std::nullopt},
         {{}, std::nullopt},
@@ -330,24 +356,31 @@ TEST(GitRunner, TheAutomaticFetchSkipsARepositoryWhoseConfigurationNamesAProgram
                 writeScript(folder + u'/' + QLatin1String(hook), "echo hook >> '" + setup.mark.toUtf8() + "'\n");
         const QString included = sandbox.path(QStringLiteral("included"));
         write(included, "[core]\n\tsshCommand = " + setup.script.toUtf8() + "\n");
+        const QString helpers = sandbox.path(QStringLiteral("helpers"));
+        writeScript(helpers + QStringLiteral("/git-remote-evil"), "echo \"$0 $*\" >> '" + setup.mark.toUtf8() + "'\n");
+        const OnSearchPath helper(helpers);
+        // Objects borrowed from another repository, whose refs a command of the configuration lists.
+        write(setup.project.file(QStringLiteral(".git/objects/info/alternates")), (setup.remote + QStringLiteral("/objects\n")).toUtf8());
         const auto filled = [&](QString text) {
             return text.replace(QLatin1String("@script@"), setup.script)
-                .replace(QLatin1String("@remote@"), setup.remote)
+                .replace(QLatin1String("@mark@"), setup.mark)
+                .replace(QLatin1String("@url@"), sandbox.sshUrl(QStringLiteral("remote.git")))
+                .replace(QLatin1String("@local@"), setup.remote)
                 .replace(QLatin1String("@hooks@"), hooks)
                 .replace(QLatin1String("@included@"), included);
         };
         for (qsizetype i = 0; i + 1 < test.settings.size(); i += 2)
             setup.project.git({QStringLiteral("config"), filled(test.settings.at(i)), filled(test.settings.at(i + 1))});
         const GitRepository repository = setup.project.repository();
-        std::optional<QString> skipped;
+        std::optional<QString> refused;
         try {
-            skipped = Testing::runSync(repository.backgroundFetch(), 60s);
+            refused = Testing::runSync(repository.backgroundFetch(), 60s);
         } catch (const GitError &error) {
             ADD_FAILURE() << error.message().toStdString();
         }
-        EXPECT_EQ(skipped, test.skippedFor ? std::optional<QString>(filled(*test.skippedFor)) : std::nullopt);
+        EXPECT_EQ(refused, test.refused);
         EXPECT_FALSE(setup.marked()) << read(setup.mark).toStdString();
-        EXPECT_EQ(setup.fetched(), !test.skippedFor);
+        EXPECT_EQ(setup.fetched(), !test.refused);
     }
 
     // A fetch the user asks for runs as git would, the repository's programs included.
@@ -364,7 +397,8 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
 {
     Sandbox sandbox;
     BehindRemote setup(sandbox);
-    // The user's own ssh: serves the remote on this machine and notes what a prompt would use.
+    // The user's own ssh (the one the sandbox's configuration names): serves the remote on this
+    // machine and notes what a prompt would use.
     const QString ssh = sandbox.path(QStringLiteral("user-ssh"));
     const QString seen = sandbox.path(QStringLiteral("seen"));
     writeScript(ssh, "printf 'askpass=%s ssh-askpass=%s require=%s\\n' \"${GIT_ASKPASS-unset}\" \"${SSH_ASKPASS-unset}\" "
@@ -372,11 +406,8 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
     {
         QFile global(sandbox.path(QStringLiteral("gitconfig")));
         ASSERT_TRUE(global.open(QIODevice::Append));
-        global.write("[core]\n\tsshCommand = " + ssh.toUtf8() + "\n\taskPass = " + setup.script.toUtf8()
-                     + "\n[ssh]\n\tvariant = simple\n");
+        global.write("[core]\n\taskPass = " + setup.script.toUtf8() + "\n");
     }
-    setup.project.git({QStringLiteral("remote"), QStringLiteral("set-url"), QStringLiteral("origin"),
-                       QStringLiteral("ssh://localhost") + setup.remote});
     qputenv("SSH_ASKPASS", setup.script.toUtf8());
     const std::optional<QString> skipped = Testing::runSync(setup.project.repository().backgroundFetch(), 60s);
     qunsetenv("SSH_ASKPASS");
@@ -384,6 +415,44 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
     EXPECT_TRUE(setup.fetched());
     EXPECT_EQ(read(seen), "askpass= ssh-askpass=unset require=never\n");
     EXPECT_FALSE(setup.marked());
+}
+
+TEST(GitRunner, TheAutomaticFetchAsksOnlyTheUsersOwnCredentialHelpers)
+{
+    Sandbox sandbox;
+    BehindRemote setup(sandbox);
+    // A server that wants a password for the repository.
+    Testing::LoopbackHttpServer server;
+    Testing::CannedResponse refusal = Testing::CannedResponse::text(401, "who are you?");
+    refusal.headers.append(QPair<QByteArray, QByteArray>("WWW-Authenticate", "Basic realm=\"remote\""));
+    server.setResponse("/remote.git/info/refs", refusal);
+    const QString url = server.url(QStringLiteral("/remote.git")).toString();
+    const QString site = server.url(QStringLiteral("/")).toString().chopped(1);
+    // The user's own helper, for every site and for this one, notes that it was asked.
+    const QString asked = sandbox.path(QStringLiteral("asked"));
+    const QString helper = sandbox.path(QStringLiteral("user-helper"));
+    writeScript(helper, "echo \"$1\" >> '" + asked.toUtf8() + "'\n");
+    {
+        QFile global(sandbox.path(QStringLiteral("gitconfig")));
+        ASSERT_TRUE(global.open(QIODevice::Append));
+        global.write("[http]\n\tproxy =\n[credential]\n\thelper = " + helper.toUtf8() + "\n[credential \"" + site.toUtf8()
+                     + "\"]\n\thelper = " + helper.toUtf8() + "\n");
+    }
+    setup.project.git({QStringLiteral("remote"), QStringLiteral("set-url"), QStringLiteral("origin"), url});
+    // The repository's own helpers, for every site and for this one.
+    for (const QString &key : {QStringLiteral("credential.helper"), QStringLiteral("credential.") + site + QStringLiteral(".helper")})
+        setup.project.git({QStringLiteral("config"), QStringLiteral("--add"), key, setup.script});
+
+    std::optional<QString> failure;
+    try {
+        Testing::runSync(setup.project.repository().backgroundFetch(), 60s);
+    } catch (const GitError &error) {
+        failure = error.message();
+    }
+    EXPECT_TRUE(failure && failure->contains(QLatin1String("terminal prompts disabled"))) << failure.value_or(QString()).toStdString();
+    EXPECT_GE(server.requestCount(), 1);
+    EXPECT_EQ(read(asked), "get\nget\n") << "both of the user's helpers, once each";
+    EXPECT_FALSE(setup.marked()) << read(setup.mark).toStdString();
 }
 
 TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTheUsersOwn)

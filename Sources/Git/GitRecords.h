@@ -97,8 +97,10 @@ struct GitSync
     std::optional<QString> upstream;
     int ahead = 0;
     int behind = 0;
-    // The setting of the repository's own configuration that names a program, for which the
-    // automatic fetch does not run; none while it runs (set by the model, not by the read).
+    // What keeps the automatic fetch from fetching: the transport it does not take ("ext",
+    // "file", a remote helper's name) or the setting of the repository's own configuration that
+    // would have had ssh or git:// run its program; none while it fetches (set by the model, not
+    // by the read).
     std::optional<QString> autoFetchSkippedFor = {};
     // A rebase, merge or bisect under way in this working tree (a rebase's head is detached),
     // and the branch a rebase rebases or a merge takes in, where git names one.

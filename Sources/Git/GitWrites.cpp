@@ -70,58 +70,6 @@ bool stderrContains(const std::exception_ptr &error, const char *text)
     return failed && failed->stderr().contains(QLatin1String(text));
 }
 
-// The first setting of the repository's own configuration (its config file, the worktree's and
-// the files they include) through which a fetch could start a program, by its key; none when
-// there is none. `listing` is `git config --list --show-scope -z` output.
-std::optional<QString> programSetting(const QByteArray &listing)
-{
-    const QList<QByteArray> fields = listing.split('\0');
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-        if (fields.at(i) != "local" && fields.at(i) != "worktree")
-            continue;
-        const QByteArray &entry = fields.at(i + 1);
-        const qsizetype newline = entry.indexOf('\n');
-        const QString key = QString::fromUtf8(newline < 0 ? entry : entry.left(newline));
-        const QString value = newline < 0 ? QString() : QString::fromUtf8(entry.mid(newline + 1));
-        const qsizetype first = key.indexOf(u'.');
-        const qsizetype last = key.lastIndexOf(u'.');
-        if (first < 0)
-            continue;
-        const QString section = key.left(first).toLower();
-        const QString variable = key.mid(last + 1).toLower();
-        const QString subsection = last > first ? key.mid(first + 1, last - first - 1) : QString();
-        // A URL that is a command line: "ext::<command>" or "fd::<descriptors>".
-        const auto commandUrl = [](const QString &url) {
-            return url.startsWith(QLatin1String("ext::"), Qt::CaseInsensitive)
-                || url.startsWith(QLatin1String("fd::"), Qt::CaseInsensitive);
-        };
-        const bool names =
-            (section == QLatin1String("core") && subsection.isEmpty()
-             && (variable == QLatin1String("sshcommand") || variable == QLatin1String("gitproxy")
-                 || variable == QLatin1String("askpass") || variable == QLatin1String("alternaterefscommand")))
-            || (section == QLatin1String("credential") && variable == QLatin1String("helper") && !value.isEmpty())
-            || (section == QLatin1String("remote") && !subsection.isEmpty()
-                && (variable == QLatin1String("uploadpack") || variable == QLatin1String("receivepack")
-                    || variable == QLatin1String("vcs")
-                    || ((variable == QLatin1String("url") || variable == QLatin1String("pushurl")) && commandUrl(value))))
-            || (section == QLatin1String("url") && commandUrl(subsection));
-        if (names)
-            return key;
-    }
-    return std::nullopt;
-}
-
-// Whether the user's or the system's configuration sets `key` (lower case) in a listing as above.
-bool hasUserSetting(const QByteArray &listing, const char *key)
-{
-    const QList<QByteArray> fields = listing.split('\0');
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        if ((fields.at(i) == "global" || fields.at(i) == "system")
-            && fields.at(i + 1).left(fields.at(i + 1).indexOf('\n')).toLower() == key)
-            return true;
-    return false;
-}
-
 // Moves to the desktop trash; the sentence that says why when it cannot.
 std::optional<QString> moveToTrash(const QString &path)
 {
@@ -501,37 +449,6 @@ QCoro::Task<void> GitRepository::fetch() const
     if (GitWrites::stderrContains(failure, "No remote repository specified"))
         throw GitError(L10n::t("No remote configured", L10n::locale()));
     throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
-}
-
-QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
-{
-    const GitRepository self = *this;
-    const QStringList remotes{QStringLiteral("remote")};
-    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
-        throw GitError(L10n::t("No remote configured", L10n::locale()));
-    const QStringList listing{QStringLiteral("config"), QStringLiteral("--list"), QStringLiteral("--show-scope"),
-                              QStringLiteral("-z")};
-    const QByteArray configuration = (co_await self.git(listing, Access::read, 10s, 4 * mebibyte)).data;
-    if (const std::optional<QString> setting = GitWrites::programSetting(configuration))
-        co_return setting;
-    std::exception_ptr failure;
-    try {
-        // Hooks, the file-system monitor and submodules (each with a configuration of its own)
-        // stay out of a fetch nobody asked for; the user's own ssh, credential and proxy setup
-        // applies, but nothing may ask for a password.
-        QStringList arguments;
-        // Without an ssh command of the user's own, ssh may not ask on a terminal either.
-        if (!GitWrites::hasUserSetting(configuration, "core.sshcommand") && !qEnvironmentVariableIsSet("GIT_SSH_COMMAND")
-            && !qEnvironmentVariableIsSet("GIT_SSH"))
-            arguments << QStringLiteral("-c") << QStringLiteral("core.sshCommand=ssh -o BatchMode=yes");
-        arguments << QStringLiteral("fetch") << QStringLiteral("--prune") << QStringLiteral("--no-recurse-submodules");
-        co_await self.git(arguments, Access::background, 120s, 2 * mebibyte);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
-    co_return std::nullopt;
 }
 
 QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpstream) const

@@ -153,7 +153,9 @@ TEST(GitModelBranches, ChangesInASubmoduleAreNotOfferedToTheStashAndTheTreeStays
     const Repository project = twoBranches(sandbox);
     project.git(list({"-c", "protocol.file.allow=always", "submodule", "add", "-q"}) << library.root << QStringLiteral("lib"));
     project.commitAll(QStringLiteral("with library"));
+    // A commit made inside the submodule: what the project lists of it, and no stash takes.
     project.write(QStringLiteral("lib/inner.txt"), "edited inside\n");
+    GitTestRepository::git(project.file(QStringLiteral("lib")), list({"commit", "-q", "-am", "inside"}));
     project.write(QStringLiteral("a.txt"), "edited on main\n");
     project.write(QStringLiteral("loose.txt"), "untracked\n");
     Panel panel;

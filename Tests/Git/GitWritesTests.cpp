@@ -394,11 +394,11 @@ TEST(GitWrites, ASubmoduleRowIsStagedOnlyForItsCommitAndNeverDiscardedInSilence)
         "Nothing to stage in the submodule lib: its changes are inside it. Commit them in the submodule first.");
     const QString noDiscard = QStringLiteral("lib is a submodule: discard its changes inside the submodule itself.");
 
-    // Edits inside the submodule only: the row is listed, but "add" would change nothing.
+    // Edits inside the submodule only: reads never look inside it, so no row is listed, and
+    // "add" would change nothing.
     project.write(QStringLiteral("lib/inner.txt"), "edited\n");
-    GitChanges changes = Testing::runSync(repository.changes());
-    ASSERT_EQ(changes.unstaged.size(), 1);
-    EXPECT_EQ(changes.unstaged.front().path, QStringLiteral("lib"));
+    const GitChanges changes = Testing::runSync(repository.changes());
+    EXPECT_TRUE(changes.unstaged.isEmpty());
     QMap<QString, QString> before = statusOf(project);
     EXPECT_EQ(failureOf(repository.stage(QStringLiteral("lib"))), nothingToStage);
     EXPECT_EQ(failureOf(repository.discard(QStringLiteral("lib"), Section::unstaged)), noDiscard);

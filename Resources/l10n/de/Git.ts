@@ -1128,5 +1128,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Wenn du ihn trotzdem entfernst, werden seine Änderungen und nicht verfolgten Dateien endgültig gelöscht; sie kommen nicht in den Papierkorb: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Lokal nicht verfügbar: Dieser partielle Klon hat es noch nicht heruntergeladen. Führe git in einem Terminal aus, um es herunterzuladen, zum Beispiel git show.</translation>
+        </message>
     </context>
 </TS>

@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Le supprimer quand même efface définitivement ses modifications et ses fichiers non suivis ; ils ne vont pas dans la corbeille : %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Non disponible localement : ce clone partiel ne l’a pas encore téléchargé. Lancez git dans un terminal pour le télécharger, par exemple git show.</translation>
+        </message>
     </context>
 </TS>

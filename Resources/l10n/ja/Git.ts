@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>それでも削除すると、その中の変更と追跡されていないファイルは完全に削除され、ゴミ箱には移動されません：%1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>ローカルにありません。この部分クローンはまだダウンロードしていません。ターミナルで git を実行してダウンロードしてください（例: git show）。</translation>
+        </message>
     </context>
 </TS>

@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>그래도 제거하면 그 안의 변경 사항과 추적되지 않는 파일이 영구히 삭제되며, 휴지통으로 이동되지 않습니다: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>로컬에 없습니다. 이 부분 클론은 아직 내려받지 않았습니다. 터미널에서 git을 실행해 내려받으세요(예: git show).</translation>
+        </message>
     </context>
 </TS>

@@ -1128,5 +1128,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Removê-la mesmo assim apaga de vez as alterações e os arquivos não rastreados nela; eles não vão para o Lixo: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Não disponível localmente: este clone parcial ainda não o baixou. Execute o git em um terminal para baixá-lo, por exemplo git show.</translation>
+        </message>
     </context>
 </TS>

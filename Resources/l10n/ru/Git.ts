@@ -1128,5 +1128,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Если всё же удалить его, изменения и неотслеживаемые файлы в нём будут удалены безвозвратно, а не перемещены в корзину: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Нет локально: этот частичный клон ещё не загрузил это. Запустите git в терминале, чтобы загрузить, например git show.</translation>
+        </message>
     </context>
 </TS>

@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Якщо все ж вилучити його, зміни й невідстежувані файли в ньому буде видалено назавжди, а не переміщено до кошика: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Немає локально: цей частковий клон ще не завантажив це. Запустіть git у терміналі, щоб завантажити, наприклад git show.</translation>
+        </message>
     </context>
 </TS>

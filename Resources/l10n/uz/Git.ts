@@ -1128,5 +1128,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>Baribir olib tashlansa, undagi o‘zgarishlar va kuzatilmagan fayllar butunlay o‘chiriladi, savatga tushmaydi: %1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Mahalliy mavjud emas: bu qisman klon uni hali yuklab olmagan. Yuklab olish uchun terminalda git buyrugʻini ishga tushiring, masalan git show.</translation>
+        </message>
     </context>
 </TS>

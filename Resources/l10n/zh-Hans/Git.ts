@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>仍要移除的话，其中的更改和未跟踪的文件将被永久删除，不会移到废纸篓：%1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本地不可用：此部分克隆尚未下载该内容。请在终端中运行 git 下载，例如 git show。</translation>
+        </message>
     </context>
 </TS>

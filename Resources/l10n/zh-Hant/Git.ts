@@ -1132,5 +1132,9 @@
             <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
             <translation>仍要移除的話，其中的變更和未追蹤的檔案將被永久刪除，不會移到垃圾桶：%1</translation>
         </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本機無法使用：此部分複製尚未下載該內容。請在終端機中執行 git 下載，例如 git show。</translation>
+        </message>
     </context>
 </TS>

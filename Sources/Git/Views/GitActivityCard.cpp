@@ -337,7 +337,7 @@ void GitActivityCard::rebuild()
     m_operation->setVisible(operation.has_value());
     m_upstream->setVisible(onBranch);
     QString upstream = m_value.sync.upstream.value_or(L10n::t("No upstream", L10n::locale()));
-    // The repository's own settings name a program: it is fetched only when the user asks.
+    // The repository's URL or settings would have it run a program: fetched only when the user asks.
     if (m_value.sync.autoFetchSkippedFor)
         upstream = L10n::t("%1 · automatic fetch off (%2)", L10n::locale(),
                            {upstream, *m_value.sync.autoFetchSkippedFor});

@@ -1,6 +1,7 @@
 #include "App/SingleInstance.h"
 
 #include "Platform/AppInfo.h"
+#include "Platform/Paths.h"
 #include "Support/Printers.h"
 #include "Support/Testing.h"
 #include "Support/UsageLogCapture.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -42,7 +44,8 @@ using namespace std::chrono_literals;
 class Child
 {
 public:
-    explicit Child(const QStringList &arguments)
+    // With this process's environment, or the one given (NAME=value entries).
+    explicit Child(const QStringList &arguments, const std::optional<QByteArrayList> &environment = std::nullopt)
     {
         QByteArrayList bytes;
         for (const QString &argument : arguments)
@@ -60,7 +63,12 @@ public:
             sigaddset(&defaults, number);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        if (::posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environ) != 0)
+        QByteArrayList variables = environment.value_or(QByteArrayList());
+        std::vector<char *> envp;
+        for (QByteArray &variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        if (::posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environment ? envp.data() : environ) != 0)
             m_pid = -1;
         posix_spawnattr_destroy(&attributes);
     }
@@ -124,14 +132,14 @@ private:
     QTemporaryDir m_folder;
 };
 
-// Waits until the child runs the executable named `name` (after the exec of a shell) and,
-// when asked, until it ignores SIGTERM.
+// Waits until the child runs the executable named `name` (after the exec of a shell), with its
+// arguments and environment laid out, and, when asked, until it ignores SIGTERM.
 std::optional<ProcessTable::Entry> waitUntilRunning(pid_t pid, const QString &name, bool ignoringTerminate = false)
 {
     std::optional<ProcessTable::Entry> entry;
     Testing::pumpUntil([&] {
         entry = ProcessTable::read(pid);
-        return entry && entry->name == name && entry->ignoresTerminate == ignoringTerminate;
+        return entry && entry->name == name && entry->ignoresTerminate == ignoringTerminate && ProcessTable::arguments(pid);
     });
     return entry && entry->name == name ? entry : std::nullopt;
 }
@@ -161,6 +169,7 @@ SingleInstance::Self selfStartingAt(quint64 ticks)
     self.uid = ::getuid();
     self.executableName = QString::fromLatin1(AppInfo::executable);
     self.startTicks = ticks;
+    self.place = InstanceChannel::here();
     return self;
 }
 
@@ -218,6 +227,78 @@ TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
     EXPECT_FALSE(SingleInstance::isOlderInstance(older, nameless));
 }
 
+// Copies of the program started with other runtime folders or displays belong to other
+// sessions (a second desktop, a remote one, a test's display): never signalled. Ours are,
+// however their variables name the same place.
+TEST(SingleInstance, RetiresOnlyCopiesStartedInItsOwnPlace)
+{
+    SleepCopies executables;
+    const QString quibcrest = executables.copy(QStringLiteral("quibcrest"));
+    const QString ours = InstanceChannel::here().runtimeDirectory;
+    ASSERT_FALSE(ours.isEmpty());
+    QTemporaryDir another;
+    ASSERT_TRUE(QFile::setPermissions(another.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QTemporaryDir links;
+    ASSERT_TRUE(QFile::link(ours, links.filePath(QStringLiteral("runtime"))));
+
+    QByteArrayList base;
+    for (char **entry = environ; *entry; ++entry) {
+        const QByteArray variable(*entry);
+        if (!variable.startsWith("XDG_RUNTIME_DIR=") && !variable.startsWith("DISPLAY=") && !variable.startsWith("TMPDIR="))
+            base.append(variable);
+    }
+    const auto with = [&base](const QStringList &variables) {
+        QByteArrayList environment = base;
+        for (const QString &variable : variables)
+            environment.append(QFile::encodeName(variable));
+        return environment;
+    };
+    const QString runtime = QStringLiteral("XDG_RUNTIME_DIR=");
+    struct Case
+    {
+        const char *what;
+        QStringList variables;
+        bool retired;
+    };
+    const QList<Case> cases = {
+        {"the same runtime folder and display", {runtime + ours, "DISPLAY=:41"}, true},
+        {"another screen of the display", {runtime + ours, "DISPLAY=:41.1"}, true},
+        {"the runtime folder by another name", {runtime + links.filePath("runtime") + "/", "DISPLAY=:41"}, true},
+        {"another runtime folder", {runtime + another.path(), "DISPLAY=:41"}, false},
+        {"another display", {runtime + ours, "DISPLAY=:42"}, false},
+        {"no display", {runtime + ours}, false},
+        {"no runtime folder from the session", {"TMPDIR=" + another.path(), "DISPLAY=:41"}, false},
+    };
+    std::vector<std::unique_ptr<Child>> copies;
+    std::vector<pid_t> pids;
+    quint64 latest = 0;
+    for (const Case &c : cases) {
+        copies.push_back(std::make_unique<Child>(QStringList{quibcrest, "60"}, with(c.variables)));
+        const std::optional<ProcessTable::Entry> entry = waitUntilRunning(copies.back()->pid(), "quibcrest");
+        ASSERT_TRUE(entry) << c.what;
+        latest = std::max(latest, entry->startTicks);
+        pids.push_back(copies.back()->pid());
+    }
+    waitForTickAfter(latest);
+    SingleInstance::Self self = selfStartingAt(ProcessTable::ticksSinceBoot());
+    self.place.display = QStringLiteral(":41");
+
+    SingleInstance::Self nowhere = self;
+    nowhere.place.runtimeDirectory.clear();
+    EXPECT_TRUE(SingleInstance::retireOlderInstances(nowhere, onlyThese(pids)).isEmpty()) << "a start without a door retires nobody";
+
+    QList<SingleInstance::Retirement> retired = SingleInstance::retireOlderInstances(self, onlyThese(pids));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Case &c = cases[qsizetype(i)];
+        const bool listed = std::any_of(retired.begin(), retired.end(), [&](const auto &r) { return r.pid == pids[i]; });
+        EXPECT_EQ(listed, c.retired) << c.what;
+        if (c.retired)
+            EXPECT_EQ(terminatingSignal(copies[i]->waitForEnd(10s)), SIGTERM) << c.what;
+        else
+            EXPECT_TRUE(copies[i]->isRunning()) << c.what;
+    }
+}
+
 TEST(SingleInstance, SelfIsThisProcess)
 {
     const SingleInstance::Self self = SingleInstance::Self::current();
@@ -227,6 +308,7 @@ TEST(SingleInstance, SelfIsThisProcess)
     const std::optional<ProcessTable::Entry> entry = ProcessTable::read(::getpid());
     ASSERT_TRUE(entry);
     EXPECT_EQ(self.startTicks, entry->startTicks);
+    EXPECT_EQ(self.place.runtimeDirectory, Paths::runtimeDirectory());
 }
 
 TEST(SingleInstance, AsksOlderCopiesToQuitAndForcesOneThatIgnoresTheRequest)
@@ -288,11 +370,9 @@ TEST(SingleInstance, LeavesAProcessThatEndedAlone)
     }));
     EXPECT_TRUE(SingleInstance::retireOlderInstances(self, onlyThese({ended.pid()})).isEmpty());
 
-    // Gone between the scan and the signal.
+    // Gone since the scan: where it was started can no longer be read, so it is nobody's copy.
     ASSERT_TRUE(ended.waitForEnd(10s));
-    const QList<SingleInstance::Retirement> retired =
-        SingleInstance::retireOlderInstances(self, [&entry] { return QList<ProcessTable::Entry>{*entry}; });
-    EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
+    EXPECT_TRUE(SingleInstance::retireOlderInstances(self, [&entry] { return QList<ProcessTable::Entry>{*entry}; }).isEmpty());
 }
 
 TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)

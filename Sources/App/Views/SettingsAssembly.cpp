@@ -35,6 +35,7 @@ SettingsAssembly::SettingsAssembly(Preferences &preferences, QuitSequence &quit,
             return nullptr;
         return new ConsoleAppearanceSections(self->m_consoleAppearance, env);
     };
+    actions.hasConsole = [self = QPointer<SettingsAssembly>(this)] { return self && self->m_consoleAppearance; };
     m_controller = std::make_unique<SettingsWindowController>(preferences, std::move(actions), &store, &ollamaRelay,
                                                               &lmStudioMetrics);
     fleet.onOpenSettings = [controller = QPointer<SettingsWindowController>(m_controller.get())] {

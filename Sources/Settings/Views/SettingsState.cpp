@@ -12,6 +12,12 @@
 #include <QScreen>
 #include <QWindow>
 
+QString SettingsActions::appName() const
+{
+    // Product names, as they stand in every language.
+    return withConsole() ? QStringLiteral("Quibdeck") : QStringLiteral("Quibcrest");
+}
+
 SettingsDesktop SettingsDesktop::standard()
 {
     return SettingsDesktop{DesktopApplications::locate, DesktopApplications::launch,

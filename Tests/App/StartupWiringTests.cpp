@@ -31,6 +31,7 @@
 #include "Support/Testing.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QThread>
@@ -476,6 +477,32 @@ TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
     commands->action("quit")->trigger();
     EXPECT_EQ(quit.state(), QuitSequence::State::ended);
     EXPECT_EQ(exits, 1);
+}
+
+// The notch's menu opens the settings window or brings it forward, also when it is in front
+// already; the settings control on the unfolded notch closes a window in front.
+TEST_F(StartupWiring, TheNotchMenusSettingsLeavesAWindowInFrontOpen)
+{
+    build();
+    ASSERT_EQ(windows().size(), 1);
+    const auto settingsItem = [&]() -> std::function<void()> {
+        for (const NotchMenuItem &item : windows().first()->contextMenu())
+            if (item.title == "Settings…")
+                return item.action;
+        return {};
+    };
+    ASSERT_TRUE(settingsItem());
+    settingsItem()();
+    QWidget *settings = assemblies.settings->controller().window();
+    ASSERT_TRUE(settings && settings->isVisible());
+    QApplication::setActiveWindow(settings);
+    ASSERT_TRUE(settings->isActiveWindow());
+    settingsItem()();
+    EXPECT_TRUE(settings->isVisible()) << "the menu closed the window in front";
+
+    QApplication::setActiveWindow(settings);
+    windows().first()->onOpenSettings();
+    EXPECT_FALSE(settings->isVisible()) << "the settings control closes the window in front";
 }
 
 // A saved appearance reaches the console's theme as the writer wrote it: the theme does not

@@ -5,9 +5,11 @@
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
 #include "App/AgentProfiles.h"
+#include "Support/Alerts.h"
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +34,10 @@ public:
     const QList<UsageStore::ProviderPointer> &providers() const { return m_providers; }
     // One per Claude profile, for the login renewer.
     const std::vector<std::shared_ptr<ClaudeOAuthProvider>> &claudeProviders() const { return m_claudeProviders; }
-    // The web consoles in the order of the sign-in menus: DeepSeek, MiniMax, Qianwen.
+    // The web consoles in the order of the sign-in menus: DeepSeek, MiniMax, Qianwen. A sign-in
+    // from a menu whose window cannot open tells the user why (`tell`).
     QList<WebConsoleSignIn> webConsoles() const;
+    std::function<void(const Alerts::Question &)> tell; // a modal alert unless replaced
 
     // What the providers tell the store from now on; it ends with the store.
     void connectStore(UsageStore &store);

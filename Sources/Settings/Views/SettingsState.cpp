@@ -101,6 +101,12 @@ void SettingsState::start()
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, screensChanged);
 }
 
+void SettingsState::signIn(const QString &providerID)
+{
+    m_actions.signIn(providerID);
+    reloadAccounts();
+}
+
 void SettingsState::reloadAccounts()
 {
     m_accounts.setAccounts(m_actions.providers());

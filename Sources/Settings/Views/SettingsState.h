@@ -106,6 +106,9 @@ public:
 
     // The account closures the rows call; refresh re-evaluates a held reading.
     void refresh(const QString &providerID);
+    // Asks the provider to sign in; the rows are read again, so a sign-in that cannot open
+    // says why in the row that asked.
+    void signIn(const QString &providerID);
     // Rearranges the rows after a drag step or a switch turned on (see AccountList).
     bool move(const QString &id, const QString &target);
     void connectProvider(const QString &id);

@@ -49,13 +49,14 @@ WebSessionSite minimaxSite(MiniMaxRegion region)
 }
 }
 
-ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent)
+ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles,
+                                     WebSignInWindowFactory signInWindows, QObject *parent)
     : QObject(parent)
     , tell([](const Alerts::Question &question) { AlertDialog::ask(question); })
     , m_preferences(preferences)
 {
     WebSessionProvider::Environment environment;
-    environment.signInWindows = WebSessionPage::signInWindows();
+    environment.signInWindows = signInWindows ? std::move(signInWindows) : WebSessionPage::signInWindows();
     // A check against a fake console may move DeepSeek onto a loopback address, and nowhere else.
     const std::optional<QUrl> fakeConsole = WebSessionSite::loopbackOrigin(qEnvironmentVariable("QUIBCREST_DEEPSEEK_ORIGIN"));
     if (fakeConsole)

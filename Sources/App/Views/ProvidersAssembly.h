@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App/Views/WebConsoleSignIn.h"
+#include "Providers/WebSession/WebSignInSurface.h"
 #include "Model/UsageStore.h"
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
@@ -26,8 +27,10 @@ class ProvidersAssembly : public QObject
     Q_OBJECT
 public:
     // Not owned: the preferences outlive this object. The roster's Claude providers come from
-    // `profiles`, all of which are logged.
-    ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent = nullptr);
+    // `profiles`, all of which are logged. The web consoles open their sign-in in windows of
+    // `signInWindows`, by default the browser engine's.
+    ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, WebSignInWindowFactory signInWindows = {},
+                      QObject *parent = nullptr);
     ~ProvidersAssembly() override;
 
     // The roster, in the order the store polls it; the custom endpoints come last.

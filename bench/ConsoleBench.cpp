@@ -10,11 +10,11 @@
 // Everything it writes lives in a temporary folder; the shells are /bin/sh.
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/State/SavedPrompts.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Console/State/Workspace.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "Features/Views/Cards/NotchCards.h"

@@ -3,7 +3,7 @@
 // wheel's three rows and a page), each step painted at once, and a search typed over it. Runs
 // offscreen unless a display platform is given:
 //   build/bench/GitDiffLinesBench [lines]
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Git/Views/GitDiffLinesView.h"
 
 #include <QApplication>

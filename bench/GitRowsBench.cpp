@@ -4,7 +4,7 @@
 // turn of the UI thread's event loop (from waking to blocking again) until the list shows it,
 // and the UI thread's CPU. Runs offscreen unless a display platform is given:
 //   build/bench/GitRowsBench [files]
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitChangesList.h"
 #include "Platform/Clock.h"

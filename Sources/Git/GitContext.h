@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Git/GitRepository.h"
 #include "Platform/Cancellation.h"
 #include "Platform/Clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Git/GitActionRunner.h"
 #include "Git/GitBranchesController.h"
 #include "Git/GitChangesController.h"

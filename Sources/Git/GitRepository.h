@@ -58,6 +58,13 @@ public:
     // the refs and HEAD. One status run; throws when it fails.
     QCoro::Task<QByteArray> treeFingerprint() const;
     QCoro::Task<GitSync> sync() const;
+    // What git is in the middle of in this working tree, as sync() reads it; never throws.
+    struct InProgress
+    {
+        std::optional<GitSync::Operation> operation;
+        std::optional<QString> branch;
+    };
+    QCoro::Task<InProgress> inProgress() const;
 
     // History, branches, stashes, worktrees.
     QCoro::Task<QList<GitStash>> stashes() const;
@@ -77,8 +84,11 @@ public:
     QCoro::Task<void> stage(QString path) const;
     // A staged rename is unstaged with its former path: both sides go back together.
     QCoro::Task<void> unstage(QString path, std::optional<QString> renamedFrom = std::nullopt) const;
-    // An untracked file goes to the desktop trash; the others are checked out again.
-    QCoro::Task<void> discard(QString path, GitFile::Section section) const;
+    // An untracked file goes to the desktop trash; the others are checked out again. A staged
+    // file the last commit does not hold leaves the index and goes to the trash; for a rename,
+    // `renamedFrom` is checked out again with it.
+    QCoro::Task<void> discard(QString path, GitFile::Section section,
+                              std::optional<QString> renamedFrom = std::nullopt) const;
     QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;
     QCoro::Task<void> stageAll() const;
     QCoro::Task<void> unstageAll() const;
@@ -89,6 +99,7 @@ public:
     // Whether the stash left conflicts.
     QCoro::Task<bool> applyStash(QString reference, bool pop) const;
     QCoro::Task<void> dropStash(QString reference) const;
+    // Refuses when nothing is staged, unless it concludes a merge under way.
     QCoro::Task<void> commit(QString message) const;
     QCoro::Task<void> amend(std::optional<QString> message) const;
     QCoro::Task<void> fetch() const;
@@ -109,6 +120,12 @@ public:
     QCoro::Task<void> deleteBranch(QString name, bool force) const;
     QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
     QCoro::Task<void> removeWorktree(QString path, bool force) const;
+    // Why removeWorktree() refuses `path` before git runs (outside the home folder, or this
+    // working tree itself); none when git is asked. Blocking: it resolves links.
+    std::optional<QString> worktreeRemovalRefusal(const QString &path) const;
+    // Every file the working tree's status lists (changed, staged, untracked, in conflict): what
+    // a forced removal of this working tree deletes.
+    QCoro::Task<QStringList> uncommittedFiles() const;
 
     // Diffs, hunks and conflicts. Every path is checked as a project file before git runs.
     using DiffContent = GitDiffContent;
@@ -179,6 +196,8 @@ private:
     QCoro::Task<void> checkWorkTree() const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
+    // Whether the last commit holds `path`; false before the first commit.
+    QCoro::Task<bool> isInHead(QString path) const;
 
     void countUntrackedLines(QList<GitFile> &files) const;
 

@@ -1,6 +1,7 @@
 #include "Platform/ChildProcess.h"
 
 #include "Platform/FileDescriptor.h"
+#include "Platform/ForkedChild.h"
 #include "Platform/Log.h"
 #include "Platform/ProcessHandle.h"
 #include "Platform/ExecVectors.h"
@@ -23,6 +24,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,6 +142,144 @@ pid_t spawn(const ChildProcessSpec &spec, int input, int output, int error, Grou
     return pid;
 }
 
+// What the forked child needs, all made before the fork: from there to exec it may only make
+// async-signal-safe calls.
+struct ForkedStart
+{
+    int input = -1;
+    int output = -1;
+    int error = -1;
+    int gate = -1;       // read end: one byte lets the child run the program
+    int gateWriter = -1; // the parent's end, closed in the child
+    int report = -1;     // write end: the errno of a failed step, closed by exec
+    pid_t parent = 0;
+    bool endsWithParent = false;
+    const char *directory = nullptr;
+    const char *path = nullptr;
+    char *const *argv = nullptr;
+    char *const *envp = nullptr;
+};
+
+[[noreturn]] void leaveForked(int report)
+{
+    const int error = errno;
+    while (::write(report, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    ::_exit(127);
+}
+
+// A descriptor that already is the stream must not close on exec.
+bool becomeStream(int fd, int stream)
+{
+    if (fd == stream)
+        return ::fcntl(fd, F_SETFD, 0) == 0;
+    return ::dup2(fd, stream) == stream;
+}
+
+[[noreturn]] void runForked(const ForkedStart &start)
+{
+    ::close(start.gateWriter);
+    if (start.endsWithParent) {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+            leaveForked(start.report);
+        // The parent ended before the signal was asked for: nobody would wait for this child.
+        if (::getppid() != start.parent)
+            ::_exit(127);
+    }
+    if (::setpgid(0, 0) != 0)
+        leaveForked(start.report);
+    // Every signal came blocked through the fork, so none reached a handler of the program's.
+    ForkedChild::restoreDefaultSignals();
+    // Nothing runs before the parent has taken note of this child; the gate's end without its
+    // byte means it gave up.
+    char go = 0;
+    ssize_t count;
+    do {
+        count = ::read(start.gate, &go, 1);
+    } while (count < 0 && errno == EINTR);
+    if (count != 1)
+        ::_exit(127);
+    if (!becomeStream(start.input, STDIN_FILENO) || !becomeStream(start.output, STDOUT_FILENO)
+        || !becomeStream(start.error, STDERR_FILENO))
+        leaveForked(start.report);
+    if (start.directory && ::chdir(start.directory) != 0)
+        leaveForked(start.report);
+    ::execve(start.path, start.argv, start.envp);
+    leaveForked(start.report);
+}
+
+// As spawn() for a group of its own, through fork: the child can be told to die with the
+// starting thread, and the caller hears of it before it runs anything.
+pid_t forkHeld(const ChildProcessSpec &spec, int input, int output, int error)
+{
+    const ExecVectors vectors(QFile::encodeName(spec.path), spec.arguments, spec.environment);
+    const QByteArray directory = QFile::encodeName(spec.workingDirectory);
+    Pipe gate, report;
+    if (!openPipe(gate) || !openPipe(report))
+        throw std::system_error(errno, std::generic_category());
+    // A child that died before it read the gate must not end us with SIGPIPE.
+    ignoreBrokenPipes();
+
+    ForkedStart start;
+    start.input = input;
+    start.output = output;
+    start.error = error;
+    start.gate = gate.read.get();
+    start.gateWriter = gate.write.get();
+    start.report = report.write.get();
+    start.parent = ::getpid();
+    start.endsWithParent = spec.endsWithParent;
+    start.directory = spec.workingDirectory.isEmpty() ? nullptr : directory.constData();
+    start.path = vectors.argv()[0];
+    start.argv = vectors.argv();
+    start.envp = vectors.envp();
+
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = ::fork();
+    const int forkError = errno;
+    if (pid == 0)
+        runForked(start);
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0)
+        throw std::system_error(forkError, std::generic_category());
+    gate.read.reset();
+    report.write.reset();
+    // The child makes its group too; whichever comes first, it exists before anyone is told.
+    ::setpgid(pid, pid);
+
+    const auto reapNow = [pid] {
+        siginfo_t info = {};
+        while (::waitid(P_PID, id_t(pid), &info, WEXITED) < 0 && errno == EINTR) {
+        }
+    };
+    if (spec.onStarted) {
+        try {
+            spec.onStarted(pid);
+        } catch (...) {
+            ::kill(pid, SIGKILL);
+            reapNow();
+            throw;
+        }
+    }
+    const char go = 1;
+    while (::write(gate.write.get(), &go, 1) < 0 && errno == EINTR) {
+    }
+    gate.write.reset();
+    // The report pipe closes on exec: nothing to read means the program runs.
+    int childError = 0;
+    ssize_t count;
+    do {
+        count = ::read(report.read.get(), &childError, sizeof childError);
+    } while (count < 0 && errno == EINTR);
+    if (count == ssize_t(sizeof childError)) {
+        reapNow();
+        throw std::system_error(childError, std::generic_category());
+    }
+    return pid;
+}
+
 // Waits for a child on a thread of its own, so that it never stays a zombie of ours.
 void reapWhenItEnds(pid_t pid)
 {
@@ -214,9 +354,10 @@ public:
         if (spec.inputDescriptor >= 0)
             ignoreBrokenPipes();
         const int input = spec.inputDescriptor >= 0 ? spec.inputDescriptor : feedsInput ? in.read.get() : nullDevice.get();
-        m_pid = spawn(spec, input,
-                      spec.capturesOutput ? out.write.get() : nullDevice.get(),
-                      spec.capturesOutput ? err.write.get() : nullDevice.get(), Grouping::ownGroup);
+        const int output = spec.capturesOutput ? out.write.get() : nullDevice.get();
+        const int error = spec.capturesOutput ? err.write.get() : nullDevice.get();
+        m_pid = spec.endsWithParent || spec.onStarted ? forkHeld(spec, input, output, error)
+                                                      : spawn(spec, input, output, error, Grouping::ownGroup);
         m_launched = SteadyClock::now();
 
         // Without a pidfd (an old kernel, valgrind) the exit is polled; still safe, since

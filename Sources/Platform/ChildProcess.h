@@ -68,6 +68,13 @@ struct ChildProcessSpec
     std::function<void(Stream stream, const QByteArray &chunk)> onOutput;
     // Ends the child early; the result is then `cancelled`.
     std::shared_ptr<ChildProcessStop> stop;
+    // The kernel kills the child (SIGKILL) once the thread that started it ends, the whole
+    // program's end included, even by SIGKILL: start and wait on one thread.
+    bool endsWithParent = false;
+    // Told the child's pid on the starting thread once the child leads its group, before it
+    // runs the program: the program runs only once this returned. A throw ends the child with
+    // nothing run, and start() throws it on.
+    std::function<void(qint64 pid)> onStarted;
 };
 
 struct ChildProcessResult
@@ -87,7 +94,8 @@ struct ChildProcessResult
     QByteArray stderr;
 };
 
-// A child process in a process group of its own, started with posix_spawn and default signal
+// A child process in a process group of its own, started with posix_spawn (with fork, for a
+// child that ends with its parent or is told of before it runs) and default signal
 // dispositions, held through a pidfd. The application's only way of starting a process.
 //
 // At the time limit, or when stopped, the whole group gets SIGTERM, then SIGKILL after the

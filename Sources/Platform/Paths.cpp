@@ -39,6 +39,12 @@ QString Paths::dataHome() { return xdg("XDG_DATA_HOME", home() + QStringLiteral(
 QString Paths::appConfig() { return overrideOr(configOverride, configHome() + QStringLiteral("/quibcrest")); }
 QString Paths::appData() { return overrideOr(dataOverride, dataHome() + QStringLiteral("/quibcrest")); }
 
+QString Paths::consoleData()
+{
+    const QString given = qEnvironmentVariable("QUIB_USER_DATA_DIR");
+    return given.isEmpty() ? joined(dataHome(), QStringLiteral("Quibdeck")) : given;
+}
+
 void Paths::overrideHome(const QString &path) { QMutexLocker lock(&overridesLock); homeOverride = path; }
 void Paths::overrideAppConfig(const QString &path) { QMutexLocker lock(&overridesLock); configOverride = path; }
 void Paths::overrideAppData(const QString &path) { QMutexLocker lock(&overridesLock); dataOverride = path; }

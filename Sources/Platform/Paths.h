@@ -17,6 +17,9 @@ public:
     static QString appConfig();
     // The application's own data: <dataHome>/quibcrest.
     static QString appData();
+    // The console's data folder: $QUIB_USER_DATA_DIR exactly as written (a relative value is
+    // relative to the current folder), else <dataHome>/Quibdeck.
+    static QString consoleData();
 
     // The agent tools' default folders below `home`, unless the environment names another:
     // $CLAUDE_CONFIG_DIR, else <home>/.claude; $CODEX_HOME, else <home>/.codex.

@@ -119,9 +119,9 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
         return std::nullopt;
     // The fields after it, walked in place: this runs for every process of a table.
     const QByteArrayView rest = QByteArrayView(contents).sliced(close + 2).trimmed();
-    // The state is the third field of the line, the parent the fourth, the session the sixth,
-    // the start time the 22nd.
-    constexpr qsizetype stateIndex = 0, parentIndex = 1, sessionIndex = 3, startIndex = 22 - 3;
+    // The state is the third field of the line, the parent the fourth, the group the fifth,
+    // the session the sixth, the start time the 22nd.
+    constexpr qsizetype stateIndex = 0, parentIndex = 1, groupIndex = 2, sessionIndex = 3, startIndex = 22 - 3;
     QByteArrayView fields[startIndex + 1];
     qsizetype count = 0;
     for (qsizetype from = 0; from <= rest.size() && count <= startIndex;) {
@@ -136,8 +136,9 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
     const std::optional<quint64> start = parseUnsigned(fields[startIndex].toByteArray());
     const std::optional<quint64> parent = parseUnsigned(fields[parentIndex].toByteArray());
     const std::optional<quint64> session = parseUnsigned(fields[sessionIndex].toByteArray());
+    const std::optional<quint64> group = parseUnsigned(fields[groupIndex].toByteArray());
     constexpr quint64 largestPid = quint64(std::numeric_limits<qint64>::max());
-    if (!start || !parent || *parent > largestPid || !session || *session > largestPid)
+    if (!start || !parent || *parent > largestPid || !session || *session > largestPid || !group || *group > largestPid)
         return std::nullopt;
     Stat stat;
     stat.comm = contents.mid(open + 1, close - open - 1);
@@ -145,6 +146,7 @@ std::optional<ProcessTable::Stat> ProcessTable::parseStat(const QByteArray &cont
     stat.startTicks = *start;
     stat.parentPid = qint64(*parent);
     stat.session = qint64(*session);
+    stat.processGroup = qint64(*group);
     return stat;
 }
 
@@ -368,4 +370,47 @@ std::optional<QByteArrayList> ProcessTable::environment(qint64 pid, const QStrin
     if (!contents)
         return std::nullopt;
     return contents->isEmpty() ? QByteArrayList() : splitArguments(*contents);
+}
+
+namespace {
+
+std::optional<QByteArray> bootOf(const QString &root)
+{
+    std::optional<QByteArray> boot = readSmallFile(QFile::encodeName(root) + "/sys/kernel/random/boot_id");
+    if (boot)
+        *boot = boot->trimmed();
+    return boot && !boot->isEmpty() ? boot : std::nullopt;
+}
+
+}
+
+std::optional<ProcessTable::GroupMark> ProcessTable::markGroup(qint64 leader, const QString &root)
+{
+    const std::optional<Stat> stat = readStat(leader, root);
+    const std::optional<QByteArray> boot = bootOf(root);
+    if (!stat || stat->processGroup != leader || !boot)
+        return std::nullopt;
+    return GroupMark{leader, stat->startTicks, *boot};
+}
+
+QList<ProcessTable::Member> ProcessTable::runningInGroup(const GroupMark &mark, const QString &root)
+{
+    QList<Member> members;
+    if (mark.group <= 0 || bootOf(root) != mark.boot)
+        return members;
+    if (const std::optional<Stat> leader = readStat(mark.group, root); leader && leader->startTicks != mark.leaderStartTicks)
+        return members;
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return members;
+    const int folder = ::dirfd(directory);
+    forEachProcess(directory, [&](qint64 pid, const char *name) {
+        const std::optional<Stat> stat = readStatAt(QByteArray(name) + "/stat", folder);
+        // A member started after its leader; one that ended is no longer a writer.
+        if (stat && stat->processGroup == mark.group && stat->startTicks >= mark.leaderStartTicks && stat->state != 'Z'
+            && stat->state != 'X')
+            members.append({pid, stat->comm});
+    });
+    ::closedir(directory);
+    return members;
 }

@@ -56,6 +56,7 @@ public:
         quint64 startTicks = 0;
         qint64 parentPid = 0;
         qint64 session = 0; // the session leader's pid: a terminal's shell leads its own
+        qint64 processGroup = 0;
 
         bool operator==(const Stat &) const = default;
     };
@@ -97,4 +98,28 @@ public:
     // The file name in the target of an exe link, without the " (deleted)" the kernel adds
     // once the file was replaced (an update installed while the program runs).
     static QString executableName(const QByteArray &linkTarget);
+
+    // A process group as it can be told again later, also by another run of the program: its
+    // id, its leader's start and the boot.
+    struct GroupMark
+    {
+        qint64 group = 0;
+        quint64 leaderStartTicks = 0;
+        QByteArray boot; // <root>/sys/kernel/random/boot_id
+
+        bool operator==(const GroupMark &) const = default;
+    };
+    // The group `leader` leads; absent when it is gone, leads none or cannot be read.
+    static std::optional<GroupMark> markGroup(qint64 leader, const QString &root = QStringLiteral("/proc"));
+    struct Member
+    {
+        qint64 pid = 0;
+        QByteArray comm;
+
+        bool operator==(const Member &) const = default;
+    };
+    // The processes of the marked group that still run (an ended one not yet reaped does not).
+    // None in another boot, nor once the leader's pid belongs to a process of another start:
+    // the kernel hands a group's id out again only when no process of the group is left.
+    static QList<Member> runningInGroup(const GroupMark &mark, const QString &root = QStringLiteral("/proc"));
 };

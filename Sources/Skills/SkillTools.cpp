@@ -142,14 +142,22 @@ QCoro::Task<Subprocess::Output> run(Call call)
 
 QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop)
 {
+    std::function<void(qint64 pid)> untold;
+    co_return co_await run(std::move(call), std::move(stop), std::move(untold));
+}
+
+QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop, std::function<void(qint64 pid)> started)
+{
     Subprocess::Options options;
+    options.endsWithCaller = true;
+    options.onStarted = std::move(started);
     if (call.tool == u"git")
         options.setEnvironment.insert(QStringLiteral("GIT_TERMINAL_PROMPT"), QStringLiteral("0"));
     std::chrono::milliseconds timeout = call.timeout;
     if (const std::optional<std::chrono::milliseconds> cap = timeoutCap(); cap && *cap < timeout)
         timeout = *cap;
     const QString folder = call.workingDirectory.isEmpty() ? Paths::home() : call.workingDirectory;
-    // A package manager left running after the program has gone could half-change a tool.
+    // Quitting ends it as well, at a point where the update can still put its backup back.
     Async::CancellationSource either;
     const Async::Registration onQuit = quitting().token().onCancel([either]() mutable { either.cancel(); });
     const Async::Registration onStop = stop.onCancel([either]() mutable { either.cancel(); });

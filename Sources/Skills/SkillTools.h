@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
@@ -62,10 +63,15 @@ Call uvToolInstall(const QStringList &arguments);
 Call npmInstall(const QString &package);
 
 // Runs the call through Subprocess::run. git never asks for credentials on a terminal
-// (GIT_TERMINAL_PROMPT=0). Throws SubprocessError as the engine does.
+// (GIT_TERMINAL_PROMPT=0). The tool ends with the program, however the program ends: a
+// package manager left running after it has gone could half-change a tool. Throws
+// SubprocessError as the engine does.
 QCoro::Task<Subprocess::Output> run(Call call);
 // The same, also ended when `stop` is cancelled; it then throws Async::Cancelled. Main thread.
 QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop);
+// The same, with `started` told the tool's pid (its group's id) on a pool thread before the
+// tool runs anything; a throw fails the run with that error.
+QCoro::Task<Subprocess::Output> run(Call call, Async::CancellationToken stop, std::function<void(qint64 pid)> started);
 
 // Ends every running call (its tool's whole process group: SIGTERM, then SIGKILL after the
 // grace), and every later one at once: the program is quitting. Main thread.

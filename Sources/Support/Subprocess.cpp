@@ -55,6 +55,8 @@ ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const
     spec.timeLimit = timeout;
     spec.killGrace = options.killGrace;
     spec.outputLimit = maxBytes;
+    spec.endsWithParent = options.endsWithCaller;
+    spec.onStarted = options.onStarted;
     if (options.onOutput)
         spec.onOutput = [told = options.onOutput](ChildProcessSpec::Stream stream, const QByteArray &bytes) {
             told(Subprocess::Chunk{stream, bytes});

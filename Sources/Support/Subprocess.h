@@ -124,6 +124,12 @@ struct Options
     // through its event loop), all before the run returns or throws. Only output within the
     // limit is told, and all of it is in the result too.
     std::function<void(const Chunk &chunk)> onOutput;
+    // The tool is killed when the program ends, however it ends (a kill included), rather than
+    // running on without it.
+    bool endsWithCaller = false;
+    // Told the tool's pid, which is also its group's id, on the thread that runs it, before the
+    // tool runs: it starts only once this returned, and a throw fails the run with that error.
+    std::function<void(qint64 pid)> onStarted;
 };
 
 // Resolves name, then runs the tool on pool() and resumes the caller on its own thread.

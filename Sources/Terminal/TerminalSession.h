@@ -29,6 +29,8 @@ public:
     virtual ShellEscape::Shell shell() const { return ShellEscape::Shell::posix; }
     // Whether a program other than the shell has the terminal (the shell runs a job in front).
     virtual bool runsForegroundJob() const { return false; }
+    // Whether a command waits to be typed once the shell has settled.
+    virtual bool awaitsCommand() const { return false; }
 };
 
 // One terminal: a shell running in a console terminal view, opened for a project (or none).
@@ -47,6 +49,8 @@ public:
 
     const QString &id() const { return m_id; }
     const std::optional<QString> &project() const { return m_project; }
+    // Only the store moves a session into another project.
+    void setProject(const std::optional<QString> &project) { m_project = project; }
     TerminalPort &port() const { return *m_port; }
     // The session's view, for views (defined in Terminal/Views): null for a session that has
     // none. It deletes the view when it goes, unless a host widget it was put into deleted it

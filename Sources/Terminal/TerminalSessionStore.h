@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/TerminalTheme.h"
 #include "Support/ShellEscape.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
@@ -57,6 +57,9 @@ public:
     virtual void focusActive() = 0;
     // Hangs the shell up if it still runs and removes the session.
     virtual void close(TerminalSession *session) = 0;
+    // Moves a session of another project, or of none, into the current one, after its own
+    // sessions; its shell runs on untouched.
+    virtual void adopt(TerminalSession *session) = 0;
     virtual void setProject(const std::optional<QString> &project) = 0;
     // Tabs or grid, kept per project: setting it saves the layout.
     virtual TerminalSessionRules::ViewMode viewMode() const = 0;

@@ -5,7 +5,7 @@
 
 #include "App/SingleInstance.h"
 #include "Platform/AppInfo.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -12,9 +12,9 @@
 #include "Notch/Views/NotchFleet.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/FakeProvider.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/FakeProvider.h"
+#include "TestSupport/Testing.h"
 
 #include <QMenu>
 #include <QTcpServer>

@@ -3,7 +3,7 @@
 // settles with that session's copy alone.
 
 #include "Platform/InstanceChannel.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

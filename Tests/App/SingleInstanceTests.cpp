@@ -2,8 +2,8 @@
 
 #include "InstanceTesting.h"
 #include "Platform/Paths.h"
-#include "Support/Printers.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QDir>
 

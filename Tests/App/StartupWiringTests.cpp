@@ -3,12 +3,13 @@
 // notch and the tray, where every menu leads, and the order in which quitting stops everything.
 
 #include "App/Views/TrayController.h"
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/State/AITools.h"
 #include "Console/State/ConsoleAppearance.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/Views/ConsoleCommands.h"
+#include "Console/Views/AgentStartButton.h"
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleView.h"
 #include "Console/Views/ConsoleWindowController.h"
@@ -17,13 +18,15 @@
 #include "Providers/WebSession/WebEngineModule.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Views/SettingsWindowController.h"
-#include "Support/LoopbackHttpServer.h"
+#include "TestSupport/LoopbackHttpServer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <QThread>
+
+#include <algorithm>
 
 namespace StartupWiringTests {
 
@@ -237,11 +240,21 @@ TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllam
         return second.requestCount() > 0 && offered().size() == 2 && offered()[0].command == command(secondAddress, "llama3");
     }));
 
-    // A model taken out of the notch is still offered in the console.
+    // A model switched off in the settings is neither offered nor startable from the agent
+    // menus; switched on again, it is back.
+    const auto menuOffers = [this](const QString &id) {
+        return std::ranges::any_of(AgentStartButton::of(assemblies().console->model().tools(), false, true).items({}),
+                                   [&](const SplitButtonItem &item) { return item.id == id; });
+    };
+    ASSERT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
     preferences().setConnected(false, QStringLiteral("ollama-local:model:qwen3"));
-    Testing::drain();
-    ASSERT_TRUE(store().disconnected().value().contains(QStringLiteral("ollama-local:model:qwen3")));
-    EXPECT_EQ(offered().size(), 2);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 1; }));
+    EXPECT_EQ(offered().value(0).id, QStringLiteral("ollama-local:model:llama3"));
+    EXPECT_FALSE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
+    EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:llama3")));
+    preferences().setConnected(true, QStringLiteral("ollama-local:model:qwen3"));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
+    EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
 
     second.setResponse("/api/ps", running({}));
     clock.advance(1s);

@@ -6,7 +6,7 @@
 #include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "TrayTesting.h"
 
 #include <QAction>

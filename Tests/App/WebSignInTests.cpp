@@ -5,7 +5,7 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/WebSession/WebEngineModule.h"
 #include "Providers/WebSession/WebSessionProvider.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

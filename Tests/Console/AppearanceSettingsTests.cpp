@@ -1,4 +1,4 @@
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "ConsoleDataFolder.h"
 #include "Platform/FileStore.h"
 

@@ -1,9 +1,9 @@
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "Console/State/ConsoleAppearance.h"
 #include "Console/Views/ColorDot.h"
 #include "Console/Views/ColorPanelAnchor.h"
 #include "Console/Views/ConsoleAppearanceSections.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Console/Views/ThemeSwatch.h"
 #include "ConsoleDataFolder.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -12,8 +12,8 @@
 #include "Settings/Views/Kit/SettingsControls.h"
 #include "Settings/Views/Kit/SettingsForm.h"
 #include "L10n.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QColorDialog>

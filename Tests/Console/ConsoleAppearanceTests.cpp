@@ -1,9 +1,9 @@
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "Console/State/ConsoleAppearance.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
 #include "Platform/Clock.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/ConsoleColor.h"
 #include "ConsolePrinters.h"
 
 #include <gtest/gtest.h>

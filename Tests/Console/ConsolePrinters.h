@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/Kit/ConsoleColor.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/ConsoleColor.h"
+#include "ConsoleKit/Toaster.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include "ConsoleDataFolder.h"
 
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/State/SavedPrompts.h"
 #include "Console/Views/ConsoleRootView.h"
@@ -9,7 +9,7 @@
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/MissingToolCard.h"
 #include "Console/Views/PromptsPanel.h"
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 #include "Console/Views/SidebarHeader.h"
 #include "Console/Views/TerminalArea.h"
 #include "Console/Views/TerminalTabBar.h"
@@ -26,7 +26,7 @@
 #include "Model/Fixtures.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Executables.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Support/Views/AlertDialog.h"
 #include "Terminal/Views/TerminalStore.h"
 

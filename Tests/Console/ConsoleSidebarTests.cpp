@@ -1,17 +1,19 @@
 #include "Console/State/AITools.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
 #include "Console/Views/ConsoleSidebar.h"
 #include "Console/Views/SidebarHeader.h"
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 #include "ConsolePrinters.h"
 
 #include <QApplication>
@@ -381,6 +383,16 @@ TEST_F(ConsoleSidebarHost, ClickingARowOpensAndAppliesItEvenWhenItIsCurrent)
     EXPECT_EQ(sidebar->rows()[1]->findChildren<SymbolView *>().last()->name(), "folder.fill");
 }
 
+// A project row's tooltip is its folder's path, shown as typed even where it looks like markup.
+TEST_F(ConsoleSidebarHost, AProjectsPathShowsAsTypedInItsTooltip)
+{
+    const QString odd = folder("<img src=x> & <b>bold</b>");
+    workspace->add(odd);
+    show();
+    ASSERT_EQ(sidebar->rows().size(), 1);
+    EXPECT_EQ(Testing::shownToolTip(sidebar->rows()[0]), odd);
+}
+
 TEST_F(ConsoleSidebarHost, TheListGrowsWithItsRowsUpToTwoHundredFortyPointsThenScrolls)
 {
     workspace->add(folder("p0"));
@@ -475,9 +487,14 @@ TEST_F(ConsoleSidebarHost, TheRowMenuCopiesRevealsAndRemoves)
     show();
     std::unique_ptr<QMenu> menu(sidebar->projectMenu(workspace->projects()[0]));
     QStringList titles;
-    for (QAction *action : menu->actions())
+    QStringList destructive;
+    for (QAction *action : menu->actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (ChromeMenu::role(action) == ButtonRole::destructive)
+            destructive << action->text();
+    }
     EXPECT_EQ(titles, (QStringList{"Copy Path", "Copy Project Name", "Reveal in File Manager", "-", "Remove from List…"}));
+    EXPECT_EQ(destructive, QStringList{"Remove from List…"});
 
     menu->actions()[0]->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), one);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Platform/UserDefaults.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 #include "Terminal/Views/TerminalStore.h"

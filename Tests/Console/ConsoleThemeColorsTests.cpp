@@ -1,9 +1,9 @@
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "ConsoleDataFolder.h"
 #include "DesignSystem/AppearanceCenter.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QStringList>
 

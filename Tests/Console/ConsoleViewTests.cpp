@@ -1,16 +1,17 @@
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/ConsoleView.h"
 #include "Console/Views/SidebarResizer.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "Console/Views/ToolbarButton.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <QGraphicsOpacityEffect>
 #include <gtest/gtest.h>
 
@@ -356,6 +357,39 @@ TEST(ConsoleView, AnOverlayCoversTheWindowOverEverythingAndAHiddenOneStaysHidden
     v.view->setOverlay(overlay);
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(overlay->geometry(), v.view->rect());
+}
+
+// A video's picture in the editor pane is a native window, drawn over every widget of the
+// window: the overlay and the toaster's message hide it while they lie over it.
+TEST(ConsoleView, TheOverlayAndTheToastHideAPictureInANativeWindowUnderThem)
+{
+    View v;
+    auto *editor = new Slot;
+    QWidget *picture = QWidget::createWindowContainer(new QWindow, editor);
+    v.view->setEditorPane(editor);
+    ConsoleViewState state = v.view->state();
+    state.editorShown = true;
+    v.view->setState(state);
+    picture->setGeometry(editor->rect());
+    auto *overlay = new Slot;
+    overlay->hide();
+    v.view->setOverlay(overlay);
+    Async::ManualClock clock;
+    Toaster toaster(clock);
+    v.view->setToaster(&toaster);
+    Testing::drain();
+    ASSERT_TRUE(picture->isVisible());
+
+    overlay->show();
+    EXPECT_FALSE(picture->isVisible());
+    overlay->hide();
+    EXPECT_TRUE(picture->isVisible());
+
+    toaster.show(QStringLiteral("Path copied."), true);
+    Testing::drain();
+    EXPECT_FALSE(picture->isVisible());
+    clock.advance(Toaster::successTime);
+    EXPECT_TRUE(Testing::pumpUntil([&] { return picture->isVisible(); }));
 }
 
 }

@@ -1,13 +1,13 @@
 #include "ConsoleDataFolder.h"
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Views/ConsoleChrome.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QGuiApplication>
 #include <QScreen>

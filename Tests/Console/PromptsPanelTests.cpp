@@ -1,19 +1,20 @@
 #include "Console/State/SavedPrompts.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
 #include "Console/Views/PromptsPanel.h"
-#include "Console/Kit/Views/SidePanel.h"
+#include "ConsoleKit/Views/SidePanel.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "ConsolePrinters.h"
 #include "ConsoleDataFolder.h"
 
@@ -528,9 +529,14 @@ TEST_F(PromptsPanelHost, ARowShowsScopeTextCategoryAndItsMenu)
 
     std::unique_ptr<QMenu> menu(card->menu());
     QStringList titles;
-    for (QAction *action : menu->actions())
+    QStringList destructive;
+    for (QAction *action : menu->actions()) {
         titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (ChromeMenu::role(action) == ButtonRole::destructive)
+            destructive << action->text();
+    }
     EXPECT_EQ(titles, (QStringList{"Paste into Terminal", "Copy", "Favorite", "Edit…", "-", "Delete…"}));
+    EXPECT_EQ(destructive, QStringList{"Delete…"});
     menu->actions()[0]->trigger();
     EXPECT_EQ(log, (QStringList{"paste one\ntwo\nthree\nfour", "focus"}));
     menu->actions()[3]->trigger();

@@ -1,10 +1,10 @@
-#include "Console/Kit/Toaster.h"
-#include "Console/Kit/Views/SidePanel.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Toaster.h"
+#include "ConsoleKit/Views/SidePanel.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

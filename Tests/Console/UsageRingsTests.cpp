@@ -4,10 +4,11 @@
 #include "Features/Views/Cards/TooltipCardWidget.h"
 #include "Features/Views/ProviderCell.h"
 #include "Notch/NotchTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -170,9 +171,15 @@ TEST(UsageRings, HoveringARingShowsTheNotchsOwnCardUnderItAndItGoesWithTheReadin
     auto model = NotchTesting::model();
     model->updateSnapshots({reading(QStringLiteral("claude"), {0.4}), reading(QStringLiteral("codex"), {0.9})});
     Row row(*model);
+    // A video's picture under the toolbar, a native window that would be drawn over the card.
+    QWidget *picture = QWidget::createWindowContainer(new QWindow, &row.host);
+    picture->setGeometry(0, 60, 800, 440);
+    picture->show();
+    picture->lower();
 
     QTest::mouseMove(row.rings, row.centreOf(1));
     Testing::drain();
+    EXPECT_FALSE(picture->isVisible()) << "the card hides the picture under it";
     auto *card = qobject_cast<TooltipCardWidget *>(row.rings->card());
     ASSERT_NE(card, nullptr) << "the card comes from the notch's card factory";
     EXPECT_EQ(card->parentWidget(), &row.host);
@@ -196,6 +203,7 @@ TEST(UsageRings, HoveringARingShowsTheNotchsOwnCardUnderItAndItGoesWithTheReadin
     model->updateSnapshots({reading(QStringLiteral("codex"), {0.9})});
     Testing::drain();
     EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(picture->isVisible());
 }
 
 TEST(UsageRings, TheCardFadesInFromSixPointsHigherWithTheGlide)

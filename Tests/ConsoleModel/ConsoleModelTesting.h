@@ -4,16 +4,16 @@
 
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/State/SavedPrompts.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
 #include "Platform/Clock.h"
 #include "Platform/ProcessInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/TerminalSessionRules.h"
 #include "Terminal/TerminalSessionStore.h"
 
@@ -44,12 +44,14 @@ public:
     qint64 processId() const override { return pid; }
     bool isProcessRunning() const override { return running; }
     bool runsForegroundJob() const override { return foregroundJob; }
+    bool awaitsCommand() const override { return commandPending; }
 
     QStringList typed;
     QStringList pasted;
     qint64 pid = 0;
     bool running = false;
     bool foregroundJob = false;
+    bool commandPending = false;
 
 private:
     FakeStore &m_store;
@@ -124,6 +126,15 @@ public:
         emit sessionsChanged();
         session->deleteLater();
     }
+    void adopt(TerminalSession *session) override
+    {
+        if (!m_sessions.removeAll(session))
+            return;
+        adopted << session->id();
+        session->setProject(m_project);
+        m_sessions << session;
+        emit sessionsChanged();
+    }
     void setProject(const std::optional<QString> &project) override
     {
         if (project == m_project)
@@ -148,6 +159,7 @@ public:
     std::function<void()> whileCreating;
     QList<Request> requests;
     QStringList closed;
+    QStringList adopted;
     QList<TerminalTheme> themes;
     int focusCount = 0;
     int layoutSaves = 0;

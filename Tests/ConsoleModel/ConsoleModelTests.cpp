@@ -247,9 +247,44 @@ TEST(ConsoleModel, AFolderChosenBecomesTheCurrentProject)
     EXPECT_EQ(model.workspace().currentProject(), chosen);
     EXPECT_EQ(console.store->project(), chosen);
     EXPECT_EQ(console.store->visible().size(), 1);
-    // The terminal made while there was no project ends: its shell would run on unseen.
+    // The idle shell made while there was no project ends: it would run on unseen.
     EXPECT_EQ(console.store->closed, QStringList{initial});
     EXPECT_EQ(console.store->sessions(), console.store->visible());
+}
+
+// A terminal opened while there was no project comes into the project opened next when closing
+// it would end or lose something; only the idle shells go, and no question is asked.
+TEST(ConsoleModel, OpeningAProjectTakesInTheTerminalsWithoutAProjectThatRunSomething)
+{
+    Console console;
+    ConsoleModel &model = console.build();
+    FakeStore &store = *console.store;
+    const QString idle = store.sessions().first()->id();
+    TerminalSession *program = store.create({});
+    FakeStore::port(program).foregroundJob = true;
+    TerminalSession *claimed = store.create({.aiTool = QStringLiteral("claude"), .command = QStringLiteral("claude")});
+    TerminalSession *pending = store.create({.command = QStringLiteral("make test")});
+    FakeStore::port(pending).commandPending = true;
+    TerminalSession *typing = store.create({});
+    FakeStore::port(typing).sendText(QStringLiteral("git comm"));
+    TerminalSession *agent = store.create({});
+    agent->setAiTool(QStringLiteral("codex"));
+    agent->setAiToolRunning(true);
+    const QString quiet = store.create({})->id();
+    store.activate(program);
+    const qsizetype made = store.requests.size();
+
+    const QString chosen = console.folder.filePath("chosen");
+    QDir().mkpath(chosen);
+    console.questions.folders << chosen;
+    model.addProjectFolder();
+    EXPECT_EQ(store.closed, (QStringList{idle, quiet}));
+    const QList<TerminalSession *> taken{program, claimed, pending, typing, agent};
+    EXPECT_EQ(store.visible(), taken);
+    EXPECT_EQ(store.sessions(), taken);
+    EXPECT_EQ(store.active(), program) << "the one in front stays in front";
+    EXPECT_EQ(store.requests.size(), made) << "the project has terminals: no shell is added";
+    EXPECT_TRUE(console.questions.asked.isEmpty());
 }
 
 TEST(ConsoleModel, RemovingAProjectAsksWithItsTerminalsAndClosesThem)

@@ -1,9 +1,9 @@
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeTextView.h"
@@ -6,11 +6,11 @@
 #include "Console/Editor/Views/EditorStatusBar.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Console/Editor/Views/GoToLineField.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Palette.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QCursor>

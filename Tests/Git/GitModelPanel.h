@@ -7,7 +7,7 @@
 
 #include "Git/GitModel.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <QThreadPool>

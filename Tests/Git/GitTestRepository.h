@@ -6,7 +6,7 @@
 #include "Files/ProjectPaths.h"
 #include "Git/GitRepository.h"
 #include "Support/Executables.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 #include "Support/Subprocess.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "GitViewsFixtures.h"
 
-#include "Console/Kit/Views/SidePanel.h"
+#include "ConsoleKit/Views/SidePanel.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"

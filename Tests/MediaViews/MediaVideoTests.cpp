@@ -1,10 +1,11 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/WindowCovers.h"
 #include "Media/Views/MediaBackend.h"
 #include "Media/Views/MediaErrorView.h"
 #include "Media/Views/MediaPlayerViewer.h"
 #include "Media/Views/MediaVideoWindow.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -254,6 +255,42 @@ protected:
     QWidget console;
     QVBoxLayout *column = nullptr;
 };
+
+// The picture is a native window of its own, which the window system draws over every widget of
+// the console's window: a dialog or toast laid over it hides it until it goes, while the picture
+// keeps its place in the tab; in a window of its own the picture is not under the cover.
+TEST_F(MediaKeptPictureTest, ACoverOverTheConsoleHidesThePictureUnderItUntilItGoes)
+{
+    MediaPlayerViewer *viewer = open("long.avi");
+    QWidget *picture = nullptr;
+    for (QWidget *child : viewer->videoWidget()->findChildren<QWidget *>())
+        if (child->inherits("QWindowContainer"))
+            picture = child;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->isVisible());
+    auto *dialog = new QWidget(&console);
+    dialog->setGeometry(console.rect());
+    dialog->hide();
+    WindowCovers::mark(dialog);
+
+    dialog->show();
+    dialog->raise();
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_TRUE(viewer->videoWidget()->isVisible()) << "its place in the tab stays";
+
+    viewer->controls()->fullScreenButton()->click();
+    ASSERT_NE(viewer->videoWindow(), nullptr);
+    Testing::drain();
+    EXPECT_TRUE(picture->isVisible()) << "full screen, it lies over the console";
+    QTest::keyClick(viewer->videoWindow(), Qt::Key_Escape);
+    Testing::drain();
+    EXPECT_EQ(viewer->videoWidget()->window(), &console);
+    EXPECT_FALSE(picture->isVisible()) << "back under the cover";
+
+    dialog->hide();
+    EXPECT_TRUE(picture->isVisible());
+    delete dialog;
+}
 
 TEST_F(MediaKeptPictureTest, PictureInPicturePlaysOnWithoutItsTabAndTheNextViewOfTheFileTakesItBack)
 {

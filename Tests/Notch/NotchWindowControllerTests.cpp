@@ -1,7 +1,7 @@
 #include "Features/Views/RoundHandle.h"
 #include "Notch/Views/NotchWindowController.h"
 #include "NotchWindowTesting.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QCoreApplication>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #include "Platform/InstanceChannel.h"
 #include "Platform/Paths.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

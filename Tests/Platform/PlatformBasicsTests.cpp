@@ -7,7 +7,7 @@
 #include "Platform/Log.h"
 
 #include <QCoreApplication>
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,20 @@ TEST(Paths, AgentFoldersFollowTheirVariableElseTheHomeFolder)
     env.set("CODEX_HOME", "relative/codex");
     EXPECT_EQ(Paths::claudeConfig("/home/ann"), "/work/claude/");
     EXPECT_EQ(Paths::codexHome("/home/ann"), "relative/codex");
+}
+
+// No tilde expansion and no clean-up: a value that is set is a path as written.
+TEST(Paths, TheConsoleDataIsItsVariableAsWrittenElseQuibdeckInTheDataHome)
+{
+    EnvScope env;
+    env.set("HOME", "/home/ann");
+    env.set("XDG_DATA_HOME", nullptr);
+    env.set("QUIB_USER_DATA_DIR", "");
+    EXPECT_EQ(Paths::consoleData(), "/home/ann/.local/share/Quibdeck");
+    env.set("XDG_DATA_HOME", "/data/");
+    EXPECT_EQ(Paths::consoleData(), "/data/Quibdeck");
+    env.set("QUIB_USER_DATA_DIR", "~/deck/");
+    EXPECT_EQ(Paths::consoleData(), "~/deck/");
 }
 
 TEST(Paths, JoinedPutsOneSlashBetween)

@@ -1,8 +1,8 @@
 #include "Platform/ProcessHandle.h"
 #include "Platform/ProcessTable.h"
 
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,10 +115,10 @@ TEST(ProcessTable, ParsesTheStatLine)
         std::optional<ProcessTable::Stat> expected;
     };
     const QList<Case> cases = {
-        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000, 1, 100}},
+        {statLine(42, "quibcrest", 'S', 5000), ProcessTable::Stat{"quibcrest", 'S', 5000, 1, 100, 100}},
         // The short name ends at the last ')', whatever it holds.
-        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7, 1, 100}},
-        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0, 1, 100}},
+        {statLine(42, "a) (b c", 'R', 7), ProcessTable::Stat{"a) (b c", 'R', 7, 1, 100, 100}},
+        {statLine(42, "", 'Z', 0), ProcessTable::Stat{"", 'Z', 0, 1, 100, 100}},
         {"42 (quibcrest) S 1 100 100", std::nullopt},
         {"42 quibcrest S 1 100 100 0 -1 4194560 100 0 0 0 1 2 0 0 20 0 1 0 5000", std::nullopt},
         {statLine(42, "quibcrest", 'S', 5000).replace(" 5000 ", " 5x00 "), std::nullopt},
@@ -371,6 +371,80 @@ TEST(ProcessTable, SeesAChildStartAndEnd)
     EXPECT_EQ(entry->state, 'Z');
     child.wait();
     EXPECT_FALSE(ProcessTable::read(child.pid()));
+}
+
+// Which processes still run of a group marked earlier, perhaps by another run of the program.
+TEST(ProcessTable, AMarkedGroupRunsWhileAProcessOfItDoes)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    const auto place = [&](qint64 pid, const QByteArray &comm, char state, quint64 start, qint64 group) {
+        dir.mkpath(QString::number(pid));
+        const QByteArray line = statLine(pid, comm, state, start).replace(" 1 100 100 ", " 1 " + QByteArray::number(group) + " 100 ");
+        ASSERT_TRUE(write(dir.filePath(QString::number(pid) + "/stat"), line));
+    };
+    ASSERT_TRUE(dir.mkpath("sys/kernel/random"));
+    ASSERT_TRUE(write(dir.filePath("sys/kernel/random/boot_id"), "5f1c2e7a-0d4b-4a51-9c3e-7b2a8d6f1e04\n"));
+    place(500, "uv", 'S', 5000, 500);     // the leader
+    place(501, "python3", 'R', 5100, 500); // what it started
+    place(502, "sh", 'Z', 5200, 500);      // ended, not reaped
+    place(503, "sleep", 'S', 5300, 700);   // another group
+    place(504, "old", 'S', 4000, 500);     // older than the leader: not of this group's life
+
+    const std::optional<ProcessTable::GroupMark> mark = ProcessTable::markGroup(500, root.path());
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(*mark, (ProcessTable::GroupMark{500, 5000, "5f1c2e7a-0d4b-4a51-9c3e-7b2a8d6f1e04"}));
+    EXPECT_FALSE(ProcessTable::markGroup(501, root.path())) << "it leads no group";
+    EXPECT_FALSE(ProcessTable::markGroup(600, root.path())) << "gone";
+
+    const auto pids = [&](const ProcessTable::GroupMark &of) {
+        QList<qint64> found;
+        for (const ProcessTable::Member &member : ProcessTable::runningInGroup(of, root.path()))
+            found.append(member.pid);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(pids(*mark), (QList<qint64>{500, 501}));
+    ProcessTable::GroupMark otherBoot = *mark;
+    otherBoot.boot = "0b7e4c2d-1f3a-4e6b-8d9c-2a5f7e1b3c60";
+    EXPECT_EQ(pids(otherBoot), QList<qint64>{});
+    // The leader's pid now names a process of another start: the group it led is gone.
+    ProcessTable::GroupMark reused = *mark;
+    reused.leaderStartTicks = 4500;
+    EXPECT_EQ(pids(reused), QList<qint64>{});
+    // The leader ended; what it started runs on in its group.
+    QDir(dir.filePath("500")).removeRecursively();
+    EXPECT_EQ(pids(*mark), QList<qint64>{501});
+    EXPECT_EQ(ProcessTable::runningInGroup(*mark, root.path()).value(0).comm, "python3");
+}
+
+TEST(ProcessTable, AMarkedGroupOfRealProcessesEndsWithItsLastProcess)
+{
+    // A leader of its own group (setsid runs it in the same process) with a child that
+    // outlives it.
+    Child leader({"/usr/bin/setsid", "/bin/sh", "-c", "sleep 60 & exec sleep 60"});
+    ASSERT_GT(leader.pid(), 0);
+    // Once the leader runs sleep itself, its child has started: the group is complete.
+    std::optional<ProcessTable::Stat> stat;
+    for (int look = 0; look < 1000 && !(stat && stat->comm == "sleep"); ++look) {
+        stat = ProcessTable::readStat(leader.pid());
+        ::usleep(10'000);
+    }
+    ASSERT_TRUE(stat && stat->comm == "sleep");
+    const std::optional<ProcessTable::GroupMark> mark = ProcessTable::markGroup(leader.pid());
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(ProcessTable::runningInGroup(*mark).size(), 2);
+    ::kill(leader.pid(), SIGKILL);
+    leader.wait();
+    EXPECT_EQ(ProcessTable::runningInGroup(*mark).size(), 1);
+    ::kill(-leader.pid(), SIGKILL);
+    bool ended = false;
+    for (int look = 0; look < 1000 && !ended; ++look) {
+        ended = ProcessTable::runningInGroup(*mark).isEmpty();
+        ::usleep(10'000);
+    }
+    EXPECT_TRUE(ended);
 }
 
 TEST(ProcessHandle, SignalsTheProcessItHoldsUntilItEnded)

@@ -2,6 +2,7 @@
 
 #include "Platform/ChildProcess.h"
 #include "Platform/FileStore.h"
+#include "Platform/ProcessTable.h"
 #include "Platform/SharedTask.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillInstaller.h"
@@ -10,7 +11,7 @@
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -349,6 +350,43 @@ TEST_F(SkillUpdateApply, AnotherProgramsWriteDuringTheApplyIsNeverDiscarded)
     for (const auto &[outcome, count] : outcomes)
         std::cout << "  " << outcome << ": " << count << "\n";
     EXPECT_GT(outcomes["rolled back, the write kept in the review folder"], 0);
+}
+
+// Something writing into a target while a restore puts the backup back, after its last move:
+// the restore says that it moved the files back, names the one that does not match and where
+// the backup is, and leaves the phase for recovery.
+TEST_F(SkillUpdateApply, ARestoreThatDoesNotMatchAfterwardsSaysWhatItMoved)
+{
+    writeInto = site.targets()[0];
+    SkillFiles::Testing::setStepHook(writeAtStep);
+    const auto reset = qScopeGuard([] { SkillFiles::Testing::setStepHook(nullptr); });
+    const auto interrupted = [&] {
+        SkillUpdater::plans().clear();
+        site.plantAll();
+        site.registerPlan();
+        writeAt = 0;
+        apply();
+        std::shared_ptr<Plan> record = SkillUpdater::readRecord(Agent::claude, "alpha");
+        record->phase = QStringLiteral("failed");
+        SkillUpdater::writeRecord(*record);
+        writeSteps = 0;
+        return record;
+    };
+    // The restore's steps: its copies, moves and removals, then the record.
+    SkillUpdater::restore(*interrupted());
+    const int steps = writeSteps;
+    ASSERT_GT(steps, 2);
+
+    const std::shared_ptr<Plan> record = interrupted();
+    writeAt = steps - 1; // the last removal, after every move
+    wrote = false;
+    const QString message = failure([&] { SkillUpdater::restore(*record); });
+    ASSERT_TRUE(wrote);
+    EXPECT_EQ(message, QStringLiteral("The backup was put back, but %1 no longer matches it: something else changed it. The "
+                                      "backup is in %2/backup; copies of what stood there before are in %2.")
+                           .arg(site.targets()[0], site.review()));
+    EXPECT_EQ(SkillUpdater::readRecord(Agent::claude, "alpha")->phase, QStringLiteral("failed"));
+    EXPECT_TRUE(SkillUpdater::state(Agent::claude, "alpha").recoveryNeeded);
 }
 
 TEST_F(SkillUpdateApply, RollbackAndRestoreRefuseWhatTheyCannotSettle)
@@ -832,6 +870,88 @@ TEST(SkillUpdateCrash, AKillWhileThePackageManagerRunsIsRecoveredToBefore)
     EXPECT_EQ(record->targets[2]->path, site.added());
     EXPECT_FALSE(record->targets[2]->before.exists);
     EXPECT_TRUE(SkillFiles::isSymbolicLink(site.review() + "/before-recovery/2"));
+}
+
+// The package manager kills the program that runs the update and writes on, with a process
+// it started writing beside it, both for ten minutes at most.
+const QByteArray writingUv = "#!/bin/sh\n"
+                             "base=\"$(dirname \"$0\")/..\"\n"
+                             "folder=\"$base/uv/tools/basic-memory\"\n"
+                             "printf '{\"version\":\"0.15.0\"}' > \"$folder/version.json\"\n"
+                             "(i=0; while [ $i -lt 6000 ]; do echo $i > \"$folder/lib/writer.txt\"; i=$((i+1)); sleep 0.1; done) &\n"
+                             "printf '%s %s' $$ $! > \"$base/pids.tmp\"\n"
+                             "mv \"$base/pids.tmp\" \"$base/pids\"\n"
+                             "kill -KILL \"$PPID\"\n"
+                             "i=0; while [ $i -lt 6000 ]; do echo $i >> \"$folder/lib/leader.txt\"; i=$((i+1)); sleep 0.1; done\n";
+
+// The program killed while its package manager runs: the package manager ends with it, and
+// nothing is put back (neither by recovery nor by Repair) while a process it started still
+// writes into the tool's folder; once that has ended, recovery goes back exactly.
+TEST(SkillUpdateCrash, NothingIsPutBackWhileAProcessOfTheKilledUpdateRuns)
+{
+    QTemporaryDir scratch;
+    ToolInstallation site;
+    site.root = scratch.path();
+    SkillScratchHome::ScopedVariable data("QUIB_USER_DATA_DIR", site.data().toUtf8());
+    SkillUpdater::plans().clear();
+    site.plantAll();
+    plant(site.root + "/bin/uv", writingUv, 0755);
+    const Installation hashes{site.root};
+    const QStringList before = hashes.hashes(site.paths());
+    SkillUpdater::Testing::setCommandGroupPatience(std::chrono::milliseconds(0));
+    const auto patient = qScopeGuard([] { SkillUpdater::Testing::setCommandGroupPatience(std::nullopt); });
+
+    ASSERT_TRUE(runKilledChild("SkillUpdateKilledApply.DISABLED_AppliesAToolUntilKilled", site.root, 0));
+    QFile noted(site.root + "/pids");
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const QList<QByteArray> pids = noted.readAll().split(' ');
+    ASSERT_EQ(pids.size(), 2);
+    const qint64 manager = pids[0].toLongLong();
+    const qint64 writer = pids[1].toLongLong();
+    const std::shared_ptr<Plan> killed = SkillUpdater::readRecord(Agent::claude, "basic-memory");
+    ASSERT_TRUE(killed);
+    EXPECT_EQ(killed->phase, QStringLiteral("applying"));
+    ASSERT_TRUE(killed->commandGroup) << "the record names the package manager's group";
+    EXPECT_EQ(killed->commandGroup->group, manager);
+    const ProcessTable::GroupMark group = *killed->commandGroup;
+    // Whatever a failure leaves of the group ends with the test.
+    const auto end = qScopeGuard([group] {
+        if (!ProcessTable::runningInGroup(group).isEmpty())
+            ::kill(pid_t(-group.group), SIGKILL);
+    });
+    const auto members = [group] {
+        QList<qint64> found;
+        for (const ProcessTable::Member &member : ProcessTable::runningInGroup(group))
+            found.append(member.pid);
+        return found;
+    };
+    EXPECT_TRUE(Testing::pumpUntil([&] { return !members().contains(manager); }, std::chrono::seconds(30)))
+        << "the package manager outlived the program";
+    ASSERT_TRUE(members().contains(writer));
+
+    const QString stillRunning = "which the update started, is still running, so its backup was not put back. Once it "
+                                 "has ended, use Repair.";
+    for (const bool repair : {false, true}) {
+        SCOPED_TRACE(repair ? "repair" : "recovery");
+        const QString message = failure([&] {
+            Testing::runSync(repair ? SkillUpdater::repair(Agent::claude, "basic-memory")
+                                    : SkillUpdater::recover(Agent::claude, "basic-memory"));
+        });
+        EXPECT_TRUE(message.contains(stillRunning)) << message.toStdString();
+        const SkillUpdater::State waiting = SkillUpdater::state(Agent::claude, "basic-memory");
+        EXPECT_TRUE(waiting.recoveryNeeded);
+        EXPECT_EQ(waiting.lastAction, QStringLiteral("applying"));
+        EXPECT_FALSE(SkillFiles::exists(site.review() + "/before-recovery"));
+    }
+
+    ::kill(pid_t(-group.group), SIGKILL);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return members().isEmpty(); }, std::chrono::seconds(30)));
+    const SkillUpdater::State recovered = Testing::runSync(SkillUpdater::recover(Agent::claude, "basic-memory"));
+    EXPECT_FALSE(recovered.recoveryNeeded);
+    EXPECT_EQ(recovered.lastAction, QStringLiteral("rolled-back"));
+    EXPECT_EQ(hashes.hashes(site.paths()), before);
+    EXPECT_FALSE(SkillFiles::exists(site.folder() + "/lib/writer.txt"));
+    EXPECT_FALSE(SkillFiles::exists(site.folder() + "/lib/leader.txt"));
 }
 
 // A tool's first runs after the update write byte code into its folder: that is the tool's

@@ -122,6 +122,11 @@ TEST_F(SkillUpdateRecord, RecordRoundTripKeepsThePersistedFieldsOnly)
     // Folders without noted names are not recorded: nothing would tell the update's launchers apart.
     plan.launchersBefore.reset();
     EXPECT_EQ(plan.record().size(), 9u);
+
+    // The group of the package manager's run, for a recovery after the program was killed.
+    plan.commandGroup = ProcessTable::GroupMark{4242, 987654321, "5f1c2e7a-0d4b-4a51-9c3e-7b2a8d6f1e04"};
+    EXPECT_EQ(plan.record().size(), 10u);
+    EXPECT_EQ(Plan::fromRecord(plan.record())->commandGroup, plan.commandGroup);
 }
 
 TEST_F(SkillUpdateRecord, RecordsThatDecodeAndRecordsThatDoNot)
@@ -186,6 +191,11 @@ TEST_F(SkillUpdateRecord, RecordsThatDecodeAndRecordsThatDoNot)
         {"target without before", with("targets", nlohmann::json::array({{{"path", "/p"}}}))},
         {"before without hash", with("targets", nlohmann::json::array({{{"path", "/p"}, {"before", {{"exists", true}}}}}))},
         {"empty target", with("targets", nlohmann::json::array({nlohmann::json::object()}))},
+        // A group that cannot be read would let a recovery go on while the update's processes run.
+        {"group not an object", with("commandGroup", 4242)},
+        {"group without boot", with("commandGroup", {{"group", 4242}, {"leaderStartTicks", 9}})},
+        {"group of no process", with("commandGroup", {{"group", 0}, {"leaderStartTicks", 9}, {"boot", "b"}})},
+        {"negative start", with("commandGroup", {{"group", 4242}, {"leaderStartTicks", -9}, {"boot", "b"}})},
     };
     for (const Case &item : bad) {
         EXPECT_FALSE(Plan::fromRecord(item.record)) << item.what;

@@ -3,18 +3,26 @@
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillError.h"
 #include "Skills/Updates/SourceStaging.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace SourceStagingTests {
 
@@ -180,6 +188,133 @@ TEST_F(SourceStagingTest, ACloneWhoseFilesExpandPastTheLimitIsNotCheckedOut)
     const SourceStaging::Staged fits = staged(skill(QStringLiteral("fits"), QStringLiteral("acme/fits")), false);
     EXPECT_EQ(QFileInfo(fits.checkout + QStringLiteral("/fill.bin")).size(), origins.checkoutLimit - 4);
     EXPECT_TRUE(QFileInfo::exists(fits.checkout + QStringLiteral("/SKILL.md")));
+}
+
+// Files the repository's attributes, or the user's configuration through them, would make
+// larger as they are written (ident, eol=crlf, text=auto with autocrlf, a smudge filter) are
+// written as stored, so what the limit counted is what the checkout writes.
+TEST_F(SourceStagingTest, ACheckoutWritesTheFilesAsStored)
+{
+    origins.checkoutLimit = 1'048'576;
+    QByteArray ids;
+    for (int line = 0; line < 30'000; ++line)
+        ids += "$Id$\n";
+    const QByteArray lines = QByteArray("x\n").repeated(150'000);
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral(".gitattributes"), "*.id ident\n*.crlf eol=crlf\n*.auto text=auto\n*.grow filter=grow\n"},
+        {QStringLiteral("SKILL.md"), "grows"},
+        {QStringLiteral("ids.id"), ids},
+        {QStringLiteral("lines.crlf"), lines},
+        {QStringLiteral("lines.auto"), lines},
+        {QStringLiteral("small.grow"), "small\n"},
+    };
+    upstream(QStringLiteral("acme/grows"), {files});
+    // The user's own configuration converts line endings and names the filter.
+    QFile config(temporary.filePath(QStringLiteral("gitconfig")));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("[core]\n\tautocrlf = true\n[filter \"grow\"]\n\tsmudge = \"cat; head -c 2000000 /dev/zero\"\n");
+    config.close();
+
+    const SourceStaging::Staged result = staged(skill(QStringLiteral("grows"), QStringLiteral("acme/grows")), false);
+    qint64 written = 0;
+    for (const auto &[name, bytes] : files) {
+        QFile file(result.checkout + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(file.readAll() == bytes) << name.toStdString() << " is not as stored";
+        written += file.size();
+    }
+    EXPECT_LE(written, origins.checkoutLimit);
+}
+
+// Counted apart: too many files say so, not that the source is too large.
+TEST_F(SourceStagingTest, ASourceOfTooManyFilesIsNotCheckedOut)
+{
+    const QString folder = origins.cloneBase + QStringLiteral("/acme/crowded.git");
+    QDir().mkpath(folder);
+    git(folder, {QStringLiteral("init"), QStringLiteral("-q")});
+    const QString empty = git(folder, {QStringLiteral("hash-object"), QStringLiteral("-w"), QStringLiteral("/dev/null")});
+    QByteArray index;
+    for (int n = 0; n <= BundleArchive::maximumEntries; ++n)
+        index += "100644 " + empty.toLatin1() + "\tnote-" + QByteArray::number(n) + ".md\n";
+    Subprocess::Options options;
+    options.input = index;
+    Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("update-index"), QStringLiteral("--index-info")}, folder, 60s,
+                            1 << 20, options);
+    const QString tree = git(folder, {QStringLiteral("write-tree")});
+    const QString commit = git(folder, {QStringLiteral("commit-tree"), tree, QStringLiteral("-m"), QStringLiteral("crowded")});
+    git(folder, {QStringLiteral("update-ref"), QStringLiteral("HEAD"), commit});
+
+    EXPECT_EQ(failure(skill(QStringLiteral("crowded"), QStringLiteral("acme/crowded")), false),
+              QStringLiteral("The source has too many files to check out for a review (over 50000). Use the repository\u2019s "
+                             "installer."));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/note-0.md")));
+}
+
+// Run by the next test, in a mount namespace of its own, with the review folder on a 2 MB
+// file system: the disk's limits are said in words, not in git's or the archive library's.
+TEST_F(SourceStagingTest, DISABLED_OnASmallDisk)
+{
+    if (qEnvironmentVariableIsEmpty("QUIBCREST_SMALL_DISK"))
+        GTEST_SKIP() << "run by SourceStagingSmallDisk.TheDisksLimitsAreSaidInWords";
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(review()).constData(), "tmpfs", 0, "size=2m,mode=0700"), 0)
+        << std::strerror(errno);
+    // Gone before the scratch folder is removed, which it would otherwise keep from going.
+    const auto unmount = qScopeGuard([this] { ::umount2(QFile::encodeName(review()).constData(), MNT_DETACH); });
+    const auto clean = [this] {
+        QDir(review() + QStringLiteral("/source")).removeRecursively();
+        QFile::remove(review() + QStringLiteral("/bundle.zip"));
+    };
+    const QString ranOut = QStringLiteral("The disk ran out of space while the files were written. Free some space, then try again.");
+    const QString tooLittle = QStringLiteral("There is not enough free space on the disk for this: it needs 3 MB, and ");
+
+    // The download itself fills the disk.
+    QByteArray noise(3'000'000, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    upstream(QStringLiteral("acme/noise"), {{{QStringLiteral("SKILL.md"), "noise"}, {QStringLiteral("noise.bin"), noise}}});
+    EXPECT_EQ(failure(skill(QStringLiteral("noise"), QStringLiteral("acme/noise")), false), ranOut);
+    clean();
+
+    // A small download whose files would not fit: nothing of them is written.
+    const QByteArray text = QByteArray("a line of a long guide\n").repeated(3'000'000 / 23);
+    upstream(QStringLiteral("acme/text"), {{{QStringLiteral("SKILL.md"), "text"}, {QStringLiteral("guide.md"), text}}});
+    const QString checkout = failure(skill(QStringLiteral("text"), QStringLiteral("acme/text")), false);
+    EXPECT_TRUE(checkout.startsWith(tooLittle)) << checkout.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/guide.md")));
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source/SKILL.md")));
+    clean();
+
+    // A bundle whose files would not fit.
+    const QByteArray bundle = CraftedZip::zipOf({{"impeccable/SKILL.md", "compiled"}, {"impeccable/guide.md", text, S_IFREG | 0644, true}});
+    origins.download = [&bundle](QString, QString destination, qint64) { return writeBytes(bundle, destination); };
+    const QString unpacked = failure(skill(QStringLiteral("impeccable"), QStringLiteral("acme/impeccable")), true);
+    EXPECT_TRUE(unpacked.startsWith(tooLittle)) << unpacked.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(review() + QStringLiteral("/source")));
+}
+
+TEST(SourceStagingSmallDisk, TheDisksLimitsAreSaidInWords)
+{
+    // Root can make a mount namespace of its own; another user, one inside a user namespace.
+    QStringList options{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+    if (::geteuid() != 0)
+        options = QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user")} + options;
+    try {
+        Subprocess::runBlocking(QStringLiteral("unshare"), options + QStringList{QStringLiteral("true")}, QDir::tempPath(), 30s, 1 << 16);
+    } catch (const SubprocessError &error) {
+        GTEST_SKIP() << "no mount namespace here: " << error.errorDescription().toStdString();
+    }
+    Subprocess::Options environment;
+    environment.keepsApplicationEnvironment = true;
+    environment.setEnvironment.insert(QStringLiteral("QUIBCREST_SMALL_DISK"), QStringLiteral("1"));
+    const QStringList inner{QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                            QStringLiteral("--gtest_filter=SourceStagingTest.DISABLED_OnASmallDisk")};
+    Subprocess::Output output;
+    try {
+        output = Subprocess::runBlocking(QStringLiteral("unshare"), options + inner, QDir::tempPath(), 120s, 1 << 22, environment);
+    } catch (const SubprocessError &error) {
+        FAIL() << error.stdout().toStdString() << error.stderr().toStdString();
+    }
+    EXPECT_TRUE(output.stdout.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.stdout.toStdString();
+    EXPECT_FALSE(output.stdout.contains(QStringLiteral("SKIPPED"))) << output.stdout.toStdString();
 }
 
 // A repository whose own download is larger than the limit (bytes that do not compress): git

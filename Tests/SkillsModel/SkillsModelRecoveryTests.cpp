@@ -246,4 +246,41 @@ TEST_F(SkillsModelRecovery, WhatRecoveryCannotSettleIsRepairedFromTheCard)
     EXPECT_EQ(error(taste), std::nullopt);
 }
 
+// An update of a repository's three installed skills, interrupted once it had moved the second
+// aside: the card counts what the recovery put back, not what the load read before it.
+TEST_F(ModelTest, TheCardCountsWhatTheRecoveryPutBack)
+{
+    SkillCatalog::addRepository(QStringLiteral("someone/skills"));
+    const QString id = QStringLiteral("repo:someone/skills");
+    const QString token = QStringLiteral("6c1d7b2f-8e3a-4d4c-9b9f-1a2e3d4c5b6a");
+    const QString review = home.data + QStringLiteral("/skill-updates/review-0A1B2C3D");
+    const QStringList names{QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma")};
+    SkillUpdater::Plan plan(Agent::claude, id, review, token, QStringLiteral("2026-12-18T09:00:00Z"));
+    plan.mode = QStringLiteral("files");
+    QByteArray lock = "{\"skills\": {";
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const QString folder = home.claude + QStringLiteral("/skills/") + names[n];
+        Home::skill(home.claude + QStringLiteral("/skills"), names[n], "---\nname: " + names[n].toUtf8() + "\n---\n");
+        lock += (n ? ", \"" : "\"") + names[n].toUtf8()
+            + "\": {\"source\": \"someone/skills\", \"sourceUrl\": \"https://github.com/someone/skills\"}";
+        auto target = std::make_shared<SkillUpdater::Target>(folder, SkillUpdater::Snapshot{SkillScratchHome::inventoryHash(folder), true});
+        target->backup = review + QStringLiteral("/backup/") + QString::number(n);
+        SkillFiles::copy(folder, *target->backup, false);
+        plan.targets.append(target);
+    }
+    Home::write(home.home + QStringLiteral("/.agents/.skill-lock.json"), lock + "}}");
+    plan.backedUp = true;
+    plan.phase = QStringLiteral("applying");
+    SkillUpdater::writeRecord(plan);
+    SkillFiles::rename(plan.targets[1]->path, plan.targets[1]->path + QStringLiteral(".quib-previous-") + token);
+
+    make({Agent::claude});
+    const SkillState recovered = state(id, Agent::claude);
+    EXPECT_EQ(toast(), (Toaster::Message{QStringLiteral("An interrupted update of %1 was undone. The previous files are back.")
+                                             .arg(recovered.skill.name),
+                                         true}));
+    EXPECT_EQ(recovered.installedSkills, names);
+    EXPECT_EQ(SkillUpdater::state(Agent::claude, id).lastAction, QStringLiteral("rolled-back"));
+}
+
 } // namespace SkillsModelRecoveryTests

@@ -1,9 +1,9 @@
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Symbols.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/Views/SkillLogo.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "Skills/SkillScratchHome.h"
 
-#include "Console/Kit/Toaster.h"
-#include "Console/Kit/Views/SidePanel.h"
+#include "ConsoleKit/Toaster.h"
+#include "ConsoleKit/Views/SidePanel.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeRow.h"
@@ -19,9 +19,9 @@
 #include "Skills/Views/SkillInstallDialog.h"
 #include "Skills/Views/SkillUpdateSection.h"
 #include "Skills/Views/SkillsPanel.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QDir>

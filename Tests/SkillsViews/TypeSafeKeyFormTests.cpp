@@ -1,4 +1,4 @@
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeField.h"
 #include "Platform/Clock.h"
@@ -8,8 +8,8 @@
 #include "Skills/SkillServices.h"
 #include "Skills/Views/FlowLayout.h"
 #include "Skills/Views/TypeSafeKeyForm.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "TerminalTesting.h"
 
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -210,6 +211,31 @@ TEST(TerminalStore, MovingReordersTheProjectAfterTheOthers)
     store.rename(a1, QStringLiteral("   "));
     EXPECT_EQ(a1->customName(), std::nullopt);
     EXPECT_EQ(a1->name(), QStringLiteral("Terminal 1"));
+}
+
+TEST(TerminalStore, AnAdoptedSessionJoinsTheProjectAfterItsOwnWithItsShellRunning)
+{
+    Fixture fixture;
+    TerminalStore &store = *fixture.store;
+    TerminalSession *loose = fixture.open();
+    const qint64 shell = loose->view()->processId();
+    store.setProject(fixture.project(QStringLiteral("a")));
+    fixture.open();
+    fixture.open();
+    QSignalSpy changes(&store, &TerminalStore::sessionsChanged);
+
+    store.adopt(loose);
+    EXPECT_EQ(loose->project(), store.project());
+    EXPECT_EQ(fixture.ids(store.visible()), (QStringList{"term-2#1", "term-3#2", "term-1#3"}));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_TRUE(fixture.closed.isEmpty());
+    EXPECT_TRUE(loose->view()->isProcessRunning());
+    EXPECT_EQ(loose->view()->processId(), shell);
+
+    store.adopt(loose);
+    EXPECT_EQ(changes.size(), 1) << "already in the project";
+    store.setProject(std::nullopt);
+    EXPECT_TRUE(store.visible().isEmpty()) << "it left the state without a project";
 }
 
 TEST(TerminalStore, TheLayoutIsKeptPerProject)

@@ -6,15 +6,15 @@
 // folder, so the tool never touches the user's own; the options store a light or glass
 // appearance there first. Closing the window hides it; the tool quits then.
 
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/Root/ProjectFileTree.h"
 #include "Console/State/SavedPrompts.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/State/Workspace.h"
 #include "DesignSystem/AppearanceCenter.h"

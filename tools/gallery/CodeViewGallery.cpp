@@ -1,11 +1,11 @@
 #include "CodeViewGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 
 #include <QCoreApplication>
 #include <QDir>

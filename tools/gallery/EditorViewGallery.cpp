@@ -1,16 +1,16 @@
 #include "EditorViewGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Editor/EditorModel.h"
 #include "Console/Editor/Views/CodeFindBar.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Console/Editor/Views/GoToLineField.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "GitDialogsGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "Git/GitModel.h"
 #include "Git/Views/GitConflictResolver.h"

@@ -1,8 +1,8 @@
 #include "GitGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "Git/GitModel.h"
@@ -181,9 +181,14 @@ std::vector<ShotRow> rows(bool dark, Scratch &scratch, Broken &broken, ManualAni
                                      {400, 200}, l, clock)});
     GitSync rebasing;
     rebasing.operation = GitSync::Operation::rebase;
-    rebasing.rebasing = QStringLiteral("feature/login");
+    rebasing.operationBranch = QStringLiteral("feature/login");
     activity.shots.push_back({QStringLiteral("rebase under way"),
                               render(new GitActivityCard({year(), rebasing, false}, l.colors, l.env), {400, 200}, l, clock)});
+    GitSync merging{QStringLiteral("main"), QStringLiteral("origin/main"), 1, 0};
+    merging.operation = GitSync::Operation::merge;
+    merging.operationBranch = QStringLiteral("feature/login");
+    activity.shots.push_back({QStringLiteral("merge under way"),
+                              render(new GitActivityCard({year(), merging, false}, l.colors, l.env), {400, 200}, l, clock)});
     GitSync bisecting;
     bisecting.operation = GitSync::Operation::bisect;
     activity.shots.push_back({QStringLiteral("bisect under way"),

@@ -1,8 +1,8 @@
 #include "GitPanelGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"

@@ -1,8 +1,8 @@
 #include "MediaGallery.h"
 #include "Sheet.h"
 
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Media/Views/MediaErrorView.h"
 #include "Media/Views/MediaImageLoader.h"
 #include "Media/Views/MediaImageStage.h"

@@ -1,6 +1,6 @@
 // The media viewer in a window of its own, one tab per file given, to try it by hand.
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Media/Views/MediaViewer.h"
 
 #include <QApplication>

@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>„%1“ konnte nicht aufgelistet werden: %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Der Ordner dieser Datei existiert nicht mehr</translation>
+        </message>
     </context>
 </TS>

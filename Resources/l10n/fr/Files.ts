@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>Impossible de lister « %1 » : %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Le dossier de ce fichier n’existe plus</translation>
+        </message>
     </context>
 </TS>

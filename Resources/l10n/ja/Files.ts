@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>「%1」の一覧を取得できませんでした: %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>このファイルのフォルダはもう存在しません</translation>
+        </message>
     </context>
 </TS>

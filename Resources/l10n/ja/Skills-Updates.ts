@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>ソースが大きすぎるため、確認用にダウンロードできません（%1 MB 超）。リポジトリのインストーラーを使ってください。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新は起動するプロセスを記録できなかったため、起動しませんでした。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新が起動した %1（プロセス %2）がまだ実行中のため、バックアップは戻していません。終了したら「修復」を使ってください。</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>ディスクの空き容量が足りません。%1 MB 必要ですが、空きは %2 MB です。空き容量を増やしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>ファイルの書き込み中にディスクの空き容量がなくなりました。空き容量を増やしてから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>ソースのファイルが多すぎるため、確認用にチェックアウトできません（%1 個超）。リポジトリのインストーラーを使ってください。</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>バックアップは戻しましたが、%1 がバックアップと一致しなくなりました。ほかの何かが変更しています。バックアップは %2 に、以前そこにあったもののコピーは %3 にあります。</translation>
+        </message>
     </context>
 </TS>

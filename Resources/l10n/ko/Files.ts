@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>"%1" 목록을 가져올 수 없습니다: %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>이 파일의 폴더가 더 이상 없습니다</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>Não foi possível listar "%1": %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>A pasta deste arquivo não existe mais</translation>
+        </message>
     </context>
 </TS>

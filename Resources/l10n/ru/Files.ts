@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>Не удалось получить список «%1»: %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Папки этого файла больше нет</translation>
+        </message>
     </context>
 </TS>

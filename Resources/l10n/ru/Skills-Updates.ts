@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Источник слишком велик, чтобы загрузить его для проверки (более %1 МБ). Используйте установщик репозитория.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Обновлению не удалось записать процесс, который оно запускает, поэтому он не был запущен.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (процесс %2), запущенный обновлением, всё ещё работает, поэтому резервная копия не возвращена. Когда он завершится, нажмите «Исправить».</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>На диске недостаточно свободного места: нужно %1 МБ, свободно %2 МБ. Освободите место и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Во время записи файлов на диске закончилось место. Освободите место и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>В источнике слишком много файлов, чтобы извлечь его для проверки (более %1). Используйте установщик репозитория.</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Резервная копия возвращена, но %1 больше ей не соответствует: его изменило что-то другое. Резервная копия находится в %2; копии того, что было там раньше, — в %3.</translation>
+        </message>
     </context>
 </TS>

@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Джерело завелике, щоб завантажити його для перегляду (понад %1 МБ). Скористайтеся інсталятором репозиторію.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Оновленню не вдалося записати процес, який воно запускає, тому його не запущено.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>%1 (процес %2), запущений оновленням, досі працює, тому резервну копію не повернуто. Коли він завершиться, натисніть «Виправити».</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>На диску недостатньо вільного місця: потрібно %1 МБ, вільно %2 МБ. Звільніть місце й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Під час запису файлів на диску закінчилося місце. Звільніть місце й спробуйте ще раз.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>Джерело містить забагато файлів, щоб отримати його для перегляду (понад %1). Скористайтеся інсталятором репозиторію.</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Резервну копію повернуто, але %1 більше їй не відповідає: його змінило щось інше. Резервна копія лежить у %2; копії того, що було там раніше, — у %3.</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>“%1” ro‘yxatini olib bo‘lmadi: %2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Bu faylning jildi endi mavjud emas</translation>
+        </message>
     </context>
 </TS>

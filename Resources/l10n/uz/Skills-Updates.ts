@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>Manba ko‘rib chiqish uchun yuklab olishga juda katta (%1 MB dan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>Yangilanish ishga tushiradigan jarayonni qayd eta olmadi, shuning uchun uni ishga tushirmadi.</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>Yangilanish ishga tushirgan %1 (%2-jarayon) hali ishlamoqda, shuning uchun zaxira nusxa qaytarilmadi. U tugagach, «Tuzatish»dan foydalaning.</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>Diskda buning uchun yetarli bo‘sh joy yo‘q: %1 MB kerak, %2 MB bo‘sh. Joy bo‘shating, so‘ng qaytadan urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>Fayllar yozilayotganda diskda joy tugadi. Joy bo‘shating, so‘ng qaytadan urinib ko‘ring.</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>Manbada ko‘rib chiqish uchun olib chiqishga juda ko‘p fayl bor (%1 tadan ortiq). Repozitoriy o‘rnatuvchisidan foydalaning.</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>Zaxira nusxa qaytarildi, lekin %1 endi unga mos emas: uni boshqa narsa o‘zgartirdi. Zaxira nusxa %2 da; u yerda avval bo‘lgan narsalarning nusxalari %3 da.</translation>
+        </message>
     </context>
 </TS>

@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>无法列出“%1”：%2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>此文件所在的文件夹已不存在</translation>
+        </message>
     </context>
 </TS>

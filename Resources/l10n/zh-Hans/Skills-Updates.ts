@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>源代码太大，无法下载以供审查（超过 %1 MB）。请使用该仓库的安装程序。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新无法记录它要启动的进程，因此没有启动它。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新启动的 %1（进程 %2）仍在运行，因此未放回备份。它结束后，请使用“修复”。</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>磁盘上没有足够的可用空间：需要 %1 MB，可用 %2 MB。请腾出空间后重试。</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>写入文件时磁盘空间已用完。请腾出空间后重试。</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>源代码的文件太多，无法检出以供审查（超过 %1 个）。请使用该仓库的安装程序。</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>备份已放回，但 %1 已与之不符：有其他程序更改了它。备份位于 %2；之前那里内容的副本位于 %3。</translation>
+        </message>
     </context>
 </TS>

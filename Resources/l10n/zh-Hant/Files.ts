@@ -107,5 +107,9 @@
             <source>Could not list "%1": %2</source>
             <translation>無法列出「%1」：%2</translation>
         </message>
+        <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>此檔案所在的資料夾已不存在</translation>
+        </message>
     </context>
 </TS>

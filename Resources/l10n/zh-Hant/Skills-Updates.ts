@@ -55,5 +55,29 @@
             <source>The source is too large to download for a review (over %1 MB). Use the repository’s installer.</source>
             <translation>原始碼太大，無法下載以供審查（超過 %1 MB）。請使用該儲存庫的安裝程式。</translation>
         </message>
+        <message>
+            <source>The update could not note the process it starts, so it did not start it.</source>
+            <translation>更新無法記錄它要啟動的處理程序，因此沒有啟動它。</translation>
+        </message>
+        <message>
+            <source>%1 (process %2), which the update started, is still running, so its backup was not put back. Once it has ended, use Repair.</source>
+            <translation>更新啟動的 %1（處理程序 %2）仍在執行，因此未放回備份。它結束後，請使用「修復」。</translation>
+        </message>
+        <message>
+            <source>There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. Free some space, then try again.</source>
+            <translation>磁碟上沒有足夠的可用空間：需要 %1 MB，可用 %2 MB。請騰出空間後再試一次。</translation>
+        </message>
+        <message>
+            <source>The disk ran out of space while the files were written. Free some space, then try again.</source>
+            <translation>寫入檔案時磁碟空間已用完。請騰出空間後再試一次。</translation>
+        </message>
+        <message>
+            <source>The source has too many files to check out for a review (over %1). Use the repository’s installer.</source>
+            <translation>原始碼的檔案太多，無法簽出以供審查（超過 %1 個）。請使用該儲存庫的安裝程式。</translation>
+        </message>
+        <message>
+            <source>The backup was put back, but %1 no longer matches it: something else changed it. The backup is in %2; copies of what stood there before are in %3.</source>
+            <translation>備份已放回，但 %1 已與之不符：有其他程式變更了它。備份位於 %2；之前那裡內容的副本位於 %3。</translation>
+        </message>
     </context>
 </TS>

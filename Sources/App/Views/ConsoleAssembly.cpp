@@ -3,9 +3,9 @@
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
 #include "Console/State/ConsoleAppearance.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/State/SavedPrompts.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleCommandTable.h"
 #include "Console/Editor/Views/EditorPane.h"
 #include "Console/Editor/Views/EditorView.h"
@@ -14,10 +14,10 @@
 #include "Console/Root/ProjectFileTree.h"
 #include "Console/Root/ProjectGit.h"
 #include "Console/Root/Views/ConsoleCommands.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/ConsoleRootView.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Features/Views/Cards/NotchCards.h"
 #include "Git/Views/GitPanel.h"
 #include "Media/Views/Loader/MediaViewsModule.h"
@@ -206,11 +206,15 @@ ConsoleAssembly::~ConsoleAssembly()
 
 void ConsoleAssembly::followLocalModels(Preferences &preferences, UsageStore &store)
 {
+    m_localModelSwitches = &preferences;
+    // A model switched off in the settings is not offered; switched on again, it is.
+    const auto switched = [this](const QSet<QString> &) { publishLocalModels(); };
+    m_subscriptions.push_back(preferences.disabledModels.subscribe(this, switched, Delivery::queued));
+    m_subscriptions.push_back(preferences.connectedProviders.subscribe(this, switched, Delivery::queued));
     m_subscriptions.push_back(store.snapshots.subscribe(
         this,
         [this](const QList<ProviderSnapshot> &snapshots) {
-            // The store holds one reading per engine; each loaded model is offered on its own,
-            // also one the user took out of the notch.
+            // The store holds one reading per engine; each loaded model is offered on its own.
             m_snapshots.clear();
             for (const ProviderSnapshot &snapshot : snapshots)
                 m_snapshots.append(snapshot.notchSnapshots());
@@ -239,7 +243,12 @@ void ConsoleAssembly::publishLocalModels()
 {
     // Readings arrive every second while a model generates; the sidebar's agent button is
     // laid out again only when the models it offers change.
-    QList<LocalModelLaunch> launches = LocalModelLaunch::launches(m_snapshots, m_ollamaEndpoint, m_lms);
+    QList<ProviderSnapshot> offered = m_snapshots;
+    if (m_localModelSwitches)
+        offered.removeIf([switches = m_localModelSwitches](const ProviderSnapshot &snapshot) {
+            return !switches->isConnected(snapshot.id);
+        });
+    QList<LocalModelLaunch> launches = LocalModelLaunch::launches(offered, m_ollamaEndpoint, m_lms);
     if (launches != m_model->tools().localModels.value())
         m_model->tools().localModels.set(std::move(launches));
 }

@@ -57,7 +57,8 @@ public:
     ConsoleRootView &window() { return *m_window; }
 
     // Offers the local engines' models in the agent menus, kept current from the store's
-    // readings and the Ollama address. Not owned: the preferences and the store.
+    // readings, the models switched on in the settings and the Ollama address. Not owned: the
+    // preferences and the store.
     void followLocalModels(Preferences &preferences, UsageStore &store);
 
     // Shows the console window, or brings it forward.
@@ -89,6 +90,8 @@ private:
     std::unique_ptr<ConsoleCommandsTarget> m_commands;
     // What the local models' launches are built from; `lms` is looked up once, off the UI thread.
     QList<ProviderSnapshot> m_snapshots;
+    // Which of them the user has switched on; not owned.
+    Preferences *m_localModelSwitches = nullptr;
     QString m_ollamaEndpoint;
     std::optional<QString> m_lms;
     std::vector<Subscription> m_subscriptions;

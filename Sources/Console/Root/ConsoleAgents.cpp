@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleAgents.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleModelParts.h"
 #include "Console/Root/ConsoleQuestions.h"
 #include "Console/State/AITool.h"
@@ -186,6 +186,13 @@ void ConsoleAgents::closeTerminal(TerminalSession *session)
             return;
     }
     m_parts.terminals.close(session);
+}
+
+bool ConsoleAgents::runsSomething(const TerminalSession &session) const
+{
+    const TerminalPort &port = session.port();
+    return session.aiTool() || session.aiToolRunning() || port.runsForegroundJob() || port.awaitsCommand()
+        || !m_typed.buffers().value(session.id()).isEmpty();
 }
 
 QStringList ConsoleAgents::running() const

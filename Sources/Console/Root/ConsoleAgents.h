@@ -71,6 +71,9 @@ public:
     TerminalSession *terminalOf(const QString &tool) const;
     void runToolCommand(const QString &command);
     void closeTerminal(TerminalSession *session);
+    // Whether closing the terminal would end or lose something: an agent claimed or running, a
+    // program in front of its shell, a command still to be typed, a line being typed.
+    bool runsSomething(const TerminalSession &session) const;
     QStringList running() const;
     bool confirmQuit();
     bool focusTerminal(qint64 pid);

@@ -2,7 +2,7 @@
 
 #include "Console/State/AITools.h"
 #include "Console/Root/ConsoleModel.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "L10n.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSessionStore.h"

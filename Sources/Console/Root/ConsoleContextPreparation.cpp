@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleContextPreparation.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/AITool.h"
 #include "Console/State/AITools.h"
 #include "Console/State/Workspace.h"

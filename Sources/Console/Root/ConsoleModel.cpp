@@ -5,10 +5,10 @@
 #include "Console/State/AITool.h"
 #include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/State/SavedPrompts.h"
 #include "Console/State/TerminalText.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
 #include "Files/DroppedFiles.h"
 #include "Files/ProjectPaths.h"
@@ -110,6 +110,14 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .toaster = *m_toaster,
           .makeEditor = std::move(setup.makeEditor),
           .ask = [this](const Alerts::Question &question) { return questions()->ask(question); },
+          .askText =
+              [this](const Alerts::TextQuestion &question) {
+                  return questions()->askText({.message = question.message,
+                                               .detail = question.detail,
+                                               .action = question.action,
+                                               .initial = question.initial,
+                                               .placeholder = question.placeholder});
+              },
       }))
     , m_projects(std::make_unique<ConsoleProjects>(ConsoleProjects::Parts{
           .workspace = *m_workspace,
@@ -121,6 +129,7 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .git = m_git.get(),
           .questions = [this]() -> ConsoleQuestions & { return *questions(); },
           .refreshContext = [this] { refreshContext(); },
+          .runsSomething = [this](const TerminalSession &session) { return m_agents->runsSomething(session); },
       }))
 {
     Q_ASSERT(m_workspace && m_terminals);

@@ -1,6 +1,6 @@
 #include "Console/Root/ConsoleProjects.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Root/ConsoleFileTree.h"
 #include "Console/Root/ConsoleGit.h"
 #include "Console/Root/ConsoleModelParts.h"
@@ -31,14 +31,10 @@ void ConsoleProjects::apply()
         m_parts.defaults.set(ConsoleModelKeys::lastProject, *project);
     else
         m_parts.defaults.remove(ConsoleModelKeys::lastProject);
+    const QPointer<TerminalSession> shownBefore = m_parts.terminals.active();
     m_parts.terminals.setProject(project);
-    // The terminal opened while there was no project is shown under none again; its shell
-    // would run on unseen.
-    if (project) {
-        for (TerminalSession *session : QList<TerminalSession *>(m_parts.terminals.sessions()))
-            if (!session->project())
-                m_parts.terminals.close(session);
-    }
+    if (project)
+        gatherProjectless(shownBefore);
     if (m_parts.files)
         m_parts.files->open(project);
     if (m_parts.git)
@@ -53,6 +49,27 @@ void ConsoleProjects::apply()
             toastFailure(error.message());
         }
     }
+}
+
+// The terminals opened while there was no project would not be seen again once one is open.
+// An idle shell goes; one that runs something comes into the project, so that no program the user
+// started is ended and nothing typed is lost by a switch. The one in front stays in front.
+void ConsoleProjects::gatherProjectless(TerminalSession *shownBefore)
+{
+    TerminalSession *front = nullptr;
+    for (TerminalSession *session : QList<TerminalSession *>(m_parts.terminals.sessions())) {
+        if (session->project())
+            continue;
+        if (!m_parts.runsSomething(*session)) {
+            m_parts.terminals.close(session);
+            continue;
+        }
+        m_parts.terminals.adopt(session);
+        if (session == shownBefore)
+            front = session;
+    }
+    if (front)
+        m_parts.terminals.activate(front);
 }
 
 void ConsoleProjects::addFolder()

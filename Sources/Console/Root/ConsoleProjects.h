@@ -8,6 +8,7 @@ class ConsoleFileTree;
 class ConsoleGit;
 class ConsoleQuestions;
 class SavedPrompts;
+class TerminalSession;
 class TerminalSessionStore;
 class Toaster;
 class UserDefaults;
@@ -33,6 +34,8 @@ public:
         std::function<ConsoleQuestions &()> questions;
         // Reads the open project's context status again.
         std::function<void()> refreshContext;
+        // Whether closing a terminal would end or lose something the user started or typed.
+        std::function<bool(const TerminalSession &session)> runsSomething;
     };
 
     // Whether a project folder name is refused: a separator or reserved character, "." or "..".
@@ -49,6 +52,7 @@ public:
     void openAdjacent(int offset);
 
 private:
+    void gatherProjectless(TerminalSession *shownBefore);
     void toastFailure(const QString &text);
 
     Parts m_parts;

@@ -1,6 +1,6 @@
 #include "Console/State/ConsoleAppearance.h"
 
-#include "Console/Kit/AppearanceSettings.h"
+#include "ConsoleKit/AppearanceSettings.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/Clock.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/Kit/AppearanceSettings.h"
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/AppearanceSettings.h"
+#include "ConsoleKit/ConsoleColor.h"
 #include "Platform/Registration.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/State/AITools.h"
-#include "Console/Kit/Views/SplitButton.h"
+#include "ConsoleKit/Views/SplitButton.h"
 
 #include <QList>
 #include <functional>

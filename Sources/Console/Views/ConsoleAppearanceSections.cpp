@@ -1,7 +1,7 @@
 #include "Console/Views/ConsoleAppearanceSections.h"
 
 #include "Console/Views/ColorDot.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "Console/Views/ThemeSwatch.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeSwitch.h"

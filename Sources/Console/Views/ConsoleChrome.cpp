@@ -1,7 +1,7 @@
 #include "Console/Views/ConsoleChrome.h"
 
-#include "Console/Kit/ConsoleTheme.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/ConsoleTheme.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/AppearanceCenter.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"

@@ -1,11 +1,11 @@
 #include "Console/Views/ConsoleRootView.h"
 
 #include "Console/State/AITools.h"
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"
 #include "Console/State/SavedPrompts.h"
-#include "Console/Kit/Toaster.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Toaster.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Console/Views/ConsoleSidebar.h"
 #include "Console/Views/ConsoleWindowController.h"
 #include "Console/Views/FilesSection.h"
@@ -157,6 +157,9 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
         fileActions.prepareContext = withModel([](ConsoleModel &m) { m.prepareContext(); });
         fileActions.refreshContext = withModel([](ConsoleModel &m) { m.refreshContext(); });
         fileActions.openFile = withModel([](ConsoleModel &m, const QString &path) { m.openFile(path); });
+        fileActions.unsavedIn = [target](const QString &path) {
+            return target ? target->unsavedEditors(path) : QStringList();
+        };
         m_files = new FilesSection(*m_setup.files, std::move(fileActions),
                                    {.terminals = &m_terminals, .toaster = &model.toaster(), .questions = &m_dialogs},
                                    colors, {}, nullptr, m_clock);

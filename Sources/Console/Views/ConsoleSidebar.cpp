@@ -1,14 +1,16 @@
 #include "Console/Views/ConsoleSidebar.h"
 
 #include "Console/State/AITools.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/SidebarHeader.h"
-#include "Console/Kit/Views/SplitButtonView.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/SymbolView.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
@@ -154,7 +156,7 @@ ProjectRow::ProjectRow(WorkspaceProject project, bool current, SelectionSpace *s
     : ChromeRow(project.name, current, space, 0, 18, false, Qt::ElideRight, std::move(open), {}, env, parent),
       m_project(std::move(project)), m_colors(colors), m_menu(std::move(menu))
 {
-    setToolTip(m_project.path);
+    setToolTip(ToolTips::plain(m_project.path));
     setLiteralTitle(true); // a folder's name
     setIconWidget(new SymbolView(QStringLiteral("folder"), iconPoints, QFont::Normal, QColor(), this));
     applyIcon();
@@ -173,7 +175,7 @@ void ProjectRow::setProject(const WorkspaceProject &project, bool current, const
 {
     m_project = project;
     setTitle(project.name);
-    setToolTip(project.path);
+    setToolTip(ToolTips::plain(project.path));
     if (current != isSelected())
         setSelected(current, motion);
     applyIcon();
@@ -581,7 +583,7 @@ void ConsoleSidebar::copy(const QString &text)
 QMenu *ConsoleSidebar::projectMenu(const WorkspaceProject &project, QWidget *parent)
 {
     const auto locale = L10n::locale();
-    auto *menu = new QMenu(parent);
+    auto *menu = new ChromeMenu(m_env, parent);
     QPointer<ConsoleSidebar> self = this;
     menu->addAction(L10n::t("Copy Path", locale), [self, path = project.path] {
         if (self)
@@ -596,10 +598,11 @@ QMenu *ConsoleSidebar::projectMenu(const WorkspaceProject &project, QWidget *par
             self->m_actions.revealInFileManager(path);
     });
     menu->addSeparator();
-    menu->addAction(L10n::t("Remove from List…", locale), [self, project] {
+    QAction *remove = menu->addAction(L10n::t("Remove from List…", locale), [self, project] {
         if (self)
             self->m_actions.removeProject(project);
     });
+    ChromeMenu::setRole(remove, ButtonRole::destructive);
     return menu;
 }
 

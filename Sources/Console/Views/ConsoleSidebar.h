@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/Views/AgentStartButton.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Console/State/Workspace.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/Views/ChromeRow.h"

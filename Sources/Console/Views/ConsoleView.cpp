@@ -1,10 +1,11 @@
 #include "Console/Views/ConsoleView.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/Views/SidebarResizer.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
+#include "DesignSystem/Views/WindowCovers.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -249,6 +250,7 @@ void ConsoleView::setToaster(Toaster *toaster)
     if (m_toaster) {
         // Clicks pass through the message to the terminals.
         m_toaster->setAttribute(Qt::WA_TransparentForMouseEvents);
+        WindowCovers::mark(m_toaster);
         m_toaster->show();
     }
     place();
@@ -261,6 +263,8 @@ void ConsoleView::setOverlay(QWidget *overlay)
     fill(m_overlay, overlay, this);
     if (hidden)
         overlay->hide();
+    // A video's picture under it would be drawn over it.
+    WindowCovers::mark(overlay);
     place();
 }
 

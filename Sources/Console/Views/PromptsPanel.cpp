@@ -1,9 +1,9 @@
 #include "Console/Views/PromptsPanel.h"
 
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "Console/State/Workspace.h"
-#include "Console/Kit/Views/SidePanel.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/SidePanel.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"
@@ -11,6 +11,7 @@
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
+#include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/ChromeSearchField.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "L10n.h"
@@ -713,7 +714,7 @@ void PromptCard::pasteIntoTerminal()
 QMenu *PromptCard::menu(QWidget *parent)
 {
     const auto locale = L10n::locale();
-    auto *menu = new QMenu(parent);
+    auto *menu = new ChromeMenu(m_env, parent);
     const PromptItem item = m_item;
     QPointer<PromptsPanel> panel = m_panel;
     auto run = [panel, item](void (PromptsPanel::*action)(const PromptItem &)) {
@@ -728,7 +729,8 @@ QMenu *PromptCard::menu(QWidget *parent)
                     run(&PromptsPanel::toggleFavorite));
     menu->addAction(L10n::t("Edit…", locale), run(&PromptsPanel::edit));
     menu->addSeparator();
-    menu->addAction(L10n::t("Delete…", locale), run(&PromptsPanel::remove));
+    QAction *deletion = menu->addAction(L10n::t("Delete…", locale), run(&PromptsPanel::remove));
+    ChromeMenu::setRole(deletion, ButtonRole::destructive);
     return menu;
 }
 

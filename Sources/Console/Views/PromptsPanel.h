@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Console/State/SavedPrompts.h"
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "Console/Views/PromptEditor.h"
 #include "DesignSystem/Views/ChromeHoverCard.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"

@@ -1,7 +1,7 @@
 #include "Console/Views/TerminalArea.h"
 
-#include "Console/Kit/Toaster.h"
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Toaster.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

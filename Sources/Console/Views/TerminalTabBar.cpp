@@ -1,7 +1,7 @@
 #include "Console/Views/TerminalTabBar.h"
 
 #include "Console/State/AITool.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/Toaster.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeField.h"

@@ -1,6 +1,6 @@
 #include "Console/Views/ThemeSwatch.h"
 
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Typography.h"
 #include "DesignSystem/Views/ChromePainting.h"
 #include "L10n.h"

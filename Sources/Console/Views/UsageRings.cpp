@@ -2,6 +2,7 @@
 
 #include "DesignSystem/NotchMotion.h"
 #include "DesignSystem/Typography.h"
+#include "DesignSystem/Views/WindowCovers.h"
 #include "Features/Views/NotchFonts.h"
 #include "Features/Views/ProviderCell.h"
 #include "Notch/Views/NotchEnvironment.h"
@@ -323,6 +324,7 @@ void UsageRings::updateCard()
     if (!m_card && m_cards) {
         m_card = m_cards(NotchCardRequest::Kind::tooltip, host);
         if (m_card) {
+            WindowCovers::mark(m_card);
             m_card->installEventFilter(this);
             m_filtered = m_card.data();
             m_presence.reset(0);

@@ -1,6 +1,6 @@
 #include "Git/Views/GitCommitArea.h"
 
-#include "Console/Kit/Views/SplitButtonView.h"
+#include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeField.h"

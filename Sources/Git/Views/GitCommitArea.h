@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/Kit/Views/ConsoleColors.h"
-#include "Console/Kit/Views/SplitButton.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/SplitButton.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitRecords.h"
 

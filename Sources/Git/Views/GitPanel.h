@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Git/GitModel.h"
 #include "DesignSystem/Views/ChromeButton.h"

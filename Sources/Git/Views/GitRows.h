@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Animated.h"
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/Views/ChromeButtonBase.h"

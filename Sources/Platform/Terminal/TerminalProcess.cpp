@@ -2,6 +2,7 @@
 
 #include "Platform/ExecVectors.h"
 #include "Platform/FileDescriptor.h"
+#include "Platform/ForkedChild.h"
 #include "Platform/Log.h"
 
 #include <QElapsedTimer>
@@ -108,15 +109,7 @@ void closeDescriptorsFrom(int first, int keep)
     }
     closeDescriptorsFrom(3, report);
 
-    // What the application ignores, blocks or handles is the program's own business again.
-    struct sigaction defaults = {};
-    defaults.sa_handler = SIG_DFL;
-    sigemptyset(&defaults.sa_mask);
-    for (int number = 1; number < NSIG; ++number)
-        ::sigaction(number, &defaults, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ForkedChild::restoreDefaultSignals();
 
     if (directory && ::chdir(directory) < 0)
         failInChild(report);

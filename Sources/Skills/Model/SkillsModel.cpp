@@ -37,6 +37,17 @@ QString trimmedQuery(const QString &query)
     return query.mid(start, end - start);
 }
 
+// Every agent's states, in agent order.
+QCoro::Task<QList<QList<SkillState>>> statesOf(QList<SkillCatalog::Agent> agents)
+{
+    QList<QList<SkillState>> lists;
+    for (const SkillCatalog::Agent agent : agents) {
+        QList<SkillState> states = co_await SkillStatus::load(agent);
+        lists.append(std::move(states));
+    }
+    co_return lists;
+}
+
 }
 }
 
@@ -143,13 +154,19 @@ void SkillsModel::setQuery(const QString &query)
 QList<SkillEntry> SkillsModel::visible() const
 {
     const QString text = SkillsModelParts::trimmedQuery(m_query);
+    const Locale locale = L10n::locale();
     QList<SkillEntry> result;
     for (const SkillEntry &entry : m_entries) {
         const Skill &skill = entry.states.first().skill;
+        // What the card shows, and the catalog's English beside it.
+        const auto matches = [&](const QString &english, const QString &shown) {
+            return english.contains(text, Qt::CaseInsensitive) || shown.contains(text, Qt::CaseInsensitive);
+        };
         const bool shown = text.isEmpty()
             ? skill.category == m_category
-            : skill.name.contains(text, Qt::CaseInsensitive) || skill.title.contains(text, Qt::CaseInsensitive)
-                || skill.description.contains(text, Qt::CaseInsensitive);
+            : skill.name.contains(text, Qt::CaseInsensitive)
+                || matches(skill.title, SkillCatalog::shownTitle(skill, locale))
+                || matches(skill.description, SkillCatalog::shownDescription(skill, locale));
         if (shown)
             result.append(entry);
     }
@@ -202,19 +219,14 @@ QCoro::Task<void> SkillsModel::load()
     }
 
     const QList<SkillCatalog::Agent> agents = m_setup.agents();
-    QList<QList<SkillState>> lists;
-    for (const SkillCatalog::Agent agent : agents) {
-        QList<SkillState> states = co_await SkillStatus::load(agent);
-        if (!self)
-            co_return;
-        lists.append(std::move(states));
-    }
-    if (m_loadGeneration != generation)
+    QList<QList<SkillState>> lists = co_await SkillsModelParts::statesOf(agents);
+    if (!self || m_loadGeneration != generation)
         co_return; // a newer load publishes, and owns the loading flag
 
     // An update or rollback a crash, a logout or a full disk interrupted is settled before it
     // is shown: recovery puts the backup back. One that cannot be settled so waits for the
     // user's Repair, and is tried once per run of the program.
+    bool recovered = false;
     for (const QList<SkillState> &list : lists) {
         for (const SkillState &state : list) {
             const QString key = SkillUpdater::recordKey(state.agent, state.skill.id);
@@ -227,6 +239,7 @@ QCoro::Task<void> SkillsModel::load()
                 continue; // an unreadable record is reported below
             }
             m_recoveryTried.insert(key);
+            recovered = true;
             const SkillEntry recovering{{state}};
             Work work = [state]() -> QCoro::Task<void> {
                 co_await SkillUpdater::recover(state.agent, state.skill.id);
@@ -242,6 +255,12 @@ QCoro::Task<void> SkillsModel::load()
     }
     if (m_loadGeneration != generation)
         co_return;
+    // What was read before is what the recovery changed.
+    if (recovered) {
+        lists = co_await SkillsModelParts::statesOf(agents);
+        if (!self || m_loadGeneration != generation)
+            co_return;
+    }
 
     QHash<QString, SkillUpdater::State> updates;
     QHash<QString, QString> updateErrors;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Console/Kit/ConsoleSkills.h"
-#include "Console/Kit/Toaster.h"
+#include "ConsoleKit/ConsoleSkills.h"
+#include "ConsoleKit/Toaster.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillInstaller.h"
 #include "Skills/SkillStatus.h"

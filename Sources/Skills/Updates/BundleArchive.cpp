@@ -4,9 +4,11 @@
 #include "Platform/LateLibrary.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
+#include "Skills/Updates/SkillFiles.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -182,22 +184,49 @@ bool isUnsafeName(const QString &name)
     return parts.contains(QStringLiteral(".."));
 }
 
-QStringList inspect(const QString &archivePath, Limits limits)
+namespace {
+
+struct Inspected
+{
+    QStringList names;
+    QList<qint64> sizes; // what each entry really expands to
+};
+
+Inspected inspectEntries(const QString &archivePath, const Limits &limits)
 {
     Reader reader = openReader(archivePath);
-    QStringList names;
+    Inspected inspected;
     int count = 0;
     qint64 total = 0;
     while (archive_entry *entry = nextEntry(reader.get())) {
-        names += checkedEntry(entry, count, limits);
+        inspected.names += checkedEntry(entry, count, limits);
+        const qint64 before = total;
         readData(reader.get(), total, limits, [](const char *, size_t) {});
+        inspected.sizes += total - before;
     }
-    return names;
+    return inspected;
+}
+
+// A step of the writer that failed: a full disk in words, else libarchive's own.
+SkillError writeFailure(archive *writer, const QString &folder)
+{
+    const QString said = QString::fromUtf8(libarchive().errorString(writer));
+    if (SkillFiles::ranOutOfSpace(folder, said))
+        return SkillFiles::outOfSpace(said);
+    return SkillError(said);
+}
+
+} // namespace
+
+QStringList inspect(const QString &archivePath, Limits limits)
+{
+    return inspectEntries(archivePath, limits).names;
 }
 
 void unpack(const QString &archivePath, const QString &folder, Limits limits)
 {
-    inspect(archivePath, limits);
+    // Nothing is written unless all of it fits.
+    SkillFiles::requireRoom(QFileInfo(folder).path(), inspectEntries(archivePath, limits).sizes);
 
     const QByteArray root = QFile::encodeName(folder);
     if (::mkdir(root.constData(), 0700) != 0)
@@ -221,16 +250,16 @@ void unpack(const QString &archivePath, const QString &folder, Limits limits)
         const QByteArray target = root + '/' + name.toUtf8();
         libarchive().entrySetPathname(entry, target.constData());
         if (libarchive().writeHeader(writer.get(), entry) < ARCHIVE_WARN)
-            throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
-        readData(reader.get(), total, limits, [&writer](const char *data, size_t size) {
+            throw writeFailure(writer.get(), folder);
+        readData(reader.get(), total, limits, [&writer, &folder](const char *data, size_t size) {
             if (libarchive().writeData(writer.get(), data, size) < 0)
-                throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
+                throw writeFailure(writer.get(), folder);
         });
         if (libarchive().writeFinishEntry(writer.get()) < ARCHIVE_WARN)
-            throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
+            throw writeFailure(writer.get(), folder);
     }
     if (libarchive().writeClose(writer.get()) != ARCHIVE_OK)
-        throw SkillError(QString::fromUtf8(libarchive().errorString(writer.get())));
+        throw writeFailure(writer.get(), folder);
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "L10n.h"
 #include "Platform/FileStore.h"
+#include "Platform/Log.h"
 #include "Platform/ForeignFile.h"
 #include "Platform/RawNames.h"
 #include "Skills/SkillError.h"
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -21,6 +23,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace SkillFiles {
@@ -275,6 +278,54 @@ void writeJSON(const nlohmann::json &value, const QString &path)
     const std::string text = value.dump();
     step();
     FileStore::writeAtomically(QByteArray::fromStdString(text), path);
+}
+
+std::optional<Space> space(const QString &folder)
+{
+    struct statvfs info {};
+    if (::statvfs(nativePath(folder).constData(), &info) != 0)
+        return std::nullopt;
+    const qint64 block = info.f_frsize ? qint64(info.f_frsize) : qint64(info.f_bsize);
+    return Space{qint64(info.f_bavail) * block, block, info.f_files ? qint64(info.f_favail) : qint64(-1)};
+}
+
+qint64 roomFor(const QList<qint64> &sizes, qint64 block)
+{
+    qint64 room = 0;
+    for (const qint64 size : sizes)
+        room += block > 0 ? std::max<qint64>(1, (size + block - 1) / block) * block : size;
+    return room;
+}
+
+void requireRoom(const QString &folder, const QList<qint64> &sizes)
+{
+    const std::optional<Space> free = space(folder);
+    if (!free)
+        return; // the write itself then says what it meets
+    const qint64 needed = roomFor(sizes, free->block);
+    if (needed <= free->available && (free->files < 0 || free->files >= sizes.size()))
+        return;
+    constexpr qint64 megabyte = 1'048'576;
+    throw SkillError(L10n::t("There is not enough free space on the disk for this: it needs %1 MB, and %2 MB are free. "
+                             "Free some space, then try again.",
+                             L10n::locale(), {(needed + megabyte - 1) / megabyte, free->available / megabyte}));
+}
+
+bool ranOutOfSpace(const QString &folder, const QString &said)
+{
+    for (const int error : {ENOSPC, EDQUOT})
+        if (const char *words = ::strerrordesc_np(error); words && said.contains(QLatin1String(words)))
+            return true;
+    // Less than a megabyte left: the step filled the disk, whatever it said.
+    const std::optional<Space> free = space(folder);
+    return free && free->available < 1'048'576;
+}
+
+SkillError outOfSpace(const QString &said)
+{
+    qCWarning(Log::console()) << "a skill step ran out of disk space:" << said;
+    return SkillError(L10n::t("The disk ran out of space while the files were written. Free some space, then try again.",
+                              L10n::locale()));
 }
 
 namespace Testing {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <nlohmann/json_fwd.hpp>
+
+class SkillError;
 
 // The small file operations of the update engine. Paths are absolute file-system paths.
 // Conditions the engine words itself are SkillError; failures of the system pass on as
@@ -51,6 +56,26 @@ void rename(const QString &source, const QString &destination);
 
 // Compact JSON written atomically and owner-only; missing parents are created owner-only.
 void writeJSON(const nlohmann::json &value, const QString &path);
+
+// What the file system that holds `folder` has left for the user.
+struct Space
+{
+    qint64 available = 0; // bytes
+    qint64 block = 0;     // the unit files take room in
+    qint64 files = -1;    // files that can still be made; -1 when there is no such bound
+};
+// Absent when it cannot be asked.
+std::optional<Space> space(const QString &folder);
+// The room `sizes` take as files of their own, each at least one block.
+qint64 roomFor(const QList<qint64> &sizes, qint64 block);
+// Throws SkillError saying how much is needed and free unless `sizes` fit where `folder` is.
+void requireRoom(const QString &folder, const QList<qint64> &sizes);
+// Whether a failure writing into `folder` met a full disk or a used-up quota: the system's
+// words for it in what the failing step said (a tool speaks in the C locale), or no room left
+// there now.
+bool ranOutOfSpace(const QString &folder, const QString &said);
+// The sentence for it. What the step said goes to the log, not to the user.
+SkillError outOfSpace(const QString &said);
 
 namespace Testing {
 // Called before each change to the disk this namespace makes (each item created by a copy,

@@ -1,3 +1,4 @@
+#include "L10n.h"
 #include "Skills/SkillFailure.h"
 #include "Skills/SkillInstaller.h"
 #include "Skills/SkillError.h"
@@ -18,7 +19,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
+#include <functional>
+#include <thread>
 
 namespace SkillUpdater {
 namespace {
@@ -245,6 +249,8 @@ QCoro::Task<std::optional<QString>> installedVersion(std::shared_ptr<Plan> plan)
 }
 
 // The package or plugin manager does the update; the result must be the reviewed version.
+// Each run's group is in the record before the run does anything, so that a recovery after
+// the program was killed knows what may still be writing.
 QCoro::Task<void> runCommands(std::shared_ptr<Plan> plan)
 {
     for (const Command &command : plan->commands) {
@@ -252,7 +258,15 @@ QCoro::Task<void> runCommands(std::shared_ptr<Plan> plan)
         call.tool = command.first;
         call.arguments = command.second;
         call.timeout = SkillTools::packageTimeout;
-        co_await SkillTools::run(call);
+        std::function<void(qint64)> noted = [plan](qint64 pid) {
+            plan->commandGroup = ProcessTable::markGroup(pid);
+            if (!plan->commandGroup)
+                throw SkillError(L10n::t("The update could not note the process it starts, so it did not start it.",
+                                         L10n::locale()));
+            writeRecord(*plan);
+        };
+        const Async::CancellationToken never;
+        co_await SkillTools::run(call, never, std::move(noted));
     }
     const qsizetype known = plan->targets.size();
     trackNewLaunchers(*plan);
@@ -283,11 +297,42 @@ void unchangedSinceApply(const Plan &plan)
     unchanged(others, true);
 }
 
+std::optional<std::chrono::milliseconds> &commandGroupPatience()
+{
+    static std::optional<std::chrono::milliseconds> patience;
+    return patience;
+}
+
 QString cut(const QString &text, qsizetype length)
 {
     return text.size() > length ? text.left(length) : text;
 }
 
+}
+
+void awaitCommandGroup(const Plan &plan)
+{
+    if (!plan.commandGroup)
+        return;
+    const auto patience = commandGroupPatience().value_or(std::chrono::seconds(10));
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const QList<ProcessTable::Member> running = ProcessTable::runningInGroup(*plan.commandGroup);
+        if (running.isEmpty())
+            return;
+        if (std::chrono::steady_clock::now() >= until)
+            throw SkillError(L10n::t("%1 (process %2), which the update started, is still running, so its backup was not "
+                                     "put back. Once it has ended, use Repair.",
+                                     L10n::locale(), {QString::fromLocal8Bit(running.first().comm), running.first().pid}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+namespace Testing {
+void setCommandGroupPatience(std::optional<std::chrono::milliseconds> patience)
+{
+    commandGroupPatience() = patience;
+}
 }
 
 void backup(Plan &plan)
@@ -342,7 +387,13 @@ void restore(Plan &plan)
         }
         SkillFiles::remove(displaced);
     }
-    unchanged(plan.targets, false);
+    // Files were moved by now: this is no longer the refusal before anything moved.
+    for (const std::shared_ptr<Target> &target : plan.targets)
+        if (!matches(*target, target->before))
+            throw SkillError(L10n::t("The backup was put back, but %1 no longer matches it: something else changed it. "
+                                     "The backup is in %2; copies of what stood there before are in %3.",
+                                     L10n::locale(),
+                                     {target->path, plan.directory + QStringLiteral("/backup"), plan.directory}));
     plan.phase = QStringLiteral("rolled-back");
     writeRecord(plan);
 }
@@ -400,6 +451,7 @@ QCoro::Task<State> apply(Agent agent, QString id, QString token)
     }
     try {
         auto putBack = [plan] {
+            awaitCommandGroup(*plan);
             keepFailedCurrent(*plan);
             restore(*plan);
         };
@@ -445,6 +497,7 @@ namespace {
 
 void settle(Plan &plan)
 {
+    awaitCommandGroup(plan);
     checkBackups(plan);
     // Launchers the package manager made before a record write could name them; a record
     // without the names noted before it ran cannot tell them from the user's.
@@ -480,6 +533,8 @@ QCoro::Task<State> repair(Agent agent, QString id)
         co_return state(agent, id);
     const std::shared_ptr<Plan> plan = readRecord(agent, id);
     auto work = [plan] {
+        // What is there now is kept only once nothing of the update's is writing into it.
+        awaitCommandGroup(*plan);
         try {
             settle(*plan);
         } catch (...) {

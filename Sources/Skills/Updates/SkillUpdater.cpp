@@ -67,6 +67,19 @@ std::shared_ptr<Target> targetFrom(const nlohmann::json &object)
     return target;
 }
 
+std::optional<ProcessTable::GroupMark> groupMarkFrom(const nlohmann::json &object)
+{
+    if (!object.is_object())
+        return std::nullopt;
+    const auto group = object.find("group");
+    const auto start = object.find("leaderStartTicks");
+    const auto boot = object.find("boot");
+    if (group == object.end() || !group->is_number_integer() || group->get<qint64>() <= 0 || start == object.end()
+        || !start->is_number_unsigned() || boot == object.end() || !boot->is_string())
+        return std::nullopt;
+    return ProcessTable::GroupMark{group->get<qint64>(), start->get<quint64>(), QByteArray::fromStdString(boot->get<std::string>())};
+}
+
 const QString unreadableRecord = QStringLiteral("The update record is unreadable. Recover your files from the backup folder.");
 
 }
@@ -99,6 +112,10 @@ nlohmann::json Plan::record() const
         {"backedUp", backedUp},
         {"targets", std::move(targetList)},
     };
+    if (commandGroup)
+        object["commandGroup"] = {{"group", commandGroup->group},
+                                  {"leaderStartTicks", commandGroup->leaderStartTicks},
+                                  {"boot", commandGroup->boot.toStdString()}};
     if (binDirectory && toolDirectory && launchersBefore) {
         object["binDirectory"] = utf8(*binDirectory);
         object["toolDirectory"] = utf8(*toolDirectory);
@@ -148,6 +165,12 @@ std::shared_ptr<Plan> Plan::fromRecord(const nlohmann::json &record)
         for (const nlohmann::json &name : *names)
             before.append(text(name));
         plan->launchersBefore = std::move(before);
+    }
+    // A group that cannot be read would leave recovery blind to what still runs of it.
+    if (const nlohmann::json *group = member("commandGroup")) {
+        plan->commandGroup = groupMarkFrom(*group);
+        if (!plan->commandGroup)
+            return nullptr;
     }
     // Targets of another type mean none; one malformed target makes the record unreadable.
     if (const nlohmann::json *targets = member("targets");
@@ -249,12 +272,16 @@ void unchanged(const TargetList &targets, bool after)
     for (const std::shared_ptr<Target> &target : targets) {
         if (after && !target->after)
             throw SkillError(QStringLiteral("The update record is incomplete. Current files were kept; recover from the backup folder."));
-        const Snapshot &expected = after ? *target->after : target->before;
-        const SkillInventory live = SkillInventory::of(target->path, false);
-        if (live.hash != expected.hash || live.exists != expected.exists)
+        if (!matches(*target, after ? *target->after : target->before))
             throw SkillError(QStringLiteral(
                 "Files changed since the review or update. Nothing was overwritten. Review again, or recover files from the backup."));
     }
+}
+
+bool matches(const Target &target, const Snapshot &snapshot)
+{
+    const SkillInventory live = SkillInventory::of(target.path, false);
+    return live.hash == snapshot.hash && live.exists == snapshot.exists;
 }
 
 QHash<QString, std::shared_ptr<Plan>> &plans()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Background.h"
+#include "Platform/ProcessTable.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillStatus.h"
 #include "Skills/Updates/SourceStaging.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -110,6 +112,9 @@ public:
     std::optional<QString> binDirectory;
     std::optional<QString> toolDirectory;
     std::optional<QStringList> launchersBefore;
+    // The process group of the last package or plugin manager run the update started, noted
+    // before it ran anything: nothing is put back while a process of it still runs.
+    std::optional<ProcessTable::GroupMark> commandGroup;
     bool backedUp = false;
     std::optional<QString> phase;
     View view;
@@ -138,6 +143,8 @@ State state(Agent agent, const QString &id);
 // Fails with SkillError unless every target's live item matches its before (or after)
 // snapshot. Writes nothing.
 void unchanged(const TargetList &targets, bool after);
+// Whether the target's live item is what the snapshot says.
+bool matches(const Target &target, const Snapshot &snapshot);
 
 // The in-memory plans by record key. Main thread only.
 QHash<QString, std::shared_ptr<Plan>> &plans();
@@ -254,6 +261,15 @@ void backup(Plan &plan);
 // "rolled-back". Refuses to start a target whose temporary items of an earlier restore remain.
 // Blocking.
 void restore(Plan &plan);
+
+// Waits while a process of the plan's noted group runs, at most a few seconds; throws a
+// SkillError naming it when one still runs then. Blocking.
+void awaitCommandGroup(const Plan &plan);
+
+namespace Testing {
+// How long awaitCommandGroup waits (absent: its own few seconds). Main thread, between runs.
+void setCommandGroupPatience(std::optional<std::chrono::milliseconds> patience);
+}
 
 // Runs blocking work on a pool thread and resumes the caller with its value or error.
 template<typename F>

@@ -2,16 +2,19 @@
 
 #include "L10n.h"
 #include "Platform/Background.h"
+#include "Platform/FileStore.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillError.h"
 #include "Skills/Updates/BoundedFetch.h"
 #include "Skills/Updates/BundleArchive.h"
+#include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -65,25 +68,62 @@ SkillTools::Call gitIn(const QString &checkout, QStringList arguments)
     return call;
 }
 
+// A git run that writes into the review folder; a full disk is said in words, git's own text
+// going to the log.
+QCoro::Task<Subprocess::Output> runWriting(SkillTools::Call call, QString folder, Async::CancellationToken stop)
+{
+    std::exception_ptr failure;
+    QString said;
+    try {
+        co_return co_await SkillTools::run(std::move(call), std::move(stop));
+    } catch (const SubprocessError &error) {
+        failure = std::current_exception();
+        said = error.stderr();
+    }
+    auto look = [folder, said] { return SkillFiles::ranOutOfSpace(folder, said); };
+    if (co_await Async::runInBackground(std::move(look)))
+        throw SkillFiles::outOfSpace(said);
+    std::rethrow_exception(failure);
+}
+
+// Every file is checked out as it is stored: no attribute of the repository's (ident, eol,
+// working-tree-encoding, a filter the user's configuration names) may make it larger on disk
+// than the sizes the limit counted. The repository's own attributes rank below this file.
+void storedBytesOnly(const QString &source)
+{
+    SkillFiles::makeFolder(source + QStringLiteral("/.git/info"), true);
+    FileStore::writeAtomically("* -text -eol -crlf -ident -filter -working-tree-encoding\n",
+                               source + QStringLiteral("/.git/info/attributes"));
+}
+
 // A small repository can hold files that expand far beyond it: the files are counted from
-// git's own tree, before any is written, against the bundle's limits.
+// git's own tree, before any is written, against the bundle's limits and the room on the disk.
 QCoro::Task<void> checkOutWithinLimits(QString source, Origins origins)
 {
+    auto plain = [source] { storedBytesOnly(source); };
+    co_await Async::runInBackground(std::move(plain));
     const QStringList sizes = {QStringLiteral("ls-tree"), QStringLiteral("-r"), QStringLiteral("-z"),
                                QStringLiteral("--format=%(objectsize)"), QStringLiteral("HEAD")};
     const Subprocess::Output listing = co_await SkillTools::run(gitIn(source, sizes));
+    QList<qint64> files;
     qint64 total = 0;
-    qsizetype entries = 0;
     for (const QString &size : listing.stdout.split(QChar(u'\0'), Qt::SkipEmptyParts)) {
-        ++entries;
-        total += size.toLongLong(); // a submodule's "-" counts nothing
-        if (total > origins.checkoutLimit || entries > BundleArchive::maximumEntries)
+        files.append(size.toLongLong()); // a submodule's "-" counts nothing
+        total += files.last();
+        if (files.size() > BundleArchive::maximumEntries)
+            throw SkillError(L10n::t("The source has too many files to check out for a review (over %1). Use the "
+                                     "repository\u2019s installer.",
+                                     L10n::locale(), {BundleArchive::maximumEntries}));
+        if (total > origins.checkoutLimit)
             throw SkillError(L10n::t("The source is too large to check out for a review (over %1 MB). Use the repository\u2019s "
                                      "installer.",
                                      L10n::locale(), {qint64(origins.checkoutLimit / 1'048'576)}));
     }
+    auto room = [source, files] { SkillFiles::requireRoom(source, files); };
+    co_await Async::runInBackground(std::move(room));
     const QStringList checkout = {QStringLiteral("checkout"), QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("HEAD")};
-    co_await SkillTools::run(gitIn(source, checkout));
+    const Async::CancellationToken never;
+    co_await runWriting(gitIn(source, checkout), source, never);
 }
 
 // What the clone has written so far: the sizes of its files, links not followed.
@@ -123,7 +163,7 @@ QCoro::Task<void> cloneWithinLimit(QString repository, QString source, Origins o
     });
     watch.start();
     try {
-        co_await SkillTools::run(clone, stop.token());
+        co_await runWriting(clone, QFileInfo(source).path(), stop.token());
     } catch (const Async::Cancelled &) {
         if (!overLimit)
             throw;

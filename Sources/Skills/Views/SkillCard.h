@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/Views/SkillCardRules.h"
@@ -51,6 +51,7 @@ public:
 
     // What is shown, for tests and the gallery.
     QString statusText() const;
+    QString titleText() const;
     QString descriptionText() const;
     std::optional<QColor> statusColor() const;
     // Empty when the row is hidden.

@@ -1,6 +1,6 @@
 #include "Skills/Views/SkillLogo.h"
 
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Symbols.h"
 

@@ -1,6 +1,6 @@
 #include "Skills/Views/SkillUpdateSection.h"
 
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/Views/ConsoleColors.h"
+#include "ConsoleKit/Views/ConsoleColors.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/Views/SkillUpdateRules.h"

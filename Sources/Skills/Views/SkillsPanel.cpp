@@ -1,7 +1,7 @@
 #include "Skills/Views/SkillsPanel.h"
 
-#include "Console/Kit/Views/SidePanel.h"
-#include "Console/Kit/Views/ThinScrollBar.h"
+#include "ConsoleKit/Views/SidePanel.h"
+#include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"

@@ -2,7 +2,7 @@
 
 #include "Skills/Views/SkillText.h"
 
-#include "Console/Kit/Views/ConsoleThemeColors.h"
+#include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"

@@ -59,6 +59,8 @@ public:
     // Clears the shell's line (Ctrl-U) and types the command and Enter once the shell's output has been quiet for a moment (or at the
     // latest with the first output after the start-up allowance), exactly once.
     void runWhenSettled(const QString &command);
+    // A command given to runWhenSettled that has not been typed yet.
+    bool hasPendingCommand() const { return m_pendingCommand.has_value(); }
     // Empties the scrollback and sends Ctrl-L, so the shell redraws its prompt at the top.
     void clear();
     // A link in the terminal was activated (Ctrl+click on it).

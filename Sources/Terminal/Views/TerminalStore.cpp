@@ -176,6 +176,7 @@ public:
         const qint64 group = m_view->process().foregroundGroup();
         return group > 0 && group != m_view->processId();
     }
+    bool awaitsCommand() const override { return m_view && m_view->hasPendingCommand(); }
 
 private:
     QPointer<ConsoleTerminalView> m_view;
@@ -431,6 +432,17 @@ void TerminalStore::close(TerminalSession *session)
     }
     emit sessionsChanged();
     session->deleteLater();
+}
+
+void TerminalStore::adopt(TerminalSession *session)
+{
+    if (!session || !m_sessions.contains(session) || session->project() == m_project)
+        return;
+    session->setProject(m_project);
+    m_sessions.removeAll(session);
+    m_sessions.append(session);
+    renumber();
+    emit sessionsChanged();
 }
 
 void TerminalStore::move(TerminalSession *session, qsizetype index)

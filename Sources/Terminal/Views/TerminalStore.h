@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Console/Kit/TerminalTheme.h"
+#include "ConsoleKit/TerminalTheme.h"
 #include "Support/ShellEscape.h"
 #include "Platform/Clock.h"
 #include "Terminal/TerminalError.h"
@@ -75,6 +75,7 @@ public:
     void focusActive() override;
     // Hangs the shell up if it still runs and removes the session.
     void close(TerminalSession *session) override;
+    void adopt(TerminalSession *session) override;
     void move(TerminalSession *session, qsizetype index);
     void rename(TerminalSession *session, const QString &name);
     void setProject(const std::optional<QString> &project) override;

@@ -8,11 +8,11 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
 
-#include "Support/UsageLogCapture.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/UsageLogCapture.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>

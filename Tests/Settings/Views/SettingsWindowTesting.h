@@ -6,7 +6,7 @@
 #include "Settings/Preferences.h"
 #include "Settings/Views/SettingsState.h"
 #include "Settings/Views/SettingsView.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QCursor>

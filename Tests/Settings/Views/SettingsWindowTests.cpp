@@ -1,5 +1,5 @@
 #include "DesignSystem/Typography.h"
-#include "Support/Installed.h"
+#include "TestSupport/Installed.h"
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -17,7 +17,7 @@
 #include "Settings/Views/SettingsSidebar.h"
 #include "Settings/Views/SettingsWindowController.h"
 #include "SettingsWindowTesting.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>

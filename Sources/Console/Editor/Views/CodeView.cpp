@@ -1,6 +1,6 @@
 #include "Console/Editor/Views/CodeView.h"
 
-#include "Console/Kit/ConsoleColor.h"
+#include "ConsoleKit/ConsoleColor.h"
 #include "Console/Editor/EditorText.h"
 #include "Console/Editor/Views/CodeColoring.h"
 #include "Console/Editor/Views/CodeDocument.h"

@@ -1,11 +1,11 @@
 #include "Console/Editor/Views/EditorView.h"
 
-#include "Console/Kit/ConsoleTheme.h"
+#include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Editor/Views/CodeTextView.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorStatusBar.h"
 #include "Console/Editor/Views/GoToLineField.h"
-#include "Console/Kit/Views/ToasterView.h"
+#include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"

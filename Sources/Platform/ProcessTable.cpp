@@ -18,9 +18,8 @@ namespace {
 // Files of /proc report a size of 0, so they are read until the end; the few read here are
 // far below the limit.
 // `path` is relative to the open folder `folder` unless absolute.
-std::optional<QByteArray> readSmallFile(const QByteArray &path, int folder = AT_FDCWD)
+std::optional<QByteArray> readSmallFile(const QByteArray &path, int folder = AT_FDCWD, qsizetype limit = 64 * 1024)
 {
-    constexpr qsizetype limit = 64 * 1024;
     const int fd = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -74,7 +73,7 @@ QByteArray withoutDeletedMark(QByteArray path)
     return path;
 }
 
-// cmdline holds the arguments each ended by a NUL.
+// cmdline holds the arguments each ended by a NUL, environ the variables.
 QByteArrayList splitArguments(const QByteArray &contents)
 {
     QByteArrayList arguments = contents.split('\0');
@@ -359,6 +358,18 @@ std::optional<QByteArrayList> ProcessTable::arguments(qint64 pid, const QString 
     if (!contents || contents->isEmpty())
         return std::nullopt;
     return splitArguments(*contents);
+}
+
+std::optional<QByteArrayList> ProcessTable::environment(qint64 pid, const QString &root)
+{
+    // Arguments and environment share the kernel's bound, 2 MiB at the usual stack limit;
+    // more than this is no real session's.
+    constexpr qsizetype limit = 4 * 1024 * 1024;
+    const std::optional<QByteArray> contents =
+        readSmallFile(QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/environ", AT_FDCWD, limit);
+    if (!contents)
+        return std::nullopt;
+    return contents->isEmpty() ? QByteArrayList() : splitArguments(*contents);
 }
 
 namespace {

@@ -43,6 +43,10 @@ public:
     // A process's arguments (<root>/<pid>/cmdline), the program first; absent when they
     // cannot be read (the process is gone, or is a kernel thread).
     static std::optional<QByteArrayList> arguments(qint64 pid, const QString &root = QStringLiteral("/proc"));
+    // The environment a process was started with (<root>/<pid>/environ), its NAME=value
+    // entries in order; what it changed later is not seen. Absent when it cannot be read
+    // (another user's process, one that is gone or not dumpable) or is larger than a real one.
+    static std::optional<QByteArrayList> environment(qint64 pid, const QString &root = QStringLiteral("/proc"));
 
     // The fields of /proc/<pid>/stat used here; absent when the text is malformed.
     struct Stat

@@ -414,7 +414,8 @@ TEST(NotchWindowController, TheContextMenu)
     // Where the application gives them, the console and the settings window are reached from here.
     QStringList opened;
     notch.controller->onOpenConsole = [&] { opened << QStringLiteral("console"); };
-    notch.controller->onOpenSettings = [&] { opened << QStringLiteral("settings"); };
+    notch.controller->onOpenSettings = [&] { opened << QStringLiteral("settings control"); };
+    notch.controller->onShowSettings = [&] { opened << QStringLiteral("settings"); };
     menu = notch.controller->contextMenu();
     titles.clear();
     for (const NotchMenuItem &item : menu)

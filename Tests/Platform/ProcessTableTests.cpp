@@ -2,6 +2,7 @@
 #include "Platform/ProcessTable.h"
 
 #include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,6 +69,8 @@ bool write(const QString &path, const QByteArray &contents)
 class Child
 {
 public:
+    // One the test spawned itself.
+    explicit Child(pid_t pid) : m_pid(pid) {}
     explicit Child(const QByteArrayList &arguments)
     {
         std::vector<char *> argv;
@@ -296,6 +299,37 @@ TEST(ProcessTable, CommandLinesListAChildWithItsArguments)
     EXPECT_EQ(found->shortName, "sleep");
     EXPECT_EQ(QFileInfo(found->executable).fileName(), QFileInfo(QFileInfo("/bin/sleep").canonicalFilePath()).fileName());
     EXPECT_EQ(found->arguments, (QByteArrayList{"/bin/sleep", "60"}));
+}
+
+// What a process was started with, and nothing when that cannot be read or is larger than any
+// real environment.
+TEST(ProcessTable, ReadsTheEnvironmentAProcessWasStartedWith)
+{
+    QByteArray place("XDG_RUNTIME_DIR=/run/user/1000"), display("DISPLAY=:0"), blank("A= b ");
+    char *argv[] = {const_cast<char *>("/bin/sleep"), const_cast<char *>("60"), nullptr};
+    char *envp[] = {place.data(), display.data(), blank.data(), nullptr};
+    // The kernel lays both out once the program's exec has gone past the point where
+    // posix_spawn returns.
+    const auto started = [](pid_t pid) { return Testing::pumpUntil([pid] { return ProcessTable::arguments(pid).has_value(); }); };
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp), 0);
+    Child child(pid);
+    ASSERT_TRUE(started(pid));
+    EXPECT_EQ(ProcessTable::environment(pid), (QByteArrayList{place, display, blank}));
+    char *none[] = {nullptr};
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, none), 0);
+    Child bare(pid);
+    ASSERT_TRUE(started(pid));
+    EXPECT_EQ(ProcessTable::environment(pid), QByteArrayList());
+    EXPECT_FALSE(ProcessTable::environment(0x7fffffff));
+
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkdir("7"));
+    ASSERT_TRUE(write(dir.filePath("7/environ"), QByteArray(5 * 1024 * 1024, 'x')));
+    EXPECT_FALSE(ProcessTable::environment(7, root.path()));
+    ASSERT_TRUE(write(dir.filePath("7/environ"), QByteArray("A=1\0B=2\0", 8)));
+    EXPECT_EQ(ProcessTable::environment(7, root.path()), (QByteArrayList{"A=1", "B=2"}));
 }
 
 TEST(ProcessTable, ReadsThisProcess)

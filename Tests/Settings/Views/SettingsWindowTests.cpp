@@ -75,6 +75,25 @@ TEST_F(ControllerTest, OneWindowMadeAtTheFirstShowHiddenOnCloseAndBroughtBackAsI
     EXPECT_TRUE(screen.intersects(window->frameGeometry()));
 }
 
+// With the console, the window names the application after it.
+TEST_F(WindowTest, TheWindowNamesTheApplicationQuibdeckWithTheConsole)
+{
+    Testing::AppLanguageScope english("en");
+    for (const bool console : {false, true}) {
+        SettingsActions actions = recorder.actions();
+        actions.hasConsole = [console] { return console; };
+        SettingsWindowController controller(preferences, std::move(actions), nullptr, nullptr, nullptr);
+        controller.setDesktop(recorder.desktop());
+        controller.show();
+        const QString name = console ? "Quibdeck" : "Quibcrest";
+        EXPECT_EQ(controller.window()->windowTitle(), name + " Settings");
+        SettingsSidebar *sidebar = controller.view()->sidebar();
+        EXPECT_EQ(sidebar->nameText()->text(), name);
+        EXPECT_EQ(sidebar->quitRow()->text(), "Quit " + name);
+        EXPECT_EQ(sidebar->versionText()->text(), name + " " + SettingsSidebar::appVersion());
+    }
+}
+
 TEST_F(ControllerTest, TheNotchControlClosesOnlyAnActiveWindow)
 {
     controller->toggle();

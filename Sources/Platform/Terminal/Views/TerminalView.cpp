@@ -304,10 +304,11 @@ bool TerminalView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         // Keys belong to the program in the terminal; Ctrl+Shift combinations stay the
-        // window's commands.
+        // window's commands, and so does Ctrl+, (the settings), which types no control character.
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
-        if ((key->modifiers() & both) != both) {
+        const bool settings = key->key() == Qt::Key_Comma && key->modifiers() == Qt::ControlModifier;
+        if ((key->modifiers() & both) != both && !settings) {
             event->accept();
             return true;
         }

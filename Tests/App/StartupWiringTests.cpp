@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
-#include <QThread>
 
 #include <algorithm>
 
@@ -391,8 +390,7 @@ TEST_F(StartupWiring, TheThemeTakesTheSavedAppearanceWithoutReadingTheFileAgain)
         file.close();
         return stored.is_object() && stored.value("mode", "") == "light";
     };
-    while (!written())
-        QThread::msleep(5);
+    ASSERT_TRUE(Testing::waitUntil(written, 60s)) << "the writer never wrote";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not json");
     file.close();
@@ -429,8 +427,9 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
                                              "console", "store", "activity monitors", "notch windows"}));
     EXPECT_EQ(quit.questionNames(), QStringList{"running agents"});
     TerminalStore &terminals = assemblies().console->terminals();
-    while (terminals.sessions().size() < 4)
+    for (int made = 0; made < 4 && terminals.sessions().size() < 4; ++made)
         terminals.create();
+    ASSERT_EQ(terminals.sessions().size(), 4);
 
     const auto running = [&] {
         QStringList names;

@@ -414,3 +414,20 @@ QList<ProcessTable::Member> ProcessTable::runningInGroup(const GroupMark &mark, 
     ::closedir(directory);
     return members;
 }
+
+std::optional<bool> ProcessTable::hasLiveChild(qint64 pid, const QString &root)
+{
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return std::nullopt;
+    const int folder = ::dirfd(directory);
+    bool found = false;
+    forEachProcess(directory, [&](qint64, const char *name) {
+        if (found)
+            return;
+        const std::optional<Stat> stat = readStatAt(QByteArray(name) + "/stat", folder);
+        found = stat && stat->parentPid == pid && stat->state != 'Z' && stat->state != 'X';
+    });
+    ::closedir(directory);
+    return found;
+}

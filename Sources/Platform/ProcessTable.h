@@ -122,4 +122,8 @@ public:
     // None in another boot, nor once the leader's pid belongs to a process of another start:
     // the kernel hands a group's id out again only when no process of the group is left.
     static QList<Member> runningInGroup(const GroupMark &mark, const QString &root = QStringLiteral("/proc"));
+
+    // Whether a process has a child that has not ended (one not yet reaped does not count): a
+    // shell's job in the background or stopped. Absent when `root` cannot be listed.
+    static std::optional<bool> hasLiveChild(qint64 pid, const QString &root = QStringLiteral("/proc"));
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -417,6 +418,47 @@ TEST(ProcessTable, AMarkedGroupRunsWhileAProcessOfItDoes)
     QDir(dir.filePath("500")).removeRecursively();
     EXPECT_EQ(pids(*mark), QList<qint64>{501});
     EXPECT_EQ(ProcessTable::runningInGroup(*mark, root.path()).value(0).comm, "python3");
+}
+
+// A shell's jobs: its children that still run, in the background or stopped.
+TEST(ProcessTable, TellsWhetherAProcessHasAChildThatStillRuns)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    const auto place = [&](qint64 pid, char state, qint64 parent) {
+        dir.mkpath(QString::number(pid));
+        const QByteArray line = statLine(pid, "sh", state, 5000).replace(" 1 100 100 ", ' ' + QByteArray::number(parent) + " 100 100 ");
+        ASSERT_TRUE(write(dir.filePath(QString::number(pid) + "/stat"), line));
+    };
+    place(100, 'S', 1);   // a shell with a job running
+    place(101, 'S', 100);
+    place(200, 'S', 1);   // one whose job was stopped
+    place(201, 'T', 200);
+    place(300, 'S', 1);   // one whose job ended and waits to be reaped
+    place(301, 'Z', 300);
+    place(400, 'S', 1);   // one with no child at all
+    const struct
+    {
+        qint64 pid;
+        bool expected;
+    } cases[] = {{100, true}, {200, true}, {300, false}, {400, false}, {101, false}, {999, false}};
+    for (const auto &each : cases)
+        EXPECT_EQ(ProcessTable::hasLiveChild(each.pid, root.path()), std::optional(each.expected)) << each.pid;
+    EXPECT_EQ(ProcessTable::hasLiveChild(100, root.filePath("missing")), std::nullopt);
+
+    // In a group of its own (setsid runs it in the same process), so that its job ends with it.
+    Child shell({"/usr/bin/setsid", "/bin/sh", "-c", "sleep 60 & wait"});
+    ASSERT_GT(shell.pid(), 0);
+    const auto ended = qScopeGuard([&] { ::kill(-shell.pid(), SIGKILL); });
+    bool started = false;
+    for (int look = 0; look < 1000 && !started; ++look) {
+        started = ProcessTable::hasLiveChild(shell.pid()) == true;
+        if (!started)
+            ::usleep(10'000);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(ProcessTable::hasLiveChild(::getpid()), true) << "the shell itself";
 }
 
 TEST(ProcessTable, AMarkedGroupOfRealProcessesEndsWithItsLastProcess)

@@ -192,7 +192,7 @@ bool ConsoleAgents::runsSomething(const TerminalSession &session) const
 {
     const TerminalPort &port = session.port();
     return session.aiTool() || session.aiToolRunning() || port.runsForegroundJob() || port.awaitsCommand()
-        || !m_typed.buffers().value(session.id()).isEmpty();
+        || !m_typed.buffers().value(session.id()).isEmpty() || port.holdsJobs();
 }
 
 QStringList ConsoleAgents::running() const

@@ -65,6 +65,19 @@ QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour,
     return label;
 }
 
+// A sentence in place of the diff, in the middle of the room the diff would take: left to its
+// own height, the header above took that room.
+QWidget *sentence(const QString &text, const ViewEnvironment &env, QWidget *parent)
+{
+    auto *room = new QWidget(parent);
+    auto *column = new QVBoxLayout(room);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch(1);
+    column->addWidget(new ChromeEmptyState(QStringLiteral("doc"), text, std::nullopt, env, room));
+    column->addStretch(1);
+    return room;
+}
+
 } // namespace
 } // namespace GitDiffViewerParts
 
@@ -386,9 +399,9 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
         return loading;
     }
     if (const auto *failed = std::get_if<GitDiffState::Failed>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), failed->message, std::nullopt, m_env, m_page);
+        return GitDiffViewerParts::sentence(failed->message, m_env, m_page);
     if (const auto *message = std::get_if<GitDiffState::Message>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), message->text, std::nullopt, m_env, m_page);
+        return GitDiffViewerParts::sentence(message->text, m_env, m_page);
     if (const auto *image = std::get_if<GitDiffState::Image>(&state.content)) {
         auto *comparison = new QWidget(m_page);
         auto *row = new QHBoxLayout(comparison);

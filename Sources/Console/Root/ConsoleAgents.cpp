@@ -171,10 +171,11 @@ void ConsoleAgents::closeTerminal(TerminalSession *session)
 {
     if (!session)
         return;
-    // A program in front of the shell (an editor with unsaved work, say) would be hung up with
-    // it: ask first, as desktop terminals do.
+    // A program in front of the shell (an editor with unsaved work, say) or a job behind it (a
+    // server started with &, an editor suspended with Ctrl+Z) would be hung up with it: ask
+    // first, as desktop terminals do.
     const bool agent = session->aiToolRunning();
-    if (agent || session->port().runsForegroundJob()) {
+    if (agent || session->port().runsForegroundJob() || session->port().holdsJobs()) {
         const auto locale = L10n::locale();
         const QPointer<TerminalSession> kept(session);
         const Alerts::Question question = Alerts::confirmQuestion(

@@ -1,5 +1,6 @@
 # Thin wrapper over CMake. `make test` (scripts/test) installs what is missing, builds and runs
-# every test, runs the tests of windows, start-up, quit and the console under the sanitizers
+# every test, runs the tests of the platform layer, the command runner, the language-server
+# client, windows, start-up, quit and the console under the sanitizers
 # (scripts/run-sanitized-tests, its own build in build-asan), then runs every fuzz target for a
 # short time (scripts/run-fuzzers, built in build-asan too; logs and corpus in build-fuzz), and
 # prints how long each stage took.

@@ -53,18 +53,23 @@ QHash<QString, Made> &madeTexts()
 }
 constexpr qsizetype madeLimit = 8192;
 
-void remember(const QString &text, const char *source, const char *meaning, std::initializer_list<L10n::Arg> args)
+void remember(const QString &text, Made made)
 {
     QMutexLocker lock(&madeLock);
-    QHash<QString, Made> &made = madeTexts();
-    if (made.contains(text))
+    QHash<QString, Made> &texts = madeTexts();
+    if (texts.contains(text))
         return;
-    if (made.size() >= madeLimit)
-        made.clear();
+    if (texts.size() >= madeLimit)
+        texts.clear();
+    texts.insert(text, std::move(made));
+}
+
+void remember(const QString &text, const char *source, const char *meaning, std::initializer_list<L10n::Arg> args)
+{
     QStringList values;
     for (const L10n::Arg &arg : args)
         values.append(arg.text);
-    made.insert(text, Made{QByteArray(source), QByteArray(meaning), values});
+    remember(text, Made{QByteArray(source), QByteArray(meaning), values});
 }
 
 QBasicMutex bundlesLock;
@@ -231,7 +236,10 @@ QString retranslated(const QString &text, const Locale &locale)
                                        found.meaning.isNull() ? nullptr : found.meaning.constData());
     if (result.isEmpty())
         result = QString::fromUtf8(found.source);
-    return substituteValues(result, found.args);
+    result = substituteValues(result, found.args);
+    // What is made here may be kept and made again in the next language.
+    remember(result, std::move(found));
+    return result;
 }
 
 void apply(AppLanguage language)

@@ -2,7 +2,9 @@
 // how much memory the program holds once it has settled. On the X display in DISPLAY, with no
 // window manager (so that a window's map is the program's own, not a frame's), it starts
 //   - this benchmark again with "--bare", which shows one empty QWidget, and
-//   - the program in a scratch home as a user starts it (the console opens),
+//   - the program in a scratch home as a user starts it (the console opens), with a runtime
+//     folder of its own, so that it is an instance of its own: it neither reaches nor retires
+//     a copy the user runs on the same display,
 // each five times, and prints the median time from exec to the first map of
 // an override-redirect window (the notch) and of the console window, the ratio to the bare
 // window, and the program's RSS 10 s after start with its largest mappings.

@@ -1,7 +1,7 @@
 // How fast the terminal view takes a flood of output, against libvterm alone, and how soon a
 // keystroke's echo comes back through a shell.
 //
-//   TerminalBench [megabytes, 200] [--runs N, 5] [--flood-only]
+//   TerminalBench [megabytes, 200] [--runs N, 5] [--flood-only] [--drag-only]
 //
 // Writes the megabytes of mixed output (plain lines, SGR colours in 16, 256 and 24-bit forms,
 // cursor moves and erasures, wide characters) to a scratch file; feeds them to a bare libvterm
@@ -14,12 +14,21 @@
 // Goals: the view at 60 % or more of bare libvterm (where the PTY allows it: the view's rate is
 // also given against a bare reader of the same PTY, in the same run); the longest stall (the
 // median of the runs) under 50 ms; the median echo under 5 ms.
+//
+// A window drag: a window of four views in a 2x2 grid, each holding 10,000 lines of the output in
+// its scrollback and taking more of it at every step, is resized by a few pixels a step, 60 steps
+// a second (in both directions, then in height alone, which changes only the rows). Goal: every
+// UI turn (the longest time the UI thread did not come back to its event loop) under 50 ms. And
+// a screen alone with 10,000 lines of scrollback given a new width: the screen laid out at once
+// under 50 ms, the time the rest of the scrollback then takes in slices given beside it.
 
 #include "Platform/Terminal/Views/TerminalView.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -118,20 +127,37 @@ double screenRate(const QByteArray &data)
     return data.size() / 1e6 / (timer.nsecsElapsed() / 1e9);
 }
 
-// A change of width with a full scrollback of the output: every line is laid out again. The
-// longest of a few changes back and forth, in ms (a window being resized has one per step).
-double longestRewrap(const QByteArray &data)
+// A change of width with a full scrollback of the output, a few times back and forth (a window
+// being resized has one per step): the longest time the screen took to be laid out at once, and
+// the longest the rest of the scrollback then took, in slices of 3 ms as a view gives it, in ms.
+struct Rewrap
+{
+    double screen = 0;
+    double rest = 0;
+    double slice = 0;
+};
+
+Rewrap longestRewrap(const QByteArray &data)
 {
     TerminalScreen screen(benchRows, benchColumns);
+    screen.setOlderLines(TerminalScreen::OlderLines::later);
     constexpr qsizetype chunk = 65536;
     for (qsizetype at = 0; at < data.size() && (screen.scrollbackSize() < 10000 || at < 8 * chunk); at += chunk)
         screen.write(QByteArrayView(data.constData() + at, std::min(chunk, data.size() - at)));
-    double longest = 0;
+    Rewrap longest;
     for (int i = 0; i < 6; ++i) {
         QElapsedTimer timer;
         timer.start();
         screen.resize(benchRows, i % 2 ? benchColumns : benchColumns * 2 / 3);
-        longest = std::max(longest, timer.nsecsElapsed() / 1e6);
+        longest.screen = std::max(longest.screen, timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        for (bool done = false; !done;) {
+            QElapsedTimer slice;
+            slice.start();
+            done = screen.continueLayout(QDeadlineTimer(3));
+            longest.slice = std::max(longest.slice, slice.nsecsElapsed() / 1e6);
+        }
+        longest.rest = std::max(longest.rest, timer.nsecsElapsed() / 1e6);
     }
     return longest;
 }
@@ -309,6 +335,90 @@ protected:
     void dataReceived(const QByteArray &bytes) override { received += bytes; }
 };
 
+struct DragFigures
+{
+    double longestTurn = 0;
+    double longestTurnOnCpu = 0;
+    double longestStep = 0;
+    int steps = 0;
+};
+
+// Four views in a grid, each fed the output until it holds 10,000 lines of scrollback, then the
+// window resized step by step as a drag resizes it, each view taking a piece of output a step.
+// With `heightOnly` only the rows change.
+DragFigures gridDrag(const QByteArray &data, bool heightOnly)
+{
+    QWidget window;
+    auto *grid = new QGridLayout(&window);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    std::vector<TerminalView *> views;
+    for (int i = 0; i < 4; ++i) {
+        views.push_back(new TerminalView(&window));
+        grid->addWidget(views.back(), i / 2, i % 2);
+    }
+    const QSizeF cell = views.front()->cellSize();
+    const QSize start(int(2 * benchColumns * cell.width()), int(2 * benchRows * cell.height()));
+    window.resize(start);
+    window.show();
+    constexpr qsizetype chunk = 65536;
+    qsizetype at = 0;
+    for (TerminalView *view : views) {
+        while (view->screen().scrollbackSize() < 10000) {
+            view->feed(QByteArrayView(data.constData() + at, std::min(chunk, data.size() - at)));
+            at = (at + chunk) % (data.size() - chunk);
+        }
+    }
+    // Lets the views paint and settle.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+    DragFigures figures;
+    StallMeter stalls;
+    QTimer step;
+    step.setTimerType(Qt::PreciseTimer);
+    step.setInterval(16);
+    constexpr int steps = 120;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        // Narrower and lower for half the drag, then back; a few pixels a step.
+        const int k = figures.steps < steps / 2 ? figures.steps : steps - figures.steps;
+        window.resize(heightOnly ? start.width() : start.width() - 7 * k, start.height() - 3 * k);
+        for (TerminalView *view : views) {
+            view->feed(QByteArrayView(data.constData() + at, 2048));
+            at = (at + 2048) % (data.size() - 2048);
+        }
+        figures.longestStep = std::max(figures.longestStep, timer.nsecsElapsed() / 1e6);
+        ++figures.steps;
+    });
+    step.start();
+    while (figures.steps < steps)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    step.stop();
+    // What a step left to do is part of the drag.
+    settle.restart();
+    while (settle.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    figures.longestTurn = stalls.longest();
+    figures.longestTurnOnCpu = stalls.longestOnCpu();
+    return figures;
+}
+
+void windowDrag(const QByteArray &data)
+{
+    for (const bool heightOnly : {false, true}) {
+        const DragFigures drag = gridDrag(data, heightOnly);
+        std::printf("a window drag (%s) over a 2x2 grid of views with 10000 lines each, %d steps: longest UI turn %.1f ms "
+                    "(%.1f ms of it on the CPU; goal under 50 ms), longest step %.1f ms\n",
+                    heightOnly ? "height alone: rows" : "width and height", drag.steps, drag.longestTurn,
+                    drag.longestTurnOnCpu, drag.longestStep);
+        std::fflush(stdout);
+    }
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -405,8 +515,13 @@ int main(int argc, char **argv)
             return 1;
         }
         out.close();
-        std::printf("a new width with 10000 lines of scrollback laid out again: longest %.1f ms (goal under 50 ms)\n",
-                    longestRewrap(data));
+        windowDrag(data);
+        if (arguments.contains(QStringLiteral("--drag-only")))
+            return 0;
+        const Rewrap rewrap = longestRewrap(data);
+        std::printf("a new width with 10000 lines of scrollback: the screen laid out at once in %.1f ms at the longest "
+                    "(goal under 50 ms), the rest of the scrollback in %.1f ms in slices of at most %.1f ms\n",
+                    rewrap.screen, rewrap.rest, rewrap.slice);
         std::vector<double> bares, screens, ptys, views, stalls, stallsOnCpu, cpuGaps, paintsLongest, paintShares;
         for (int run = 1; run <= runs; ++run) {
             const double bare = bareRate(data);

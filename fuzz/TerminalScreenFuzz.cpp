@@ -1,6 +1,7 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
 #include <QByteArrayView>
+#include <QDeadlineTimer>
 #include <QList>
 
 #include <cstddef>
@@ -8,8 +9,9 @@
 #include <vector>
 
 // Any bytes a program writes: the emulator never crashes or hangs, whether they come at once
-// or split anywhere, keeps its cursor on its screen through a resize between the halves, and
-// reports the rendition its cells are written in.
+// or split anywhere, keeps its cursor on its screen through a resize between the halves (its
+// older scrollback laid out at once or among later writes), and reports the rendition its
+// cells are written in.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const char *bytes = reinterpret_cast<const char *>(data);
@@ -18,10 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     screen.onOutput = [&](const char *output, std::size_t length) { answers.append(output, qsizetype(length)); };
     const std::size_t half = size / 2;
     screen.write(QByteArrayView(bytes, qsizetype(half)));
+    // The scrollback older than the screen laid out then or, a run at a time, among the writes.
+    screen.setOlderLines(size % 2 ? TerminalScreen::OlderLines::later : TerminalScreen::OlderLines::now);
     screen.resize(4 + int(size % 5), 8 + int(size % 13));
     // The second half a byte at a time, for sequences split over reads.
-    for (std::size_t i = half; i < size; ++i)
+    for (std::size_t i = half; i < size; ++i) {
         screen.write(QByteArrayView(bytes + i, 1));
+        screen.continueLayout(QDeadlineTimer(0));
+    }
     if (screen.cursorRow() < 0 || screen.cursorRow() >= screen.rows() || screen.cursorColumn() < 0
         || screen.cursorColumn() >= screen.columns())
         __builtin_trap();

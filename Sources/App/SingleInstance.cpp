@@ -67,7 +67,16 @@ SingleInstance::Self SingleInstance::Self::current()
     self.executableName = QString::fromLatin1(AppInfo::executable);
     const std::optional<ProcessTable::Entry> entry = ProcessTable::read(self.pid);
     self.startTicks = entry ? entry->startTicks : ProcessTable::ticksSinceBoot();
+    self.place = InstanceChannel::here();
     return self;
+}
+
+bool SingleInstance::isInPlace(qint64 pid, const Self &self)
+{
+    if (self.place.runtimeDirectory.isEmpty())
+        return false;
+    const std::optional<QByteArrayList> environment = ProcessTable::environment(pid);
+    return environment && InstanceChannel::of(*environment, self.uid).isSameAs(self.place);
 }
 
 bool SingleInstance::isOlderInstance(const ProcessTable::Entry &entry, const Self &self)
@@ -96,7 +105,8 @@ QList<SingleInstance::Retirement> SingleInstance::retireOlderInstances(const Sel
     // Children are looked for in the whole table, read once there is a copy to ask about.
     std::optional<QList<ProcessTable::Entry>> everything;
     for (const ProcessTable::Entry &entry : table) {
-        if (!isOlderInstance(entry, self))
+        // Read before the process is held: retire() checks then that the pid still names it.
+        if (!isOlderInstance(entry, self) || !isInPlace(entry.pid, self))
             continue;
         if (!everything)
             everything = ProcessTable::scan();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/InstanceChannel.h"
 #include "Platform/ProcessTable.h"
 #include "Support/Alerts.h"
 
@@ -10,7 +11,10 @@
 #include <functional>
 
 // Retires older running copies of the application when it starts. A copy is a process of
-// the same user whose executable has the application's name; it is older when it started
+// the same user whose executable has the application's name and that was started in this
+// process's place: the same runtime folder and display (InstanceChannel::Place, read from the
+// environment it was started with). A copy of another session, or one whose environment
+// cannot be read, is never signalled nor waited for. A copy is older when it started
 // before this process (launch time only: versions do not count), or in the same clock tick
 // with a lower pid. Each older copy is asked
 // to quit with SIGTERM; one that ignores SIGTERM, or whose request cannot be sent, is ended
@@ -44,9 +48,10 @@ public:
         uint uid = 0;
         QString executableName; // empty: no identity to look for, nothing is retired
         quint64 startTicks = 0; // in the unit of ProcessTable::Entry::startTicks
+        InstanceChannel::Place place; // without a runtime folder, nothing is retired
 
-        // getpid(), getuid(), the application's executable name and this process's start
-        // time from /proc (the current moment when it cannot be read).
+        // getpid(), getuid(), the application's executable name, this process's start time
+        // from /proc (the current moment when it cannot be read) and its place.
         static Self current();
     };
 
@@ -55,6 +60,9 @@ public:
     // A live process of the same user and executable name, other than this one, that
     // started earlier, or in the same tick with a lower pid.
     static bool isOlderInstance(const ProcessTable::Entry &entry, const Self &self);
+    // Whether the process was started in this process's place; false when its environment
+    // cannot be read.
+    static bool isInPlace(qint64 pid, const Self &self);
 
     // Whether a process has a live child that leads a session of its own, as a terminal's
     // shell does. `table` is the process table the children are looked for in.

@@ -11,16 +11,6 @@ namespace {
 
 const QString dot = QStringLiteral(" · ");
 
-StatusMenuEntry item(const QString &title, StatusMenuEntry::Action action, const QString &shortcut = {})
-{
-    StatusMenuEntry entry;
-    entry.title = title;
-    entry.enabled = true;
-    entry.action = action;
-    entry.shortcut = shortcut;
-    return entry;
-}
-
 StatusMenuEntry line(const QString &title, int indentation)
 {
     StatusMenuEntry entry;
@@ -33,7 +23,8 @@ StatusMenuEntry line(const QString &title, int indentation)
 
 QList<StatusMenuEntry> TrayMenu::build(const QList<ProviderSnapshot> &snapshots, bool limitsOn,
                                              const QStringList &summaryLines, const Cells &cells,
-                                             const Activity &activity, const QDateTime &now)
+                                             const Activity &activity, const QDateTime &now,
+                                             const QList<StatusMenuEntry> &accounts)
 {
     const Locale locale = L10n::locale();
     QList<StatusMenuEntry> entries;
@@ -55,16 +46,21 @@ QList<StatusMenuEntry> TrayMenu::build(const QList<ProviderSnapshot> &snapshots,
     }
 
     entries.append(StatusMenuEntry::separator());
-    StatusMenuEntry limits = item(L10n::t("Show limit information in the tray", locale),
-                                  StatusMenuEntry::Action::toggleLimits);
+    StatusMenuEntry limits =
+        StatusMenuEntry::command(L10n::t("Show limit information in the tray", locale), StatusMenuEntry::Action::toggleLimits);
     limits.checked = limitsOn;
     entries.append(limits);
     entries.append(StatusMenuEntry::separator());
-    entries.append(item(L10n::t("Refresh all", locale), StatusMenuEntry::Action::refreshAll, QStringLiteral("Ctrl+R")));
-    entries.append(item(L10n::t("Open Quib Deck", locale), StatusMenuEntry::Action::openConsole));
-    entries.append(item(L10n::t("Settings…", locale), StatusMenuEntry::Action::openSettings, QStringLiteral("Ctrl+,")));
+    using Action = StatusMenuEntry::Action;
+    entries.append(StatusMenuEntry::command(L10n::t("Refresh all", locale), Action::refreshAll, QStringLiteral("Ctrl+R")));
+    entries.append(StatusMenuEntry::command(L10n::t("Open Quib Deck", locale), Action::openConsole));
+    entries.append(StatusMenuEntry::command(L10n::t("Settings…", locale), Action::openSettings, QStringLiteral("Ctrl+,")));
+    if (!accounts.isEmpty()) {
+        entries.append(StatusMenuEntry::separator());
+        entries.append(accounts);
+    }
     entries.append(StatusMenuEntry::separator());
-    entries.append(item(L10n::t("Quit Quibcrest", locale), StatusMenuEntry::Action::quit, QStringLiteral("Ctrl+Q")));
+    entries.append(StatusMenuEntry::command(L10n::t("Quit Quibcrest", locale), Action::quit, QStringLiteral("Ctrl+Q")));
     return entries;
 }
 
@@ -74,9 +70,7 @@ StatusMenuEntry TrayMenu::headerItem(const ProviderSnapshot &snapshot, const QDa
     if (snapshot.kind == ProviderKind::usage && snapshot.status.is(ProviderStatus::Case::stale)
         && snapshot.status.since() != ProviderStatus::distantPast())
         title += dot + ElapsedCopy::ago(snapshot.status.since(), now, L10n::locale());
-    StatusMenuEntry entry = item(title, StatusMenuEntry::Action::refreshProvider);
-    entry.providerID = snapshot.id;
-    return entry;
+    return StatusMenuEntry::command(title, StatusMenuEntry::Action::refreshProvider, std::optional(snapshot.id));
 }
 
 QString TrayMenu::headline(const ProviderSnapshot &snapshot)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files/FilesError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,13 +30,25 @@ struct FileDocument
 
     // Reads the file on the shared pool. Throws FilesError.
     static QCoro::Task<FileDocument> open(QString url, QString root);
-    // Saves `text` over the existing file `url` (never creates one): checked on the shared pool,
-    // then replaced on the one writer, in the order the saves were asked for. On return the file
-    // holds the text; updating `savedText` is the caller's job. Throws FilesError; on failure the
-    // file is as it was. Main thread only.
+    // The folder a file was saved into is gone: the text can only go somewhere else.
+    class FolderGone : public FilesError
+    {
+    public:
+        using FilesError::FilesError;
+    };
+
+    // Saves `text` over the file `url`: checked on the shared pool, then replaced on the one
+    // writer, in the order the saves were asked for. A file deleted since it was read is written
+    // anew where it was, as a new file that replaces nothing, while its folder is there; when the
+    // folder is gone too, throws FolderGone. On return the file holds the text; updating
+    // `savedText` is the caller's job. Throws FilesError; on failure the file is as it was. Main
+    // thread only.
     static QCoro::Task<void> write(QString text, QString url, QString root);
     // The same save of bytes that are not, or need not be, text (kept exactly as given).
     static QCoro::Task<void> writeBytes(QByteArray bytes, QString url, QString root);
+    // Writes `text` as a new file `url`, making the missing folders on the way from the root;
+    // refuses a place where anything stands ("File already exists"). Otherwise as write().
+    static QCoro::Task<void> create(QString text, QString url, QString root);
 
     // The same work, blocking, for a caller already off the UI thread.
     static FileDocument read(const QString &url, const QString &root);
@@ -52,6 +66,10 @@ struct FileDocument
         // the old file's mode and renamed over the target; a kill at any moment leaves the old
         // or the new file. Throws FilesError.
         QCoro::Task<void> replace(QString target, QString through, QByteArray bytes, QString root);
+        // Writes `bytes` as the new file `target` (its folders' links resolved) the same way,
+        // the last step a rename that never replaces what took the name meanwhile; with
+        // `makeFolders` the missing folders on the way are made first. Throws FilesError.
+        QCoro::Task<void> create(QString target, QString through, QByteArray bytes, QString root, bool makeFolders);
 
         ~Writer();
 

@@ -21,10 +21,28 @@ void GitActionRunner::setBusy(bool busy)
     emit busyChanged();
 }
 
-Async::SharedTask<bool> GitActionRunner::start(Body body, Reload reload)
+std::optional<GitActionRunner::Answer> GitActionRunner::confirm(const QString &message, const QString &detail,
+                                                               const QString &action) const
 {
-    return Async::launch(this, [this, body, reload](Async::Guard guard) -> QCoro::Task<bool> {
-        if (!ready())
+    const quint64 generation = m_context.generation;
+    if (!m_context.confirm(message, detail, action))
+        return std::nullopt;
+    return Answer{generation, QString()};
+}
+
+std::optional<GitActionRunner::Answer> GitActionRunner::askText(const Alerts::TextQuestion &question) const
+{
+    const quint64 generation = m_context.generation;
+    std::optional<QString> typed = m_context.askText(question);
+    if (!typed)
+        return std::nullopt;
+    return Answer{generation, std::move(*typed)};
+}
+
+Async::SharedTask<bool> GitActionRunner::start(Body body, Reload reload, std::optional<Answer> answer)
+{
+    return Async::launch(this, [this, body, reload, answer](Async::Guard guard) -> QCoro::Task<bool> {
+        if (!ready() || (answer && answer->generation != m_context.generation))
             co_return false;
         const GitRepository repository = m_context.repositoryAt(m_context.workTree());
         setBusy(true);
@@ -42,7 +60,8 @@ Async::SharedTask<bool> GitActionRunner::start(Body body, Reload reload)
     });
 }
 
-Async::SharedTask<bool> GitActionRunner::run(QString success, QString failure, Operation operation)
+Async::SharedTask<bool> GitActionRunner::run(QString success, QString failure, Operation operation,
+                                             std::optional<Answer> answer)
 {
     Body body = [success, failure, operation](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
         std::exception_ptr error;
@@ -55,10 +74,11 @@ Async::SharedTask<bool> GitActionRunner::run(QString success, QString failure, O
             co_return Outcome(Git::describe(error, failure), false);
         co_return Outcome(success, true);
     };
-    return start(std::move(body));
+    return start(std::move(body), {}, std::move(answer));
 }
 
-void GitActionRunner::runAction(const QString &success, const QString &failure, Operation operation)
+void GitActionRunner::runAction(const QString &success, const QString &failure, Operation operation,
+                                std::optional<Answer> answer)
 {
-    run(success, failure, std::move(operation));
+    run(success, failure, std::move(operation), std::move(answer));
 }

@@ -20,6 +20,16 @@ bool blocksSwitch(const QString &described)
     return blocker.match(described).hasMatch() || Git::saysChangesWouldBeOverwritten(described);
 }
 
+// What a forced worktree removal deletes, by name: the first ten files and how many more.
+QString lossDetail(const QStringList &files)
+{
+    constexpr qsizetype named = 10;
+    QString names = files.mid(0, named).join(QStringLiteral(", "));
+    if (files.size() > named)
+        names = L10n::t("%1 and %2 more", L10n::locale(), {names, files.size() - named});
+    return L10n::t("Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1", L10n::locale(), {names});
+}
+
 // Spaces and tabs only: a line break in a name is left for the repository to refuse.
 QString trimmedBlanks(const QString &name)
 {
@@ -251,6 +261,9 @@ void GitBranchesController::removeWorktree(const GitWorktree &worktree)
     removal.failure = L10n::t("Failed to remove worktree", L10n::locale());
     removal.remove = [path](const GitRepository &repository, bool force) { return repository.removeWorktree(path, force); };
     removal.reloaded = GitTab::worktrees;
+    removal.refusal = [this, path] { return m_context.repositoryAt(m_context.workTree()).worktreeRemovalRefusal(path); };
+    // A forced removal deletes the worktree's changed and untracked files, not to the trash.
+    removal.loss = [this, path] { return m_context.repositoryAt(path).uncommittedFiles(); };
     removeOrForce(std::move(removal));
 }
 
@@ -258,22 +271,42 @@ void GitBranchesController::removeOrForce(ForcedRemoval removal)
 {
     if (!m_runner.ready())
         return;
-    if (!m_context.confirm(removal.question, QString(), removal.action))
+    if (const std::optional<QString> refused = removal.refusal ? removal.refusal() : std::nullopt) {
+        m_context.toast(*refused, false);
+        return;
+    }
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(removal.question, QString(), removal.action);
+    if (!answer)
         return;
     // The question is modal: the state may have moved on while it was open (the runner starts
     // nothing then).
     GitActionRunner::Body body = [this, removal](GitRepository repository,
                                                  Async::Guard guard) -> QCoro::Task<Outcome> {
         bool removed = false;
+        std::exception_ptr refusal;
         try {
             co_await removal.remove(repository, false);
             removed = true;
         } catch (...) {
+            refusal = std::current_exception();
         }
         if (!guard.ownerAlive() || removed)
             co_return Outcome(removal.done, removed);
-        // Whatever the first refusal was, the forced one is offered; its own failure is shown.
-        if (!m_context.confirm(removal.refused, removal.forceQuestion, removal.forceAction))
+        QString detail = removal.forceQuestion;
+        if (removal.loss) {
+            QStringList lost;
+            try {
+                lost = co_await removal.loss();
+            } catch (const std::exception &) {
+            }
+            if (!guard.ownerAlive())
+                co_return Outcome({}, false);
+            if (lost.isEmpty())
+                co_return Outcome(Git::describe(refusal, removal.failure), false);
+            detail = GitBranchesText::lossDetail(lost);
+        }
+        // The forced one is offered; its own failure is shown.
+        if (!m_context.confirm(removal.refused, detail, removal.forceAction))
             co_return Outcome({}, false, false);
         std::exception_ptr failure;
         try {
@@ -286,7 +319,7 @@ void GitBranchesController::removeOrForce(ForcedRemoval removal)
         co_return Outcome(removal.done, true);
     };
     const bool branchList = removal.reloaded == GitTab::branches;
-    m_runner.start(std::move(body), [this, branchList] { return branchList ? loadBranches() : loadWorktrees(); });
+    m_runner.start(std::move(body), [this, branchList] { return branchList ? loadBranches() : loadWorktrees(); }, answer);
 }
 
 Async::SharedTask<std::optional<QString>> GitBranchesController::createBranch(const QString &name,

@@ -79,6 +79,13 @@ private:
         QString failure;
         std::function<QCoro::Task<void>(const GitRepository &repository, bool force)> remove;
         GitTab reloaded = GitTab::branches;
+        // What refuses the removal before git is asked; none when nothing does. Checked before
+        // the first question, which is then not asked.
+        std::function<std::optional<QString>()> refusal;
+        // The files a forced removal deletes; with none, the first refusal was about something
+        // force does not overcome and is shown instead of the second question. Unset: force is
+        // offered whatever the refusal, with `forceQuestion` as its detail.
+        std::function<QCoro::Task<QStringList>()> loss;
     };
     void removeOrForce(ForcedRemoval removal);
 

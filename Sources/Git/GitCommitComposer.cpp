@@ -4,31 +4,9 @@
 #include "Git/GitError.h"
 #include "Platform/UserDefaults.h"
 #include "L10n.h"
-#include "Files/ProjectPaths.h"
-#include "Platform/Background.h"
 
-#include <QRegularExpression>
-
-namespace GitCommitMarkers {
+namespace GitCommitShown {
 namespace {
-
-// The conflicted files whose text still holds git's conflict markers. Blocking.
-QStringList withMarkers(const QString &root, const QList<GitFile> &conflicts)
-{
-    // A whole "<<<<<<<", "=======", ">>>>>>>" block as git writes it, with either line ending.
-    static const QRegularExpression marker(
-        QStringLiteral("^<{7}(?: [^\\n]*)?\\r?$[\\s\\S]*?^={7}\\r?$[\\s\\S]*?^>{7}(?: [^\\n]*)?\\r?$"),
-        QRegularExpression::MultilineOption);
-    QStringList marked;
-    for (const GitFile &file : conflicts) {
-        if (!Git::isProjectFile(file.path, root))
-            continue;
-        const std::optional<QByteArray> bytes = Git::readRegularFile(root + u'/' + file.path, 10 * 1'048'576);
-        if (bytes && bytes->contains("<<<<<<<") && marker.match(QString::fromUtf8(*bytes)).hasMatch())
-            marked << file.path;
-    }
-    return marked;
-}
 
 // The files a commit takes that the list did not show: with auto-stage every change it stages,
 // else the staged ones; a path the list showed in another section of the same kind counts as shown.
@@ -94,6 +72,9 @@ bool GitCommitComposer::canCommit() const
 {
     if (m_runner.busy() || m_summary.trimmed().isEmpty())
         return false;
+    // A commit concludes a merge, also one whose result is what HEAD already holds.
+    if (m_changes.sync().operation == GitSync::Operation::merge)
+        return true;
     if (m_autoStage)
         return GitChangesController::changedFileCount(m_changes.changes()) > 0;
     return !m_changes.changes().staged.isEmpty();
@@ -129,34 +110,45 @@ Async::SharedTask<bool> GitCommitComposer::commit()
             setCommitting(true);
             std::exception_ptr error;
             try {
+                const GitRepository::InProgress progress = co_await repository.inProgress();
                 GitChanges changes = co_await repository.changes();
                 if (!running.ownerAlive())
                     co_return Outcome({}, false);
+                // A commit of its own would go in among the rebased ones and leave the rebase
+                // stopped; git's own commands go on with it.
+                if (progress.operation == GitSync::Operation::rebase)
+                    throw GitError(L10n::t("A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.",
+                                           L10n::locale()));
                 // The commit takes only what the list showed: changes it has not shown yet (a file
-                // a terminal wrote, where no watch sees it) wait for the reload after this.
-                if (const QStringList unseen = GitCommitMarkers::notShown(changes, m_changes.changes(), m_autoStage);
-                    !unseen.isEmpty())
-                    throw GitError(L10n::t("The list did not show %1 yet. Look the changes over, then commit again.",
-                                           L10n::locale(), {Git::listedNames(unseen)}));
+                // a terminal wrote, where no watch sees it) wait for the reload after this. Said
+                // after a refusal of unresolved conflicts, before anything is staged.
+                const QStringList unseen = GitCommitShown::notShown(changes, m_changes.changes(), m_autoStage);
+                const auto refuseUnseen = [&unseen] {
+                    if (!unseen.isEmpty())
+                        throw GitError(L10n::t("The list did not show %1 yet. Look the changes over, then commit again.",
+                                               L10n::locale(), {Git::listedNames(unseen)}));
+                };
+                const bool merging = progress.operation == GitSync::Operation::merge;
                 if (m_autoStage
                     && (!changes.unstaged.isEmpty() || !changes.untracked.isEmpty() || !changes.conflicts.isEmpty())) {
-                    // Staging everything would commit the markers of a conflict nobody resolved.
-                    auto find = [root = repository.root(), conflicts = changes.conflicts] {
-                        return GitCommitMarkers::withMarkers(root, conflicts);
-                    };
-                    const QStringList marked = co_await Async::runInBackground(std::move(find));
-                    if (!running.ownerAlive())
-                        co_return Outcome({}, false);
-                    if (!marked.isEmpty())
-                        throw GitError(L10n::t("Resolve the conflicts first: conflict markers remain in %1",
-                                               L10n::locale(), {marked.join(QStringLiteral(", "))}));
+                    // Staging a file git lists as unmerged marks it resolved as it stands: with
+                    // its markers, or as our side of a binary file. Only the user resolves one.
+                    if (!changes.conflicts.isEmpty()) {
+                        QStringList unmerged;
+                        for (const GitFile &file : changes.conflicts)
+                            unmerged << file.path;
+                        throw GitError(L10n::t("Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.",
+                                               L10n::locale(), {unmerged.join(QStringLiteral(", "))}));
+                    }
+                    refuseUnseen();
                     co_await repository.stageAll();
                     changes = co_await repository.changes();
                     if (!running.ownerAlive())
                         co_return Outcome({}, false);
                     m_context.toast(L10n::t("Auto-staged all changes", L10n::locale()), true);
                 }
-                if (changes.staged.isEmpty())
+                refuseUnseen();
+                if (changes.staged.isEmpty() && !merging)
                     throw GitError(m_autoStage ? L10n::t("No staged changes after auto-stage", L10n::locale())
                                                : L10n::t("No staged changes", L10n::locale()));
                 co_await repository.commit(text);
@@ -185,14 +177,18 @@ void GitCommitComposer::amend()
 {
     if (!m_runner.ready())
         return;
-    if (!m_context.confirm(L10n::t("Amend the last commit?", L10n::locale()), L10n::t("If you entered a message, it replaces the previous commit message.", L10n::locale()),
-                 L10n::t("Amend", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Amend the last commit?", L10n::locale()),
+        L10n::t("What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.",
+                L10n::locale()),
+        L10n::t("Amend", L10n::locale()));
+    if (!answer)
         return;
     const QString text = message();
     const std::optional<QString> replacement = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    Async::launch(this, [this, replacement](Async::Guard guard) -> QCoro::Task<void> {
+    Async::launch(this, [this, replacement, answer](Async::Guard guard) -> QCoro::Task<void> {
         auto operation = [replacement](const GitRepository &repository) { return repository.amend(replacement); };
-        const Async::SharedTask<bool> amended = m_runner.run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation));
+        const Async::SharedTask<bool> amended = m_runner.run(L10n::t("Commit amended", L10n::locale()), L10n::t("Amend failed", L10n::locale()), std::move(operation), answer);
         const bool succeeded = co_await amended;
         if (guard.ownerAlive() && succeeded)
             clearMessage();

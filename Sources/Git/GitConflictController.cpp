@@ -82,6 +82,18 @@ void GitConflictController::resolveConflict()
     // The text of this moment is written; edits made while git runs are not.
     const QString path = m_conflict->path;
     const std::optional<QByteArray> content = m_conflict->resolvedBytes();
+    // Staged, git's markers would count as the resolution and go into the next commit.
+    std::optional<GitActionRunner::Answer> answer;
+    if (const std::optional<qsizetype> line =
+            content && !m_conflict->binary ? GitConflictState::markerLine(*content) : std::nullopt) {
+        answer = m_runner.confirm(
+            L10n::t("Mark \"%1\" resolved with conflict markers in it?", L10n::locale(), {path}),
+            L10n::t("From line %1 the text still holds git's conflict markers (<<<<<<<, ======= and >>>>>>>). Marked resolved, they are staged as they stand and go into the next commit.",
+                    L10n::locale(), {*line}),
+            L10n::t("Mark Resolved", L10n::locale()));
+        if (!answer)
+            return;
+    }
     m_runner.start([this, path, content](GitRepository repository, Async::Guard guard) -> QCoro::Task<Outcome> {
         std::exception_ptr failure;
         try {
@@ -98,7 +110,7 @@ void GitConflictController::resolveConflict()
         if (guard.ownerAlive())
             setConflict(std::nullopt);
         co_return Outcome(L10n::t("Conflict resolved and staged", L10n::locale()), true);
-    });
+    }, {}, answer);
 }
 
 #include "moc_GitConflictController.cpp"

@@ -1,6 +1,7 @@
 #include "Git/GitConflictState.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <utility>
@@ -127,4 +128,18 @@ QString GitConflictState::withLineEndingsOf(const QString &origin, const QString
         text += ending;
     }
     return text;
+}
+
+std::optional<qsizetype> GitConflictState::markerLine(const QByteArray &text)
+{
+    if (!text.contains("<<<<<<<"))
+        return std::nullopt;
+    static const QRegularExpression block(
+        QStringLiteral("^<{7}(?: [^\\n]*)?\\r?$[\\s\\S]*?^={7}\\r?$[\\s\\S]*?^>{7}(?: [^\\n]*)?\\r?$"),
+        QRegularExpression::MultilineOption);
+    const QString decoded = QString::fromUtf8(text);
+    const QRegularExpressionMatch match = block.match(decoded);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QStringView(decoded).left(match.capturedStart()).count(u'\n') + 1;
 }

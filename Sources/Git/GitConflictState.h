@@ -42,4 +42,7 @@ struct GitConflictState
     // around the edit, and the most common ending of `origin` for new lines. Unchanged when
     // `edited` holds a carriage return itself or `origin` ends every line with a line feed.
     static QString withLineEndingsOf(const QString &origin, const QString &edited);
+    // The line (from 1) where a whole block of git's conflict markers begins ("<<<<<<<", then
+    // "=======", then ">>>>>>>", each a line of its own, with either line ending); none without one.
+    static std::optional<qsizetype> markerLine(const QByteArray &text);
 };

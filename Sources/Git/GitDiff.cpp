@@ -35,6 +35,19 @@ TokenClass tokenClass(QStringView grapheme)
     return TokenClass::other;
 }
 
+// A row's text as a UTF-8 decoder shows it: a byte the diff kept as a lone surrogate (see
+// RawNames) is one replacement character.
+QString shownText(QStringView piece)
+{
+    QString text = piece.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !(i > 0 && text.at(i - 1).isHighSurrogate()))
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString canonical(QStringView text)
 {
     return text.toString().normalized(QString::NormalizationForm_C);
@@ -58,11 +71,11 @@ GitDiff::GitDiff(const QString &text)
         line.id = lines.size();
         if (piece.startsWith(u"\\ ")) {
             line.kind = Kind::warning;
-            line.content = piece.toString();
+            line.content = GitDiffParsing::shownText(piece);
             line.hunk = hunk;
         } else if (piece.startsWith(u"diff ")) {
             line.kind = Kind::meta;
-            line.content = piece.toString();
+            line.content = GitDiffParsing::shownText(piece);
             inHeader = true;
         } else if (piece.startsWith(u"@@")) {
             if (const auto numbers = starts(piece)) {
@@ -71,27 +84,27 @@ GitDiff::GitDiff(const QString &text)
             }
             ++hunk;
             line.kind = Kind::header;
-            line.content = piece.toString();
+            line.content = GitDiffParsing::shownText(piece);
             line.hunk = hunk;
             inHeader = false;
         } else if (inHeader) {
             line.kind = Kind::meta;
-            line.content = piece.toString();
+            line.content = GitDiffParsing::shownText(piece);
         } else if (piece.startsWith(u'+')) {
             line.kind = Kind::add;
-            line.content = piece.mid(1).toString();
+            line.content = GitDiffParsing::shownText(piece.mid(1));
             line.newNumber = newCounter++;
             line.hunk = hunk;
             ++added;
         } else if (piece.startsWith(u'-')) {
             line.kind = Kind::remove;
-            line.content = piece.mid(1).toString();
+            line.content = GitDiffParsing::shownText(piece.mid(1));
             line.oldNumber = oldCounter++;
             line.hunk = hunk;
             ++removed;
         } else {
             line.kind = Kind::context;
-            line.content = (piece.startsWith(u' ') ? piece.mid(1) : piece).toString();
+            line.content = GitDiffParsing::shownText(piece.startsWith(u' ') ? piece.mid(1) : piece);
             line.oldNumber = oldCounter++;
             line.newNumber = newCounter++;
             line.hunk = hunk;

@@ -26,7 +26,9 @@ public:
     {
         qint64 id = 0; // position in `lines`
         Kind kind = Kind::meta;
-        QString content; // without the "+", "-" or " " of add, remove and context rows
+        // Without the "+", "-" or " " of add, remove and context rows; a byte that is not UTF-8
+        // shows as a replacement character.
+        QString content;
         std::optional<qint64> oldNumber; // remove and context rows
         std::optional<qint64> newNumber; // add and context rows
         qint64 hunk = -1; // index into `hunks`; -1 outside every hunk
@@ -40,7 +42,8 @@ public:
         std::optional<qint64> oldStart; // absent when the header does not read
         std::optional<qint64> newStart;
         // The file header and this hunk's lines, each ended by a line feed: what `git apply`
-        // is given on its standard input to apply this hunk alone.
+        // is given on its standard input to apply this hunk alone. Bytes that are not UTF-8
+        // stay as the text held them (RawNames' lone surrogates).
         QString patch;
 
         bool operator==(const Hunk &) const = default;

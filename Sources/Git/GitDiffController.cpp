@@ -210,10 +210,13 @@ void GitDiffController::applyHunk(const QString &action)
     // What the hunk action works with is fixed now, whatever the viewer shows meanwhile.
     const GitFile target = file->file;
     const QString patch = text->diff.hunks.at(m_diff->selectedHunk).patch;
-    if (action == QLatin1String("discard")
-        && !m_context.confirm(L10n::t("Discard this hunk?", L10n::locale()), L10n::t("This cannot be undone.", L10n::locale()),
-                    L10n::t("Discard", L10n::locale())))
-        return;
+    std::optional<GitActionRunner::Answer> answer;
+    if (action == QLatin1String("discard")) {
+        answer = m_runner.confirm(L10n::t("Discard this hunk?", L10n::locale()), L10n::t("This cannot be undone.", L10n::locale()),
+                                  L10n::t("Discard", L10n::locale()));
+        if (!answer)
+            return;
+    }
     // The question is modal: the runner starts nothing when the state moved on meanwhile.
     GitActionRunner::Body body = [target, patch, action](GitRepository repository, Async::Guard) -> QCoro::Task<Outcome> {
         const GitDiffTexts::HunkTexts texts = GitDiffTexts::hunkTexts(action);
@@ -237,7 +240,7 @@ void GitDiffController::applyHunk(const QString &action)
             co_await loadDiff();
         });
     };
-    m_runner.start(std::move(body), std::move(reload));
+    m_runner.start(std::move(body), std::move(reload), answer);
 }
 
 void GitDiffController::editDiffFile()

@@ -57,18 +57,29 @@ void GitFileActions::discard(GitFile file)
     const bool alsoUnstaged = file.section == GitFile::Section::staged &&
         std::any_of(m_changes.changes().unstaged.cbegin(), m_changes.changes().unstaged.cend(),
                     [&file](const GitFile &other) { return other.path == file.path; });
-    const QString detail = alsoUnstaged
+    // A file the last commit does not hold goes back to not being there: to the trash.
+    const bool staged = file.section == GitFile::Section::staged;
+    const bool renamed = staged && file.status == QLatin1String("R") && file.oldPath;
+    const bool added = staged && (file.status == QLatin1String("A") || file.status == QLatin1String("C"));
+    QString detail = alsoUnstaged
         ? L10n::t("Its unstaged changes in the working tree are thrown away too: the file goes back to the last commit. This cannot be undone.", L10n::locale())
         : L10n::t("This cannot be undone.", L10n::locale());
-    const bool confirmed = untracked
-        ? m_context.confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
-        : m_context.confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
-    if (!confirmed)
+    if (renamed)
+        detail = L10n::t("The rename is undone: \"%1\" comes back as the last commit has it, and \"%2\" is unstaged and moved to the Trash, where you can put it back.",
+                         L10n::locale(), {*file.oldPath, file.path});
+    else if (added)
+        detail = L10n::t("It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.", L10n::locale());
+    const std::optional<GitActionRunner::Answer> answer = untracked
+        ? m_runner.confirm(L10n::t("Move \"%1\" to the Trash?", L10n::locale(), {file.path}), L10n::t("You can put it back from the Trash.", L10n::locale()), L10n::t("Move to Trash", L10n::locale()))
+        : m_runner.confirm(L10n::t("Discard changes to \"%1\"?", L10n::locale(), {file.path}), detail, L10n::t("Discard", L10n::locale()));
+    if (!answer)
         return;
     const QString path = file.path;
     const GitFile::Section section = file.section;
+    const std::optional<QString> renamedFrom = renamed ? file.oldPath : std::nullopt;
     m_runner.runAction(L10n::t("Changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
-              [path, section](const GitRepository &repository) { return repository.discard(path, section); });
+              [path, section, renamedFrom](const GitRepository &repository) { return repository.discard(path, section, renamedFrom); },
+              answer);
 }
 
 void GitFileActions::stash(std::optional<GitFile> file)
@@ -79,13 +90,13 @@ void GitFileActions::stash(std::optional<GitFile> file)
     question.message = file ? L10n::t("Stash %1", L10n::locale(), {file->name()}) : L10n::t("Stash all changes", L10n::locale());
     question.action = L10n::t("OK", L10n::locale());
     question.placeholder = L10n::t("Message (optional)", L10n::locale());
-    const std::optional<QString> typed = m_context.askText(question);
-    if (!typed)
+    const std::optional<GitActionRunner::Answer> answer = m_runner.askText(question);
+    if (!answer)
         return;
-    const std::optional<QString> message = typed->isEmpty() ? std::nullopt : typed;
+    const std::optional<QString> message = answer->text.isEmpty() ? std::nullopt : std::optional<QString>(answer->text);
     const std::optional<QString> path = file ? std::optional<QString>(file->path) : std::nullopt;
     m_runner.runAction(file ? L10n::t("File stashed", L10n::locale()) : L10n::t("Changes stashed", L10n::locale()), L10n::t("Failed to stash", L10n::locale()),
-              [path, message](const GitRepository &repository) { return repository.stash(path, message, false); });
+              [path, message](const GitRepository &repository) { return repository.stash(path, message, false); }, answer);
 }
 
 void GitFileActions::stageAll()
@@ -104,45 +115,53 @@ void GitFileActions::discardAll()
 {
     if (m_runner.busy())
         return;
-    if (!m_context.confirm(L10n::t("Discard all unstaged changes?", L10n::locale()),
-                 L10n::t("Tracked files go back to their last committed state (not undoable). Untracked files are moved to "
-                    "the Trash.", L10n::locale()),
-                 L10n::t("Discard All", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Discard all unstaged changes?", L10n::locale()),
+        L10n::t("Tracked files go back to their last committed state (not undoable). Untracked files are moved to "
+                "the Trash.", L10n::locale()),
+        L10n::t("Discard All", L10n::locale()));
+    if (!answer)
         return;
     m_runner.runAction(L10n::t("All unstaged changes discarded", L10n::locale()), L10n::t("Failed to discard changes", L10n::locale()),
-              [](const GitRepository &repository) { return repository.discardAllUnstaged(); });
+              [](const GitRepository &repository) { return repository.discardAllUnstaged(); }, answer);
 }
 
 void GitFileActions::undoLastCommit()
 {
     if (m_runner.busy())
         return;
-    if (!m_context.confirm(L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Undo the last commit?", L10n::locale()), L10n::t("Its changes stay staged.", L10n::locale()), L10n::t("Undo", L10n::locale()));
+    if (!answer)
         return;
     m_runner.runAction(L10n::t("Commit undone, changes kept staged", L10n::locale()), L10n::t("Failed to undo commit", L10n::locale()),
-              [](const GitRepository &repository) { return repository.undoLastCommit(); });
+              [](const GitRepository &repository) { return repository.undoLastCommit(); }, answer);
 }
 
 void GitFileActions::revert(Git::Commit commit)
 {
     if (m_runner.busy())
         return;
-    if (!m_context.confirm(L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Revert commit %1?", L10n::locale(), {commit.shortHash}), L10n::t("A new commit will undo its changes.", L10n::locale()), L10n::t("Revert", L10n::locale()));
+    if (!answer)
         return;
     const QString hash = commit.hash;
     m_runner.runAction(L10n::t("Commit %1 reverted", L10n::locale(), {commit.shortHash}), L10n::t("Failed to revert commit", L10n::locale()),
-              [hash](const GitRepository &repository) { return repository.revert(hash); });
+              [hash](const GitRepository &repository) { return repository.revert(hash); }, answer);
 }
 
 void GitFileActions::dropStash(GitStash stash)
 {
     if (m_runner.busy())
         return;
-    if (!m_context.confirm(L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale())))
+    const std::optional<GitActionRunner::Answer> answer = m_runner.confirm(
+        L10n::t("Drop %1?", L10n::locale(), {stash.ref}), L10n::t("This cannot be undone.", L10n::locale()), L10n::t("Drop", L10n::locale()));
+    if (!answer)
         return;
     const QString reference = stash.ref;
     m_runner.runAction(L10n::t("Stash dropped", L10n::locale()), L10n::t("Failed to drop stash", L10n::locale()),
-              [reference](const GitRepository &repository) { return repository.dropStash(reference); });
+              [reference](const GitRepository &repository) { return repository.dropStash(reference); }, answer);
 }
 
 void GitFileActions::applyStash(const GitStash &stash, bool pop)

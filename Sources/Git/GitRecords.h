@@ -99,14 +99,16 @@ struct GitSync
     std::optional<QString> upstream;
     int ahead = 0;
     int behind = 0;
-    // The setting of the repository's own configuration that names a program, for which the
-    // automatic fetch does not run; none while it runs (set by the model, not by the read).
+    // What keeps the automatic fetch from fetching: the transport it does not take ("ext",
+    // "file", a remote helper's name) or the setting of the repository's own configuration that
+    // would have had ssh or git:// run its program; none while it fetches (set by the model, not
+    // by the read).
     std::optional<QString> autoFetchSkippedFor = {};
-    // A rebase or bisect under way in this working tree (its head is then detached), and for a
-    // rebase the branch it is rebasing when git names one.
-    enum class Operation { rebase, bisect };
+    // A rebase, merge or bisect under way in this working tree (a rebase's head is detached),
+    // and the branch a rebase rebases or a merge takes in, where git names one.
+    enum class Operation { rebase, merge, bisect };
     std::optional<Operation> operation = {};
-    std::optional<QString> rebasing = {};
+    std::optional<QString> operationBranch = {};
 
     bool operator==(const GitSync &) const = default;
 };

@@ -5,11 +5,11 @@
 #include "L10n.h"
 #include "Support/Executables.h"
 
-#include "Platform/Background.h"
-#include "Platform/TreeWatcher.h"
-
-#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+
+using namespace std::chrono_literals;
 
 namespace GitRepositoryRunner {
 namespace {
@@ -26,8 +26,8 @@ QString parameter(const QString &key, const QString &value)
 }
 
 // The settings through which a project's configuration could start a program on a read.
-// Given through the environment rather than "-c", so git hands them on to the git it runs
-// in submodules, and the argument lists stay as the operations state them.
+// Given through the environment rather than "-c", so the argument lists stay as the operations
+// state them; git hands them on to every git it starts.
 QStringList readParameters()
 {
     return {
@@ -35,8 +35,8 @@ QStringList readParameters()
         parameter(QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null")),
         parameter(QStringLiteral("core.pager"), QStringLiteral("cat")),
         parameter(QStringLiteral("log.showSignature"), QStringLiteral("false")),
-        // A submodule's diff in full runs git inside it under the submodule's own configuration,
-        // where "--no-ext-diff" and "--no-textconv" do not follow: its external diff would run.
+        // A submodule's change as its two commits: "log" reads the submodule's history, "diff"
+        // runs git inside it under the submodule's own configuration.
         parameter(QStringLiteral("diff.submodule"), QStringLiteral("short")),
     };
 }
@@ -49,6 +49,14 @@ QStringList backgroundParameters()
         parameter(QStringLiteral("core.hooksPath"), QStringLiteral("/dev/null")),
         parameter(QStringLiteral("core.pager"), QStringLiteral("cat")),
     };
+}
+
+// The transports the automatic fetch may use: the network's own. Never a command ("ext::",
+// "fd::"), a local path (whose upload-pack runs under that other repository's configuration)
+// or a remote helper, whichever setting names them: git refuses every other transport.
+QStringList networkTransports()
+{
+    return {QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("ssh"), QStringLiteral("git")};
 }
 
 // The names of the filter drivers a repository's own configuration defines, in
@@ -73,29 +81,136 @@ QSet<QString> filterDrivers(const QByteArray &listing)
     return names;
 }
 
-// The configuration files of the submodules of the working tree at `top`: every git folder kept
-// below `modules` (the git folder's "modules"), and the own ".git" folder of a submodule at one
-// of `paths`. Blocking.
-QStringList submoduleConfigurations(const QString &top, const QString &modules, const QStringList &paths)
+// The arguments with "--ignore-submodules=dirty" right after the command (past git's own
+// options and their "-c" values): what changed inside a submodule is never looked at, so git
+// runs nothing in it, while a submodule whose checked-out commit moved is still listed. Given
+// on the command line, as no setting of any repository overrides it.
+QStringList submodulesUnentered(QStringList arguments)
 {
-    QStringList files;
-    const auto add = [&files](const QString &folder) {
-        const QFileInfo config(folder + QStringLiteral("/config"));
-        if (config.isFile() && !config.isSymLink() && QFileInfo(folder + QStringLiteral("/HEAD")).exists())
-            files << config.filePath();
+    qsizetype at = 0;
+    while (at < arguments.size() && arguments.at(at).startsWith(u'-'))
+        at += arguments.at(at) == QLatin1String("-c") ? 2 : 1;
+    if (at < arguments.size())
+        arguments.insert(at + 1, QStringLiteral("--ignore-submodules=dirty"));
+    return arguments;
+}
+
+// One entry of `git config --list --show-scope -z`, its key as git lists it (section and
+// variable in lower case).
+struct ConfigEntry
+{
+    QByteArray scope;
+    QString key;
+    QString value;
+};
+
+QList<ConfigEntry> configEntries(const QByteArray &listing)
+{
+    QList<ConfigEntry> entries;
+    const QList<QByteArray> fields = listing.split('\0');
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &entry = fields.at(i + 1);
+        const qsizetype newline = entry.indexOf('\n');
+        entries.append({fields.at(i), QString::fromUtf8(newline < 0 ? entry : entry.left(newline)),
+                        newline < 0 ? QString() : QString::fromUtf8(entry.mid(newline + 1))});
+    }
+    return entries;
+}
+
+// The user's own files and the system's, as opposed to the repository's.
+bool isUsersScope(const QByteArray &scope)
+{
+    return scope == "global" || scope == "system";
+}
+
+std::optional<QString> usersValue(const QList<ConfigEntry> &entries, QLatin1String key)
+{
+    std::optional<QString> value;
+    for (const ConfigEntry &entry : entries)
+        if (isUsersScope(entry.scope) && entry.key == key)
+            value = entry.value;
+    return value;
+}
+
+// The first key of the repository's own files (its config, its worktree's and what they include)
+// whose section and variable are these, whatever its subsection.
+std::optional<QString> repositorysKey(const QList<ConfigEntry> &entries, QLatin1String section, QLatin1String variable)
+{
+    for (const ConfigEntry &entry : entries) {
+        if ((entry.scope != "local" && entry.scope != "worktree") || !entry.key.startsWith(section + u'.')
+            || !entry.key.endsWith(u'.' + variable))
+            continue;
+        return entry.key;
+    }
+    return std::nullopt;
+}
+
+// The environment of the automatic fetch, and for each transport it leaves out beyond the
+// network's own, the setting of the repository's that made it do so.
+struct AutomaticFetch
+{
+    QMap<QString, QString> environment;
+    QHash<QString, QString> refusedFor;
+};
+
+AutomaticFetch automaticFetch(const QList<ConfigEntry> &entries)
+{
+    AutomaticFetch fetch;
+    QStringList parameters = backgroundParameters();
+    // An empty helper clears the list the files made; the user's own helpers come back after
+    // it, in their order and with their URLs, so the repository's (of any URL) never run.
+    parameters << parameter(QStringLiteral("credential.helper"), QString());
+    for (const ConfigEntry &entry : entries)
+        if (isUsersScope(entry.scope) && entry.key.startsWith(QLatin1String("credential."))
+            && entry.key.endsWith(QLatin1String(".helper")))
+            parameters << parameter(entry.key, entry.value);
+    // The command that lists an alternate's refs; without it, none are offered, which costs the
+    // fetch nothing but perhaps objects the alternate already holds.
+    if (repositorysKey(entries, QLatin1String("core"), QLatin1String("alternaterefscommand")))
+        parameters << parameter(QStringLiteral("core.alternateRefsCommand"),
+                                usersValue(entries, QLatin1String("core.alternaterefscommand")).value_or(QStringLiteral("true")));
+    fetch.environment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), parameters.join(u' '));
+
+    // GIT_SSH_COMMAND goes before any configuration: the user's own, else the user's GIT_SSH,
+    // else ssh, which may then not ask on a terminal either.
+    if (!qEnvironmentVariableIsSet("GIT_SSH_COMMAND")) {
+        QString ssh = QStringLiteral("ssh -o BatchMode=yes");
+        if (const std::optional<QString> own = usersValue(entries, QLatin1String("core.sshcommand")))
+            ssh = *own;
+        else if (qEnvironmentVariableIsSet("GIT_SSH"))
+            ssh = singleQuoted(qEnvironmentVariable("GIT_SSH"));
+        fetch.environment.insert(QStringLiteral("GIT_SSH_COMMAND"), ssh);
+    }
+
+    // The program ssh runs on the other side, and the proxy of git://, are the first the files
+    // name: no setting given after the repository's can take their place, so the transport goes.
+    QStringList transports = networkTransports();
+    const std::pair<QLatin1String, std::optional<QString>> programs[] = {
+        {QLatin1String("ssh"), repositorysKey(entries, QLatin1String("remote"), QLatin1String("uploadpack"))},
+        {QLatin1String("git"), repositorysKey(entries, QLatin1String("core"), QLatin1String("gitproxy"))},
     };
-    if (QFileInfo(modules).isDir()) {
-        const TreeWatcher::Walk walk = TreeWatcher::walk(
-            modules, {QStringLiteral("objects"), QStringLiteral("refs"), QStringLiteral("logs"), QStringLiteral("hooks")});
-        for (const QString &folder : walk.folders)
-            add(folder);
+    for (const auto &[transport, key] : programs) {
+        if (!key)
+            continue;
+        transports.removeOne(transport);
+        fetch.refusedFor.insert(transport, *key);
     }
-    for (const QString &path : paths) {
-        const QFileInfo own(top + u'/' + path + QStringLiteral("/.git"));
-        if (Git::isProjectFile(path, top) && own.isDir() && !own.isSymLink())
-            add(own.filePath());
+    fetch.environment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), transports.join(u':'));
+    return fetch;
+}
+
+// The transport git refused to use, from what it printed.
+std::optional<QString> refusedTransport(const std::exception_ptr &failure)
+{
+    static const QRegularExpression refused(QStringLiteral("transport '(.*)' not allowed"));
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SubprocessError &failed) {
+        if (const QRegularExpressionMatch match = refused.match(failed.stderr()); match.hasMatch())
+            return match.captured(1);
+    } catch (...) {
     }
-    return files;
+    return std::nullopt;
 }
 
 }
@@ -172,50 +287,23 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
     QStringList parameters = GitRepositoryRunner::readParameters();
     if (access == Access::readWorkTree) {
         // A filter runs on every file git compares with the index; an empty command is no filter.
-        // Git goes into submodules with these settings, so their own drivers go too.
-        const auto filters = [](GitRepository repository, QStringList place) -> QCoro::Task<QByteArray> {
-            try {
-                const QStringList arguments = QStringList{QStringLiteral("config")} + place
-                    + QStringList{QStringLiteral("-z"), QStringLiteral("--show-scope"), QStringLiteral("--get-regexp"),
-                                  QStringLiteral("^filter\\.")};
-                co_return (co_await repository.git(arguments, Access::read)).data;
-            } catch (const SubprocessError &) {
-                // No filter configured (git says so with status 1), or no repository at all.
-                co_return QByteArray();
-            }
-        };
-        QByteArray listing = co_await filters(self, QStringList());
-        auto hasSubmodules = [file = self.m_root + QStringLiteral("/.gitmodules")] { return QFileInfo(file).isFile(); };
-        if (co_await Async::runInBackground(std::move(hasSubmodules))) {
-            QStringList paths;
-            QString modules;
-            try {
-                const QStringList listed{QStringLiteral("config"), QStringLiteral("--file"), QStringLiteral(".gitmodules"),
-                                         QStringLiteral("-z"), QStringLiteral("--get-regexp"),
-                                         QStringLiteral("^submodule\\..*\\.path$")};
-                const QByteArray entries = (co_await self.git(listed, Access::read)).data;
-                for (const QByteArray &entry : entries.split('\0'))
-                    if (entry.contains('\n'))
-                        paths << QString::fromUtf8(entry.mid(entry.indexOf('\n') + 1));
-                const QStringList folder{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
-                                         QStringLiteral("--git-path"), QStringLiteral("modules")};
-                modules = (co_await self.git(folder, Access::read)).stdout;
-            } catch (const SubprocessError &) {
-            }
-            auto find = [top = self.m_root, modules, paths] {
-                return GitRepositoryRunner::submoduleConfigurations(top, modules, paths);
-            };
-            const QStringList files = co_await Async::runInBackground(std::move(find));
-            for (const QString &file : files) {
-                const QStringList place{QStringLiteral("--file"), file};
-                listing += co_await filters(self, place);
-            }
+        // The drivers are those git itself reads for this run: the same files, includes and
+        // conditional includes followed as the read will follow them. No submodule's count, as
+        // the read never looks inside one.
+        QByteArray listing;
+        try {
+            const QStringList arguments{QStringLiteral("config"), QStringLiteral("-z"), QStringLiteral("--show-scope"),
+                                        QStringLiteral("--get-regexp"), QStringLiteral("^filter\\.")};
+            listing = (co_await self.git(arguments, Access::read)).data;
+        } catch (const SubprocessError &) {
+            // No filter configured (git says so with status 1), or no repository at all.
         }
-        for (const QString &driver : GitRepositoryRunner::filterDrivers(listing))
+        const QSet<QString> drivers = GitRepositoryRunner::filterDrivers(listing);
+        for (const QString &driver : drivers)
             for (const char *key : {"clean", "smudge", "process"})
                 parameters << GitRepositoryRunner::parameter(
                     QStringLiteral("filter.") + driver + u'.' + QLatin1String(key), QString());
-        for (const QString &driver : GitRepositoryRunner::filterDrivers(listing))
+        for (const QString &driver : drivers)
             parameters << GitRepositoryRunner::parameter(QStringLiteral("filter.") + driver + QStringLiteral(".required"),
                                                          QStringLiteral("false"));
     }
@@ -225,7 +313,8 @@ QCoro::Task<QString> GitRepository::readConfiguration(Access access) const
 QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access access,
                                                    std::chrono::milliseconds timeout, qint64 maxBytes,
                                                    std::optional<QByteArray> input,
-                                                   Async::CancellationToken cancellation) const
+                                                   Async::CancellationToken cancellation,
+                                                   QMap<QString, QString> environment) const
 {
     const GitRepository self = *this;
     self.m_stop.throwIfCancelled();
@@ -234,6 +323,9 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     const std::optional<QString> executable = Executables::find(self.m_tool);
     if (!executable)
         throw SubprocessError::notFound(QStringLiteral("git"));
+    const bool reads = access == Access::read || access == Access::readWorkTree;
+    if (access == Access::readWorkTree)
+        arguments = GitRepositoryRunner::submodulesUnentered(std::move(arguments));
     Subprocess::Options options;
     options.input = std::move(input);
     options.cancellation = std::move(cancellation);
@@ -247,24 +339,70 @@ QCoro::Task<Subprocess::Output> GitRepository::git(QStringList arguments, Access
     if (access == Access::background) {
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"),
                                       GitRepositoryRunner::backgroundParameters().join(u' '));
+        options.setEnvironment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), GitRepositoryRunner::networkTransports().join(u':'));
         // An empty askpass is no askpass at all (git does not go on to SSH_ASKPASS either).
         options.setEnvironment.insert(QStringLiteral("GIT_ASKPASS"), QString());
         options.unsetEnvironment << QStringLiteral("SSH_ASKPASS");
         options.setEnvironment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("never"));
-    } else if (access != Access::write) {
+    } else if (reads) {
         options.setEnvironment.insert(QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0"));
+        // No transport at all, whatever the configuration allows: git hands this on to every git
+        // it starts, the lazy fetch of a partial clone's missing objects included. An empty list
+        // names no transport git has.
+        options.setEnvironment.insert(QStringLiteral("GIT_ALLOW_PROTOCOL"), QString());
         const QString configuration = co_await self.readConfiguration(access);
         options.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), configuration);
-    } else {
-        // What the application itself was started with must not stand in for the project's own.
-        options.unsetEnvironment << QStringLiteral("GIT_CONFIG_PARAMETERS");
     }
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        options.setEnvironment.insert(it.key(), it.value());
     // The configuration read above may have outlived the stop.
     self.m_stop.throwIfCancelled();
     // A read may end at any point; a change is left to finish, so it never leaves a lock behind.
-    if ((access == Access::read || access == Access::readWorkTree) && !options.cancellation.canBeCancelled())
+    if (reads && !options.cancellation.canBeCancelled())
         options.cancellation = self.m_stop;
-    co_return co_await Subprocess::run(*executable, arguments, self.m_root, timeout, maxBytes, options);
+    Subprocess::Output output;
+    bool missing = false;
+    try {
+        output = co_await Subprocess::run(*executable, arguments, self.m_root, timeout, maxBytes, options);
+    } catch (const SubprocessError &failed) {
+        // The lazy fetch git tried for an object a partial clone lacks, refused above.
+        if (!reads || !failed.stderr().contains(QLatin1String("from promisor remote")))
+            throw;
+        missing = true;
+    }
+    if (missing)
+        throw GitError(L10n::t("Not available locally: this partial clone has not downloaded it yet. Run git in a terminal "
+                               "to download it, for example git show.",
+                               L10n::locale()));
+    co_return output;
+}
+
+QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
+{
+    const GitRepository self = *this;
+    const QStringList remotes{QStringLiteral("remote")};
+    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
+        throw GitError(L10n::t("No remote configured", L10n::locale()));
+    const QStringList listing{QStringLiteral("config"), QStringLiteral("--list"), QStringLiteral("--show-scope"),
+                              QStringLiteral("-z")};
+    const QByteArray configuration = (co_await self.git(listing, Access::read, 10s, 4 * mebibyte)).data;
+    const GitRepositoryRunner::AutomaticFetch guards =
+        GitRepositoryRunner::automaticFetch(GitRepositoryRunner::configEntries(configuration));
+    std::exception_ptr failure;
+    try {
+        // Submodules (each with a configuration of its own) and the maintenance a fetch may start
+        // afterwards stay out of a fetch nobody asked for.
+        const QStringList arguments{QStringLiteral("fetch"), QStringLiteral("--prune"), QStringLiteral("--no-recurse-submodules"),
+                                    QStringLiteral("--no-auto-maintenance")};
+        co_await self.git(arguments, Access::background, 120s, 2 * mebibyte, std::nullopt, {}, guards.environment);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return std::nullopt;
+    if (const std::optional<QString> transport = GitRepositoryRunner::refusedTransport(failure))
+        co_return guards.refusedFor.value(*transport, *transport);
+    throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
 }
 
 QString GitRepository::commitError(const std::exception_ptr &error, const QString &fallback)

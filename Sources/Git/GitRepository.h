@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,13 @@ public:
     // the refs and HEAD. One status run; throws when it fails.
     QCoro::Task<QByteArray> treeFingerprint() const;
     QCoro::Task<GitSync> sync() const;
+    // What git is in the middle of in this working tree, as sync() reads it; never throws.
+    struct InProgress
+    {
+        std::optional<GitSync::Operation> operation;
+        std::optional<QString> branch;
+    };
+    QCoro::Task<InProgress> inProgress() const;
 
     // History, branches, stashes, worktrees.
     QCoro::Task<QList<GitStash>> stashes() const;
@@ -78,8 +86,11 @@ public:
     QCoro::Task<void> stage(QString path) const;
     // A staged rename is unstaged with its former path: both sides go back together.
     QCoro::Task<void> unstage(QString path, std::optional<QString> renamedFrom = std::nullopt) const;
-    // An untracked file goes to the desktop trash; the others are checked out again.
-    QCoro::Task<void> discard(QString path, GitFile::Section section) const;
+    // An untracked file goes to the desktop trash; the others are checked out again. A staged
+    // file the last commit does not hold leaves the index and goes to the trash; for a rename,
+    // `renamedFrom` is checked out again with it.
+    QCoro::Task<void> discard(QString path, GitFile::Section section,
+                              std::optional<QString> renamedFrom = std::nullopt) const;
     QCoro::Task<void> stash(std::optional<QString> path, std::optional<QString> message, bool includeUntracked) const;
     QCoro::Task<void> stageAll() const;
     QCoro::Task<void> unstageAll() const;
@@ -90,12 +101,15 @@ public:
     // Whether the stash left conflicts.
     QCoro::Task<bool> applyStash(QString reference, bool pop) const;
     QCoro::Task<void> dropStash(QString reference) const;
+    // Refuses when nothing is staged, unless it concludes a merge under way.
     QCoro::Task<void> commit(QString message) const;
     QCoro::Task<void> amend(std::optional<QString> message) const;
     QCoro::Task<void> fetch() const;
-    // The fetch nobody asked for (the panel's automatic one): skipped when the repository's own
-    // configuration names a program a fetch could start, by returning that setting's key; else
-    // fetched with hooks, the file-system monitor and submodules left out and no prompt.
+    // The fetch nobody asked for (the panel's automatic one): over the network transports only,
+    // with the user's own ssh and credential helpers, no hook, file-system monitor, submodule,
+    // maintenance or prompt. What kept it from fetching comes back: the transport it does not
+    // take (a command, a local path or a program the repository's URL names), or the setting of
+    // the repository's own configuration that would have had ssh or git:// run its program.
     QCoro::Task<std::optional<QString>> backgroundFetch() const;
     // The remote and branch are named only for a first pull or push of a branch without upstream.
     QCoro::Task<void> pull(std::optional<QString> branch, bool noUpstream) const;
@@ -110,6 +124,12 @@ public:
     QCoro::Task<void> deleteBranch(QString name, bool force) const;
     QCoro::Task<void> createBranch(QString name, std::optional<QString> base, bool checkout) const;
     QCoro::Task<void> removeWorktree(QString path, bool force) const;
+    // Why removeWorktree() refuses `path` before git runs (outside the home folder, or this
+    // working tree itself); none when git is asked. Blocking: it resolves links.
+    std::optional<QString> worktreeRemovalRefusal(const QString &path) const;
+    // Every file the working tree's status lists (changed, staged, untracked, in conflict): what
+    // a forced removal of this working tree deletes.
+    QCoro::Task<QStringList> uncommittedFiles() const;
 
     // Diffs, hunks and conflicts. Every path is checked as a project file before git runs.
     using DiffContent = GitDiffContent;
@@ -139,15 +159,20 @@ private:
     // What a run may do to the repository, which decides the guards it runs under.
     enum class Access {
         // Reads git's database and refs only: the project's configuration may start no
-        // program (no fsmonitor, hooks, pager or signature check) and nothing takes a lock.
+        // program (no fsmonitor, hooks, pager or signature check), nothing takes a lock and
+        // git may use no transport at all, so an object a partial clone lacks is never fetched
+        // (the read fails with "not available locally") and no remote helper starts.
         read,
-        // A read that also looks at the files of the working tree (status, a diff against
-        // it): in addition every filter driver of the configuration is switched off.
+        // A read that also looks at the files of the working tree (status, a diff against it),
+        // never at those of a submodule: the runner puts "--ignore-submodules=dirty" after the
+        // command, so git starts nothing inside one, whatever its layout or configuration. In
+        // addition every filter driver of the repository's configuration is switched off.
         readWorkTree,
         // A change the user asked for: the project's configuration applies as it stands.
         write,
         // A change nobody asked for (the automatic fetch): as a write, but no hook or
-        // file-system monitor runs and nothing asks for a password.
+        // file-system monitor runs, nothing asks for a password and the transports, ssh and
+        // configuration are the caller's (backgroundFetch's).
         background,
     };
 
@@ -155,12 +180,13 @@ private:
 
     // The runner. Refuses "--upload-pack", "--receive-pack", "--exec" and their abbreviations
     // (an argument right after "-m" is a message and not looked at) before anything starts.
-    // Cancelling `cancellation` stops the child.
+    // Cancelling `cancellation` stops the child. `environment` is set over the runner's own.
     QCoro::Task<Subprocess::Output> git(QStringList arguments, Access access,
                                         std::chrono::milliseconds timeout = std::chrono::seconds(10),
                                         qint64 maxBytes = mebibyte,
                                         std::optional<QByteArray> input = std::nullopt,
-                                        Async::CancellationToken cancellation = {}) const;
+                                        Async::CancellationToken cancellation = {},
+                                        QMap<QString, QString> environment = {}) const;
     // The configuration a read runs under, in GIT_CONFIG_PARAMETERS form.
     QCoro::Task<QString> readConfiguration(Access access) const;
 
@@ -183,6 +209,8 @@ private:
     QCoro::Task<void> checkWorkTree() const;
     // Whether the index (or, with `orHead`, the last commit) holds `path` as a submodule.
     QCoro::Task<bool> isSubmodule(QString path, bool orHead) const;
+    // Whether the last commit holds `path`; false before the first commit.
+    QCoro::Task<bool> isInHead(QString path) const;
 
     void countUntrackedLines(QList<GitFile> &files) const;
 

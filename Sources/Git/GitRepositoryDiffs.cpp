@@ -7,6 +7,7 @@
 #include "Git/GitRepository.h"
 #include "L10n.h"
 #include "Platform/Background.h"
+#include "Platform/RawNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,9 @@ GitDiffContent untrackedDiff(const QString &root, const QString &path)
 
 GitDiffContent trackedDiff(const QByteArray &output)
 {
-    const QString text = QString::fromUtf8(output);
+    // Bytes that are not UTF-8 (in a file's name or its lines) are kept, so a hunk's patch goes
+    // back to git as the very bytes git wrote; the rows show them as replacement characters.
+    const QString text = RawNames::decode(output);
     if (GitDiff::isBinary(text))
         return GitDiffContent{GitDiffContent::Kind::binary, {}};
     return GitDiffContent{GitDiffContent::Kind::text, text};
@@ -220,7 +223,7 @@ QCoro::Task<void> GitRepository::apply(QString hunk, QString action, GitFile::Se
 {
     const GitRepository self = *this;
     GitRepositoryDiffs::guard(path, self.m_root);
-    QByteArray patch = hunk.toUtf8();
+    QByteArray patch = RawNames::encode(hunk);
     if (patch.size() > GitRepositoryDiffs::hunkLimit || !hunk.contains(QLatin1String("@@")))
         throw GitError(L10n::t("Invalid hunk patch", L10n::locale()));
 

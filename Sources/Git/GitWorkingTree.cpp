@@ -285,11 +285,75 @@ QCoro::Task<QByteArray> GitRepository::treeFingerprint() const
     co_return co_await Async::runInBackground(std::move(take));
 }
 
+QCoro::Task<GitRepository::InProgress> GitRepository::inProgress() const
+{
+    const GitRepository self = *this;
+    // Git keeps the state of a rebase, merge or bisect as files in this working tree's git folder.
+    QStringList places;
+    try {
+        const QStringList paths{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
+                                QStringLiteral("--git-path"), QStringLiteral("rebase-merge"),
+                                QStringLiteral("--git-path"), QStringLiteral("rebase-apply"),
+                                QStringLiteral("--git-path"), QStringLiteral("MERGE_HEAD"),
+                                QStringLiteral("--git-path"), QStringLiteral("BISECT_START")};
+        places = (co_await self.git(paths, Access::read)).stdout.split(u'\n', Qt::SkipEmptyParts);
+    } catch (const std::exception &) {
+    }
+    if (places.size() != 4)
+        co_return InProgress{};
+    // The operation, and a rebase's branch or the commit a merge takes in.
+    auto look = [places]() -> std::pair<InProgress, QString> {
+        for (const QString &folder : {places.at(0), places.at(1)}) {
+            if (!QFileInfo(folder).isDir())
+                continue;
+            // "refs/heads/<branch>", or "detached HEAD" for a rebase begun without one.
+            const QString head = QString::fromUtf8(
+                GitRepository::readRegularFile(folder + QStringLiteral("/head-name"), 4096).value_or(QByteArray()))
+                                     .trimmed();
+            const QString prefix = QStringLiteral("refs/heads/");
+            if (head.startsWith(prefix) && head.size() > prefix.size())
+                return {{GitSync::Operation::rebase, head.mid(prefix.size())}, QString()};
+            return {{GitSync::Operation::rebase, std::nullopt}, QString()};
+        }
+        if (const std::optional<QByteArray> merged = GitRepository::readRegularFile(places.at(2), 4096)) {
+            static const QRegularExpression hash(QStringLiteral("^[0-9a-f]{40}(?:[0-9a-f]{24})?$"));
+            const QString first = QString::fromLatin1(merged->left(merged->indexOf('\n'))).trimmed();
+            return {{GitSync::Operation::merge, std::nullopt}, hash.match(first).hasMatch() ? first : QString()};
+        }
+        if (QFileInfo(places.at(3)).isFile())
+            return {{GitSync::Operation::bisect, std::nullopt}, QString()};
+        return {{}, QString()};
+    };
+    const std::pair<InProgress, QString> looked = co_await Async::runInBackground(std::move(look));
+    InProgress found = looked.first;
+    const QString &merged = looked.second;
+    if (merged.isEmpty())
+        co_return found;
+    // The branch the merge takes in is one whose tip is that commit: a local one before a
+    // remote one, a tag last; none when no ref names it any more.
+    try {
+        const QStringList naming{QStringLiteral("for-each-ref"), QStringLiteral("--format=%(refname)"),
+                                 QStringLiteral("--points-at=") + merged, QStringLiteral("refs/heads"),
+                                 QStringLiteral("refs/remotes"), QStringLiteral("refs/tags")};
+        for (const QString &ref : (co_await self.git(naming, Access::read)).stdout.split(u'\n', Qt::SkipEmptyParts)) {
+            if (ref.endsWith(QLatin1String("/HEAD")))
+                continue; // a remote's default branch stands for another ref
+            for (const char *prefix : {"refs/heads/", "refs/remotes/", "refs/tags/"})
+                if (ref.startsWith(QLatin1String(prefix)) && ref.size() > qsizetype(qstrlen(prefix))) {
+                    found.branch = ref.mid(qstrlen(prefix));
+                    co_return found;
+                }
+        }
+    } catch (const std::exception &) {
+    }
+    co_return found;
+}
+
 QCoro::Task<GitSync> GitRepository::sync() const
 {
     const GitRepository self = *this;
     GitSync sync;
-    // The three reads run side by side; a failed one reads as nothing.
+    // The reads run side by side; a failed one reads as nothing.
     const auto quietly = [](GitRepository repository, QStringList arguments) -> QCoro::Task<std::optional<QString>> {
         try {
             co_return (co_await repository.git(std::move(arguments), Access::read)).stdout;
@@ -297,39 +361,16 @@ QCoro::Task<GitSync> GitRepository::sync() const
             co_return std::nullopt;
         }
     };
-    // Git keeps the state of a rebase or bisect as files in this working tree's git folder.
-    const QStringList paths{QStringLiteral("rev-parse"), QStringLiteral("--path-format=absolute"),
-                            QStringLiteral("--git-path"), QStringLiteral("rebase-merge"),
-                            QStringLiteral("--git-path"), QStringLiteral("rebase-apply"),
-                            QStringLiteral("--git-path"), QStringLiteral("BISECT_START")};
-    QCoro::Task<std::optional<QString>> placesRun = quietly(self, paths);
+    QCoro::Task<InProgress> progressRun = self.inProgress();
     const QStringList current{QStringLiteral("branch"), QStringLiteral("--show-current")};
     QCoro::Task<std::optional<QString>> branchRun = quietly(self, current);
     const QStringList tracked{QStringLiteral("rev-parse"), QStringLiteral("--abbrev-ref"),
                               QStringLiteral("--symbolic-full-name"), QStringLiteral("@{u}")};
     QCoro::Task<std::optional<QString>> upstreamRun = quietly(self, tracked);
 
-    const QStringList places = (co_await placesRun).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
-    if (places.size() == 3) {
-        auto look = [places]() -> std::pair<std::optional<GitSync::Operation>, std::optional<QString>> {
-            for (const QString &folder : {places.at(0), places.at(1)}) {
-                if (!QFileInfo(folder).isDir())
-                    continue;
-                // "refs/heads/<branch>", or "detached HEAD" for a rebase begun without one.
-                const QString head = QString::fromUtf8(
-                    GitRepository::readRegularFile(folder + QStringLiteral("/head-name"), 4096).value_or(QByteArray()))
-                                         .trimmed();
-                const QString prefix = QStringLiteral("refs/heads/");
-                if (head.startsWith(prefix) && head.size() > prefix.size())
-                    return {GitSync::Operation::rebase, head.mid(prefix.size())};
-                return {GitSync::Operation::rebase, std::nullopt};
-            }
-            if (QFileInfo(places.at(2)).isFile())
-                return {GitSync::Operation::bisect, std::nullopt};
-            return {std::nullopt, std::nullopt};
-        };
-        std::tie(sync.operation, sync.rebasing) = co_await Async::runInBackground(std::move(look));
-    }
+    const InProgress progress = co_await progressRun;
+    sync.operation = progress.operation;
+    sync.operationBranch = progress.branch;
     const std::optional<QString> branch = co_await branchRun;
     const std::optional<QString> upstream = co_await upstreamRun;
     if (!branch || branch->isEmpty())

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -70,62 +71,30 @@ bool stderrContains(const std::exception_ptr &error, const char *text)
     return failed && failed->stderr().contains(QLatin1String(text));
 }
 
-// The first setting of the repository's own configuration (its config file, the worktree's and
-// the files they include) through which a fetch could start a program, by its key; none when
-// there is none. `listing` is `git config --list --show-scope -z` output.
-std::optional<QString> programSetting(const QByteArray &listing)
-{
-    const QList<QByteArray> fields = listing.split('\0');
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
-        if (fields.at(i) != "local" && fields.at(i) != "worktree")
-            continue;
-        const QByteArray &entry = fields.at(i + 1);
-        const qsizetype newline = entry.indexOf('\n');
-        const QString key = QString::fromUtf8(newline < 0 ? entry : entry.left(newline));
-        const QString value = newline < 0 ? QString() : QString::fromUtf8(entry.mid(newline + 1));
-        const qsizetype first = key.indexOf(u'.');
-        const qsizetype last = key.lastIndexOf(u'.');
-        if (first < 0)
-            continue;
-        const QString section = key.left(first).toLower();
-        const QString variable = key.mid(last + 1).toLower();
-        const QString subsection = last > first ? key.mid(first + 1, last - first - 1) : QString();
-        // A URL that is a command line: "ext::<command>" or "fd::<descriptors>".
-        const auto commandUrl = [](const QString &url) {
-            return url.startsWith(QLatin1String("ext::"), Qt::CaseInsensitive)
-                || url.startsWith(QLatin1String("fd::"), Qt::CaseInsensitive);
-        };
-        const bool names =
-            (section == QLatin1String("core") && subsection.isEmpty()
-             && (variable == QLatin1String("sshcommand") || variable == QLatin1String("gitproxy")
-                 || variable == QLatin1String("askpass") || variable == QLatin1String("alternaterefscommand")))
-            || (section == QLatin1String("credential") && variable == QLatin1String("helper") && !value.isEmpty())
-            || (section == QLatin1String("remote") && !subsection.isEmpty()
-                && (variable == QLatin1String("uploadpack") || variable == QLatin1String("receivepack")
-                    || variable == QLatin1String("vcs")
-                    || ((variable == QLatin1String("url") || variable == QLatin1String("pushurl")) && commandUrl(value))))
-            || (section == QLatin1String("url") && commandUrl(subsection));
-        if (names)
-            return key;
-    }
-    return std::nullopt;
-}
-
-// Whether the user's or the system's configuration sets `key` (lower case) in a listing as above.
-bool hasUserSetting(const QByteArray &listing, const char *key)
-{
-    const QList<QByteArray> fields = listing.split('\0');
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        if ((fields.at(i) == "global" || fields.at(i) == "system")
-            && fields.at(i + 1).left(fields.at(i + 1).indexOf('\n')).toLower() == key)
-            return true;
-    return false;
-}
-
 // Moves to the desktop trash; the sentence that says why when it cannot.
 std::optional<QString> moveToTrash(const QString &path)
 {
     return Trash::move(path);
+}
+
+// The trash takes a name only as UTF-8, which would be another file's name.
+void checkTrashable(const QString &path)
+{
+    if (RawNames::holdsRawBytes(path))
+        throw GitError(L10n::t("The name of %1 is not valid UTF-8: it cannot be moved to the trash from here", L10n::locale(), {path}));
+}
+
+// Moves the file at `target` to the trash off the UI thread; a file that is gone (a staged one
+// deleted from the tree since) leaves nothing to move.
+QCoro::Task<void> trashEntry(QString target)
+{
+    auto move = [target] {
+        if (!QFileInfo(target).exists() && !QFileInfo(target).isSymLink())
+            return std::optional<QString>();
+        return moveToTrash(target);
+    };
+    if (const std::optional<QString> failure = co_await Async::runInBackground(std::move(move)))
+        throw GitError(*failure);
 }
 
 }
@@ -173,6 +142,18 @@ QCoro::Task<bool> GitRepository::isSubmodule(QString path, bool orHead) const
     }
 }
 
+QCoro::Task<bool> GitRepository::isInHead(QString path) const
+{
+    const GitRepository self = *this;
+    try {
+        const QStringList head{QStringLiteral("ls-tree"), QStringLiteral("-z"), QStringLiteral("--name-only"),
+                               QStringLiteral("HEAD"), QStringLiteral("--"), path};
+        co_return !(co_await self.git(head, Access::read)).data.isEmpty();
+    } catch (const SubprocessError &) {
+        co_return false; // no commit yet
+    }
+}
+
 QCoro::Task<void> GitRepository::stage(QString path) const
 {
     const GitRepository self = *this;
@@ -210,22 +191,33 @@ QCoro::Task<void> GitRepository::unstage(QString path, std::optional<QString> re
     co_await self.git(arguments, Access::write);
 }
 
-QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section) const
+QCoro::Task<void> GitRepository::discard(QString path, GitFile::Section section, std::optional<QString> renamedFrom) const
 {
     const GitRepository self = *this;
     GitWrites::guardPath(path, self.m_root);
     if (section == GitFile::Section::untracked) {
-        // The trash takes a name only as UTF-8, which would be another file's name.
-        if (RawNames::holdsRawBytes(path))
-            throw GitError(L10n::t("The name of %1 is not valid UTF-8: it cannot be moved to the trash from here", L10n::locale(), {path}));
-        auto move = [target = self.m_root + u'/' + path] { return GitWrites::moveToTrash(target); };
-        if (const std::optional<QString> failure = co_await Async::runInBackground(std::move(move)))
-            throw GitError(*failure);
+        GitWrites::checkTrashable(path);
+        co_await GitWrites::trashEntry(self.m_root + u'/' + path);
         co_return;
     }
     // "checkout" leaves a submodule's own checkout and edits as they are: nothing would be discarded.
     if (co_await self.isSubmodule(path, section == GitFile::Section::staged))
         throw GitError(L10n::t("%1 is a submodule: discard its changes inside the submodule itself.", L10n::locale(), {path}));
+    if (section == GitFile::Section::staged && !co_await self.isInHead(path)) {
+        // Added since the last commit (alone, or as the new name of a rename): going back to it
+        // means the file leaves the index, and the file itself goes to the trash, not away.
+        GitWrites::checkTrashable(path);
+        if (renamedFrom) {
+            GitWrites::guardPath(*renamedFrom, self.m_root);
+            const QStringList restore{QStringLiteral("checkout"), QStringLiteral("HEAD"), QStringLiteral("--"), *renamedFrom};
+            co_await self.git(restore, Access::write);
+        }
+        const QStringList unindex{QStringLiteral("rm"), QStringLiteral("--cached"), QStringLiteral("--force"),
+                                  QStringLiteral("-q"), QStringLiteral("--"), path};
+        co_await self.git(unindex, Access::write);
+        co_await GitWrites::trashEntry(self.m_root + u'/' + path);
+        co_return;
+    }
     QStringList arguments{QStringLiteral("checkout")};
     if (section == GitFile::Section::staged)
         arguments << QStringLiteral("HEAD");
@@ -395,8 +387,19 @@ QCoro::Task<void> GitRepository::commit(QString message) const
     if (GitWrites::perceivedLength(message) > GitWrites::longestMessage)
         throw GitError(L10n::t("Commit message too long", L10n::locale()));
     const QStringList staged{QStringLiteral("diff"), QStringLiteral("--cached"), QStringLiteral("--name-only")};
-    if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty())
-        throw GitError(L10n::t("Nothing staged to commit", L10n::locale()));
+    if ((co_await self.git(staged, Access::read, 60s, 10 * mebibyte)).stdout.isEmpty()) {
+        // A merge under way is concluded by its commit, whether or not it changes anything.
+        bool merging = true;
+        try {
+            const QStringList merge{QStringLiteral("rev-parse"), QStringLiteral("-q"), QStringLiteral("--verify"),
+                                    QStringLiteral("MERGE_HEAD")};
+            co_await self.git(merge, Access::read);
+        } catch (const SubprocessError &) {
+            merging = false;
+        }
+        if (!merging)
+            throw GitError(L10n::t("Nothing staged to commit", L10n::locale()));
+    }
     const QStringList arguments = QStringList{QStringLiteral("commit")} + messageArguments(message);
     std::exception_ptr failure;
     try {
@@ -501,37 +504,6 @@ QCoro::Task<QString> GitRepository::remoteOf(bool push, std::optional<QString> n
     if (address.isEmpty() || address == remote)
         co_return L10n::t("\"%1\"", L10n::locale(), {remote});
     co_return L10n::t("\"%1\" at %2", L10n::locale(), {remote, address});
-}
-
-QCoro::Task<std::optional<QString>> GitRepository::backgroundFetch() const
-{
-    const GitRepository self = *this;
-    const QStringList remotes{QStringLiteral("remote")};
-    if ((co_await self.git(remotes, Access::read)).stdout.isEmpty())
-        throw GitError(L10n::t("No remote configured", L10n::locale()));
-    const QStringList listing{QStringLiteral("config"), QStringLiteral("--list"), QStringLiteral("--show-scope"),
-                              QStringLiteral("-z")};
-    const QByteArray configuration = (co_await self.git(listing, Access::read, 10s, 4 * mebibyte)).data;
-    if (const std::optional<QString> setting = GitWrites::programSetting(configuration))
-        co_return setting;
-    std::exception_ptr failure;
-    try {
-        // Hooks, the file-system monitor and submodules (each with a configuration of its own)
-        // stay out of a fetch nobody asked for; the user's own ssh, credential and proxy setup
-        // applies, but nothing may ask for a password.
-        QStringList arguments;
-        // Without an ssh command of the user's own, ssh may not ask on a terminal either.
-        if (!GitWrites::hasUserSetting(configuration, "core.sshcommand") && !qEnvironmentVariableIsSet("GIT_SSH_COMMAND")
-            && !qEnvironmentVariableIsSet("GIT_SSH"))
-            arguments << QStringLiteral("-c") << QStringLiteral("core.sshCommand=ssh -o BatchMode=yes");
-        arguments << QStringLiteral("fetch") << QStringLiteral("--prune") << QStringLiteral("--no-recurse-submodules");
-        co_await self.git(arguments, Access::background, 120s, 2 * mebibyte);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        throw GitError(Git::describe(failure, L10n::t("Fetch failed", L10n::locale())));
-    co_return std::nullopt;
 }
 
 QCoro::Task<void> GitRepository::pull(std::optional<QString> branch, bool noUpstream) const
@@ -681,15 +653,34 @@ QCoro::Task<void> GitRepository::createBranch(QString name, std::optional<QStrin
     co_await self.change(arguments, L10n::t("Failed to create branch", L10n::locale()), 60s);
 }
 
-QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
+std::optional<QString> GitRepository::worktreeRemovalRefusal(const QString &path) const
 {
-    const GitRepository self = *this;
     const QString home = Git::resolved(QDir::homePath());
     const QString target = Git::resolved(path);
     if (!target.startsWith(home + u'/'))
-        throw GitError(L10n::t("Worktree path must be within home directory", L10n::locale()));
-    if (target == Git::resolved(self.m_root))
-        throw GitError(L10n::t("Cannot remove the main worktree", L10n::locale()));
+        return L10n::t("Worktree path must be within home directory", L10n::locale());
+    if (target == Git::resolved(m_root))
+        return L10n::t("Cannot remove the main worktree", L10n::locale());
+    return std::nullopt;
+}
+
+QCoro::Task<QStringList> GitRepository::uncommittedFiles() const
+{
+    const GitRepository self = *this;
+    const QStringList status{QStringLiteral("-c"), QStringLiteral("core.quotepath=false"), QStringLiteral("status"),
+                             QStringLiteral("--porcelain"), QStringLiteral("-z"), QStringLiteral("--untracked-files=all")};
+    const QByteArray listing = (co_await self.git(status, Access::readWorkTree, 10s, 16 * mebibyte)).data;
+    QStringList paths;
+    for (const Git::StatusRecord &record : Git::parseStatus(RawNames::decode(listing)))
+        paths << record.path;
+    co_return paths;
+}
+
+QCoro::Task<void> GitRepository::removeWorktree(QString path, bool force) const
+{
+    const GitRepository self = *this;
+    if (const std::optional<QString> refused = self.worktreeRemovalRefusal(path))
+        throw GitError(*refused);
     QStringList arguments{QStringLiteral("worktree"), QStringLiteral("remove")};
     if (force)
         arguments << QStringLiteral("--force");

@@ -543,6 +543,9 @@ QCoro::Task<std::optional<ProviderSnapshot>> UsageStore::snapshotFrom(ProviderPo
         co_return std::nullopt;
 
     if (answer) {
+        // A provider may answer with texts it made before a change of language (a reading it
+        // kept): the reading speaks the language of now.
+        *answer = retranslated(std::move(*answer), L10n::locale());
         if (provider->kind() == ProviderKind::usage) {
             m_lastGood.insert(provider->id(), UsageArchive::Archived{*answer, m_clock.now()});
             m_archive.save(m_lastGood);

@@ -3,13 +3,16 @@
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +20,23 @@ const QByteArray reopenLine = "reopen\n";
 const QByteArray autostartLine = "autostart\n";
 const QByteArray answerLine = "ok\n";
 constexpr qint64 longestLine = 64;
+
+// The value of `name` among NAME=value entries; empty when it is not there.
+QString variableIn(const QByteArrayList &environment, QByteArrayView name)
+{
+    for (const QByteArray &entry : environment)
+        if (entry.size() > name.size() && entry.startsWith(name) && entry.at(name.size()) == '=')
+            return QFile::decodeName(entry.mid(name.size() + 1));
+    return {};
+}
+
+bool isSameFolder(const QString &a, const QString &b)
+{
+    struct stat first {}, second {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && S_ISDIR(first.st_mode) &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
 
 bool isSameUser(const QLocalSocket &socket)
 {
@@ -27,15 +47,58 @@ bool isSameUser(const QLocalSocket &socket)
 }
 }
 
+bool InstanceChannel::Place::isSameAs(const Place &other) const
+{
+    return display == other.display && isSameFolder(runtimeDirectory, other.runtimeDirectory);
+}
+
+InstanceChannel::Place InstanceChannel::here()
+{
+    return {Paths::runtimeDirectory(), displayOf(qEnvironmentVariable("DISPLAY"))};
+}
+
+InstanceChannel::Place InstanceChannel::of(const QByteArrayList &environment, uint uid)
+{
+    return {Paths::runtimeDirectoryFor(variableIn(environment, "XDG_RUNTIME_DIR"), variableIn(environment, "TMPDIR"), uid),
+            displayOf(variableIn(environment, "DISPLAY"))};
+}
+
+QString InstanceChannel::displayOf(const QString &variable)
+{
+    // [host]:display[.screen]: the screens of one display are one session's.
+    const qsizetype colon = variable.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = variable.indexOf(QLatin1Char('.'), colon + 1);
+    return colon >= 0 && dot > colon ? variable.left(dot) : variable;
+}
+
+QString InstanceChannel::socketPath(const Place &place)
+{
+    if (place.runtimeDirectory.isEmpty())
+        return {};
+    QString name = QStringLiteral("quibcrest.socket");
+    if (!place.display.isEmpty()) {
+        // Any display name becomes a file name, one for one; a long one, its digest.
+        QByteArray display = place.display.toUtf8().toPercentEncoding(":");
+        if (display.size() > 32)
+            display = QCryptographicHash::hash(display, QCryptographicHash::Sha256).toHex().left(32);
+        name = QStringLiteral("quibcrest-%1.socket").arg(QString::fromLatin1(display));
+    }
+    return Paths::joined(place.runtimeDirectory, name);
+}
+
 QString InstanceChannel::socketPath()
 {
-    const QString folder = Paths::runtimeDirectory();
-    return folder.isEmpty() ? QString() : Paths::joined(folder, QStringLiteral("quibcrest.socket"));
+    return socketPath(here());
 }
 
 bool InstanceChannel::ask(Request request, std::chrono::milliseconds wait)
 {
-    const QString path = socketPath();
+    return ask(request, wait, here());
+}
+
+bool InstanceChannel::ask(Request request, std::chrono::milliseconds wait, const Place &place)
+{
+    const QString path = socketPath(place);
     if (path.isEmpty())
         return false;
     QLocalSocket socket;

@@ -58,12 +58,20 @@ bool Paths::isPrivateFolder(const QString &path)
 
 QString Paths::runtimeDirectory()
 {
-    const QString given = xdg("XDG_RUNTIME_DIR", QString());
-    if (!given.isEmpty())
-        return isPrivateFolder(given) ? given : QString();
-    const QString own = QDir::tempPath() + QStringLiteral("/quibcrest-") + QString::number(::getuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return isPrivateFolder(own) ? own : QString();
+    const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder = runtimeDirectoryFor(given, qEnvironmentVariable("TMPDIR"), ::getuid());
+    // A folder of our own in the temporary folder is made; the session's is only used.
+    if (!QDir::isAbsolutePath(given))
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
+QString Paths::runtimeDirectoryFor(const QString &xdgRuntimeDir, const QString &tmpDir, uint uid)
+{
+    if (QDir::isAbsolutePath(xdgRuntimeDir))
+        return QDir::cleanPath(xdgRuntimeDir);
+    const QString temporary = QDir::isAbsolutePath(tmpDir) ? QDir::cleanPath(tmpDir) : QStringLiteral("/tmp");
+    return Paths::joined(temporary, QStringLiteral("quibcrest-") + QString::number(uid));
 }
 
 QString Paths::claudeConfig(const QString &home)

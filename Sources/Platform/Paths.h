@@ -30,6 +30,9 @@ public:
     // temporary folder. Either is used only when it is a folder of this user that no one else
     // may enter; otherwise empty.
     static QString runtimeDirectory();
+    // The folder that rule names for a process of user `uid` with these values of
+    // $XDG_RUNTIME_DIR and $TMPDIR, unchecked.
+    static QString runtimeDirectoryFor(const QString &xdgRuntimeDir, const QString &tmpDir, uint uid);
 
     // A folder of this user that no one else may enter, not reached through a link.
     static bool isPrivateFolder(const QString &path);

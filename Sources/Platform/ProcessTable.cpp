@@ -18,9 +18,8 @@ namespace {
 // Files of /proc report a size of 0, so they are read until the end; the few read here are
 // far below the limit.
 // `path` is relative to the open folder `folder` unless absolute.
-std::optional<QByteArray> readSmallFile(const QByteArray &path, int folder = AT_FDCWD)
+std::optional<QByteArray> readSmallFile(const QByteArray &path, int folder = AT_FDCWD, qsizetype limit = 64 * 1024)
 {
-    constexpr qsizetype limit = 64 * 1024;
     const int fd = ::openat(folder, path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
@@ -74,7 +73,7 @@ QByteArray withoutDeletedMark(QByteArray path)
     return path;
 }
 
-// cmdline holds the arguments each ended by a NUL.
+// cmdline holds the arguments each ended by a NUL, environ the variables.
 QByteArrayList splitArguments(const QByteArray &contents)
 {
     QByteArrayList arguments = contents.split('\0');
@@ -361,6 +360,18 @@ std::optional<QByteArrayList> ProcessTable::arguments(qint64 pid, const QString 
     return splitArguments(*contents);
 }
 
+std::optional<QByteArrayList> ProcessTable::environment(qint64 pid, const QString &root)
+{
+    // Arguments and environment share the kernel's bound, 2 MiB at the usual stack limit;
+    // more than this is no real session's.
+    constexpr qsizetype limit = 4 * 1024 * 1024;
+    const std::optional<QByteArray> contents =
+        readSmallFile(QFile::encodeName(root) + '/' + QByteArray::number(pid) + "/environ", AT_FDCWD, limit);
+    if (!contents)
+        return std::nullopt;
+    return contents->isEmpty() ? QByteArrayList() : splitArguments(*contents);
+}
+
 namespace {
 
 std::optional<QByteArray> bootOf(const QString &root)
@@ -402,4 +413,21 @@ QList<ProcessTable::Member> ProcessTable::runningInGroup(const GroupMark &mark, 
     });
     ::closedir(directory);
     return members;
+}
+
+std::optional<bool> ProcessTable::hasLiveChild(qint64 pid, const QString &root)
+{
+    DIR *directory = ::opendir(QFile::encodeName(root).constData());
+    if (!directory)
+        return std::nullopt;
+    const int folder = ::dirfd(directory);
+    bool found = false;
+    forEachProcess(directory, [&](qint64, const char *name) {
+        if (found)
+            return;
+        const std::optional<Stat> stat = readStatAt(QByteArray(name) + "/stat", folder);
+        found = stat && stat->parentPid == pid && stat->state != 'Z' && stat->state != 'X';
+    });
+    ::closedir(directory);
+    return found;
 }

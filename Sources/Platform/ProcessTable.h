@@ -43,6 +43,10 @@ public:
     // A process's arguments (<root>/<pid>/cmdline), the program first; absent when they
     // cannot be read (the process is gone, or is a kernel thread).
     static std::optional<QByteArrayList> arguments(qint64 pid, const QString &root = QStringLiteral("/proc"));
+    // The environment a process was started with (<root>/<pid>/environ), its NAME=value
+    // entries in order; what it changed later is not seen. Absent when it cannot be read
+    // (another user's process, one that is gone or not dumpable) or is larger than a real one.
+    static std::optional<QByteArrayList> environment(qint64 pid, const QString &root = QStringLiteral("/proc"));
 
     // The fields of /proc/<pid>/stat used here; absent when the text is malformed.
     struct Stat
@@ -118,4 +122,8 @@ public:
     // None in another boot, nor once the leader's pid belongs to a process of another start:
     // the kernel hands a group's id out again only when no process of the group is left.
     static QList<Member> runningInGroup(const GroupMark &mark, const QString &root = QStringLiteral("/proc"));
+
+    // Whether a process has a child that has not ended (one not yet reaped does not count): a
+    // shell's job in the background or stopped. Absent when `root` cannot be listed.
+    static std::optional<bool> hasLiveChild(qint64 pid, const QString &root = QStringLiteral("/proc"));
 };

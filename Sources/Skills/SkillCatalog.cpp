@@ -52,64 +52,70 @@ QList<Skill> makeBuiltIn()
         const char *name, *title, *owner /* null: not known */, *repository, *logo, *description;
     };
     static constexpr Row rows[] = {
-        {"rtk", "token-saver", Kind::cli, "RTK", "Compress tool output", "rtk-ai", "rtk", "rtk.png",
-         "Trim noisy git, search, file listings and build logs before they reach the model."},
-        {"headroom", "token-saver", Kind::cli, "Headroom", "Compress context", "headroomlabs-ai", "headroom",
-         "headroom.svg", "Run your coding agent through a local context-compression proxy."},
-        {"caveman", "token-saver", Kind::skill, "Caveman", "Compress replies", "JuliusBrussee", "caveman",
-         "caveman.svg", "Shorter replies while keeping code and commands intact."},
-        {"ponytail", "token-saver", Kind::skill, "Ponytail", "Write less code", nullptr, "ponytail",
-         "ponytail.svg", "Reuse existing solutions and avoid over-engineering."},
-        {"design-taste-frontend", "ui", Kind::skill, "Taste Skill", "Give your UI a clear direction", "Leonxlnx",
-         "taste-skill", "taste-skill.webp",
-         "Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual "
-         "style."},
-        {"impeccable", "ui", Kind::skill, "Impeccable", "Polish your interface", "pbakaus", "impeccable",
-         "impeccable.svg",
-         "Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance."},
-        {"scroll-craft", "ui", Kind::skill, "Scrollcraft", "Build scroll-driven websites", nullptr,
-         "scroll-craft", "scrollcraft.png",
-         "Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive "
-         "motion."},
-        {"design-dna", "ui", Kind::skill, "Design DNA", "Extract a design language", nullptr, "design-dna",
-         "design-dna.jpg",
-         "Turn screenshots and reference sites into design tokens, style and visual effects, then build from that "
-         "profile."},
-        {"ui-skills", "ui", Kind::repository, "UI Skills", "Skills for design engineers", "ibelick", "ui-skills",
-         "ui-skills.svg",
-         "Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md "
-         "generation."},
-        {"security-review", "security", Kind::skill, "ECC Security Review", "Review application security",
+        {"rtk", "token-saver", Kind::cli, "RTK", L10N_NOOP("Compress tool output"), "rtk-ai", "rtk", "rtk.png",
+         L10N_NOOP("Trim noisy git, search, file listings and build logs before they reach the model.")},
+        {"headroom", "token-saver", Kind::cli, "Headroom", L10N_NOOP("Compress context"),
+         "headroomlabs-ai", "headroom", "headroom.svg",
+         L10N_NOOP("Run your coding agent through a local context-compression proxy.")},
+        {"caveman", "token-saver", Kind::skill, "Caveman", L10N_NOOP("Compress replies"),
+         "JuliusBrussee", "caveman", "caveman.svg",
+         L10N_NOOP("Shorter replies while keeping code and commands intact.")},
+        {"ponytail", "token-saver", Kind::skill, "Ponytail", L10N_NOOP("Write less code"),
+         nullptr, "ponytail", "ponytail.svg",
+         L10N_NOOP("Reuse existing solutions and avoid over-engineering.")},
+        {"design-taste-frontend", "ui", Kind::skill, "Taste Skill", L10N_NOOP("Give your UI a clear direction"),
+         "Leonxlnx", "taste-skill", "taste-skill.webp",
+         L10N_NOOP("Design distinctive landing pages and portfolios with intentional typography, layout, motion and "
+                   "visual style.")},
+        {"impeccable", "ui", Kind::skill, "Impeccable", L10N_NOOP("Polish your interface"),
+         "pbakaus", "impeccable", "impeccable.svg",
+         L10N_NOOP("Shape, critique, audit and refine interfaces with typography, color, layout and accessibility "
+                   "guidance.")},
+        {"scroll-craft", "ui", Kind::skill, "Scrollcraft", L10N_NOOP("Build scroll-driven websites"),
+         nullptr, "scroll-craft", "scrollcraft.png",
+         L10N_NOOP("Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive "
+                   "motion.")},
+        {"design-dna", "ui", Kind::skill, "Design DNA", L10N_NOOP("Extract a design language"),
+         nullptr, "design-dna", "design-dna.jpg",
+         L10N_NOOP("Turn screenshots and reference sites into design tokens, style and visual effects, then build "
+                   "from that profile.")},
+        {"ui-skills", "ui", Kind::repository, "UI Skills", L10N_NOOP("Skills for design engineers"),
+         "ibelick", "ui-skills", "ui-skills.svg",
+         L10N_NOOP("Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md "
+                   "generation.")},
+        {"security-review", "security", Kind::skill, "ECC Security Review", L10N_NOOP("Review application security"),
          "affaan-m", "ECC", "ecc-security-review.svg",
-         "Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs "
-         "only the Security Review skill from ECC."},
-        {"peekaboo", "development", Kind::skill, "Peekaboo", "Control your Mac", "steipete", "Peekaboo",
-         "peekaboo.png",
-         "Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. "
-         "Install adds the Peekaboo CLI and its skill."},
-        {"superpowers", "development", Kind::repository, "Superpowers", "Plan, test and review your work", "obra",
-         "superpowers", "superpowers.png",
-         "Choose skills for planning, test-driven development, systematic debugging and code review."},
-        {"typesafe-ai", "development", Kind::skill, "TypeSafe", "Build AI features with typed decisions",
+         L10N_NOOP("Review authentication, API endpoints, input validation, secrets and sensitive data handling. "
+                   "Installs only the Security Review skill from ECC.")},
+        {"peekaboo", "development", Kind::skill, "Peekaboo", L10N_NOOP("Control your Mac"),
+         "steipete", "Peekaboo", "peekaboo.png",
+         L10N_NOOP("Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and "
+                   "verifies. Install adds the Peekaboo CLI and its skill.")},
+        {"superpowers", "development", Kind::repository, "Superpowers", L10N_NOOP("Plan, test and review your work"),
+         "obra", "superpowers", "superpowers.png",
+         L10N_NOOP("Choose skills for planning, test-driven development, systematic debugging and code review.")},
+        {"typesafe-ai", "development", Kind::skill, "TypeSafe", L10N_NOOP("Build AI features with typed decisions"),
          "typesafe-ai", "skills", "typesafe-ai.png",
-         "Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use "
-         "your own TypeSafe API key."},
-        {"obsidian-skills", "brain", Kind::repository, "Obsidian Skills", "Work with your Obsidian vault", "kepano",
-         "obsidian-skills", "obsidian-skills.png",
-         "A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page "
-         "extraction."},
-        {"qmd", "brain", Kind::cli, "QMD", "Search your local knowledge", "tobi", "qmd", "qmd.png",
-         "Search notes and documents with keywords, semantic search and local model reranking."},
-        {"basic-memory", "brain", Kind::cli, "Basic Memory", "Keep memory across sessions", "basicmachines-co",
-         "basic-memory", "basic-memory.png",
-         "Store reusable knowledge in local Markdown files that your agents and Obsidian can share."},
-        {"obsidian-wiki", "brain", Kind::cli, "Obsidian Wiki", "Build a linked digital brain", nullptr,
-         "obsidian-wiki", "obsidian-wiki.png",
-         "Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki."},
-        {"graphiti", "brain", Kind::service, "Graphiti", "Connect facts over time", "getzep", "graphiti",
-         "graphiti.png", "Build a searchable knowledge graph of facts, relationships and how they change over time."},
-        {"cognee", "brain", Kind::service, "Cognee", "Give agents long-term memory", "topoteretes", "cognee",
-         "cognee.png", "Extract connected knowledge from your data and recall it across coding-agent sessions."},
+         L10N_NOOP("Give your agent TypeSafe guidance for classification, ranking, extraction and verification. "
+                   "Optional: use your own TypeSafe API key.")},
+        {"obsidian-skills", "brain", Kind::repository, "Obsidian Skills", L10N_NOOP("Work with your Obsidian vault"),
+         "kepano", "obsidian-skills", "obsidian-skills.png",
+         L10N_NOOP("A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page "
+                   "extraction.")},
+        {"qmd", "brain", Kind::cli, "QMD", L10N_NOOP("Search your local knowledge"), "tobi", "qmd", "qmd.png",
+         L10N_NOOP("Search notes and documents with keywords, semantic search and local model reranking.")},
+        {"basic-memory", "brain", Kind::cli, "Basic Memory", L10N_NOOP("Keep memory across sessions"),
+         "basicmachines-co", "basic-memory", "basic-memory.png",
+         L10N_NOOP("Store reusable knowledge in local Markdown files that your agents and Obsidian can share.")},
+        {"obsidian-wiki", "brain", Kind::cli, "Obsidian Wiki", L10N_NOOP("Build a linked digital brain"),
+         nullptr, "obsidian-wiki", "obsidian-wiki.png",
+         L10N_NOOP("Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.")},
+        {"graphiti", "brain", Kind::service, "Graphiti", L10N_NOOP("Connect facts over time"),
+         "getzep", "graphiti", "graphiti.png",
+         L10N_NOOP("Build a searchable knowledge graph of facts, relationships and how they change over time.")},
+        {"cognee", "brain", Kind::service, "Cognee", L10N_NOOP("Give agents long-term memory"),
+         "topoteretes", "cognee", "cognee.png",
+         L10N_NOOP("Extract connected knowledge from your data and recall it across coding-agent sessions.")},
     };
 
     QList<Skill> skills;
@@ -143,9 +149,9 @@ QList<Skill> makeBuiltIn()
     entry("security-review").sourcePath = QStringLiteral("skills/security-review");
     entry("peekaboo").installation = skillFolder;
     entry("peekaboo").sourcePath = QStringLiteral("skills/peekaboo");
-    entry("superpowers").setupNote = QStringLiteral(
+    entry("superpowers").setupNote = QString::fromUtf8(L10N_NOOP(
         "Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the "
-        "workflow. This installs skill files; automatic session-start hooks are not included.");
+        "workflow. This installs skill files; automatic session-start hooks are not included."));
     entry("typesafe-ai").installation = skillFolder;
     entry("typesafe-ai").sourcePath = QStringLiteral("skills/typesafe-ai");
     entry("typesafe-ai").setupURL = QString::fromUtf8(typeSafeDocs) + QStringLiteral("/introduction/quickstart");
@@ -154,31 +160,31 @@ QList<Skill> makeBuiltIn()
     qmd.installCommand = QStringList{QStringLiteral("npm"), QStringLiteral("install"), QStringLiteral("--global"),
                                      QString::fromUtf8(qmdPackage)};
     qmd.setupURL = gitHubPage(qmd.repo) + QStringLiteral("#quick-start");
-    qmd.setupNote =
-        QStringLiteral("Add your own document collections, then connect the MCP server or use the CLI from your agent.");
+    qmd.setupNote = QString::fromUtf8(L10N_NOOP(
+        "Add your own document collections, then connect the MCP server or use the CLI from your agent."));
 
     Skill &memory = entry("basic-memory");
     memory.installCommand =
         QStringList{QStringLiteral("uv"), QStringLiteral("tool"), QStringLiteral("install"), QStringLiteral("basic-memory")};
     memory.setupURL = gitHubPage(memory.repo) + QStringLiteral("#connect-your-ai-client");
-    memory.setupNote =
-        QStringLiteral("Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.");
+    memory.setupNote = QString::fromUtf8(
+        L10N_NOOP("Connect Basic Memory to Claude or Codex through MCP and choose which note project to use."));
 
     Skill &wiki = entry("obsidian-wiki");
     wiki.installCommand = QStringList{QStringLiteral("uv"), QStringLiteral("tool"), QStringLiteral("install"),
                                       QStringLiteral("obsidian-wiki")};
-    wiki.setupNote = QStringLiteral("Choose a vault and agent targets in the setup guide. Installing the CLI does not "
-                                    "import conversations or change agent configuration.");
+    wiki.setupNote = QString::fromUtf8(L10N_NOOP("Choose a vault and agent targets in the setup guide. Installing the "
+                                                 "CLI does not import conversations or change agent configuration."));
 
     Skill &graphiti = entry("graphiti");
     graphiti.setupURL = gitHubPage(graphiti.repo) + QStringLiteral("/tree/main/mcp_server");
-    graphiti.setupNote = QStringLiteral("Requires a graph database, an LLM provider and MCP connection setup. Follow "
-                                        "the project\u2019s setup guide.");
+    graphiti.setupNote = QString::fromUtf8(L10N_NOOP("Requires a graph database, an LLM provider and MCP connection "
+                                                     "setup. Follow the project\u2019s setup guide."));
 
     Skill &cognee = entry("cognee");
     cognee.setupURL = gitHubPage(QStringLiteral("topoteretes/cognee-integrations"));
-    cognee.setupNote = QStringLiteral("Set up the memory service and its Claude or Codex integration. The project\u2019s "
-                                      "guide covers local and hosted configurations.");
+    cognee.setupNote = QString::fromUtf8(L10N_NOOP("Set up the memory service and its Claude or Codex integration. "
+                                                   "The project\u2019s guide covers local and hosted configurations."));
     return skills;
 }
 
@@ -227,6 +233,23 @@ const QList<Skill> &builtIn()
 {
     static const QList<Skill> skills = makeBuiltIn();
     return skills;
+}
+
+QString shownTitle(const Skill &skill, const Locale &locale)
+{
+    return skill.custom ? skill.title : L10n::t(skill.title.toUtf8().constData(), locale);
+}
+
+QString shownDescription(const Skill &skill, const Locale &locale)
+{
+    return L10n::t(skill.description.toUtf8().constData(), locale);
+}
+
+std::optional<QString> shownSetupNote(const Skill &skill, const Locale &locale)
+{
+    if (!skill.setupNote)
+        return std::nullopt;
+    return L10n::t(skill.setupNote->toUtf8().constData(), locale);
 }
 
 std::optional<QString> setting(const char *name)
@@ -351,8 +374,8 @@ Skill savedRepositoryEntry(const QString &repo)
     skill.name = repo.section(u'/', 1);
     skill.title = repo;
     skill.repo = repo;
-    skill.description = QStringLiteral("Install skills from this repository for the selected agent. Your saved "
-                                       "repository and installed files survive app updates.");
+    skill.description = QString::fromUtf8(L10N_NOOP("Install skills from this repository for the selected agent. "
+                                                    "Your saved repository and installed files survive app updates."));
     skill.kind = Skill::Kind::repository;
     skill.custom = true;
     return skill;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Locale.h"
 #include "Platform/RawEnum.h"
 #include "Skills/Skill.h"
 
@@ -42,8 +43,15 @@ struct Category
 // In display order; the panel opens on the first, saved repositories are listed in the last.
 std::span<const Category> categories();
 
-// The built-in entries in the panel's order.
+// The built-in entries in the panel's order. Their titles, descriptions and set-up notes are
+// English sources; the panel shows them through the three functions below.
 const QList<Skill> &builtIn();
+
+// An entry's own texts in the language of `locale`: the catalog's sentences translated, a saved
+// repository's title (the repository as the user wrote it) as it is.
+QString shownTitle(const Skill &skill, const Locale &locale);
+QString shownDescription(const Skill &skill, const Locale &locale);
+std::optional<QString> shownSetupNote(const Skill &skill, const Locale &locale);
 
 // The environment variable `name`, absent when unset or empty; not trimmed.
 std::optional<QString> setting(const char *name);

@@ -39,6 +39,23 @@ QString firstCharacters(const QString &text, qsizetype count)
     return text.left(units);
 }
 
+// What ties a git to one repository, as `git rev-parse --local-env-vars` lists them, and the
+// namespace of its refs. Whatever the application was started with (a hook, `git rebase --exec`,
+// a shell in another repository) must not make a tool's git act on that repository instead.
+bool bindsGitToARepository(const QString &name)
+{
+    static const QStringList names{
+        QStringLiteral("GIT_ALTERNATE_OBJECT_DIRECTORIES"), QStringLiteral("GIT_CONFIG"), QStringLiteral("GIT_CONFIG_PARAMETERS"),
+        QStringLiteral("GIT_CONFIG_COUNT"), QStringLiteral("GIT_OBJECT_DIRECTORY"), QStringLiteral("GIT_DIR"),
+        QStringLiteral("GIT_WORK_TREE"), QStringLiteral("GIT_IMPLICIT_WORK_TREE"), QStringLiteral("GIT_GRAFT_FILE"),
+        QStringLiteral("GIT_INDEX_FILE"), QStringLiteral("GIT_NO_REPLACE_OBJECTS"), QStringLiteral("GIT_REPLACE_REF_BASE"),
+        QStringLiteral("GIT_PREFIX"), QStringLiteral("GIT_INTERNAL_SUPER_PREFIX"), QStringLiteral("GIT_SHALLOW_FILE"),
+        QStringLiteral("GIT_COMMON_DIR"), QStringLiteral("GIT_NAMESPACE"),
+    };
+    return names.contains(name) || name.startsWith(QLatin1String("GIT_CONFIG_KEY_"))
+        || name.startsWith(QLatin1String("GIT_CONFIG_VALUE_"));
+}
+
 ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const QString &workingDirectory,
                         std::chrono::milliseconds timeout, qint64 maxBytes, const Subprocess::Options &options)
 {
@@ -47,6 +64,7 @@ ChildProcessSpec specOf(const QString &path, const QStringList &arguments, const
     spec.arguments = arguments;
     spec.workingDirectory = workingDirectory;
     spec.environment = options.keepsApplicationEnvironment ? Executables::applicationEnvironment() : Executables::environment();
+    spec.environment.removeIf([](QMap<QString, QString>::iterator entry) { return bindsGitToARepository(entry.key()); });
     for (auto it = options.setEnvironment.cbegin(); it != options.setEnvironment.cend(); ++it)
         spec.environment.insert(it.key(), it.value());
     for (const QString &key : options.unsetEnvironment)

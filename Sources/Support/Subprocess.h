@@ -75,8 +75,10 @@ private:
 
 // Runs command-line tools: found with Executables::find, started as a ChildProcess (no
 // shell, a process group of its own, the whole group ended at the time-out, the output
-// limit, and once the tool has exited) with Executables::environment(). Every way a run can
-// go wrong is a SubprocessError.
+// limit, and once the tool has exited) with Executables::environment(), less the variables
+// that tie git to one repository (GIT_DIR, GIT_WORK_TREE, GIT_INDEX_FILE and the others
+// `git rev-parse --local-env-vars` lists), so no tool's git acts on a repository the application
+// was started in. Every way a run can go wrong is a SubprocessError.
 namespace Subprocess {
 
 using namespace std::chrono_literals;
@@ -108,10 +110,12 @@ struct Options
 
     // Fed to standard input, which is then closed; absent: standard input is the null device.
     std::optional<QByteArray> input;
-    // Start from the application's own environment, unchanged, instead of the tools' one
-    // (Executables::environment()); for a tool that must see exactly what the user's shell gave us.
+    // Start from the application's own environment, unchanged but for git's variables above,
+    // instead of the tools' one (Executables::environment()); for a tool that must see what the
+    // user's shell gave us.
     bool keepsApplicationEnvironment = false;
-    // Applied over that environment, the removals last.
+    // Applied over that environment (the git variables above may be set again here), the
+    // removals last.
     QMap<QString, QString> setEnvironment;
     QStringList unsetEnvironment;
     // Between SIGTERM and SIGKILL.

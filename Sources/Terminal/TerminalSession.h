@@ -31,6 +31,9 @@ public:
     virtual bool runsForegroundJob() const { return false; }
     // Whether a command waits to be typed once the shell has settled.
     virtual bool awaitsCommand() const { return false; }
+    // Whether the shell has a job of its own that still runs behind it, in the background or
+    // stopped: hanging the shell up would end it too.
+    virtual bool holdsJobs() const { return false; }
 };
 
 // One terminal: a shell running in a console terminal view, opened for a project (or none).

@@ -7,8 +7,8 @@
 #include "Model/UsageResetWatcher.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "App/ProviderRoster.h"
 #include "Model/ProviderCapabilities.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

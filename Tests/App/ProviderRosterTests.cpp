@@ -4,8 +4,8 @@
 #include "Providers/MiniMax/MiniMaxProvider.h"
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
-#include "Support/FakeProvider.h"
-#include "Support/Printers.h"
+#include "TestSupport/FakeProvider.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "Notch/Views/NotchFleet.h"
 #include "Notch/Views/NotchPanel.h"
 #include "Notch/Views/QtNotchDesktop.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QAction>
 #include <QCursor>

@@ -3,8 +3,8 @@
 #include "App/Views/DesktopQuit.h"
 
 #include "Platform/TerminationSignals.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

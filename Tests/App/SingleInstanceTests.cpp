@@ -1,28 +1,14 @@
 #include "App/SingleInstance.h"
 
-#include "Platform/AppInfo.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
-#include "Support/UsageLogCapture.h"
+#include "InstanceTesting.h"
+#include "Platform/Paths.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <optional>
+#include <memory>
 #include <ostream>
-#include <vector>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char **environ;
 
 static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
 {
@@ -32,139 +18,8 @@ static void PrintTo(const SingleInstance::Retirement &r, std::ostream *out)
 
 namespace SingleInstanceTests {
 
+using namespace InstanceTesting;
 using Outcome = SingleInstance::Outcome;
-
-namespace {
-
-using namespace std::chrono_literals;
-
-// A process started by the test, killed and reaped at the end if it is still there.
-class Child
-{
-public:
-    explicit Child(const QStringList &arguments)
-    {
-        QByteArrayList bytes;
-        for (const QString &argument : arguments)
-            bytes.append(QFile::encodeName(argument));
-        std::vector<char *> argv;
-        for (QByteArray &argument : bytes)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        // Whatever the test runner ignores or handles, the child starts with the defaults.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (const int number : {SIGTERM, SIGINT, SIGHUP})
-            sigaddset(&defaults, number);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        if (::posix_spawn(&m_pid, argv[0], nullptr, &attributes, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawnattr_destroy(&attributes);
-    }
-    Child(const Child &) = delete;
-    Child &operator=(const Child &) = delete;
-    ~Child()
-    {
-        if (m_pid > 0 && !m_status) {
-            ::kill(m_pid, SIGKILL);
-            waitForEnd(10s);
-        }
-    }
-
-    pid_t pid() const { return m_pid; }
-
-    // The wait status once it ended (and was reaped), absent while it runs at the limit.
-    std::optional<int> waitForEnd(std::chrono::milliseconds limit)
-    {
-        Testing::pumpUntil([this] { return poll(); }, limit);
-        return m_status;
-    }
-    bool isRunning() { return !poll(); }
-
-private:
-    bool poll()
-    {
-        if (m_status)
-            return true;
-        int status = 0;
-        if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
-            m_status = status;
-        return m_status.has_value();
-    }
-
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
-
-std::optional<int> terminatingSignal(std::optional<int> status)
-{
-    if (!status || !WIFSIGNALED(*status))
-        return std::nullopt;
-    return WTERMSIG(*status);
-}
-
-// Copies of /bin/sleep (or another program) under the names the test needs, in a folder of its own.
-class SleepCopies
-{
-public:
-    QString copy(const QString &name, const QString &program = QStringLiteral("/bin/sleep"))
-    {
-        const QString path = m_folder.filePath(name);
-        if (!QFile::exists(path)) {
-            EXPECT_TRUE(QFile::copy(program, path));
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        return path;
-    }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-// Waits until the child runs the executable named `name` (after the exec of a shell) and,
-// when asked, until it ignores SIGTERM.
-std::optional<ProcessTable::Entry> waitUntilRunning(pid_t pid, const QString &name, bool ignoringTerminate = false)
-{
-    std::optional<ProcessTable::Entry> entry;
-    Testing::pumpUntil([&] {
-        entry = ProcessTable::read(pid);
-        return entry && entry->name == name && entry->ignoresTerminate == ignoringTerminate;
-    });
-    return entry && entry->name == name ? entry : std::nullopt;
-}
-
-void waitForTickAfter(quint64 ticks)
-{
-    Testing::pumpUntil([ticks] { return ProcessTable::ticksSinceBoot() > ticks; });
-}
-
-// The process table, narrowed to the test's own children: a copy of the application that
-// the user runs on this computer is never touched by a test.
-SingleInstance::Scan onlyThese(const std::vector<pid_t> &pids)
-{
-    return [pids] {
-        QList<ProcessTable::Entry> entries = ProcessTable::scan();
-        entries.removeIf([&pids](const ProcessTable::Entry &entry) {
-            return std::find(pids.begin(), pids.end(), pid_t(entry.pid)) == pids.end();
-        });
-        return entries;
-    };
-}
-
-SingleInstance::Self selfStartingAt(quint64 ticks)
-{
-    SingleInstance::Self self;
-    self.pid = ::getpid();
-    self.uid = ::getuid();
-    self.executableName = QString::fromLatin1(AppInfo::executable);
-    self.startTicks = ticks;
-    return self;
-}
-
-} // namespace
 
 TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
 {
@@ -218,6 +73,78 @@ TEST(SingleInstance, DecidesWhichProcessesAreOlderCopies)
     EXPECT_FALSE(SingleInstance::isOlderInstance(older, nameless));
 }
 
+// Copies of the program started with other runtime folders or displays belong to other
+// sessions (a second desktop, a remote one, a test's display): never signalled. Ours are,
+// however their variables name the same place.
+TEST(SingleInstance, RetiresOnlyCopiesStartedInItsOwnPlace)
+{
+    SleepCopies executables;
+    const QString quibcrest = executables.copy(QStringLiteral("quibcrest"));
+    const QString ours = InstanceChannel::here().runtimeDirectory;
+    ASSERT_FALSE(ours.isEmpty());
+    QTemporaryDir another;
+    ASSERT_TRUE(QFile::setPermissions(another.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QTemporaryDir links;
+    ASSERT_TRUE(QFile::link(ours, links.filePath(QStringLiteral("runtime"))));
+
+    QByteArrayList base;
+    for (char **entry = environ; *entry; ++entry) {
+        const QByteArray variable(*entry);
+        if (!variable.startsWith("XDG_RUNTIME_DIR=") && !variable.startsWith("DISPLAY=") && !variable.startsWith("TMPDIR="))
+            base.append(variable);
+    }
+    const auto with = [&base](const QStringList &variables) {
+        QByteArrayList environment = base;
+        for (const QString &variable : variables)
+            environment.append(QFile::encodeName(variable));
+        return environment;
+    };
+    const QString runtime = QStringLiteral("XDG_RUNTIME_DIR=");
+    struct Case
+    {
+        const char *what;
+        QStringList variables;
+        bool retired;
+    };
+    const QList<Case> cases = {
+        {"the same runtime folder and display", {runtime + ours, "DISPLAY=:41"}, true},
+        {"another screen of the display", {runtime + ours, "DISPLAY=:41.1"}, true},
+        {"the runtime folder by another name", {runtime + links.filePath("runtime") + "/", "DISPLAY=:41"}, true},
+        {"another runtime folder", {runtime + another.path(), "DISPLAY=:41"}, false},
+        {"another display", {runtime + ours, "DISPLAY=:42"}, false},
+        {"no display", {runtime + ours}, false},
+        {"no runtime folder from the session", {"TMPDIR=" + another.path(), "DISPLAY=:41"}, false},
+    };
+    std::vector<std::unique_ptr<Child>> copies;
+    std::vector<pid_t> pids;
+    quint64 latest = 0;
+    for (const Case &c : cases) {
+        copies.push_back(std::make_unique<Child>(QStringList{quibcrest, "60"}, with(c.variables)));
+        const std::optional<ProcessTable::Entry> entry = waitUntilRunning(copies.back()->pid(), "quibcrest");
+        ASSERT_TRUE(entry) << c.what;
+        latest = std::max(latest, entry->startTicks);
+        pids.push_back(copies.back()->pid());
+    }
+    waitForTickAfter(latest);
+    SingleInstance::Self self = selfStartingAt(ProcessTable::ticksSinceBoot());
+    self.place.display = QStringLiteral(":41");
+
+    SingleInstance::Self nowhere = self;
+    nowhere.place.runtimeDirectory.clear();
+    EXPECT_TRUE(SingleInstance::retireOlderInstances(nowhere, onlyThese(pids)).isEmpty()) << "a start without a door retires nobody";
+
+    QList<SingleInstance::Retirement> retired = SingleInstance::retireOlderInstances(self, onlyThese(pids));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Case &c = cases[qsizetype(i)];
+        const bool listed = std::any_of(retired.begin(), retired.end(), [&](const auto &r) { return r.pid == pids[i]; });
+        EXPECT_EQ(listed, c.retired) << c.what;
+        if (c.retired)
+            EXPECT_EQ(terminatingSignal(copies[i]->waitForEnd(10s)), SIGTERM) << c.what;
+        else
+            EXPECT_TRUE(copies[i]->isRunning()) << c.what;
+    }
+}
+
 TEST(SingleInstance, SelfIsThisProcess)
 {
     const SingleInstance::Self self = SingleInstance::Self::current();
@@ -227,6 +154,7 @@ TEST(SingleInstance, SelfIsThisProcess)
     const std::optional<ProcessTable::Entry> entry = ProcessTable::read(::getpid());
     ASSERT_TRUE(entry);
     EXPECT_EQ(self.startTicks, entry->startTicks);
+    EXPECT_EQ(self.place.runtimeDirectory, Paths::runtimeDirectory());
 }
 
 TEST(SingleInstance, AsksOlderCopiesToQuitAndForcesOneThatIgnoresTheRequest)
@@ -288,11 +216,9 @@ TEST(SingleInstance, LeavesAProcessThatEndedAlone)
     }));
     EXPECT_TRUE(SingleInstance::retireOlderInstances(self, onlyThese({ended.pid()})).isEmpty());
 
-    // Gone between the scan and the signal.
+    // Gone since the scan: where it was started can no longer be read, so it is nobody's copy.
     ASSERT_TRUE(ended.waitForEnd(10s));
-    const QList<SingleInstance::Retirement> retired =
-        SingleInstance::retireOlderInstances(self, [&entry] { return QList<ProcessTable::Entry>{*entry}; });
-    EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
+    EXPECT_TRUE(SingleInstance::retireOlderInstances(self, [&entry] { return QList<ProcessTable::Entry>{*entry}; }).isEmpty());
 }
 
 TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
@@ -311,33 +237,6 @@ TEST(SingleInstance, NeverSignalsAProcessThatTookOverAScannedPid)
     EXPECT_EQ(retired, (QList<SingleInstance::Retirement>{{entry->pid, Outcome::gone}}));
     EXPECT_TRUE(running.isRunning());
 }
-
-// A copy of the application that holds a terminal: a shell under the application's name whose
-// child leads a session of its own, as the shell of a console terminal does.
-class CopyWithTerminal : public Child
-{
-public:
-    explicit CopyWithTerminal(SleepCopies &shells)
-        : Child({shells.copy(QStringLiteral("quibcrest"), QStringLiteral("/bin/sh")), "-c", "setsid sleep 60 & wait"})
-    {
-    }
-    ~CopyWithTerminal()
-    {
-        // The terminal's shell left its parent's session: it goes too.
-        for (const ProcessTable::Entry &entry : ProcessTable::scan())
-            if (entry.parentPid == pid())
-                ::kill(pid_t(entry.pid), SIGKILL);
-    }
-
-    // Once it runs under the application's name with its terminal's shell.
-    bool ready()
-    {
-        return Testing::pumpUntil([this] {
-            const std::optional<ProcessTable::Entry> entry = ProcessTable::read(pid());
-            return entry && entry->name == "quibcrest" && SingleInstance::holdsTerminals(pid(), ProcessTable::scan());
-        });
-    }
-};
 
 TEST(SingleInstance, NeverRetiresACopyThatHoldsTerminals)
 {

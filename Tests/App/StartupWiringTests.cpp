@@ -1,13 +1,8 @@
-// The assemblies of a normal start, built in start-up's order against fakes of the outside
-// world (providers, LM Studio's link, an agent tool, the desktop, the clock), and the wiring
-// between them that matters: what keeps the store refreshing, what reaches the notch and the
-// tray, and the order in which quitting stops everything.
+// A normal start of the program, its own start-up run against fakes of the outside world, and
+// the wiring between its parts that matters: what keeps the store refreshing, what reaches the
+// notch and the tray, where every menu leads, and the order in which quitting stops everything.
 
-#include "App/QuitSequence.h"
-#include "App/Views/Assemblies.h"
-#include "App/Views/ConsoleAssembly.h"
 #include "App/Views/TrayController.h"
-#include "Settings/Views/SettingsWindowController.h"
 #include "ConsoleKit/AppearanceSettings.h"
 #include "ConsoleKit/ConsoleTheme.h"
 #include "Console/State/AITools.h"
@@ -18,203 +13,46 @@
 #include "Console/Views/ConsoleRootView.h"
 #include "Console/Views/ConsoleView.h"
 #include "Console/Views/ConsoleWindowController.h"
-#include "DesignSystem/AppearanceCenter.h"
-#include "Model/UsageAlertTesting.h"
+#include "LaunchTesting.h"
 #include "Model/UsageProviderError.h"
-#include "Notch/NotchWindowTesting.h"
-#include "Notch/Views/NotchFleet.h"
-#include "Platform/UserDefaults.h"
 #include "Providers/WebSession/WebEngineModule.h"
 #include "Providers/WebSession/WebSessionProvider.h"
-#include "Settings/Preferences.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/FakeProvider.h"
-#include "Support/Testing.h"
+#include "Settings/Views/SettingsWindowController.h"
+#include "TestSupport/LoopbackHttpServer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QScopeGuard>
-#include <QThread>
-#include <QMenu>
-#include <QTcpServer>
-#include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimeZone>
-#include <gtest/gtest.h>
+
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace StartupWiringTests {
 
-using namespace std::chrono_literals;
-using NotchTesting::FakeDesktop;
+using namespace LaunchTesting;
 
 namespace {
-
-const QDateTime launchedAt(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
-
-// LM Studio's link with one loaded language model, generating or idle as the test says.
-class FakeLMStudio final : public LMStudioCalling
-{
-public:
-    bool generating = false;
-
-    QCoro::Task<nlohmann::json> call(QString endpoint, std::optional<nlohmann::json>) override
-    {
-        co_await Async::nextTurn();
-        if (endpoint == QLatin1String("listLoaded")) {
-            nlohmann::json loaded = nlohmann::json::parse(R"([{"identifier": "qwen", "instanceReference": "ref", "type": "llm"}])");
-            co_return loaded;
-        }
-        nlohmann::json state = {{"status", generating ? "generating" : "idle"}, {"queued", 0}};
-        co_return state;
-    }
-    void close() override {}
-};
-
-// An agent tool whose sessions the test sets.
-class FakeAgentMonitor final : public AgentActivityMonitor
-{
-public:
-    void start() override { running = true; }
-    void stop() override
-    {
-        running = false;
-        if (onStop)
-            onStop();
-    }
-
-    bool running = false;
-    std::function<void()> onStop;
-};
 
 AgentSession busySession()
 {
     AgentSession session;
-    session.id = QStringLiteral("claude:1");
+    session.id = QStringLiteral("codex:1");
     session.name = QStringLiteral("fix the build");
     session.state = AgentSession::State::busy;
     session.since = launchedAt;
     return session;
 }
 
-quint16 unusedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-class StartupWiring : public ::testing::Test
+class StartupWiring : public Launching
 {
 protected:
-    Testing::AppLanguageScope english{"en"};
-    QTemporaryDir folder;
-    UserDefaults defaults{folder.filePath("defaults.json")};
-    std::unique_ptr<Preferences> preferences = std::make_unique<Preferences>(defaults);
-    Async::ManualClock clock{launchedAt};
-    FakeDesktop desktop;
-    QuitSequence quit;
-    int exits = 0;
-
-    std::shared_ptr<Testing::FakeProvider> claude = std::make_shared<Testing::FakeProvider>(QStringLiteral("claude"));
-    // The store's providers; a test may add an engine before build().
-    QList<UsageStore::ProviderPointer> providers{claude};
-    std::shared_ptr<FakeLMStudio> lmStudio = std::make_shared<FakeLMStudio>();
-    std::shared_ptr<FakeAgentMonitor> agent = std::make_shared<FakeAgentMonitor>();
-    int expiryAsked = 0;
-    AlertTesting::RecordingNotifications notifications;
-    QStringList played;
-    Assemblies assemblies;
-
-    void SetUp() override
-    {
-        desktop.active = desktop.add(QStringLiteral("main"), QRectF(0, 0, 1512, 982));
-        quit.setExit([this] { ++exits; });
-    }
-
-    void TearDown() override
-    {
-        claude->settleAll();
-        assemblies = Assemblies();
-        // Reads still running on the pool (the console's process table) finish first, so the
-        // coroutines waiting for them, and for a turn of the loop, end now, not never.
-        QThreadPool::globalInstance()->waitForDone(10000);
-        Testing::drain();
-    }
-
-    // What AppDelegate builds for a normal start, in its order, with fakes for the outside world.
-    void build()
-    {
-        Preferences &p = *preferences;
-        Assemblies &a = assemblies;
-        a.notch = std::make_unique<NotchAssembly>(p, quit, desktop, NotchTesting::metrics(), clock);
-        a.notch->place();
-        NotchFleet &fleet = a.notch->fleet();
-        a.announcements = std::make_unique<Announcements>(
-            &p, &notifications,
-            [this](const QString &sound) {
-                played.append(sound);
-                return true;
-            },
-            [this] { return clock.now(); });
-        a.announcements->setNotch(a.notch->announcementEntry());
-
-        a.store = std::make_unique<StoreAssembly>(p, providers, clock);
-        UsageStore &store = a.store->store();
-        LocalEnginesAssembly::Options engines;
-        engines.relay.port = unusedPort();
-        engines.lmStudio.makeLink = [this](const QUrl &) { return lmStudio; };
-        engines.lmStudio.logsDirectory = folder.filePath("lmstudio-logs");
-        a.localEngines = std::make_unique<LocalEnginesAssembly>(p, store, fleet, engines, clock);
-        a.settings = std::make_unique<SettingsAssembly>(p, quit, store, a.localEngines->ollamaRelay(),
-                                                        a.localEngines->lmStudioMetrics(), fleet, *a.announcements);
-        a.tray = std::make_unique<TrayAssembly>(p, quit, store, fleet, [] {}, QList<WebConsoleSignIn>{}, nullptr, clock);
-        a.notch->installPipelines();
-        a.notch->connectStore(store);
-        a.store->watchAlerts(*a.announcements);
-        a.store->start();
-        // The window's own menu reaches the settings window and the quit, as AppDelegate wires it.
-        ConsoleAssembly::Window consoleWindow;
-        consoleWindow.openSettings = [settings = a.settings.get()] { settings->show(); };
-        consoleWindow.quit = [this] { quit.requestQuit(); };
-        a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(),
-                                                      Workspace::read(folder.filePath("workspaces.json"), launchedAt),
-                                                      defaults, clock, std::move(consoleWindow));
-        a.console->followLocalModels(p, store);
-        a.connectWindows();
-
-        AgentsAssembly::Monitors monitors;
-        monitors.byProvider.insert(QStringLiteral("claude"), agent);
-        auto expiry = [this]() -> QCoro::Task<std::optional<QDateTime>> {
-            ++expiryAsked;
-            co_return std::nullopt;
-        };
-        auto renewer = std::make_unique<ClaudeTokenRefresher>(expiry, expiry, std::nullopt, ClaudeTokenRefresher::Settings(),
-                                                              ClaudeTokenRefresher::Launcher(), clock);
-        a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements, std::move(monitors),
-                                                    AgentsAssembly::Renewer{std::move(renewer), QStringLiteral("claude")}, &store);
-        fleet.rewire();
-        a.registerQuitSteps(quit);
-        // The pipelines' first values arrive once start-up has returned to the event loop.
-        Testing::drain();
-    }
-
-    UsageStore &store() { return assemblies.store->store(); }
-    NotchFleet &fleet() { return assemblies.notch->fleet(); }
-    TrayController &tray() { return assemblies.tray->trayItem(); }
-    QList<NotchWindowController *> windows()
-    {
-        QList<NotchWindowController *> found;
-        for (const auto &[key, controller] : fleet().controllers())
-            found.append(controller.get());
-        return found;
-    }
+    UsageStore &store() { return assemblies().store->store(); }
+    TrayController &tray() { return assemblies().tray->trayItem(); }
     // Answers the fetch the store starts now or has started.
     void answer(const ProviderSnapshot &reading)
     {
-        ASSERT_TRUE(Testing::pumpUntil([&] { return claude->isWaiting(); }));
-        claude->answer(reading);
+        ASSERT_TRUE(Testing::pumpUntil([&] { return vendor->isWaiting(); }));
+        vendor->answer(reading);
     }
     // Moves the clock on a minute at a time, as the store's timer ticks.
     void tick()
@@ -251,23 +89,23 @@ TEST_P(BusySources, DecideWhetherTheStoresTickRefreshes)
     lmStudio->generating = c.lmStudioGenerating;
     if (c.agentWorking)
         agent->sessions.set({busySession()});
-    build();
-    preferences->setConnected(true, QStringLiteral("lmstudio"));
-    ASSERT_EQ(claude->fetchCount, 1) << "the start reads at once";
-    claude->answer(0.3);
+    launch();
+    preferences().setConnected(true, QStringLiteral("lmstudio"));
+    ASSERT_EQ(vendor->fetchCount, 1) << "the start reads at once";
+    vendor->answer(0.3);
     if (c.lmStudioGenerating)
-        ASSERT_TRUE(Testing::pumpUntil([&] { return !assemblies.localEngines->lmStudioMetrics().activities.value().isEmpty(); }));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return !assemblies().localEngines->lmStudioMetrics().activities.value().isEmpty(); }));
     else
-        ASSERT_TRUE(Testing::pumpUntil([&] { return assemblies.localEngines->lmStudioMetrics().linked.value(); }));
+        ASSERT_TRUE(Testing::pumpUntil([&] { return assemblies().localEngines->lmStudioMetrics().linked.value(); }));
     EXPECT_EQ(store().busySourceNames(), QStringList({"LM Studio", "agents"}));
 
     int seconds = 0;
-    while (claude->fetchCount == 1 && seconds < 600) {
+    while (vendor->fetchCount == 1 && seconds < 600) {
         tick();
         seconds += 60;
     }
     EXPECT_EQ(seconds, c.refreshesAfter);
-    EXPECT_EQ(claude->fetchCount, 2);
+    EXPECT_EQ(vendor->fetchCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BusySources,
@@ -283,24 +121,27 @@ INSTANTIATE_TEST_SUITE_P(, BusySources,
 
 TEST_F(StartupWiring, TheStoresReadingsReachTheNotchTheTrayAndTheAlerts)
 {
-    preferences->appPresence.set(AppPresence::tray);
-    preferences->showsLimitsInTray.set(true);
-    build();
+    {
+        Preferences stored(defaults);
+        stored.appPresence.set(AppPresence::tray);
+        stored.showsLimitsInTray.set(true);
+    }
+    launch();
     ASSERT_EQ(windows().size(), 1);
     ASSERT_NE(tray().item(), nullptr) << "shown for the stored presence";
 
     using AlertTesting::single;
-    ProviderSnapshot reading = single("claude", 0.4, launchedAt.addSecs(7200), "5-hour");
+    ProviderSnapshot reading = single("codex", 0.4, launchedAt.addSecs(7200), "5-hour");
     answer(reading);
     const auto usedOf = [](const QList<ProviderSnapshot> &list) {
-        return list.size() == 1 && list[0].id == "claude" ? list[0].windows.value(0).usedFraction : std::nullopt;
+        return list.size() == 1 && list[0].id == "codex" ? list[0].windows.value(0).usedFraction : std::nullopt;
     };
     ASSERT_TRUE(Testing::pumpUntil([&] { return usedOf(tray().snapshots()) == 0.4; }));
     EXPECT_EQ(usedOf(windows()[0]->model().snapshots()), 0.4);
     EXPECT_EQ(usedOf(fleet().menuModel().snapshots()), 0.4) << "the tray's menu reads the notch's cells";
     ASSERT_TRUE(tray().summary());
     ASSERT_EQ(tray().summary()->entries.size(), 1);
-    EXPECT_EQ(tray().summary()->entries[0].id, "claude");
+    EXPECT_EQ(tray().summary()->entries[0].id, "codex");
 
     // The next reading reaches the limit: its sound plays and the notch shows the card.
     store().refreshNow();
@@ -314,30 +155,34 @@ TEST_F(StartupWiring, TheStoresReadingsReachTheNotchTheTrayAndTheAlerts)
     QStringList posted;
     for (const UserNotification &note : notifications.posted)
         posted << note.identifier.section(QLatin1Char('.'), 0, 1);
-    EXPECT_EQ(posted, QStringList({"claude.80", "claude.100"}));
+    EXPECT_EQ(posted, QStringList({"codex.80", "codex.100"}));
     EXPECT_EQ(usedOf(tray().snapshots()), 1.0);
 }
 
 TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
 {
-    preferences->appPresence.set(AppPresence::tray);
-    build();
+    {
+        Preferences stored(defaults);
+        stored.appPresence.set(AppPresence::tray);
+    }
+    launch();
+    Preferences &p = preferences();
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::right);
     EXPECT_EQ(tray().limits(), (TrayLimits{false, std::nullopt}));
 
-    preferences->notchEdge.set(NotchEdge::left);
-    preferences->showsLimitsInTray.set(true);
-    preferences->trayProviders.set(QSet<QString>{"claude"});
-    preferences->resetTimeFormat.set(ResetTimeFormat::remaining);
-    preferences->watchLimit.set(0.3);
+    p.notchEdge.set(NotchEdge::left);
+    p.showsLimitsInTray.set(true);
+    p.trayProviders.set(QSet<QString>{"codex"});
+    p.resetTimeFormat.set(ResetTimeFormat::remaining);
+    p.watchLimit.set(0.3);
     Testing::drain();
     clock.advance(1s); // a notch fades out before it moves to another edge
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::left);
     EXPECT_EQ(windows()[0]->model().resetTimeFormat(), ResetTimeFormat::remaining);
     EXPECT_EQ(windows()[0]->model().watchLimit(), 0.3);
-    EXPECT_EQ(tray().limits(), (TrayLimits{true, QSet<QString>{"claude"}}));
+    EXPECT_EQ(tray().limits(), (TrayLimits{true, QSet<QString>{"codex"}}));
     EXPECT_EQ(tray().resetTimeFormat(), ResetTimeFormat::remaining);
 
     // The user's choices in the notch and the tray go back into the preferences, and from
@@ -346,37 +191,38 @@ TEST_F(StartupWiring, PreferencesReachTheNotchAndTheTrayAndTheirChoicesComeBack)
     tray().toggleLimits();
     Testing::drain();
     clock.advance(1s);
-    EXPECT_EQ(preferences->notchEdge(), NotchEdge::top);
+    EXPECT_EQ(p.notchEdge(), NotchEdge::top);
     EXPECT_EQ(windows()[0]->model().edge(), NotchEdge::top);
-    EXPECT_FALSE(preferences->showsLimitsInTray());
+    EXPECT_FALSE(p.showsLimitsInTray());
     EXPECT_FALSE(tray().limits().isOn);
 
-    preferences->appPresence.set(AppPresence::hidden);
+    p.appPresence.set(AppPresence::hidden);
     Testing::drain();
     EXPECT_EQ(tray().item(), nullptr);
 }
 
+// The roster's Ollama engine reads what the server at the stored address runs; the console offers
+// each model it lists at the chosen address, also one the user took out of the notch.
 TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllamaAddress)
 {
-    // The engine's reading goes through the real store, which publishes one snapshot for it.
-    auto ollama = std::make_shared<Testing::FakeProvider>(QStringLiteral("ollama-local"), ProviderKind::localRuntime);
-    providers.append(ollama);
-    preferences->setConnected(true, QStringLiteral("ollama-local"));
-    build();
-    const auto loaded = [&](const QStringList &names) {
-        ProviderSnapshot reading = ollama->reading();
-        reading.windows.clear();
-        reading.localRuntime = LocalRuntimeReading{};
-        for (const QString &name : names) {
-            LocalRuntimeReading::Model model;
-            model.name = name;
-            reading.localRuntime->models.append(model);
-        }
-        ASSERT_TRUE(Testing::pumpUntil([&] { return ollama->isWaiting(); }));
-        ollama->answer(reading);
+    Testing::LoopbackHttpServer first, second;
+    const auto running = [](const QStringList &names) {
+        QStringList models;
+        for (const QString &name : names)
+            models << QStringLiteral("{\"name\": \"%1\"}").arg(name);
+        return Testing::CannedResponse::json(200, QStringLiteral("{\"models\": [%1]}").arg(models.join(',')).toUtf8());
     };
-    loaded({QStringLiteral("llama3"), QStringLiteral("qwen3")});
-    const auto offered = [this] { return assemblies.console->model().tools().localModels.value(); };
+    first.setResponse("/api/ps", running({"llama3", "qwen3"}));
+    second.setResponse("/api/ps", running({"llama3", "qwen3"}));
+    const QString firstAddress = QStringLiteral("http://127.0.0.1:%1").arg(first.port());
+    const QString secondAddress = QStringLiteral("http://127.0.0.1:%1").arg(second.port());
+    {
+        Preferences stored(defaults);
+        stored.ollamaEndpoint.set(firstAddress);
+        stored.setConnected(true, QStringLiteral("ollama-local"));
+    }
+    launch();
+    const auto offered = [this] { return assemblies().console->model().tools().localModels.value(); };
     const auto command = [](const QString &address, const char *model) {
         return ShellEscape::Command{{{QStringLiteral("OLLAMA_HOST"), address}},
                                     {QStringLiteral("ollama"), QStringLiteral("run"), QString::fromLatin1(model)}};
@@ -384,38 +230,40 @@ TEST_F(StartupWiring, TheStoresLocalModelsAreOfferedInTheConsoleAtTheChosenOllam
     ASSERT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
     EXPECT_EQ(offered()[0].id, QStringLiteral("ollama-local:model:llama3"));
     EXPECT_EQ(offered()[0].title, QStringLiteral("llama3"));
-    EXPECT_EQ(offered()[0].command, command(Preferences::defaultOllamaEndpoint, "llama3"));
-    EXPECT_EQ(offered()[1].command, command(Preferences::defaultOllamaEndpoint, "qwen3"));
+    EXPECT_EQ(offered()[0].command, command(firstAddress, "llama3"));
+    EXPECT_EQ(offered()[1].command, command(firstAddress, "qwen3"));
 
-    preferences->ollamaEndpoint.set(QStringLiteral("http://127.0.0.1:11500"));
-    EXPECT_TRUE(Testing::pumpUntil(
-        [&] { return offered().value(0).command == command(QStringLiteral("http://127.0.0.1:11500"), "llama3"); }));
+    // The engine moves to the new address and reads its models there.
+    preferences().ollamaEndpoint.set(secondAddress);
+    EXPECT_TRUE(Testing::pumpUntil([&] {
+        return second.requestCount() > 0 && offered().size() == 2 && offered()[0].command == command(secondAddress, "llama3");
+    }));
 
     // A model switched off in the settings is neither offered nor startable from the agent
     // menus; switched on again, it is back.
     const auto menuOffers = [this](const QString &id) {
-        return std::ranges::any_of(AgentStartButton::of(assemblies.console->model().tools(), false, true).items({}),
+        return std::ranges::any_of(AgentStartButton::of(assemblies().console->model().tools(), false, true).items({}),
                                    [&](const SplitButtonItem &item) { return item.id == id; });
     };
     ASSERT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
-    preferences->setConnected(false, QStringLiteral("ollama-local:model:qwen3"));
+    preferences().setConnected(false, QStringLiteral("ollama-local:model:qwen3"));
     EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 1; }));
     EXPECT_EQ(offered().value(0).id, QStringLiteral("ollama-local:model:llama3"));
     EXPECT_FALSE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
     EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:llama3")));
-    preferences->setConnected(true, QStringLiteral("ollama-local:model:qwen3"));
+    preferences().setConnected(true, QStringLiteral("ollama-local:model:qwen3"));
     EXPECT_TRUE(Testing::pumpUntil([&] { return offered().size() == 2; }));
     EXPECT_TRUE(menuOffers(QStringLiteral("ollama-local:model:qwen3")));
 
+    second.setResponse("/api/ps", running({}));
     clock.advance(1s);
-    loaded({});
     EXPECT_TRUE(Testing::pumpUntil([&] { return offered().isEmpty(); }));
 }
 
 TEST_F(StartupWiring, TheConsoleWindowsEditorPaneHasTheMenusEditorShortcuts)
 {
-    build();
-    ConsoleRootView &console = assemblies.console->window();
+    launch();
+    ConsoleRootView &console = assemblies().console->window();
     QWidget *editorPane = console.view()->editorPane();
     ASSERT_TRUE(editorPane);
     const auto *commands = console.controller().window()->findChild<ConsoleCommands *>();
@@ -433,9 +281,9 @@ TEST_F(StartupWiring, TheConsoleWindowsEditorPaneHasTheMenusEditorShortcuts)
 // own menu lead back to the console, the settings window and the quit.
 TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
 {
-    build();
-    QWidget *console = assemblies.console->window().window();
-    QWidget *settings = assemblies.settings->controller().window();
+    launch();
+    QWidget *console = assemblies().console->window().window();
+    QWidget *settings = assemblies().settings->controller().window();
     const auto closeAll = [&] {
         console->close();
         if (settings)
@@ -444,7 +292,7 @@ TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
         ASSERT_FALSE(console->isVisible());
     };
     const auto settingsShown = [&] {
-        settings = assemblies.settings->controller().window();
+        settings = assemblies().settings->controller().window();
         return settings && settings->isVisible();
     };
 
@@ -479,7 +327,7 @@ TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
     EXPECT_TRUE(settingsShown()) << "from the notch";
 
     closeAll();
-    assemblies.console->show();
+    assemblies().console->show();
     auto *commands = console->findChild<ConsoleCommands *>();
     ASSERT_NE(commands, nullptr);
     ASSERT_NE(commands->action("settings"), nullptr);
@@ -491,6 +339,32 @@ TEST_F(StartupWiring, EveryMenuLeadsToTheConsoleTheSettingsAndTheQuit)
     EXPECT_EQ(exits, 1);
 }
 
+// The notch's menu opens the settings window or brings it forward, also when it is in front
+// already; the settings control on the unfolded notch closes a window in front.
+TEST_F(StartupWiring, TheNotchMenusSettingsLeavesAWindowInFrontOpen)
+{
+    launch();
+    ASSERT_EQ(windows().size(), 1);
+    const auto settingsItem = [&]() -> std::function<void()> {
+        for (const NotchMenuItem &item : windows().first()->contextMenu())
+            if (item.title == "Settings…")
+                return item.action;
+        return {};
+    };
+    ASSERT_TRUE(settingsItem());
+    settingsItem()();
+    QWidget *settings = assemblies().settings->controller().window();
+    ASSERT_TRUE(settings && settings->isVisible());
+    QApplication::setActiveWindow(settings);
+    ASSERT_TRUE(settings->isActiveWindow());
+    settingsItem()();
+    EXPECT_TRUE(settings->isVisible()) << "the menu closed the window in front";
+
+    QApplication::setActiveWindow(settings);
+    windows().first()->onOpenSettings();
+    EXPECT_FALSE(settings->isVisible()) << "the settings control closes the window in front";
+}
+
 // A saved appearance reaches the console's theme as the writer wrote it: the theme does not
 // read the file again on this thread. What lies in the file once the writer is done (here
 // made unreadable before the save's answer is taken on the main thread) is not read.
@@ -499,9 +373,9 @@ TEST_F(StartupWiring, TheThemeTakesTheSavedAppearanceWithoutReadingTheFileAgain)
     const QString data = folder.filePath("data");
     qputenv("QUIB_USER_DATA_DIR", data.toUtf8());
     const auto restore = qScopeGuard([] { qunsetenv("QUIB_USER_DATA_DIR"); });
-    build();
-    ConsoleTheme &theme = assemblies.console->theme();
-    ConsoleAppearance &appearance = assemblies.console->appearance();
+    launch();
+    ConsoleTheme &theme = assemblies().console->theme();
+    ConsoleAppearance &appearance = assemblies().console->appearance();
     ASSERT_TRUE(theme.isDark());
 
     appearance.setMode(QStringLiteral("light"));
@@ -516,8 +390,7 @@ TEST_F(StartupWiring, TheThemeTakesTheSavedAppearanceWithoutReadingTheFileAgain)
         file.close();
         return stored.is_object() && stored.value("mode", "") == "light";
     };
-    while (!written())
-        QThread::msleep(5);
+    ASSERT_TRUE(Testing::waitUntil(written, 60s)) << "the writer never wrote";
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not json");
     file.close();
@@ -537,22 +410,26 @@ TEST_F(StartupWiring, TheThemeTakesTheSavedAppearanceWithoutReadingTheFileAgain)
 // service: what still runs is noted as each service reports that it stopped.
 TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
 {
-    preferences->ollamaMetricsEnabled.set(true);
-    build();
-    preferences->setConnected(true, QStringLiteral("ollama-local"));
-    preferences->setConnected(true, QStringLiteral("lmstudio"));
-    OllamaActivityRelay &relay = assemblies.localEngines->ollamaRelay();
-    LMStudioMetrics &metrics = assemblies.localEngines->lmStudioMetrics();
+    {
+        Preferences stored(defaults);
+        stored.ollamaMetricsEnabled.set(true);
+    }
+    launch();
+    preferences().setConnected(true, QStringLiteral("ollama-local"));
+    preferences().setConnected(true, QStringLiteral("lmstudio"));
+    OllamaActivityRelay &relay = assemblies().localEngines->ollamaRelay();
+    LMStudioMetrics &metrics = assemblies().localEngines->lmStudioMetrics();
     ASSERT_TRUE(Testing::pumpUntil([&] { return relay.ready.value() && metrics.linked.value(); }, 20s)) << relay.status.value().toStdString();
     ASSERT_TRUE(agent->running);
-    ASSERT_TRUE(claude->isWaiting()) << "the start's reading is under way";
+    ASSERT_TRUE(vendor->isWaiting()) << "the start's reading is under way";
     ASSERT_EQ(windows().size(), 1);
     EXPECT_EQ(quit.stepNames(), QStringList({"ollama relay", "LM Studio metrics", "login renewer", "skill operations",
                                              "console", "store", "activity monitors", "notch windows"}));
     EXPECT_EQ(quit.questionNames(), QStringList{"running agents"});
-    TerminalStore &terminals = assemblies.console->terminals();
-    while (terminals.sessions().size() < 4)
+    TerminalStore &terminals = assemblies().console->terminals();
+    for (int made = 0; made < 4 && terminals.sessions().size() < 4; ++made)
         terminals.create();
+    ASSERT_EQ(terminals.sessions().size(), 4);
 
     const auto running = [&] {
         QStringList names;
@@ -560,7 +437,7 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
             names << "relay";
         if (metrics.isRunning())
             names << "LM Studio";
-        if (!claude->lastToken.isCancelled())
+        if (!vendor->lastToken.isCancelled())
             names << "store";
         if (agent->running)
             names << "monitors";
@@ -578,7 +455,7 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     Subscription lmStudioOff = metrics.status.subscribe(&context, [&](const QString &) { note("LM Studio off"); });
     Testing::drain(); // the values present when subscribing
     log.clear();
-    Async::Registration storeStopped = claude->lastToken.onCancel([&] { note("store stopped"); });
+    Async::Registration storeStopped = vendor->lastToken.onCancel([&] { note("store stopped"); });
     agent->onStop = [&] { note("monitors stopped"); };
     quit.setExit([&] { note("exit"); });
 
@@ -588,11 +465,10 @@ TEST_F(StartupWiring, QuitStopsEveryServiceInTurn)
     EXPECT_EQ(quit.state(), QuitSequence::State::ended);
     EXPECT_TRUE(terminals.sessions().isEmpty()) << "the console's shells are hung up before the store stops";
 
-    // Nothing ticks any more: no reading, no renewal.
+    // Nothing ticks any more.
     clock.advance(30min);
     Testing::drain();
-    EXPECT_EQ(claude->fetchCount, 1);
-    EXPECT_EQ(expiryAsked, 0);
+    EXPECT_EQ(vendor->fetchCount, 1);
     Testing::runSync(relay.configuration(), 20s);
     EXPECT_FALSE(relay.ready.value());
     EXPECT_TRUE(fleet().controllers().empty());

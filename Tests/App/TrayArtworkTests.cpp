@@ -1,5 +1,5 @@
 #include "App/Views/TrayArtwork.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "TrayTesting.h"
 
 #include <QFontMetricsF>

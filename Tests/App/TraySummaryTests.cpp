@@ -1,5 +1,5 @@
 #include "App/TraySummary.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "TrayTesting.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "App/TraySummary.h"
 #include "Model/LimitWindow.h"
 #include "Model/ProviderSnapshot.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -6,7 +6,7 @@
 #include "Providers/Kiro/KiroUsage.h"
 #include "Platform/Clock.h"
 #include "Platform/NotificationCenter.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "TrayTesting.h"
 
 #include <QAction>
@@ -602,6 +602,45 @@ TEST_F(TrayTest, TheMenuAndItsActions)
     controller.refreshProvider(QVariant(42));
     controller.refreshProvider(QVariant());
     EXPECT_EQ(refreshed, QStringList({"claude"}));
+}
+
+// The web consoles' sign-in and sign-out items stand with the other commands, before the
+// quit, which stays last; each reaches its console.
+TEST_F(TrayTest, SignInAndSignOutStandBeforeTheQuit)
+{
+    const auto account = [](const QString &title, Action action, const QString &id) {
+        return StatusMenuEntry::command(title, action, std::optional(id));
+    };
+    const QList<StatusMenuEntry> accounts = {account("Sign in DeepSeek…", Action::signIn, "deepseek"),
+                                             account("Sign in Qianwen…", Action::signIn, "qianwen"),
+                                             account("Sign out of DeepSeek", Action::signOut, "deepseek")};
+    QList<Line> expected{text("Waiting for the first reading…", 0)};
+    QList<Line> tail = fixedTail();
+    tail.insert(tail.size() - 2, separator);
+    tail.insert(tail.size() - 2, choice("Sign in DeepSeek…", Action::signIn));
+    tail.insert(tail.size() - 2, choice("Sign in Qianwen…", Action::signIn));
+    tail.insert(tail.size() - 2, choice("Sign out of DeepSeek", Action::signOut));
+    expected << tail;
+    EXPECT_EQ(lines(TrayMenu::build({}, false, {}, {}, {}, now, accounts)), expected);
+
+    QStringList reached;
+    controller.accountItems = [&] { return accounts; };
+    controller.onSignIn = [&](const QString &id) { reached << "in " + id; };
+    controller.onSignOut = [&](const QString &id) { reached << "out " + id; };
+    QMenu menu;
+    controller.rebuild(&menu, now);
+    const QList<QAction *> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 13);
+    EXPECT_EQ(actions.last()->text(), "Quit Quibcrest");
+    for (QAction *action : actions)
+        if (action->text().startsWith("Sign"))
+            action->trigger();
+    EXPECT_EQ(reached, QStringList({"in deepseek", "in qianwen", "out deepseek"}));
+
+    controller.onSignIn = nullptr;
+    controller.rebuild(&menu, now);
+    menu.actions().at(9)->trigger();
+    EXPECT_EQ(reached.size(), 3) << "no callback, nothing reached";
 }
 
 TEST_F(TrayTest, CallbacksNeverSetAreNotCalled)

@@ -1,6 +1,6 @@
 #include "Console/State/AIToolDetector.h"
 #include "Platform/Clock.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "Model/ProviderSnapshot.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
 #include "Platform/Clock.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

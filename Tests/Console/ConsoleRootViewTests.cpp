@@ -26,7 +26,7 @@
 #include "Model/Fixtures.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Executables.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Support/Views/AlertDialog.h"
 #include "Terminal/Views/TerminalStore.h"
 

@@ -11,8 +11,9 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 #include "ConsolePrinters.h"
 
 #include <QApplication>
@@ -380,6 +381,16 @@ TEST_F(ConsoleSidebarHost, ClickingARowOpensAndAppliesItEvenWhenItIsCurrent)
     EXPECT_EQ(log, (QStringList{"apply " + two, "apply " + two}));
     EXPECT_EQ(sidebar->rows()[1]->icon().symbol.isEmpty(), true) << "the icon is a coloured symbol widget";
     EXPECT_EQ(sidebar->rows()[1]->findChildren<SymbolView *>().last()->name(), "folder.fill");
+}
+
+// A project row's tooltip is its folder's path, shown as typed even where it looks like markup.
+TEST_F(ConsoleSidebarHost, AProjectsPathShowsAsTypedInItsTooltip)
+{
+    const QString odd = folder("<img src=x> & <b>bold</b>");
+    workspace->add(odd);
+    show();
+    ASSERT_EQ(sidebar->rows().size(), 1);
+    EXPECT_EQ(Testing::shownToolTip(sidebar->rows()[0]), odd);
 }
 
 TEST_F(ConsoleSidebarHost, TheListGrowsWithItsRowsUpToTwoHundredFortyPointsThenScrolls)

@@ -3,7 +3,7 @@
 #include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "ConsoleDataFolder.h"
 #include "DesignSystem/AppearanceCenter.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ConsoleKit/ConsoleTheme.h"
 #include "ConsoleDataFolder.h"
 #include "ConsolePrinters.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QStringList>
 

@@ -5,8 +5,8 @@
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeRow.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -5,7 +5,7 @@
 #include "Console/Views/ToolbarButton.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -7,8 +7,9 @@
 #include "Files/FilesError.h"
 #include "Files/ProjectPaths.h"
 #include "Platform/Clock.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 #include "Terminal/TerminalError.h"
 #include "Terminal/TerminalSession.h"
 #include "Terminal/TerminalSessionStore.h"
@@ -132,6 +133,7 @@ struct Section
     Answers answers;
     Terminals terminals;
     QStringList opened;
+    QHash<QString, QStringList> unsaved; // by path: the files there with unsaved edits
     int contextRefreshes = 0;
     std::unique_ptr<FilesSection> view;
 
@@ -144,6 +146,7 @@ struct Section
         FilesSectionActions actions;
         actions.openFile = [this](const QString &path) { opened << path; };
         actions.refreshContext = [this] { ++contextRefreshes; };
+        actions.unsavedIn = [this](const QString &path) { return unsaved.value(path); };
         view = std::make_unique<FilesSection>(files, std::move(actions),
                                               FilesSectionPlaces{&terminals, &toaster, &answers},
                                               ConsoleColors::preview(true), ViewEnvironment{}, nullptr, clock);
@@ -451,6 +454,43 @@ TEST(FilesSection, TheMenuOffersOpenForFilesOnlyAndItsQuestionsCreateRenameAndTr
     s.choose("src/main.cpp", QStringLiteral("Copy Relative Path"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("src/main.cpp"));
     EXPECT_EQ(s.toaster.current()->text, QStringLiteral("Path copied."));
+}
+
+// Trashing a file or folder whose tab holds unsaved edits says what becomes of them.
+TEST(FilesSection, MovingToTheTrashSaysWhenATabHoldsUnsavedChanges)
+{
+    Section s;
+    s.unsaved[s.path("README.md")] = QStringList{"README.md"};
+    s.unsaved[s.path("src")] = QStringList{"main.cpp", "util.h"};
+    s.choose("README.md", QStringLiteral("Move to Trash…"));
+    s.choose("src", QStringLiteral("Move to Trash…"));
+    s.unsaved.clear();
+    s.choose("README.md", QStringLiteral("Move to Trash…"));
+    ASSERT_EQ(s.answers.asked.size(), 3);
+    EXPECT_EQ(s.answers.asked[0].message, QStringLiteral("Move \"README.md\" to the Trash?"));
+    EXPECT_EQ(s.answers.asked[0].detail, QStringLiteral("Its unsaved changes stay in the editor, and saving them "
+                                                        "writes the file again. You can put it back from the Trash."));
+    EXPECT_EQ(s.answers.asked[1].detail, QStringLiteral("Unsaved changes to main.cpp, util.h stay in the editor, and "
+                                                        "saving them asks where to put them. You can put it back from "
+                                                        "the Trash."));
+    EXPECT_EQ(s.answers.asked[2].detail, QStringLiteral("You can put it back from the Trash.")) << "no tab, no edits";
+    EXPECT_TRUE(QFile::exists(s.path("README.md")));
+}
+
+// A row's tooltip is its path in the project, shown as typed even where it looks like markup.
+TEST(FilesSection, PathsThatLookLikeMarkupShowAsTypedInTheRowsTooltips)
+{
+    Section s;
+    const QStringList names{"<img src=x>.c", "<b>bold & more.txt"};
+    for (const QString &name : names)
+        touch(s.root + QStringLiteral("/src/") + name);
+    s.files.setExpanded({s.path("src"), true}, true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return s.titles().contains(names.first()); }));
+    for (const QString &name : names) {
+        const FileRow *row = s.view->list()->rowFor(s.root + QStringLiteral("/src/") + name);
+        ASSERT_TRUE(row) << name.toStdString();
+        EXPECT_EQ(Testing::shownToolTip(row), QStringLiteral("src/") + name);
+    }
 }
 
 TEST(FilesSection, CdTypesIntoTheActiveTerminalUnlessAnAgentRunsThere)

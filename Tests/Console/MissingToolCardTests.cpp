@@ -2,8 +2,8 @@
 
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeField.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -14,7 +14,7 @@
 #include "DesignSystem/Views/SymbolView.h"
 #include "Platform/Clock.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "ConsolePrinters.h"
 #include "ConsoleDataFolder.h"
 

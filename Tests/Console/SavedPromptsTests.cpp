@@ -1,8 +1,8 @@
 #include "Console/State/SavedPrompts.h"
 
 #include "Platform/Clock.h"
-#include "Support/ForeignFiles.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Testing.h"
 #include "ConsoleDataFolder.h"
 #include "StateFiles.h"
 

@@ -3,8 +3,8 @@
 #include "ConsoleKit/Views/ToasterView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 #include "ConsoleKit/Views/SplitButtonView.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -394,11 +395,13 @@ TEST_F(Split, RowsShowTheirWholeTitleAsTooltipAndMarkTheChoice)
     SplitButton v = value();
     v.items[0].title = QStringLiteral("qwen2.5-coder:32b-instruct-q4_K_M on the local Ollama server at home");
     v.items[0].checked = true;
+    v.items[1].title = QStringLiteral("<img src=x>:latest");
     v.items[1].checked = true;
     make(v);
     button->setOpen(true);
     const QList<SplitMenuItem *> rows = button->menu()->rows();
     EXPECT_EQ(rows[0]->toolTip(), v.items[0].title);
+    EXPECT_EQ(Testing::shownToolTip(rows[1]), v.items[1].title) << "a model's name shows as the server gave it";
     for (int i : {0, 1}) {
         EXPECT_EQ(rows[i]->presentedLook().text, key("accent-primary"));
         EXPECT_EQ(rows[i]->accessibleDescription(), QStringLiteral("Selected"));

@@ -1,8 +1,8 @@
 #include "ConsoleTerminals.h"
 
 #include "Console/Views/TerminalArea.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 #include "DesignSystem/Views/ChromeButton.h"
 
 #include <QApplication>

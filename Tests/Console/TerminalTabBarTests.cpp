@@ -3,8 +3,8 @@
 #include "Console/Views/TerminalTabBar.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "Features/Views/Cards/TooltipCardWidget.h"
 #include "Features/Views/ProviderCell.h"
 #include "Notch/NotchTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QTest>

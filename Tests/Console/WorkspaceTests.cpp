@@ -2,7 +2,7 @@
 
 #include "Platform/Clock.h"
 #include "Platform/Paths.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "StateFiles.h"
 
 #include <QDir>

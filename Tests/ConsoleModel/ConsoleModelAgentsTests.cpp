@@ -299,23 +299,29 @@ TEST(ConsoleModelAgents, QuittingWithAgentsRunningAsksOnceNamingThemAll)
     EXPECT_TRUE(console.store->closed.isEmpty()) << "asking closes nothing";
 }
 
-TEST(ConsoleModelAgents, ClosingATerminalAsksWhileAProgramRunsInFrontOfItsShell)
+TEST(ConsoleModelAgents, ClosingATerminalAsksWhileAProgramRunsInFrontOfItsShellOrAJobBehindIt)
 {
-    Console console;
-    ConsoleModel &model = console.build();
-    TerminalSession *editing = console.store->sessions().first();
-    FakeStore::port(editing).foregroundJob = true;
-    model.closeTerminal(editing);
-    ASSERT_EQ(console.questions.asked.size(), 1);
-    EXPECT_EQ(console.questions.asked.first(),
-              Alerts::confirmQuestion(QStringLiteral("Close \"Terminal 1\"?"),
-                                      QStringLiteral("A program is still running in it and will be stopped."),
-                                      QStringLiteral("Close")));
-    EXPECT_TRUE(console.store->closed.isEmpty()) << "not closed without a yes";
-    FakeStore::port(editing).foregroundJob = false;
-    model.closeTerminal(editing);
-    EXPECT_EQ(console.questions.asked.size(), 1) << "back at its prompt, the shell closes without a word";
-    EXPECT_EQ(console.store->closed, QStringList{editing->id()});
+    // A job in the background or stopped (a server started with &, an editor suspended with
+    // Ctrl+Z) ends with the shell's hang-up just as a program in front of it does.
+    for (const bool inFront : {true, false}) {
+        SCOPED_TRACE(inFront ? "a program in front" : "a job behind the shell");
+        Console console;
+        ConsoleModel &model = console.build();
+        TerminalSession *editing = console.store->sessions().first();
+        FakePort &port = FakeStore::port(editing);
+        (inFront ? port.foregroundJob : port.jobs) = true;
+        model.closeTerminal(editing);
+        ASSERT_EQ(console.questions.asked.size(), 1);
+        EXPECT_EQ(console.questions.asked.first(),
+                  Alerts::confirmQuestion(QStringLiteral("Close \"Terminal 1\"?"),
+                                          QStringLiteral("A program is still running in it and will be stopped."),
+                                          QStringLiteral("Close")));
+        EXPECT_TRUE(console.store->closed.isEmpty()) << "not closed without a yes";
+        port.foregroundJob = port.jobs = false;
+        model.closeTerminal(editing);
+        EXPECT_EQ(console.questions.asked.size(), 1) << "back at its prompt, the shell closes without a word";
+        EXPECT_EQ(console.store->closed, QStringList{editing->id()});
+    }
 }
 
 TEST(ConsoleModelAgents, StartingAnAgentOpensItsTerminalOnceAtATime)

@@ -13,7 +13,7 @@
 #include "Platform/ProcessInfo.h"
 #include "Platform/UserDefaults.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/TerminalSessionRules.h"
 #include "Terminal/TerminalSessionStore.h"
 
@@ -45,6 +45,7 @@ public:
     bool isProcessRunning() const override { return running; }
     bool runsForegroundJob() const override { return foregroundJob; }
     bool awaitsCommand() const override { return commandPending; }
+    bool holdsJobs() const override { return jobs; }
 
     QStringList typed;
     QStringList pasted;
@@ -52,6 +53,7 @@ public:
     bool running = false;
     bool foregroundJob = false;
     bool commandPending = false;
+    bool jobs = false;
 
 private:
     FakeStore &m_store;

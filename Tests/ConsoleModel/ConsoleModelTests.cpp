@@ -270,6 +270,8 @@ TEST(ConsoleModel, OpeningAProjectTakesInTheTerminalsWithoutAProjectThatRunSomet
     TerminalSession *agent = store.create({});
     agent->setAiTool(QStringLiteral("codex"));
     agent->setAiToolRunning(true);
+    TerminalSession *background = store.create({});
+    FakeStore::port(background).jobs = true;
     const QString quiet = store.create({})->id();
     store.activate(program);
     const qsizetype made = store.requests.size();
@@ -279,7 +281,7 @@ TEST(ConsoleModel, OpeningAProjectTakesInTheTerminalsWithoutAProjectThatRunSomet
     console.questions.folders << chosen;
     model.addProjectFolder();
     EXPECT_EQ(store.closed, (QStringList{idle, quiet}));
-    const QList<TerminalSession *> taken{program, claimed, pending, typing, agent};
+    const QList<TerminalSession *> taken{program, claimed, pending, typing, agent, background};
     EXPECT_EQ(store.visible(), taken);
     EXPECT_EQ(store.sessions(), taken);
     EXPECT_EQ(store.active(), program) << "the one in front stays in front";

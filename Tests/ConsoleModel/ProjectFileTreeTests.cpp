@@ -1,7 +1,7 @@
 #include "Console/Root/ProjectFileTree.h"
 
 #include "Files/ProjectPaths.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "Console/Root/ConsoleCommandTable.h"
 #include "Console/Root/Views/ConsoleCommands.h"
 #include "Platform/Terminal/Views/TerminalView.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <QAction>
 #include <QApplication>

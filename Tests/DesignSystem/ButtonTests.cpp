@@ -6,8 +6,8 @@
 #include "DesignSystemTesting.h"
 #include "Platform/Clock.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 #include "Platform/SharedTask.h"
 
 #include <QHBoxLayout>

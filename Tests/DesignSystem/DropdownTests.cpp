@@ -4,7 +4,7 @@
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
 #include "DesignSystemTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "DesignSystem/Views/ChromeSwitch.h"
 #include "DesignSystem/Views/SymbolView.h"
 #include "DesignSystemTesting.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/DrawnText.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/DrawnText.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QLayout>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "DesignSystem/Views/MiddleClick.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
 #include "DesignSystemTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "DesignSystem/Views/ChromeSectionHeader.h"
 #include "DesignSystem/Views/DisclosureChevron.h"
 #include "DesignSystemTesting.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

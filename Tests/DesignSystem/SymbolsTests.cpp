@@ -1,5 +1,5 @@
 #include "DesignSystem/Symbols.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
 #include "DesignSystemTesting.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QMenu>
 #include <QScrollArea>

@@ -6,7 +6,7 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystemTesting.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QLabel>
 #include <QLayout>

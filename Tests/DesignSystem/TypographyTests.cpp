@@ -3,8 +3,8 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/Typography.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

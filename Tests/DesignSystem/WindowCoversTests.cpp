@@ -1,5 +1,5 @@
 #include "DesignSystem/Views/WindowCovers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QWidget>
 #include <QWindow>

@@ -1,6 +1,6 @@
 #include "Console/Editor/CodeEditing.h"
 #include "Console/Editor/CodeSyntax.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

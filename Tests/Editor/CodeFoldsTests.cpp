@@ -1,5 +1,5 @@
 #include "Console/Editor/CodeSyntax.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
 #include "Console/Editor/EditorModel.h"
 
+#include "Files/FileDocument.h"
+
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,15 +309,89 @@ TEST_F(EditorModelTest, AFailedSaveKeepsTheEditsAndSaysWhy)
     const QString file = write(QStringLiteral("a.txt"), "one\n");
     TextView view;
     auto model = show(file, view);
-    view.content = QStringLiteral("two\n");
+    view.content = QString(int(FileDocument::maximumBytes) + 1, u'x');
     model->textDidChange();
-    ASSERT_TRUE(QFile::remove(file));
     EXPECT_FALSE(Testing::runSync(model->save()));
     EXPECT_TRUE(model->isModified());
     EXPECT_EQ(model->savedText(), QStringLiteral("one\n"));
     ASSERT_TRUE(model->toaster().current());
-    EXPECT_FALSE(model->toaster().current()->success);
-    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(model->toaster().current(),
+              (Toaster::Message{QStringLiteral("File too large to save (max 10MB)"), false}));
+    EXPECT_EQ(read(file), "one\n");
+}
+
+// Deleted by another program or moved to the trash while the tab holds edits: saving puts the
+// file back, and the tab is an ordinary one again.
+TEST_F(EditorModelTest, SavingAFileDeletedMeanwhileWritesItAnew)
+{
+    const QString file = write(QStringLiteral("a.txt"), "one\n");
+    TextView view;
+    auto model = show(file, view);
+    view.content = QStringLiteral("two\n");
+    model->textDidChange();
+    ASSERT_TRUE(QFile::remove(file));
+    clock.advance(EditorModel::diskInterval);
+    ASSERT_TRUE(model->deletedOnDisk());
+
+    EXPECT_TRUE(Testing::runSync(model->save()));
+    EXPECT_EQ(read(file), "two\n");
+    EXPECT_FALSE(model->deletedOnDisk());
+    EXPECT_FALSE(model->isModified());
+    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("Saved"), true}));
+    clock.advance(EditorModel::diskInterval);
+    EXPECT_FALSE(model->deletedOnDisk());
+    EXPECT_FALSE(model->changedOnDisk()) << "its own write is not another program's";
+}
+
+// Its folder went with it: the save asks where in the project the text goes, and the tab
+// follows the file there; cancelling writes nothing and keeps the edits.
+TEST_F(EditorModelTest, SavingAFileWhoseFolderIsGoneAsksWhereAndMovesTheTab)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("docs/old")));
+    const QString file = write(QStringLiteral("docs/old/notes.txt"), "one\r\n");
+    TextView view;
+    auto model = show(file, view);
+    view.content = QStringLiteral("two\n");
+    model->textDidChange();
+    ASSERT_TRUE(QDir(path(QStringLiteral("docs"))).removeRecursively());
+    QList<Alerts::TextQuestion> asked;
+    QList<std::optional<QString>> answers{std::nullopt, QStringLiteral("   "), QStringLiteral("docs/a:b"),
+                                          QStringLiteral(" docs/new/notes.txt ")};
+    model->askText = [&](const Alerts::TextQuestion &question) {
+        asked << question;
+        return answers.takeFirst();
+    };
+    QStringList moves;
+    model->onMoved = [&](const QString &from) { moves << from + QStringLiteral(" -> ") + model->url(); };
+
+    for (int refused = 0; refused < 3; ++refused) {
+        EXPECT_FALSE(Testing::runSync(model->save()));
+        EXPECT_TRUE(model->isModified());
+        EXPECT_FALSE(model->saving());
+        EXPECT_EQ(model->url(), file);
+    }
+    EXPECT_EQ(model->toaster().current(),
+              (Toaster::Message{QStringLiteral("Name contains invalid characters"), false}));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("docs"))));
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[0], EditorModel::saveAsQuestion(QStringLiteral("notes.txt"), QStringLiteral("docs/old/notes.txt")));
+    EXPECT_EQ(asked[0].message, QStringLiteral("Save \"notes.txt\" As"));
+
+    EXPECT_TRUE(Testing::runSync(model->save()));
+    const QString moved = path(QStringLiteral("docs/new/notes.txt"));
+    EXPECT_EQ(read(moved), "two\r\n") << "with the file's own line ending";
+    EXPECT_EQ(model->url(), moved);
+    EXPECT_EQ(moves, QStringList{file + QStringLiteral(" -> ") + moved});
+    EXPECT_FALSE(model->isModified());
+    EXPECT_FALSE(model->deletedOnDisk());
+    EXPECT_EQ(model->toaster().current(), (Toaster::Message{QStringLiteral("Saved"), true}));
+
+    // From now on the tab is the file at its new place.
+    view.content = QStringLiteral("three\n");
+    model->textDidChange();
+    EXPECT_TRUE(Testing::runSync(model->save()));
+    EXPECT_EQ(read(moved), "three\r\n");
+    EXPECT_EQ(asked.size(), 4);
 }
 
 TEST_F(EditorModelTest, ModifiedFlagSettlesAfterTheLastEdit)

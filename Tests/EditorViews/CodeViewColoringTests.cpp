@@ -1,7 +1,7 @@
 #include "ConsoleKit/ConsoleColor.h"
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "Console/Editor/CodeSyntax.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/LineNumberRuler.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QSignalSpy>
 #include <QTest>

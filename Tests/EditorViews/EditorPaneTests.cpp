@@ -3,13 +3,16 @@
 #include "Console/Editor/Views/CodeTextView.h"
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorPane.h"
+#include "Console/Editor/Views/EditorStatusBar.h"
 #include "Console/Root/EditorTab.h"
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
-#include "Support/Testing.h"
+#include "TestSupport/DrawnText.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTextCursor>
@@ -220,6 +224,26 @@ TEST(EditorPane, TabsFollowTheOpenedFilesInOrderWithTheActiveOneSelected)
     EXPECT_FALSE(shown.bar().tab(a)->isDirty());
     EXPECT_TRUE(Testing::runSync(editor.save()));
     EXPECT_FALSE(shown.bar().tab(b)->isDirty());
+}
+
+// A file's name shows as typed in the status bar and in the tooltips of the tab, its close
+// button and the status bar, even where it looks like markup.
+TEST(EditorPane, AFileNameThatLooksLikeMarkupShowsAsTypedInTheStatusBarAndTheTooltips)
+{
+    Project project;
+    Shown shown(project);
+    QDir(project.root).mkpath(QStringLiteral("src"));
+    const QString path = project.file(QStringLiteral("src/<img src=x>.c"));
+    project.open(path);
+    EditorPaneTab *tab = shown.bar().tab(path);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Testing::shownToolTip(tab), EditorPanes::tabHelp(path));
+    EXPECT_EQ(Testing::shownToolTip(tab->closeButton()), EditorPanes::closeHelp(QStringLiteral("<img src=x>.c")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return shown.pane->view() && shown.pane->view()->statusBar(); }));
+    QLabel *pathLabel = shown.pane->view()->statusBar()->pathLabel();
+    EXPECT_EQ(Testing::shownToolTip(pathLabel), QStringLiteral("src/<img src=x>.c"));
+    pathLabel->resize(400, pathLabel->height());
+    EXPECT_EQ(Testing::DrawnText::of(*pathLabel), QStringList{"src/<img src=x>.c"}) << "the label itself too";
 }
 
 TEST(EditorPane, ClosingADirtyTabAsksThroughTheConsoleModel)

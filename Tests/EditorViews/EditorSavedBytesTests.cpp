@@ -3,7 +3,7 @@
 #include "Console/Editor/Views/CodeView.h"
 #include "Console/Editor/Views/EditorView.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QFile>

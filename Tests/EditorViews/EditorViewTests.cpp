@@ -10,7 +10,7 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Palette.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Features/Views/ActivityArc.h"
 #include "Sessions/Views/ActivityColor.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include "FeaturesTesting.h"
 

@@ -3,8 +3,8 @@
 
 #include "Features/FeaturesTesting.h"
 #include "Model/ReferenceDate.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include <QTimeZone>
 #include <nlohmann/json.hpp>

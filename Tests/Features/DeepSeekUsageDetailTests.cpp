@@ -3,8 +3,8 @@
 #include "Features/FeaturesTesting.h"
 #include "Features/UsageFormat.h"
 #include "Notch/NotchLayout.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "Features/Views/MoneyBreakdownView.h"
 
 #include "Features/FeaturesTesting.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "Notch/ScreenDescribing.h"
 #include "Features/Views/NotchFonts.h"
 #include "Notch/Views/NotchRootView.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/DrawnText.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/DrawnText.h"
+#include "TestSupport/Render.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 

@@ -1,12 +1,12 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/Typography.h"
 #include "Features/Views/ProviderCell.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include "FeaturesTesting.h"
-#include "Support/Installed.h"
-#include "Support/OnX11.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/OnX11.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "DesignSystem/NotchMotion.h"
 #include "Features/Views/ProviderRing.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Views/ProviderTooltip.h"
 #include "Features/Views/TooltipCard.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

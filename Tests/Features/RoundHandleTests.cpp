@@ -1,7 +1,7 @@
 #include "DesignSystem/ManualAnimationDriver.h"
 #include "Features/Views/MoveHandle.h"
 #include "Features/Views/SettingsOrb.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

@@ -3,8 +3,8 @@
 #include "DesignSystem/ChoiceColors.h"
 #include "DesignSystem/Typography.h"
 #include "Features/FeaturesTesting.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include <QFontMetricsF>
 #include <QTimeZone>

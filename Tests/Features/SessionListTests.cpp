@@ -1,8 +1,8 @@
 #include "DesignSystem/Typography.h"
 #include "Features/Views/CardColumn.h"
 #include "Features/Views/SessionList.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

@@ -3,7 +3,7 @@
 #include "DesignSystem/Typography.h"
 #include "Features/FeaturesTesting.h"
 #include "Features/Views/CardColumn.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #include "Features/Views/TooltipHeader.h"
 #include "Model/ReferenceDate.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

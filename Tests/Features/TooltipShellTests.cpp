@@ -1,5 +1,5 @@
 #include "Features/Views/TooltipShell.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

@@ -1,6 +1,6 @@
 #include "Features/UsageFormat.h"
 
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Features/UsagePace.h"
 
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

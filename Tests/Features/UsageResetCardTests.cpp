@@ -1,6 +1,6 @@
 #include "Features/Views/UsageResetCard.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
 
 #include "FeaturesTesting.h"
 

@@ -2,9 +2,9 @@
 #include "Files/FilesError.h"
 #include "Files/GuardedDownload.h"
 #include "Platform/SharedTask.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

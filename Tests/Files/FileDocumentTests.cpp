@@ -1,9 +1,9 @@
 #include "Files/FileDocument.h"
 #include "Files/FilesError.h"
 #include "Platform/ChildProcess.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -229,13 +229,73 @@ TEST_F(FileDocumentTest, SavingThroughALinkRewritesItsTargetAndKeepsTheLinkAndTh
     EXPECT_EQ(entries(root), (QStringList{"private.txt", "run", "tool.sh"})) << "no temporary left behind";
 }
 
-TEST_F(FileDocumentTest, SavingAFileDeletedMeanwhileFailsAndCreatesNothing)
+// What the process's umask leaves of 0666, read without changing the umask of every thread.
+mode_t newFileMode()
 {
-    plant(at("gone.txt"), "was here");
-    const FileDocument document = opened(at("gone.txt"));
-    ASSERT_TRUE(QFile::remove(at("gone.txt")));
-    EXPECT_EQ(saveFailure(QStringLiteral("again"), document.url), systemText(ENOENT));
+    QFile status(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("Umask:"))
+            return 0666 & ~mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    ADD_FAILURE() << "no umask in /proc/self/status";
+    return 0;
+}
+
+TEST_F(FileDocumentTest, AFileDeletedMeanwhileIsWrittenAnewWhileItsFolderIsThere)
+{
+    plant(at("src/gone.txt"), "was here", 0600);
+    const FileDocument document = opened(at("src/gone.txt"));
+    ASSERT_TRUE(QFile::remove(at("src/gone.txt")));
+    save(QStringLiteral("again"), document.url);
+    EXPECT_EQ(contents(at("src/gone.txt")), "again");
+    EXPECT_EQ(modeOf(at("src/gone.txt")), newFileMode()) << "a new file, as any other";
+    EXPECT_EQ(entries(at("src")), QStringList{"gone.txt"}) << "no temporary left behind";
+
+    // With its folder gone too, nothing is made: the text has to go somewhere else.
+    ASSERT_TRUE(QDir(at("src")).removeRecursively());
+    QString failed;
+    try {
+        save(QStringLiteral("lost?"), document.url);
+    } catch (const FileDocument::FolderGone &error) {
+        failed = error.message();
+    }
+    EXPECT_EQ(failed, QStringLiteral("The folder of this file no longer exists"));
     EXPECT_TRUE(entries(root).isEmpty());
+}
+
+TEST_F(FileDocumentTest, AFileWrittenAnewNeverGoesThroughOrOverWhatStandsInItsPlace)
+{
+    // Opened through a link whose target then went: the link stays, nothing is made where it
+    // pointed.
+    plant(at("real.txt"), "real");
+    ASSERT_TRUE(QFile::link(at("real.txt"), at("alias.txt")));
+    const FileDocument document = opened(at("alias.txt"));
+    ASSERT_TRUE(QFile::remove(at("real.txt")));
+    EXPECT_EQ(saveFailure(QStringLiteral("new"), document.url), QStringLiteral("File already exists"));
+    EXPECT_EQ(entries(root), QStringList{"alias.txt"});
+    EXPECT_TRUE(QFileInfo(at("alias.txt")).isSymLink());
+
+    // A folder of the project that became a link out of it.
+    ASSERT_TRUE(QFile::link(elsewhere.path(), at("out")));
+    EXPECT_EQ(saveFailure(QStringLiteral("new"), at("out/notes.txt")), outsideMessage);
+    const auto create = [&] { Testing::runSync(FileDocument::create(QStringLiteral("new"), at("out/notes.txt"), root), 30s); };
+    EXPECT_EQ(failure(create), outsideMessage);
+    EXPECT_TRUE(entries(elsewhere.path()).isEmpty());
+}
+
+TEST_F(FileDocumentTest, ANewFileMakesItsFoldersAndReplacesNothing)
+{
+    const auto create = [&](const QString &text, const QString &path) {
+        Testing::runSync(FileDocument::create(text, path, root), 30s);
+    };
+    create(QStringLiteral("first"), at("made/on/the way.txt"));
+    EXPECT_EQ(contents(at("made/on/the way.txt")), "first");
+    EXPECT_EQ(modeOf(at("made/on/the way.txt")), newFileMode());
+    EXPECT_EQ(failure([&] { create(QStringLiteral("second"), at("made/on/the way.txt")); }),
+              QStringLiteral("File already exists"));
+    EXPECT_EQ(contents(at("made/on/the way.txt")), "first");
+    EXPECT_EQ(failure([&] { create(QStringLiteral("x"), at(".git/config")); }), outsideMessage);
+    EXPECT_FALSE(QFileInfo::exists(at(".git")));
 }
 
 TEST_F(FileDocumentTest, ARetargetedLinkIsNotWrittenThrough)
@@ -389,6 +449,22 @@ TEST_F(WriterHooks, AFolderSwappedForALinkMidSaveIsNotFollowed)
     EXPECT_EQ(contents(elsewhere.filePath("notes.txt")), "outside");
     EXPECT_EQ(entries(elsewhere.path()), QStringList{"notes.txt"});
     EXPECT_EQ(contents(at("sub-moved/notes.txt")), "new");
+}
+
+TEST_F(WriterHooks, AFileThatAppearsWhileANewOneIsWrittenIsKept)
+{
+    plant(at("notes.txt"), "old");
+    const FileDocument document = opened(at("notes.txt"));
+    ASSERT_TRUE(QFile::remove(at("notes.txt")));
+    swapTarget = at("notes.txt");
+    // Another program writes the file while the save fills its temporary.
+    FileDocumentTesting::setStepHook([](Step step) {
+        if (step == Step::flushed)
+            plant(swapTarget, "theirs");
+    });
+    EXPECT_EQ(saveFailure(QStringLiteral("mine"), document.url), QStringLiteral("File already exists"));
+    EXPECT_EQ(contents(at("notes.txt")), "theirs");
+    EXPECT_EQ(entries(root), QStringList{"notes.txt"});
 }
 
 // ---- A kill at every moment of a save ----------------------------------------------------

@@ -3,7 +3,7 @@
 #include "Files/FilesError.h"
 #include "Files/ProjectPaths.h"
 #include "Platform/FolderWatcher.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "Files/FileTree.h"
 #include "Files/FilesError.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

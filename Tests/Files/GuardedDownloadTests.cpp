@@ -2,10 +2,10 @@
 #include "Files/FilesError.h"
 #include "Files/GuardedDownload.h"
 #include "Files/HopTransport.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -56,4 +56,21 @@ TEST(GitDiffState, NewStatesStartEmptyAndLoading)
               GitDiffState::Content(GitDiffState::Failed{QStringLiteral("x")}));
 }
 
+TEST(GitConflictState, AWholeBlockOfMarkersIsFoundByItsFirstLine)
+{
+    const QList<std::pair<QByteArray, std::optional<qsizetype>>> cases{
+        {"<<<<<<< HEAD\nours\n=======\ntheirs\n>>>>>>> other\n", 1},
+        {"kept\r\nkept\r\n<<<<<<< HEAD\r\nours\r\n=======\r\ntheirs\r\n>>>>>>> other\r\n", 3},
+        // The common ancestor's part, as merge.conflictStyle diff3 writes it.
+        {"a\n<<<<<<< HEAD\nours\n||||||| base\nbase\n=======\ntheirs\n>>>>>>> other", 2},
+        // Parts of a block, or markers inside a line, are text.
+        {"<<<<<<< HEAD\nours\n", std::nullopt},
+        {"=======\n>>>>>>> other\n", std::nullopt},
+        {"x <<<<<<< HEAD\nours\n=======\ntheirs\n>>>>>>> other\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[text, line] : cases)
+        EXPECT_EQ(GitConflictState::markerLine(text), line) << text.constData();
+}
+
 }

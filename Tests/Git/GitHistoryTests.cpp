@@ -1,8 +1,8 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QDate>
 

@@ -1,5 +1,6 @@
 #include "GitModelPanel.h"
 
+#include "GitModelQuiet.h"
 #include "Platform/RawNames.h"
 
 #include <QTemporaryDir>
@@ -149,6 +150,38 @@ TEST(GitModelActions, AnUntrackedFileTheTrashCannotTakeSaysWhyAndStays)
     EXPECT_EQ(project.read(QStringLiteral("loose.txt")), "loose\n");
 }
 
+TEST(GitModelActions, DiscardingAStagedAdditionOrRenameSaysTheFileGoesToTheTrashAndDoesSo)
+{
+    Home home;
+    const Repository project = mixedProject(home);
+    project.git(list({"mv", "kept.txt", "moved.txt"}));
+    Panel panel;
+    panel.open(project.root);
+    const QList<GitFile> staged = panel.model->changes().staged;
+    ASSERT_EQ(paths(staged), list({"added.txt", "moved.txt"}));
+
+    panel.answers = {true, true};
+    for (const GitFile &row : staged)
+        act(panel, [&] { panel.model->discard(row); });
+    EXPECT_EQ(panel.asked,
+              (QList<Question>{
+                  {QStringLiteral("Discard changes to \"added.txt\"?"),
+                   QStringLiteral("It is new since the last commit: it is unstaged and the file is moved to the Trash, "
+                                  "where you can put it back."),
+                   QStringLiteral("Discard")},
+                  {QStringLiteral("Discard changes to \"moved.txt\"?"),
+                   QStringLiteral("The rename is undone: \"kept.txt\" comes back as the last commit has it, and "
+                                  "\"moved.txt\" is unstaged and moved to the Trash, where you can put it back."),
+                   QStringLiteral("Discard")},
+              }));
+    EXPECT_EQ(panel.toasts, (QList<Toast>{{QStringLiteral("Changes discarded"), true}, {QStringLiteral("Changes discarded"), true}}));
+    EXPECT_TRUE(panel.model->changes().staged.isEmpty());
+    EXPECT_EQ(project.read(QStringLiteral("kept.txt")), "one\n");
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("moved.txt"))));
+    EXPECT_EQ(GitTestRepository::read(home.path(QStringLiteral("data/Trash/files/added.txt"))), "new\n");
+    EXPECT_EQ(GitTestRepository::read(home.path(QStringLiteral("data/Trash/files/moved.txt"))), "one\n");
+}
+
 TEST(GitModelActions, StashingAsksForAnOptionalMessageAndLeavesUntrackedFiles)
 {
     Sandbox sandbox;
@@ -257,6 +290,78 @@ TEST(GitModelActions, HistoryAndStashActionsAskThenReportByName)
     EXPECT_FALSE(panel.toasts.last().success);
     EXPECT_NE(panel.toasts.last().text, QStringLiteral("Failed to drop stash"));
     EXPECT_FALSE(panel.toasts.last().text.isEmpty());
+}
+
+// Everything an action could change in a repository, as one text.
+QString stateOf(const Repository &project)
+{
+    return project.git(list({"status", "--porcelain"})) + u'|' + project.head() + u'|' + project.git(list({"stash", "list"}))
+        + u'|' + project.git(list({"branch", "--list"})) + u'|' + QString::fromUtf8(project.read(QStringLiteral("a.txt")));
+}
+
+TEST(GitModelActions, AnAnswerGivenWhileTheProjectChangedActsOnNoRepository)
+{
+    // Two repositories with the same commits, stash, branch and edit: an action that took the
+    // open project after its question would change the second one.
+    Sandbox sandbox;
+    Repository first(sandbox, QStringLiteral("first"));
+    first.write(QStringLiteral("a.txt"), "one\n");
+    first.commitAll(QStringLiteral("one"));
+    first.write(QStringLiteral("a.txt"), "two\n");
+    const QString hash = first.commitAll(QStringLiteral("two"));
+    first.git(list({"branch", "side"}));
+    GitTestRepository::git(sandbox.base, list({"clone", "-q"}) << first.root << sandbox.path(QStringLiteral("second")));
+    Repository second(sandbox, QStringLiteral("second"), false);
+    second.git(list({"branch", "side"}));
+    for (const Repository *project : {&first, &second}) {
+        project->write(QStringLiteral("a.txt"), "stashed\n");
+        project->git(list({"stash", "-q"}));
+        project->write(QStringLiteral("a.txt"), "edited\n");
+    }
+    const QString firstState = stateOf(first);
+    const QString secondState = stateOf(second);
+
+    Git::Commit commit;
+    commit.hash = hash;
+    commit.shortHash = hash.left(7);
+    GitBranch side;
+    side.name = QStringLiteral("side");
+    struct Case
+    {
+        const char *name;
+        std::function<void(GitModel &)> action;
+    };
+    const QList<Case> cases{
+        {"discard", [](GitModel &model) { model.discard(fileOf(QStringLiteral("a.txt"), Section::unstaged)); }},
+        {"stash", [](GitModel &model) { model.stash(fileOf(QStringLiteral("a.txt"), Section::unstaged)); }},
+        {"discard all", [](GitModel &model) { model.discardAll(); }},
+        {"undo", [](GitModel &model) { model.undoLastCommit(); }},
+        {"revert", [commit](GitModel &model) { model.revert(commit); }},
+        {"drop stash", [](GitModel &model) { model.dropStash(GitStash{QStringLiteral("stash@{0}"), {}, {}}); }},
+        {"amend", [](GitModel &model) { model.amend(); }},
+        {"delete branch", [side](GitModel &model) { model.deleteBranch(side); }},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Panel panel;
+        panel.open(first.root);
+        GitModel &model = *panel.model;
+        // The user opens the other project while the question is up, then answers yes.
+        model.confirm = [&](const QString &, const QString &, const QString &) {
+            model.setProject(second.root);
+            return true;
+        };
+        model.askText = [&](const Alerts::TextQuestion &) {
+            model.setProject(second.root);
+            return std::optional<QString>(QString());
+        };
+        testCase.action(model);
+        GitModelQuiet::settleAll();
+        EXPECT_TRUE(panel.busyLog.isEmpty());
+        EXPECT_TRUE(panel.toasts.isEmpty());
+        EXPECT_EQ(stateOf(first), firstState);
+        EXPECT_EQ(stateOf(second), secondState);
+    }
 }
 
 TEST(GitModelActions, WithoutAProjectActionsRunNothingButQuestionsAreStillAsked)

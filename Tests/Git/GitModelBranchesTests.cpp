@@ -1,4 +1,5 @@
 #include "GitModelPanel.h"
+#include "GitModelQuiet.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +153,9 @@ TEST(GitModelBranches, ChangesInASubmoduleAreNotOfferedToTheStashAndTheTreeStays
     const Repository project = twoBranches(sandbox);
     project.git(list({"-c", "protocol.file.allow=always", "submodule", "add", "-q"}) << library.root << QStringLiteral("lib"));
     project.commitAll(QStringLiteral("with library"));
+    // A commit made inside the submodule: what the project lists of it, and no stash takes.
     project.write(QStringLiteral("lib/inner.txt"), "edited inside\n");
+    GitTestRepository::git(project.file(QStringLiteral("lib")), list({"commit", "-q", "-am", "inside"}));
     project.write(QStringLiteral("a.txt"), "edited on main\n");
     project.write(QStringLiteral("loose.txt"), "untracked\n");
     Panel panel;
@@ -270,7 +273,7 @@ TEST(GitModelBranches, AnUnmergedBranchIsDeletedOnlyWhenTheForcedDeletionIsAccep
     EXPECT_EQ(localBranches(project), list({"main"}));
 }
 
-TEST(GitModelBranches, AWorktreeWithChangesGoesOnlyByForceAndTheMainOneNever)
+TEST(GitModelBranches, AWorktreeWithChangesGoesOnlyByAForceThatNamesWhatIsLostAndTheMainOneNever)
 {
     Home home;
     Repository project(home, QStringLiteral("project"));
@@ -279,6 +282,7 @@ TEST(GitModelBranches, AWorktreeWithChangesGoesOnlyByForceAndTheMainOneNever)
     const QString linked = home.path(QStringLiteral("linked"));
     project.git(list({"worktree", "add", "-q", "-b", "side"}) << linked);
     GitTestRepository::write(linked + QStringLiteral("/a.txt"), "changed in the worktree\n");
+    GitTestRepository::write(linked + QStringLiteral("/notes/new.txt"), "only here\n");
     Panel panel;
     panel.open(project.root);
     Testing::runSync(panel.model->loadWorktrees(), 60s);
@@ -287,7 +291,9 @@ TEST(GitModelBranches, AWorktreeWithChangesGoesOnlyByForceAndTheMainOneNever)
     const GitWorktree primary = panel.model->worktrees().at(0);
     ASSERT_EQ(Git::resolved(side.path), Git::resolved(linked));
 
-    const Question forced{QStringLiteral("The worktree has local changes."), QStringLiteral("Remove it anyway?"),
+    const Question forced{QStringLiteral("The worktree has local changes."),
+                          QStringLiteral("Removing it anyway deletes the changes and untracked files in it for good; they do "
+                                         "not go to the Trash: a.txt, notes/new.txt"),
                           QStringLiteral("Force Remove")};
     int worktreeLoads = panel.worktreeLoads;
     panel.answers = {true, false};
@@ -309,17 +315,41 @@ TEST(GitModelBranches, AWorktreeWithChangesGoesOnlyByForceAndTheMainOneNever)
     EXPECT_FALSE(QFile::exists(linked));
     EXPECT_EQ(panel.model->worktrees().size(), 1);
 
-    // The main worktree: the plain attempt fails, the forced one says why.
+    // What would refuse is said at once, without a question: the main worktree, and one
+    // outside the home folder.
+    GitWorktree outside = side;
+    outside.path = QStringLiteral("/usr/lib");
+    const QList<std::pair<GitWorktree, QString>> refused{
+        {primary, QStringLiteral("Cannot remove the main worktree")},
+        {outside, QStringLiteral("Worktree path must be within home directory")}};
+    for (const auto &[worktree, reason] : refused) {
+        panel.toasts.clear();
+        panel.asked.clear();
+        panel.answers = {true, true};
+        panel.model->removeWorktree(worktree);
+        GitModelQuiet::settleAll();
+        EXPECT_TRUE(panel.asked.isEmpty());
+        EXPECT_EQ(panel.toasts, QList<Toast>{(Toast{reason, false})});
+    }
+    EXPECT_TRUE(QFile::exists(project.file(QStringLiteral("a.txt"))));
+
+    // A clean worktree that git refuses for another reason (here, locked) is not offered a
+    // force that would not help: git's reason is shown.
+    project.git(list({"worktree", "add", "-q", "--detach"}) << linked);
+    project.git(list({"worktree", "lock", "--reason", "kept"}) << linked);
+    Testing::runSync(panel.model->loadWorktrees(), 60s);
+    ASSERT_EQ(panel.model->worktrees().size(), 2);
     panel.toasts.clear();
     panel.asked.clear();
     panel.answers = {true, true};
     worktreeLoads = panel.worktreeLoads;
-    panel.model->removeWorktree(primary);
+    panel.model->removeWorktree(panel.model->worktrees().at(1));
     ASSERT_TRUE(Testing::pumpUntil([&] { return panel.worktreeLoads > worktreeLoads; }, 60s));
-    EXPECT_EQ(panel.asked.size(), 2);
-    EXPECT_EQ(panel.asked.last(), forced);
-    EXPECT_EQ(panel.toasts, QList<Toast>{(Toast{QStringLiteral("Cannot remove the main worktree"), false})});
-    EXPECT_TRUE(QFile::exists(project.file(QStringLiteral("a.txt"))));
+    EXPECT_EQ(panel.asked.size(), 1);
+    ASSERT_EQ(panel.toasts.size(), 1);
+    EXPECT_FALSE(panel.toasts.first().success);
+    EXPECT_TRUE(panel.toasts.first().text.contains(QLatin1String("locked"))) << panel.toasts.first().text.toStdString();
+    EXPECT_TRUE(QFileInfo(linked).isDir());
 }
 
 TEST(GitModelBranches, NothingHappensWhileBusyOrWithoutAProject)

@@ -164,39 +164,137 @@ TEST(GitModelCommit, ACommitTakesNothingTheListHasNotShown)
     EXPECT_EQ(project.git(list({"show", "--name-only", "--format="})), QStringLiteral("a.txt\nb.txt"));
 }
 
-TEST(GitModelCommit, AutoStageMarksConflictsResolvedAndCommitsTheMerge)
+// main and side change a.txt and the binary b.bin each their own way; side is merged into main
+// and stops at both conflicts.
+Repository conflictedMerge(const Sandbox &sandbox)
 {
-    Sandbox sandbox;
     Repository project = committedProject(sandbox);
+    project.write(QStringLiteral("b.bin"), QByteArray("base\0", 5));
+    project.commitAll(QStringLiteral("binary"));
     project.git(list({"checkout", "-q", "-b", "side"}));
     project.write(QStringLiteral("a.txt"), "side\n");
+    project.write(QStringLiteral("b.bin"), QByteArray("side\0", 5));
     project.commitAll(QStringLiteral("side"));
     project.git(list({"checkout", "-q", "main"}));
     project.write(QStringLiteral("a.txt"), "main\n");
+    project.write(QStringLiteral("b.bin"), QByteArray("main\0", 5));
     project.commitAll(QStringLiteral("main"));
     try {
         Subprocess::runBlocking(QStringLiteral("git"), list({"merge", "-q", "side"}), project.root, 60s, 1 << 20);
     } catch (const SubprocessError &) {
         // The conflict is the point.
     }
+    return project;
+}
+
+TEST(GitModelCommit, AutoStageNeverTakesAConflictedFileAsResolved)
+{
+    Sandbox sandbox;
+    Repository project = conflictedMerge(sandbox);
     Panel panel(true);
     panel.open(project.root);
-    ASSERT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
-
-    // Still holding git's markers (here with CRLF endings): refused, nothing staged or committed.
-    project.write(QStringLiteral("a.txt"), "<<<<<<< HEAD\r\nmain\r\n=======\r\nside\r\n>>>>>>> side\r\n");
+    ASSERT_EQ(paths(panel.model->changes().conflicts), list({"a.txt", "b.bin"}));
     const QString head = project.head();
     panel.model->setSummary(QStringLiteral("Merge side"));
-    EXPECT_FALSE(Testing::runSync(panel.model->commit(), 60s));
-    EXPECT_EQ(panel.toasts.last(),
-              (Toast{QStringLiteral("Resolve the conflicts first: conflict markers remain in a.txt"), false}));
-    EXPECT_EQ(project.head(), head);
-    EXPECT_EQ(paths(panel.model->changes().conflicts), list({"a.txt"}));
+    const Toast refused{QStringLiteral("Resolve the conflicts first: a.txt, b.bin still in conflict. Auto-stage never takes "
+                                       "a conflicted file as resolved: open each one and mark it resolved."),
+                        false};
 
-    project.write(QStringLiteral("a.txt"), "both\n");
+    // With git's markers still in the text (here with CRLF endings), and with the text edited
+    // clean but not marked resolved: the binary file would be taken as ours either way.
+    for (const QByteArray &text : {QByteArray("<<<<<<< HEAD\r\nmain\r\n=======\r\nside\r\n>>>>>>> side\r\n"), QByteArray("both\n")}) {
+        project.write(QStringLiteral("a.txt"), text);
+        project.write(QStringLiteral("loose.txt"), "x\n");
+        EXPECT_FALSE(Testing::runSync(panel.model->commit(), 60s));
+        EXPECT_EQ(panel.toasts.last(), refused);
+        EXPECT_EQ(project.head(), head);
+        EXPECT_EQ(paths(panel.model->changes().conflicts), list({"a.txt", "b.bin"}));
+        EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose.txt"})) << "nothing was staged";
+    }
+
+    // Resolved by the user, the merge is committed with everything else.
+    project.git(list({"add", "a.txt", "b.bin"}));
     EXPECT_TRUE(Testing::runSync(panel.model->commit(), 60s));
     EXPECT_TRUE(panel.model->changes().conflicts.isEmpty());
     EXPECT_EQ(project.git(list({"rev-list", "--parents", "-n", "1", "HEAD"})).split(u' ').size(), 3);
+    EXPECT_EQ(project.git(list({"show", "--format=", "--name-only", "HEAD", "--", "loose.txt"})), QStringLiteral("loose.txt"));
+}
+
+TEST(GitModelCommit, AMergeResolvedToWhatHeadHoldsIsShownAndConcludedByCommit)
+{
+    for (const bool autoStage : {true, false}) {
+        SCOPED_TRACE(autoStage ? "auto-stage" : "staged only");
+        Sandbox sandbox;
+        Repository project = conflictedMerge(sandbox);
+        const QString head = project.head();
+        Panel panel(autoStage);
+        panel.open(project.root);
+        GitModel &model = *panel.model;
+        EXPECT_EQ(model.sync().operation, GitSync::Operation::merge);
+        EXPECT_EQ(model.sync().operationBranch, QStringLiteral("side"));
+        EXPECT_EQ(model.sync().branch, QStringLiteral("main"));
+
+        // "Use Ours" for both files: the merge's result is HEAD's tree, nothing is left to stage.
+        for (const QString &path : {QStringLiteral("a.txt"), QStringLiteral("b.bin")}) {
+            GitFile file;
+            file.path = path;
+            file.section = GitFile::Section::conflict;
+            model.openConflict(file);
+            ASSERT_TRUE(Testing::pumpUntil([&] { return model.conflict() && model.conflict()->loaded; }, 60s));
+            model.setConflict(model.conflict()->withVersion(GitModel::ConflictState::Version::ours));
+            const int before = panel.loads;
+            model.resolveConflict();
+            panel.settle(before);
+        }
+        EXPECT_EQ(GitModel::changedFileCount(model.changes()), 0);
+        model.setSummary(QStringLiteral("Merge side, keeping ours"));
+        EXPECT_TRUE(model.canCommit());
+
+        EXPECT_TRUE(Testing::runSync(model.commit(), 60s));
+        EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Changes committed"), true}));
+        EXPECT_EQ(project.git(list({"rev-list", "--parents", "-n", "1", "HEAD"})).split(u' ').size(), 3);
+        EXPECT_EQ(project.git(list({"rev-parse", "HEAD^1"})), head);
+        EXPECT_EQ(lastMessage(project), QStringLiteral("Merge side, keeping ours"));
+        EXPECT_EQ(model.sync().operation, std::nullopt) << "the merge is over";
+    }
+}
+
+TEST(GitModelCommit, WhileARebaseIsStoppedCommitMakesNoCommitAndSaysHowToGoOn)
+{
+    Sandbox sandbox;
+    Repository project = committedProject(sandbox);
+    project.git(list({"checkout", "-q", "-b", "feature"}));
+    project.write(QStringLiteral("a.txt"), "feature\n");
+    project.commitAll(QStringLiteral("feature"));
+    project.git(list({"checkout", "-q", "main"}));
+    project.write(QStringLiteral("a.txt"), "main\n");
+    project.commitAll(QStringLiteral("main"));
+    project.git(list({"checkout", "-q", "feature"}));
+    try {
+        Subprocess::runBlocking(QStringLiteral("git"), list({"rebase", "main"}), project.root, 60s, 1 << 20);
+    } catch (const SubprocessError &) {
+        // It stops at the conflict.
+    }
+    // The conflict resolved and staged, as before "git rebase --continue".
+    project.write(QStringLiteral("a.txt"), "both\n");
+    project.git(list({"add", "a.txt"}));
+    project.write(QStringLiteral("loose.txt"), "x\n");
+    const QString head = project.head();
+    for (const bool autoStage : {true, false}) {
+        Panel panel(autoStage);
+        panel.open(project.root);
+        ASSERT_EQ(panel.model->sync().operation, GitSync::Operation::rebase);
+        panel.model->setSummary(QStringLiteral("Mine"));
+        EXPECT_FALSE(Testing::runSync(panel.model->commit(), 60s));
+        EXPECT_EQ(panel.toasts.last(),
+                  (Toast{QStringLiteral("A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase "
+                                        "--continue) or abort it (git rebase --abort) in a terminal."),
+                         false}));
+        EXPECT_EQ(project.head(), head);
+        EXPECT_EQ(panel.model->sync().operation, GitSync::Operation::rebase);
+        EXPECT_EQ(paths(panel.model->changes().untracked), list({"loose.txt"})) << "nothing was staged";
+        EXPECT_EQ(panel.model->summary(), QStringLiteral("Mine"));
+    }
 }
 
 TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
@@ -210,7 +308,8 @@ TEST(GitModelCommit, AmendAsksAndKeepsOrReplacesTheMessage)
     model.amend(); // declined
     Testing::drain();
     EXPECT_EQ(panel.asked, (QList<Question>{{QStringLiteral("Amend the last commit?"),
-                                             QStringLiteral("If you entered a message, it replaces the previous commit message."),
+                                             QStringLiteral("What is staged now goes into the last commit too. If you "
+                                                            "entered a message, it replaces the previous commit message."),
                                              QStringLiteral("Amend")}}));
     EXPECT_TRUE(panel.busyLog.isEmpty());
 

@@ -170,6 +170,46 @@ void resolve(Panel &panel, const QString &path, Edit edit)
     panel.settle(before);
 }
 
+TEST(GitModelConflict, ATextStillHoldingItsMarkersIsMarkedResolvedOnlyWhenTheUserAgrees)
+{
+    Sandbox sandbox;
+    const Repository project = merging(sandbox, {{QStringLiteral("c.txt"), "one\nbase\n", "one\nours\n", "one\ntheirs\n"}});
+    const QByteArray marked = project.read(QStringLiteral("c.txt"));
+    Panel panel;
+    panel.open(project.root);
+    const Question question{QStringLiteral("Mark \"c.txt\" resolved with conflict markers in it?"),
+                            QStringLiteral("From line 2 the text still holds git's conflict markers (<<<<<<<, ======= and >>>>>>>). "
+                                           "Marked resolved, they are staged as they stand and go into the next commit."),
+                            QStringLiteral("Mark Resolved")};
+
+    // The working text as loaded, markers and all: declined, nothing is written or staged.
+    panel.model->openConflict(conflicted(QStringLiteral("c.txt")));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return isLoaded(*panel.model); }, 60s));
+    panel.model->resolveConflict();
+    settleAll();
+    EXPECT_EQ(panel.asked, QList<Question>{question});
+    EXPECT_TRUE(panel.busyLog.isEmpty());
+    EXPECT_TRUE(isLoaded(*panel.model)) << "the resolver stays open";
+    EXPECT_EQ(paths(panel.model->changes().conflicts), list({"c.txt"}));
+
+    panel.answers = {true};
+    const int before = panel.loads;
+    panel.model->resolveConflict();
+    panel.settle(before);
+    EXPECT_EQ(panel.asked, (QList<Question>{question, question}));
+    EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Conflict resolved and staged"), true}));
+    EXPECT_EQ(project.git(list({"show", ":c.txt"})).toUtf8() + '\n', marked);
+
+    // A clean text is resolved without a question.
+    Sandbox other;
+    const Repository clean = merging(other, {{QStringLiteral("d.txt"), "base\n", "ours\n", "theirs\n"}});
+    Panel second;
+    second.open(clean.root);
+    resolve(second, QStringLiteral("d.txt"), [](ConflictState state) { return state.withVersion(ConflictState::Version::theirs); });
+    EXPECT_TRUE(second.asked.isEmpty());
+    EXPECT_EQ(second.toasts.last(), (Toast{QStringLiteral("Conflict resolved and staged"), true}));
+}
+
 TEST(GitModelConflict, ABinaryFileIsNeverDecodedAndAVersionIsWrittenByteForByte)
 {
     const QByteArray base("\x89PNG\r\n\x1a\n\0\0\0\rbase\xff\xfe", 19);
@@ -217,7 +257,9 @@ TEST(GitModelConflict, AnEditedResolutionKeepsEveryLineEndingTheUserDidNotTouch)
     const QByteArray marked = project.read(QStringLiteral("w.txt"));
     ASSERT_TRUE(marked.contains("<<<<<<< HEAD\r\nours\r\n=======\r\ntheirs\r\n>>>>>>> other\r\n")) << marked.constData();
 
-    // One character typed into the working text: that byte changes, nothing else.
+    // One character typed into the working text: that byte changes, nothing else (its markers
+    // are kept on purpose, as the question that asks about them is answered).
+    panel.answers = {true};
     resolve(panel, QStringLiteral("w.txt"), [&](ConflictState state) {
         EXPECT_FALSE(state.binary);
         state.resolved = edited(state.resolved, QStringLiteral("mid"), QStringLiteral("mild"));

@@ -7,7 +7,7 @@
 
 #include "Git/GitModel.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -179,7 +179,8 @@ public:
     int fetches = 0;
 };
 
-// A project with a bare repository on this machine as its remote "origin", tracked by main.
+// A project with a bare repository on this machine as its remote "origin", tracked by main and
+// reached through the sandbox's ssh, as the automatic fetch takes no local path.
 class WithRemote
 {
 public:
@@ -190,7 +191,7 @@ public:
         GitTestRepository::git(sandbox.base, list({"init", "-q", "--bare"}) << remote);
         project.write(QStringLiteral("a.txt"), "a\n");
         project.commitAll(QStringLiteral("first"));
-        project.git(list({"remote", "add", "origin"}) << remote);
+        project.git(list({"remote", "add", "origin"}) << sandbox.sshUrl(QStringLiteral("remote.git")));
         project.git(list({"push", "-q", "-u", "origin", "main"}));
     }
 

@@ -5,7 +5,7 @@
 // left, and everything those posted has been handled.
 
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QThreadPool>
 

@@ -393,17 +393,16 @@ TEST(GitModelPoller, TheSyncStateSaysWhichSettingKeepsTheAutomaticFetchOffAndThe
     Sandbox sandbox;
     WithRemote setup(sandbox);
     setup.pushFromElsewhere(sandbox, QStringLiteral("other"));
+    // The program ssh is to run on the other side, as the repository's own configuration names it.
     const QString mark = sandbox.path(QStringLiteral("mark"));
-    const QString ssh = sandbox.path(QStringLiteral("ssh"));
-    writeScript(ssh, "echo ran >> '" + mark.toUtf8() + "'\nshift\nexec sh -c \"$1\"\n");
-    setup.project.git(list({"config", "core.sshCommand"}) << ssh);
-    setup.project.git(list({"config", "ssh.variant", "simple"}));
-    setup.project.git(list({"remote", "set-url", "origin"}) << QStringLiteral("ssh://localhost") + setup.remote);
+    const QString uploadPack = sandbox.path(QStringLiteral("upload-pack"));
+    writeScript(uploadPack, "echo ran >> '" + mark.toUtf8() + "'\nexec git-upload-pack \"$@\"\n");
+    setup.project.git(list({"config", "remote.origin.uploadpack"}) << uploadPack);
     Panel panel;
     panel.open(setup.project.root);
     panel.model->setVisible(true);
     ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
-    EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, QStringLiteral("core.sshcommand"));
+    EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, QStringLiteral("remote.origin.uploadpack"));
     EXPECT_EQ(panel.model->sync().behind, 0) << "nothing was fetched";
     EXPECT_FALSE(QFile::exists(mark));
     EXPECT_TRUE(panel.toasts.isEmpty());
@@ -416,11 +415,27 @@ TEST(GitModelPoller, TheSyncStateSaysWhichSettingKeepsTheAutomaticFetchOffAndThe
     EXPECT_EQ(panel.toasts.last(), (Toast{QStringLiteral("Fetched from remote"), true}));
 
     // Once the setting goes, the next automatic fetch runs and the line says nothing more.
-    setup.project.git(list({"config", "--unset", "core.sshCommand"}));
-    setup.project.git(list({"remote", "set-url", "origin"}) << setup.remote);
+    setup.project.git(list({"config", "--unset", "remote.origin.uploadpack"}));
     panel.tick(true);
     EXPECT_EQ(panel.fetches, 3);
     EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, std::nullopt);
+}
+
+TEST(GitModelPoller, ShowingThePanelRunsNoCommandTheBranchNamesAsItsRemote)
+{
+    Sandbox sandbox;
+    WithRemote setup(sandbox);
+    const QString mark = sandbox.path(QStringLiteral("mark"));
+    setup.project.git(list({"config", "protocol.ext.allow", "always"}));
+    setup.project.git(list({"config", "branch.main.remote"}) << QStringLiteral("ext::sh -c touch% ") + mark);
+    Panel panel;
+    panel.open(setup.project.root);
+    panel.model->setVisible(true);
+    ASSERT_TRUE(Testing::pumpUntil([&] { return panel.fetches == 1 && !panel.model->fetching(); }, 60s));
+    EXPECT_FALSE(QFile::exists(mark));
+    EXPECT_EQ(panel.model->sync().upstream, std::nullopt);
+    EXPECT_EQ(panel.model->sync().autoFetchSkippedFor, QStringLiteral("ext")) << "the line says why nothing was fetched";
+    EXPECT_TRUE(panel.toasts.isEmpty());
 }
 
 TEST(GitModelPoller, ShownWithoutAnUpstreamTicksOnlyLoadAndOtherTabsLoadTheirOwnWay)
@@ -869,12 +884,14 @@ TEST(GitModelPoller, AFailedLoadIsReadAgainAtTheNextTickThoughNothingChangedOnDi
     Testing::drain();
     panel.tick(false);
 
-    // A change is read while git cannot find the repository; then git can again.
+    // A change is read while git cannot read the user's configuration; then git can again.
     project.write(QStringLiteral("new.txt"), "x\n");
-    qputenv("GIT_DIR", sandbox.path(QStringLiteral("nowhere")).toUtf8());
+    const QByteArray global = qgetenv("GIT_CONFIG_GLOBAL");
+    GitTestRepository::write(sandbox.path(QStringLiteral("broken-config")), "[core\n");
+    qputenv("GIT_CONFIG_GLOBAL", sandbox.path(QStringLiteral("broken-config")).toUtf8());
     panel.clock.advance(GitModel::pollInterval);
     const bool failed = Testing::pumpUntil([&] { return panel.model->loadError().has_value() && !panel.model->busy(); }, 60s);
-    qunsetenv("GIT_DIR");
+    qputenv("GIT_CONFIG_GLOBAL", global);
     ASSERT_TRUE(failed);
     Testing::drain();
     panel.tick(true);

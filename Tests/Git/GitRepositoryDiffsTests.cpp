@@ -4,7 +4,7 @@
 #include "Git/GitDiff.h"
 #include "Git/GitError.h"
 #include "Git/GitRepositoryDiffs.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 
@@ -170,6 +170,30 @@ TEST(GitRepositoryDiffs, OneHunkIsStagedUnstagedAndDiscardedByItself)
               QStringLiteral("Invalid hunk patch"));
     EXPECT_EQ(project.read(path), numberedLines(30, 2, "second"));
     EXPECT_EQ(project.git({QStringLiteral("diff"), QStringLiteral("--cached")}), QString());
+}
+
+TEST(GitRepositoryDiffs, AHunkWhoseLinesAreNotUtf8IsShownReplacedAndAppliedAsTheBytesGitWrote)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    project.write(QStringLiteral("latin1.txt"), "caf\xe9\nna\xefve\n");
+    project.commitAll(QStringLiteral("first"));
+    project.write(QStringLiteral("latin1.txt"), "caf\xe9s\nna\xefve\n");
+    const GitRepository repository = project.repository();
+    const QString path = QStringLiteral("latin1.txt");
+
+    const GitDiff diff(Testing::runSync(repository.diff(path, Section::unstaged), 60s).text);
+    ASSERT_EQ(diff.hunks.size(), 1);
+    QStringList added;
+    for (const GitDiff::Line &line : diff.lines)
+        if (line.kind == GitDiff::Kind::add)
+            added << line.content;
+    EXPECT_EQ(added, QStringList{QStringLiteral("caf\uFFFDs")});
+    Testing::runSync(repository.apply(diff.hunks.front().patch, QStringLiteral("stage"), Section::unstaged, path), 60s);
+    EXPECT_EQ(Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("show"), QStringLiteral(":latin1.txt")},
+                                      project.root, 60s, 1 << 20)
+                  .data,
+              "caf\xe9s\nna\xefve\n");
 }
 
 // Two branches change the same line of "story.txt"; merging leaves it in conflict.

@@ -3,7 +3,8 @@
 #include "Git/GitError.h"
 #include "Git/GitContext.h"
 #include "L10n.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -253,7 +254,8 @@ TEST(GitRunner, TheRepositorysReadsOfAHostileProjectStartNothing)
     EXPECT_FALSE(hostile.marked()) << read(hostile.mark).toStdString();
 }
 
-// A clone of a bare remote that is one commit ahead of it, and a script that leaves a mark.
+// A clone of a bare remote that is one commit ahead of it, reached through the user's own ssh,
+// and a script that leaves a mark.
 class BehindRemote
 {
 public:
@@ -267,7 +269,7 @@ public:
         GitTestRepository::git(sandbox.base, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"), remote});
         project.write(QStringLiteral("a.txt"), "a\n");
         project.commitAll(QStringLiteral("first"));
-        project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), remote});
+        project.git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), sandbox.sshUrl(QStringLiteral("remote.git"))});
         project.git({QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("-u"), QStringLiteral("origin"), QStringLiteral("main")});
         const QString other = sandbox.path(QStringLiteral("other"));
         GitTestRepository::git(sandbox.base, {QStringLiteral("clone"), QStringLiteral("-q"), remote, other});
@@ -291,33 +293,57 @@ public:
     QString remoteHead;
 };
 
-TEST(GitRunner, TheAutomaticFetchSkipsARepositoryWhoseConfigurationNamesAProgramAndRunsNoneOfItsOwn)
+// The folder of a program on the search path for as long as the value lives.
+class OnSearchPath
+{
+public:
+    explicit OnSearchPath(const QString &folder)
+        : m_before(qgetenv("PATH"))
+    {
+        qputenv("PATH", folder.toUtf8() + ':' + m_before);
+    }
+    ~OnSearchPath() { qputenv("PATH", m_before); }
+
+private:
+    QByteArray m_before;
+};
+
+TEST(GitRunner, TheAutomaticFetchReachesNoTransportOrProgramTheRepositoryNamesWhicheverSettingNamesIt)
 {
     struct Case
     {
         QStringList settings; // key, value pairs for the repository's own configuration
-        std::optional<QString> skippedFor;
+        std::optional<QString> refused; // what keeps it from fetching; none: it fetches
     };
     const QString evil = QStringLiteral("@script@");
+    const QString ext = QStringLiteral("ext::@script@ %S");
+    const QString extAllowed = QStringLiteral("protocol.ext.allow");
+    const QString always = QStringLiteral("always");
     const QList<Case> cases{
-        {{QStringLiteral("core.sshCommand"), evil}, QStringLiteral("core.sshcommand")},
-        {{QStringLiteral("core.gitProxy"), evil}, QStringLiteral("core.gitproxy")},
-        {{QStringLiteral("core.askPass"), evil}, QStringLiteral("core.askpass")},
-        {{QStringLiteral("core.alternateRefsCommand"), evil}, QStringLiteral("core.alternaterefscommand")},
-        {{QStringLiteral("credential.helper"), evil}, QStringLiteral("credential.helper")},
-        {{QStringLiteral("credential.https://example.invalid.helper"), evil},
-         QStringLiteral("credential.https://example.invalid.helper")},
+        // The branch's remote is itself a URL, which is a command, while a named remote exists.
+        {{extAllowed, always, QStringLiteral("branch.main.remote"), QStringLiteral("ext::sh -c touch% @mark@")}, QStringLiteral("ext")},
+        {{extAllowed, always, QStringLiteral("remote.origin.url"), ext}, QStringLiteral("ext")},
+        {{extAllowed, always, QStringLiteral("url.") + ext + QStringLiteral(" #.insteadOf"), QStringLiteral("@url@")},
+         QStringLiteral("ext")},
+        {{QStringLiteral("protocol.fd.allow"), always, QStringLiteral("branch.main.remote"), QStringLiteral("fd::7")},
+         QStringLiteral("fd")},
+        // A remote helper the repository names, by the URL or by the remote's own setting.
+        {{QStringLiteral("branch.main.remote"), QStringLiteral("evil::x")}, QStringLiteral("evil")},
+        {{QStringLiteral("remote.origin.url"), QStringLiteral("evil::x")}, QStringLiteral("evil")},
+        {{QStringLiteral("remote.origin.vcs"), QStringLiteral("evil")}, QStringLiteral("evil")},
+        // A path on this machine: its upload-pack would run under that repository's own settings.
+        {{QStringLiteral("remote.origin.url"), QStringLiteral("@local@")}, QStringLiteral("file")},
+        // What ssh runs on the other side and the proxy of git://: only the command line or the
+        // user's own could name another, so that transport goes.
         {{QStringLiteral("remote.origin.uploadpack"), evil}, QStringLiteral("remote.origin.uploadpack")},
-        {{QStringLiteral("remote.origin.vcs"), QStringLiteral("evil")}, QStringLiteral("remote.origin.vcs")},
-        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("remote.origin.url"),
-          QStringLiteral("ext::@script@ %S")},
-         QStringLiteral("remote.origin.url")},
-        {{QStringLiteral("protocol.ext.allow"), QStringLiteral("always"), QStringLiteral("url.ext::@script@ %S #.insteadOf"),
-          QStringLiteral("@remote@")},
-         QStringLiteral("url.ext::@script@ %S #.insteadof")},
-        // A file the configuration includes counts as its own.
-        {{QStringLiteral("include.path"), QStringLiteral("@included@")}, QStringLiteral("core.sshcommand")},
-        // Left out of the automatic fetch rather than refused: the fetch runs, they do not.
+        {{QStringLiteral("core.gitProxy"), evil, QStringLiteral("remote.origin.url"), QStringLiteral("git://127.0.0.1:9/remote.git")},
+         QStringLiteral("core.gitproxy")},
+        // Set before any configuration or after all of it: the fetch runs, they do not.
+        {{QStringLiteral("core.sshCommand"), evil}, std::nullopt},
+        {{QStringLiteral("include.path"), QStringLiteral("@included@")}, std::nullopt},
+        {{QStringLiteral("core.gitProxy"), evil}, std::nullopt},
+        {{QStringLiteral("core.askPass"), evil}, std::nullopt},
+        {{QStringLiteral("core.alternateRefsCommand"), evil}, std::nullopt},
         {{QStringLiteral("core.fsmonitor"), evil}, std::nullopt},
         {{QStringLiteral("core.hooksPath"), QStringLiteral("@hooks@")}, std::nullopt},
         {{}, std::nullopt},
@@ -332,24 +358,31 @@ TEST(GitRunner, TheAutomaticFetchSkipsARepositoryWhoseConfigurationNamesAProgram
                 writeScript(folder + u'/' + QLatin1String(hook), "echo hook >> '" + setup.mark.toUtf8() + "'\n");
         const QString included = sandbox.path(QStringLiteral("included"));
         write(included, "[core]\n\tsshCommand = " + setup.script.toUtf8() + "\n");
+        const QString helpers = sandbox.path(QStringLiteral("helpers"));
+        writeScript(helpers + QStringLiteral("/git-remote-evil"), "echo \"$0 $*\" >> '" + setup.mark.toUtf8() + "'\n");
+        const OnSearchPath helper(helpers);
+        // Objects borrowed from another repository, whose refs a command of the configuration lists.
+        write(setup.project.file(QStringLiteral(".git/objects/info/alternates")), (setup.remote + QStringLiteral("/objects\n")).toUtf8());
         const auto filled = [&](QString text) {
             return text.replace(QLatin1String("@script@"), setup.script)
-                .replace(QLatin1String("@remote@"), setup.remote)
+                .replace(QLatin1String("@mark@"), setup.mark)
+                .replace(QLatin1String("@url@"), sandbox.sshUrl(QStringLiteral("remote.git")))
+                .replace(QLatin1String("@local@"), setup.remote)
                 .replace(QLatin1String("@hooks@"), hooks)
                 .replace(QLatin1String("@included@"), included);
         };
         for (qsizetype i = 0; i + 1 < test.settings.size(); i += 2)
             setup.project.git({QStringLiteral("config"), filled(test.settings.at(i)), filled(test.settings.at(i + 1))});
         const GitRepository repository = setup.project.repository();
-        std::optional<QString> skipped;
+        std::optional<QString> refused;
         try {
-            skipped = Testing::runSync(repository.backgroundFetch(), 60s);
+            refused = Testing::runSync(repository.backgroundFetch(), 60s);
         } catch (const GitError &error) {
             ADD_FAILURE() << error.message().toStdString();
         }
-        EXPECT_EQ(skipped, test.skippedFor ? std::optional<QString>(filled(*test.skippedFor)) : std::nullopt);
+        EXPECT_EQ(refused, test.refused);
         EXPECT_FALSE(setup.marked()) << read(setup.mark).toStdString();
-        EXPECT_EQ(setup.fetched(), !test.skippedFor);
+        EXPECT_EQ(setup.fetched(), !test.refused);
     }
 
     // A fetch the user asks for runs as git would, the repository's programs included.
@@ -366,7 +399,8 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
 {
     Sandbox sandbox;
     BehindRemote setup(sandbox);
-    // The user's own ssh: serves the remote on this machine and notes what a prompt would use.
+    // The user's own ssh (the one the sandbox's configuration names): serves the remote on this
+    // machine and notes what a prompt would use.
     const QString ssh = sandbox.path(QStringLiteral("user-ssh"));
     const QString seen = sandbox.path(QStringLiteral("seen"));
     writeScript(ssh, "printf 'askpass=%s ssh-askpass=%s require=%s\\n' \"${GIT_ASKPASS-unset}\" \"${SSH_ASKPASS-unset}\" "
@@ -374,11 +408,8 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
     {
         QFile global(sandbox.path(QStringLiteral("gitconfig")));
         ASSERT_TRUE(global.open(QIODevice::Append));
-        global.write("[core]\n\tsshCommand = " + ssh.toUtf8() + "\n\taskPass = " + setup.script.toUtf8()
-                     + "\n[ssh]\n\tvariant = simple\n");
+        global.write("[core]\n\taskPass = " + setup.script.toUtf8() + "\n");
     }
-    setup.project.git({QStringLiteral("remote"), QStringLiteral("set-url"), QStringLiteral("origin"),
-                       QStringLiteral("ssh://localhost") + setup.remote});
     qputenv("SSH_ASKPASS", setup.script.toUtf8());
     const std::optional<QString> skipped = Testing::runSync(setup.project.repository().backgroundFetch(), 60s);
     qunsetenv("SSH_ASKPASS");
@@ -386,6 +417,44 @@ TEST(GitRunner, TheAutomaticFetchKeepsTheUsersOwnSshButNothingMayAskForAPassword
     EXPECT_TRUE(setup.fetched());
     EXPECT_EQ(read(seen), "askpass= ssh-askpass=unset require=never\n");
     EXPECT_FALSE(setup.marked());
+}
+
+TEST(GitRunner, TheAutomaticFetchAsksOnlyTheUsersOwnCredentialHelpers)
+{
+    Sandbox sandbox;
+    BehindRemote setup(sandbox);
+    // A server that wants a password for the repository.
+    Testing::LoopbackHttpServer server;
+    Testing::CannedResponse refusal = Testing::CannedResponse::text(401, "who are you?");
+    refusal.headers.append(QPair<QByteArray, QByteArray>("WWW-Authenticate", "Basic realm=\"remote\""));
+    server.setResponse("/remote.git/info/refs", refusal);
+    const QString url = server.url(QStringLiteral("/remote.git")).toString();
+    const QString site = server.url(QStringLiteral("/")).toString().chopped(1);
+    // The user's own helper, for every site and for this one, notes that it was asked.
+    const QString asked = sandbox.path(QStringLiteral("asked"));
+    const QString helper = sandbox.path(QStringLiteral("user-helper"));
+    writeScript(helper, "echo \"$1\" >> '" + asked.toUtf8() + "'\n");
+    {
+        QFile global(sandbox.path(QStringLiteral("gitconfig")));
+        ASSERT_TRUE(global.open(QIODevice::Append));
+        global.write("[http]\n\tproxy =\n[credential]\n\thelper = " + helper.toUtf8() + "\n[credential \"" + site.toUtf8()
+                     + "\"]\n\thelper = " + helper.toUtf8() + "\n");
+    }
+    setup.project.git({QStringLiteral("remote"), QStringLiteral("set-url"), QStringLiteral("origin"), url});
+    // The repository's own helpers, for every site and for this one.
+    for (const QString &key : {QStringLiteral("credential.helper"), QStringLiteral("credential.") + site + QStringLiteral(".helper")})
+        setup.project.git({QStringLiteral("config"), QStringLiteral("--add"), key, setup.script});
+
+    std::optional<QString> failure;
+    try {
+        Testing::runSync(setup.project.repository().backgroundFetch(), 60s);
+    } catch (const GitError &error) {
+        failure = error.message();
+    }
+    EXPECT_TRUE(failure && failure->contains(QLatin1String("terminal prompts disabled"))) << failure.value_or(QString()).toStdString();
+    EXPECT_GE(server.requestCount(), 1);
+    EXPECT_EQ(read(asked), "get\nget\n") << "both of the user's helpers, once each";
+    EXPECT_FALSE(setup.marked()) << read(setup.mark).toStdString();
 }
 
 TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTheUsersOwn)
@@ -430,7 +499,159 @@ TEST(GitRunner, ReadsSwitchOffTheFiltersOfTheRepositoryAndItsSubmodulesButKeepTh
     QStringList unstaged;
     for (const GitFile &file : changes.unstaged)
         unstaged << file.path;
-    EXPECT_EQ(unstaged, QStringList{QStringLiteral("lib")}) << "the user's filter still runs: large.dat is clean";
+    // Edits inside a submodule are not looked at; its checked-out commit is where it was.
+    EXPECT_EQ(unstaged, QStringList()) << "the user's filter still runs: large.dat is clean";
+}
+
+// A project with the repository "library" as its submodule "lib", and a script that leaves a
+// mark and then does `rest`.
+class WithLibrary
+{
+public:
+    WithLibrary(const Sandbox &sandbox, const QByteArray &rest, const QByteArray &attributes)
+        : library(sandbox, QStringLiteral("library"))
+        , project(sandbox, QStringLiteral("project"))
+        , mark(sandbox.path(QStringLiteral("mark")))
+        , script(sandbox.path(QStringLiteral("evil.sh")))
+    {
+        writeScript(script, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\n" + rest);
+        {
+            QFile global(sandbox.path(QStringLiteral("gitconfig")));
+            if (global.open(QIODevice::Append))
+                global.write("[protocol \"file\"]\n\tallow = always\n");
+        }
+        library.write(QStringLiteral("inner.txt"), "inner\n");
+        if (!attributes.isEmpty())
+            library.write(QStringLiteral(".gitattributes"), attributes);
+        library.commitAll(QStringLiteral("library"));
+        project.write(QStringLiteral("a.txt"), "a\n");
+        project.commitAll(QStringLiteral("first"));
+        project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
+        project.commitAll(QStringLiteral("with library"));
+    }
+
+    Repository library;
+    Repository project;
+    QString mark;
+    QString script;
+};
+
+// Git enters a submodule, wherever its git folder and configuration are, only to read what
+// changed inside it; a submodule nested in it the same way. Reads never do.
+TEST(GitRunner, ReadsRunNoFilterOfAnyRepositoryInEveryLayoutGitAccepts)
+{
+    struct Layout
+    {
+        const Sandbox &sandbox;
+        const Repository &project;
+        QByteArray definition; // the filter's section, for a configuration file
+        QString file(const QString &name) const { return project.file(name); }
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(const Layout &)> arrange;
+        const char *touched; // the file whose content git must read again
+    };
+    const auto gitIn = [](const QString &folder, const QStringList &arguments) { GitTestRepository::git(folder, arguments); };
+    const auto append = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::Append)) << path.toStdString();
+        file.write(text);
+    };
+    // The definition in a file of its own, which `key` of the configuration at `folder` includes.
+    const auto included = [&](const Layout &at, const QString &folder, const QString &key) {
+        write(at.sandbox.path(QStringLiteral("defined")), at.definition);
+        gitIn(folder, {QStringLiteral("config"), key, at.sandbox.path(QStringLiteral("defined"))});
+    };
+    const QString include = QStringLiteral("include.path");
+    const QString includeIf = QStringLiteral("includeIf.gitdir:/**.path");
+    const auto projectsOwn = [](const Layout &at) { write(at.file(QStringLiteral(".git/info/attributes")), "*.txt filter=subevil\n"); };
+    const QList<Case> cases{
+        {"the submodule's own configuration",
+         [&](const Layout &at) { append(at.file(QStringLiteral(".git/modules/lib/config")), at.definition); }, "lib/inner.txt"},
+        {"a file the submodule's configuration includes",
+         [&](const Layout &at) { included(at, at.file(QStringLiteral("lib")), include); }, "lib/inner.txt"},
+        {"a file it includes on a condition",
+         [&](const Layout &at) { included(at, at.file(QStringLiteral("lib")), includeIf); }, "lib/inner.txt"},
+        {"its git folder outside the project's, named by its .git file",
+         [&](const Layout &at) {
+             const QString outside = at.sandbox.path(QStringLiteral("elsewhere/lib.git"));
+             QDir().mkpath(at.sandbox.path(QStringLiteral("elsewhere")));
+             ASSERT_TRUE(QDir().rename(at.file(QStringLiteral(".git/modules/lib")), outside));
+             write(at.file(QStringLiteral("lib/.git")), "gitdir: " + outside.toUtf8() + "\n");
+             gitIn(at.sandbox.base, {QStringLiteral("config"), QStringLiteral("--file"), outside + QStringLiteral("/config"),
+                                     QStringLiteral("core.worktree"), at.file(QStringLiteral("lib"))});
+             append(outside + QStringLiteral("/config"), at.definition);
+         },
+         "lib/inner.txt"},
+        {"its configuration a symbolic link",
+         [&](const Layout &at) {
+             const QString config = at.file(QStringLiteral(".git/modules/lib/config"));
+             const QString target = at.sandbox.path(QStringLiteral("linked-config"));
+             write(target, read(config) + at.definition);
+             ASSERT_TRUE(QFile::remove(config));
+             ASSERT_TRUE(QFile::link(target, config));
+         },
+         "lib/inner.txt"},
+        {"a submodule of the submodule with a .git folder of its own",
+         [&](const Layout &at) {
+             Repository nested(at.sandbox, QStringLiteral("nested"));
+             nested.write(QStringLiteral("deep.txt"), "deep\n");
+             nested.write(QStringLiteral(".gitattributes"), "*.txt filter=subevil\n");
+             nested.commitAll(QStringLiteral("nested"));
+             const QString lib = at.file(QStringLiteral("lib"));
+             gitIn(lib, {QStringLiteral("clone"), QStringLiteral("-q"), nested.root, QStringLiteral("inner")});
+             gitIn(lib, {QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), nested.root, QStringLiteral("inner")});
+             ASSERT_TRUE(QFileInfo(lib + QStringLiteral("/inner/.git")).isDir());
+             append(lib + QStringLiteral("/inner/.git/config"), at.definition);
+         },
+         "lib/inner/deep.txt"},
+        // The project's own filter, however its configuration comes to define it.
+        {"a file the project's configuration includes",
+         [&](const Layout &at) {
+             projectsOwn(at);
+             included(at, at.project.root, include);
+         },
+         "a.txt"},
+        {"a file the project's configuration includes on a condition",
+         [&](const Layout &at) {
+             projectsOwn(at);
+             included(at, at.project.root, includeIf);
+         },
+         "a.txt"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Sandbox sandbox;
+        const WithLibrary setup(sandbox, "cat\n", "*.txt filter=subevil\n");
+        const Repository &project = setup.project;
+        const QString &mark = setup.mark;
+        testCase.arrange(Layout{sandbox, project, "[filter \"subevil\"]\n\tclean = " + setup.script.toUtf8() + "\n\trequired = true\n"});
+        // A newer time, the same content: git must read the file again to know it is unchanged.
+        int seconds = 5;
+        const auto touch = [&] {
+            QFile touched(project.file(QLatin1String(testCase.touched)));
+            ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+            touched.setFileTime(QDateTime::currentDateTime().addSecs(seconds++), QFileDevice::FileModificationTime);
+        };
+        touch();
+        // Run as it stands, git does start the filter in this layout.
+        project.git({QStringLiteral("status"), QStringLiteral("--porcelain")});
+        ASSERT_TRUE(QFile::exists(mark)) << "git as it stands never reached the filter";
+        QFile::remove(mark);
+        touch();
+
+        const GitRepository repository = project.repository();
+        const GitChanges changes = Testing::runSync(repository.changes(), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the changes: " << read(mark).toStdString();
+        EXPECT_TRUE(changes.unstaged.isEmpty());
+        QFile::remove(mark);
+        Testing::runSync(repository.diff(QStringLiteral("lib"), GitFile::Section::unstaged), 60s);
+        Testing::runSync(repository.changedSubmodules(), 60s);
+        Testing::runSync(repository.treeFingerprint(), 60s);
+        EXPECT_FALSE(QFile::exists(mark)) << "the submodule's diff and state: " << read(mark).toStdString();
+    }
 }
 
 // Where a submodule's diff is asked for in full (the user's or the project's diff.submodule),
@@ -451,24 +672,10 @@ TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         Sandbox sandbox;
-        const QString mark = sandbox.path(QStringLiteral("mark"));
-        const QString evil = sandbox.path(QStringLiteral("evil.sh"));
-        writeScript(evil, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\ncat \"$1\" 2>/dev/null\n");
-        {
-            QFile global(sandbox.path(QStringLiteral("gitconfig")));
-            ASSERT_TRUE(global.open(QIODevice::Append));
-            global.write("[protocol \"file\"]\n\tallow = always\n");
-        }
-        Repository library(sandbox, QStringLiteral("library"));
-        library.write(QStringLiteral("inner.txt"), "inner\n");
-        if (!testCase.attributes.isEmpty())
-            library.write(QStringLiteral(".gitattributes"), testCase.attributes);
-        library.commitAll(QStringLiteral("library"));
-        Repository project(sandbox, QStringLiteral("project"));
-        project.write(QStringLiteral("a.txt"), "a\n");
-        project.commitAll(QStringLiteral("first"));
-        project.git({QStringLiteral("submodule"), QStringLiteral("add"), QStringLiteral("-q"), library.root, QStringLiteral("lib")});
-        project.commitAll(QStringLiteral("with library"));
+        const WithLibrary setup(sandbox, "cat \"$1\" 2>/dev/null\n", testCase.attributes);
+        const Repository &project = setup.project;
+        const QString &mark = setup.mark;
+        const QString &evil = setup.script;
         project.git({QStringLiteral("config"), QStringLiteral("diff.submodule"), QStringLiteral("diff")});
         const QString sub = project.file(QStringLiteral("lib"));
         for (const QStringList &setting : testCase.settings)
@@ -493,6 +700,79 @@ TEST(GitRunner, ReadsOfASubmodulesDiffStartNoneOfTheSubmodulesOwnPrograms)
         QFile::remove(mark);
         Testing::runSync(repository.changes(), 60s);
         EXPECT_FALSE(QFile::exists(mark)) << "the changes: " << read(mark).toStdString();
+    }
+}
+
+TEST(GitRunner, AReadOfAPartialCloneNeverFetchesWhatItLacks)
+{
+    Sandbox sandbox;
+    const QString mark = sandbox.path(QStringLiteral("mark"));
+    Repository origin(sandbox, QStringLiteral("origin"));
+    origin.git({QStringLiteral("config"), QStringLiteral("uploadpack.allowFilter"), QStringLiteral("true")});
+    QStringList commits;
+    for (const char *version : {"one\n", "two\n", "three\n"}) {
+        origin.write(QStringLiteral("f.txt"), version);
+        commits << origin.commitAll(QString::fromLatin1(version).trimmed());
+    }
+    GitTestRepository::git(sandbox.base, {QStringLiteral("clone"), QStringLiteral("-q"), QStringLiteral("--filter=blob:none"),
+                                          QStringLiteral("file://") + origin.root, QStringLiteral("partial")});
+    const Repository partial(sandbox, QStringLiteral("partial"), false);
+    // The repository's own program to serve the missing objects.
+    const QString uploadPack = sandbox.path(QStringLiteral("upload-pack"));
+    writeScript(uploadPack, "echo \"$0 $*\" >> '" + mark.toUtf8() + "'\nexec git-upload-pack \"$@\"\n");
+    partial.git({QStringLiteral("config"), QStringLiteral("remote.origin.uploadpack"), uploadPack});
+
+    const GitRepository repository = partial.repository();
+    std::optional<QString> failure;
+    try {
+        Testing::runSync(repository.commitDiff(commits.first()), 60s);
+    } catch (const GitError &error) {
+        failure = error.message();
+    }
+    EXPECT_EQ(failure, QStringLiteral("Not available locally: this partial clone has not downloaded it yet. Run git in a "
+                                      "terminal to download it, for example git show."));
+    EXPECT_FALSE(QFile::exists(mark)) << read(mark).toStdString();
+    // What it holds reads as always: the checked-out files were downloaded with the clone.
+    partial.write(QStringLiteral("f.txt"), "four\n");
+    EXPECT_EQ(Testing::runSync(repository.changes(), 60s).unstaged.size(), 1);
+    EXPECT_TRUE(Testing::runSync(repository.diff(QStringLiteral("f.txt"), GitFile::Section::unstaged), 60s)
+                    .text.contains(QLatin1String("+four")));
+    EXPECT_FALSE(QFile::exists(mark)) << read(mark).toStdString();
+}
+
+TEST(GitRunner, EveryRunActsOnTheProjectsRepositoryWhateverRepositoryTheProgramWasStartedIn)
+{
+    Sandbox sandbox;
+    Repository project(sandbox, QStringLiteral("project"));
+    Repository other(sandbox, QStringLiteral("other"));
+    for (const Repository *repository : {&project, &other}) {
+        repository->write(QStringLiteral("a.txt"), "committed\n");
+        repository->commitAll(QStringLiteral("first"));
+    }
+    const QList<QList<std::pair<const char *, QString>>> started{
+        {{"GIT_WORK_TREE", other.root}},
+        {{"GIT_DIR", other.file(QStringLiteral(".git"))}, {"GIT_WORK_TREE", other.root}},
+        {{"GIT_INDEX_FILE", other.file(QStringLiteral(".git/index"))}},
+        {{"GIT_OBJECT_DIRECTORY", other.file(QStringLiteral(".git/objects"))}, {"GIT_COMMON_DIR", other.file(QStringLiteral(".git"))}},
+    };
+    for (const auto &variables : started) {
+        SCOPED_TRACE(variables.front().first);
+        project.write(QStringLiteral("a.txt"), "project's edit\n");
+        other.write(QStringLiteral("a.txt"), "other's edit\n");
+        for (const auto &[name, value] : variables)
+            qputenv(name, value.toUtf8());
+        std::exception_ptr failure;
+        try {
+            Testing::runSync(project.repository().discard(QStringLiteral("a.txt"), GitFile::Section::unstaged), 60s);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        for (const auto &[name, value] : variables)
+            qunsetenv(name);
+        EXPECT_EQ(failure, nullptr) << Git::describe(failure, QString()).toStdString();
+        EXPECT_EQ(project.read(QStringLiteral("a.txt")), "committed\n");
+        EXPECT_EQ(other.read(QStringLiteral("a.txt")), "other's edit\n");
+        EXPECT_EQ(other.git({QStringLiteral("status"), QStringLiteral("--porcelain")}), QStringLiteral(" M a.txt"));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "Files/ProjectPaths.h"
 #include "Git/GitRepository.h"
 #include "Support/Executables.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 #include "Support/Subprocess.h"
 
 #include <QDir>
@@ -64,24 +64,35 @@ namespace GitTestRepository {
 using namespace std::chrono_literals;
 
 // A folder holding one or more repositories, with a git configuration of its own so the
-// machine's does not leak in (identity, default branch, no signing).
+// machine's does not leak in (identity, default branch, no signing). The user's own ssh there
+// runs the other side's command on this machine, so "ssh://localhost/<path>" reaches a
+// repository of the sandbox over a network transport.
 class Sandbox
 {
 public:
     Sandbox()
     {
         base = Git::resolved(temporary.path());
+        const QString ssh = base + QStringLiteral("/user-ssh");
+        QFile script(ssh);
+        if (script.open(QIODevice::WriteOnly))
+            script.write("#!/bin/sh\nshift\nexec sh -c \"$1\"\n");
+        script.close();
+        QFile::setPermissions(ssh, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString global = base + QStringLiteral("/gitconfig");
         QFile file(global);
         if (file.open(QIODevice::WriteOnly))
             file.write("[user]\n\tname = Test Person\n\temail = test@example.invalid\n"
                        "[init]\n\tdefaultBranch = main\n[commit]\n\tgpgsign = false\n"
-                       "[advice]\n\tdetachedHead = false\n");
+                       "[advice]\n\tdetachedHead = false\n[core]\n\tsshCommand = " + ssh.toUtf8()
+                       + "\n[ssh]\n\tvariant = simple\n");
         qputenv("GIT_CONFIG_GLOBAL", global.toUtf8());
         qputenv("GIT_CONFIG_NOSYSTEM", "1");
     }
 
     QString path(const QString &name) const { return base + u'/' + name; }
+    // The repository at `name` as the sandbox's ssh reaches it.
+    QString sshUrl(const QString &name) const { return QStringLiteral("ssh://localhost") + path(name); }
 
     QTemporaryDir temporary;
     QString base;

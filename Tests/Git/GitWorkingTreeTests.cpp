@@ -1,7 +1,7 @@
 #include "GitTestRepository.h"
 
 #include "Git/GitError.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 
@@ -231,16 +231,17 @@ TEST(GitWorkingTree, WithoutAnUpstreamTheRecentHistoryAndTheBranchAloneAreShown)
     EXPECT_EQ(Testing::runSync(GitRepository(sandbox.path(QStringLiteral("plain"))).sync()), GitSync());
 }
 
-TEST(GitWorkingTree, ARebaseOrBisectUnderWayIsRead)
+TEST(GitWorkingTree, ARebaseMergeOrBisectUnderWayIsRead)
 {
     struct Case
     {
         const char *name;
         QList<QStringList> steps; // run on the branch "feature"; the last one may fail
         std::optional<GitSync::Operation> operation;
-        std::optional<QString> rebasing;
+        std::optional<QString> operationBranch;
     };
     const QStringList rebase{QStringLiteral("rebase"), QStringLiteral("main")};
+    const QStringList merge{QStringLiteral("merge"), QStringLiteral("main")};
     const QList<Case> cases{
         {"rebase stopped at a conflict", {rebase}, GitSync::Operation::rebase, QStringLiteral("feature")},
         {"rebase by patches", {{QStringLiteral("rebase"), QStringLiteral("--apply"), QStringLiteral("main")}},
@@ -250,6 +251,12 @@ TEST(GitWorkingTree, ARebaseOrBisectUnderWayIsRead)
         {"bisect", {{QStringLiteral("bisect"), QStringLiteral("start"), QStringLiteral("HEAD"), QStringLiteral("HEAD~2")}},
          GitSync::Operation::bisect, std::nullopt},
         {"rebase given up", {rebase, {QStringLiteral("rebase"), QStringLiteral("--abort")}}, std::nullopt, std::nullopt},
+        {"merge stopped at a conflict", {merge}, GitSync::Operation::merge, QStringLiteral("main")},
+        // The commit merged in is no branch's tip any more.
+        {"merge of a commit no ref names",
+         {merge, {QStringLiteral("branch"), QStringLiteral("-f"), QStringLiteral("main"), QStringLiteral("main~1")}},
+         GitSync::Operation::merge, std::nullopt},
+        {"merge given up", {merge, {QStringLiteral("merge"), QStringLiteral("--abort")}}, std::nullopt, std::nullopt},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -270,14 +277,16 @@ TEST(GitWorkingTree, ARebaseOrBisectUnderWayIsRead)
             try {
                 Subprocess::runBlocking(QStringLiteral("git"), step, project.root, 60s, 1 << 20);
             } catch (const SubprocessError &) {
-                // A rebase stops at its conflict with a failure.
+                // A rebase or merge stops at its conflict with a failure.
             }
         }
 
         const GitSync sync = Testing::runSync(project.repository().sync());
         EXPECT_EQ(sync.operation, testCase.operation);
-        EXPECT_EQ(sync.rebasing, testCase.rebasing);
-        EXPECT_EQ(sync.branch, testCase.operation ? std::nullopt : std::optional<QString>(QStringLiteral("feature")));
+        EXPECT_EQ(sync.operationBranch, testCase.operationBranch);
+        // A rebase or bisect detaches the head; a merge stays on its branch.
+        const bool detached = testCase.operation && testCase.operation != GitSync::Operation::merge;
+        EXPECT_EQ(sync.branch, detached ? std::nullopt : std::optional<QString>(QStringLiteral("feature")));
     }
 }
 

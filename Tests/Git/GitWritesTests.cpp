@@ -1,8 +1,9 @@
 #include "GitTestRepository.h"
 
+#include "Git/GitDiff.h"
 #include "Git/GitError.h"
 #include "Platform/RawNames.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,6 +103,43 @@ TEST(GitWrites, StagingUnstagingAndDiscardingOneFileBySection)
     project.write(QStringLiteral("dir/two.txt"), "2\n");
     Testing::runSync(repository.stageAll());
     EXPECT_EQ(Testing::runSync(repository.changes()).staged.size(), 2);
+}
+
+TEST(GitWrites, DiscardingAStagedAdditionOrRenameGoesBackToTheLastCommitWithTheNewFileInTheTrash)
+{
+    Home home;
+    Repository project(home, QStringLiteral("project"));
+    project.write(QStringLiteral("old.txt"), "old\n");
+    project.write(QStringLiteral("kept.txt"), "kept\n");
+    project.commitAll(QStringLiteral("first"));
+    const GitRepository repository = project.repository();
+    // Added, then edited again: the edit goes to the trash with it, never away.
+    project.write(QStringLiteral("new.txt"), "new\n");
+    project.git(list({"add", "new.txt"}));
+    project.write(QStringLiteral("new.txt"), "new, edited\n");
+    project.git(list({"mv", "old.txt", "moved.txt"}));
+    const GitChanges changes = Testing::runSync(repository.changes());
+    ASSERT_EQ(changes.staged.size(), 2);
+    ASSERT_EQ(changes.staged.front().path, QStringLiteral("moved.txt"));
+    ASSERT_EQ(changes.staged.front().oldPath, QStringLiteral("old.txt"));
+    ASSERT_EQ(changes.staged.back().path, QStringLiteral("new.txt"));
+
+    Testing::runSync(repository.discard(QStringLiteral("new.txt"), Section::staged));
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("new.txt"))));
+    EXPECT_EQ(read(home.trashed(QStringLiteral("new.txt"))), "new, edited\n");
+    Testing::runSync(repository.discard(QStringLiteral("moved.txt"), Section::staged, QStringLiteral("old.txt")));
+    EXPECT_EQ(project.read(QStringLiteral("old.txt")), "old\n");
+    EXPECT_FALSE(QFile::exists(project.file(QStringLiteral("moved.txt"))));
+    EXPECT_EQ(read(home.trashed(QStringLiteral("moved.txt"))), "old\n");
+    EXPECT_EQ(project.git(list({"status", "--porcelain"})), QString());
+
+    // Before the first commit every staged file is an addition.
+    Repository unborn(home, QStringLiteral("unborn"));
+    unborn.write(QStringLiteral("first.txt"), "first\n");
+    unborn.git(list({"add", "first.txt"}));
+    Testing::runSync(unborn.repository().discard(QStringLiteral("first.txt"), Section::staged));
+    EXPECT_EQ(unborn.git(list({"status", "--porcelain"})), QString());
+    EXPECT_EQ(read(home.trashed(QStringLiteral("first.txt"))), "first\n");
 }
 
 // Each entry of `git status --porcelain=v2 -z` by its path: the index's and the tree's letters.
@@ -243,9 +281,9 @@ TEST(GitWrites, ARowWhoseNameIsNotUtf8ActsOnTheFileOfThoseBytes)
     // Beside it, the name its bytes would become if read as UTF-8 with replacement characters.
     const QByteArray raw = "caf\xff.txt";
     const QByteArray replaced = "caf\xef\xbf\xbd.txt";
-    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff };
+    enum class Action { stage, unstage, discardUnstaged, discardStaged, stash, diff, stageHunk, discardHunk };
     for (const Action action : {Action::stage, Action::unstage, Action::discardUnstaged, Action::discardStaged,
-                                Action::stash, Action::diff}) {
+                                Action::stash, Action::diff, Action::stageHunk, Action::discardHunk}) {
         SCOPED_TRACE(testing::Message() << "action " << int(action));
         Home home;
         Repository project(home, QStringLiteral("project"));
@@ -295,9 +333,24 @@ TEST(GitWrites, ARowWhoseNameIsNotUtf8ActsOnTheFileOfThoseBytes)
                 << diff.text.toStdString();
             break;
         }
+        case Action::stageHunk:
+        case Action::discardHunk: {
+            // The patch names the file by its bytes, as the diff it came from did.
+            const GitDiff diff(Testing::runSync(repository.diff(path, Section::unstaged)).text);
+            ASSERT_EQ(diff.hunks.size(), 1);
+            const bool stages = action == Action::stageHunk;
+            Testing::runSync(repository.apply(diff.hunks.front().patch, stages ? QStringLiteral("stage") : QStringLiteral("discard"),
+                                              Section::unstaged, path));
+            if (stages)
+                expected[raw] = "M ";
+            else
+                expected.remove(raw);
+            break;
+        }
         }
         EXPECT_EQ(rawStatus(project), expected);
-        const bool reverted = action == Action::discardUnstaged || action == Action::discardStaged || action == Action::stash;
+        const bool reverted = action == Action::discardUnstaged || action == Action::discardStaged || action == Action::stash
+            || action == Action::discardHunk;
         EXPECT_EQ(readRaw(project, raw), reverted ? QByteArray("first\n") : QByteArray("second\n"));
         EXPECT_EQ(readRaw(project, replaced), "second\n");
     }
@@ -341,11 +394,11 @@ TEST(GitWrites, ASubmoduleRowIsStagedOnlyForItsCommitAndNeverDiscardedInSilence)
         "Nothing to stage in the submodule lib: its changes are inside it. Commit them in the submodule first.");
     const QString noDiscard = QStringLiteral("lib is a submodule: discard its changes inside the submodule itself.");
 
-    // Edits inside the submodule only: the row is listed, but "add" would change nothing.
+    // Edits inside the submodule only: reads never look inside it, so no row is listed, and
+    // "add" would change nothing.
     project.write(QStringLiteral("lib/inner.txt"), "edited\n");
-    GitChanges changes = Testing::runSync(repository.changes());
-    ASSERT_EQ(changes.unstaged.size(), 1);
-    EXPECT_EQ(changes.unstaged.front().path, QStringLiteral("lib"));
+    const GitChanges changes = Testing::runSync(repository.changes());
+    EXPECT_TRUE(changes.unstaged.isEmpty());
     QMap<QString, QString> before = statusOf(project);
     EXPECT_EQ(failureOf(repository.stage(QStringLiteral("lib"))), nothingToStage);
     EXPECT_EQ(failureOf(repository.discard(QStringLiteral("lib"), Section::unstaged)), noDiscard);

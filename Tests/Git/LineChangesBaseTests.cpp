@@ -1,7 +1,7 @@
 #include "GitTestRepository.h"
 
 #include "Git/LineChanges.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Git/Views/GitActivityCard.h"
 
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include "DesignSystem/Palette.h"
 #include "Git/Views/GitShared.h"
@@ -221,7 +221,7 @@ TEST_F(CardTest, HeaderAndSyncLineFollowTheValue)
     EXPECT_FALSE(labels(card).contains(QStringLiteral("↑4")));
 }
 
-TEST_F(CardTest, ARebaseOrBisectOnADetachedHeadIsShownInTheSyncLine)
+TEST_F(CardTest, ARebaseMergeOrBisectIsShownInTheSyncLine)
 {
     GitActivityCard card(yearFromWednesday(), ConsoleColors::preview(false));
     card.resize(330, 200);
@@ -247,6 +247,13 @@ TEST_F(CardTest, ARebaseOrBisectOnADetachedHeadIsShownInTheSyncLine)
         // A bisect without checkout keeps the branch: both are shown.
         {GitSync{QStringLiteral("main"), QStringLiteral("origin/main"), 2, 0, std::nullopt, Operation::bisect, std::nullopt},
          {QStringLiteral("main"), QStringLiteral("origin/main"), QStringLiteral("↑2"), QStringLiteral("Bisect in progress")},
+         {QStringLiteral("detached")}},
+        // A merge stays on its branch and names the one it takes in.
+        {GitSync{QStringLiteral("main"), QStringLiteral("origin/main"), 1, 0, std::nullopt, Operation::merge, QStringLiteral("side")},
+         {QStringLiteral("main"), QStringLiteral("origin/main"), QStringLiteral("↑1"), QStringLiteral("Merging side")},
+         {QStringLiteral("detached")}},
+        {GitSync{QStringLiteral("main"), std::nullopt, 0, 0, std::nullopt, Operation::merge, std::nullopt},
+         {QStringLiteral("main"), QStringLiteral("No upstream"), QStringLiteral("Merge in progress")},
          {QStringLiteral("detached")}},
     };
     for (const Case &test : cases) {

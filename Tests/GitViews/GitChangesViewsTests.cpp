@@ -1,8 +1,13 @@
 #include "GitViewsFixtures.h"
 
+#include "ConsoleKit/Views/SidePanel.h"
 #include "Git/Views/GitActivityCard.h"
 #include "Git/Views/GitLists.h"
+#include "Git/Views/GitPanel.h"
+#include "TestSupport/AppLanguageScope.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -38,6 +43,36 @@ TEST_F(MixedProject, TheListShowsConflictedWorkingAndStagedFilesInTheirSections)
     QLabel *incoming = list.overview()->findChildren<QWidget *>(QStringLiteral("counter"))[4]->findChild<QLabel *>(
         QStringLiteral("count"));
     EXPECT_EQ(incoming->palette().color(QPalette::WindowText), GitInk::secondary(environment().chromePalette));
+}
+
+// The overview's five counters share the panel's width equally; in every language each label
+// (the fourth's both ways) is drawn whole, also while the list scrolls and its bar takes room.
+TEST_F(MixedProject, EveryCountersLabelFitsItsShareInEveryLanguage)
+{
+    QStringList languages = L10n::availableLocalisations();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString &language : std::as_const(languages)) {
+        SCOPED_TRACE(language.toStdString());
+        Testing::AppLanguageScope scope(language);
+        GitPanel gitPanel(*panel.model, ConsoleColors::preview(true), GitLists::pieces(), environment(true));
+        gitPanel.resize(int(SidePanel::width), 240);
+        gitPanel.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(gitPanel.changesList());
+        const QList<QScrollArea *> scrolls = gitPanel.findChildren<QScrollArea *>();
+        ASSERT_TRUE(std::any_of(scrolls.begin(), scrolls.end(), [](QScrollArea *scroll) {
+            return scroll->verticalScrollBar()->isVisible();
+        })) << "the list scrolls";
+        const QList<GitCaption *> labels =
+            gitPanel.changesList()->overview()->findChildren<GitCaption *>(QStringLiteral("label"));
+        ASSERT_EQ(labels.size(), 5);
+        EXPECT_TRUE(QFontInfo(labels[0]->font()).family().startsWith(QStringLiteral("Inter")))
+            << QFontInfo(labels[0]->font()).family().toStdString();
+        for (const GitCaption *label : labels)
+            EXPECT_EQ(label->shownText(), label->text());
+        const QString outgoing = L10n::t("Outgoing", L10n::locale());
+        EXPECT_EQ(QFontMetricsF(labels[3]->font()).elidedText(outgoing, Qt::ElideRight, labels[3]->width()), outgoing);
+    }
 }
 
 TEST_F(MixedProject, RowsOfferTheirSectionsActionsAndStagingOneReallyStagesIt)

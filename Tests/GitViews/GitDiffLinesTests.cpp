@@ -2,8 +2,8 @@
 #include "Git/Views/GitDiffLinesView.h"
 
 #include "DesignSystem/Chrome.h"
-#include "Support/Printers.h"
-#include "Support/Render.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Render.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -151,6 +151,40 @@ TEST(GitDiffViewer, TheToolbarShowsOnlyForTextAndItsHunkControlsOnlyForFiles)
     EXPECT_EQ(viewer.toolbar(), nullptr);
 }
 
+// The header is as tall as its title and subtitle whatever the body shows: a sentence in place of
+// the diff (a failed load, a binary file) left the header the page's room, its lines far apart.
+TEST(GitDiffViewer, TheHeaderKeepsItsHeightWhenTheBodyIsASentence)
+{
+    Panel panel;
+    GitDiffViewer viewer(*panel.model, ConsoleColors::preview(true));
+    viewer.resize(900, 600);
+    viewer.show();
+    const auto headerHeight = [&](const GitDiffState &state) {
+        panel.model->setDiff(state);
+        QCoreApplication::sendPostedEvents();
+        return viewer.closeButton() ? viewer.closeButton()->parentWidget()->height() : -1;
+    };
+    const GitDiffState::Source commit = GitDiffState::Commit{QStringLiteral("e9bd47d")};
+    const int text = headerHeight(textState(commit));
+    ASSERT_GT(text, 0);
+    EXPECT_LT(text, 120);
+    const struct
+    {
+        const char *what;
+        GitDiffState::Content content;
+    } rows[] = {
+        {"failed", GitDiffState::Failed{QStringLiteral("fatal: unable to read ee94d17")}},
+        {"message", GitDiffState::Message{QStringLiteral("Binary file - cannot display diff")}},
+        {"loading", GitDiffState::Loading{}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(headerHeight(GitDiffState{commit, QStringLiteral("Commit e9bd47d"), QStringLiteral("e9bd47dfc590b529"),
+                                            row.content, 0}),
+                  text);
+    }
+}
+
 TEST(GitDiffViewer, SearchSwitchAndHunkChoiceWriteTheModelAndTheListFollows)
 {
     Panel panel;

@@ -8,7 +8,7 @@
 #include "Git/Views/GitCreateBranch.h"
 #include "Git/Views/GitDiffLinesView.h" // the viewer holds a QPointer to it
 #include "Git/Views/GitDiffViewer.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "DesignSystem/Chrome.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "Git/Views/GitShared.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

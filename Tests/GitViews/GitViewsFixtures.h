@@ -15,6 +15,7 @@
 #include "Git/Views/GitFileList.h"
 #include "Git/Views/GitRows.h"
 #include "Git/Views/GitShared.h"
+#include "TestSupport/ToolTipText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace GitViewsFixtures {
@@ -51,11 +51,10 @@ inline QList<T *> visible(QWidget *root)
     return result;
 }
 
-// A tooltip as the tooltip label shows it: Qt renders text that looks like markup as rich text.
+// A tooltip as the tooltip label shows it.
 inline QString shownTip(const QWidget *widget)
 {
-    const QString tip = widget->toolTip();
-    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    return Testing::shownToolTip(widget);
 }
 
 inline GitSection *section(QWidget *root, const QString &id)

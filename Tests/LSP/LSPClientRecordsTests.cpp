@@ -1,6 +1,6 @@
 #include "LSP/LSPClientRecords.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QSet>
 #include <QTemporaryDir>

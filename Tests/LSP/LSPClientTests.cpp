@@ -1,7 +1,7 @@
 #include "LSP/LSPClientRecords.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

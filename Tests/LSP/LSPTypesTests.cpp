@@ -1,5 +1,5 @@
 #include "LSP/LSPTypes.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 // Every character the program can show in a language has a font installed to draw it, so that
 // a new language or a missing font package fails here instead of showing the user empty boxes.
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "L10n.h"
 #include "Retranslation.h"
 #include "Platform/NotificationCenter.h"
@@ -136,6 +136,19 @@ TEST(L10n, TextsMadeEarlierAreMadeAgainInAnotherLanguage)
     EXPECT_EQ(L10n::retranslated(tokens, ja), L10n::t("%1 tokens", ja, {"%2 8.192"}));
     EXPECT_EQ(L10n::retranslated(L10n::t("Current session", en), de), label) << "from English too";
     EXPECT_EQ(L10n::retranslated("Opus 4 from the vendor", ja), "Opus 4 from the vendor");
+}
+
+// A text made again in another language can be made again in a third, and back: a reading kept
+// through several changes of language follows each. The value is this test's own, so no other
+// test has made the German text through t().
+TEST(L10n, ATextMadeAgainIsMadeAgainOnceMore)
+{
+    const Locale de("de"), ja("ja"), en("en");
+    const QString english = L10n::t("Account usage (%1)", en, {"chain-of-languages"});
+    const QString german = L10n::retranslated(english, de);
+    EXPECT_EQ(german, QStringLiteral("Kontonutzung (chain-of-languages)"));
+    EXPECT_EQ(L10n::retranslated(german, ja), QStringLiteral("アカウントの利用額（chain-of-languages）"));
+    EXPECT_EQ(L10n::retranslated(L10n::retranslated(german, ja), en), english);
 }
 
 // One English word, two meanings: the git overview's "Working" counts the working tree's changed

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include "Localisation/TranslationTableFiles.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

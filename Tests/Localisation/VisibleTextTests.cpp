@@ -42,9 +42,9 @@
 #include "Settings/Views/SettingsSidebar.h"
 #include "Settings/Views/SettingsView.h"
 #include "Settings/Views/SettingsWindowTesting.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/DrawnText.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/DrawnText.h"
+#include "TestSupport/Testing.h"
 
 #include <QMenu>
 #include <algorithm>

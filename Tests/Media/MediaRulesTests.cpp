@@ -1,7 +1,7 @@
 #include "Media/MediaImageRules.h"
 #include "Media/MediaInfo.h"
 #include "Media/MediaPlayback.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "Media/Views/MediaImageLoader.h"
 #include "Media/Views/MediaPDF.h"
 #include "MediaFixtures.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QImageReader>
 #include <QImageWriter>

@@ -3,9 +3,9 @@
 #include "Media/MediaZoomRules.h"
 #include "Media/Views/MediaImageStage.h"
 #include "Media/Views/MediaZoomableImage.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "Media/Views/MediaErrorView.h"
 #include "Media/Views/MediaPlayerViewer.h"
 #include "Media/Views/MediaVideoWindow.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QLabel>
 #include <QLoggingCategory>

@@ -9,8 +9,8 @@
 #include "Media/Views/MediaPlayerViewer.h"
 #include "Media/Views/MediaViewer.h"
 #include "MediaFixtures.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include "Media/Views/MediaZoomableImage.h"
 
@@ -174,8 +174,7 @@ TEST_F(MediaViewerTest, ClosingWhileLoadingCancelsQuietly)
     auto loader = std::make_unique<MediaLoader>(
         path("x.gif"),
         [&](const QString &, const Async::CancellationToken &token) -> MediaLoader::Content {
-            while (!release)
-                QThread::yieldCurrentThread();
+            Testing::waitUntil([&] { return release.load(); }, std::chrono::seconds(60));
             sawCancel = token.isCancelled();
             token.throwIfCancelled();
             return [](const ViewEnvironment &) { return new QLabel("loaded"); };
@@ -185,7 +184,7 @@ TEST_F(MediaViewerTest, ClosingWhileLoadingCancelsQuietly)
     EXPECT_EQ(loader->shown()->findChild<MediaSpinner *>()->accessibleName(), "Loading");
     loader.reset();
     release = true;
-    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60'000));
     Testing::drain();
     EXPECT_TRUE(sawCancel);
 }

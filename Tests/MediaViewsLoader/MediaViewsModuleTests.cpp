@@ -1,6 +1,6 @@
 #include "Media/Views/Loader/MediaViewsModule.h"
 #include "MediaViews/MediaFixtures.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QImage>
 #include <QTemporaryDir>

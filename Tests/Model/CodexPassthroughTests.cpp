@@ -1,7 +1,7 @@
 #include "Model/CodexResetCredits.h"
 #include "Model/CodexTokenUsage.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "Model/CustomEndpoint.h"
 #include "Model/CustomIconStore.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QTimeZone>

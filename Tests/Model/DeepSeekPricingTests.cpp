@@ -1,6 +1,6 @@
 #include "Model/DeepSeekPricing.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 

@@ -1,8 +1,8 @@
 #include "Model/Fixtures.h"
 
 #include "Model/UsageBand.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 

@@ -1,8 +1,8 @@
 #include "Model/LMStudioEndpoint.h"
 #include "Model/OllamaEndpoint.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/Printers.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Model/LocalModelBrand.h"
 #include "Model/LocalModelPerformance.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 #include <cmath>

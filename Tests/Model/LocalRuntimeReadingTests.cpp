@@ -1,5 +1,5 @@
 #include "Model/LocalRuntimeReading.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 #include <limits>

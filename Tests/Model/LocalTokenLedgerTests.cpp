@@ -1,6 +1,6 @@
 #include "Model/LocalModelActivity.h"
 #include "Model/LocalTokenLedger.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Model/MiniMaxRegion.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "Model/OllamaEndpoint.h"
 #include "Model/OllamaError.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

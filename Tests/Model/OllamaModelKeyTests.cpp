@@ -1,6 +1,6 @@
 #include "Model/OllamaModelKey.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 #include <utility>

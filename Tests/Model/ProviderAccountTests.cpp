@@ -1,7 +1,7 @@
 #include "Model/ProviderAccount.h"
 #include "Model/ProviderSummary.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

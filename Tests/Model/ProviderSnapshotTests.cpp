@@ -1,6 +1,6 @@
 #include "Model/ProviderOrder.h"
 #include "Model/ProviderSnapshot.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "Model/ProviderUsageDetail.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDateTime>
 #include <QTimeZone>

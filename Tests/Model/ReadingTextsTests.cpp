@@ -3,8 +3,8 @@
 #include "Model/UsageProvider.h"
 #include "Model/UsageProviderError.h"
 #include "Platform/HttpSession.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

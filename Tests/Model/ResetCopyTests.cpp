@@ -1,6 +1,6 @@
 #include "Model/ElapsedCopy.h"
 #include "Model/ResetCopy.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <gtest/gtest.h>
 

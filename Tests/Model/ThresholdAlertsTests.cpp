@@ -2,7 +2,7 @@
 #include "Model/ThresholdAlerts.h"
 #include "Model/ThresholdNotifier.h"
 #include "Model/UsageAlertNotifications.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "UsageAlertTesting.h"
 
 #include <QSet>

@@ -4,7 +4,7 @@
 #include "Model/ThresholdAlert.h"
 #include "Model/UsageAlertEvent.h"
 #include "Platform/UserNotifying.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDateTime>
 #include <QList>

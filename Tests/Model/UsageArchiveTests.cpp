@@ -1,6 +1,6 @@
 #include "Model/UsageArchive.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Model/UsageBand.h"
 
 #include <cmath>
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "Model/UsageStore.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
-#include "Support/FakeProvider.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/FakeProvider.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -433,6 +433,42 @@ TEST_F(UsageStoreTest, KeptReadingsFollowALanguageChange)
     EXPECT_EQ(shown("a")->windows[0].label, L10n::t("Current session", Locale("ja")));
     EXPECT_EQ(shown("a")->windows[0].group, L10n::t("All models", Locale("ja")));
     EXPECT_EQ(store->lastGood().value("a").snapshot.windows[0].label, L10n::t("Current session", Locale("ja")));
+}
+
+// A provider that answers the refresh after a language change from what it kept (a reading it
+// made before the change, as Claude's usage command does between its runs) still shows the new
+// language, and so does a reading kept through a second change.
+TEST_F(UsageStoreTest, ReadingsMadeInTheLanguageBeforeAChangeShowTheNewOne)
+{
+    TestLanguage language("en");
+    auto a = add("a");
+    build();
+    store->start();
+    Testing::drain();
+    // A value of this test's own: no other test makes these texts in German or Japanese.
+    ProviderSnapshot kept = a->reading();
+    kept.windows[0].label = L10n::t("Account usage (%1)", L10n::locale(), {"kept-reading"});
+    kept.windows[0].group = L10n::t("All models", L10n::locale());
+    a->answer(kept);
+    Testing::drain();
+
+    L10n::setTestLocale(Locale("de"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
+    Testing::drain();
+    ASSERT_EQ(a->fetchCount, 2);
+    a->answer(kept);
+    Testing::drain();
+    EXPECT_EQ(shown("a")->windows[0].label, QStringLiteral("Kontonutzung (kept-reading)"));
+    EXPECT_EQ(shown("a")->windows[0].group, QStringLiteral("Alle Modelle"));
+
+    L10n::setTestLocale(Locale("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
+    EXPECT_EQ(shown("a")->windows[0].label, QStringLiteral("アカウントの利用額（kept-reading）")) << "at once";
+    Testing::drain();
+    a->fail(UsageProviderError::rateLimited(60));
+    Testing::drain();
+    EXPECT_EQ(shown("a")->windows[0].label, QStringLiteral("アカウントの利用額（kept-reading）"));
+    EXPECT_EQ(shown("a")->windows[0].group, L10n::t("All models", Locale("ja")));
 }
 
 // A local engine that failed shows the error's sentence in the application language, never

@@ -1,5 +1,5 @@
 #include "Notch/CardHeight.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include "NotchTesting.h"
 

@@ -1,6 +1,6 @@
 #include "Notch/NotchGeometry.h"
 #include "Notch/NotchPlacement.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include "NotchTesting.h"
 

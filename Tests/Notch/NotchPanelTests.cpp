@@ -6,7 +6,7 @@
 #include "NotchTesting.h"
 #include "Platform/Gui/X11Panel.h"
 #include "DesignSystem/ManualAnimationDriver.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QGuiApplication>
 #include <QImage>

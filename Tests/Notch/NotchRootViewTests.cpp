@@ -4,8 +4,8 @@
 #include "DesignSystem/NotchMotion.h"
 #include "Notch/Views/NotchEnvironment.h"
 #include "Notch/Views/NotchRootView.h"
-#include "Support/Render.h"
-#include "Support/Testing.h"
+#include "TestSupport/Render.h"
+#include "TestSupport/Testing.h"
 
 #include "NotchTesting.h"
 

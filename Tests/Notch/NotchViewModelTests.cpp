@@ -1,6 +1,6 @@
 #include "Notch/NotchViewModel.h"
 #include "Platform/NotificationCenter.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include "NotchTesting.h"
 

@@ -1,7 +1,7 @@
 #include "Features/Views/RoundHandle.h"
 #include "Notch/Views/NotchWindowController.h"
 #include "NotchWindowTesting.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QCoreApplication>
 #include <QtMath>
@@ -414,7 +414,8 @@ TEST(NotchWindowController, TheContextMenu)
     // Where the application gives them, the console and the settings window are reached from here.
     QStringList opened;
     notch.controller->onOpenConsole = [&] { opened << QStringLiteral("console"); };
-    notch.controller->onOpenSettings = [&] { opened << QStringLiteral("settings"); };
+    notch.controller->onOpenSettings = [&] { opened << QStringLiteral("settings control"); };
+    notch.controller->onShowSettings = [&] { opened << QStringLiteral("settings"); };
     menu = notch.controller->contextMenu();
     titles.clear();
     for (const NotchMenuItem &item : menu)

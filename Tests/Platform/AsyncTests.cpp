@@ -5,8 +5,8 @@
 #include "Platform/Registration.h"
 #include "Platform/SharedTask.h"
 #include "Platform/Signal.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,8 +1,8 @@
 #include "Platform/Gui/DesktopAppearance.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
-#include "Support/PrivateBus.h"
-#include "Support/Testing.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/PrivateBus.h"
+#include "TestSupport/Testing.h"
 
 #include <QDBusContext>
 #include <QDBusMessage>

@@ -1,8 +1,8 @@
 #include "Platform/DesktopApplications.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

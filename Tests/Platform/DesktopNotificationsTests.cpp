@@ -1,8 +1,8 @@
 #include "Platform/DesktopNotifications.h"
-#include "Support/Printers.h"
-#include "Support/Installed.h"
-#include "Support/PrivateBus.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/PrivateBus.h"
+#include "TestSupport/Testing.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

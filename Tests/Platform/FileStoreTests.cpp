@@ -1,7 +1,7 @@
 #include "Platform/FileStore.h"
 
 #include "Platform/ChildProcess.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QCoreApplication>
 #include <QDir>

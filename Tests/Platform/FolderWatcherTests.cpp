@@ -1,6 +1,6 @@
 #include "Platform/FolderWatcher.h"
 
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

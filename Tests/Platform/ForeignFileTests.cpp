@@ -1,6 +1,6 @@
 #include "Platform/ForeignFile.h"
 
-#include "Support/ForeignFiles.h"
+#include "TestSupport/ForeignFiles.h"
 
 #include <QDir>
 #include <QFile>

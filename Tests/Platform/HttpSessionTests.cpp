@@ -2,11 +2,11 @@
 #include "Platform/Clock.h"
 #include "Platform/HttpSession.h"
 #include "Platform/SharedTask.h"
-#include "Support/Installed.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QHostAddress>
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
 #include "Platform/InternetDate.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

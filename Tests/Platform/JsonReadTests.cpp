@@ -1,6 +1,6 @@
 #include "Platform/JsonRead.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

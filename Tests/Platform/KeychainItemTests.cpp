@@ -1,7 +1,7 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/KeychainItem.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

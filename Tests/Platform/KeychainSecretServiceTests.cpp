@@ -1,9 +1,9 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/SecretServiceKeychain.h"
 
-#include "Support/Installed.h"
-#include "Support/PrivateKeyring.h"
-#include "Support/Printers.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/PrivateKeyring.h"
+#include "TestSupport/Printers.h"
 
 #include <QCoreApplication>
 #include <QDir>

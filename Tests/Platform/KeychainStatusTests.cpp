@@ -8,8 +8,8 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/SecretServiceKeychain.h"
 
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <QRegularExpression>
 #include <QSet>

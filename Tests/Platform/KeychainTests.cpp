@@ -1,7 +1,7 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/Keychain.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
 #include "Platform/LoginItem.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

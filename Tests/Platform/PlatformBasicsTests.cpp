@@ -8,7 +8,7 @@
 #include "Platform/Log.h"
 
 #include <QCoreApplication>
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

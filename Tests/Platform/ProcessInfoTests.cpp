@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/SleepingChild.h"
+#include "TestSupport/SleepingChild.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,14 @@
 #include "Platform/ProcessHandle.h"
 #include "Platform/ProcessTable.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,8 @@ bool write(const QString &path, const QByteArray &contents)
 class Child
 {
 public:
+    // One the test spawned itself.
+    explicit Child(pid_t pid) : m_pid(pid) {}
     explicit Child(const QByteArrayList &arguments)
     {
         std::vector<char *> argv;
@@ -298,6 +302,37 @@ TEST(ProcessTable, CommandLinesListAChildWithItsArguments)
     EXPECT_EQ(found->arguments, (QByteArrayList{"/bin/sleep", "60"}));
 }
 
+// What a process was started with, and nothing when that cannot be read or is larger than any
+// real environment.
+TEST(ProcessTable, ReadsTheEnvironmentAProcessWasStartedWith)
+{
+    QByteArray place("XDG_RUNTIME_DIR=/run/user/1000"), display("DISPLAY=:0"), blank("A= b ");
+    char *argv[] = {const_cast<char *>("/bin/sleep"), const_cast<char *>("60"), nullptr};
+    char *envp[] = {place.data(), display.data(), blank.data(), nullptr};
+    // The kernel lays both out once the program's exec has gone past the point where
+    // posix_spawn returns.
+    const auto started = [](pid_t pid) { return Testing::pumpUntil([pid] { return ProcessTable::arguments(pid).has_value(); }); };
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, envp), 0);
+    Child child(pid);
+    ASSERT_TRUE(started(pid));
+    EXPECT_EQ(ProcessTable::environment(pid), (QByteArrayList{place, display, blank}));
+    char *none[] = {nullptr};
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, none), 0);
+    Child bare(pid);
+    ASSERT_TRUE(started(pid));
+    EXPECT_EQ(ProcessTable::environment(pid), QByteArrayList());
+    EXPECT_FALSE(ProcessTable::environment(0x7fffffff));
+
+    QTemporaryDir root;
+    const QDir dir(root.path());
+    ASSERT_TRUE(dir.mkdir("7"));
+    ASSERT_TRUE(write(dir.filePath("7/environ"), QByteArray(5 * 1024 * 1024, 'x')));
+    EXPECT_FALSE(ProcessTable::environment(7, root.path()));
+    ASSERT_TRUE(write(dir.filePath("7/environ"), QByteArray("A=1\0B=2\0", 8)));
+    EXPECT_EQ(ProcessTable::environment(7, root.path()), (QByteArrayList{"A=1", "B=2"}));
+}
+
 TEST(ProcessTable, ReadsThisProcess)
 {
     const std::optional<ProcessTable::Entry> self = ProcessTable::read(::getpid());
@@ -383,6 +418,47 @@ TEST(ProcessTable, AMarkedGroupRunsWhileAProcessOfItDoes)
     QDir(dir.filePath("500")).removeRecursively();
     EXPECT_EQ(pids(*mark), QList<qint64>{501});
     EXPECT_EQ(ProcessTable::runningInGroup(*mark, root.path()).value(0).comm, "python3");
+}
+
+// A shell's jobs: its children that still run, in the background or stopped.
+TEST(ProcessTable, TellsWhetherAProcessHasAChildThatStillRuns)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir dir(root.path());
+    const auto place = [&](qint64 pid, char state, qint64 parent) {
+        dir.mkpath(QString::number(pid));
+        const QByteArray line = statLine(pid, "sh", state, 5000).replace(" 1 100 100 ", ' ' + QByteArray::number(parent) + " 100 100 ");
+        ASSERT_TRUE(write(dir.filePath(QString::number(pid) + "/stat"), line));
+    };
+    place(100, 'S', 1);   // a shell with a job running
+    place(101, 'S', 100);
+    place(200, 'S', 1);   // one whose job was stopped
+    place(201, 'T', 200);
+    place(300, 'S', 1);   // one whose job ended and waits to be reaped
+    place(301, 'Z', 300);
+    place(400, 'S', 1);   // one with no child at all
+    const struct
+    {
+        qint64 pid;
+        bool expected;
+    } cases[] = {{100, true}, {200, true}, {300, false}, {400, false}, {101, false}, {999, false}};
+    for (const auto &each : cases)
+        EXPECT_EQ(ProcessTable::hasLiveChild(each.pid, root.path()), std::optional(each.expected)) << each.pid;
+    EXPECT_EQ(ProcessTable::hasLiveChild(100, root.filePath("missing")), std::nullopt);
+
+    // In a group of its own (setsid runs it in the same process), so that its job ends with it.
+    Child shell({"/usr/bin/setsid", "/bin/sh", "-c", "sleep 60 & wait"});
+    ASSERT_GT(shell.pid(), 0);
+    const auto ended = qScopeGuard([&] { ::kill(-shell.pid(), SIGKILL); });
+    bool started = false;
+    for (int look = 0; look < 1000 && !started; ++look) {
+        started = ProcessTable::hasLiveChild(shell.pid()) == true;
+        if (!started)
+            ::usleep(10'000);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(ProcessTable::hasLiveChild(::getpid()), true) << "the shell itself";
 }
 
 TEST(ProcessTable, AMarkedGroupOfRealProcessesEndsWithItsLastProcess)

@@ -1,7 +1,7 @@
 #include "Platform/Gui/X11Panel.h"
 
-#include "Support/Installed.h"
-#include "Support/OnX11.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/OnX11.h"
 
 #include <QGuiApplication>
 #include <QStandardPaths>

@@ -2,9 +2,9 @@
 
 #include "Platform/Gui/DesktopWindows.h"
 
-#include "Support/Installed.h"
-#include "Support/SleepingChild.h"
-#include "Support/Testing.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/SleepingChild.h"
+#include "TestSupport/Testing.h"
 
 #include <QByteArray>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "Platform/RawNames.h"
 #include "Platform/Terminal/TerminalProcess.h"
 
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,8 +151,7 @@ TEST(TerminalProcess, TheInterruptKeyDropsOutputNotYetDelivered)
                            .arg(written)));
     ASSERT_TRUE(run.waitForOutput("START"));
     // No event loop runs: the reader holds what the child writes.
-    while (!QFile::exists(written))
-        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return QFile::exists(written); }, 60s));
     std::this_thread::sleep_for(200ms); // and takes the rest off the terminal
     run.process->send("\x03");
     // The trap's answer comes after the interrupt and is never dropped with what came before it.
@@ -165,8 +164,7 @@ TEST(TerminalProcess, TheInterruptKeyDropsOutputNotYetDelivered)
                              .arg(written + u'2')));
     ASSERT_TRUE(other.waitForOutput("START"));
     other.process->send("\r");
-    while (!QFile::exists(written + u'2'))
-        std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(Testing::waitUntil([&] { return QFile::exists(written + u'2'); }, 60s));
     other.process->send("q");
     ASSERT_TRUE(other.waitForOutput("DONE"));
 }

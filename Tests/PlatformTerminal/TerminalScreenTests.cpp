@@ -1,5 +1,8 @@
 #include "Platform/Terminal/TerminalScreen.h"
 
+#include "PlatformTerminal/TerminalRows.h"
+
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -300,7 +303,7 @@ TEST(TerminalScreen, KnowsWhichRowsTheTextRanOnThrough)
 QString textBeforeCursor(const TerminalScreen &screen)
 {
     int row = screen.cursorRow();
-    QString text = screen.lineText(row, 0, screen.cursorColumn() - 1, true);
+    QString text = screen.lineText(row, 0, screen.cursorColumn() - (screen.cursorPastLastColumn() ? 0 : 1), true);
     while (screen.lineContinues(row - 1)) {
         --row;
         text.prepend(screen.lineText(row, 0, screen.columns() - 1, true));
@@ -345,6 +348,116 @@ TEST(TerminalScreen, TextIsLaidOutAgainAtANewWidth)
     EXPECT_EQ(s.screen.cell(-2, 3).foreground, TerminalColor());
     s.write("!");
     EXPECT_EQ(joinedLines(s.screen).last(), "$ echo hello!");
+}
+
+// A cursor right of its line's text stays beside the text's end, at the last column at most (as
+// in xterm): no rows are made below the text to reach it. Where the text fills its last row, its
+// end is the start of the next.
+TEST(TerminalScreen, ACursorRightOfItsTextStaysBesideItsEndAtANewWidth)
+{
+    struct Case
+    {
+        const char *name;
+        int rows, columns;           // the screen written on
+        const char *output;
+        int newRows, newColumns;
+        QStringList lines;           // all of them, the scrollback's first
+        int cursorRow, cursorColumn;
+    };
+    const Case cases[] = {
+        {"narrower", 4, 30, "$ ls\r\nfile one\r\n$ \x1b[25G", 4, 10, {"$ ls", "file one", "$"}, 2, 9},
+        {"narrower, the text wrapped", 4, 30, "0123456789abcdef\x1b[25G", 4, 10, {"0123456789abcdef"}, 1, 9},
+        {"wider", 4, 30, "$ ls\r\n$ \x1b[25G", 4, 40, {"$ ls", "$"}, 1, 24},
+        {"three rows of two, the cursor at column 80", 5, 100, "hello\x1b[81G", 3, 2, {"hello"}, 2, 1},
+        {"on an empty row", 4, 30, "top\r\n\x1b[21G", 4, 10, {"top"}, 1, 9},
+        {"the text filling its last row", 4, 30, "0123456789\x1b[16G", 4, 10, {"0123456789"}, 1, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(c.rows, c.columns);
+        s.write(c.output);
+        s.screen.resize(c.newRows, c.newColumns);
+        EXPECT_EQ(joinedLines(s.screen), c.lines);
+        EXPECT_EQ(s.screen.cursorRow(), c.cursorRow);
+        EXPECT_EQ(s.screen.cursorColumn(), c.cursorColumn);
+        // Only rows of text went into the scrollback.
+        for (int row = -s.screen.scrollbackSize(); row < 0; ++row)
+            EXPECT_FALSE(s.screen.lineText(row).isEmpty()) << row;
+        s.write("!");
+        EXPECT_EQ(s.screen.cell(c.cursorRow, c.cursorColumn).characters[0], U'!');
+    }
+}
+
+// Text that reaches the last column leaves the cursor on it, past the text: the next character
+// starts the next row (as in xterm), and still does after a resize, or goes on beside the text
+// where a wider screen has room.
+TEST(TerminalScreen, TheCursorPastAFullRowStaysPastItOverAResize)
+{
+    struct Case
+    {
+        const char *name;
+        const char *output; // on 4 rows of 10
+        int rows, columns;
+        QStringList lines;  // after an x is written
+        int row, column;    // of the x
+    };
+    const QString wide = QString::fromUtf8("\xe7\x95\x8c");
+    const Case cases[] = {
+        {"more rows", "0123456789", 6, 10, {"0123456789x"}, 1, 0},
+        {"fewer rows", "0123456789", 3, 10, {"0123456789x"}, 1, 0},
+        {"wider", "0123456789", 4, 15, {"0123456789x"}, 0, 10},
+        {"half as wide", "0123456789", 4, 5, {"0123456789x"}, 2, 0},
+        {"narrower", "0123456789", 4, 4, {"0123456789x"}, 2, 2},
+        {"in colour", "\x1b[31m0123456789\x1b[0m", 6, 10, {"0123456789x"}, 1, 0},
+        {"after a wrapped row", "0123456789abcdefghij", 6, 10, {"0123456789abcdefghijx"}, 2, 0},
+        {"a wide character last", "01234567\xe7\x95\x8c", 6, 10, {"01234567" + wide + "x"}, 1, 0},
+        {"moved back to its start since", "0123456789\r", 6, 10, {"x123456789"}, 0, 0},
+        {"without wrapping", "\x1b[?7l0123456789", 6, 10, {"012345678x"}, 0, 9},
+        {"a prompt's space filling the row", "abc$ ", 4, 5, {"abc$ x"}, 1, 0},
+        {"a prompt's space past the row", "abc$ ", 4, 4, {"abc$ x"}, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(4, 10);
+        s.write(c.output);
+        s.screen.resize(c.rows, c.columns);
+        s.write("x");
+        EXPECT_EQ(joinedLines(s.screen), c.lines);
+        EXPECT_EQ(s.screen.cell(c.row, c.column).characters[0], U'x');
+    }
+    // Shown on the last column meanwhile, as before the resize, and past it after several.
+    Screen s(4, 10);
+    s.write("0123456789");
+    for (const int columns : {10, 7, 20, 5, 10}) {
+        s.screen.resize(5, columns);
+        s.screen.resize(4, columns);
+    }
+    EXPECT_EQ(s.screen.cursorRow(), 0);
+    EXPECT_EQ(s.screen.cursorColumn(), 9);
+    EXPECT_TRUE(s.screen.cursorPastLastColumn());
+    s.write("x");
+    EXPECT_EQ(s.screen.lineText(1), "x");
+}
+
+// A change of rows alone lays out again only the newest scrollback lines, which may come back
+// onto the screen, however long the scrollback is.
+TEST(TerminalScreen, AChangeOfRowsAloneLaysOutOnlyWhatMayComeBack)
+{
+    Screen s(10, 20);
+    QByteArray output;
+    for (int i = 0; i < 3000; ++i)
+        output += "line " + QByteArray::number(i) + (i % 7 ? "" : " that runs on past the last column") + "\r\n";
+    s.write(output + "$ ");
+    const QStringList rows = TerminalRows::all(s.screen);
+    for (const int height : {24, 5, 40, 10}) {
+        SCOPED_TRACE(height);
+        const qint64 laidOut = s.screen.linesLaidOut();
+        s.screen.resize(height, 20);
+        EXPECT_LE(s.screen.linesLaidOut() - laidOut, 2 * height);
+        EXPECT_EQ(TerminalRows::all(s.screen), rows);
+        EXPECT_EQ(s.screen.cursorRow(), height - 1);
+        EXPECT_EQ(s.screen.cursorColumn(), 2);
+    }
 }
 
 TEST(TerminalScreen, AWideCharacterOnTheNarrowestScreenStaysOnIt)
@@ -889,6 +1002,140 @@ TEST(TerminalScreen, ReadsOutputAlikeHoweverItIsSplit)
     }
 }
 
+// Lines of output in colours, one in five running on through several rows, some with wide
+// characters.
+QByteArray numberedLines(int from, int count)
+{
+    QByteArray output;
+    for (int i = from; i < from + count; ++i) {
+        output += "\x1b[3" + QByteArray::number(i % 8) + "mline " + QByteArray::number(i) + "\x1b[0m";
+        if (i % 5 == 0)
+            output += " that runs on past the last column of the screen";
+        if (i % 11 == 0)
+            output += " \xe7\x95\x8c\xe7\x95\x8c\xe7\x95\x8c wide";
+        output += "\r\n";
+    }
+    return output;
+}
+
+// A row's text, whether it goes on in the next, and each cell's width and colour (but for the
+// right halves of wide characters, which show nothing of theirs).
+std::string rowState(const TerminalScreen &screen, int row)
+{
+    std::string state = screen.lineText(row).toStdString() + (screen.lineContinues(row) ? " +" : " |");
+    std::vector<TerminalCell> cells;
+    screen.readLine(row, cells);
+    for (const TerminalCell &cell : cells)
+        state += cell.width ? char('0' + cell.width) + std::to_string(cell.foreground.index) : "0";
+    return state;
+}
+
+// A change of width lays out the screen and the scrollback's newest lines at once, and the rest
+// of the scrollback when the screen is given time for it: the screen and a page above it are as
+// a layout of everything leaves them at once, all of it once the rest is laid out, also with a
+// further change and output that came meanwhile; and the older lines are as the program's text
+// written at the new width makes them.
+TEST(TerminalScreen, ANewWidthLaysOutTheScreenAtOnceAndTheOlderScrollbackLater)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<int, int>> sizes; // rows and columns, one after the other
+    };
+    const Case cases[] = {
+        {"narrower", {{10, 13}}},
+        {"wider", {{10, 61}}},
+        {"taller and narrower", {{17, 7}}},
+        {"narrower, then wider before the rest was laid out", {{10, 13}, {12, 45}}},
+        {"narrower, then only lower", {{10, 13}, {6, 13}}},
+    };
+    const QByteArray output = numberedLines(0, 1500);
+    const QByteArray meanwhile = numberedLines(1500, 30) + "$ ";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen later(10, 30);
+        later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+        Screen atOnce(10, 30);
+        later.write(output.constData());
+        atOnce.write(output.constData());
+        for (const auto &[rows, columns] : c.sizes) {
+            const qint64 laidOut = later.screen.linesLaidOut();
+            later.screen.resize(rows, columns);
+            atOnce.screen.resize(rows, columns);
+            EXPECT_LT(later.screen.linesLaidOut() - laidOut, 100);
+            EXPECT_TRUE(later.screen.layoutPending());
+            for (int row = -rows; row < rows; ++row)
+                EXPECT_EQ(rowState(later.screen, row), rowState(atOnce.screen, row)) << row;
+            EXPECT_EQ(later.screen.cursorRow(), atOnce.screen.cursorRow());
+            EXPECT_EQ(later.screen.cursorColumn(), atOnce.screen.cursorColumn());
+        }
+        later.write(meanwhile.constData());
+        atOnce.write(meanwhile.constData());
+        // In the smallest slices: a run of lines at a time. The screen's lines keep their numbers.
+        const qint64 firstOnScreen = later.screen.firstLineNumber() + later.screen.scrollbackSize();
+        while (!later.screen.continueLayout(QDeadlineTimer(0))) {
+        }
+        EXPECT_FALSE(later.screen.layoutPending());
+        EXPECT_EQ(later.screen.firstLineNumber() + later.screen.scrollbackSize(), firstOnScreen);
+        EXPECT_EQ(stateOf(later.screen, later.sent), stateOf(atOnce.screen, atOnce.sent));
+        EXPECT_EQ(later.screen.firstLineNumber(), atOnce.screen.firstLineNumber());
+        const auto [rows, columns] = c.sizes.back();
+        Screen written(rows, columns);
+        written.write((output + meanwhile).constData());
+        const int older = std::min(later.screen.scrollbackSize(), written.screen.scrollbackSize()) - 200;
+        ASSERT_GT(older, 1000);
+        for (int row = 0; row < older; ++row) {
+            ASSERT_EQ(rowState(later.screen, row - later.screen.scrollbackSize()),
+                      rowState(written.screen, row - written.screen.scrollbackSize()))
+                << row;
+        }
+    }
+}
+
+// The main screen behind a full-screen program shows again at the width it was given meanwhile:
+// its older scrollback too is laid out at once, or later where the owner asked for that.
+TEST(TerminalScreen, TheMainScreenBackAtANewWidthLaysOutItsOlderScrollbackAsAsked)
+{
+    Screen later(10, 30);
+    later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+    Screen atOnce(10, 30);
+    for (Screen *s : {&later, &atOnce}) {
+        s->write(numberedLines(0, 500).constData());
+        s->write("\x1b[?1049hfull screen");
+        s->screen.resize(10, 17);
+        EXPECT_FALSE(s->screen.layoutPending());
+        s->write("\x1b[?1049l$ ");
+    }
+    EXPECT_TRUE(later.screen.layoutPending());
+    EXPECT_FALSE(atOnce.screen.layoutPending());
+    for (int row = -10; row < 10; ++row)
+        EXPECT_EQ(rowState(later.screen, row), rowState(atOnce.screen, row)) << row;
+    later.screen.continueLayout(QDeadlineTimer::Forever);
+    EXPECT_EQ(stateOf(later.screen, later.sent), stateOf(atOnce.screen, atOnce.sent));
+}
+
+// Where the scrollback is full, a narrower screen's rows keep it at its limit, the newest kept,
+// also with output that came while the rest was laid out.
+TEST(TerminalScreen, TheOlderScrollbackLaidOutLaterStaysWithinItsLimit)
+{
+    Screen later(10, 30);
+    Screen atOnce(10, 30);
+    for (Screen *s : {&later, &atOnce}) {
+        s->screen.setScrollbackLimit(2000);
+        s->write(numberedLines(0, 3000).constData());
+    }
+    later.screen.setOlderLines(TerminalScreen::OlderLines::later);
+    later.screen.resize(10, 11);
+    atOnce.screen.resize(10, 11);
+    later.write(numberedLines(3000, 300).constData());
+    atOnce.write(numberedLines(3000, 300).constData());
+    later.screen.continueLayout(QDeadlineTimer::Forever);
+    EXPECT_EQ(later.screen.scrollbackSize(), 2000);
+    const QStringList laterRows = TerminalRows::all(later.screen);
+    const QStringList atOnceRows = TerminalRows::all(atOnce.screen);
+    EXPECT_EQ(laterRows.mid(laterRows.size() - 1500), atOnceRows.mid(atOnceRows.size() - 1500));
+}
+
 TEST(TerminalScreen, KeepsTheParametersLibvtermHasRoomFor)
 {
     Screen s;
@@ -911,9 +1158,45 @@ TEST(TerminalScreen, RepeatsTheLastCharacterWithItsMarks)
     EXPECT_EQ(s.screen.cell(1, 0).foreground, TerminalColor::indexedColor(1));
     s.write("\r\ne\xcc\x81\x1b[b");
     EXPECT_EQ(s.screen.lineText(2), QString::fromUtf8("e\xcc\x81" "e\xcc\x81"));
-    // At most a line of it, whatever the count.
-    s.write("\r\n-\x1b[0b\x1b[999999999999b");
+    // As in xterm, on past the end of the line.
+    s.write("\r\n-\x1b[0b\x1b[24b");
     EXPECT_EQ(s.screen.lineText(3), QString(20, u'-'));
+    EXPECT_EQ(s.screen.lineText(4), QString(6, u'-'));
+}
+
+// A count of a million screens leaves the screen and the cursor as xterm would, with a bounded
+// scrollback of the repeats: as the last rows of it written out do.
+TEST(TerminalScreen, AHugeRepeatEndsAsItsLastRowsWould)
+{
+    struct Case
+    {
+        const char *name;
+        int rows, columns;
+        const char *huge;
+        std::string written;
+    };
+    const std::string wide = "\xe7\x95\x8c";
+    const Case cases[] = {
+        {"narrow characters", 3, 4, "-\x1b[999999999998b", std::string(15, '-')},
+        {"a count that ends on the last column", 3, 4, "-\x1b[999999999999b", std::string(16, '-')},
+        {"wide characters on an odd width", 3, 5, "\xe7\x95\x8c\x1b[999999999b", wide + wide + wide + wide + wide + wide},
+        {"from the middle of a row", 3, 7, "abc\x1b[123456789b", "abc" + std::string(22, 'c')},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen huge(c.rows, c.columns);
+        huge.write(c.huge);
+        Screen small(c.rows, c.columns);
+        small.write(c.written.c_str());
+        for (int row = 0; row < c.rows; ++row)
+            EXPECT_EQ(huge.screen.lineText(row), small.screen.lineText(row)) << row;
+        EXPECT_EQ(huge.screen.cursorRow(), small.screen.cursorRow());
+        EXPECT_EQ(huge.screen.cursorColumn(), small.screen.cursorColumn());
+        EXPECT_LE(huge.screen.scrollbackSize(), 3 * c.rows * c.columns);
+        huge.write("x");
+        small.write("x");
+        EXPECT_EQ(huge.screen.lineText(c.rows - 1), small.screen.lineText(c.rows - 1));
+    }
 }
 
 // A stream a fuzzer found: after a resize libvterm's repeat of what these scripts left never

@@ -86,4 +86,26 @@ TEST(TerminalSelection, StaysOnItsTextWhileLinesScrollIntoTheScrollback)
     EXPECT_TRUE(selection.isEmpty());
 }
 
+// Lines that leave the scrollback take their part of a selection with them; a selection that
+// had no other part is empty.
+TEST(TerminalSelection, LinesThatLeaveTheScrollbackTakeTheirPartOfASelection)
+{
+    TerminalScreen screen(2, 10);
+    screen.setScrollbackLimit(2);
+    screen.write("one\r\ntwo\r\nthree\r\nfour");
+    TerminalSelection selection;
+    selection.begin(at(screen, -1, 1));
+    selection.extendTo(at(screen, 1, 1));
+    ASSERT_TRUE(selection.finish());
+    EXPECT_EQ(selection.text(screen), "wo\nthree\nfo");
+    screen.write("\r\nfive");
+    EXPECT_FALSE(selection.dropLinesBefore(screen.firstLineNumber())); // only "one" went
+    screen.write("\r\nsix");
+    EXPECT_TRUE(selection.dropLinesBefore(screen.firstLineNumber()));
+    EXPECT_EQ(selection.text(screen), "three\nfo");
+    screen.write("\r\nseven\r\neight\r\nnine");
+    EXPECT_TRUE(selection.dropLinesBefore(screen.firstLineNumber()));
+    EXPECT_TRUE(selection.isEmpty());
+}
+
 }

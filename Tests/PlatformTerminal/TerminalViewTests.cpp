@@ -1,6 +1,7 @@
 #include "Platform/Terminal/Views/TerminalView.h"
 
-#include "Support/Testing.h"
+#include "PlatformTerminal/TerminalRows.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,15 @@ QPoint centreOf(const TerminalView &view, int row, int column)
 {
     const QSizeF cell = view.cellSize();
     return QPointF((column + 0.5) * cell.width(), (row + 0.5) * cell.height()).toPoint();
+}
+
+// A drag of the left button from one cell to another.
+void drag(TerminalView &view, int fromRow, int fromColumn, int toRow, int toColumn,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mousePress(&view, Qt::LeftButton, modifiers, centreOf(view, fromRow, fromColumn));
+    QTest::mouseMove(&view, centreOf(view, toRow, toColumn));
+    QTest::mouseRelease(&view, Qt::LeftButton, modifiers, centreOf(view, toRow, toColumn));
 }
 
 bool screenShows(const TerminalView &view, int row, const QString &text)
@@ -179,9 +189,7 @@ TEST(TerminalView, SelectsWithTheMouseAndCopies)
     RecordingView view;
     showView(view);
     view.feed("hello world\r\nsecond line\r\n\xe7\x95\x8c wide");
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 0));
-    QTest::mouseMove(&view, centreOf(view, 1, 5));
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 1, 5));
+    drag(view, 0, 0, 1, 5);
     EXPECT_EQ(view.selectedText(), "hello world\nsecond");
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "hello world\nsecond");
@@ -189,10 +197,54 @@ TEST(TerminalView, SelectsWithTheMouseAndCopies)
 
     QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 8));
     EXPECT_EQ(view.selectedText(), "world");
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 0));
-    QTest::mouseMove(&view, centreOf(view, 2, 5));
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 5));
+    drag(view, 2, 0, 2, 5);
     EXPECT_EQ(view.selectedText(), QString::fromUtf8("\xe7\x95\x8c wid"));
+}
+
+// Copying a selection whose lines have left the scrollback copies nothing: the clipboard keeps
+// what it had.
+TEST(TerminalView, ASelectionWhoseLinesAreGoneLeavesTheClipboardAsItWas)
+{
+    RecordingView view;
+    showView(view);
+    view.feed("old text");
+    drag(view, 0, 0, 0, 7);
+    ASSERT_EQ(view.selectedText(), "old text");
+    view.feed(QByteArray(view.rows(), '\n'));
+    EXPECT_EQ(view.selectedText(), "old text"); // in the scrollback now
+    view.clearScrollback();
+    EXPECT_FALSE(view.hasSelection());
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+}
+
+// After a change of width the view lays out the rest of its scrollback between its other work,
+// and then shows what a screen laid out at once shows; a selection is made of lines laid out.
+TEST(TerminalView, LaysOutTheRestOfItsScrollbackAfterANewWidth)
+{
+    RecordingView view;
+    showView(view);
+    QByteArray output;
+    for (int i = 0; i < 3000; ++i)
+        output += "line " + QByteArray::number(i) + (i % 3 ? "" : " that runs on past the last column of a narrow window") + "\r\n";
+    view.feed(output);
+    TerminalScreen atOnce(view.rows(), view.columns());
+    atOnce.write(output);
+    const int columns = view.columns();
+    view.resize(view.width() / 2, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() != columns && !view.screen().layoutPending(); }));
+    atOnce.resize(view.rows(), view.columns());
+    EXPECT_EQ(TerminalRows::all(view.screen()), TerminalRows::all(atOnce));
+
+    view.resize(view.width() * 2, view.height());
+    ASSERT_TRUE(Testing::pumpUntil([&] { return view.columns() == columns; }));
+    atOnce.resize(view.rows(), view.columns());
+    view.selectAll();
+    EXPECT_FALSE(view.screen().layoutPending());
+    TerminalSelection all;
+    all.selectAll(atOnce);
+    EXPECT_EQ(view.selectedText(), all.text(atOnce));
 }
 
 TEST(TerminalView, ReportsTheMouseToAProgramThatAsksUnlessShiftIsHeld)
@@ -205,9 +257,7 @@ TEST(TerminalView, ReportsTheMouseToAProgramThatAsksUnlessShiftIsHeld)
     EXPECT_FALSE(view.hasSelection());
     view.sends.clear();
     view.feed("abcdef");
-    QTest::mousePress(&view, Qt::LeftButton, Qt::ShiftModifier, centreOf(view, 0, 1));
-    QTest::mouseMove(&view, centreOf(view, 0, 3));
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::ShiftModifier, centreOf(view, 0, 3));
+    drag(view, 0, 1, 0, 3, Qt::ShiftModifier);
     EXPECT_TRUE(view.sends.isEmpty());
     EXPECT_EQ(view.selectedText(), "bcd");
 }
@@ -407,9 +457,7 @@ TEST(TerminalView, CopiesALineTheProgramWroteAcrossRowsAsOneLine)
     ASSERT_TRUE(Testing::pumpUntil([&] { return screenShows(view, 2, QStringLiteral("next")); }));
     ASSERT_TRUE(view.screen().lineContinues(0));
     ASSERT_FALSE(view.screen().lineContinues(1));
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 0, 0));
-    QTest::mouseMove(&view, centreOf(view, 2, 3));
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, centreOf(view, 2, 3));
+    drag(view, 0, 0, 2, 3);
     EXPECT_EQ(view.selectedText(), link + QStringLiteral("\nnext"));
     // A third click takes the whole line, from either of its rows.
     const QPoint at = centreOf(view, 1, 2);

@@ -4,8 +4,8 @@
 #include "Providers/OpenCodeGo/OpenCodeProvider.h"
 #include "Providers/VendorApiTesting.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/Printers.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Printers.h"
 
 #include <functional>
 

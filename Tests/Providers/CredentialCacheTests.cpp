@@ -3,7 +3,10 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/KeychainItem.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -318,13 +321,17 @@ TEST(CredentialCache, ASlowReloadDoesNotBlockReadersOfTheHeldCredential)
     std::thread loader([&] {
         slow.value([] { return std::nullopt; }, [&] {
             entered = true;
-            while (!release)
-                std::this_thread::yield();
+            Testing::waitUntil([&] { return release.load(); }, 60s);
             return QStringLiteral("slow");
         });
     });
-    while (!entered)
-        std::this_thread::yield();
+    // However the test ends, the load is let go and waited for.
+    const auto finish = qScopeGuard([&] {
+        release = true;
+        if (loader.joinable())
+            loader.join();
+    });
+    ASSERT_TRUE(Testing::waitUntil([&] { return entered.load(); }, 60s)) << "the load never started";
     // While the load runs, the lock is free: stored() and forget() answer at once.
     EXPECT_EQ(slow.stored(), std::nullopt);
     slow.forget();

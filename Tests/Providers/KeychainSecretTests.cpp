@@ -4,7 +4,7 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Providers/Claude/ClaudeKeychain.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

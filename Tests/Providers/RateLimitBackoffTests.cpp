@@ -1,7 +1,7 @@
 #include "Providers/RateLimitBackoff.h"
 
 #include "Platform/UserDefaults.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>

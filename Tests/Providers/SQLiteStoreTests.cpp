@@ -1,7 +1,7 @@
 #include "Providers/SQLiteStore.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/Printers.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Printers.h"
 
 #include <QCryptographicHash>
 #include <QDir>

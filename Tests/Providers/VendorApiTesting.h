@@ -6,9 +6,9 @@
 #include "Platform/HttpSession.h"
 #include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "Sessions/ActivityCoordinator.h"
 
 #include "SessionsTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

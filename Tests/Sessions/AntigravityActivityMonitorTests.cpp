@@ -1,7 +1,7 @@
 #include "Sessions/AntigravityActivityMonitor.h"
 
 #include "SessionsTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 #include "Sessions/ClaudeSessionMonitor.h"
 
 #include "SessionsTesting.h"
-#include "Support/ForeignFiles.h"
-#include "Support/SleepingChild.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/SleepingChild.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "Sessions/ClaudeSessionRecord.h"
 
 #include "SessionsTesting.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <gtest/gtest.h>
 

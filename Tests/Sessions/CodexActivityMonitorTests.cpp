@@ -2,7 +2,7 @@
 
 #include "Platform/Paths.h"
 #include "SessionsTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

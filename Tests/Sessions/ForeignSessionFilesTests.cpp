@@ -6,7 +6,7 @@
 #include "Sessions/LMStudio/LMStudioLogTail.h"
 
 #include "SessionsTesting.h"
-#include "Support/ForeignFiles.h"
+#include "TestSupport/ForeignFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "Platform/ProcessInfo.h"
 #include "Sessions/AgentSession.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/DeepSeekPricingSettingsModel.h"
 #include "Settings/Preferences.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Settings/DisplayPreference.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

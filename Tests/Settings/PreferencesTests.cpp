@@ -5,8 +5,8 @@
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

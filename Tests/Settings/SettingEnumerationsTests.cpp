@@ -1,6 +1,6 @@
 #include "AppLanguage.h"
 #include "Settings/SettingEnumerations.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <gtest/gtest.h>
 

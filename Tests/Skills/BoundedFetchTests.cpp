@@ -2,10 +2,10 @@
 #include "Files/HopTransport.h"
 #include "Skills/Updates/BoundedFetch.h"
 #include "Skills/SkillError.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "UpdatesCertificate.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QSslKey>

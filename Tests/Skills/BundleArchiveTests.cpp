@@ -1,7 +1,7 @@
 #include "CraftedZip.h"
 #include "Skills/Updates/BundleArchive.h"
 #include "Skills/SkillError.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "Files/FilesError.h"
 #include "Skills/Updates/CliToolFacts.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

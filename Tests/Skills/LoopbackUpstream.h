@@ -4,7 +4,7 @@
 #include "Files/HopTransport.h"
 #include "Skills/Updates/BoundedFetch.h"
 #include "Skills/Updates/SkillUpdater.h"
-#include "Support/LoopbackHttpServer.h"
+#include "TestSupport/LoopbackHttpServer.h"
 #include "Support/Subprocess.h"
 #include "UpdatesCertificate.h"
 

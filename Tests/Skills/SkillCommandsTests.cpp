@@ -2,7 +2,7 @@
 
 #include "FakeTools.h"
 #include "Skills/SkillError.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QFile>
 #include <QProcess>

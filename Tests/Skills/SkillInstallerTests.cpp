@@ -5,7 +5,7 @@
 #include "Skills/SkillTools.h"
 #include "Support/Executables.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

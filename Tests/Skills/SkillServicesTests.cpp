@@ -2,8 +2,8 @@
 
 #include "FakeTools.h"
 #include "Skills/SkillError.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "Skills/SkillStatus.h"
 #include "Skills/SkillTools.h"
 #include "Support/Executables.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

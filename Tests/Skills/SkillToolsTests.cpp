@@ -3,9 +3,9 @@
 #include "FakeTools.h"
 #include "Skills/SkillError.h"
 #include "Skills/SkillFailure.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Executables.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 

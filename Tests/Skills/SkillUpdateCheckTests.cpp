@@ -5,8 +5,8 @@
 #include "Skills/SkillInstaller.h"
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillUpdater.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QRegularExpression>

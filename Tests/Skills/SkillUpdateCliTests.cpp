@@ -6,9 +6,9 @@
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

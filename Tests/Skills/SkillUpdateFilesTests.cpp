@@ -6,8 +6,8 @@
 #include "Skills/Updates/SkillFiles.h"
 #include "Skills/Updates/SkillInventory.h"
 #include "Skills/Updates/SkillUpdater.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "Skills/SkillCatalog.h"
 #include "Skills/SkillError.h"
 #include "Skills/Updates/SourceStaging.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

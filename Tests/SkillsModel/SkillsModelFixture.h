@@ -6,8 +6,8 @@
 #include "Platform/UserDefaults.h"
 #include "Skills/Model/SkillsModel.h"
 #include "Skills/Updates/SkillUpdater.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -183,6 +183,13 @@ TEST_F(ModelTest, TheSearchLooksInEveryCategoryWithoutCaseAndAnEmptyOneShowsTheC
     // A line break is not trimmed: it is searched for, and nothing holds one.
     model->setQuery(QStringLiteral("\n"));
     EXPECT_TRUE(model->visible().isEmpty());
+
+    // What a card shows in the application's language is searched too, and the English beside it.
+    Testing::AppLanguageScope german{QStringLiteral("de")};
+    model->setQuery(QStringLiteral("kontext"));
+    EXPECT_EQ(ids(model->visible()), QStringList{QStringLiteral("headroom")});
+    model->setQuery(QStringLiteral("compress replies"));
+    EXPECT_EQ(ids(model->visible()), QStringList{QStringLiteral("caveman")});
 }
 
 TEST_F(ModelTest, StatusErrorsReachTheCardWithTheAgentLabelOnlyWhenBothAgentsAreShown)

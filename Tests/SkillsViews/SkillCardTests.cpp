@@ -3,12 +3,15 @@
 #include "Skills/Views/TypeSafeKeyForm.h"
 
 #include "Skills/SkillScratchHome.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
+#include "TestSupport/ToolTipText.h"
 
 #include "ConsoleKit/Views/ConsoleThemeColors.h"
 #include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
+#include "Platform/NotificationCenter.h"
 #include "Platform/Signal.h"
 #include "Platform/UserDefaults.h"
 #include "Skills/SkillCatalog.h"
@@ -267,6 +270,42 @@ TEST(SkillCard, TheSwitchShowsTheStateAndLetsTheModelDecide)
     EXPECT_EQ(card->controlWidgets().first(), toggle) << "the same switch";
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_EQ(card->statusText(), QStringLiteral("Enabled"));
+}
+
+// The name's tooltip names the skill's repository as it is written, whatever it looks like.
+TEST(SkillCard, TheRepositoryShowsAsTypedInTheNamesTooltip)
+{
+    Fixture f;
+    Skill odd = catalogSkill("caveman");
+    odd.repo = QStringLiteral("<img src=x>/<b>skills");
+    const auto card = f.card(SkillEntry{{stateOf(odd, Agent::claude, false)}});
+    EXPECT_EQ(Testing::shownToolTip(card->nameButton()), odd.repo);
+}
+
+// A catalog entry's own title, description and set-up note are in the application's language,
+// and follow a change of it at once.
+TEST(SkillCard, TheCatalogsOwnTextsFollowTheLanguage)
+{
+    Testing::AppLanguageScope language{QStringLiteral("de")};
+    Fixture f;
+    const auto card = f.card(SkillEntry{{stateOf(catalogSkill("graphiti"), Agent::claude, false)}});
+    const auto shown = [&] { return QStringList{card->titleText(), card->descriptionText(), card->helpText()}; };
+    const auto expected = [](const Locale &locale) {
+        return QStringList{L10n::t("Connect facts over time", locale),
+                           L10n::t("Build a searchable knowledge graph of facts, relationships and how they change "
+                                   "over time.",
+                                   locale),
+                           L10n::t("Requires a graph database, an LLM provider and MCP connection setup. Follow the "
+                                   "project\u2019s setup guide.",
+                                   locale)};
+    };
+    EXPECT_EQ(shown(), expected(Locale("de")));
+    EXPECT_EQ(shown().first(), QStringLiteral("Fakten über die Zeit verknüpfen"));
+
+    language.store().set(QStringLiteral("appLanguage"), QStringLiteral("ja"));
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(L10n::languageChanged));
+    EXPECT_EQ(shown(), expected(Locale("ja")));
+    EXPECT_NE(shown(), expected(Locale("en")));
 }
 
 TEST(SkillCard, ANewEntryRefreshesTheCardInPlace)

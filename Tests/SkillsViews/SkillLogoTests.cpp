@@ -3,7 +3,7 @@
 #include "DesignSystem/Symbols.h"
 #include "Skills/SkillCatalog.h"
 #include "Skills/Views/SkillLogo.h"
-#include "Support/Render.h"
+#include "TestSupport/Render.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "Skills/SkillScratchHome.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include "DesignSystem/ChromePalette.h"
 #include "DesignSystem/Palette.h"

@@ -19,9 +19,9 @@
 #include "Skills/Views/SkillInstallDialog.h"
 #include "Skills/Views/SkillUpdateSection.h"
 #include "Skills/Views/SkillsPanel.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Subprocess.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QDir>

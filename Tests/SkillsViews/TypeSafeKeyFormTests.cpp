@@ -8,8 +8,8 @@
 #include "Skills/SkillServices.h"
 #include "Skills/Views/FlowLayout.h"
 #include "Skills/Views/TypeSafeKeyForm.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Testing.h"
 
 #include <QCursor>
 #include <QDir>

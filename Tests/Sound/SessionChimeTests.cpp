@@ -1,8 +1,8 @@
 #include "Sound/SessionChime.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QCoreApplication>
 #include <QDir>

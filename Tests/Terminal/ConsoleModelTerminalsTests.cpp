@@ -9,7 +9,7 @@
 #include "Console/State/SavedPrompts.h"
 #include "Console/State/Workspace.h"
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/TerminalCommandEnds.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 #include "Terminal/Views/TerminalStore.h"
@@ -291,6 +291,48 @@ TEST(ConsoleModelWithTerminals, AProgramRunWithoutAProjectOutlivesEverySwitchAnd
     EXPECT_EQ(console.foregroundProgram(editing), program);
     EXPECT_EQ(console.foregroundProgram(waiting), sleeper);
     EXPECT_FALSE(console.output.value(editing->id()).contains("Hangup"));
+}
+
+// A job the user left behind the shell, running in the background or stopped, is a program the
+// shell's hangup would end: its terminal joins the project like one with a program in front.
+TEST(ConsoleModelWithTerminals, AJobBehindAShellWithoutAProjectOutlivesTheSwitch)
+{
+    Console console;
+    TerminalStore &terminals = *console.terminals;
+    ASSERT_EQ(terminals.sessions().size(), 1);
+    const QPointer<TerminalSession> background = terminals.sessions().first();
+    const QPointer<TerminalSession> stopped = terminals.create({.shell = QStringLiteral("/bin/sh")});
+    const QPointer<TerminalSession> idle = terminals.create({.shell = QStringLiteral("/bin/sh")});
+    ASSERT_TRUE(console.prompted(background));
+    ASSERT_TRUE(console.prompted(stopped));
+    ASSERT_TRUE(console.prompted(idle));
+    background->port().sendText(QStringLiteral("sleep 100 & echo \"job $!\"\r"));
+    stopped->port().sendText(QStringLiteral("sleep 100\r"));
+    const qint64 front = console.foregroundProgram(stopped);
+    ASSERT_GT(front, 0);
+    stopped->port().sendText(QStringLiteral("\x1a"));
+    ASSERT_TRUE(Testing::pumpUntil([&] { return stopped && !stopped->port().runsForegroundJob(); }))
+        << "the shell has the terminal again";
+    const QRegularExpression said(QStringLiteral("job (\\d+)"));
+    QRegularExpressionMatch job;
+    ASSERT_TRUE(Testing::pumpUntil([&] {
+        job = said.match(QString::fromUtf8(console.output.value(background->id())));
+        return job.hasMatch();
+    }));
+    const qint64 sleeper = job.captured(1).toLongLong();
+    ASSERT_FALSE(background->port().runsForegroundJob());
+
+    console.addProject(QStringLiteral("a"));
+    const QString a = console.project(QStringLiteral("a"));
+    ASSERT_EQ(console.current(), a);
+    ASSERT_TRUE(background && stopped);
+    EXPECT_EQ(terminals.visible(), (QList<TerminalSession *>{background.data(), stopped.data()}));
+    EXPECT_TRUE(Testing::pumpUntil([&] { return idle.isNull(); })) << "an idle shell may go";
+    EXPECT_TRUE(alive(sleeper));
+    EXPECT_TRUE(alive(front));
+    EXPECT_TRUE(background->view()->isProcessRunning());
+    EXPECT_TRUE(stopped->view()->isProcessRunning());
+    EXPECT_TRUE(console.answers.asked.isEmpty());
 }
 
 // The agent started from the console with no project open (by its menu command or key) lives

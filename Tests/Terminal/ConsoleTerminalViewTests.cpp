@@ -1,6 +1,6 @@
 #include "Terminal/Views/ConsoleTerminalView.h"
 
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,9 +5,9 @@
 #include "Files/FilesError.h"
 #include "Files/GuardedDownload.h"
 #include "Files/HopTransport.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Testing.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

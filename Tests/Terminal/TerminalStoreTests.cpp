@@ -2,7 +2,7 @@
 #include "TerminalTesting.h"
 
 #include "Platform/UserDefaults.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 
 #include <QDir>

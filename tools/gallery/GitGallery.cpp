@@ -181,9 +181,14 @@ std::vector<ShotRow> rows(bool dark, Scratch &scratch, Broken &broken, ManualAni
                                      {400, 200}, l, clock)});
     GitSync rebasing;
     rebasing.operation = GitSync::Operation::rebase;
-    rebasing.rebasing = QStringLiteral("feature/login");
+    rebasing.operationBranch = QStringLiteral("feature/login");
     activity.shots.push_back({QStringLiteral("rebase under way"),
                               render(new GitActivityCard({year(), rebasing, false}, l.colors, l.env), {400, 200}, l, clock)});
+    GitSync merging{QStringLiteral("main"), QStringLiteral("origin/main"), 1, 0};
+    merging.operation = GitSync::Operation::merge;
+    merging.operationBranch = QStringLiteral("feature/login");
+    activity.shots.push_back({QStringLiteral("merge under way"),
+                              render(new GitActivityCard({year(), merging, false}, l.colors, l.env), {400, 200}, l, clock)});
     GitSync bisecting;
     bisecting.operation = GitSync::Operation::bisect;
     activity.shots.push_back({QStringLiteral("bisect under way"),

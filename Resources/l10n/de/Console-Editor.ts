@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Eine andere App hat diese Datei geändert. Beim Speichern wirst du gefragt, welche Version bleibt.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>„%1“ sichern unter</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>Sein Ordner existiert nicht mehr. Gib einen Pfad im Projekt ein; fehlende Ordner werden angelegt.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Pfad im Projekt</translation>
+        </message>
     </context>
 </TS>

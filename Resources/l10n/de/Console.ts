@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Dateien</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>Seine nicht gesicherten Änderungen bleiben im Editor, und Sichern schreibt die Datei neu. Du kannst es aus dem Papierkorb zurücklegen.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>Nicht gesicherte Änderungen an %1 bleiben im Editor, und beim Sichern wirst du gefragt, wohin sie kommen. Du kannst es aus dem Papierkorb zurücklegen.</translation>
+        </message>
     </context>
 </TS>

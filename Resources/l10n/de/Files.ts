@@ -108,6 +108,10 @@
             <translation>„%1“ konnte nicht aufgelistet werden: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Der Ordner dieser Datei existiert nicht mehr</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 liegt auf einem anderen Dateisystem als der Papierkorb (%2) und kann deshalb nicht dorthin verschoben werden. Es ist noch, wo es war: Lösche es im Dateimanager oder in einem Terminal, wenn es weg soll.</translation>
         </message>

@@ -392,10 +392,6 @@
             <translation>Letzten Commit ändern?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Wenn du eine Nachricht eingegeben hast, ersetzt sie die bisherige Commit-Nachricht.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Ändern</translation>
         </message>
@@ -1016,10 +1012,6 @@
             <translation>%1 · automatisches Abrufen aus (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Löse zuerst die Konflikte: Konfliktmarkierungen stehen noch in %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Dieser Konflikt kann nicht gelesen werden</translation>
         </message>
@@ -1093,16 +1085,60 @@
             <translation>Geändert</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Die Umbenennung wird rückgängig gemacht: „%1“ kehrt so zurück, wie es im letzten Commit steht, und „%2“ wird aus der Vormerkung genommen und in den Papierkorb verschoben, aus dem du es zurücklegen kannst.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Die Datei ist seit dem letzten Commit neu: Die Vormerkung wird aufgehoben und die Datei in den Papierkorb verschoben, aus dem du sie zurücklegen kannst.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Löse zuerst die Konflikte: %1 noch im Konflikt. Auto-Vormerken nimmt eine Datei im Konflikt nie als gelöst: Öffne jede einzeln und markiere sie als gelöst.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>„%1“ mit Konfliktmarkierungen darin als gelöst markieren?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Ab Zeile %1 enthält der Text noch die Konfliktmarkierungen von git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= und &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Als gelöst markiert, werden sie so vorgemerkt, wie sie sind, und kommen in den nächsten Commit.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Merge von %1 läuft</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Merge läuft</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Ein Rebase läuft: Commit macht jetzt keinen eigenen Commit. Setze ihn in einem Terminal fort (git rebase --continue) oder brich ihn ab (git rebase --abort).</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Was jetzt vorgemerkt ist, kommt ebenfalls in den letzten Commit. Wenn du eine Nachricht eingegeben hast, ersetzt sie die bisherige Commit-Nachricht.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 und %2 weitere</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Wenn du ihn trotzdem entfernst, werden seine Änderungen und nicht verfolgten Dateien endgültig gelöscht; sie kommen nicht in den Papierkorb: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Lokal nicht verfügbar: Dieser partielle Klon hat es noch nicht heruntergeladen. Führe git in einem Terminal aus, um es herunterzuladen, zum Beispiel git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>Deine Änderungen an %1 würden überschrieben: Committe oder stashe sie zuerst und versuche es dann erneut.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Die nicht verfolgten Dateien %1 würden überschrieben: Verschiebe oder lösche sie zuerst und versuche es dann erneut.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 und %2 weitere</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

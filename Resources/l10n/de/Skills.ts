@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>%1 konnte nicht verschoben werden: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Tool-Ausgaben verdichten</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>Kürzt ausschweifende Ausgaben von git, Suchen, Dateilisten und Build-Logs, bevor sie beim Modell ankommen.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Kontext verdichten</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Lässt deinen Coding-Agenten über einen lokalen Proxy laufen, der den Kontext verdichtet.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Antworten verdichten</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Kürzere Antworten, Code und Befehle bleiben unverändert.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Weniger Code schreiben</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Vorhandene Lösungen wiederverwenden und Überkonstruktion vermeiden.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Deiner Oberfläche eine klare Richtung geben</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>Gestalte unverwechselbare Landingpages und Portfolios mit bewusst gewählter Typografie, Gestaltung, Bewegung und Bildsprache.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Deine Oberfläche verfeinern</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Oberflächen entwerfen, kritisieren, prüfen und verfeinern, mit Hinweisen zu Typografie, Farbe, Gestaltung und Barrierefreiheit.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Scroll-gesteuerte Websites bauen</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Plane und baue interaktive Landingpages mit scroll-gesteuertem Video, geschichteten Szenen und responsiver Bewegung.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Eine Designsprache ableiten</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Macht aus Screenshots und Referenz-Websites Design-Tokens, Stil und visuelle Effekte und baut dann nach diesem Profil.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Skills für Design Engineers</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Wähle Skills für grundlegende UI-Qualität, Barrierefreiheit, flüssige Animationen, Metadaten und das Erzeugen von DESIGN.md.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Die Sicherheit der Anwendung prüfen</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Prüft Authentifizierung, API-Endpunkte, Eingabeprüfung, Geheimnisse und den Umgang mit sensiblen Daten. Installiert nur den Skill Security Review aus ECC.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Deinen Mac steuern</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Lass deinen Agenten deinen Mac bedienen: Er sieht den Bildschirm, öffnet Apps und Browser, klickt, tippt und prüft. Die Installation fügt die Peekaboo-CLI und ihren Skill hinzu.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Deine Arbeit planen, testen und prüfen</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Wähle Skills für Planung, testgetriebene Entwicklung, systematisches Debuggen und Code-Reviews.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>KI-Funktionen mit typisierten Entscheidungen bauen</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Gib deinem Agenten TypeSafe-Anleitungen für Klassifizieren, Ranking, Extraktion und Prüfung. Optional: Nutze deinen eigenen TypeSafe-API-Schlüssel.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Mit deinem Obsidian-Vault arbeiten</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Ein vollständiges Skill-Paket für Obsidian-Markdown, Bases, Canvas, die Obsidian-CLI und das saubere Übernehmen von Webseiten.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Dein lokales Wissen durchsuchen</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Durchsucht Notizen und Dokumente mit Stichwörtern, semantischer Suche und Neusortierung durch ein lokales Modell.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Erinnerungen über Sitzungen hinweg behalten</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Legt wiederverwendbares Wissen in lokalen Markdown-Dateien ab, die deine Agenten und Obsidian gemeinsam nutzen können.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Ein vernetztes digitales Gehirn aufbauen</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Macht aus Dokumenten, Recherchen und Gesprächen mit Agenten ein gepflegtes, querverlinktes Obsidian-Wiki.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Fakten über die Zeit verknüpfen</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Baut einen durchsuchbaren Wissensgraphen aus Fakten, Beziehungen und ihrer Veränderung über die Zeit.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Agenten ein Langzeitgedächtnis geben</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Gewinnt vernetztes Wissen aus deinen Daten und ruft es über Sitzungen von Coding-Agenten hinweg wieder ab.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>Wähle die Skills, die du installieren willst. Starte eine neue Agenten-Sitzung und rufe using-superpowers auf, um den Ablauf zu beginnen. Installiert werden Skill-Dateien; automatische Hooks beim Sitzungsstart gehören nicht dazu.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>Füge deine eigenen Dokumentsammlungen hinzu und verbinde dann den MCP-Server oder nutze die CLI aus deinem Agenten.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Verbinde Basic Memory über MCP mit Claude oder Codex und wähle, welches Notizprojekt genutzt wird.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Wähle in der Einrichtungsanleitung einen Vault und die Ziel-Agenten. Das Installieren der CLI importiert keine Gespräche und ändert keine Agenten-Einstellungen.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Braucht eine Graphdatenbank, einen LLM-Anbieter und eine eingerichtete MCP-Verbindung. Folge der Einrichtungsanleitung des Projekts.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Richte den Gedächtnisdienst und seine Anbindung an Claude oder Codex ein. Die Anleitung des Projekts beschreibt lokale und gehostete Varianten.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Une autre app a modifié ce fichier. L’enregistrement vous demandera quelle version garder.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>Enregistrer « %1 » sous</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>Son dossier n’existe plus. Saisissez un chemin dans le projet ; les dossiers manquants seront créés.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Chemin dans le projet</translation>
+        </message>
     </context>
 </TS>

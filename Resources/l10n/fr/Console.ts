@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Fichiers</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>Ses modifications non enregistrées restent dans l’éditeur, et les enregistrer recrée le fichier. Vous pourrez le récupérer dans la corbeille.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>Les modifications non enregistrées de %1 restent dans l’éditeur, et les enregistrer demande où les mettre. Vous pourrez le récupérer dans la corbeille.</translation>
+        </message>
     </context>
 </TS>

@@ -108,6 +108,10 @@
             <translation>Impossible de lister « %1 » : %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Le dossier de ce fichier n’existe plus</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 se trouve sur un autre système de fichiers que la corbeille (%2) et ne peut donc pas y être déplacé. Il est toujours à sa place : supprimez-le dans le gestionnaire de fichiers ou dans un terminal s’il doit disparaître.</translation>
         </message>

@@ -396,10 +396,6 @@
             <translation>Modifier le dernier commit ?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Modifier</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · récupération automatique désactivée (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Résolvez d’abord les conflits : des marqueurs de conflit restent dans %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Impossible de lire ce conflit</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>Modifiés</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Le renommage est annulé : « %1 » revient tel que le dernier commit le contient, et « %2 » est retiré de l’index et déplacé dans la corbeille, où vous pourrez le récupérer.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Il est nouveau depuis le dernier commit : il est retiré de l’index et le fichier est déplacé dans la corbeille, où vous pourrez le récupérer.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Résolvez d’abord les conflits : %1 encore en conflit. L’indexation auto ne considère jamais un fichier en conflit comme résolu : ouvrez chacun et marquez-le comme résolu.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Marquer « %1 » comme résolu alors qu’il contient des marqueurs de conflit ?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>À partir de la ligne %1, le texte contient encore les marqueurs de conflit de git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= et &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marqués comme résolus, ils sont indexés tels quels et entrent dans le prochain commit.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Fusion de %1 en cours</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Fusion en cours</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Un rebase est en cours : « Valider » ne crée pas de commit à lui maintenant. Poursuivez-le (git rebase --continue) ou abandonnez-le (git rebase --abort) dans un terminal.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Ce qui est indexé maintenant entre aussi dans le dernier commit. Si vous avez saisi un message, il remplace le message du commit précédent.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 et %2 de plus</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Le supprimer quand même efface définitivement ses modifications et ses fichiers non suivis ; ils ne vont pas dans la corbeille : %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Non disponible localement : ce clone partiel ne l’a pas encore téléchargé. Lancez git dans un terminal pour le télécharger, par exemple git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>Vos modifications de %1 seraient écrasées : validez-les ou mettez-les dans une remise d’abord, puis réessayez.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Les fichiers non suivis %1 seraient écrasés : déplacez-les ou supprimez-les d’abord, puis réessayez.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 et %2 de plus</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>Impossible de déplacer %1 : %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Compresser la sortie des outils</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>Allège les sorties verbeuses de git, des recherches, des listes de fichiers et des journaux de build avant qu’elles n’atteignent le modèle.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Compresser le contexte</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Faites passer votre agent de code par un proxy local qui compresse le contexte.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Compresser les réponses</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Des réponses plus courtes, avec le code et les commandes intacts.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Écrire moins de code</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Réutilisez les solutions existantes et évitez la surconception.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Donner une direction claire à votre interface</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>Concevez des pages d’accueil et des portfolios singuliers, avec une typographie, une mise en page, des animations et un style visuel réfléchis.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Peaufiner votre interface</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Façonnez, critiquez, auditez et affinez vos interfaces, avec des conseils de typographie, de couleur, de mise en page et d’accessibilité.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Créer des sites pilotés par le défilement</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Planifiez et créez des pages d’accueil interactives avec de la vidéo pilotée par le défilement, des scènes en couches et des animations adaptatives.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Extraire un langage de design</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Transformez des captures d’écran et des sites de référence en jetons de design, en style et en effets visuels, puis construisez à partir de ce profil.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Des skills pour les design engineers</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Choisissez des skills pour la qualité de base de l’interface, l’accessibilité, la performance des animations, les métadonnées et la génération de DESIGN.md.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Examiner la sécurité de l’application</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Examine l’authentification, les points de terminaison de l’API, la validation des entrées, les secrets et le traitement des données sensibles. N’installe que le skill Security Review d’ECC.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Piloter votre Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Demandez à votre agent d’utiliser votre Mac : il voit l’écran, ouvre des apps et des navigateurs, clique, tape et vérifie. L’installation ajoute la CLI Peekaboo et son skill.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Planifier, tester et relire votre travail</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Choisissez des skills pour la planification, le développement piloté par les tests, le débogage méthodique et la revue de code.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>Créer des fonctions d’IA aux décisions typées</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Donnez à votre agent les conseils de TypeSafe pour la classification, le classement, l’extraction et la vérification. En option : utilisez votre propre clé d’API TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Travailler avec votre coffre Obsidian</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Un ensemble complet de skills pour le Markdown d’Obsidian, Bases, Canvas, la CLI d’Obsidian et l’extraction propre de pages web.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Rechercher dans vos connaissances locales</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Recherchez dans vos notes et documents par mots-clés, par recherche sémantique et avec un reclassement par un modèle local.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Garder la mémoire d’une session à l’autre</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Conservez des connaissances réutilisables dans des fichiers Markdown locaux que vos agents et Obsidian peuvent partager.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Bâtir un second cerveau relié</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Transformez documents, recherches et conversations avec les agents en un wiki Obsidian entretenu et relié.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Relier les faits dans le temps</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Construisez un graphe de connaissances consultable, fait de faits, de relations et de leur évolution dans le temps.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Donner aux agents une mémoire à long terme</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Extrayez des connaissances reliées de vos données et retrouvez-les d’une session d’agent de code à l’autre.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>Choisissez les skills à installer. Ouvrez une nouvelle session d’agent et invoquez using-superpowers pour lancer le processus. Cela installe des fichiers de skills ; les hooks automatiques au démarrage de session ne sont pas inclus.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>Ajoutez vos propres collections de documents, puis connectez le serveur MCP ou utilisez la CLI depuis votre agent.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Connectez Basic Memory à Claude ou à Codex via MCP et choisissez le projet de notes à utiliser.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Choisissez un coffre et les agents cibles dans le guide de configuration. L’installation de la CLI n’importe aucune conversation et ne modifie pas la configuration des agents.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Nécessite une base de données orientée graphe, un fournisseur de LLM et une connexion MCP configurée. Suivez le guide de configuration du projet.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Configurez le service de mémoire et son intégration à Claude ou à Codex. Le guide du projet couvre les configurations locales et hébergées.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>別のアプリがこのファイルを変更しました。保存時にどちらのバージョンを残すか確認します。</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>「%1」を別名で保存</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>フォルダがもう存在しません。プロジェクト内のパスを入力してください。足りないフォルダは作成されます。</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>プロジェクト内のパス</translation>
+        </message>
     </context>
 </TS>

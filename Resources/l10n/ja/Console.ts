@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>ファイル</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>保存していない変更はエディタに残り、保存するとファイルが作り直されます。ゴミ箱から元に戻せます。</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>%1 の保存していない変更はエディタに残り、保存するときに保存先を尋ねます。ゴミ箱から元に戻せます。</translation>
+        </message>
     </context>
 </TS>

@@ -108,6 +108,10 @@
             <translation>「%1」の一覧を取得できませんでした: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>このファイルのフォルダはもう存在しません</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 はゴミ箱 (%2) とは別のファイルシステムにあるため、そこへ移動できません。元の場所に残っています。不要であれば、ファイルマネージャーかターミナルで削除してください。</translation>
         </message>

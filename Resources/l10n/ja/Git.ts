@@ -396,10 +396,6 @@
             <translation>最後のコミットを修正しますか？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修正</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · 自動フェッチはオフ（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>先に競合を解決してください：%1 に競合マーカーが残っています</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>この競合を読み込めません</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>変更</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>名前の変更を取り消します。「%1」は前回のコミットの状態に戻り、「%2」はステージが解除されてゴミ箱に移動されます（ゴミ箱から元に戻せます）。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>前回のコミット以降に追加されたファイルです。ステージが解除され、ファイルはゴミ箱に移動されます（ゴミ箱から元に戻せます）。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>先に競合を解決してください：%1 はまだ競合しています。自動ステージは競合中のファイルを解決済みとして扱いません。それぞれを開いて解決済みにしてください。</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>競合マーカーが残ったまま「%1」を解決済みにしますか？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1 行目以降に git の競合マーカー（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、=======、&gt;&gt;&gt;&gt;&gt;&gt;&gt;）が残っています。解決済みにすると、マーカーはそのままステージされ、次のコミットに含まれます。</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 をマージ中</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>マージ中</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>リベースの途中です。今は「コミット」で独自のコミットは作られません。ターミナルでリベースを続行（git rebase --continue）または中止（git rebase --abort）してください。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>今ステージされている内容も最後のコミットに含まれます。メッセージを入力した場合は、以前のコミットメッセージが置き換えられます。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 ほか %2 件</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>それでも削除すると、その中の変更と追跡されていないファイルは完全に削除され、ゴミ箱には移動されません：%1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>ローカルにありません。この部分クローンはまだダウンロードしていません。ターミナルで git を実行してダウンロードしてください（例: git show）。</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>%1 への変更が上書きされます。先にコミットするかスタッシュしてから、もう一度お試しください。</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>追跡されていないファイル %1 が上書きされます。先に移動するか削除してから、もう一度お試しください。</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 ほか %2 件</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

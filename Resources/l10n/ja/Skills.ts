@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>%1 を移動できませんでした: %2。</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>ツールの出力を圧縮</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>git、検索、ファイル一覧、ビルドログの冗長な出力を、モデルに届く前に削ります。</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>コンテキストを圧縮</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>コーディングエージェントを、コンテキストを圧縮するローカルプロキシ経由で動かします。</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>返答を圧縮</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>コードやコマンドはそのままに、返答を短くします。</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>コードを減らす</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>既存の解決策を再利用し、作り込みすぎを避けます。</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>UI に明確な方向性を</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>意図のあるタイポグラフィ、レイアウト、動き、ビジュアルスタイルで、個性的なランディングページやポートフォリオをデザインします。</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>インターフェースを磨く</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>タイポグラフィ、色、レイアウト、アクセシビリティの指針で、インターフェースを形づくり、批評し、監査し、磨きます。</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>スクロール連動のサイトを作る</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>スクロール連動の動画、重なり合うシーン、レスポンシブな動きで、インタラクティブなランディングページを設計して作ります。</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>デザイン言語を抽出</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>スクリーンショットや参考サイトをデザイントークン、スタイル、視覚効果に変え、そのプロファイルをもとに作ります。</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>デザインエンジニア向けスキル</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>UI の基本品質、アクセシビリティ、アニメーションの性能、メタデータ、DESIGN.md の生成のためのスキルを選べます。</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>アプリのセキュリティをレビュー</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>認証、API エンドポイント、入力の検証、シークレット、機密データの扱いをレビューします。ECC からは Security Review スキルだけをインストールします。</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Mac を操作</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>エージェントに Mac を使わせます。画面を見て、アプリやブラウザを開き、クリックし、入力し、確かめます。インストールすると Peekaboo CLI とそのスキルが追加されます。</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>作業を計画・テスト・レビュー</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>計画、テスト駆動開発、体系的なデバッグ、コードレビューのためのスキルを選べます。</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>型付きの判断で AI 機能を作る</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>分類、ランキング、抽出、検証のための TypeSafe のガイドをエージェントに与えます。任意で、自分の TypeSafe API キーも使えます。</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Obsidian の保管庫で作業</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Obsidian の Markdown、Bases、Canvas、Obsidian CLI、ウェブページのきれいな取り込みのための、そろったスキルパックです。</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>手元の知識を検索</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>キーワード、意味検索、ローカルモデルによる並べ替えで、メモや文書を検索します。</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>セッションをまたいで記憶</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>再利用できる知識を、エージェントと Obsidian で共有できるローカルの Markdown ファイルに保存します。</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>つながったデジタルブレインを作る</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>文書、調べもの、エージェントとの会話を、手入れされ相互にリンクされた Obsidian の Wiki にまとめます。</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>時間をまたいで事実をつなぐ</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>事実、関係、その時間による変化からなる、検索できるナレッジグラフを作ります。</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>エージェントに長期記憶を</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>データからつながった知識を引き出し、コーディングエージェントのセッションをまたいで思い出させます。</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>インストールするスキルを選んでください。新しいエージェントのセッションを始め、using-superpowers を呼び出すとワークフローが始まります。インストールされるのはスキルのファイルで、セッション開始時の自動フックは含まれません。</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>自分の文書コレクションを追加し、MCP サーバーをつなぐか、エージェントから CLI を使ってください。</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>MCP で Basic Memory を Claude か Codex につなぎ、使うノートのプロジェクトを選んでください。</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>セットアップガイドで保管庫と対象のエージェントを選んでください。CLI をインストールしても、会話は取り込まれず、エージェントの設定も変わりません。</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>グラフデータベース、LLM プロバイダ、MCP 接続の設定が必要です。プロジェクトのセットアップガイドに従ってください。</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>メモリサービスと、その Claude または Codex との連携を設定してください。プロジェクトのガイドにはローカルとホスト型の構成が載っています。</translation>
+        </message>
     </context>
 </TS>

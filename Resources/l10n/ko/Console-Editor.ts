@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>다른 앱이 이 파일을 변경했습니다. 저장할 때 어느 버전을 유지할지 묻습니다.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>"%1" 다른 이름으로 저장</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>폴더가 더 이상 없습니다. 프로젝트 안의 경로를 입력하세요. 없는 폴더는 새로 만들어집니다.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>프로젝트 안의 경로</translation>
+        </message>
     </context>
 </TS>

@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>파일</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>저장하지 않은 변경 사항은 편집기에 남고, 저장하면 파일이 다시 만들어집니다. 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>%1의 저장하지 않은 변경 사항은 편집기에 남고, 저장할 때 어디에 둘지 묻습니다. 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
     </context>
 </TS>

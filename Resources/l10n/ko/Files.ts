@@ -108,6 +108,10 @@
             <translation>"%1" 목록을 가져올 수 없습니다: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>이 파일의 폴더가 더 이상 없습니다</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1은(는) 휴지통(%2)과 다른 파일 시스템에 있어서 그곳으로 옮길 수 없습니다. 원래 자리에 그대로 있습니다. 없애야 한다면 파일 관리자나 터미널에서 삭제하세요.</translation>
         </message>

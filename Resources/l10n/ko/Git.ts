@@ -396,10 +396,6 @@
             <translation>마지막 커밋을 수정할까요?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>수정</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · 자동 가져오기 꺼짐(%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>먼저 충돌을 해결하세요: %1에 충돌 표시가 남아 있습니다</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>이 충돌을 읽을 수 없습니다</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>변경됨</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>이름 변경이 취소됩니다. "%1"은(는) 마지막 커밋의 상태로 돌아오고, "%2"은(는) 스테이징이 해제되어 휴지통으로 이동되며, 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>마지막 커밋 이후 새로 추가된 파일입니다. 스테이징이 해제되고 파일은 휴지통으로 이동되며, 휴지통에서 되돌릴 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>먼저 충돌을 해결하세요: %1이(가) 아직 충돌 상태입니다. 자동 스테이징은 충돌한 파일을 해결된 것으로 처리하지 않습니다. 각 파일을 열어 해결됨으로 표시하세요.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>충돌 표시가 남아 있는 "%1"을(를) 해결됨으로 표시할까요?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1번째 줄부터 git의 충돌 표시(&lt;&lt;&lt;&lt;&lt;&lt;&lt;, =======, &gt;&gt;&gt;&gt;&gt;&gt;&gt;)가 아직 남아 있습니다. 해결됨으로 표시하면 표시가 그대로 스테이징되어 다음 커밋에 포함됩니다.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 병합 중</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>병합 진행 중</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>리베이스가 진행 중입니다. 지금은 커밋이 따로 커밋을 만들지 않습니다. 터미널에서 리베이스를 계속하거나(git rebase --continue) 중단하세요(git rebase --abort).</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>지금 스테이징된 내용도 마지막 커밋에 들어갑니다. 메시지를 입력했다면 이전 커밋 메시지를 대체합니다.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 외 %2개</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>그래도 제거하면 그 안의 변경 사항과 추적되지 않는 파일이 영구히 삭제되며, 휴지통으로 이동되지 않습니다: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>로컬에 없습니다. 이 부분 클론은 아직 내려받지 않았습니다. 터미널에서 git을 실행해 내려받으세요(예: git show).</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>%1의 변경 사항을 덮어쓰게 됩니다. 먼저 커밋하거나 스태시한 다음 다시 시도하세요.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>추적되지 않는 파일 %1을(를) 덮어쓰게 됩니다. 먼저 옮기거나 삭제한 다음 다시 시도하세요.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 외 %2개</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>%1을(를) 이동할 수 없었습니다: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>도구 출력 압축</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>git, 검색, 파일 목록, 빌드 로그의 장황한 출력을 모델에 닿기 전에 줄입니다.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>컨텍스트 압축</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>코딩 에이전트를 컨텍스트를 압축하는 로컬 프록시를 거쳐 실행합니다.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>답변 압축</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>코드와 명령은 그대로 두고 답변을 짧게 만듭니다.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>코드 줄이기</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>기존 해법을 재사용하고 과도한 설계를 피합니다.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>UI에 분명한 방향 부여</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>의도한 타이포그래피, 레이아웃, 모션, 시각 스타일로 개성 있는 랜딩 페이지와 포트폴리오를 디자인합니다.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>인터페이스 다듬기</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>타이포그래피, 색상, 레이아웃, 접근성 가이드로 인터페이스를 설계하고 비평하고 점검하고 다듬습니다.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>스크롤 기반 웹사이트 만들기</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>스크롤 기반 동영상, 겹겹의 장면, 반응형 모션으로 인터랙티브한 랜딩 페이지를 기획하고 만듭니다.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>디자인 언어 추출</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>스크린샷과 참고 사이트를 디자인 토큰, 스타일, 시각 효과로 바꾼 뒤 그 프로필로 만듭니다.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>디자인 엔지니어를 위한 스킬</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>기본 UI 품질, 접근성, 모션 성능, 메타데이터, DESIGN.md 생성을 위한 스킬을 고릅니다.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>애플리케이션 보안 검토</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>인증, API 엔드포인트, 입력 검증, 시크릿, 민감한 데이터 처리를 검토합니다. ECC에서 Security Review 스킬만 설치합니다.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Mac 제어</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>에이전트가 Mac을 사용하게 합니다. 화면을 보고 앱과 브라우저를 열고 클릭하고 입력하고 확인합니다. 설치하면 Peekaboo CLI와 스킬이 추가됩니다.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>작업 계획, 테스트, 검토</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>계획, 테스트 주도 개발, 체계적인 디버깅, 코드 리뷰를 위한 스킬을 고릅니다.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>타입이 있는 결정으로 AI 기능 만들기</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>분류, 순위 매기기, 추출, 검증을 위한 TypeSafe 가이드를 에이전트에 제공합니다. 선택 사항: 본인의 TypeSafe API 키를 사용할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Obsidian 보관함으로 작업</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Obsidian Markdown, Bases, Canvas, Obsidian CLI, 깔끔한 웹 페이지 추출을 위한 완전한 스킬 팩입니다.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>로컬 지식 검색</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>키워드, 의미 검색, 로컬 모델 재순위로 노트와 문서를 검색합니다.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>세션 간 기억 유지</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>에이전트와 Obsidian이 함께 쓸 수 있는 로컬 Markdown 파일에 재사용 가능한 지식을 저장합니다.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>연결된 디지털 두뇌 만들기</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>문서, 리서치, 에이전트 대화를 잘 관리되고 서로 연결된 Obsidian 위키로 바꿉니다.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>시간에 따라 사실 연결</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>사실과 관계, 그리고 시간에 따른 변화를 담은 검색 가능한 지식 그래프를 만듭니다.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>에이전트에 장기 기억 부여</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>데이터에서 연결된 지식을 추출하고 코딩 에이전트 세션 간에 다시 불러옵니다.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>설치할 스킬을 고르세요. 새 에이전트 세션을 시작하고 using-superpowers를 호출하면 워크플로가 시작됩니다. 스킬 파일만 설치되며 세션 시작 시 자동 훅은 포함되지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>자신의 문서 모음을 추가한 뒤 MCP 서버를 연결하거나 에이전트에서 CLI를 사용하세요.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>MCP로 Basic Memory를 Claude나 Codex에 연결하고 사용할 노트 프로젝트를 고르세요.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>설정 안내에서 보관함과 대상 에이전트를 고르세요. CLI를 설치해도 대화를 가져오거나 에이전트 설정을 바꾸지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>그래프 데이터베이스, LLM 제공자, MCP 연결 설정이 필요합니다. 프로젝트의 설정 안내를 따르세요.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>메모리 서비스와 Claude 또는 Codex 연동을 설정하세요. 프로젝트 안내에서 로컬 및 호스팅 구성을 다룹니다.</translation>
+        </message>
     </context>
 </TS>

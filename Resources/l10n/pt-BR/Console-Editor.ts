@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Outro app alterou este arquivo. Ao salvar, você escolhe qual versão manter.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>Salvar "%1" como</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>A pasta dele não existe mais. Digite um caminho no projeto; as pastas que faltam serão criadas.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Caminho no projeto</translation>
+        </message>
     </context>
 </TS>

@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Arquivos</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>As alterações não salvas ficam no editor, e salvá-las grava o arquivo de novo. Você pode recuperá-lo no Lixo.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>As alterações não salvas em %1 ficam no editor, e ao salvá-las você escolhe onde colocá-las. Você pode recuperá-lo no Lixo.</translation>
+        </message>
     </context>
 </TS>

@@ -108,6 +108,10 @@
             <translation>Não foi possível listar "%1": %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>A pasta deste arquivo não existe mais</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 está em outro sistema de arquivos que não o da lixeira (%2), por isso não pode ser movido para lá. Ele continua onde estava: apague-o no gerenciador de arquivos ou em um terminal se ele deve sair.</translation>
         </message>

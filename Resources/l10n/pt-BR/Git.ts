@@ -392,10 +392,6 @@
             <translation>Corrigir o último commit?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Se você digitou uma mensagem, ela substitui a mensagem anterior do commit.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Corrigir</translation>
         </message>
@@ -1016,10 +1012,6 @@
             <translation>%1 · busca automática desativada (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Resolva os conflitos primeiro: ainda há marcadores de conflito em %1</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Não é possível ler este conflito</translation>
         </message>
@@ -1093,16 +1085,60 @@
             <translation>Alterados</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>A renomeação é desfeita: "%1" volta como está no último commit, e "%2" sai da preparação e é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Ele é novo desde o último commit: sai da preparação e o arquivo é movido para o Lixo, de onde você pode recuperá-lo.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Resolva os conflitos primeiro: %1 ainda em conflito. O Auto-preparar nunca considera resolvido um arquivo em conflito: abra cada um e marque-o como resolvido.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Marcar "%1" como resolvido com marcadores de conflito nele?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>A partir da linha %1, o texto ainda tem os marcadores de conflito do git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= e &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marcado como resolvido, eles são preparados como estão e entram no próximo commit.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Mesclagem de %1 em andamento</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Mesclagem em andamento</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Um rebase está em andamento: o Commit não faz um commit próprio agora. Continue-o (git rebase --continue) ou cancele-o (git rebase --abort) em um terminal.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>O que está preparado agora também entra no último commit. Se você digitou uma mensagem, ela substitui a mensagem anterior do commit.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 e mais %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Removê-la mesmo assim apaga de vez as alterações e os arquivos não rastreados nela; eles não vão para o Lixo: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Não disponível localmente: este clone parcial ainda não o baixou. Execute o git em um terminal para baixá-lo, por exemplo git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>Suas alterações em %1 seriam sobrescritas: faça commit ou stash delas primeiro e tente de novo.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Os arquivos não rastreados %1 seriam sobrescritos: mova-os ou apague-os primeiro e tente de novo.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 e mais %2</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

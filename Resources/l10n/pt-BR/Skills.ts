@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>Não foi possível mover %1: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Comprimir a saída das ferramentas</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>Enxuga a saída ruidosa do git, de buscas, listagens de arquivos e logs de build antes que cheguem ao modelo.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Comprimir o contexto</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Execute seu agente de programação por um proxy local que comprime o contexto.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Comprimir as respostas</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Respostas mais curtas, mantendo código e comandos intactos.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Escrever menos código</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Reaproveite soluções existentes e evite complexidade desnecessária.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Dê uma direção clara à sua interface</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>Crie landing pages e portfólios marcantes, com tipografia, layout, movimento e estilo visual intencionais.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Aprimore sua interface</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Dê forma, critique, audite e refine interfaces com orientações de tipografia, cor, layout e acessibilidade.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Crie sites guiados pela rolagem</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Planeje e crie landing pages interativas com vídeo guiado pela rolagem, cenas em camadas e movimento responsivo.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Extraia uma linguagem de design</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Transforme capturas de tela e sites de referência em tokens de design, estilo e efeitos visuais e construa a partir desse perfil.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Skills para design engineers</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Escolha skills para a qualidade básica da interface, acessibilidade, desempenho de animações, metadados e geração do DESIGN.md.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Revise a segurança da aplicação</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Revisa autenticação, endpoints da API, validação de entradas, segredos e tratamento de dados sensíveis. Instala apenas a skill Security Review do ECC.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Controle seu Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Peça ao seu agente para usar o seu Mac: ele vê a tela, abre apps e navegadores, clica, digita e confere. A instalação adiciona a CLI Peekaboo e a skill dela.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Planeje, teste e revise seu trabalho</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Escolha skills para planejamento, desenvolvimento orientado a testes, depuração sistemática e revisão de código.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>Crie recursos de IA com decisões tipadas</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Dê ao seu agente as orientações do TypeSafe para classificação, ranqueamento, extração e verificação. Opcional: use sua própria chave de API do TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Trabalhe com seu cofre do Obsidian</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Um pacote completo de skills para o Markdown do Obsidian, Bases, Canvas, a CLI do Obsidian e a extração limpa de páginas da web.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Pesquise seu conhecimento local</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Pesquise notas e documentos com palavras-chave, busca semântica e reordenação por um modelo local.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Mantenha a memória entre sessões</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Guarde conhecimento reutilizável em arquivos Markdown locais que seus agentes e o Obsidian podem compartilhar.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Construa um cérebro digital conectado</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Transforme documentos, pesquisas e conversas com agentes em uma wiki do Obsidian mantida e com links cruzados.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Conecte fatos ao longo do tempo</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Crie um grafo de conhecimento pesquisável de fatos, relações e de como mudam ao longo do tempo.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Dê memória de longo prazo aos agentes</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Extraia conhecimento conectado dos seus dados e recupere-o entre sessões de agentes de programação.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>Escolha as skills que deseja instalar. Inicie uma nova sessão do agente e chame using-superpowers para começar o fluxo. Isto instala arquivos de skills; hooks automáticos de início de sessão não estão incluídos.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>Adicione suas próprias coleções de documentos e depois conecte o servidor MCP ou use a CLI pelo seu agente.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Conecte o Basic Memory ao Claude ou ao Codex por MCP e escolha qual projeto de notas usar.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Escolha um cofre e os agentes de destino no guia de configuração. Instalar a CLI não importa conversas nem altera a configuração dos agentes.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Requer um banco de dados de grafos, um provedor de LLM e a configuração da conexão MCP. Siga o guia de configuração do projeto.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Configure o serviço de memória e a integração dele com o Claude ou o Codex. O guia do projeto cobre configurações locais e hospedadas.</translation>
+        </message>
     </context>
 </TS>

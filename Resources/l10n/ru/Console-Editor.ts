@@ -203,5 +203,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Другое приложение изменило этот файл. При сохранении будет задан вопрос, какую версию оставить.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>Сохранить «%1» как</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>Его папки больше нет. Введите путь в проекте; недостающие папки будут созданы.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Путь в проекте</translation>
+        </message>
     </context>
 </TS>

@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Файлы</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>Несохранённые изменения останутся в редакторе, а при сохранении файл будет записан заново. Его можно вернуть из корзины.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>Несохранённые изменения в %1 останутся в редакторе, а при сохранении будет спрошено, куда их записать. Его можно вернуть из корзины.</translation>
+        </message>
     </context>
 </TS>

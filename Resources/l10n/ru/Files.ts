@@ -108,6 +108,10 @@
             <translation>Не удалось получить список «%1»: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Папки этого файла больше нет</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 находится в другой файловой системе, чем корзина (%2), поэтому его нельзя туда переместить. Он остался на месте: удалите его в файловом менеджере или терминале, если он не нужен.</translation>
         </message>

@@ -392,10 +392,6 @@
             <translation>Изменить последний коммит?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Если вы ввели сообщение, оно заменит прежнее сообщение коммита.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Изменить</translation>
         </message>
@@ -1016,10 +1012,6 @@
             <translation>%1 · автоматическое получение выключено (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Сначала разрешите конфликты: в %1 остались маркеры конфликта</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Не удаётся прочитать этот конфликт</translation>
         </message>
@@ -1093,16 +1085,60 @@
             <translation>Изменено</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Переименование будет отменено: «%1» вернётся в том виде, в каком он есть в последнем коммите, а «%2» будет убран из подготовленных и перемещён в корзину, откуда его можно вернуть.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Этот файл появился после последнего коммита: он будет убран из подготовленных и перемещён в корзину, откуда его можно вернуть.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Сначала разрешите конфликты: %1 всё ещё в конфликте. Автоподготовка никогда не считает конфликтный файл решённым: откройте каждый и отметьте его как решённый.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Отметить «%1» как решённый, хотя в нём остались маркеры конфликта?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Начиная со строки %1 в тексте остались маркеры конфликта git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= и &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Если отметить файл как решённый, они будут подготовлены как есть и попадут в следующий коммит.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Слияние %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Идёт слияние</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Идёт перебазирование: сейчас кнопка «Коммит» не создаёт собственного коммита. Продолжите его (git rebase --continue) или прервите (git rebase --abort) в терминале.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Всё, что сейчас подготовлено, тоже войдёт в последний коммит. Если вы ввели сообщение, оно заменит прежнее сообщение коммита.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 и ещё %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Если всё же удалить его, изменения и неотслеживаемые файлы в нём будут удалены безвозвратно, а не перемещены в корзину: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Нет локально: этот частичный клон ещё не загрузил это. Запустите git в терминале, чтобы загрузить, например git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>Ваши изменения в %1 будут перезаписаны: сначала закоммитьте их или уберите в stash, затем повторите попытку.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Неотслеживаемые файлы %1 будут перезаписаны: сначала переместите или удалите их, затем повторите попытку.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 и ещё %2</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>Не удалось переместить %1: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Сжатие вывода инструментов</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>Сокращает многословный вывод git, поиска, списков файлов и журналов сборки, прежде чем он попадёт к модели.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Сжатие контекста</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Запускает вашего агента для программирования через локальный прокси, сжимающий контекст.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Сжатие ответов</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Более короткие ответы, код и команды остаются без изменений.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Меньше кода</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Используйте готовые решения и избегайте переусложнения.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Чёткое направление для интерфейса</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>Создавайте выразительные лендинги и портфолио с продуманной типографикой, компоновкой, анимацией и визуальным стилем.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Доводка интерфейса</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Проектируйте, критикуйте, проверяйте и дорабатывайте интерфейсы с подсказками по типографике, цвету, компоновке и доступности.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Сайты со скролл-анимацией</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Планируйте и создавайте интерактивные лендинги с видео, управляемым прокруткой, многослойными сценами и адаптивной анимацией.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Извлечь язык дизайна</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Превращает скриншоты и сайты-образцы в дизайн-токены, стиль и визуальные эффекты, а затем строит по этому профилю.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Навыки для дизайн-инженеров</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Выберите навыки для базового качества интерфейса, доступности, производительности анимации, метаданных и создания DESIGN.md.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Проверка безопасности приложения</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Проверяет аутентификацию, конечные точки API, проверку ввода, секреты и обработку конфиденциальных данных. Из ECC устанавливается только навык Security Review.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Управление Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Попросите агента поработать на вашем Mac: он видит экран, открывает приложения и браузеры, нажимает, печатает и проверяет. Установка добавляет CLI Peekaboo и его навык.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Планирование, тесты и ревью</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Выберите навыки для планирования, разработки через тестирование, систематической отладки и ревью кода.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>ИИ-функции с типизированными решениями</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Даёт агенту подсказки TypeSafe для классификации, ранжирования, извлечения и проверки. По желанию: используйте свой ключ API TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Работа с хранилищем Obsidian</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Полный набор навыков для Markdown в Obsidian, Bases, Canvas, CLI Obsidian и аккуратного извлечения веб-страниц.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Поиск по локальным знаниям</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Ищет по заметкам и документам по ключевым словам, семантическим поиском и с переранжированием локальной моделью.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Память между сеансами</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Хранит знания для повторного использования в локальных файлах Markdown, общих для ваших агентов и Obsidian.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Связанный цифровой мозг</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Превращает документы, исследования и беседы с агентами в поддерживаемую вики Obsidian с перекрёстными ссылками.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Связи фактов во времени</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Строит граф знаний с поиском: факты, связи и их изменения во времени.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Долговременная память агентов</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Извлекает связанные знания из ваших данных и вспоминает их между сеансами агентов для программирования.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>Выберите навыки для установки. Начните новый сеанс агента и вызовите using-superpowers, чтобы запустить процесс. Устанавливаются файлы навыков; автоматические хуки при начале сеанса не входят.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>Добавьте свои коллекции документов, затем подключите сервер MCP или используйте CLI из агента.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Подключите Basic Memory к Claude или Codex через MCP и выберите, какой проект заметок использовать.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Выберите хранилище и целевых агентов в руководстве по настройке. Установка CLI не импортирует беседы и не меняет настройки агентов.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Нужны графовая база данных, поставщик LLM и настроенное подключение MCP. Следуйте руководству по настройке проекта.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Настройте сервис памяти и его интеграцию с Claude или Codex. В руководстве проекта описаны локальные и облачные конфигурации.</translation>
+        </message>
     </context>
 </TS>

@@ -203,5 +203,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Інший застосунок змінив цей файл. Під час збереження буде запитано, яку версію залишити.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>Зберегти «%1» як</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>Його теки більше немає. Введіть шлях у проєкті; відсутні теки буде створено.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Шлях у проєкті</translation>
+        </message>
     </context>
 </TS>

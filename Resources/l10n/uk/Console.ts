@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Файли</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>Незбережені зміни залишаться в редакторі, а збереження запише файл знову. Його можна повернути з кошика.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>Незбережені зміни в %1 залишаться в редакторі, а під час збереження буде запитано, куди їх записати. Його можна повернути з кошика.</translation>
+        </message>
     </context>
 </TS>

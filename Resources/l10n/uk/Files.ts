@@ -108,6 +108,10 @@
             <translation>Не вдалося отримати список «%1»: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Теки цього файлу більше немає</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 розташовано в іншій файловій системі, ніж кошик (%2), тому його не можна туди перемістити. Він лишився на місці: видаліть його у файловому менеджері або терміналі, якщо він не потрібен.</translation>
         </message>

@@ -396,10 +396,6 @@
             <translation>Змінити останній коміт?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Змінити</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · автоматичне отримання вимкнено (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Спершу розв’яжіть конфлікти: у %1 лишилися позначки конфлікту</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Не вдається прочитати цей конфлікт</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>Змінено</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Перейменування буде скасовано: «%1» повернеться в тому вигляді, у якому він є в останньому коміті, а «%2» буде прибрано з підготовлених й переміщено до кошика, звідки його можна повернути.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>Цей файл з’явився після останнього коміту: його буде прибрано з підготовлених й переміщено до кошика, звідки його можна повернути.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Спершу розв’яжіть конфлікти: %1 досі в конфлікті. Автопідготовка ніколи не вважає конфліктний файл розв’язаним: відкрийте кожен і позначте його як розв’язаний.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Позначити «%1» як розв’язаний, хоча в ньому лишилися маркери конфлікту?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>Починаючи з рядка %1 у тексті лишилися маркери конфлікту git (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= і &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Якщо позначити файл як розв’язаний, їх буде підготовлено як є, і вони потраплять до наступного коміту.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>Злиття %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Триває злиття</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Триває перебазування: зараз кнопка «Коміт» не створює власного коміту. Продовжте його (git rebase --continue) або перервіть (git rebase --abort) у терміналі.</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Усе, що зараз підготовлено, теж увійде до останнього коміту. Якщо ви ввели повідомлення, воно замінить попереднє повідомлення коміту.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 і ще %2</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Якщо все ж вилучити його, зміни й невідстежувані файли в ньому буде видалено назавжди, а не переміщено до кошика: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Немає локально: цей частковий клон ще не завантажив це. Запустіть git у терміналі, щоб завантажити, наприклад git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>Ваші зміни в %1 буде перезаписано: спершу закомітьте їх або сховайте в stash, потім спробуйте знову.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Невідстежувані файли %1 буде перезаписано: спершу перемістіть або видаліть їх, потім спробуйте знову.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 і ще %2</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

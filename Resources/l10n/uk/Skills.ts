@@ -659,5 +659,181 @@
             <source>Could not move %1: %2.</source>
             <translation>Не вдалося перемістити %1: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Стиснення виводу інструментів</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>Скорочує багатослівний вивід git, пошуку, списків файлів і журналів збірки, перш ніж він потрапить до моделі.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Стиснення контексту</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Запускає вашого агента для програмування через локальний проксі, що стискає контекст.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Стиснення відповідей</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Коротші відповіді, код і команди залишаються без змін.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Менше коду</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Використовуйте наявні рішення й уникайте надмірного ускладнення.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Чіткий напрям для інтерфейсу</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>Створюйте виразні лендинги й портфоліо з продуманою типографікою, компонуванням, анімацією та візуальним стилем.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Шліфування інтерфейсу</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Проєктуйте, критикуйте, перевіряйте й доопрацьовуйте інтерфейси з порадами щодо типографіки, кольору, компонування та доступності.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Сайти зі скрол-анімацією</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Плануйте й створюйте інтерактивні лендинги з відео, керованим прокручуванням, багатошаровими сценами та адаптивною анімацією.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Видобути мову дизайну</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Перетворює знімки екрана й сайти-зразки на дизайн-токени, стиль і візуальні ефекти, а потім будує за цим профілем.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Навички для дизайн-інженерів</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Виберіть навички для базової якості інтерфейсу, доступності, продуктивності анімації, метаданих і створення DESIGN.md.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Перевірка безпеки застосунку</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Перевіряє автентифікацію, кінцеві точки API, перевірку введення, секрети й обробку конфіденційних даних. З ECC встановлюється лише навичка Security Review.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Керування Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Попросіть агента попрацювати на вашому Mac: він бачить екран, відкриває застосунки й браузери, натискає, друкує й перевіряє. Встановлення додає CLI Peekaboo та його навичку.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Планування, тести й рев’ю</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Виберіть навички для планування, розробки через тестування, систематичного налагодження та рев’ю коду.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>ШІ-функції з типізованими рішеннями</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Дає агентові підказки TypeSafe для класифікації, ранжування, видобування та перевірки. За бажанням: використовуйте власний ключ API TypeSafe.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Робота зі сховищем Obsidian</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Повний набір навичок для Markdown в Obsidian, Bases, Canvas, CLI Obsidian і охайного видобування вебсторінок.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Пошук у локальних знаннях</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Шукає в нотатках і документах за ключовими словами, семантичним пошуком і з переранжуванням локальною моделлю.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Пам’ять між сеансами</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Зберігає знання для повторного використання в локальних файлах Markdown, спільних для ваших агентів і Obsidian.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Пов’язаний цифровий мозок</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Перетворює документи, дослідження й розмови з агентами на підтримувану вікі Obsidian із перехресними посиланнями.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Зв’язки фактів у часі</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Будує граф знань із пошуком: факти, зв’язки та їхні зміни в часі.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Довготривала пам’ять агентів</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Видобуває пов’язані знання з ваших даних і пригадує їх між сеансами агентів для програмування.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>Виберіть навички для встановлення. Почніть новий сеанс агента й викличте using-superpowers, щоб запустити процес. Встановлюються файли навичок; автоматичні хуки на початку сеансу не входять.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>Додайте власні колекції документів, потім підключіть сервер MCP або використовуйте CLI з агента.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Підключіть Basic Memory до Claude або Codex через MCP і виберіть, який проєкт нотаток використовувати.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Виберіть сховище й цільових агентів у посібнику з налаштування. Встановлення CLI не імпортує розмови й не змінює налаштування агентів.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Потрібні графова база даних, постачальник LLM і налаштоване підключення MCP. Дотримуйтеся посібника з налаштування проєкту.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Налаштуйте сервіс пам’яті та його інтеграцію з Claude або Codex. У посібнику проєкту описано локальні й хмарні конфігурації.</translation>
+        </message>
     </context>
 </TS>

@@ -203,5 +203,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>Boshqa ilova bu faylni oʻzgartirdi. Saqlashda qaysi versiya qolishi soʻraladi.</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>“%1” ni boshqa nomda saqlash</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>Uning jildi endi mavjud emas. Loyihadagi yo‘lni kiriting; yetishmagan jildlar yaratiladi.</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>Loyihadagi yo‘l</translation>
+        </message>
     </context>
 </TS>

@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>Fayllar</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>Saqlanmagan o‘zgarishlar muharrirda qoladi, ularni saqlash faylni qayta yozadi. Uni savatdan qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>%1 dagi saqlanmagan o‘zgarishlar muharrirda qoladi, ularni saqlashda qayerga qo‘yish so‘raladi. Uni savatdan qaytarib olishingiz mumkin.</translation>
+        </message>
     </context>
 </TS>

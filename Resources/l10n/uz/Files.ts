@@ -108,6 +108,10 @@
             <translation>“%1” ro‘yxatini olib bo‘lmadi: %2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>Bu faylning jildi endi mavjud emas</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 chiqindilar qutisidan (%2) boshqa fayl tizimida joylashgan, shuning uchun uni u yerga koʻchirib boʻlmaydi. U joyida turibdi: kerak boʻlmasa, uni fayl menejerida yoki terminalda oʻchiring.</translation>
         </message>

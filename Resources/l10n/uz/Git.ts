@@ -392,10 +392,6 @@
             <translation>Oxirgi commit tuzatilsinmi?</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>Agar xabar kiritgan boʻlsangiz, u oldingi commit xabarini almashtiradi.</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>Tuzatish</translation>
         </message>
@@ -1016,10 +1012,6 @@
             <translation>%1 · avtomatik olish o‘chirilgan (%2)</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>Avval ziddiyatlarni hal qiling: %1 da ziddiyat belgilari qolgan</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>Bu ziddiyatni o‘qib bo‘lmaydi</translation>
         </message>
@@ -1093,16 +1085,60 @@
             <translation>Oʻzgargan</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>Qayta nomlash bekor qilinadi: “%1” oxirgi commitdagi holatida qaytadi, “%2” esa tayyorlanganlardan olinib, savatga ko‘chiriladi, undan uni qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>U oxirgi commitdan keyin qo‘shilgan: tayyorlanganlardan olinadi va fayl savatga ko‘chiriladi, undan uni qaytarib olishingiz mumkin.</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>Avval ziddiyatlarni hal qiling: %1 hali ziddiyatda. Avto-tayyorlash ziddiyatdagi faylni hech qachon hal qilingan deb olmaydi: har birini oching va hal qilingan deb belgilang.</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>Ichida ziddiyat belgilari bor “%1” hal qilingan deb belgilansinmi?</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>%1-qatordan boshlab matnda hali git ziddiyat belgilari (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= va &gt;&gt;&gt;&gt;&gt;&gt;&gt;) bor. Hal qilingan deb belgilansa, ular boricha tayyorlanadi va keyingi commitga kiradi.</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>%1 birlashtirilmoqda</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>Birlashtirish davom etmoqda</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>Rebase davom etmoqda: hozir Commit o‘zining commitini yaratmaydi. Uni terminalda davom ettiring (git rebase --continue) yoki bekor qiling (git rebase --abort).</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>Hozir tayyorlangan hamma narsa ham oxirgi commitga kiradi. Agar xabar kiritgan boʻlsangiz, u oldingi commit xabarini almashtiradi.</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 va yana %2 ta</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>Baribir olib tashlansa, undagi o‘zgarishlar va kuzatilmagan fayllar butunlay o‘chiriladi, savatga tushmaydi: %1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>Mahalliy mavjud emas: bu qisman klon uni hali yuklab olmagan. Yuklab olish uchun terminalda git buyrugʻini ishga tushiring, masalan git show.</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>%1 dagi oʻzgarishlaringiz ustidan yozib yuboriladi: avval ularni commit yoki stash qiling, soʻng qayta urinib koʻring.</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>Kuzatilmagan %1 fayllari ustidan yozib yuboriladi: avval ularni koʻchiring yoki oʻchiring, soʻng qayta urinib koʻring.</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 va yana %2 ta</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

@@ -659,5 +659,181 @@
             <source>Could not move %1: %2.</source>
             <translation>%1 ni koʻchirib boʻlmadi: %2.</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>Vosita chiqishini siqish</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>git, qidiruv, fayl ro‘yxatlari va build jurnallarining ortiqcha chiqishini modelga yetib borishidan oldin qisqartiradi.</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>Kontekstni siqish</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>Dasturlash agentingizni kontekstni siquvchi mahalliy proksi orqali ishga tushiring.</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>Javoblarni siqish</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>Kod va buyruqlarni o‘zgartirmagan holda qisqaroq javoblar.</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>Kamroq kod yozish</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>Mavjud yechimlardan qayta foydalaning va ortiqcha murakkablikdan qoching.</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>Interfeysingizga aniq yo‘nalish bering</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>O‘ylangan tipografiya, joylashuv, harakat va vizual uslub bilan o‘ziga xos landing sahifalar va portfoliolar yarating.</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>Interfeysingizni sayqallang</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>Tipografiya, rang, joylashuv va qulaylik bo‘yicha ko‘rsatmalar bilan interfeyslarni shakllantiring, tanqid qiling, tekshiring va sayqallang.</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>Aylantirishga bog‘liq veb-saytlar yaratish</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>Aylantirishga bog‘liq video, qatlamli sahnalar va moslashuvchan harakat bilan interaktiv landing sahifalarni rejalashtiring va yarating.</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>Dizayn tilini ajratib olish</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>Skrinshotlar va namuna saytlarni dizayn tokenlari, uslub va vizual effektlarga aylantiradi, so‘ng shu profil asosida quradi.</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>Dizayn muhandislari uchun ko‘nikmalar</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>Interfeysning asosiy sifati, qulaylik, animatsiya unumdorligi, metama’lumotlar va DESIGN.md yaratish uchun ko‘nikmalarni tanlang.</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>Ilova xavfsizligini tekshirish</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>Autentifikatsiya, API nuqtalari, kiritishni tekshirish, maxfiy ma’lumotlar va nozik ma’lumotlar bilan ishlashni tekshiradi. ECC dan faqat Security Review ko‘nikmasini o‘rnatadi.</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>Mac’ni boshqarish</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>Agentingizdan Mac’ingizdan foydalanishni so‘rang: u ekranni ko‘radi, ilovalar va brauzerlarni ochadi, bosadi, yozadi va tekshiradi. O‘rnatish Peekaboo CLI va uning ko‘nikmasini qo‘shadi.</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>Ishingizni rejalashtiring, sinang va ko‘rib chiqing</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>Rejalashtirish, testga asoslangan ishlab chiqish, tizimli nosozliklarni tuzatish va kodni ko‘rib chiqish uchun ko‘nikmalarni tanlang.</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>Tiplangan qarorlar bilan sun’iy intellekt funksiyalarini yaratish</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>Agentingizga tasniflash, saralash, ajratib olish va tekshirish bo‘yicha TypeSafe ko‘rsatmalarini bering. Ixtiyoriy: o‘zingizning TypeSafe API kalitingizdan foydalaning.</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>Obsidian omboringiz bilan ishlash</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>Obsidian Markdown, Bases, Canvas, Obsidian CLI va veb-sahifalarni toza ajratib olish uchun to‘liq ko‘nikmalar to‘plami.</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>Mahalliy bilimlaringizdan qidirish</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>Qaydlar va hujjatlardan kalit so‘zlar, semantik qidiruv va mahalliy model orqali qayta saralash bilan qidiradi.</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>Seanslar orasida xotirani saqlash</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>Qayta ishlatiladigan bilimlarni agentlaringiz va Obsidian birga foydalana oladigan mahalliy Markdown fayllarda saqlang.</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>Bog‘langan raqamli miya yaratish</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>Hujjatlar, tadqiqotlar va agentlar bilan suhbatlarni yuritiladigan, o‘zaro bog‘langan Obsidian vikisiga aylantiradi.</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>Vaqt davomida faktlarni bog‘lash</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>Faktlar, aloqalar va ularning vaqt o‘tishi bilan o‘zgarishidan iborat qidiriladigan bilimlar grafini yaratadi.</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>Agentlarga uzoq muddatli xotira berish</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>Ma’lumotlaringizdan bog‘langan bilimlarni ajratib oladi va dasturlash agentlari seanslari orasida eslab qoladi.</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>O‘rnatmoqchi bo‘lgan ko‘nikmalarni tanlang. Yangi agent seansini boshlang va ish jarayonini boshlash uchun using-superpowers ni chaqiring. Bu ko‘nikma fayllarini o‘rnatadi; seans boshlanishidagi avtomatik hooklar kirmaydi.</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>O‘z hujjat to‘plamlaringizni qo‘shing, so‘ng MCP serverini ulang yoki agentingizdan CLI dan foydalaning.</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>Basic Memory ni MCP orqali Claude yoki Codex ga ulang va qaysi qaydlar loyihasidan foydalanishni tanlang.</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>Sozlash qo‘llanmasida omborni va maqsadli agentlarni tanlang. CLI ni o‘rnatish suhbatlarni import qilmaydi va agent sozlamalarini o‘zgartirmaydi.</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>Graf ma’lumotlar bazasi, LLM provayderi va MCP ulanishini sozlash kerak. Loyihaning sozlash qo‘llanmasiga amal qiling.</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>Xotira xizmatini va uning Claude yoki Codex bilan integratsiyasini sozlang. Loyiha qo‘llanmasida mahalliy va xostingdagi sozlamalar yoritilgan.</translation>
+        </message>
     </context>
 </TS>

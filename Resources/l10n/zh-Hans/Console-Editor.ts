@@ -199,5 +199,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>另一个应用更改了此文件。保存时会询问保留哪个版本。</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>将“%1”另存为</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>它所在的文件夹已不存在。请输入项目中的路径；缺少的文件夹会被创建。</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>项目中的路径</translation>
+        </message>
     </context>
 </TS>

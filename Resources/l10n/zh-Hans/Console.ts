@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>文件</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>未保存的更改会留在编辑器中，保存时会重新写入该文件。你可以从废纸篓中放回。</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>%1 中未保存的更改会留在编辑器中，保存时会询问放在哪里。你可以从废纸篓中放回。</translation>
+        </message>
     </context>
 </TS>

@@ -108,6 +108,10 @@
             <translation>无法列出“%1”：%2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>此文件所在的文件夹已不存在</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 与回收站（%2）不在同一个文件系统上，因此无法移到那里。它仍在原处：如需删除，请在文件管理器或终端中删除。</translation>
         </message>

@@ -396,10 +396,6 @@
             <translation>修改上一次提交？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>如果你输入了信息，它将替换之前的提交信息。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修改</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · 自动获取已关闭（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>请先解决冲突：%1 中仍有冲突标记</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>无法读取此冲突</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>已更改</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>将撤销重命名：“%1”恢复为上一次提交中的样子，“%2”将取消暂存并移到废纸篓，你可以从那里放回。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>它是上一次提交之后新增的：将取消暂存，文件会移到废纸篓，你可以从那里放回。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>请先解决冲突：%1 仍处于冲突状态。自动暂存绝不会把冲突文件当作已解决：请逐个打开并标记为已解决。</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>“%1”中仍有冲突标记，仍要标记为已解决吗？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>从第 %1 行起，文本中仍有 git 的冲突标记（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。标记为已解决后，它们会原样暂存，并进入下一次提交。</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>正在合并 %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>正在合并</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>正在变基：此时“提交”不会单独创建提交。请在终端中继续变基（git rebase --continue）或中止变基（git rebase --abort）。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>当前已暂存的内容也会并入上一次提交。如果你输入了信息，它将替换之前的提交信息。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 及另外 %2 项</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>仍要移除的话，其中的更改和未跟踪的文件将被永久删除，不会移到废纸篓：%1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本地不可用：此部分克隆尚未下载该内容。请在终端中运行 git 下载，例如 git show。</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>你对 %1 的更改会被覆盖：请先提交或储藏这些更改，然后重试。</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>未跟踪的文件 %1 会被覆盖：请先移走或删除它们，然后重试。</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 等另外 %2 个</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

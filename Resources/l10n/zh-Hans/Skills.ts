@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>无法移动 %1：%2。</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>压缩工具输出</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>在 git、搜索、文件列表和构建日志的冗长输出到达模型之前将其精简。</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>压缩上下文</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>让你的编程代理通过本地的上下文压缩代理服务器运行。</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>压缩回复</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>回复更简短，代码和命令保持不变。</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>少写代码</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>复用现有方案，避免过度设计。</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>为你的界面确立清晰方向</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>以用心的字体排印、版式、动效和视觉风格，设计独具特色的落地页和作品集。</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>打磨你的界面</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>借助字体排印、色彩、版式和无障碍方面的指导，塑造、评审、审查并完善界面。</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>构建滚动驱动的网站</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>规划并构建带有滚动驱动视频、分层场景和响应式动效的交互落地页。</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>提炼设计语言</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>把截图和参考网站转化为设计令牌、风格和视觉效果，再依此配置构建。</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>面向设计工程师的技能</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>选择用于界面基础质量、无障碍、动效性能、元数据和生成 DESIGN.md 的技能。</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>审查应用安全</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>审查身份验证、API 端点、输入校验、密钥和敏感数据处理。只从 ECC 安装 Security Review 技能。</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>控制你的 Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>让你的代理使用你的 Mac：它能看到屏幕、打开应用和浏览器、点击、输入并核对。安装会添加 Peekaboo CLI 及其技能。</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>规划、测试并审查你的工作</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>选择用于规划、测试驱动开发、系统化调试和代码审查的技能。</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>用类型化决策构建 AI 功能</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>为你的代理提供 TypeSafe 在分类、排序、提取和校验方面的指导。可选：使用你自己的 TypeSafe API 密钥。</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>使用你的 Obsidian 仓库</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>一套完整的技能包，涵盖 Obsidian Markdown、Bases、Canvas、Obsidian CLI 和干净的网页提取。</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>搜索你的本地知识</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>通过关键词、语义搜索和本地模型重排序来搜索笔记和文档。</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>跨会话保留记忆</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>把可复用的知识存放在本地 Markdown 文件中，供你的代理和 Obsidian 共用。</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>构建互相链接的数字大脑</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>把文档、研究资料和代理对话整理成持续维护、相互链接的 Obsidian 维基。</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>随时间连接事实</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>构建可搜索的知识图谱，记录事实、关系及其随时间的变化。</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>赋予代理长期记忆</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>从你的数据中提取互相关联的知识，并在编程代理的各次会话中调用。</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>选择要安装的技能。开始新的代理会话并调用 using-superpowers 来启动工作流程。此操作会安装技能文件，不包含会话开始时的自动钩子。</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>添加你自己的文档集合，然后连接 MCP 服务器，或在代理中使用 CLI。</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>通过 MCP 将 Basic Memory 连接到 Claude 或 Codex，并选择要使用的笔记项目。</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>在设置指南中选择一个仓库和目标代理。安装 CLI 不会导入对话，也不会更改代理配置。</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>需要图数据库、LLM 提供方和 MCP 连接设置。请按照该项目的设置指南操作。</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>设置记忆服务及其与 Claude 或 Codex 的集成。该项目的指南涵盖本地和托管两种配置。</translation>
+        </message>
     </context>
 </TS>

@@ -207,5 +207,17 @@
             <source>Another app changed this file. Saving asks which version to keep.</source>
             <translation>另一個 App 更改了此檔案。儲存時會詢問要保留哪個版本。</translation>
         </message>
+        <message>
+            <source>Save "%1" As</source>
+            <translation>將「%1」另存新檔</translation>
+        </message>
+        <message>
+            <source>Its folder no longer exists. Enter a path in the project; missing folders are made.</source>
+            <translation>它所在的資料夾已不存在。請輸入專案中的路徑；缺少的資料夾會被建立。</translation>
+        </message>
+        <message>
+            <source>Path in the project</source>
+            <translation>專案中的路徑</translation>
+        </message>
     </context>
 </TS>

@@ -727,5 +727,13 @@
             <source>Files</source>
             <translation>檔案</translation>
         </message>
+        <message>
+            <source>Its unsaved changes stay in the editor, and saving them writes the file again. You can put it back from the Trash.</source>
+            <translation>未儲存的變更會留在編輯器中，儲存時會重新寫入該檔案。你可以從垃圾桶中放回。</translation>
+        </message>
+        <message>
+            <source>Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You can put it back from the Trash.</source>
+            <translation>%1 中未儲存的變更會留在編輯器中，儲存時會詢問要放在哪裡。你可以從垃圾桶中放回。</translation>
+        </message>
     </context>
 </TS>

@@ -108,6 +108,10 @@
             <translation>無法列出「%1」：%2</translation>
         </message>
         <message>
+            <source>The folder of this file no longer exists</source>
+            <translation>此檔案所在的資料夾已不存在</translation>
+        </message>
+        <message>
             <source>%1 is on another file system than the trash (%2), so it cannot be moved there. It is still where it was: delete it in the file manager or a terminal if it should go.</source>
             <translation>%1 與垃圾桶（%2）不在同一個檔案系統上，因此無法移到那裡。它仍在原處：如需刪除，請在檔案管理器或終端機中刪除。</translation>
         </message>

@@ -396,10 +396,6 @@
             <translation>修改上一次提交？</translation>
         </message>
         <message>
-            <source>If you entered a message, it replaces the previous commit message.</source>
-            <translation>如果你輸入了訊息，它將取代先前的提交訊息。</translation>
-        </message>
-        <message>
             <source>Amend</source>
             <translation>修改</translation>
         </message>
@@ -1020,10 +1016,6 @@
             <translation>%1 · 自動擷取已關閉（%2）</translation>
         </message>
         <message>
-            <source>Resolve the conflicts first: conflict markers remain in %1</source>
-            <translation>請先解決衝突：%1 中仍有衝突標記</translation>
-        </message>
-        <message>
             <source>Cannot read this conflict</source>
             <translation>無法讀取此衝突</translation>
         </message>
@@ -1097,16 +1089,60 @@
             <translation>已變更</translation>
         </message>
         <message>
+            <source>The rename is undone: "%1" comes back as the last commit has it, and "%2" is unstaged and moved to the Trash, where you can put it back.</source>
+            <translation>將復原重新命名：「%1」恢復為上一次提交中的樣子，「%2」將取消暫存並移到垃圾桶，你可以從那裡放回。</translation>
+        </message>
+        <message>
+            <source>It is new since the last commit: it is unstaged and the file is moved to the Trash, where you can put it back.</source>
+            <translation>它是上一次提交之後新增的：將取消暫存，檔案會移到垃圾桶，你可以從那裡放回。</translation>
+        </message>
+        <message>
+            <source>Resolve the conflicts first: %1 still in conflict. Auto-stage never takes a conflicted file as resolved: open each one and mark it resolved.</source>
+            <translation>請先解決衝突：%1 仍處於衝突狀態。自動暫存絕不會把衝突檔案當作已解決：請逐一開啟並標記為已解決。</translation>
+        </message>
+        <message>
+            <source>Mark "%1" resolved with conflict markers in it?</source>
+            <translation>「%1」中仍有衝突標記，仍要標記為已解決嗎？</translation>
+        </message>
+        <message>
+            <source>From line %1 the text still holds git's conflict markers (&lt;&lt;&lt;&lt;&lt;&lt;&lt;, ======= and &gt;&gt;&gt;&gt;&gt;&gt;&gt;). Marked resolved, they are staged as they stand and go into the next commit.</source>
+            <translation>從第 %1 行起，文字中仍有 git 的衝突標記（&lt;&lt;&lt;&lt;&lt;&lt;&lt;、======= 和 &gt;&gt;&gt;&gt;&gt;&gt;&gt;）。標記為已解決後，它們會原樣暫存，並進入下一次提交。</translation>
+        </message>
+        <message>
+            <source>Merging %1</source>
+            <translation>正在合併 %1</translation>
+        </message>
+        <message>
+            <source>Merge in progress</source>
+            <translation>正在合併</translation>
+        </message>
+        <message>
+            <source>A rebase is under way: Commit makes no commit of its own now. Continue it (git rebase --continue) or abort it (git rebase --abort) in a terminal.</source>
+            <translation>正在變基：此時「提交」不會單獨建立提交。請在終端機中繼續變基（git rebase --continue）或中止變基（git rebase --abort）。</translation>
+        </message>
+        <message>
+            <source>What is staged now goes into the last commit too. If you entered a message, it replaces the previous commit message.</source>
+            <translation>目前已暫存的內容也會併入上一次提交。如果你輸入了訊息，它將取代先前的提交訊息。</translation>
+        </message>
+        <message>
+            <source>%1 and %2 more</source>
+            <translation>%1 及另外 %2 項</translation>
+        </message>
+        <message>
+            <source>Removing it anyway deletes the changes and untracked files in it for good; they do not go to the Trash: %1</source>
+            <translation>仍要移除的話，其中的變更和未追蹤的檔案將被永久刪除，不會移到垃圾桶：%1</translation>
+        </message>
+        <message>
+            <source>Not available locally: this partial clone has not downloaded it yet. Run git in a terminal to download it, for example git show.</source>
+            <translation>本機無法使用：此部分複製尚未下載該內容。請在終端機中執行 git 下載，例如 git show。</translation>
+        </message>
+        <message>
             <source>Your changes to %1 would be overwritten: commit or stash them first, then try again.</source>
             <translation>你對 %1 的變更會被覆寫：請先提交或儲藏這些變更，然後再試一次。</translation>
         </message>
         <message>
             <source>The untracked files %1 would be overwritten: move or delete them first, then try again.</source>
             <translation>未追蹤的檔案 %1 會被覆寫：請先移走或刪除它們，然後再試一次。</translation>
-        </message>
-        <message>
-            <source>%1 and %2 more</source>
-            <translation>%1 等另外 %2 個</translation>
         </message>
         <message>
             <source>The remote closed the connection before it answered. Check its address and that its server is reachable, then try again.</source>

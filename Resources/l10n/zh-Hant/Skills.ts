@@ -663,5 +663,181 @@
             <source>Could not move %1: %2.</source>
             <translation>無法移動 %1：%2。</translation>
         </message>
+        <message>
+            <source>Compress tool output</source>
+            <translation>壓縮工具輸出</translation>
+        </message>
+        <message>
+            <source>Trim noisy git, search, file listings and build logs before they reach the model.</source>
+            <translation>在 git、搜尋、檔案列表與建置記錄的冗長輸出送達模型之前將其精簡。</translation>
+        </message>
+        <message>
+            <source>Compress context</source>
+            <translation>壓縮上下文</translation>
+        </message>
+        <message>
+            <source>Run your coding agent through a local context-compression proxy.</source>
+            <translation>讓你的程式設計代理透過本機的上下文壓縮代理伺服器執行。</translation>
+        </message>
+        <message>
+            <source>Compress replies</source>
+            <translation>壓縮回覆</translation>
+        </message>
+        <message>
+            <source>Shorter replies while keeping code and commands intact.</source>
+            <translation>回覆更簡短，程式碼與指令保持不變。</translation>
+        </message>
+        <message>
+            <source>Write less code</source>
+            <translation>少寫程式碼</translation>
+        </message>
+        <message>
+            <source>Reuse existing solutions and avoid over-engineering.</source>
+            <translation>重複使用現有方案，避免過度設計。</translation>
+        </message>
+        <message>
+            <source>Give your UI a clear direction</source>
+            <translation>為你的介面確立清楚方向</translation>
+        </message>
+        <message>
+            <source>Design distinctive landing pages and portfolios with intentional typography, layout, motion and visual style.</source>
+            <translation>以用心的字體排印、版面、動態與視覺風格，設計獨具特色的著陸頁與作品集。</translation>
+        </message>
+        <message>
+            <source>Polish your interface</source>
+            <translation>打磨你的介面</translation>
+        </message>
+        <message>
+            <source>Shape, critique, audit and refine interfaces with typography, color, layout and accessibility guidance.</source>
+            <translation>藉助字體排印、色彩、版面與無障礙方面的指引，塑造、評析、審查並完善介面。</translation>
+        </message>
+        <message>
+            <source>Build scroll-driven websites</source>
+            <translation>建構捲動驅動的網站</translation>
+        </message>
+        <message>
+            <source>Plan and build interactive landing pages with scroll-driven video, layered scenes and responsive motion.</source>
+            <translation>規劃並建構具有捲動驅動影片、分層場景與回應式動態的互動著陸頁。</translation>
+        </message>
+        <message>
+            <source>Extract a design language</source>
+            <translation>提煉設計語言</translation>
+        </message>
+        <message>
+            <source>Turn screenshots and reference sites into design tokens, style and visual effects, then build from that profile.</source>
+            <translation>把螢幕截圖與參考網站轉化為設計權杖、風格與視覺效果，再依此設定檔建構。</translation>
+        </message>
+        <message>
+            <source>Skills for design engineers</source>
+            <translation>給設計工程師的技能</translation>
+        </message>
+        <message>
+            <source>Choose skills for baseline UI quality, accessibility, motion performance, metadata and DESIGN.md generation.</source>
+            <translation>選擇用於介面基礎品質、無障礙、動態效能、中繼資料與產生 DESIGN.md 的技能。</translation>
+        </message>
+        <message>
+            <source>Review application security</source>
+            <translation>審查應用程式安全性</translation>
+        </message>
+        <message>
+            <source>Review authentication, API endpoints, input validation, secrets and sensitive data handling. Installs only the Security Review skill from ECC.</source>
+            <translation>審查身分驗證、API 端點、輸入驗證、密鑰與敏感資料處理。只從 ECC 安裝 Security Review 技能。</translation>
+        </message>
+        <message>
+            <source>Control your Mac</source>
+            <translation>控制你的 Mac</translation>
+        </message>
+        <message>
+            <source>Ask your agent to use your Mac: it sees the screen, opens apps and browsers, clicks, types and verifies. Install adds the Peekaboo CLI and its skill.</source>
+            <translation>讓你的代理使用你的 Mac：它能看到螢幕、打開 App 與瀏覽器、點按、輸入並核對。安裝會加入 Peekaboo CLI 及其技能。</translation>
+        </message>
+        <message>
+            <source>Plan, test and review your work</source>
+            <translation>規劃、測試並審查你的工作</translation>
+        </message>
+        <message>
+            <source>Choose skills for planning, test-driven development, systematic debugging and code review.</source>
+            <translation>選擇用於規劃、測試驅動開發、系統化除錯與程式碼審查的技能。</translation>
+        </message>
+        <message>
+            <source>Build AI features with typed decisions</source>
+            <translation>用型別化決策建構 AI 功能</translation>
+        </message>
+        <message>
+            <source>Give your agent TypeSafe guidance for classification, ranking, extraction and verification. Optional: use your own TypeSafe API key.</source>
+            <translation>為你的代理提供 TypeSafe 在分類、排序、擷取與驗證方面的指引。選用：使用你自己的 TypeSafe API 金鑰。</translation>
+        </message>
+        <message>
+            <source>Work with your Obsidian vault</source>
+            <translation>使用你的 Obsidian 儲存庫</translation>
+        </message>
+        <message>
+            <source>A complete skill pack for Obsidian Markdown, Bases, Canvas, the Obsidian CLI and clean web-page extraction.</source>
+            <translation>一套完整的技能包，涵蓋 Obsidian Markdown、Bases、Canvas、Obsidian CLI 與乾淨的網頁擷取。</translation>
+        </message>
+        <message>
+            <source>Search your local knowledge</source>
+            <translation>搜尋你的本機知識</translation>
+        </message>
+        <message>
+            <source>Search notes and documents with keywords, semantic search and local model reranking.</source>
+            <translation>透過關鍵字、語意搜尋與本機模型重新排序來搜尋筆記和文件。</translation>
+        </message>
+        <message>
+            <source>Keep memory across sessions</source>
+            <translation>跨工作階段保留記憶</translation>
+        </message>
+        <message>
+            <source>Store reusable knowledge in local Markdown files that your agents and Obsidian can share.</source>
+            <translation>把可重複使用的知識存放在本機 Markdown 檔案中，供你的代理與 Obsidian 共用。</translation>
+        </message>
+        <message>
+            <source>Build a linked digital brain</source>
+            <translation>建構互相連結的數位大腦</translation>
+        </message>
+        <message>
+            <source>Turn documents, research and agent conversations into a maintained, cross-linked Obsidian wiki.</source>
+            <translation>把文件、研究資料與代理對話整理成持續維護、相互連結的 Obsidian 維基。</translation>
+        </message>
+        <message>
+            <source>Connect facts over time</source>
+            <translation>隨時間串連事實</translation>
+        </message>
+        <message>
+            <source>Build a searchable knowledge graph of facts, relationships and how they change over time.</source>
+            <translation>建構可搜尋的知識圖譜，記錄事實、關係及其隨時間的變化。</translation>
+        </message>
+        <message>
+            <source>Give agents long-term memory</source>
+            <translation>賦予代理長期記憶</translation>
+        </message>
+        <message>
+            <source>Extract connected knowledge from your data and recall it across coding-agent sessions.</source>
+            <translation>從你的資料中擷取互相關聯的知識，並在程式設計代理的各次工作階段中取用。</translation>
+        </message>
+        <message>
+            <source>Choose the skills you want to install. Start a new agent session and invoke using-superpowers to begin the workflow. This installs skill files; automatic session-start hooks are not included.</source>
+            <translation>選擇要安裝的技能。開始新的代理工作階段並呼叫 using-superpowers 來啟動工作流程。此操作會安裝技能檔案，不含工作階段開始時的自動掛鉤。</translation>
+        </message>
+        <message>
+            <source>Add your own document collections, then connect the MCP server or use the CLI from your agent.</source>
+            <translation>加入你自己的文件集合，然後連接 MCP 伺服器，或在代理中使用 CLI。</translation>
+        </message>
+        <message>
+            <source>Connect Basic Memory to Claude or Codex through MCP and choose which note project to use.</source>
+            <translation>透過 MCP 將 Basic Memory 連接到 Claude 或 Codex，並選擇要使用的筆記專案。</translation>
+        </message>
+        <message>
+            <source>Choose a vault and agent targets in the setup guide. Installing the CLI does not import conversations or change agent configuration.</source>
+            <translation>在設定指南中選擇一個儲存庫與目標代理。安裝 CLI 不會匯入對話，也不會變更代理設定。</translation>
+        </message>
+        <message>
+            <source>Requires a graph database, an LLM provider and MCP connection setup. Follow the project’s setup guide.</source>
+            <translation>需要圖形資料庫、LLM 供應商與 MCP 連線設定。請依照該專案的設定指南操作。</translation>
+        </message>
+        <message>
+            <source>Set up the memory service and its Claude or Codex integration. The project’s guide covers local and hosted configurations.</source>
+            <translation>設定記憶服務及其與 Claude 或 Codex 的整合。該專案的指南涵蓋本機與託管兩種設定。</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "App/Views/AppDelegate.h"
 #include "App/Views/DesktopQuit.h"
 #include "Platform/AppInfo.h"
+#include "Platform/Runtime.h"
 #include "Providers/WebSession/WebEngineProcess.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
     // The autostart entry marks a start at login; any other start is the user's.
     const bool atLogin = QApplication::arguments().contains(QStringLiteral("--autostart"));
     AppDelegate delegate(quit, atLogin ? AppDelegate::StartedBy::login : AppDelegate::StartedBy::user);
-    QTimer::singleShot(0, &delegate, &AppDelegate::startUp);
+    // Under the test runner the program builds nothing: its tests start the delegate themselves,
+    // with fakes at its edges.
+    if (!Runtime::isUnderTest())
+        QTimer::singleShot(0, &delegate, &AppDelegate::startUp);
     return app.exec();
 }

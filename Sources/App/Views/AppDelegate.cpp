@@ -20,7 +20,6 @@
 #include "Platform/LoginItem.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Paths.h"
-#include "Platform/Runtime.h"
 #include "Platform/SharedTask.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
@@ -56,41 +55,65 @@ void afterFirstFrames(QObject *context, std::function<void()> then)
 }
 }
 
-AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, QObject *parent)
+AppDelegate::AppDelegate(QuitSequence &quit, StartedBy startedBy, Outside outside, QObject *parent)
     : QObject(parent)
     , m_quit(quit)
     , m_startedBy(startedBy)
+    , m_outside(std::move(outside))
 {
+    if (!m_outside.exit)
+        m_outside.exit = [](int code) { QCoreApplication::exit(code); };
+    if (!m_outside.tell)
+        m_outside.tell = [](const Alerts::Question &question) { AlertDialog::ask(question); };
 }
 
 AppDelegate::~AppDelegate() = default;
 
+UserDefaults &AppDelegate::defaults() const
+{
+    return m_outside.defaults ? *m_outside.defaults : UserDefaults::standard();
+}
+
+Async::Clock &AppDelegate::clock() const
+{
+    return m_outside.clock ? *m_outside.clock : Async::Clock::system();
+}
+
+QString AppDelegate::home() const
+{
+    return m_outside.home.isEmpty() ? Paths::home() : m_outside.home;
+}
+
 void AppDelegate::startUp()
 {
-    if (Runtime::isUnderTest())
-        return;
     Async::spawn(this, Log::usage(), [this](Async::Guard guard) -> QCoro::Task<void> {
         // Whether a running instance takes this start may read the whole process table: settled
         // on the pool while the notch's fonts load, and the notch shows only for a start that runs.
         const auto request =
             m_startedBy == StartedBy::user ? InstanceChannel::Request::reopen : InstanceChannel::Request::autostart;
-        auto settle = [request] {
+        auto settle = [request, self = m_outside.self, waits = m_outside.waits, processes = m_outside.processes] {
             // An instance that does not answer is older than the door, or stuck, and is retired;
             // unless it holds terminals, when it is only busy.
-            return SingleInstance::settle([request](std::chrono::milliseconds wait) { return InstanceChannel::ask(request, wait); });
+            const auto ask = [request](std::chrono::milliseconds wait) { return InstanceChannel::ask(request, wait); };
+            return SingleInstance::settle(ask, waits, self ? self() : SingleInstance::Self::current(), processes);
         };
         QCoro::Task<SingleInstance::Start> settling = Async::runInBackground(std::move(settle));
-        NotchTextMetrics metrics = NotchFonts::metrics();
+        NotchTextMetrics metrics = m_outside.fonts ? *m_outside.fonts : NotchFonts::metrics();
         const SingleInstance::Start start = co_await std::move(settling);
         if (!guard.ownerAlive() || endsInFavourOfRunningInstance(start))
             co_return;
         m_channel = std::make_unique<InstanceChannel>();
         connect(m_channel.get(), &InstanceChannel::reopenRequested, this, &AppDelegate::openAgain);
         m_channel->listen();
-        m_preferences = std::make_unique<Preferences>(UserDefaults::standard());
-        buildAppearance();
-        m_notchDesktop = std::make_unique<QtNotchDesktop>();
-        m_assemblies.notch = std::make_unique<NotchAssembly>(*m_preferences, m_quit, *m_notchDesktop, std::move(metrics));
+        m_preferences = std::make_unique<Preferences>(defaults());
+        if (m_outside.followsDesktop)
+            buildAppearance();
+        NotchDesktop *desktop = m_outside.desktop;
+        if (!desktop) {
+            m_notchDesktop = std::make_unique<QtNotchDesktop>();
+            desktop = m_notchDesktop.get();
+        }
+        m_assemblies.notch = std::make_unique<NotchAssembly>(*m_preferences, m_quit, *desktop, std::move(metrics), clock());
         // The first window: the rest of start-up is built once it is on screen, and what the
         // notch shows and leads to reaches it then.
         m_assemblies.notch->place();
@@ -114,10 +137,10 @@ bool AppDelegate::endsInFavourOfRunningInstance(SingleInstance::Start start)
         break;
     case SingleInstance::Start::busy:
         if (m_startedBy == StartedBy::user)
-            AlertDialog::ask(SingleInstance::busyNotice());
+            m_outside.tell(SingleInstance::busyNotice());
         break;
     }
-    QCoreApplication::exit(0);
+    m_outside.exit(0);
     return true;
 }
 
@@ -144,11 +167,13 @@ void AppDelegate::buildAppearance()
 
 void AppDelegate::readBeforeLaunch(bool console, std::function<void(Launch)> then)
 {
-    Async::spawn(this, Log::usage(), [console, then = std::move(then)](Async::Guard guard) -> QCoro::Task<void> {
-        auto read = [console, home = Paths::home(), now = QDateTime::currentDateTimeUtc()] {
+    const QString workspace = m_outside.workspaceFile.isEmpty() ? Workspace::defaultFile() : m_outside.workspaceFile;
+    Async::spawn(this, Log::usage(), [console, then = std::move(then), home = home(), workspace, now = clock().now()](
+                                         Async::Guard guard) -> QCoro::Task<void> {
+        auto read = [console, home, workspace, now] {
             Launch launch{AgentProfiles::discover(home), std::nullopt};
             if (console)
-                launch.workspace = Workspace::read(Workspace::defaultFile(), now);
+                launch.workspace = Workspace::read(workspace, now);
             return launch;
         };
         Launch launch = co_await Async::runInBackground(std::move(read));
@@ -167,19 +192,24 @@ void AppDelegate::launch(Launch read)
     NotchFleet &fleet = notch.fleet();
 
     // A card no notch showed becomes a desktop notification, else the tray's message.
-    m_notifications = std::make_unique<DesktopNotifications>([this](const UserNotification &note) {
-        if (m_assemblies.tray)
-            m_assemblies.tray->showMessage(note.title, note.body);
-    });
-    a.announcements = std::make_unique<Announcements>(&p, m_notifications.get());
+    UserNotifying *notifications = m_outside.notifications;
+    if (!notifications) {
+        m_notifications = std::make_unique<DesktopNotifications>([this](const UserNotification &note) {
+            if (m_assemblies.tray)
+                m_assemblies.tray->showMessage(note.title, note.body);
+        });
+        notifications = m_notifications.get();
+    }
+    a.announcements = std::make_unique<Announcements>(&p, notifications, m_outside.play, [this] { return clock().now(); });
     a.announcements->setNotch(notch.announcementEntry());
 
-    a.providers = std::make_unique<ProvidersAssembly>(p, profiles);
+    a.providers = std::make_unique<ProvidersAssembly>(p, profiles, m_outside.signInWindows);
+    a.providers->tell = m_outside.tell;
     notch.addSignInItems(a.providers->webConsoles());
-    a.store = std::make_unique<StoreAssembly>(p, a.providers->providers());
+    a.store = std::make_unique<StoreAssembly>(p, a.providers->providers() + m_outside.vendors, clock());
     UsageStore &store = a.store->store();
     a.providers->connectStore(store);
-    a.localEngines = std::make_unique<LocalEnginesAssembly>(p, store, fleet);
+    a.localEngines = std::make_unique<LocalEnginesAssembly>(p, store, fleet, m_outside.localEngines, clock());
     a.settings = std::make_unique<SettingsAssembly>(p, m_quit, store, a.localEngines->ollamaRelay(),
                                                     a.localEngines->lmStudioMetrics(), fleet, *a.announcements);
     a.tray = std::make_unique<TrayAssembly>(
@@ -188,7 +218,7 @@ void AppDelegate::launch(Launch read)
             if (settings)
                 settings->show();
         },
-        a.providers->webConsoles(), m_appearance.get());
+        a.providers->webConsoles(), m_appearance.get(), clock());
     notch.installPipelines();
     notch.connectStore(store);
     a.store->watchAlerts(*a.announcements);
@@ -203,16 +233,14 @@ void AppDelegate::launch(Launch read)
         if (std::optional<Async::SharedTask<void>> task = store.refresh(id))
             co_await *task;
     };
-    a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(), std::move(*read.workspace),
-                                                  UserDefaults::standard(), Async::Clock::system(),
-                                                  std::move(consoleWindow));
+    a.console = std::make_unique<ConsoleAssembly>(p, fleet, AppearanceCenter::shared(), std::move(*read.workspace), defaults(),
+                                                  clock(), std::move(consoleWindow));
     a.console->followLocalModels(p, store);
     a.connectWindows();
     a.settings->setConsoleAppearance(&a.console->appearance());
     a.console->show();
     a.providers->startDiscovery();
-    a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements,
-                                                AgentsAssembly::monitorsFor(Paths::home(), profiles),
+    a.agents = std::make_unique<AgentsAssembly>(p, fleet, *a.announcements, monitors(profiles),
                                                 AgentsAssembly::renewerFor(a.providers->claudeProviders()), &store);
     a.agents->consoleTerminal = [console = QPointer<ConsoleAssembly>(a.console.get())](qint64 pid) {
         return console && console->focusTerminal(pid);
@@ -224,6 +252,21 @@ void AppDelegate::launch(Launch read)
     // window forward as a later one would.
     if (m_startedBy == StartedBy::user)
         openAgain();
+    finishLaunch();
+}
+
+AgentsAssembly::Monitors AppDelegate::monitors(const AgentProfiles &profiles) const
+{
+    AgentsAssembly::Monitors monitors = AgentsAssembly::monitorsFor(home(), profiles);
+    for (auto it = m_outside.agentTools.cbegin(); it != m_outside.agentTools.cend(); ++it)
+        monitors.byProvider.insert(it.key(), it.value());
+    return monitors;
+}
+
+void AppDelegate::finishLaunch()
+{
+    m_launched = true;
+    emit launched();
 }
 
 void AppDelegate::openAgain()
@@ -240,22 +283,23 @@ void AppDelegate::launchDemo()
     // The notch shows fixed readings; there is no store, tray item or settings window. The
     // readings are made again in a new language, as a store reads again.
     NotchFleet &fleet = m_assemblies.notch->fleet();
-    fleet.setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
-    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [&fleet] {
-        fleet.setSnapshots(Fixtures::snapshots(QDateTime::currentDateTimeUtc(), Calendar::current()));
+    fleet.setSnapshots(Fixtures::snapshots(clock().now(), Calendar::current()));
+    NotificationCenter::defaultCenter().observe(QString::fromLatin1(L10n::languageChanged), this, [this, &fleet] {
+        fleet.setSnapshots(Fixtures::snapshots(clock().now(), Calendar::current()));
     });
     m_assemblies.notch->installPipelines();
     // The activity monitors come from the discovered profiles, as in normal mode; no login renewer.
     readBeforeLaunch(false, [this, &fleet](Launch read) {
         const AgentProfiles &profiles = read.profiles;
         Assemblies &a = m_assemblies;
-        a.announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr);
+        a.announcements = std::make_unique<Announcements>(m_preferences.get(), nullptr, m_outside.play,
+                                                          [this] { return clock().now(); });
         a.announcements->setNotch(a.notch->announcementEntry(false));
-        a.agents = std::make_unique<AgentsAssembly>(*m_preferences, fleet, *a.announcements,
-                                                    AgentsAssembly::monitorsFor(Paths::home(), profiles), std::nullopt,
+        a.agents = std::make_unique<AgentsAssembly>(*m_preferences, fleet, *a.announcements, monitors(profiles), std::nullopt,
                                                     nullptr);
         fleet.rewire();
         a.registerQuitSteps(m_quit);
+        finishLaunch();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "App/Views/ProvidersAssembly.h"
 
 #include "App/ProviderRoster.h"
+#include "L10n.h"
 #include "Model/UsageArchive.h"
 #include "Platform/Log.h"
 #include "Platform/Paths.h"
@@ -12,6 +13,7 @@
 #include "Providers/Qianwen/QianwenSite.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Settings/Preferences.h"
+#include "Support/Views/AlertDialog.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -47,12 +49,14 @@ WebSessionSite minimaxSite(MiniMaxRegion region)
 }
 }
 
-ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent)
+ProvidersAssembly::ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles,
+                                     WebSignInWindowFactory signInWindows, QObject *parent)
     : QObject(parent)
+    , tell([](const Alerts::Question &question) { AlertDialog::ask(question); })
     , m_preferences(preferences)
 {
     WebSessionProvider::Environment environment;
-    environment.signInWindows = WebSessionPage::signInWindows();
+    environment.signInWindows = signInWindows ? std::move(signInWindows) : WebSessionPage::signInWindows();
     // A check against a fake console may move DeepSeek onto a loopback address, and nowhere else.
     const std::optional<QUrl> fakeConsole = WebSessionSite::loopbackOrigin(qEnvironmentVariable("QUIBCREST_DEEPSEEK_ORIGIN"));
     if (fakeConsole)
@@ -96,12 +100,17 @@ std::vector<std::shared_ptr<WebSessionProvider>> ProvidersAssembly::signInSessio
 QList<WebConsoleSignIn> ProvidersAssembly::webConsoles() const
 {
     QList<WebConsoleSignIn> consoles;
+    const QPointer<const ProvidersAssembly> self = this;
     for (const auto &session : signInSessions()) {
         const std::weak_ptr<WebSessionProvider> weak = session;
         consoles.append(WebConsoleSignIn{session->id(), session->displayName(),
-                                         [weak] {
-                                             if (const auto provider = weak.lock())
-                                                 provider->presentSignIn(false);
+                                         [weak, self] {
+                                             const auto provider = weak.lock();
+                                             if (!provider || provider->presentSignIn(false))
+                                                 return;
+                                             const std::optional<QString> problem = provider->signInProblem();
+                                             if (problem && self && self->tell)
+                                                 self->tell({*problem, QString(), {{L10n::t("OK", L10n::locale()), true, true, false}}});
                                          },
                                          [weak] {
                                              const auto provider = weak.lock();

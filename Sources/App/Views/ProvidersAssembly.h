@@ -1,13 +1,16 @@
 #pragma once
 
 #include "App/Views/WebConsoleSignIn.h"
+#include "Providers/WebSession/WebSignInSurface.h"
 #include "Model/UsageStore.h"
 #include "Platform/HttpSession.h"
 #include "Platform/Observable.h"
 #include "App/AgentProfiles.h"
+#include "Support/Alerts.h"
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,16 +27,20 @@ class ProvidersAssembly : public QObject
     Q_OBJECT
 public:
     // Not owned: the preferences outlive this object. The roster's Claude providers come from
-    // `profiles`, all of which are logged.
-    ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, QObject *parent = nullptr);
+    // `profiles`, all of which are logged. The web consoles open their sign-in in windows of
+    // `signInWindows`, by default the browser engine's.
+    ProvidersAssembly(Preferences &preferences, const AgentProfiles &profiles, WebSignInWindowFactory signInWindows = {},
+                      QObject *parent = nullptr);
     ~ProvidersAssembly() override;
 
     // The roster, in the order the store polls it; the custom endpoints come last.
     const QList<UsageStore::ProviderPointer> &providers() const { return m_providers; }
     // One per Claude profile, for the login renewer.
     const std::vector<std::shared_ptr<ClaudeOAuthProvider>> &claudeProviders() const { return m_claudeProviders; }
-    // The web consoles in the order of the sign-in menus: DeepSeek, MiniMax, Qianwen.
+    // The web consoles in the order of the sign-in menus: DeepSeek, MiniMax, Qianwen. A sign-in
+    // from a menu whose window cannot open tells the user why (`tell`).
     QList<WebConsoleSignIn> webConsoles() const;
+    std::function<void(const Alerts::Question &)> tell; // a modal alert unless replaced
 
     // What the providers tell the store from now on; it ends with the store.
     void connectStore(UsageStore &store);

@@ -35,11 +35,18 @@ SettingsAssembly::SettingsAssembly(Preferences &preferences, QuitSequence &quit,
             return nullptr;
         return new ConsoleAppearanceSections(self->m_consoleAppearance, env);
     };
+    actions.hasConsole = [self = QPointer<SettingsAssembly>(this)] { return self && self->m_consoleAppearance; };
     m_controller = std::make_unique<SettingsWindowController>(preferences, std::move(actions), &store, &ollamaRelay,
                                                               &lmStudioMetrics);
-    fleet.onOpenSettings = [controller = QPointer<SettingsWindowController>(m_controller.get())] {
+    // The notch's settings control closes a window in front; its menu's item only shows it.
+    const QPointer<SettingsWindowController> controller = m_controller.get();
+    fleet.onOpenSettings = [controller] {
         if (controller)
             controller->toggle();
+    };
+    fleet.onShowSettings = [controller] {
+        if (controller)
+            controller->show();
     };
 }
 

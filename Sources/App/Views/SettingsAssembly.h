@@ -17,7 +17,8 @@ class UsageStore;
 
 // The settings window's controller and the actions its panes reach the rest of the program
 // through: the store's accounts, the notch's position, the alert previews, quit. The notch's
-// settings control toggles the window. Main thread.
+// settings control toggles the window; the notch's menu opens it or brings it forward. Main
+// thread.
 class SettingsAssembly : public QObject
 {
     Q_OBJECT

@@ -10,7 +10,6 @@
 #include "Platform/Log.h"
 #include "Settings/Preferences.h"
 
-#include <QMenu>
 #include <QSystemTrayIcon>
 
 TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageStore &store, NotchFleet &fleet,
@@ -36,6 +35,19 @@ TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageSt
     // The tray shows what the notch shows: its cells, local speeds and activity included.
     item.cells = [&fleet] { return fleet.menuModel().snapshots(); };
     item.activity = [&fleet](const ProviderSnapshot &cell) { return fleet.menuModel().activity(cell); };
+    // Until the notch's sign-in menu and the settings window's accounts exist, the tray's menu is
+    // the only place to sign in to a web console or out of it.
+    item.accountItems = [this] { return accountItems(); };
+    item.onSignIn = [this](const QString &id) {
+        for (const WebConsoleSignIn &console : std::as_const(m_consoles))
+            if (console.id == id && console.presentSignIn)
+                console.presentSignIn();
+    };
+    item.onSignOut = [this](const QString &id) {
+        for (const WebConsoleSignIn &console : std::as_const(m_consoles))
+            if (console.id == id)
+                reportFailedSignOut(console.name, m_store.signOut(id));
+    };
     item.setLimits(TrayLimits{p.showsLimitsInTray(), p.trayProviders()});
     item.setResetTimeFormat(p.resetTimeFormat());
     item.setShowsWeeklyLimit(p.showsWeeklyLimitInTray());
@@ -49,7 +61,6 @@ TrayAssembly::TrayAssembly(Preferences &preferences, QuitSequence &quit, UsageSt
                 return;
             }
             item.show();
-            attachSignInItems();
         },
         queued));
     const auto limits = [&p, &item] { item.setLimits(TrayLimits{p.showsLimitsInTray(), p.trayProviders()}); };
@@ -77,27 +88,17 @@ void TrayAssembly::showMessage(const QString &title, const QString &body)
         item->showMessage(title, body);
 }
 
-// Until the notch's sign-in menu and the settings window's accounts exist, the tray's menu is
-// the only place to sign in to a web console or out of it.
-void TrayAssembly::attachSignInItems()
+QList<StatusMenuEntry> TrayAssembly::accountItems() const
 {
-    QMenu *menu = m_tray->menu();
-    if (!menu || menu == m_signInMenu)
-        return;
-    m_signInMenu = menu;
-    // After the tray's own refill of the menu, which was connected first.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        menu->addSeparator();
-        for (const WebConsoleSignIn &console : std::as_const(m_consoles))
-            connect(menu->addAction(console.signInTitle()), &QAction::triggered, this, console.presentSignIn);
-        for (const WebConsoleSignIn &console : std::as_const(m_consoles)) {
-            if (!console.isSignedIn())
-                continue;
-            QAction *signOut = menu->addAction(L10n::t("Sign out of %1", L10n::locale(), {console.name}));
-            connect(signOut, &QAction::triggered, this,
-                    [this, id = console.id, name = console.name] { reportFailedSignOut(name, m_store.signOut(id)); });
-        }
-    });
+    using Action = StatusMenuEntry::Action;
+    QList<StatusMenuEntry> items;
+    for (const WebConsoleSignIn &console : m_consoles)
+        items.append(StatusMenuEntry::command(console.signInTitle(), Action::signIn, std::optional(console.id)));
+    for (const WebConsoleSignIn &console : m_consoles)
+        if (console.isSignedIn && console.isSignedIn())
+            items.append(StatusMenuEntry::command(L10n::t("Sign out of %1", L10n::locale(), {console.name}), Action::signOut,
+                                                  std::optional(console.id)));
+    return items;
 }
 
 void TrayAssembly::reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut)

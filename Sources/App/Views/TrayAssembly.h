@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/StatusMenuEntry.h"
 #include "App/Views/WebConsoleSignIn.h"
 #include "Platform/Clock.h"
 #include "Platform/Observable.h"
@@ -7,7 +8,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,7 +15,6 @@
 class DesktopAppearance;
 class NotchFleet;
 class Preferences;
-class QMenu;
 class QuitSequence;
 class TrayController;
 class UsageStore;
@@ -41,7 +40,7 @@ public:
 
 private:
     void keep(Subscription subscription) { m_subscriptions.push_back(std::move(subscription)); }
-    void attachSignInItems();
+    QList<StatusMenuEntry> accountItems() const;
     // A sign-out from the tray that fails says why in the tray's message.
     void reportFailedSignOut(const QString &name, Async::SharedTask<void> signOut);
 
@@ -50,6 +49,5 @@ private:
     Async::Clock &m_clock;
     QList<WebConsoleSignIn> m_consoles;
     std::unique_ptr<TrayController> m_tray;
-    QPointer<QMenu> m_signInMenu;
     std::vector<Subscription> m_subscriptions;
 };

@@ -218,8 +218,8 @@ void TrayController::rebuild(QMenu *menu, const QDateTime &now)
             summaryLines << entry.detail;
     }
 
-    const QList<StatusMenuEntry> entries =
-        TrayMenu::build(m_snapshots, m_limits.isOn, summaryLines, cells, activity, now);
+    const QList<StatusMenuEntry> entries = TrayMenu::build(m_snapshots, m_limits.isOn, summaryLines, cells, activity, now,
+                                                           accountItems ? accountItems() : QList<StatusMenuEntry>());
     for (const StatusMenuEntry &entry : entries) {
         if (entry.kind == StatusMenuEntry::Kind::separator) {
             menu->addSeparator();
@@ -272,6 +272,13 @@ void TrayController::trigger(StatusMenuEntry::Action action, const QVariant &rep
     case StatusMenuEntry::Action::openSettings:
         openSettings();
         break;
+    case StatusMenuEntry::Action::signIn:
+    case StatusMenuEntry::Action::signOut: {
+        const auto &reach = action == StatusMenuEntry::Action::signIn ? onSignIn : onSignOut;
+        if (reach && representedObject.typeId() == QMetaType::QString)
+            reach(representedObject.toString());
+        break;
+    }
     case StatusMenuEntry::Action::quit:
         quit();
         break;

@@ -44,6 +44,11 @@ public:
     std::function<void()> onOpenConsole;
     // The application's quit sequence; without it, quitting asks the application to quit.
     std::function<void()> onQuit;
+    // The web consoles' sign-in items and the sign-out items of those signed in (signIn and
+    // signOut entries with their provider), asked each time the menu opens; what they call.
+    std::function<QList<StatusMenuEntry>()> accountItems;
+    std::function<void(const QString &providerID)> onSignIn;
+    std::function<void(const QString &providerID)> onSignOut;
     // The notch's current cells, one per loaded local model included.
     TrayMenu::Cells cells = [] { return QList<ProviderSnapshot>{}; };
     TrayMenu::Activity activity = [](const ProviderSnapshot &) { return std::optional<ActivitySummary>{}; };

@@ -3,15 +3,19 @@
 #include "Console/Editor/EditorText.h"
 #include "Files/FileDocument.h"
 #include "Files/FilesError.h"
+#include "Files/FileTree.h"
 #include "L10n.h"
 #include "Platform/Background.h"
 #include "Platform/Log.h"
 #include "Platform/SharedTask.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
+
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -430,17 +434,43 @@ QCoro::Task<bool> EditorModel::save()
         bytes.prepend(QChar(0xFEFF));
 
     std::optional<QString> failure;
+    bool folderGone = false;
     try {
-        co_await FileDocument::write(std::move(bytes), m_url, m_root);
+        co_await FileDocument::write(bytes, m_url, m_root);
+    } catch (const FileDocument::FolderGone &) {
+        folderGone = true;
     } catch (const FilesError &error) {
         failure = error.message();
     }
     if (!self)
         co_return false;
+    std::optional<QString> savedAs;
+    if (folderGone) {
+        savedAs = askSaveAsPath();
+        if (!self)
+            co_return false;
+        if (!savedAs) {
+            setFlag(m_saving, false);
+            co_return false;
+        }
+        try {
+            co_await FileDocument::create(std::move(bytes), *savedAs, m_root);
+        } catch (const FilesError &error) {
+            failure = error.message();
+        }
+        if (!self)
+            co_return false;
+    }
     if (failure) {
         m_toaster.show(*failure, false);
         setFlag(m_saving, false);
         co_return false;
+    }
+    if (savedAs) {
+        // The tab goes with the file, under its new name.
+        const QString from = std::exchange(m_url, *savedAs);
+        emit stateChanged();
+        onMoved(from);
     }
     m_savedText = typed;
     // What was written is not hashed here: the next change on disk is compared in full.
@@ -454,6 +484,29 @@ QCoro::Task<bool> EditorModel::save()
     setFlag(m_saving, false);
     onSaved();
     co_return true;
+}
+
+Alerts::TextQuestion EditorModel::saveAsQuestion(const QString &name, const QString &relativePath)
+{
+    const Locale locale = L10n::locale();
+    return {L10n::t("Save \"%1\" As", locale, {name}),
+            L10n::t("Its folder no longer exists. Enter a path in the project; missing folders are made.", locale),
+            L10n::t("Save", locale), relativePath, L10n::t("Path in the project", locale)};
+}
+
+std::optional<QString> EditorModel::askSaveAsPath()
+{
+    const std::optional<QString> typed =
+        askText(saveAsQuestion(QFileInfo(m_url).fileName(), FileTree::relativePath(m_url, m_root)));
+    const QString answer = typed ? typed->trimmed() : QString();
+    if (answer.isEmpty())
+        return std::nullopt;
+    const QString path = QDir::cleanPath(answer.startsWith(u'/') ? answer : m_root + u'/' + answer);
+    if (const std::optional<QString> refused = FileTree::validateName(QFileInfo(path).fileName())) {
+        m_toaster.show(*refused, false);
+        return std::nullopt;
+    }
+    return path;
 }
 
 void EditorModel::refreshModified()

@@ -180,8 +180,10 @@ public:
 
     // Writes the text back with the file's line ending and byte-order mark. When another program
     // wrote the file since it was read, asks first: keep mine writes, take theirs loads the other
-    // version, compare marks the lines where they differ. False when nothing was written for
-    // that, when a save was already running or the write failed (the failure is on the toaster).
+    // version, compare marks the lines where they differ. A file deleted meanwhile is written
+    // anew; when its folder went too, asks where in the project to save it and moves the tab
+    // there. False when nothing was written for that, when a save was already running or the
+    // write failed (the failure is on the toaster).
     QCoro::Task<bool> save();
     // Compares the text view's text with the saved text.
     void refreshModified();
@@ -222,6 +224,15 @@ public:
     enum class DiskConflict { keepMine, takeTheirs, compare, cancel };
     static Alerts::Question diskConflictQuestion(const QString &name);
     static DiskConflict diskConflictAnswer(qsizetype chosen);
+    // A short text asked for in a one-line field: the text typed, none when cancelled; unset,
+    // every such question is cancelled.
+    std::function<std::optional<QString>(const Alerts::TextQuestion &question)> askText =
+        [](const Alerts::TextQuestion &) { return std::optional<QString>(); };
+    // Where to save a file whose folder is gone: the path typed in the project, relative to its
+    // root, first given as the file's old place.
+    static Alerts::TextQuestion saveAsQuestion(const QString &name, const QString &relativePath);
+    // The tab's file now lives at another path, where a save put it; `from` is the old one.
+    std::function<void(const QString &from)> onMoved = [](const QString &) {};
     // The save-changes question for a file name; a tab without one is never closed unasked.
     std::function<Alerts::SaveChoice(const QString &name)> askSaveChanges = [](const QString &) {
         return Alerts::SaveChoice::cancel;
@@ -298,6 +309,9 @@ private:
 
     void setContent(Content content);
     void load(bool asText);
+    // The path in the project the user gives for a file whose folder is gone; none when the
+    // question was cancelled, or refused (the toaster says why).
+    std::optional<QString> askSaveAsPath();
     QCoro::Task<void> loadTask(bool asText, Async::CancellationToken token);
     QCoro::Task<Read> read();
     void apply(const FileDocument &document);

@@ -171,10 +171,11 @@ void ConsoleAgents::closeTerminal(TerminalSession *session)
 {
     if (!session)
         return;
-    // A program in front of the shell (an editor with unsaved work, say) would be hung up with
-    // it: ask first, as desktop terminals do.
+    // A program in front of the shell (an editor with unsaved work, say) or a job behind it (a
+    // server started with &, an editor suspended with Ctrl+Z) would be hung up with it: ask
+    // first, as desktop terminals do.
     const bool agent = session->aiToolRunning();
-    if (agent || session->port().runsForegroundJob()) {
+    if (agent || session->port().runsForegroundJob() || session->port().holdsJobs()) {
         const auto locale = L10n::locale();
         const QPointer<TerminalSession> kept(session);
         const Alerts::Question question = Alerts::confirmQuestion(
@@ -192,7 +193,7 @@ bool ConsoleAgents::runsSomething(const TerminalSession &session) const
 {
     const TerminalPort &port = session.port();
     return session.aiTool() || session.aiToolRunning() || port.runsForegroundJob() || port.awaitsCommand()
-        || !m_typed.buffers().value(session.id()).isEmpty();
+        || !m_typed.buffers().value(session.id()).isEmpty() || port.holdsJobs();
 }
 
 QStringList ConsoleAgents::running() const

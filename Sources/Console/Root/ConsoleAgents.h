@@ -72,7 +72,8 @@ public:
     void runToolCommand(const QString &command);
     void closeTerminal(TerminalSession *session);
     // Whether closing the terminal would end or lose something: an agent claimed or running, a
-    // program in front of its shell, a command still to be typed, a line being typed.
+    // program in front of its shell or a job behind it, a command still to be typed, a line
+    // being typed.
     bool runsSomething(const TerminalSession &session) const;
     QStringList running() const;
     bool confirmQuit();

@@ -82,6 +82,7 @@ ConsoleMenu applicationMenu(const Actions &actions)
                       Item::separator(),
                       {.id = QStringLiteral("settings"),
                        .title = text(L10N_NOOP("Settings…")),
+                       .shortcut = QStringLiteral("Ctrl+,"),
                        .run = actions.openSettings},
                       Item::separator(),
                       // Ctrl+Q is a terminal's own key (resume output).

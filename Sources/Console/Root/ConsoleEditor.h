@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/Alerts.h"
+
 #include <QString>
 
 #include <functional>
@@ -58,4 +60,9 @@ public:
     std::function<void()> onActivate = [] {};
     // The file was written to disk.
     std::function<void()> onSaved = [] {};
+    // The tab's file moved from `from` to `to` on a save (its folder was gone): the tabs follow.
+    std::function<void(const QString &from, const QString &to)> onMoved = [](const QString &, const QString &) {};
+    // A question of the tab that asks for a short text: the text typed, none when cancelled.
+    std::function<std::optional<QString>(const Alerts::TextQuestion &question)> askText =
+        [](const Alerts::TextQuestion &) { return std::optional<QString>(); };
 };

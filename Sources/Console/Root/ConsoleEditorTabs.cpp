@@ -83,6 +83,19 @@ void ConsoleEditorTabs::open(const QString &path, std::optional<int> line)
         if (self)
             self->m_parts.saved();
     };
+    // The tab has taken its new path already.
+    editor->onMoved = [self](const QString &from, const QString &to) {
+        if (!self)
+            return;
+        if (self->m_activeID == from)
+            self->setActiveID(to);
+        emit self->editorsChanged();
+    };
+    editor->askText = [self](const Alerts::TextQuestion &question) -> std::optional<QString> {
+        if (!self || !self->m_parts.askText)
+            return std::nullopt;
+        return self->m_parts.askText(question);
+    };
     editor->onActivate = [self, weak] {
         if (const auto editor = weak.lock(); self && editor) {
             self->setActiveID(editor->path());
@@ -237,6 +250,22 @@ void ConsoleEditorTabs::closeUnsaved(std::function<void()> then, std::function<v
         if (editor->isModified())
             modified.append(editor);
     close(std::move(modified), std::move(then), std::move(orElse));
+}
+
+QStringList ConsoleEditorTabs::unsavedIn(const QString &path) const
+{
+    // The paths as the tree and the tabs name them: a link trashed is not the file behind it.
+    const QString under = QDir::cleanPath(path);
+    QStringList names;
+    for (const std::shared_ptr<ConsoleEditor> &editor : m_editors) {
+        const QString file = QDir::cleanPath(editor->path());
+        if (file != under && !file.startsWith(under + u'/'))
+            continue;
+        editor->refreshModified();
+        if (editor->isModified())
+            names << QFileInfo(file).fileName();
+    }
+    return names;
 }
 
 void ConsoleEditorTabs::setActiveID(const std::optional<QString> &id)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
         EditorFactory makeEditor;
         // A question of a tab, answered by the window: the index of the chosen button.
         std::function<qsizetype(const Alerts::Question &)> ask;
+        // A tab's question for a short text: the text typed, none when cancelled.
+        std::function<std::optional<QString>(const Alerts::TextQuestion &)> askText;
         // A tab wrote its file.
         std::function<void()> saved = [] {};
     };
@@ -52,6 +55,9 @@ public:
     void open(const QString &path, std::optional<int> line);
     void close(QList<std::shared_ptr<ConsoleEditor>> editors, std::function<void()> then, std::function<void()> orElse);
     void closeUnsaved(std::function<void()> then, std::function<void()> orElse);
+    // The names of the files whose tabs hold unsaved edits: the file `path` itself, or those
+    // inside the folder `path`.
+    QStringList unsavedIn(const QString &path) const;
     Alerts::SaveChoice askSaveChanges(const QString &name);
     void follow(const QString &from, const QString &to);
     void move(const std::shared_ptr<ConsoleEditor> &editor, qsizetype index);

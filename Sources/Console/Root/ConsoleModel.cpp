@@ -111,6 +111,14 @@ ConsoleModel::ConsoleModel(ConsoleTheme &theme, Setup setup, QObject *parent)
           .toaster = *m_toaster,
           .makeEditor = std::move(setup.makeEditor),
           .ask = [this](const Alerts::Question &question) { return questions()->ask(question); },
+          .askText =
+              [this](const Alerts::TextQuestion &question) {
+                  return questions()->askText({.message = question.message,
+                                               .detail = question.detail,
+                                               .action = question.action,
+                                               .initial = question.initial,
+                                               .placeholder = question.placeholder});
+              },
           .saved = [this] { markFilesChanged(); },
       }))
     , m_projects(std::make_unique<ConsoleProjects>(ConsoleProjects::Parts{

@@ -180,6 +180,8 @@ public:
                       std::function<void()> orElse);
     // Before quitting: the modified editors only.
     void closeUnsavedEditors(std::function<void()> then, std::function<void()> orElse);
+    // The names of the files at `path` or inside it whose tabs hold unsaved edits.
+    QStringList unsavedEditors(const QString &path) const;
     // The save-changes question about one file, asked through the window's dialogs.
     Alerts::SaveChoice askSaveChanges(const QString &name);
     // Moves the tabs of a renamed or moved file, or of the files in a moved folder, to the new

@@ -18,6 +18,11 @@ void ConsoleModel::closeUnsavedEditors(std::function<void()> then, std::function
     m_editorTabs->closeUnsaved(std::move(then), std::move(orElse));
 }
 
+QStringList ConsoleModel::unsavedEditors(const QString &path) const
+{
+    return m_editorTabs->unsavedIn(path);
+}
+
 Alerts::SaveChoice ConsoleModel::askSaveChanges(const QString &name)
 {
     return m_editorTabs->askSaveChanges(name);

@@ -10,6 +10,8 @@ EditorTab::EditorTab(const QString &path, const QString &root, std::optional<int
     m_model->onHide = [this] { onHide(); };
     m_model->onActivate = [this] { onActivate(); };
     m_model->onSaved = [this] { onSaved(); };
+    m_model->onMoved = [this](const QString &from) { onMoved(from, m_model->id()); };
+    m_model->askText = [this](const Alerts::TextQuestion &question) { return askText(question); };
     if (ask)
         m_model->askSaveChanges = std::move(ask);
 }

@@ -157,6 +157,9 @@ ConsoleRootView::ConsoleRootView(ConsoleModel &model, Setup setup, QObject *pare
         fileActions.prepareContext = withModel([](ConsoleModel &m) { m.prepareContext(); });
         fileActions.refreshContext = withModel([](ConsoleModel &m) { m.refreshContext(); });
         fileActions.openFile = withModel([](ConsoleModel &m, const QString &path) { m.openFile(path); });
+        fileActions.unsavedIn = [target](const QString &path) {
+            return target ? target->unsavedEditors(path) : QStringList();
+        };
         m_files = new FilesSection(*m_setup.files, std::move(fileActions),
                                    {.terminals = &m_terminals, .toaster = &model.toaster(), .questions = &m_dialogs},
                                    colors, {}, nullptr, m_clock);

@@ -10,6 +10,7 @@
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeMenu.h"
 #include "DesignSystem/Views/SymbolView.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
@@ -155,7 +156,7 @@ ProjectRow::ProjectRow(WorkspaceProject project, bool current, SelectionSpace *s
     : ChromeRow(project.name, current, space, 0, 18, false, Qt::ElideRight, std::move(open), {}, env, parent),
       m_project(std::move(project)), m_colors(colors), m_menu(std::move(menu))
 {
-    setToolTip(m_project.path);
+    setToolTip(ToolTips::plain(m_project.path));
     setLiteralTitle(true); // a folder's name
     setIconWidget(new SymbolView(QStringLiteral("folder"), iconPoints, QFont::Normal, QColor(), this));
     applyIcon();
@@ -174,7 +175,7 @@ void ProjectRow::setProject(const WorkspaceProject &project, bool current, const
 {
     m_project = project;
     setTitle(project.name);
-    setToolTip(project.path);
+    setToolTip(ToolTips::plain(project.path));
     if (current != isSelected())
         setSelected(current, motion);
     applyIcon();

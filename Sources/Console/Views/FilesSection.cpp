@@ -9,6 +9,7 @@
 #include "DesignSystem/Symbols.h"
 #include "DesignSystem/Views/ChromeAsyncButton.h"
 #include "DesignSystem/Views/ChromeButton.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "Support/ShellEscape.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
@@ -171,7 +172,7 @@ FileRow::FileRow(FileTreeModel &files, FileTreeModel::Row row, bool selected, Fi
       m_files(&files), m_row(std::move(row)), m_actions(actions), m_places(places), m_colors(colors)
 {
     setAction([this] { activate(); });
-    setToolTip(files.relativePath(m_row.node));
+    setToolTip(ToolTips::plain(files.relativePath(m_row.node)));
     setLiteralTitle(true);
     m_iconView = new FilesSectionViews::FileRowIconView(this);
     setIconWidget(m_iconView);
@@ -185,7 +186,7 @@ void FileRow::setRow(const FileTreeModel::Row &row, bool selected)
     if (moved) {
         setTitle(QFileInfo(row.node.url).fileName());
         if (m_files)
-            setToolTip(m_files->relativePath(row.node));
+            setToolTip(ToolTips::plain(m_files->relativePath(row.node)));
     }
     if (selected != isSelected())
         setSelected(selected);
@@ -325,10 +326,18 @@ QMenu *FileRow::menu(QWidget *parent)
         if (!row.m_places.questions)
             return;
         const auto locale = L10n::locale();
-        const qsizetype chosen = row.m_places.questions->ask(
-            Alerts::confirmQuestion(L10n::t("Move \"%1\" to the Trash?", locale, {name}),
-                                    L10n::t("You can put it back from the Trash.", locale),
-                                    L10n::t("Move to Trash", locale)));
+        const QStringList unsaved = row.m_actions->unsavedIn(node.url);
+        QString detail = L10n::t("You can put it back from the Trash.", locale);
+        if (!unsaved.isEmpty() && !node.isDirectory)
+            detail = L10n::t("Its unsaved changes stay in the editor, and saving them writes the file again. You can "
+                             "put it back from the Trash.",
+                             locale);
+        else if (!unsaved.isEmpty())
+            detail = L10n::t("Unsaved changes to %1 stay in the editor, and saving them asks where to put them. You "
+                             "can put it back from the Trash.",
+                             locale, {unsaved.join(QStringLiteral(", "))});
+        const qsizetype chosen = row.m_places.questions->ask(Alerts::confirmQuestion(
+            L10n::t("Move \"%1\" to the Trash?", locale, {name}), detail, L10n::t("Move to Trash", locale)));
         if (Alerts::confirmAnswer(chosen))
             files.trash(node);
     }));

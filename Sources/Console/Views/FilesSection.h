@@ -32,6 +32,8 @@ struct FilesSectionActions
     std::function<void()> refreshContext = [] {};
     // Opens a project file in an editor tab.
     std::function<void(const QString &path)> openFile = [](const QString &) {};
+    // The names of the files at `path`, or inside the folder `path`, whose tabs hold unsaved edits.
+    std::function<QStringList(const QString &path)> unsavedIn = [](const QString &) { return QStringList(); };
 };
 
 // What the section needs of the console, beside the file tree. Not owned; any may be null.

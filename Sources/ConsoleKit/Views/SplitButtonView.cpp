@@ -3,6 +3,7 @@
 #include "ConsoleKit/Views/ThinScrollBar.h"
 #include "DesignSystem/Views/ChromePainting.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 
 #include <QApplication>
@@ -253,7 +254,7 @@ void SplitMenuItem::setItem(SplitButtonItem item)
 {
     m_item = std::move(item);
     setEnabled(m_item.enabled);
-    setToolTip(m_item.title);
+    setToolTip(ToolTips::plain(m_item.title));
     setAccessibleName(m_item.title);
     setAccessibleDescription(m_item.checked ? L10n::t("Selected", L10n::locale()) : QString());
     evaluate(Cause::none);
@@ -576,7 +577,7 @@ SplitButtonView::~SplitButtonView()
 void SplitButtonView::apply()
 {
     m_face->setTitle(m_value.title);
-    m_face->setToolTip(m_value.help);
+    m_face->setToolTip(ToolTips::plain(m_value.help));
     m_face->setEnabled(m_value.enabled);
     m_trigger->setDimmed(!m_value.enabled);
     m_trigger->setMinWidth(m_value.triggerMinWidth);

@@ -4,6 +4,7 @@
 #include "DesignSystem/Views/ChromeMenuSurface.h"
 #include "DesignSystem/Views/ChromeRow.h"
 #include "DesignSystem/Views/OutsideClickDismissal.h"
+#include "DesignSystem/Views/ToolTips.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ ChromeDropdown::ChromeDropdown(const QString &help, std::vector<Option> options,
     : QWidget(parent), m_help(help), m_options(std::move(options)), m_selection(std::move(selection)), m_env(env)
 {
     m_trigger = new ChromeButton(QString(), ChromeButtonStyle{ChromeButtonStyle::Kind::standard, true}, env, this);
-    m_trigger->setToolTip(help);
+    m_trigger->setToolTip(ToolTips::plain(help));
     m_trigger->setAccessibleName(help);
     m_trigger->setAction([this] { setOpen(!isOpen()); });
     m_chevronTurn.setOnChange([this] { updateTrigger(); });

@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Symbols.h"
 #include "DesignSystem/Views/ChromePainting.h"
+#include "DesignSystem/Views/ToolTips.h"
 
 #include <QPainter>
 #include <cmath>
@@ -22,7 +23,7 @@ ChromeIconButton::ChromeIconButton(const QString &help, const QString &systemIma
 void ChromeIconButton::setHelp(const QString &help)
 {
     m_help = help;
-    setToolTip(help);
+    setToolTip(ToolTips::plain(help));
     setAccessibleName(help);
 }
 

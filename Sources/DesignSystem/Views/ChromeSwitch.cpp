@@ -2,6 +2,7 @@
 
 #include "DesignSystem/Typography.h"
 #include "DesignSystem/Views/ChromePainting.h"
+#include "DesignSystem/Views/ToolTips.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -73,7 +74,7 @@ void ChromeSwitch::paintEvent(QPaintEvent *)
         const QString shown = QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, room.width());
         const bool cut = shown != text();
         if (cut && (toolTip().isEmpty() || m_labelTip)) {
-            setToolTip(text());
+            setToolTip(ToolTips::plain(text()));
             m_labelTip = true;
         } else if (!cut && m_labelTip) {
             setToolTip(QString());

@@ -173,10 +173,17 @@ std::optional<QString> GitActivity::operationText(const GitSync &sync)
 {
     if (!sync.operation)
         return std::nullopt;
-    if (*sync.operation == GitSync::Operation::bisect)
+    switch (*sync.operation) {
+    case GitSync::Operation::bisect:
         return L10n::t("Bisect in progress", L10n::locale());
-    if (sync.rebasing)
-        return L10n::t("Rebasing %1", L10n::locale(), {*sync.rebasing});
+    case GitSync::Operation::merge:
+        return sync.operationBranch ? L10n::t("Merging %1", L10n::locale(), {*sync.operationBranch})
+                                    : L10n::t("Merge in progress", L10n::locale());
+    case GitSync::Operation::rebase:
+        break;
+    }
+    if (sync.operationBranch)
+        return L10n::t("Rebasing %1", L10n::locale(), {*sync.operationBranch});
     return L10n::t("Rebase in progress", L10n::locale());
 }
 
@@ -327,7 +334,7 @@ void GitActivityCard::rebuild()
     m_committing->setVisible(m_value.committing);
 
     // A rebase or bisect detaches the head, which would hide the line: it is shown all the
-    // more then, with the operation in place of what is only a branch's.
+    // more then, with the operation in place of what is only a branch's. A merge keeps it.
     const std::optional<QString> operation = GitActivity::operationText(m_value.sync);
     const bool onBranch = m_value.sync.branch.has_value();
     m_syncShown = onBranch || operation.has_value();
@@ -337,7 +344,7 @@ void GitActivityCard::rebuild()
     m_operation->setVisible(operation.has_value());
     m_upstream->setVisible(onBranch);
     QString upstream = m_value.sync.upstream.value_or(L10n::t("No upstream", L10n::locale()));
-    // The repository's own settings name a program: it is fetched only when the user asks.
+    // The repository's URL or settings would have it run a program: fetched only when the user asks.
     if (m_value.sync.autoFetchSkippedFor)
         upstream = L10n::t("%1 · automatic fetch off (%2)", L10n::locale(),
                            {upstream, *m_value.sync.autoFetchSkippedFor});

@@ -45,7 +45,8 @@ QString mapLabel(int total);
 // "↑3" and "↓2", none at 0.
 std::optional<QString> aheadText(int ahead);
 std::optional<QString> behindText(int behind);
-// "Rebasing main", "Rebase in progress", "Bisect in progress"; none without an operation.
+// "Rebasing main", "Rebase in progress", "Merging side", "Merge in progress", "Bisect in
+// progress"; none without an operation.
 std::optional<QString> operationText(const GitSync &sync);
 }
 
@@ -74,9 +75,9 @@ struct GitHeatMapLook
 };
 
 // The card at the head of the Changes tab: "Activity" with the year's commit count (and
-// "Committing…" while a commit runs), the branch against its upstream (or, on a detached head
-// while a rebase or bisect runs, that operation), and the year's heat
-// map, which opens scrolled to its newest week. It only shows what it is given.
+// "Committing…" while a commit runs), the branch against its upstream with the rebase, merge or
+// bisect under way (on a detached head, that operation alone), and the year's heat map, which
+// opens scrolled to its newest week. It only shows what it is given.
 class GitActivityCard : public QWidget, public EnvironmentReceiver
 {
     Q_OBJECT

@@ -302,11 +302,11 @@ QWidget *GitChangesList::makeOverview()
     upstream->setToolTip(GitTips::plain(upstream->text()));
     upstream->setLabelInk(true);
     column->addWidget(upstream);
-    // Five equal cells whatever their labels' widths, a gap between them: a label too long for
-    // its cell is cut with an ellipsis (whole in its tooltip) and never meets its neighbour.
-    constexpr int counterGap = 6;
+    // Five equal cells whatever their labels' widths, with no gap between them, which would take
+    // its width from every label: a label still too long for its cell is cut with an ellipsis
+    // (whole in its tooltip) and never meets its neighbour.
     auto *counters = new QHBoxLayout;
-    counters->setSpacing(counterGap);
+    counters->setSpacing(0);
     QFont countFont = systemFont(15, QFont::DemiBold);
     for (const GitChangesRules::Counter &counter : GitChangesRules::counters(changes)) {
         auto *cell = new QWidget(content);

@@ -68,6 +68,19 @@ QLabel *titleLabel(const QString &text, const QFont &font, const QColor &colour,
     return label;
 }
 
+// A sentence in place of the diff, in the middle of the room the diff would take: left to its
+// own height, the header above took that room.
+QWidget *sentence(const QString &text, const ViewEnvironment &env, QWidget *parent)
+{
+    auto *room = new QWidget(parent);
+    auto *column = new QVBoxLayout(room);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch(1);
+    column->addWidget(new ChromeEmptyState(QStringLiteral("doc"), text, std::nullopt, env, room));
+    column->addStretch(1);
+    return room;
+}
+
 } // namespace
 } // namespace GitDiffViewerParts
 
@@ -405,11 +418,9 @@ QWidget *GitDiffViewer::makeBody(const GitDiffState &state)
         return loading;
     }
     if (const auto *failed = std::get_if<GitDiffState::Failed>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), L10n::retranslated(failed->message, L10n::locale()),
-                                    std::nullopt, m_env, m_page);
+        return GitDiffViewerParts::sentence(L10n::retranslated(failed->message, L10n::locale()), m_env, m_page);
     if (const auto *message = std::get_if<GitDiffState::Message>(&state.content))
-        return new ChromeEmptyState(QStringLiteral("doc"), L10n::retranslated(message->text, L10n::locale()),
-                                    std::nullopt, m_env, m_page);
+        return GitDiffViewerParts::sentence(L10n::retranslated(message->text, L10n::locale()), m_env, m_page);
     if (const auto *image = std::get_if<GitDiffState::Image>(&state.content)) {
         auto *comparison = new QWidget(m_page);
         auto *row = new QHBoxLayout(comparison);

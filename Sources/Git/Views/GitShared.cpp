@@ -321,13 +321,6 @@ ChromeIconButton *GitIconButtons::make(const QString &title, const QString &symb
     return new ChromeIconButton(title, symbol, size, role, false, env, parent);
 }
 
-QString GitTips::plain(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 namespace GitSharedDrags {
 namespace {
 GitDrags::Runner &runner()

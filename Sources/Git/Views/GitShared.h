@@ -5,6 +5,7 @@
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/ChromePalette.h"
 #include "DesignSystem/Views/EnvironmentReceiver.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "Git/GitRecords.h"
 
 #include <QColor>
@@ -169,10 +170,9 @@ ChromeIconButton *make(const QString &title, const QString &symbol, ButtonRole r
                        const ViewEnvironment &env = {}, QWidget *parent = nullptr);
 }
 
-// Tooltips that show outside text (file, branch and commit names): Qt would take one that looks
-// like markup as rich text.
+// Tooltips that show outside text (file, branch and commit names).
 namespace GitTips {
-QString plain(const QString &text);
+using ToolTips::plain;
 }
 
 // Runs the drags of rows and cards. The desktop's drag runs an event loop of its own until the

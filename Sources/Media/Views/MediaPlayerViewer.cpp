@@ -5,6 +5,7 @@
 #include "DesignSystem/Views/ChromeCard.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/SymbolView.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Media/Views/MediaBackend.h"
 #include "Media/MediaInfo.h"
@@ -318,9 +319,10 @@ QWidget *MediaPlayerViewer::audioCard()
     names->setSpacing(2);
     const QString fileName = QFileInfo(m_path).fileName();
     auto *name = new QLabel;
+    name->setTextFormat(Qt::PlainText); // a file's name, never markup
     name->setFont(ChromeFont::cardTitle());
     name->setText(QFontMetricsF(name->font()).elidedText(fileName, Qt::ElideMiddle, 480 - 32 - 56));
-    name->setToolTip(fileName);
+    name->setToolTip(ToolTips::plain(fileName));
     MediaPlayerViewerFile::setTextInk(name, withOpacity(palette.ink, 0.95));
     names->addWidget(name);
     auto *facts = new QLabel(MediaInfo::facts({MediaPlayerViewerFile::mimeComment(m_path), MediaInfo::fileSize(m_path)}));

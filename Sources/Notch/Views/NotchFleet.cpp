@@ -152,6 +152,7 @@ void NotchFleet::wire(NotchWindowController &controller)
     controller.onRefresh = onRefresh;
     controller.onRefreshProvider = onRefreshProvider;
     controller.onOpenSettings = onOpenSettings;
+    controller.onShowSettings = onShowSettings;
     controller.onReposition = onReposition;
     controller.onMoveToEdge = onMoveToEdge;
     controller.onFocus = onFocusSession;

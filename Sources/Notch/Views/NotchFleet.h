@@ -41,7 +41,9 @@ public:
     // Windows made later carry them; rewire() hands them to the windows shown already.
     std::function<void()> onRefresh;
     NotchViewModel::RefreshAction onRefreshProvider;
+    // The settings control toggles the settings window; the menu's "Settings…" shows it.
     std::function<void()> onOpenSettings;
+    std::function<void()> onShowSettings;
     std::function<void()> onOpenConsole;
     std::function<void(qint32 pid)> onFocusSession;
     std::function<void(double offset)> onReposition;

@@ -790,12 +790,12 @@ QList<NotchMenuItem> NotchWindowController::contextMenu()
             if (self && self->onOpenConsole)
                 self->onOpenConsole();
         }));
-    if (onOpenSettings)
+    if (onShowSettings)
         items.append(NotchMenuItem::command(L10n::t("Settings…", L10n::locale()), QStringLiteral("Ctrl+,"), [self] {
-            if (self && self->onOpenSettings)
-                self->onOpenSettings();
+            if (self && self->onShowSettings)
+                self->onShowSettings();
         }));
-    if (onOpenConsole || onOpenSettings)
+    if (onOpenConsole || onShowSettings)
         items.append(NotchMenuItem::separator());
     items.append(NotchMenuItem::command(L10n::t("Quit Quibcrest", L10n::locale()), QStringLiteral("Ctrl+Q"), [self] {
         if (self && self->onQuit)

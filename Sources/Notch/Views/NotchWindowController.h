@@ -56,7 +56,11 @@ public:
     std::function<void()> onRefresh;
     QList<MenuEntry> signInItems;
     NotchViewModel::RefreshAction onRefreshProvider;
+    // The settings control on the unfolded notch.
     std::function<void()> onOpenSettings;
+    // The menu's "Settings…", which opens the settings window or brings it forward; without one
+    // the menu has no such item.
+    std::function<void()> onShowSettings;
     std::function<void(double offset)> onReposition;
     std::function<void(NotchEdge edge)> onMoveToEdge;
     // Brings a session's application forward after a click during a peek.

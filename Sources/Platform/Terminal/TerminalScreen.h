@@ -3,6 +3,7 @@
 #include "Platform/Terminal/TerminalSequenceGuard.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <Qt>
 
@@ -70,6 +71,13 @@ enum class TerminalMouseMode : std::uint8_t { none, click, drag, move };
 // Rows of the visible screen are 0 … rows() − 1; scrollback lines are the negative rows,
 // −1 the newest. A line's stable number (firstLineNumber() + its index from the oldest kept
 // line) stays the same while lines scroll, for a selection to hold on to.
+//
+// Its jobs each have a file: TerminalScreen.cpp (state, size, reading cells, answers to the
+// program), TerminalScreenFeed.cpp (the program's bytes on their way to libvterm, and which
+// rows its text ran on through), TerminalScreenCallbacks.cpp (what libvterm calls back),
+// TerminalScreenCells.cpp (cells between libvterm's form, the scrollback's and ours),
+// TerminalScreenLayout.cpp (the text laid out again at a new size) and TerminalScreenInput.cpp
+// (keys, pastes and mouse reports to the child).
 class TerminalScreen
 {
 public:
@@ -108,17 +116,32 @@ public:
     // past its last column. A copy joins such rows, and a change of width rewraps them.
     bool lineContinues(int row) const;
 
-    int scrollbackSize() const { return int(m_scrollback.size()); }
+    int scrollbackSize() const { return int(m_unlaid.size() + m_scrollback.size()); }
     void setScrollbackLimit(int lines);
     void clearScrollback();
     // The stable number of the oldest scrollback line (or of row 0 without one).
-    qint64 firstLineNumber() const { return m_droppedLines; }
+    qint64 firstLineNumber() const { return m_firstLineNumber; }
     // Lines moved into the scrollback since the start; a view that shows older lines keeps its
     // place with it.
     qint64 linesScrolled() const { return m_linesScrolled; }
+    // Scrollback lines laid out again (at a new size) since the start, for tests and
+    // measurements.
+    qint64 linesLaidOut() const { return m_linesLaidOut; }
+    // A new width lays out the screen's lines and the newest scrollback lines at once. The older
+    // ones are laid out before resize returns (or the write after which the main screen shows
+    // again at a width it was not at), or, with OlderLines::later, left for continueLayout:
+    // layoutPending says whether some wait, and each call lays them out, the newest first, until
+    // the deadline, true when none are left. Meanwhile they show as they were.
+    enum class OlderLines : std::uint8_t { now, later };
+    void setOlderLines(OlderLines when) { m_olderLines = when; }
+    bool layoutPending() const { return !m_unlaid.empty(); }
+    bool continueLayout(QDeadlineTimer deadline);
 
     int cursorRow() const;
     int cursorColumn() const;
+    // The cursor is on the last column, past the text that reached it there: the next character
+    // starts the next row. False where the screen cannot tell.
+    bool cursorPastLastColumn() const { return m_pastLastColumn; }
     bool cursorVisible() const { return m_cursorVisible; }
     bool cursorBlinks() const { return m_cursorBlink; }
     TerminalCursorShape cursorShape() const { return m_cursorShape; }
@@ -180,6 +203,7 @@ private:
     };
 
     friend struct TerminalScreenAccess;
+    struct RunLayout;
 
     void markDirty(int first, int last);
     void atPoint(TerminalSequenceGuard::Point point);
@@ -198,10 +222,22 @@ private:
         std::vector<StoredLine> lines;
         int cursorRow = 0;
         int cursorColumn = 0;
+        bool pastLastColumn = false;
         int rows = 0;
     };
     ScreenText screenText() const;
-    void layOut(ScreenText text, int rows, int columns);
+    // `newWidth`: the scrollback is not at the new width; else only its newest lines, which may
+    // come back onto the screen, are laid out with the screen's.
+    void layOut(ScreenText text, int rows, int columns, bool newWidth);
+    // The newest run of lines not laid out at the width yet, laid out into the scrollback.
+    void layOutNewestUnlaid(RunLayout &run, int columns);
+    // A scrollback line, the oldest 0.
+    const StoredLine &scrollbackLine(std::size_t index) const
+    {
+        return index < m_unlaid.size() ? m_unlaid[index] : m_scrollback[index - m_unlaid.size()];
+    }
+    StoredLine takeOldestLine();
+    void keepScrollbackLimit();
     bool rowContinues(int row) const;
     void emitOutput(const char *bytes, std::size_t size);
     void emitOutput(const QByteArray &bytes) { emitOutput(bytes.constData(), std::size_t(bytes.size())); }
@@ -215,10 +251,17 @@ private:
     VTermState *m_state = nullptr;
     int m_rows;
     int m_columns;
+    // The scrollback: its older lines not laid out at the screen's width yet, then the newer
+    // ones that are.
+    std::deque<StoredLine> m_unlaid;
     std::deque<StoredLine> m_scrollback;
     int m_scrollbackLimit = 10000;
-    qint64 m_droppedLines = 0;
+    OlderLines m_olderLines = OlderLines::now;
+    // Of the oldest scrollback line. Lines dropped count it up; older lines laid out again into
+    // more rows or fewer move it so that the newer keep theirs.
+    qint64 m_firstLineNumber = 0;
     qint64 m_linesScrolled = 0;
+    qint64 m_linesLaidOut = 0;
     Damage m_damage;
     bool m_cursorVisible = true;
     bool m_cursorBlink = false;
@@ -242,6 +285,10 @@ private:
     bool m_inRun = false;
     int m_runRow = 0;
     int m_pushIndex = 0; // lines pushed since the last scroll's move
+    // Text ended on the last column and the cursor was left on its last character, past it: the
+    // next character starts the next row. libvterm keeps this to itself; it is kept here up to
+    // anything but text and colours that follows, for a new layout to keep.
+    bool m_pastLastColumn = false;
     bool m_reflowing = false;
     int m_rowsLent = 0; // rows a narrower screen moved into the scrollback
     std::string m_csiBody; // of the control sequence being read, its first bytes

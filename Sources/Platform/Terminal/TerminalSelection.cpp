@@ -96,6 +96,20 @@ bool TerminalSelection::clear()
     return true;
 }
 
+bool TerminalSelection::dropLinesBefore(qint64 first)
+{
+    if (!m_range || start().line >= first)
+        return false;
+    if (end().line < first) {
+        m_range.reset();
+        m_dragging = false;
+        return true;
+    }
+    Place &gone = m_range->anchor < m_range->extent ? m_range->anchor : m_range->extent;
+    gone = {first, 0};
+    return true;
+}
+
 QString TerminalSelection::text(const TerminalScreen &screen) const
 {
     if (!m_range)

@@ -44,6 +44,9 @@ public:
     bool clear();
     // A new width lays the lines out again, and a selection would hold other text.
     void columnsChanged() { clear(); }
+    // The lines before `first` (TerminalScreen::firstLineNumber) are gone: so is the part of the
+    // selection on them, all of it when it had no other. Whether it changed.
+    bool dropLinesBefore(qint64 first);
 
     // The selected text; rows the program's text ran on through are one line, as it wrote it.
     QString text(const TerminalScreen &screen) const;

@@ -28,9 +28,10 @@ bool keptInGuardPen(std::uint64_t attribute)
     return attribute == 2 || attribute == 8 || attribute == 28 || (attribute >= 10 && attribute <= 19);
 }
 
-// Whether libvterm gives the character a cell of its own (combining marks and format
-// characters join the one before).
-bool takesACell(uint codePoint)
+}
+}
+
+bool TerminalSequenceGuard::takesACell(char32_t codePoint)
 {
     if (codePoint == 0x200b || (codePoint >= 0x1160 && codePoint <= 0x11ff))
         return false;
@@ -45,9 +46,6 @@ bool takesACell(uint codePoint)
     default:
         return true;
     }
-}
-
-}
 }
 
 
@@ -77,25 +75,33 @@ void TerminalSequenceGuard::repeatLastCharacter(std::string_view parameters, con
     const QString text = QString::fromUtf8(m_lastText.data(), qsizetype(m_lastText.size()));
     const QList<uint> codePoints = text.toUcs4();
     qsizetype base = codePoints.size() - 1;
-    while (base >= 0 && !TerminalSequenceGuardDetail::takesACell(codePoints[base]))
+    while (base >= 0 && !takesACell(codePoints[base]))
         --base;
     if (base < 0 || codePoints[base] == 0xfffd)
         return;
     const QByteArray character = QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData() + base),
                                                    codePoints.size() - base)
                                      .toUtf8();
-    // The count is the first parameter, 1 when missing or 0; libvterm repeats up to the end of
-    // the line, and more than a line's worth is never needed.
-    long count = 0;
+    // The count is the first parameter, 1 when missing or 0. As in xterm the repeats go on past
+    // the end of the line. Past a screen and a row of them, every row they fill is theirs alone,
+    // and whole rows more change nothing but the scrollback: a count past that is cut by a
+    // number of characters that fills whole rows, of one cell or of two.
+    constexpr std::int64_t countLimit = std::int64_t(1) << 50;
+    std::int64_t count = 0;
     for (char c : parameters) {
         if (c < '0' || c > '9')
             break;
-        count = std::min<long>(count * 10 + (c - '0'), m_columns);
+        count = std::min<std::int64_t>(count * 10 + (c - '0'), countLimit);
     }
-    count = std::clamp<long>(count, 1, std::max(m_columns, 1));
+    count = std::max<std::int64_t>(count, 1);
+    const std::int64_t columns = std::max(m_columns, 2);
+    const std::int64_t screenful = (std::int64_t(std::max(m_rows, 1)) + 1) * columns;
+    const std::int64_t wholeRows = columns % 2 == 0 ? columns : columns * (columns - 1) / 2;
+    if (count > screenful + wholeRows)
+        count = screenful + (count - screenful) % wholeRows;
     std::string repeated;
     repeated.reserve(std::size_t(count) * std::size_t(character.size()));
-    for (long i = 0; i < count; ++i)
+    for (std::int64_t i = 0; i < count; ++i)
         repeated.append(character.constData(), std::size_t(character.size()));
     sink(repeated.data(), repeated.size());
 }

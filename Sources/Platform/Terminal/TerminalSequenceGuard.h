@@ -18,7 +18,8 @@
 //   intermediates and final byte);
 // - `CSI b` (repeat the last character) never ends inside libvterm when the character it keeps
 //   has no width (before anything was printed, say), so the guard repeats the last character
-//   itself, as text, at most a line of it, and drops the sequence when there is none;
+//   itself, as text (a huge count cut to what ends alike on the screen), and drops the sequence
+//   when there is none;
 // - a mode set or reset (`CSI ? 1000;1006 h`) applies only its first mode there, so it goes on
 //   as one sequence per mode;
 // - a control sequence longer than any real one is dropped whole, which bounds what is held;
@@ -90,13 +91,21 @@ public:
         return !((word & highs) | control | del);
     }
 
+    // Whether libvterm gives the character a cell of its own (combining marks and format
+    // characters join the one before).
+    static bool takesACell(char32_t codePoint);
+
     static constexpr int maxParameters = 16;
     static constexpr std::size_t maxSequence = 512;
     static constexpr std::size_t maxHeldString = 65536;
 
     void write(QByteArrayView bytes, const Sink &sink, const PointHandler &onPoint = {});
-    // The screen's width, which bounds a repeat.
-    void setColumns(int columns) { m_columns = columns; }
+    // The screen's size, which bounds a repeat.
+    void setSize(int rows, int columns)
+    {
+        m_rows = rows;
+        m_columns = columns;
+    }
     // Whether a scroll region other than the whole screen was set since the last clear.
     bool hasScrollRegion() const { return m_scrollRegion; }
     void clearScrollRegion() { m_scrollRegion = false; }
@@ -150,6 +159,7 @@ private:
     std::string m_clean;
     // The end of the last run of printed text (no controls), for a repeat.
     std::string m_lastText;
+    int m_rows = 24;
     int m_columns = 80;
     bool m_scrollRegion = false;
     // The character sets designated (what follows ESC: "(0" puts DEC graphics in G0) and

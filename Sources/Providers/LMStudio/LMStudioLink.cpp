@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWebSocket>
 #include <deque>
+#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 using namespace std::chrono_literals;

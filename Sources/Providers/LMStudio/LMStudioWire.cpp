@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 using nlohmann::json;
 

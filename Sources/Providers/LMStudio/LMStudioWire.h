@@ -1,15 +1,15 @@
 #pragma once
 
+#include "Model/PassthroughJson.h"
 #include "Providers/LMStudio/LMStudioAnswers.h"
 
 #include <QList>
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // The frames of LM Studio's WebSocket RPC interface. Every frame is one text message holding one
-// JSON object. Pure; callable from any thread. An inbound frame holds its JSON result, so this
-// header brings the whole JSON library; only the code that reads or writes frames includes it.
+// JSON object. Pure; callable from any thread.
 namespace LMStudioWire {
 
 // An incoming frame.
@@ -21,7 +21,7 @@ struct Inbound
     bool success = false;            // authReply
     std::optional<QString> message;  // authReply (optional), rpcError, warning
     qint64 callId = 0;               // rpcResult, rpcError
-    nlohmann::json result;           // rpcResult (null when the frame had none)
+    PassthroughJson result;          // rpcResult (null when the frame had none)
 
     bool operator==(const Inbound &) const = default;
 };

@@ -87,6 +87,14 @@ std::optional<ProviderAccount> MiniMaxProvider::account() const
     return account;
 }
 
+SignInRoute MiniMaxProvider::signInRoute() const
+{
+    if (m_options.web)
+        if (const SignInRoute lane = m_options.web->signInRoute(); lane.kind() == SignInRoute::Case::guidance)
+            return lane;
+    return SignInRoute::modal(QStringLiteral("MiniMax"));
+}
+
 void MiniMaxProvider::presentSignIn()
 {
     if (m_options.web)

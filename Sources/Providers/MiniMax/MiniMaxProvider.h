@@ -60,7 +60,8 @@ public:
     ProviderGlyph glyph() const override { return ProviderGlyph::minimax; }
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken token) override;
     std::optional<ProviderAccount> account() const override;
-    SignInRoute signInRoute() const override { return SignInRoute::modal(QStringLiteral("MiniMax")); }
+    // The web lane's sign-in window, or why it cannot open.
+    SignInRoute signInRoute() const override;
     // Deletes the saved key and cookie and signs the web lane out. Throws
     // MiniMaxCredentials::KeychainFailure, for the user, when an item could not be deleted.
     QCoro::Task<void> signOut() override;

@@ -77,6 +77,12 @@ bool WebEngineModule::isLoaded()
     return moduleState().engine != nullptr;
 }
 
+bool WebEngineModule::hasFailed()
+{
+    const ModuleState &state = moduleState();
+    return state.tried && !state.engine;
+}
+
 WebEngine::Engine *WebEngineModule::engine()
 {
     ModuleState &state = moduleState();

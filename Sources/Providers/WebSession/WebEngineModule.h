@@ -14,6 +14,8 @@ namespace WebEngineModule {
 WebEngine::Engine *engine();
 // Whether the module is in the process already.
 bool isLoaded();
+// Whether it was tried and could not be loaded: no page can be made in this process.
+bool hasFailed();
 // Where engine() looks: the installed module relative to the program, else the one beside it
 // (a build tree).
 QString file();

@@ -263,25 +263,45 @@ void WebSessionProvider::dropWebView()
 
 // The sign-in window.
 
-void WebSessionProvider::presentSignIn(bool switching)
+SignInRoute WebSessionProvider::signInRoute() const
+{
+    if (const std::optional<QString> problem = signInProblem())
+        return SignInRoute::guidance(*problem);
+    return SignInRoute::modal(m_displayName);
+}
+
+std::optional<QString> WebSessionProvider::signInProblem() const
+{
+    if (WebEngineModule::hasFailed())
+        return L10n::t("The %1 sign-in window cannot open: Quibcrest could not load its browser engine. Reinstalling "
+                       "Quibcrest brings it back.",
+                       L10n::locale(), {m_displayName});
+    return std::nullopt;
+}
+
+bool WebSessionProvider::presentSignIn(bool switching)
 {
     m_switchGate = WebSessionAuthenticationGate{m_lastAuthFingerprint, false, switching, 0};
     startSignInProbePoll();
     WebSessionPage *page = makeWebViewIfNeeded();
-    if (!page)
-        return;
+    if (!page) {
+        // Nothing will ever load for the probe to read.
+        cancelSignInProbe();
+        return false;
+    }
     if (m_signInWindow) {
         m_signInWindow->bringForward();
-        return;
+        return true;
     }
     if (!m_environment.signInWindows) {
         qCWarning(Log::usage(), "%s has no sign-in window to open", qPrintable(m_id));
-        return;
+        return false;
     }
     m_signInWindow = m_environment.signInWindows(page, L10n::t("Sign in to %1", L10n::locale(), {m_displayName}), QSize(1100, 800));
     m_signInWindow->onWillClose = [this, window = m_signInWindow] { windowWillClose(window); };
     loadOrigin();
     signInSheetDidOpen();
+    return true;
 }
 
 void WebSessionProvider::signInSheetDidOpen()

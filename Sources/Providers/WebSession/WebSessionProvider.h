@@ -70,14 +70,17 @@ public:
     ProviderGlyph glyph() const override { return m_glyph; }
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken token) override;
     std::optional<ProviderAccount> account() const override;
-    SignInRoute signInRoute() const override { return SignInRoute::modal(m_displayName); }
+    // The sign-in window; or, once it could not open, why, as guidance.
+    SignInRoute signInRoute() const override;
     QCoro::Task<void> signOut() override;
     void presentSignIn() override { presentSignIn(false); }
     void presentAccountSwitch() override { presentSignIn(true); }
 
     // Opens the sign-in window, or brings it forward; `switching` arms the gate for an account
-    // switch.
-    void presentSignIn(bool switching);
+    // switch. False when no window can open (signInProblem() says why).
+    bool presentSignIn(bool switching);
+    // Why the sign-in window cannot open, for the user; absent while it can.
+    std::optional<QString> signInProblem() const;
     // Run after each completed sign-in.
     std::function<void()> onAuthenticated;
 

@@ -175,7 +175,7 @@ void AccountRow::buildDetail()
     // What to do when nothing is signed in.
     m_signInExplanation = new SettingsText(QString(), TextTone::warning, 11, QFont::Normal, m_env);
     m_signIn = new ChromeButton(QString(), ChromeButtonStyle{ChromeButtonStyle::Kind::standard, true}, m_env);
-    m_signIn->setAction([this] { m_state.actions().signIn(m_provider.id); });
+    m_signIn->setAction([this] { m_state.signIn(m_provider.id); });
     m_signInBlock = new QWidget;
     auto *signIn = new QHBoxLayout(m_signInBlock);
     signIn->setContentsMargins(0, 0, 0, 0);
@@ -185,7 +185,7 @@ void AccountRow::buildDetail()
     stack->addWidget(m_signInBlock);
 
     // What only this provider needs.
-    const AccountExtra::Context context{m_state.preferences(), [this] { m_state.actions().signIn(m_provider.id); },
+    const AccountExtra::Context context{m_state.preferences(), [this] { m_state.signIn(m_provider.id); },
                                         [this] { m_state.refresh(m_provider.id); }, m_env};
     m_extra = AccountExtras::make(m_provider.id, context);
     if (m_extra) {
@@ -369,6 +369,7 @@ void AccountRow::switchTurned(bool on)
     if (on) {
         preferences.setConnected(true, id);
         state.connectProvider(id);
+        // The rows are read again once the switch reached the store.
         if (!isModel)
             state.actions().signIn(id);
     } else if (isModel) {

@@ -25,7 +25,6 @@
 #include <cmath>
 
 namespace {
-const QString appName = QStringLiteral("Quibcrest");
 
 // A section's mark in the sidebar: its provider glyph or its symbol, in the row's icon colour,
 // with a little bounce each time the row becomes selected.
@@ -96,7 +95,7 @@ protected:
 
 SettingsQuitRow::SettingsQuitRow(const QString &name, const ViewEnvironment &env, QWidget *parent) : ChromeButtonBase(env, parent)
 {
-    setText(L10n::t("Quit Quibcrest", L10n::locale()).replace(appName, name));
+    setText(L10n::t("Quit Quibcrest", L10n::locale()).replace(QStringLiteral("Quibcrest"), name));
     setAccessibleName(text());
     setFont(systemFont(13));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -158,9 +157,10 @@ SettingsSidebar::SettingsSidebar(SettingsState &state, const ViewEnvironment &en
     headerRow->setContentsMargins(18, 16, 18, 16);
     headerRow->setSpacing(10);
     headerRow->addWidget(new AppMark);
-    auto *name = new SettingsText(appName, TextTone::primary, 14, QFont::DemiBold, env);
-    name->setWordWrap(false);
-    headerRow->addWidget(name, 1);
+    const QString appName = state.actions().appName();
+    m_name = new SettingsText(appName, TextTone::primary, 14, QFont::DemiBold, env);
+    m_name->setWordWrap(false);
+    headerRow->addWidget(m_name, 1);
 
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);

@@ -50,6 +50,7 @@ public:
     ChromeRow *row(SettingsSection section) const;
     DisclosureChevron *chevron() const { return m_chevron; }
     SettingsText *countBadge() const { return m_count; }
+    SettingsText *nameText() const { return m_name; }
     SettingsQuitRow *quitRow() const { return m_quit; }
     SettingsText *versionText() const { return m_version; }
 
@@ -75,6 +76,7 @@ private:
     std::map<SettingsSection, QWidget *> m_icons;
     DisclosureChevron *m_chevron = nullptr;
     SettingsText *m_count = nullptr;
+    SettingsText *m_name;
     SettingsQuitRow *m_quit;
     SettingsText *m_version;
     bool m_accountsHovered = false;

@@ -12,6 +12,12 @@
 #include <QScreen>
 #include <QWindow>
 
+QString SettingsActions::appName() const
+{
+    // Product names, as they stand in every language.
+    return withConsole() ? QStringLiteral("Quibdeck") : QStringLiteral("Quibcrest");
+}
+
 SettingsDesktop SettingsDesktop::standard()
 {
     return SettingsDesktop{DesktopApplications::locate, DesktopApplications::launch,
@@ -93,6 +99,12 @@ void SettingsState::start()
     connect(qGuiApp, &QGuiApplication::screenAdded, this, screensChanged);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, screensChanged);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, screensChanged);
+}
+
+void SettingsState::signIn(const QString &providerID)
+{
+    m_actions.signIn(providerID);
+    reloadAccounts();
 }
 
 void SettingsState::reloadAccounts()

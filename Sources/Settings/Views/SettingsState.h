@@ -43,6 +43,12 @@ struct SettingsActions
     // The console's appearance sections for the appearance pane; null (or no function) without a
     // console or while it offers no themes. Asked each time the pane is built.
     std::function<QWidget *(const ViewEnvironment &env)> consoleAppearance;
+    // Whether the console is part of this start (not in demo mode); no function: it is not.
+    std::function<bool()> hasConsole;
+
+    bool withConsole() const { return hasConsole && hasConsole(); }
+    // What the window calls the application: "Quibdeck" with the console, else "Quibcrest".
+    QString appName() const;
 };
 
 // How the window reaches the desktop: other applications and web pages. Tests replace them.
@@ -100,6 +106,9 @@ public:
 
     // The account closures the rows call; refresh re-evaluates a held reading.
     void refresh(const QString &providerID);
+    // Asks the provider to sign in; the rows are read again, so a sign-in that cannot open
+    // says why in the row that asked.
+    void signIn(const QString &providerID);
     // Rearranges the rows after a drag step or a switch turned on (see AccountList).
     bool move(const QString &id, const QString &target);
     void connectProvider(const QString &id);

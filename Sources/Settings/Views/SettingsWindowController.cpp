@@ -140,9 +140,11 @@ void SettingsWindowController::applyEnvironment()
 
 void SettingsWindowController::updateTitle()
 {
-    // The desktop's title bar shows the title, so it follows the language.
+    // The desktop's title bar shows the title, so it follows the language; the console's name
+    // is the same in every language.
     if (m_window)
-        m_window->setWindowTitle(L10n::t("Quibcrest Settings", L10n::locale()));
+        m_window->setWindowTitle(m_actions.withConsole() ? QStringLiteral("Quibdeck Settings")
+                                                         : L10n::t("Quibcrest Settings", L10n::locale()));
 }
 
 #include "moc_SettingsWindowController.cpp"

@@ -154,13 +154,19 @@ void SkillsModel::setQuery(const QString &query)
 QList<SkillEntry> SkillsModel::visible() const
 {
     const QString text = SkillsModelParts::trimmedQuery(m_query);
+    const Locale locale = L10n::locale();
     QList<SkillEntry> result;
     for (const SkillEntry &entry : m_entries) {
         const Skill &skill = entry.states.first().skill;
+        // What the card shows, and the catalog's English beside it.
+        const auto matches = [&](const QString &english, const QString &shown) {
+            return english.contains(text, Qt::CaseInsensitive) || shown.contains(text, Qt::CaseInsensitive);
+        };
         const bool shown = text.isEmpty()
             ? skill.category == m_category
-            : skill.name.contains(text, Qt::CaseInsensitive) || skill.title.contains(text, Qt::CaseInsensitive)
-                || skill.description.contains(text, Qt::CaseInsensitive);
+            : skill.name.contains(text, Qt::CaseInsensitive)
+                || matches(skill.title, SkillCatalog::shownTitle(skill, locale))
+                || matches(skill.description, SkillCatalog::shownDescription(skill, locale));
         if (shown)
             result.append(entry);
     }

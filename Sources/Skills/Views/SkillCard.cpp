@@ -9,6 +9,7 @@
 #include "DesignSystem/Views/ChromeCard.h"
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeSwitch.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/NotificationCenter.h"
 #include "Skills/Views/FlowLayout.h"
@@ -247,6 +248,11 @@ void SkillCard::setEnvironment(const ViewEnvironment &env)
     applyLook();
 }
 
+QString SkillCard::titleText() const
+{
+    return m_title->text();
+}
+
 QString SkillCard::descriptionText() const
 {
     return m_description->text();
@@ -312,7 +318,7 @@ void SkillCard::refresh()
 
     m_name->setText(skill.name);
     m_name->setAccessibleName(skill.name);
-    m_name->setToolTip(skill.repo);
+    m_name->setToolTip(ToolTips::plain(skill.repo));
     m_name->updateGeometry();
 
     const QString status = SkillCardRules::statusText(m_entry, busy, locale);
@@ -324,12 +330,8 @@ void SkillCard::refresh()
         m_badge->setTint(statusColor());
     }
 
-    m_title->setText(skill.title);
-    // A saved repository's card text is the program's own, not the catalog's.
-    m_description->setText(skill.custom ? L10n::t("Install skills from this repository for the selected agent. Your saved "
-                                                  "repository and installed files survive app updates.",
-                                                  locale)
-                                        : skill.description);
+    m_title->setText(SkillCatalog::shownTitle(skill, locale));
+    m_description->setText(SkillCatalog::shownDescription(skill, locale));
 
     refreshControls(busy);
 

@@ -51,6 +51,7 @@ public:
 
     // What is shown, for tests and the gallery.
     QString statusText() const;
+    QString titleText() const;
     QString descriptionText() const;
     std::optional<QColor> statusColor() const;
     // Empty when the row is hidden.

@@ -181,13 +181,13 @@ std::optional<QString> help(const SkillEntry &entry, const Locale &locale)
     const Skill &skill = primary.skill;
     if (skill.kind == Kind::repository) {
         if (skill.setupNote)
-            return *skill.setupNote;
+            return SkillCatalog::shownSetupNote(skill, locale);
         return L10n::t("Opens the skills CLI, which asks which skills and which of your agents to install for. "
                        "Review existing files there, then refresh this panel.",
                        locale);
     }
     if (skill.kind == Kind::service)
-        return skill.setupNote;
+        return SkillCatalog::shownSetupNote(skill, locale);
     if (desktopControlUnsupported(entry))
         return L10n::t("Peekaboo, the desktop-control tool, has no Linux version, so it cannot be installed here.",
                        locale);
@@ -210,7 +210,7 @@ std::optional<QString> help(const SkillEntry &entry, const Locale &locale)
                        "“Use TypeSafe to classify these customer comments.”",
                        locale);
     if (hasSetupAddress(skill))
-        return skill.setupNote;
+        return SkillCatalog::shownSetupNote(skill, locale);
     if (has(entry, "rtk"))
         return L10n::t("RTK is installed. Configure adds or updates the %1 integration; it does not reinstall RTK.",
                        locale, {installedNames(entry)});

@@ -21,8 +21,6 @@ struct Inputs
     bool busy = false;                           // any operation of the entry runs
     bool checkingAll = false;                    // the panel-wide check runs
     std::optional<QString> updateError{};        // reading this agent's update state failed
-
-    bool operator==(const Inputs &) const = default;
 };
 
 enum class Action { check, apply, openReview, rollBack, repair, openBackup };

@@ -5,6 +5,7 @@
 #include "Terminal/TerminalLinks.h"
 #include "Terminal/Views/ConsoleTerminalView.h"
 #include "Platform/Paths.h"
+#include "Platform/ProcessTable.h"
 #include "Skills/SkillServices.h"
 #include "Support/Executables.h"
 
@@ -177,6 +178,13 @@ public:
         return group > 0 && group != m_view->processId();
     }
     bool awaitsCommand() const override { return m_view && m_view->hasPendingCommand(); }
+    bool holdsJobs() const override
+    {
+        if (!m_view || !m_view->isProcessRunning())
+            return false;
+        // Unknown counts as held: such a terminal is kept rather than its jobs ended.
+        return ProcessTable::hasLiveChild(m_view->processId()).value_or(true);
+    }
 
 private:
     QPointer<ConsoleTerminalView> m_view;

@@ -2,7 +2,7 @@
 
 #include "Platform/Paths.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "Platform/Paths.h"
 #include "Platform/UserDefaults.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/UsageLogCapture.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/UsageLogCapture.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "Providers/Claude/ClaudeDesktopUsageCache.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/ForeignFiles.h"
-#include "Support/Printers.h"
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/UsageLogCapture.h"
 
 #include <QDir>
 #include <QFile>

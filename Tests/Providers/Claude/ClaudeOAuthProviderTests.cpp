@@ -2,10 +2,10 @@
 #include "Platform/UserDefaults.h"
 #include "Model/UsageStore.h"
 #include "Providers/Claude/ClaudeOAuthProvider.h"
-#include "Support/ForeignFiles.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

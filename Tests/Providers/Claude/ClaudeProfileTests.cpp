@@ -3,9 +3,9 @@
 #include "Platform/InMemoryKeychain.h"
 #include "Platform/Paths.h"
 
-#include "Support/ForeignFiles.h"
-#include "Support/UsageLogCapture.h"
-#include "Support/Printers.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/UsageLogCapture.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Providers/Claude/ClaudeTokenRefresher.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -7,9 +7,9 @@
 #include "Support/Executables.h"
 #include "Support/Subprocess.h"
 
-#include "Support/UsageLogCapture.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/UsageLogCapture.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Providers/Claude/ClaudeUsageResponse.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

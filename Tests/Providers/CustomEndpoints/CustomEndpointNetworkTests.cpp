@@ -1,7 +1,7 @@
 #include "Providers/CustomEndpoints/CustomEndpointNetwork.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/CustomEndpoints/CustomEndpointNetwork.h"
 #include "Providers/CustomEndpoints/CustomEndpointProvider.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

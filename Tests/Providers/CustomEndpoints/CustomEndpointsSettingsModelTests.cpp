@@ -3,9 +3,9 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/CustomEndpoints/CustomEndpointsSettingsModel.h"
 #include "Settings/Preferences.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Providers/DeepSeek/DeepSeekSite.h"
 #include "Providers/DeepSeek/DeepSeekUsage.h"
 #include "Providers/WebSession/WebSessionProviderTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 #include "Providers/DeepSeek/DeepSeekUsage.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
 #include "Providers/GLM/GLMCredentials.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 #include "Providers/GLM/GLMProvider.h"
 #include "Providers/GLM/GLMUsage.h"
 #include "Providers/VendorApiTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 namespace GLMProviderTests {
 

@@ -1,6 +1,6 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/GLM/GLMUsage.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

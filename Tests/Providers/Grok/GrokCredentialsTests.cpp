@@ -1,6 +1,6 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/Grok/GrokCredentials.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 #include "Providers/Grok/GrokLocalProvider.h"
 #include "Providers/VendorApiTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 namespace GrokLocalProviderTests {
 

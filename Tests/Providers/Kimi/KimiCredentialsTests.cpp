@@ -1,6 +1,6 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/Kimi/KimiCredentials.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

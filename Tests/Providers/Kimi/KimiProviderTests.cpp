@@ -1,7 +1,7 @@
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 #include "Providers/Kimi/KimiProvider.h"
 #include "Providers/VendorApiTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 namespace KimiProviderTests {
 

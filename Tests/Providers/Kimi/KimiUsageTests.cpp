@@ -1,6 +1,6 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/Kimi/KimiUsage.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

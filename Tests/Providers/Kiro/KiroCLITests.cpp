@@ -4,8 +4,8 @@
 #include "Support/Subprocess.h"
 
 #include "Providers/Kiro/FakeKiroCLI.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "Platform/Paths.h"
 #include "Providers/Kiro/KiroStateDatabase.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

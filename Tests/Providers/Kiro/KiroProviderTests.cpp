@@ -6,14 +6,14 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
 
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 #include "Providers/Kiro/FakeKiroCLI.h"
 #include "Providers/Kiro/KiroStateDatabase.h"
-#include "Support/ForeignFiles.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/ForeignFiles.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

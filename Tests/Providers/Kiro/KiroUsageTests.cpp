@@ -3,7 +3,7 @@
 #include "L10n.h"
 #include "Model/UsageProviderError.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 

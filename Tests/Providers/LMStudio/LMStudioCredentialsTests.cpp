@@ -3,7 +3,7 @@
 #include "Platform/KeychainItem.h"
 #include "Platform/NotificationCenter.h"
 #include "Providers/LMStudio/LMStudioCredentials.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

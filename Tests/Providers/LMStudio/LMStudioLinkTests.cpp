@@ -1,10 +1,11 @@
 #include "Providers/LMStudio/LMStudioLink.h"
 #include "Providers/LMStudio/LMStudioWire.h"
-#include "Support/FakeLMStudioServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/FakeLMStudioServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QRegularExpression>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -34,7 +35,7 @@ TEST(LMStudioWire, DecodesEachKindOfFrame)
 
     auto result = kind(R"({"type": "rpcResult", "callId": 7})");
     EXPECT_EQ(result->callId, 7);
-    EXPECT_TRUE(result->result.is_null()) << "no result is JSON null";
+    EXPECT_TRUE(result->result.value().is_null()) << "no result is JSON null";
     EXPECT_EQ(kind(R"({"type": "rpcResult", "callId": "7", "result": 1})")->kind, Inbound::Kind::other);
     EXPECT_EQ(kind(R"({"type": "rpcResult", "callId": 7.5, "result": 1})")->kind, Inbound::Kind::other);
 

@@ -1,9 +1,9 @@
 #include "Model/LMStudioError.h"
 #include "Providers/LMStudio/LMStudioLocalProvider.h"
 #include "Providers/LMStudio/LMStudioUsage.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 #include <variant>

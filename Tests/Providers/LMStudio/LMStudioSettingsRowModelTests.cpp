@@ -6,9 +6,9 @@
 #include "Providers/LMStudio/LMStudioLocalProvider.h"
 #include "Providers/LMStudio/LMStudioSettingsRowModel.h"
 #include "Settings/Preferences.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <QThreadPool>

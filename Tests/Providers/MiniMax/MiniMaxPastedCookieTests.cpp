@@ -1,6 +1,6 @@
 #include "Providers/MiniMax/MiniMaxCredentials.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

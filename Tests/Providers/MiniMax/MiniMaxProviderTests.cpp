@@ -8,11 +8,11 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/LocalhostTrust.h"
 
-#include "Support/UsageLogCapture.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/UsageLogCapture.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -61,7 +61,8 @@ public:
     QString id() const override { return QStringLiteral("minimax"); }
     QString displayName() const override { return QStringLiteral("MiniMax"); }
     ProviderGlyph glyph() const override { return ProviderGlyph::minimax; }
-    SignInRoute signInRoute() const override { return SignInRoute::modal(QStringLiteral("MiniMax")); }
+    SignInRoute route = SignInRoute::modal(QStringLiteral("MiniMax"));
+    SignInRoute signInRoute() const override { return route; }
     std::optional<ProviderAccount> account() const override { return signedIn; }
     QCoro::Task<ProviderSnapshot> fetchSnapshot(Async::CancellationToken) override
     {
@@ -432,6 +433,11 @@ TEST_F(MiniMaxProviderTest, WithoutAKeyOrCookieTheSignedInConsoleIsTheAccount)
     EXPECT_EQ(provider->account(), web->signedIn);
     MiniMaxCredentials::storeCookieHeader("a=1");
     EXPECT_EQ(provider->account()->manageURL->path(), "/user-center/payment/coding-plan") << "a saved credential comes first";
+
+    // A console whose sign-in window cannot open says why, as the settings window shows it.
+    EXPECT_EQ(provider->signInRoute(), SignInRoute::modal("MiniMax"));
+    web->route = SignInRoute::guidance("The MiniMax sign-in window cannot open.");
+    EXPECT_EQ(provider->signInRoute(), web->route);
 }
 
 TEST_F(MiniMaxProviderTest, SigningOutRemovesTheSavedCredentials)

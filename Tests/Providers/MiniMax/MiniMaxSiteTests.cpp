@@ -4,7 +4,7 @@
 
 #include "Platform/InMemoryKeychain.h"
 #include "Providers/WebSession/WebSessionProviderTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 #include "Model/OllamaError.h"
 #include "Providers/Ollama/OllamaLocalProvider.h"
 #include "Providers/Ollama/OllamaLocalUsage.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QNetworkRequest>
 #include <QTcpServer>

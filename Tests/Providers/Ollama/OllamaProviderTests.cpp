@@ -8,10 +8,10 @@
 #include "Providers/Ollama/OllamaCredentials.h"
 #include "Providers/Ollama/OllamaProvider.h"
 #include "Providers/Ollama/OllamaUsage.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/TestCertificate.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/TestCertificate.h"
+#include "TestSupport/Testing.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/OpenCodeGo/OpenCodeCredentials.h"
 #include "Providers/OpenCodeGo/OpenCodeUsage.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Providers/Qianwen/QianwenSite.h"
 #include "Providers/WebSession/WebSessionProviderTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

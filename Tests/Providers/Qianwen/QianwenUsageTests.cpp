@@ -1,6 +1,6 @@
 #include "Model/UsageProviderError.h"
 #include "Providers/Qianwen/QianwenUsage.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Providers/Views/CustomIconImages.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

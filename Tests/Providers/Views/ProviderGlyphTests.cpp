@@ -4,8 +4,8 @@
 
 #include "Model/CustomIconStore.h"
 #include "Model/LocalModelBrand.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

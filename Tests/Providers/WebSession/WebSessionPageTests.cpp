@@ -1,6 +1,6 @@
 #include "Providers/WebSession/WebSessionTesting.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QJsonObject>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "Platform/UserDefaults.h"
 #include "Providers/WebSession/WebSessionProvider.h"
 #include "Providers/WebSession/WebSessionTesting.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "Support/UsageLogCapture.h"
+#include "TestSupport/UsageLogCapture.h"
 #include "Providers/WebSession/WebSessionProviderTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 #include "Providers/WebSession/WebSessionProviderTesting.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

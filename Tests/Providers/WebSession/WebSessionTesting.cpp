@@ -1,7 +1,7 @@
 #include "Providers/WebSession/WebSessionTesting.h"
 
 #include "Providers/WebSession/WebEngineModule.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QUrlQuery>
 

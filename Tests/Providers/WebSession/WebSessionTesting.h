@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Providers/WebSession/WebSessionPage.h"
-#include "Support/LoopbackHttpServer.h"
+#include "TestSupport/LoopbackHttpServer.h"
 
 #include <QByteArray>
 #include <QUrl>

@@ -1,5 +1,5 @@
 #include "Sessions/LMStudio/LMStudioLogTail.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "Platform/NotificationCenter.h"
 #include "Sessions/LMStudio/LMStudioMetrics.h"
 #include "Sessions/LMStudio/LMStudioMetricsStatus.h"
-#include "Support/FakeLMStudioServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/FakeLMStudioServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "Sessions/LMStudio/LMStudioServerLog.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RelayTesting.h"
 #include "Sessions/OllamaRelay/OllamaActivityRelay.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

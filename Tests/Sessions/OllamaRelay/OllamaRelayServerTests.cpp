@@ -1,7 +1,7 @@
 #include "Model/OllamaError.h"
 #include "RelayTesting.h"
 #include "Sessions/OllamaRelay/OllamaRelayServer.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <gtest/gtest.h>
 

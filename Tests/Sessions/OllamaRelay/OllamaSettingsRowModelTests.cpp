@@ -4,9 +4,9 @@
 #include "Sessions/OllamaRelay/OllamaActivityRelay.h"
 #include "Sessions/OllamaRelay/OllamaSettingsRowModel.h"
 #include "Settings/Preferences.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QTcpServer>
 #include <QTemporaryDir>

@@ -206,6 +206,21 @@ TEST_F(AccountsPaneTest, TheSetupNoteShowsWhileNoToolIsSignedIn)
     EXPECT_FALSE(row("claude")->signInButton()->isVisibleTo(row("claude"))) << "a guidance route has no button";
 }
 
+// A sign-in whose window cannot open says why in the row that asked, at once.
+TEST_F(AccountsPaneTest, ASignInThatCannotOpenSaysWhyInItsRow)
+{
+    recorder.rows[1].signIn = SignInRoute::modal("Glm");
+    view->state().reloadAccounts();
+    settle();
+    ASSERT_TRUE(row("glm")->signInButton()->isVisibleTo(row("glm")));
+    recorder.signInHook = [this] { recorder.rows[1].signIn = SignInRoute::guidance("The Glm sign-in window cannot open."); };
+    QTest::mouseClick(row("glm")->signInButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(recorder.calls, QStringList({"signIn glm"}));
+    EXPECT_EQ(row("glm")->signInExplanation()->text(), "The Glm sign-in window cannot open.");
+    EXPECT_FALSE(row("glm")->signInButton()->isVisibleTo(row("glm")));
+}
+
 TEST_F(AccountsPaneTest, AnOllamaKeyIsSavedTrimmedOnlyWhenTheKeyringTakesIt)
 {
     auto *ollama = qobject_cast<OllamaAccountExtra *>(row("ollama")->extra());

@@ -1,7 +1,7 @@
 #include "Platform/Gui/Screens.h"
 #include "Settings/Views/DisplayOption.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QGuiApplication>
 #include <QScreen>

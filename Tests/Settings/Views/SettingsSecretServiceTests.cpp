@@ -6,7 +6,7 @@
 #include "Settings/Views/AccountsPane.h"
 #include "Settings/Views/Kit/CredentialEntry.h"
 #include "SettingsWindowTesting.h"
-#include "Support/PrivateKeyring.h"
+#include "TestSupport/PrivateKeyring.h"
 
 #include "DesignSystem/Views/ChromeButton.h"
 

@@ -6,7 +6,7 @@
 #include "Settings/Preferences.h"
 #include "Settings/Views/SettingsState.h"
 #include "Settings/Views/SettingsView.h"
-#include "Support/Testing.h"
+#include "TestSupport/Testing.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -25,6 +25,7 @@ struct Recorder
     bool signInAnswer = false;
     int providersCalls = 0;
     std::function<void()> signOutHook;
+    std::function<void()> signInHook;
     // Set: every sign-out fails with this sentence. Unset: it succeeds at once, unless
     // signOutsWait keeps it running until the test settles it (pendingSignOuts).
     std::optional<QString> signOutFailure;
@@ -52,6 +53,8 @@ struct Recorder
             return outcome.task();
         };
         a.signIn = [this](const QString &id) {
+            if (signInHook)
+                signInHook();
             calls.append("signIn " + id);
             return signInAnswer;
         };

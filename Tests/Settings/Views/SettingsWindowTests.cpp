@@ -1,5 +1,5 @@
 #include "DesignSystem/Typography.h"
-#include "Support/Installed.h"
+#include "TestSupport/Installed.h"
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -17,7 +17,7 @@
 #include "Settings/Views/SettingsSidebar.h"
 #include "Settings/Views/SettingsWindowController.h"
 #include "SettingsWindowTesting.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -73,6 +73,25 @@ TEST_F(ControllerTest, OneWindowMadeAtTheFirstShowHiddenOnCloseAndBroughtBackAsI
     controller->show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_TRUE(screen.intersects(window->frameGeometry()));
+}
+
+// With the console, the window names the application after it.
+TEST_F(WindowTest, TheWindowNamesTheApplicationQuibdeckWithTheConsole)
+{
+    Testing::AppLanguageScope english("en");
+    for (const bool console : {false, true}) {
+        SettingsActions actions = recorder.actions();
+        actions.hasConsole = [console] { return console; };
+        SettingsWindowController controller(preferences, std::move(actions), nullptr, nullptr, nullptr);
+        controller.setDesktop(recorder.desktop());
+        controller.show();
+        const QString name = console ? "Quibdeck" : "Quibcrest";
+        EXPECT_EQ(controller.window()->windowTitle(), name + " Settings");
+        SettingsSidebar *sidebar = controller.view()->sidebar();
+        EXPECT_EQ(sidebar->nameText()->text(), name);
+        EXPECT_EQ(sidebar->quitRow()->text(), "Quit " + name);
+        EXPECT_EQ(sidebar->versionText()->text(), name + " " + SettingsSidebar::appVersion());
+    }
 }
 
 TEST_F(ControllerTest, TheNotchControlClosesOnlyAnActiveWindow)

@@ -1,7 +1,7 @@
 #include "Settings/Views/TrayChoice.h"
 #include "Settings/Views/SettingsFormat.h"
-#include "Support/AppLanguageScope.h"
-#include "Support/Printers.h"
+#include "TestSupport/AppLanguageScope.h"
+#include "TestSupport/Printers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "DesignSystem/Views/ChromeEmptyState.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeTabStrip.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 #include "Platform/DesktopApplications.h"
 #include "Platform/Gui/FileManager.h"
@@ -131,7 +132,7 @@ EditorPaneTab::EditorPaneTab(ConsoleModel &console, std::shared_ptr<EditorTab> e
 {
     const Locale locale = L10n::locale();
     const QString path = m_editor->path();
-    setToolTip(EditorPanes::tabHelp(path));
+    setToolTip(ToolTips::plain(EditorPanes::tabHelp(path)));
     row()->setLiteralTitle(true); // a file name
 
     auto *closeOne = new QAction(L10n::t("Close", locale), this);

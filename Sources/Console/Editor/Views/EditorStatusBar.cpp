@@ -5,6 +5,7 @@
 #include "DesignSystem/ChromeButtonStyles.h"
 #include "DesignSystem/Palette.h"
 #include "DesignSystem/Views/ChromePainting.h"
+#include "DesignSystem/Views/ToolTips.h"
 #include "L10n.h"
 
 #include <QDir>
@@ -105,6 +106,7 @@ EditorStatusBar::EditorStatusBar(EditorModel &model, const ViewEnvironment &env,
         row->addWidget(label);
     // The path gives up its room first.
     m_path->setMinimumWidth(0);
+    m_path->setTextFormat(Qt::PlainText); // a file's name, never markup
     m_path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_position->setToolTip(L10n::t("Go to Line (Ctrl+L)", L10n::locale()));
@@ -144,7 +146,7 @@ void EditorStatusBar::refresh()
     m_position->updateGeometry();
     m_selection->setText(m_value.selection);
     m_selection->setVisible(!m_value.selection.isEmpty());
-    m_path->setToolTip(m_value.path);
+    m_path->setToolTip(ToolTips::plain(m_value.path));
     m_encoding->setText(m_value.encoding);
     m_lineEnding->setText(m_value.lineEnding);
     m_language->setText(m_value.language);

@@ -20,6 +20,8 @@ namespace TerminalViewDetail {
 namespace {
 
 constexpr int wheelLines = 3;
+// The time given each turn to laying out older scrollback lines at a new width.
+constexpr int layoutSliceMilliseconds = 3;
 
 }
 }
@@ -41,6 +43,7 @@ TerminalView::TerminalView(QWidget *parent)
     m_screen.onOutput = [this](const char *bytes, std::size_t size) { send(QByteArrayView(bytes, qsizetype(size))); };
     m_screen.onTitle = [this](const QString &title) { emit titleChanged(title); };
     m_screen.onBell = [this] { emit bell(); };
+    m_screen.setOlderLines(TerminalScreen::OlderLines::later);
     // A program asking for the colours (vim choosing its dark or light scheme) gets the theme's.
     m_screen.onColorQuery = [this](int slot) -> std::optional<TerminalColor> {
         const QColor color = slot == TerminalScreen::foregroundSlot   ? m_painter.colors().foreground
@@ -63,6 +66,15 @@ TerminalView::TerminalView(QWidget *parent)
         m_textBlinkOn = !m_textBlinkOn;
         m_fullRepaint = true;
         scheduleFrame();
+    });
+    // What of the scrollback a new width does not lay out at once, a slice a turn between the
+    // view's other work.
+    m_layoutTimer.setSingleShot(true);
+    m_layoutTimer.setInterval(0);
+    connect(&m_layoutTimer, &QTimer::timeout, this, [this] {
+        if (!m_screen.continueLayout(QDeadlineTimer(TerminalViewDetail::layoutSliceMilliseconds)))
+            m_layoutTimer.start();
+        scrollbackLaidOut();
     });
     m_blinkTimer.setInterval(530);
     connect(&m_blinkTimer, &QTimer::timeout, this, [this] {
@@ -107,6 +119,8 @@ void TerminalView::paste(const QString &text)
 void TerminalView::clearScrollback()
 {
     m_screen.clearScrollback();
+    if (m_selection.dropLinesBefore(m_screen.firstLineNumber()))
+        selectionChanged();
     m_offset = 0;
     m_fullRepaint = true;
     scheduleFrame();
@@ -128,6 +142,9 @@ void TerminalView::processEnded(std::optional<int>)
 void TerminalView::received(const QByteArray &bytes)
 {
     m_screen.write(bytes);
+    // The main screen back after a full-screen program, at a width it was not at.
+    if (m_screen.layoutPending() && !m_layoutTimer.isActive())
+        m_layoutTimer.start();
     // A selection made on the main screen means nothing over a full-screen program's.
     if (m_screen.alternateScreen() != m_alternateSeen) {
         m_alternateSeen = m_screen.alternateScreen();
@@ -143,6 +160,8 @@ void TerminalView::received(const QByteArray &bytes)
     }
     if (scrolled != 0 && !m_selection.isEmpty())
         m_fullRepaint = true;
+    // Lines that left the scrollback take their part of the selection.
+    m_selection.dropLinesBefore(m_screen.firstLineNumber());
     dataReceived(bytes);
     scheduleFrame();
 }
@@ -218,10 +237,31 @@ void TerminalView::updateGrid()
     if (columns != m_screen.columns())
         m_selection.columnsChanged();
     m_screen.resize(rows, columns);
+    if (m_screen.layoutPending())
+        m_layoutTimer.start();
     m_linesScrolledSeen = m_screen.linesScrolled();
     m_process.resize(columns, rows, width(), height());
     m_offset = std::clamp(m_offset, 0, m_screen.scrollbackSize());
     m_fullRepaint = true;
+}
+
+void TerminalView::scrollbackLaidOut()
+{
+    // A view scrolled back shows other lines now.
+    m_offset = std::clamp(m_offset, 0, m_screen.scrollbackSize());
+    if (m_offset > 0) {
+        m_fullRepaint = true;
+        scheduleFrame();
+    }
+}
+
+void TerminalView::finishLayout()
+{
+    if (!m_screen.layoutPending())
+        return;
+    m_layoutTimer.stop();
+    m_screen.continueLayout(QDeadlineTimer::Forever);
+    scrollbackLaidOut();
 }
 
 QPoint TerminalView::cellAt(QPointF position) const
@@ -264,10 +304,11 @@ bool TerminalView::event(QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         // Keys belong to the program in the terminal; Ctrl+Shift combinations stay the
-        // window's commands.
+        // window's commands, and so does Ctrl+, (the settings), which types no control character.
         auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
-        if ((key->modifiers() & both) != both) {
+        const bool settings = key->key() == Qt::Key_Comma && key->modifiers() == Qt::ControlModifier;
+        if ((key->modifiers() & both) != both && !settings) {
             event->accept();
             return true;
         }
@@ -354,12 +395,15 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
         && (position - m_doubleClickAt).manhattanLength() < QApplication::startDragDistance()) {
         // A third click selects the line, with the rows it runs on through.
         m_sinceDoubleClick.invalidate();
+        finishLayout();
         m_selection.selectLine(m_screen, placeAt(position));
         offerSelection();
         selectionChanged();
         return;
     }
     if (event->button() == Qt::LeftButton) {
+        // A selection is of lines laid out at the width, which keep their places.
+        finishLayout();
         m_selection.begin(placeAt(position));
         selectionChanged();
     } else if (event->button() == Qt::MiddleButton) {
@@ -410,6 +454,7 @@ void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
         mousePressEvent(event);
         return;
     }
+    finishLayout();
     m_selection.selectWord(m_screen, placeAt(event->position()));
     m_sinceDoubleClick.start();
     m_doubleClickAt = event->position();
@@ -471,6 +516,7 @@ QString TerminalView::selectedText() const
 
 void TerminalView::selectAll()
 {
+    finishLayout();
     m_selection.selectAll(m_screen);
     selectionChanged();
 }
@@ -496,8 +542,9 @@ void TerminalView::offerSelection()
 
 void TerminalView::copy()
 {
-    if (!m_selection.isEmpty())
-        QApplication::clipboard()->setText(selectedText());
+    // Copying nothing leaves the clipboard as it was.
+    if (const QString text = selectedText(); !text.isEmpty())
+        QApplication::clipboard()->setText(text);
 }
 
 void TerminalView::pasteFromClipboard()

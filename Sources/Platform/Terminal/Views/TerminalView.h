@@ -14,11 +14,11 @@
 // A terminal on screen: runs a child on a PTY (TerminalProcess), keeps its screen state
 // (TerminalScreen) and paints the cells that changed (TerminalPainter), at most once per frame
 // of its screen, so a flood of output costs the UI thread a bounded slice per turn and a paint
-// per frame. It keeps a scrollback (wheel, Shift+Page
-// Up/Down), selects with the mouse (double click: a word; Shift overrides a program's mouse
-// reporting), copies (Ctrl+Shift+C, and the primary selection), pastes (Ctrl+Shift+V, middle
-// click) bracketed when the program asked for it, reports the mouse to programs that ask, and
-// tells the child its size.
+// per frame; a new width lays out the screen at once and the rest of the scrollback a slice a
+// turn. It keeps a scrollback (wheel, Shift+Page Up/Down), selects with the mouse (double click:
+// a word; Shift overrides a program's mouse reporting), copies (Ctrl+Shift+C, and the primary
+// selection), pastes (Ctrl+Shift+V, middle click) bracketed when the program asked for it,
+// reports the mouse to programs that ask, and tells the child its size.
 //
 // Everything that goes to the child — keys, pastes, mouse reports, libvterm's answers — goes
 // through send(), which a subclass may override to see it.
@@ -112,6 +112,10 @@ private:
     void scheduleFrame();
     void frame();
     void updateGrid();
+    // After scrollback lines were laid out at a new width.
+    void scrollbackLaidOut();
+    // Lays out at once what of the scrollback waits for a new width.
+    void finishLayout();
     // The screen row (negative: scrollback) shown at a view row.
     int screenRowAt(int viewRow) const { return viewRow - m_offset; }
     // The view row (y) and column (x) under a point, kept inside the grid.
@@ -135,6 +139,7 @@ private:
     QElapsedTimer m_sinceDoubleClick; // for a third click
     QPointF m_doubleClickAt;
     int m_pressedButtons = 0; // reported to the program
+    QTimer m_layoutTimer;
     QTimer m_frameTimer;
     QElapsedTimer m_sinceFrame;
     int m_frameInterval = 16;

@@ -5,9 +5,9 @@
 #include "Providers/CustomEndpoints/Views/CustomEndpointsSettingsView.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/Kit/SettingsForm.h"
-#include "Support/LoopbackHttpServer.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/LoopbackHttpServer.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

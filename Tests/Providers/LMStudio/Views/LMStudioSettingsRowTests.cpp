@@ -9,8 +9,8 @@
 #include "Providers/LMStudio/Views/LMStudioSettingsRow.h"
 #include "Settings/Preferences.h"
 #include "Settings/Views/Kit/SettingsForm.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

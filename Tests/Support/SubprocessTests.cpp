@@ -1,10 +1,10 @@
 #include "Support/Subprocess.h"
 
 #include "Platform/SharedTask.h"
-#include "Support/AppLanguageScope.h"
+#include "TestSupport/AppLanguageScope.h"
 #include "Support/Executables.h"
-#include "Support/Printers.h"
-#include "Support/Testing.h"
+#include "TestSupport/Printers.h"
+#include "TestSupport/Testing.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -393,6 +393,52 @@ TEST_F(SubprocessTest, TheToolGetsTheSearchPathTheCLocaleAndTheCallersChanges)
     EXPECT_EQ(own.stdout.split(u'\n'),
               (QStringList{QString::fromLocal8Bit(qgetenv("PATH")), QStringLiteral("de_DE.UTF-8"), QStringLiteral("set value")}))
         << "the application's own environment, with the caller's changes";
+}
+
+TEST_F(SubprocessTest, NoToolSeesTheVariablesThatTieGitToARepositoryButTheUsersOwnGitSetupStays)
+{
+    // Every variable the installed git itself counts as the repository's, and the namespace.
+    QStringList local = Subprocess::runBlocking(QStringLiteral("git"), {QStringLiteral("rev-parse"), QStringLiteral("--local-env-vars")},
+                                                dir.path(), 30s, 1 << 20)
+                            .stdout.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(local.contains(QStringLiteral("GIT_WORK_TREE"))) << local.join(u' ').toStdString();
+    local << QStringLiteral("GIT_NAMESPACE") << QStringLiteral("GIT_CONFIG_KEY_0") << QStringLiteral("GIT_CONFIG_VALUE_0");
+    const QStringList kept{QStringLiteral("GIT_CONFIG_GLOBAL"), QStringLiteral("GIT_SSH_COMMAND"), QStringLiteral("GIT_ASKPASS")};
+    QMap<QString, std::optional<QByteArray>> before;
+    for (const QString &name : local + kept) {
+        before.insert(name, qEnvironmentVariableIsSet(qPrintable(name)) ? std::optional(qgetenv(qPrintable(name))) : std::nullopt);
+        qputenv(qPrintable(name), "/elsewhere");
+    }
+    const QString lister = tool(QStringLiteral("git-variables"), "env | grep '^GIT_' | cut -d= -f1 | sort\n");
+    Subprocess::Options own;
+    own.keepsApplicationEnvironment = true;
+    // The caller may still set one for its run: git's own runner does so for its guards.
+    Subprocess::Options guarded;
+    guarded.setEnvironment.insert(QStringLiteral("GIT_CONFIG_PARAMETERS"), QStringLiteral("'core.pager'='cat'"));
+    const QList<std::pair<const char *, Subprocess::Options>> runs{{"tools", {}}, {"own", own}, {"guarded", guarded}};
+    std::vector<Subprocess::Output> outputs;
+    for (const auto &[name, options] : runs)
+        outputs.push_back(Subprocess::runBlocking(lister, {}, dir.path(), 30s, 1 << 20, options));
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value())
+            qputenv(qPrintable(it.key()), *it.value());
+        else
+            qunsetenv(qPrintable(it.key()));
+    }
+
+    QStringList expected = kept;
+    std::sort(expected.begin(), expected.end());
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        SCOPED_TRACE(runs.at(qsizetype(i)).first);
+        QStringList seen;
+        for (const QString &name : outputs.at(i).stdout.split(u'\n', Qt::SkipEmptyParts))
+            if (local.contains(name) || kept.contains(name))
+                seen << name;
+        if (i == 2) {
+            EXPECT_TRUE(seen.removeOne(QStringLiteral("GIT_CONFIG_PARAMETERS")));
+        }
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 TEST_F(SubprocessTest, TheToolLeadsItsOwnGroupWithDefaultSignalHandling)

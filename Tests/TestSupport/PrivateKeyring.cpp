@@ -1,6 +1,6 @@
-#include "Support/PrivateKeyring.h"
+#include "TestSupport/PrivateKeyring.h"
 
-#include "Support/Installed.h"
+#include "TestSupport/Installed.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -17,6 +17,10 @@ namespace Testing {
 // Runs the event loop until `done` holds or `limit` passes. Returns whether it holds.
 bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+// Waits without running the event loop until `done` holds or `limit` passes, for a test that
+// keeps the loop still or a thread that has none. Returns whether it holds.
+bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
 // Handles what is ready now (posted events, due timers, socket data, deferred deletes)
 // without waiting for more.
 void drain();

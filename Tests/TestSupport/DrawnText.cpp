@@ -1,4 +1,4 @@
-#include "Support/DrawnText.h"
+#include "TestSupport/DrawnText.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Support/ShellEscape.h"
-#include "Support/Installed.h"
-#include "Support/Printers.h"
+#include "TestSupport/Installed.h"
+#include "TestSupport/Printers.h"
 
 #include <QProcess>
 #include <QStandardPaths>

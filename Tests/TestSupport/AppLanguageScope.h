@@ -1,7 +1,7 @@
 #pragma once
 
 #include "L10n.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 #include "Platform/UserDefaults.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "Support/Alerts.h"
 #include "Support/Views/AlertDialog.h"
 
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

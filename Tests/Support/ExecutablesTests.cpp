@@ -1,7 +1,7 @@
 #include "Support/Executables.h"
 
 #include "Platform/Paths.h"
-#include "Support/Printers.h"
+#include "TestSupport/Printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Support/PrivateBus.h"
+#include "TestSupport/PrivateBus.h"
 
 #include <QFile>
 #include <QStandardPaths>

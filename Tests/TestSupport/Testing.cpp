@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <thread>
 
 namespace Testing {
 
@@ -33,6 +34,17 @@ bool pumpUntil(const std::function<bool()> &done, std::chrono::milliseconds limi
         wake.start(std::clamp<qint64>(deadline.remainingTime(), 0, 20));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         deliverDeferredDeletes();
+    }
+    return true;
+}
+
+bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit, Qt::PreciseTimer);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

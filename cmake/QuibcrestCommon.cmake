@@ -88,12 +88,16 @@ qcoro_enable_coroutines()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
-# Each library's files compile in batches: most of a file's compile time goes to the headers it
-# shares with its neighbours. A file's own helpers therefore sit in a namespace of its own.
-option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" ON)
-# Shared, a change inside a library relinks it alone, while what links it links it again only
-# when its own objects change.
-option(QUIBCREST_SHARED_LIBRARIES "Make each library of Sources/ a shared library" OFF)
+# Two builds. A developer's (a plain configure) rebuilds a change in seconds: each file compiles
+# on its own, and each library is a shared library that a change inside it relinks alone, while
+# what links it links it again only when its own objects change. The clean build (`make`,
+# `make test`, CI: cmake/CleanBuild.cmake) compiles each library's files in batches, since most
+# of a file's compile time goes to the headers it shares with its neighbours, into static
+# libraries; it costs the least CPU from nothing, but a change to one file recompiles its batch
+# and relinks every program above it. A file's own helpers therefore sit in a namespace of its
+# own.
+option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" OFF)
+option(QUIBCREST_SHARED_LIBRARIES "Make each library of Sources/ a shared library" ON)
 if(QUIBCREST_SHARED_LIBRARIES)
   set(QUIB_LIBRARY_TYPE SHARED)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -23,6 +23,12 @@ if(not_executable)
   fail("${program} is missing or not executable")
 endif()
 
+# Every library the program links is found from where it is installed.
+execute_process(COMMAND ldd ${program} RESULT_VARIABLE failed OUTPUT_VARIABLE loaded ERROR_VARIABLE loaded)
+if(failed OR loaded MATCHES "not found")
+  fail("the installed program does not find its libraries:\n${loaded}")
+endif()
+
 # The modules of the browser engine and the media views, where the program looks for them:
 # relative to itself.
 foreach(name quibcrest-webengine quibcrest-media)

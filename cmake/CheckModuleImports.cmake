@@ -1,7 +1,7 @@
 # Fails when a run-time module takes a symbol that neither its own libraries nor the program
 # that loads it exports: the module would not load there. The program exports only what the
 # module was seen to take when it was built (ModuleImports.cmake); this reads both as they are.
-# Run by ctest with PROGRAM, MODULE and NM set.
+# Run by ctest with PROGRAM, MODULE and NM set, and LIBRARY_DIR where the libraries are shared.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(ldd NAMES ldd REQUIRED)
@@ -20,22 +20,30 @@ if(NOT taken)
   message(FATAL_ERROR "module imports: ${MODULE} takes nothing from the program, which cannot be:\n${bound}")
 endif()
 
-execute_process(COMMAND ${NM} --dynamic --defined-only --portability ${PROGRAM} RESULT_VARIABLE failed
-                OUTPUT_VARIABLE table ERROR_VARIABLE errors)
-if(failed)
-  message(FATAL_ERROR "module imports: ${NM} cannot read ${PROGRAM}:\n${errors}")
+# What the program exports, and with shared libraries (LIBRARY_DIR) what those of ours it loads do.
+set(exporters ${PROGRAM})
+if(LIBRARY_DIR)
+  include(${CMAKE_CURRENT_LIST_DIR}/LoadedLibraries.cmake)
+  quib_loaded_libraries(${PROGRAM} ${LIBRARY_DIR} ours)
+  list(APPEND exporters ${ours})
 endif()
-string(REPLACE "\n" ";" lines "${table}")
-set(exported "")
-foreach(line ${lines})
-  if(line MATCHES "^([^ @]+)")
-    list(APPEND exported "${CMAKE_MATCH_1}")
+# Each name taken is marked once an exporter defines it; the tables of shared libraries are long.
+foreach(exporter ${exporters})
+  execute_process(COMMAND ${NM} --dynamic --defined-only --portability ${exporter} RESULT_VARIABLE failed
+                  OUTPUT_VARIABLE table ERROR_VARIABLE errors)
+  if(failed)
+    message(FATAL_ERROR "module imports: ${NM} cannot read ${exporter}:\n${errors}")
   endif()
+  string(REGEX MATCHALL "(^|\n)[^ @\n]+" names "${table}")
+  foreach(name ${names})
+    string(STRIP "${name}" name)
+    set("exported ${name}" TRUE)
+  endforeach()
 endforeach()
 
 set(missing "")
 foreach(name ${taken})
-  if(NOT name IN_LIST exported)
+  if(NOT DEFINED "exported ${name}")
     list(APPEND missing ${name})
   endif()
 endforeach()

@@ -1,21 +1,35 @@
 # Fails when the program links a library that only its run-time modules need, or one it loads
 # itself when first used: each would be mapped, and its constructors run, before the first
-# window. Run by ctest with PROGRAM set.
+# window. Run by ctest with PROGRAM set, and LIBRARY_DIR where the libraries are shared.
 cmake_minimum_required(VERSION 3.25)
 
 find_program(readelf NAMES readelf REQUIRED)
-execute_process(COMMAND ${readelf} --dynamic ${PROGRAM} RESULT_VARIABLE failed OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
-if(failed)
-  message(FATAL_ERROR "program links: readelf cannot read ${PROGRAM}:\n${dynamic}")
-endif()
-string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" entries "${dynamic}")
+# What `file` links itself, appended to `needed`.
+function(read_needed file)
+  execute_process(COMMAND ${readelf} --dynamic ${file} RESULT_VARIABLE failed OUTPUT_VARIABLE dynamic ERROR_VARIABLE dynamic)
+  if(failed)
+    message(FATAL_ERROR "program links: readelf cannot read ${file}:\n${dynamic}")
+  endif()
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]+\\]" entries "${dynamic}")
+  foreach(entry ${entries})
+    string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" library "${entry}")
+    list(APPEND needed ${library})
+  endforeach()
+  set(needed ${needed} PARENT_SCOPE)
+endfunction()
 set(needed "")
-foreach(entry ${entries})
-  string(REGEX REPLACE ".*\\[([^]]+)\\]$" "\\1" library "${entry}")
-  list(APPEND needed ${library})
-endforeach()
+read_needed(${PROGRAM})
+# With shared libraries (in LIBRARY_DIR), what ours link counts as the program's.
+if(LIBRARY_DIR)
+  include(${CMAKE_CURRENT_LIST_DIR}/LoadedLibraries.cmake)
+  quib_loaded_libraries(${PROGRAM} ${LIBRARY_DIR} ours)
+  foreach(library ${ours})
+    read_needed(${library})
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES needed)
 if(NOT needed MATCHES "libQt6Widgets")
-  message(FATAL_ERROR "program links: no libraries read from ${PROGRAM}:\n${dynamic}")
+  message(FATAL_ERROR "program links: no libraries read from ${PROGRAM}: ${needed}")
 endif()
 set(faults "")
 # The media views' (Qt Multimedia, Qt Pdf, GStreamer), the browser engine's, the sound

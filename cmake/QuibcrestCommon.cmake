@@ -88,9 +88,30 @@ qcoro_enable_coroutines()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Layering.cmake)
 
-# Each library's files compile in batches: most of a file's compile time goes to the headers it
-# shares with its neighbours. A file's own helpers therefore sit in a namespace of its own.
-option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" ON)
+# Two builds. A developer's (a plain configure) rebuilds a change in seconds: each file compiles
+# on its own, and each library is a shared library that a change inside it relinks alone, while
+# what links it links it again only when its own objects change. The clean build (`make`,
+# `make test`, CI: cmake/CleanBuild.cmake) compiles each library's files in batches, since most
+# of a file's compile time goes to the headers it shares with its neighbours, into static
+# libraries; it costs the least CPU from nothing, but a change to one file recompiles its batch
+# and relinks every program above it. A file's own helpers therefore sit in a namespace of its
+# own.
+option(QUIBCREST_UNITY_SOURCES "Compile each library's files in batches (unity build)" OFF)
+option(QUIBCREST_SHARED_LIBRARIES "Make each library of Sources/ a shared library" ON)
+if(QUIBCREST_SHARED_LIBRARIES)
+  set(QUIB_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Calls within a library stay direct and inlinable, as in a static library.
+  add_compile_options(-fno-semantic-interposition)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # In one folder, which every run path names once.
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  # A library links what it calls: a name left undefined fails its own link, not a program's
+  # start.
+  add_link_options("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:LINKER:-z,defs>")
+else()
+  set(QUIB_LIBRARY_TYPE STATIC)
+endif()
 set(QUIBCREST_UNITY_SOURCE_BATCH 8 CACHE STRING "Source files compiled together in one batch (0: all of a library's)")
 
 # Compiles a target's files in batches of `batch` when `enabled`. GCC takes the batched files
@@ -117,7 +138,7 @@ function(quib_library name)
     set_target_properties(${name} PROPERTIES QUIB_FOLDER ${ARG_FOLDER})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${QUIB_LIBRARY_TYPE} ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${QUIBCREST_ROOT}/Sources)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})

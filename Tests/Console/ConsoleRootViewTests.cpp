@@ -1,5 +1,6 @@
 #include "ConsoleDataFolder.h"
 
+#include "Console/State/AIToolDetector.h"
 #include "Console/State/AITools.h"
 #include "ConsoleKit/ConsoleTheme.h"
 #include "Console/Root/ConsoleModel.h"

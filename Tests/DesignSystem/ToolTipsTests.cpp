@@ -1,5 +1,6 @@
 #include "DesignSystemTesting.h"
 
+#include "DesignSystem/Views/ChromeButton.h"
 #include "DesignSystem/Views/ChromeDropdown.h"
 #include "DesignSystem/Views/ChromeIconButton.h"
 #include "DesignSystem/Views/ChromeSwitch.h"

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QStandardPaths>
+#include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 

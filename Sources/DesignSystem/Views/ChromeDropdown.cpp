@@ -41,6 +41,16 @@ QString ChromeDropdown::label() const
     return label(m_options, m_selection);
 }
 
+bool ChromeDropdown::isOpen() const
+{
+    return m_list != nullptr;
+}
+
+ChromeMenuSurface *ChromeDropdown::list() const
+{
+    return m_list;
+}
+
 void ChromeDropdown::setSelection(const QVariant &value)
 {
     m_selection = value;

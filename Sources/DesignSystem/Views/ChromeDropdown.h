@@ -41,12 +41,12 @@ public:
     QString label() const;
     static QString label(const std::vector<Option> &options, const QVariant &selection);
 
-    bool isOpen() const { return m_list != nullptr; }
+    bool isOpen() const;
     void setOpen(bool open);
 
     ChromeButton *trigger() const { return m_trigger; }
     // The open list's surface (its card is frameRect()), and its rows.
-    ChromeMenuSurface *list() const { return m_list; }
+    ChromeMenuSurface *list() const;
     QList<ChromeRow *> rows() const;
 
     void setEnvironment(const ViewEnvironment &env) override;
